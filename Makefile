@@ -1,0 +1,28 @@
+# make test: install what is missing, build with sanitizers, run every test.
+# make run:  install what is missing, build, start the program.
+# make bench: build and run the benchmarks.
+
+JOBS    := $(shell nproc)
+BUILD   ?= build
+TESTBLD ?= build-test
+
+.PHONY: deps build test run bench clean
+
+deps:
+	@./scripts/install-deps
+
+build: deps
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS)
+
+test: deps
+	cmake -S . -B $(TESTBLD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFAIRVALE_SANITIZE=ON -DFAIRVALE_BENCH=OFF
+	cmake --build $(TESTBLD) -j $(JOBS)
+	cd $(TESTBLD) && ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	cmake --build $(BUILD) --target benchmarks
+	for b in $(BUILD)/bench/bench_*; do "$$b"; done
+
+clean:
+	rm -rf $(BUILD) $(TESTBLD)

@@ -1,0 +1,184 @@
+#include "platform/JavaText.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace platform {
+
+namespace {
+
+// Lays out shortest round-trip digits the way the original platform does.
+template <typename Real>
+QString realToString(Real value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NaN");
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
+    if (value == 0)
+        return std::signbit(value) ? QStringLiteral("-0.0") : QStringLiteral("0.0");
+
+    char buf[64];
+    auto result = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+    std::string sci(buf, result.ptr);
+    if (sci.find('.') == std::string::npos) {
+        // One digit is shortest: the platform shows two, the nearer pair
+        // (1.0E7, and 1.4E-45 for the smallest subnormal).
+        result = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 1);
+        const std::string pair(buf, result.ptr);
+        if (pair[pair.find('.') + 1] != '0')
+            sci = pair;
+    }
+
+    // sci is "[-]d[.ddd]e[+-]XX"
+    const bool negative = sci.front() == '-';
+    const auto ePos = sci.find('e');
+    std::string digits;
+    for (std::size_t i = negative ? 1 : 0; i < ePos; ++i) {
+        if (sci[i] != '.')
+            digits += sci[i];
+    }
+    const int exponent = std::stoi(sci.substr(ePos + 1));
+
+    std::string out = negative ? "-" : "";
+    const Real magnitude = std::fabs(value);
+    if (magnitude >= Real(1e-3) && magnitude < Real(1e7)) {
+        if (exponent >= 0) {
+            const std::size_t intDigits = std::size_t(exponent) + 1;
+            while (digits.size() < intDigits)
+                digits += '0';
+            out += digits.substr(0, intDigits);
+            out += '.';
+            out += digits.size() > intDigits ? digits.substr(intDigits) : "0";
+        } else {
+            out += "0.";
+            out += std::string(std::size_t(-exponent - 1), '0');
+            out += digits;
+        }
+    } else {
+        out += digits.substr(0, 1);
+        out += '.';
+        out += digits.size() > 1 ? digits.substr(1) : "0";
+        out += 'E';
+        out += std::to_string(exponent);
+    }
+    return QString::fromStdString(out);
+}
+
+bool isPatternLetter(QChar c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+QString mapLetterRun(QChar letter, int count)
+{
+    switch (letter.unicode()) {
+    case 'y':
+        return count == 2 ? QStringLiteral("yy") : QStringLiteral("yyyy");
+    case 'M':
+    case 'd':
+    case 'H':
+    case 'h':
+    case 'm':
+    case 's':
+        return QString(count, letter);
+    case 'S':
+        return QStringLiteral("zzz");
+    case 'a':
+        return QStringLiteral("AP");
+    case 'E':
+        return count >= 4 ? QStringLiteral("dddd") : QStringLiteral("ddd");
+    default:
+        return QString(count, letter);
+    }
+}
+
+} // namespace
+
+QString floatToString(float value)
+{
+    return realToString(value);
+}
+
+QString doubleToString(double value)
+{
+    return realToString(value);
+}
+
+QString toQtDatePattern(const QString &javaPattern)
+{
+    QString out;
+    QString literal;
+    auto flushLiteral = [&] {
+        if (literal.isEmpty())
+            return;
+        bool needsQuotes = false;
+        for (QChar c : literal)
+            needsQuotes = needsQuotes || isPatternLetter(c) || c == '\'';
+        if (needsQuotes) {
+            QString escaped = literal;
+            escaped.replace('\'', QStringLiteral("''"));
+            out += '\'' + escaped + '\'';
+        } else {
+            out += literal;
+        }
+        literal.clear();
+    };
+
+    for (qsizetype i = 0; i < javaPattern.size();) {
+        const QChar c = javaPattern[i];
+        if (c == '\'') {
+            // Quoted text; two quotes stand for one.
+            qsizetype j = i + 1;
+            if (j < javaPattern.size() && javaPattern[j] == '\'') {
+                literal += '\'';
+                i = j + 1;
+                continue;
+            }
+            while (j < javaPattern.size()) {
+                if (javaPattern[j] == '\'') {
+                    if (j + 1 < javaPattern.size() && javaPattern[j + 1] == '\'') {
+                        literal += '\'';
+                        j += 2;
+                        continue;
+                    }
+                    break;
+                }
+                literal += javaPattern[j++];
+            }
+            i = j + 1;
+        } else if (isPatternLetter(c)) {
+            qsizetype j = i;
+            while (j < javaPattern.size() && javaPattern[j] == c)
+                ++j;
+            flushLiteral();
+            out += mapLetterRun(c, int(j - i));
+            i = j;
+        } else {
+            literal += c;
+            ++i;
+        }
+    }
+    flushLiteral();
+    return out;
+}
+
+QString formatDate(qint64 msecsSinceEpoch, const QString &javaPattern)
+{
+    const QDateTime moment = QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch);
+    return QLocale().toString(moment, toQtDatePattern(javaPattern));
+}
+
+std::optional<qint64> parseDate(const QString &text, const QString &javaPattern)
+{
+    const QDateTime moment = QLocale().toDateTime(text.trimmed(), toQtDatePattern(javaPattern));
+    if (!moment.isValid())
+        return std::nullopt;
+    return moment.toMSecsSinceEpoch();
+}
+
+} // namespace platform

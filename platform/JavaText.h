@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// Text forms of numbers and dates as the original platform wrote them.
+namespace platform {
+
+// A float as the shortest decimal that reads back as the same float, with at
+// least one digit after the point ("28.0", "0.875"), and the exponent form
+// ("1.0E7", "1.0E-4") outside 10^-3 .. 10^7.
+QString floatToString(float value);
+
+// The same rules for a 64-bit float.
+QString doubleToString(double value);
+
+// Formats a moment (milliseconds since 1970-01-01 UTC, shown in local time)
+// with a date pattern of the original platform ("dd MMM yyyy HH:mm a",
+// "dd/MM/yyyy", "MMM yyyy", "EEEE, d MMMM yyyy") in the default locale.
+QString formatDate(qint64 msecsSinceEpoch, const QString &javaPattern);
+
+// Reads a text written with such a pattern; none when it does not match.
+std::optional<qint64> parseDate(const QString &text, const QString &javaPattern);
+
+// The pattern in the notation of QLocale's date formatting.
+QString toQtDatePattern(const QString &javaPattern);
+
+} // namespace platform
