@@ -1,0 +1,171 @@
+#include "golf/model/GolfCard.h"
+
+#include "golf/model/GolfCardHoles.h"
+#include "golf/model/GolfCardList.h"
+#include "platform/JavaText.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+#include <QTime>
+
+#include <array>
+#include <utility>
+
+namespace golf {
+
+GolfCard::GolfCard()
+    : Player(std::make_shared<GolfPlayer>()),
+      Course(std::make_shared<GolfCourse>()),
+      CourseCard(std::make_shared<GolfCourseCard>()),
+      CompetitionRef(QStringLiteral("")),
+      Handicap(std::make_shared<GolfHandicap>()),
+      Date(QDateTime::currentMSecsSinceEpoch()),
+      ApplyHandicapDate(Date)
+{
+}
+
+QString GolfCard::toString() const
+{
+    return getFullName();
+}
+
+GolfCardPtr GolfCard::clone() const
+{
+    auto copy = std::make_shared<GolfCard>(*this);
+    copy->CourseCard = CourseCard->clone();
+    copy->Handicap = Handicap->clone();
+    return copy;
+}
+
+void GolfCard::setRoundDetails(const GolfCourseCard &courseCard)
+{
+    std::array<int, GolfCardHoles::HoleCount> scores{};
+    for (int hole = 1; hole <= GolfCardHoles::HoleCount; ++hole)
+        scores[std::size_t(hole - 1)] = getHoles()->getHoleScore(hole);
+    CourseCard = courseCard.clone();
+    for (int hole = 1; hole <= GolfCardHoles::HoleCount; ++hole)
+        getHoles()->setHoleScore(hole, scores[std::size_t(hole - 1)]);
+}
+
+void GolfCard::setHandicapFrom(bool used)
+{
+    handicapFrom = used;
+}
+
+void GolfCard::setHandicap(int handicap)
+{
+    PlayerHandicap = handicap;
+    getHoles()->setHandicap(handicap);
+}
+
+void GolfCard::setDate(const QString &text)
+{
+    const QDate day = QLocale().toDate(text, QLocale::ShortFormat);
+    if (day.isValid())
+        Date = QDateTime(day, QTime(0, 0)).toMSecsSinceEpoch();
+}
+
+void GolfCard::setCourse(const GolfCourse &course)
+{
+    Course = course.clone();
+}
+
+void GolfCard::setCard(const GolfCourseCard &courseCard)
+{
+    CourseCard = courseCard.clone();
+}
+
+bool GolfCard::isValid(int cardType)
+{
+    const bool valid = CourseCard->isValid()
+        && (cardType == STROKE_PLAY ? CourseCard->isStrokeScoreValid() : CourseCard->isStablefordScoreValid());
+    if (!valid)
+        errorMsg = CourseCard->getErrorMsg();
+    return valid;
+}
+
+QString GolfCard::getTime() const
+{
+    return platform::formatDate(Date, QStringLiteral("HH:mm a"));
+}
+
+QString GolfCard::getFullName() const
+{
+    if (CompetitionRef.isEmpty())
+        return getDate() + QStringLiteral(" Practice");
+    return getDate() + QStringLiteral(" - Round ") + QString::number(Round) + QStringLiteral(" - ")
+        + Course->getName();
+}
+
+QList<qint64> GolfCard::getDiaryDates() const
+{
+    return {Date};
+}
+
+QStringList GolfCard::getDiaryNames() const
+{
+    return {QStringLiteral("Practice Card - ") + Player->getFullName(false)};
+}
+
+QStringList GolfCard::getDiaryLinks() const
+{
+    return {QStringLiteral("")};
+}
+
+QString GolfCard::getDateNoTime() const
+{
+    return platform::formatDate(Date, QStringLiteral("dd MMM yy"));
+}
+
+QString GolfCard::getDate() const
+{
+    return platform::formatDate(Date, QStringLiteral("dd MMM yyyy HH:mm a"));
+}
+
+int GolfCard::compareTo(const GolfCard &other) const
+{
+    return Date < other.Date ? -1 : (Date > other.Date ? 1 : 0);
+}
+
+bool GolfCard::amend(GolfCard &newValues, GolfCardList &cardList, int cardType)
+{
+    if (!newValues.isValid(cardType)) {
+        errorMsg = newValues.errorMsg;
+        return false;
+    }
+    return amend(newValues, cardList);
+}
+
+bool GolfCard::amend(const GolfCard &newValues, GolfCardList &cardList)
+{
+    amend(newValues);
+    cardList.sort();
+    return true;
+}
+
+void GolfCard::amend(const GolfCard &newValues)
+{
+    Player = newValues.Player;
+    Course = newValues.Course;
+    CourseCard = newValues.CourseCard;
+    CompetitionRef = newValues.CompetitionRef;
+    Handicap = newValues.Handicap;
+    Round = newValues.Round;
+    PlayerHandicap = newValues.PlayerHandicap;
+    Date = newValues.Date;
+    ApplyHandicapDate = newValues.ApplyHandicapDate;
+    handicapFrom = newValues.handicapFrom;
+}
+
+void GolfCard::setPlayer(GolfPlayerPtr player)
+{
+    Player = std::move(player);
+}
+
+void GolfCard::setHandicapSnapshot(GolfHandicapPtr snapshot)
+{
+    Handicap = std::move(snapshot);
+}
+
+} // namespace golf

@@ -1,0 +1,409 @@
+#include "golf/model/GolfCardHoles.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+namespace golf {
+
+namespace {
+
+const QString ScoreTitle = QStringLiteral("Score is not valid");
+const QString ScoreMessage
+    = QStringLiteral("Please check score for each hole ensuring that they range from 1 to 99");
+
+// The card-level checks ask only the holes that belong to the card and count.
+bool counted(const GolfHolePtr &hole)
+{
+    return hole->getIncluded() && hole->getEnabled();
+}
+
+} // namespace
+
+GolfCardHoles::GolfCardHoles()
+{
+    Holes.reserve(HoleCount);
+    for (int i = 0; i < HoleCount; ++i)
+        Holes.push_back(std::make_shared<GolfHole>());
+}
+
+std::shared_ptr<GolfCardHoles> GolfCardHoles::clone() const
+{
+    auto copy = std::make_shared<GolfCardHoles>(*this);
+    for (auto &hole : copy->Holes)
+        hole = hole->clone();
+    copy->errorMsg = ErrorMessage();
+    return copy;
+}
+
+void GolfCardHoles::checkHole(int hole) const
+{
+    if (hole < 1 || hole > HoleCount)
+        throw std::out_of_range("hole number outside 1..18");
+}
+
+const GolfHole &GolfCardHoles::at(int hole) const
+{
+    checkHole(hole);
+    return *Holes.at(std::size_t(hole - 1));
+}
+
+GolfHole &GolfCardHoles::at(int hole)
+{
+    checkHole(hole);
+    return *Holes.at(std::size_t(hole - 1));
+}
+
+void GolfCardHoles::setMultiplier(float f)
+{
+    HandicapMult = f;
+    resetHolesHcapMultiplier(f);
+}
+
+void GolfCardHoles::setHoleYards(int hole, int n)
+{
+    at(hole).setYards(n);
+}
+
+void GolfCardHoles::setHoleScore(int hole, int n)
+{
+    GolfHole &target = at(hole);
+    try {
+        target.setScore(n);
+    } catch (const std::out_of_range &) {
+        // The score-card cell redisplays the hole's value, so a refused score
+        // simply disappears.
+    }
+}
+
+void GolfCardHoles::setHoleSI(int hole, int n)
+{
+    at(hole).setSI(n);
+}
+
+void GolfCardHoles::setHolePar(int hole, int n)
+{
+    at(hole).setPar(n);
+}
+
+void GolfCardHoles::setHoleIncluded(int hole, bool b)
+{
+    at(hole).setIncluded(b);
+}
+
+void GolfCardHoles::setHoleEnabled(int hole, bool b)
+{
+    at(hole).setEnabled(b);
+}
+
+void GolfCardHoles::setHandicap(int n)
+{
+    Handicap = n;
+    resetHolesHandicap(n);
+}
+
+void GolfCardHoles::resetHolesHcapMultiplier(float f)
+{
+    for (const auto &hole : Holes)
+        hole->setHcapMultiplier(f);
+}
+
+void GolfCardHoles::resetHolesHandicap(int n)
+{
+    for (const auto &hole : Holes) {
+        try {
+            hole->setHandicap(n);
+        } catch (const std::out_of_range &) {
+            // A card handicap beyond the holes' range stays on the card only.
+        }
+    }
+}
+
+bool GolfCardHoles::isYardsValid() const
+{
+    return std::all_of(
+        Holes.begin(), Holes.end(), [](const GolfHolePtr &h) { return !counted(h) || h->isYardsValid(); });
+}
+
+bool GolfCardHoles::isStrokeScoreValid() const
+{
+    return std::all_of(
+        Holes.begin(), Holes.end(), [](const GolfHolePtr &h) { return !counted(h) || h->isScoreValid(); });
+}
+
+bool GolfCardHoles::isStablefordScoreValid() const
+{
+    return std::all_of(Holes.begin(), Holes.end(),
+        [](const GolfHolePtr &h) { return !counted(h) || h->isStablefordScoreValid(); });
+}
+
+bool GolfCardHoles::isSIValid() const
+{
+    // Each SI once on the counted holes; not every SI need be there (a nine
+    // hole card may use 1..9 or the odd numbers only).
+    std::array<bool, HoleCount + 1> seen {};
+    for (const auto &hole : Holes) {
+        if (!counted(hole))
+            continue;
+        const int si = hole->getSI();
+        if (si < 1 || si > HoleCount || seen[std::size_t(si)])
+            return false;
+        seen[std::size_t(si)] = true;
+    }
+    return true;
+}
+
+bool GolfCardHoles::isParValid(int hole) const
+{
+    return at(hole).isParValid();
+}
+
+bool GolfCardHoles::isParValid() const
+{
+    return std::all_of(
+        Holes.begin(), Holes.end(), [](const GolfHolePtr &h) { return !counted(h) || h->isParValid(); });
+}
+
+bool GolfCardHoles::isIdentical(const Identicalable &other) const
+{
+    const auto &holes = dynamic_cast<const GolfCardHoles &>(other);
+    for (int i = 0; i < HoleCount; ++i) {
+        if (!Holes.at(std::size_t(i))->isIdentical(*holes.Holes.at(std::size_t(i))))
+            return false;
+    }
+    return true;
+}
+
+bool GolfCardHoles::isCourseCardValid()
+{
+    if (!isSIValid()) {
+        errorMsg = ErrorMessage(QStringLiteral("SI is not valid"),
+            QStringLiteral("Please check SI for each hole ensuring that they range from 1 to "
+                           "18 with one entery for each"));
+        return false;
+    }
+    if (!isParValid()) {
+        errorMsg = ErrorMessage(QStringLiteral("Par is not valid"),
+            QStringLiteral("Please check each hole ensuring that the Par is between 1 and 6"));
+        return false;
+    }
+    if (!isYardsValid()) {
+        errorMsg = ErrorMessage(QStringLiteral("Yards are not valid"),
+            QStringLiteral("Please check each hole ensuring that the Yardage is between 1 "
+                           "and 999"));
+        return false;
+    }
+    return true;
+}
+
+bool GolfCardHoles::isCardStrokeScoreValid()
+{
+    if (isStrokeScoreValid())
+        return true;
+    errorMsg = ErrorMessage(ScoreTitle, ScoreMessage);
+    return false;
+}
+
+bool GolfCardHoles::isCardStablefordScoreValid()
+{
+    if (isStablefordScoreValid())
+        return true;
+    errorMsg = ErrorMessage(ScoreTitle, ScoreMessage);
+    return false;
+}
+
+template <typename Value> int GolfCardHoles::sum(int first, int last, Value value) const
+{
+    int total = 0;
+    for (int hole = first; hole <= last; ++hole)
+        total += value(*Holes.at(std::size_t(hole - 1)));
+    return total;
+}
+
+int GolfCardHoles::getYards() const
+{
+    return sum(1, 18, [](const GolfHole &h) { return h.getYards(); });
+}
+
+int GolfCardHoles::getStablefordPlayedHoles() const
+{
+    return getEnabledHoles();
+}
+
+int GolfCardHoles::getStablefordOut() const
+{
+    return sum(1, 9, [](const GolfHole &h) { return h.getStableford(); });
+}
+
+int GolfCardHoles::getStablefordIn() const
+{
+    return sum(10, 18, [](const GolfHole &h) { return h.getStableford(); });
+}
+
+int GolfCardHoles::getStableford() const
+{
+    return sum(1, 18, [](const GolfHole &h) { return h.getStableford(); });
+}
+
+int GolfCardHoles::getShotsReceived() const
+{
+    return sum(1, 18, [](const GolfHole &h) { return h.getShotsRecd(); });
+}
+
+int GolfCardHoles::getScore() const
+{
+    return sum(1, 18, [](const GolfHole &h) { return h.getScore(); });
+}
+
+int GolfCardHoles::getPlayedHoles() const
+{
+    return sum(1, 18, [](const GolfHole &h) { return h.getEnabled() && h.getScore() > 0 ? 1 : 0; });
+}
+
+int GolfCardHoles::getPar() const
+{
+    return sum(1, 18, [](const GolfHole &h) { return h.getPar(); });
+}
+
+int GolfCardHoles::getOutYards() const
+{
+    return sum(1, 9, [](const GolfHole &h) { return h.getYards(); });
+}
+
+int GolfCardHoles::getOutScore() const
+{
+    return sum(1, 9, [](const GolfHole &h) { return h.getScore(); });
+}
+
+int GolfCardHoles::getOutPar() const
+{
+    return sum(1, 9, [](const GolfHole &h) { return h.getPar(); });
+}
+
+int GolfCardHoles::getOutNetScore() const
+{
+    return sum(1, 9, [](const GolfHole &h) { return h.getNetScore(); });
+}
+
+int GolfCardHoles::getNetScore() const
+{
+    return sum(1, 18, [](const GolfHole &h) { return h.getNetScore(); });
+}
+
+int GolfCardHoles::getNetPar() const
+{
+    return getPar() + Handicap;
+}
+
+int GolfCardHoles::getInYards() const
+{
+    return sum(10, 18, [](const GolfHole &h) { return h.getYards(); });
+}
+
+int GolfCardHoles::getInScore() const
+{
+    return sum(10, 18, [](const GolfHole &h) { return h.getScore(); });
+}
+
+int GolfCardHoles::getInPar() const
+{
+    return sum(10, 18, [](const GolfHole &h) { return h.getPar(); });
+}
+
+int GolfCardHoles::getInNetScore() const
+{
+    return sum(10, 18, [](const GolfHole &h) { return h.getNetScore(); });
+}
+
+int GolfCardHoles::getHoleYards(int hole) const
+{
+    return at(hole).getYards();
+}
+
+int GolfCardHoles::getHoleStableford(int hole) const
+{
+    return at(hole).getStableford();
+}
+
+int GolfCardHoles::getHoleScoreToParNet(int hole) const
+{
+    return at(hole).getScoreToParNet();
+}
+
+int GolfCardHoles::getHoleScoreToPar(int hole) const
+{
+    return at(hole).getScoreToPar();
+}
+
+int GolfCardHoles::getHoleScore(int hole) const
+{
+    return at(hole).getScore();
+}
+
+int GolfCardHoles::getHoleSI(int hole) const
+{
+    return at(hole).getSI();
+}
+
+int GolfCardHoles::getHolePar(int hole) const
+{
+    return at(hole).getPar();
+}
+
+int GolfCardHoles::getHoleNetScore(int hole) const
+{
+    return at(hole).getNetScore();
+}
+
+const QString &GolfCardHoles::getHoleName(int hole) const
+{
+    return at(hole).getName();
+}
+
+bool GolfCardHoles::getHoleIncluded(int hole) const
+{
+    return at(hole).getIncluded();
+}
+
+bool GolfCardHoles::getHoleEnabled(int hole) const
+{
+    return at(hole).getEnabled();
+}
+
+int GolfCardHoles::getEnabledHoles() const
+{
+    return sum(1, 18, [](const GolfHole &h) { return h.getEnabled() ? 1 : 0; });
+}
+
+template <typename Value> int GolfCardHoles::countBack(int n, Value value) const
+{
+    // A disabled hole that is still included adds 0 but uses up its place.
+    int total = 0;
+    int places = 0;
+    for (int hole = HoleCount; hole >= 1 && places < n; --hole) {
+        const GolfHole &h = *Holes.at(std::size_t(hole - 1));
+        if (!h.getIncluded())
+            continue;
+        total += value(h);
+        ++places;
+    }
+    return total;
+}
+
+int GolfCardHoles::getBackStablefordScore(int n) const
+{
+    return countBack(n, [](const GolfHole &h) { return h.getStableford(); });
+}
+
+int GolfCardHoles::getBackNetScore(int n) const
+{
+    return countBack(n, [](const GolfHole &h) { return h.getNetScore(); });
+}
+
+int GolfCardHoles::get3CardHandicap() const
+{
+    // Each hole adds at most two over par.
+    return sum(1, 18, [](const GolfHole &h) { return std::min(h.getScore() - h.getPar(), 2); });
+}
+
+} // namespace golf

@@ -1,0 +1,447 @@
+#include "golf/model/GolfCompetition.h"
+
+#include "golf/model/GolfCompetitionList.h"
+#include "golf/model/GolfHandicapList.h"
+#include "golf/model/GolfPlayerLeagueResultList.h"
+#include "golf/model/GolfPlayerResultList.h"
+#include "platform/JavaText.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+
+namespace golf {
+
+namespace {
+
+qint64 now()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+int compareDates(qint64 a, qint64 b)
+{
+    return (a > b) - (a < b);
+}
+
+} // namespace
+
+GolfCompetition::GolfCompetition()
+    : CompName(QStringLiteral("Practice")),
+      CompRoundList(std::make_shared<GolfCardList>()),
+      CompCardsList(std::make_shared<GolfCardList>()),
+      CompPlayerList(std::make_shared<GolfPlayerList>()),
+      disqualifiedPlayerList(std::make_shared<GolfPlayerList>()),
+      leagueScoringSystem(std::make_shared<GolfLeagueScoringSystem>()),
+      trophyPicture(std::make_shared<GolfPicture>()),
+      sponsor(std::make_shared<GolfSponsor>())
+{
+}
+
+void GolfCompetition::setName(const QString &name)
+{
+    CompName = name;
+    for (const auto &card : CompCardsList->items())
+        card->setCompetitionRef(name);
+    for (const auto &card : CompRoundList->items())
+        card->setCompetitionRef(name);
+}
+
+QString GolfCompetition::getTypeName() const
+{
+    return CompType == STROKE_PLAY ? QStringLiteral("Stroke Play") : QStringLiteral("Stableford");
+}
+
+QString GolfCompetition::getLeague() const
+{
+    return leagueCumulative == LEAGUE ? QStringLiteral("League") : QStringLiteral("");
+}
+
+int GolfCompetition::getNoRounds() const
+{
+    return CompRoundList->size();
+}
+
+GolfCardListPtr GolfCompetition::getRoundCardList(int round) const
+{
+    auto cards = std::make_shared<GolfCardList>();
+    for (const auto &card : CompCardsList->items()) {
+        if (card->getRound() == round)
+            cards->add(card);
+    }
+    return cards;
+}
+
+qint64 GolfCompetition::getStartDate() const
+{
+    const auto &rounds = CompRoundList->items();
+    if (rounds.empty())
+        return now();
+    qint64 earliest = rounds.front()->getDateTime();
+    for (const auto &round : rounds)
+        earliest = std::min(earliest, round->getDateTime());
+    return earliest;
+}
+
+qint64 GolfCompetition::getEndDate() const
+{
+    return endDateOr(now());
+}
+
+qint64 GolfCompetition::endDateOr(qint64 current) const
+{
+    const auto &rounds = CompRoundList->items();
+    if (rounds.empty())
+        return current;
+    qint64 latest = rounds.front()->getDateTime();
+    for (const auto &round : rounds)
+        latest = std::max(latest, round->getDateTime());
+    return latest;
+}
+
+QString GolfCompetition::getStartDateString() const
+{
+    return platform::formatDate(getStartDate(), QStringLiteral("dd MMM yyyy"));
+}
+
+QString GolfCompetition::getEndDateString() const
+{
+    return platform::formatDate(getEndDate(), QStringLiteral("dd MMM yyyy"));
+}
+
+int GolfCompetition::getTotalHolesPLayed() const
+{
+    int holes = 0;
+    for (const auto &round : CompRoundList->items())
+        holes += round->getHoles()->getEnabledHoles();
+    return holes;
+}
+
+GolfPlayerListPtr GolfCompetition::getNoneCompletePlayers(const GolfCard &roundCard) const
+{
+    auto players = std::make_shared<GolfPlayerList>();
+    const auto &cards = CompCardsList->items();
+    for (const auto &player : CompPlayerList->items()) {
+        const bool played = std::any_of(cards.begin(), cards.end(), [&](const GolfCardPtr &card) {
+            return card->getPlayer() == player && card->getRound() == roundCard.getRound();
+        });
+        if (!played)
+            players->add(player);
+    }
+    return players;
+}
+
+GolfCardListPtr GolfCompetition::getNoneCompleteRounds() const
+{
+    auto rounds = std::make_shared<GolfCardList>();
+    for (const auto &round : CompRoundList->items()) {
+        if (round->getRound() > completeRounds && getNoneCompletePlayers(*round)->size() > 0)
+            rounds->add(round);
+    }
+    return rounds;
+}
+
+bool GolfCompetition::isValid()
+{
+    if (CompName.isEmpty()) {
+        errorMsg = ErrorMessage(QStringLiteral("Competition name is not valid"),
+                                QStringLiteral("Please enter a Competition name"));
+        return false;
+    }
+    return true;
+}
+
+bool GolfCompetition::amend(GolfCompetition &newCompetition, GolfCompetitionList &competitionList)
+{
+    for (const auto &other : competitionList.items()) {
+        if (other.get() != this && other->getName() == newCompetition.getName()) {
+            errorMsg = ErrorMessage(QStringLiteral("Competition Already Exists"),
+                                    QStringLiteral("This competition name is already taken, please choose another"));
+            return false;
+        }
+    }
+    if (!newCompetition.isValid()) {
+        errorMsg = newCompetition.getError();
+        return false;
+    }
+    AmendCompetition(newCompetition);
+    competitionList.sort();
+    return true;
+}
+
+GolfCardPtr GolfCompetition::originOf(const GolfCardPtr &roundCard) const
+{
+    for (const auto &[copy, original] : roundOrigins) {
+        if (copy == roundCard)
+            return original.lock();
+    }
+    return roundCard;
+}
+
+void GolfCompetition::AmendCompetition(GolfCompetition &newCompetition)
+{
+    const auto &oldRounds = CompRoundList->items();
+    const auto &newRounds = newCompetition.CompRoundList->items();
+
+    // 1-based positions of each round in the other list; 0 for a removed or
+    // a new round.
+    std::vector<int> oldToNew(oldRounds.size(), 0);
+    std::vector<int> newToOld(newRounds.size(), 0);
+    for (std::size_t j = 0; j < newRounds.size(); ++j) {
+        const GolfCardPtr origin = newCompetition.originOf(newRounds[j]);
+        const auto found = std::find(oldRounds.begin(), oldRounds.end(), origin);
+        if (origin && found != oldRounds.end()) {
+            const auto i = std::size_t(found - oldRounds.begin());
+            newToOld[j] = int(i) + 1;
+            if (oldToNew[i] == 0)
+                oldToNew[i] = int(j) + 1;
+        }
+    }
+
+    // Rounds stay complete up to the first one that is new or was not
+    // complete before.
+    for (std::size_t j = 0; j < newRounds.size(); ++j) {
+        if (newToOld[j] == 0 || newToOld[j] > completeRounds) {
+            newCompetition.completeRounds = int(j);
+            break;
+        }
+    }
+    newCompetition.completeRounds =
+        std::min<int>(newCompetition.completeRounds, int(newRounds.size()));
+
+    GolfCardList &cards = *newCompetition.CompCardsList;
+    cards.setFirst();
+    while (cards.getNext()) {
+        const GolfCardPtr card = cards.getCurrent();
+        const int round = card->getRound();
+        // A card on no round of this competition has no round to follow.
+        if (round < 1 || round > int(oldRounds.size()))
+            continue;
+        const int position = oldToNew[std::size_t(round - 1)];
+        if (position == 0) {
+            cards.deleteCurrent();
+            continue;
+        }
+        const GolfCardPtr &roundCard = newRounds[std::size_t(position - 1)];
+        card->setRound(position);
+        card->setRoundDetails(*roundCard->getCourseCard());
+        card->setDateTime(roundCard->getDateTime());
+    }
+    cards.sort();
+
+    CompName = newCompetition.CompName;
+    CompType = newCompetition.CompType;
+    CompRoundList = newCompetition.CompRoundList;
+    CompCardsList = newCompetition.CompCardsList;
+    CompPlayerList = newCompetition.CompPlayerList;
+    HcapMultiplier = newCompetition.HcapMultiplier;
+    closed = newCompetition.closed;
+    handicapApplied = newCompetition.handicapApplied;
+    firstPlaceTie = newCompetition.firstPlaceTie;
+    secondPlaceTie = newCompetition.secondPlaceTie;
+    otherPlaceTie = newCompetition.otherPlaceTie;
+    leagueCumulative = newCompetition.leagueCumulative;
+    completeRounds = newCompetition.completeRounds;
+    leagueScoringSystem = newCompetition.leagueScoringSystem;
+    trophyPicture = newCompetition.trophyPicture;
+    sponsor = newCompetition.sponsor;
+
+    removeUnwantedCards();
+    setAllCardsMultiplier();
+    setHandicapAppliedDates();
+}
+
+GolfCompetitionPtr GolfCompetition::clone() const
+{
+    auto copy = std::make_shared<GolfCompetition>(*this);
+    copy->roundOrigins.clear();
+
+    copy->CompRoundList = std::make_shared<GolfCardList>();
+    for (const auto &round : CompRoundList->items()) {
+        GolfCardPtr roundCopy = round->clone();
+        copy->roundOrigins.emplace_back(roundCopy, round);
+        copy->CompRoundList->add(std::move(roundCopy));
+    }
+    copy->CompCardsList = std::make_shared<GolfCardList>();
+    for (const auto &card : CompCardsList->items())
+        copy->CompCardsList->add(card->clone());
+
+    copy->CompPlayerList = CompPlayerList->clone();
+    copy->leagueScoringSystem = leagueScoringSystem->clone();
+    copy->trophyPicture = trophyPicture ? trophyPicture->clone() : nullptr;
+    copy->sponsor = sponsor ? sponsor->clone() : nullptr;
+    return copy;
+}
+
+int GolfCompetition::compareTo(const GolfCompetition &other) const
+{
+    // One clock reading, so that competitions without rounds compare equal.
+    const qint64 current = now();
+    return compareDates(other.endDateOr(current), endDateOr(current));
+}
+
+void GolfCompetition::setHandicapAppliedDates()
+{
+    const qint64 end = getEndDate();
+    for (const auto &card : CompCardsList->items()) {
+        switch (handicapApplied) {
+        case HCAP_APP_NEVER:
+            card->setApplyHandicapDate(std::nullopt);
+            break;
+        case HCAP_APP_AFTER_ROUND:
+            card->setApplyHandicapDate(card->getDateTime());
+            break;
+        case HCAP_APP_AFTER_COMP:
+            card->setApplyHandicapDate(end);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void GolfCompetition::setAllCardsMultiplier()
+{
+    for (const auto &card : CompCardsList->items())
+        card->getHoles()->setMultiplier(HcapMultiplier);
+}
+
+void GolfCompetition::removeUnwantedCards()
+{
+    GolfCardList &cards = *CompCardsList;
+    cards.setFirst();
+    while (cards.getNext()) {
+        if (!CompPlayerList->alreadyInList(*cards.getCurrent()->getPlayer()))
+            cards.deleteCurrent();
+    }
+}
+
+void GolfCompetition::resetHandicaps(GolfCardList &cardList, const GolfHandicapResetList &resetList,
+                                     const GolfCompetitionList &competitionList)
+{
+    const CompetitionCardSources competitions = competitionList.getCardSources();
+    for (const auto &player : CompPlayerList->items()) {
+        const GolfHandicapList history(player, cardList, resetList, competitions);
+        history.updateHandicaps(*player, cardList, competitions);
+    }
+}
+
+void GolfCompetition::setWinnerPlayoffList()
+{
+    const GolfPlayerResultListPtr results = getResultsList();
+    auto players = std::make_shared<GolfPlayerList>();
+    if (results->size() > 0) {
+        const GolfPlayerResult &leader = *results->get(0);
+        for (const auto &row : results->items()) {
+            if (row->compareTo(leader) == 0)
+                players->add(row->getPlayer());
+        }
+    }
+    WinnerPlayoff = players->size() > 1 ? std::make_shared<GolfCompetitionPlayoff>(players) : nullptr;
+}
+
+void GolfCompetition::completeRound()
+{
+    completeRounds = std::min(completeRounds + 1, getNoRounds());
+}
+
+void GolfCompetition::reopenRound()
+{
+    completeRounds = std::max(completeRounds - 1, 0);
+}
+
+void GolfCompetition::completeCompetition()
+{
+    closed = true;
+    completeRounds = getNoRounds();
+}
+
+void GolfCompetition::reopenCompetition()
+{
+    WinnerPlayoff = nullptr;
+    SecondPlayoff = nullptr;
+    closed = false;
+}
+
+GolfPlayerListPtr GolfCompetition::getPlayersPlaced(int position) const
+{
+    auto players = std::make_shared<GolfPlayerList>();
+    if (leagueCumulative == LEAGUE) {
+        const GolfPlayerLeagueResultList league(*this);
+        for (const auto &row : league.getResultRows()->items()) {
+            if (row->getPos() == position)
+                players->add(row->getPlayer());
+        }
+    } else {
+        const GolfPlayerResultListPtr results = getResultsList();
+        for (const auto &row : results->items()) {
+            if (row->getPos() == position)
+                players->add(row->getPlayer());
+        }
+    }
+    return players;
+}
+
+GolfPlayerResultListPtr GolfCompetition::getResultsList() const
+{
+    return std::make_shared<GolfPlayerResultList>(*CompPlayerList, *CompCardsList, *this);
+}
+
+GolfPlayerResultListPtr GolfCompetition::getRoundResultsList(int round) const
+{
+    return std::make_shared<GolfPlayerResultList>(*CompPlayerList, *getRoundCardList(round), *this);
+}
+
+QList<QStringList> GolfCompetition::getRoundResultTable(int round) const
+{
+    return getRoundResultsList(round)->resultTable();
+}
+
+QString GolfCompetition::getRoundResultHTMLTable(int round) const
+{
+    return getRoundResultsList(round)->resultHtmlTable();
+}
+
+QString GolfCompetition::getRoundResultXml(int round) const
+{
+    return getRoundResultsList(round)->resultXmlTable();
+}
+
+QList<QStringList> GolfCompetition::getCompetitionResultTable() const
+{
+    if (leagueCumulative == LEAGUE)
+        return GolfPlayerLeagueResultList(*this).resultTable();
+    return getResultsList()->resultTable();
+}
+
+QList<qint64> GolfCompetition::getDiaryDates() const
+{
+    QList<qint64> dates;
+    for (const auto &round : CompRoundList->items())
+        dates << round->getDateTime();
+    return dates;
+}
+
+QStringList GolfCompetition::getDiaryNames() const
+{
+    QStringList names;
+    for (int round = 1; round <= getNoRounds(); ++round)
+        names << CompName + QStringLiteral(" - R") + QString::number(round);
+    return names;
+}
+
+QStringList GolfCompetition::getDiaryLinks() const
+{
+    QStringList links;
+    for (int round = 1; round <= getNoRounds(); ++round)
+        links << QStringLiteral("competitionround.php?COMPNAME=") + CompName
+                + QStringLiteral("&ROUND=") + QString::number(round);
+    return links;
+}
+
+const std::vector<GolfCardPtr> &GolfCompetition::getCompetitionCards() const
+{
+    return CompCardsList->items();
+}
+
+} // namespace golf

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "golf/model/GolfPlayer.h"
+#include "golf/model/GolfPlayerList.h"
+#include "platform/objstream/Storable.h"
+
+#include <memory>
+
+namespace golf {
+
+class GolfCompetitionPlayoff;
+using GolfCompetitionPlayoffPtr = std::shared_ptr<GolfCompetitionPlayoff>;
+
+// The play-off between players tied for first or second place of a
+// competition, and its winner once chosen.
+class GolfCompetitionPlayoff : public platform::objstream::Storable
+{
+public:
+    // An empty list of tied players, no winner.
+    GolfCompetitionPlayoff();
+    explicit GolfCompetitionPlayoff(GolfPlayerListPtr players);
+
+    void setWinner(GolfPlayerPtr player) { winner = std::move(player); }
+    // Null until a winner is chosen.
+    const GolfPlayerPtr &getWinner() const { return winner; }
+    const GolfPlayerListPtr &getPlayoffPlayers() const { return players; }
+
+    // The winner is this very player object.
+    bool isWinner(const GolfPlayer &player) const;
+    // This very player object is among the tied players.
+    bool isIncluded(const GolfPlayer &player) const;
+
+private:
+    GolfPlayerPtr winner;
+    GolfPlayerListPtr players;
+};
+
+} // namespace golf

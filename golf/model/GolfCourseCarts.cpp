@@ -1,0 +1,16 @@
+#include "golf/model/GolfCourseCarts.h"
+
+namespace golf {
+
+GolfCourseCartsPtr GolfCourseCarts::clone() const
+{
+    return std::make_shared<GolfCourseCarts>(*this);
+}
+
+bool GolfCourseCarts::isIdentical(const Identicalable &other) const
+{
+    static_cast<void>(dynamic_cast<const GolfCourseCarts &>(other));
+    return true;
+}
+
+} // namespace golf

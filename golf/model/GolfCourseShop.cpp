@@ -1,0 +1,16 @@
+#include "golf/model/GolfCourseShop.h"
+
+namespace golf {
+
+GolfCourseShopPtr GolfCourseShop::clone() const
+{
+    return std::make_shared<GolfCourseShop>(*this);
+}
+
+bool GolfCourseShop::isIdentical(const Identicalable &other) const
+{
+    static_cast<void>(dynamic_cast<const GolfCourseShop &>(other));
+    return true;
+}
+
+} // namespace golf

@@ -1,0 +1,17 @@
+#include "golf/model/GolfGraphLine.h"
+
+#include <utility>
+
+namespace golf {
+
+GolfGraphLine::GolfGraphLine(platform::JavaVectorPtr<GolfGraphPlot> points, Color lineColor,
+                             bool showLine, Color innerPlotColor, Color outerPlotColor)
+    : Plots(std::move(points)),
+      lineColor(lineColor),
+      innerPlotColor(innerPlotColor),
+      outerPlotColor(outerPlotColor),
+      showLine(showLine)
+{
+}
+
+} // namespace golf

@@ -1,0 +1,31 @@
+#include "golf/model/GolfHandicapResetList.h"
+
+namespace golf {
+
+GolfHandicapResetList::GolfHandicapResetList()
+    : HandicapResetList(std::make_shared<platform::JavaVector<GolfHandicapResetPtr>>()),
+      CurrentHandicapReset(std::make_shared<GolfHandicapReset>())
+{
+}
+
+GolfHandicapResetList::GolfHandicapResetList(const GolfPlayer &player, const GolfHandicapResetList &list)
+    : GolfHandicapResetList()
+{
+    for (const GolfHandicapResetPtr &reset : list.items()) {
+        // A reset without a player (an edit that was cancelled) is nobody's.
+        const GolfPlayerPtr &owner = reset->getPlayer();
+        if (owner && owner->getFirstName() == player.getFirstName()
+            && owner->getSurname() == player.getSurname())
+            append(reset);
+    }
+}
+
+bool GolfHandicapResetList::deleteCurrent()
+{
+    if (!removeAtCursor())
+        return false;
+    --ItemCount;
+    return true;
+}
+
+} // namespace golf

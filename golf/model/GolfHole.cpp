@@ -1,0 +1,196 @@
+#include "golf/model/GolfHole.h"
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace golf {
+
+namespace {
+
+// floor to a whole number the way the original platform converted it: NaN
+// gives 0 and values beyond the int range stop at its ends (a plain cast
+// would be undefined for an absurd allowance).
+int floorToInt(float value)
+{
+    if (std::isnan(value))
+        return 0;
+    const double floored = std::floor(double(value));
+    if (floored >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (floored <= double(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return int(floored);
+}
+
+} // namespace
+
+std::shared_ptr<GolfHole> GolfHole::clone() const
+{
+    return std::make_shared<GolfHole>(*this);
+}
+
+void GolfHole::setYards(int n)
+{
+    if (n >= 1 && n <= 999)
+        Yards = n;
+}
+
+void GolfHole::setScore(int n)
+{
+    if (n < 0 || n > 99)
+        throw std::out_of_range("score outside 0..99");
+    Score = n;
+    setNetScore();
+    setStableford();
+}
+
+void GolfHole::setSI(int n)
+{
+    if (n < 1 || n > 18)
+        return;
+    SI = n;
+    setStableford();
+    setNetScore();
+}
+
+void GolfHole::setPar(int n)
+{
+    if (n < 1 || n > 6)
+        return;
+    Par = n;
+    setStableford();
+}
+
+void GolfHole::setName(const QString &name)
+{
+    Name = name;
+}
+
+void GolfHole::setIncluded(bool b)
+{
+    included = b;
+    enabled = b;
+}
+
+void GolfHole::setHcapMultiplier(float f)
+{
+    Multiplier = f;
+    setNetScore();
+    setStableford();
+}
+
+void GolfHole::setHandicap(int n)
+{
+    if (n < -10 || n > 28)
+        throw std::out_of_range("handicap outside -10..28");
+    Handicap = n;
+    setNetScore();
+    setStableford();
+}
+
+void GolfHole::setEnabled(bool b)
+{
+    enabled = b;
+}
+
+bool GolfHole::isYardsValid() const
+{
+    const int yards = getYards();
+    return yards >= 1 && yards <= 999;
+}
+
+bool GolfHole::isStablefordScoreValid() const
+{
+    const int score = getScore();
+    return score >= 0 && score <= 99;
+}
+
+bool GolfHole::isScoreValid() const
+{
+    const int score = getScore();
+    return score >= 1 && score <= 99;
+}
+
+bool GolfHole::isParValid() const
+{
+    const int par = getPar();
+    return par >= 1 && par <= 6;
+}
+
+bool GolfHole::isIdentical(const Identicalable &other) const
+{
+    const auto &hole = dynamic_cast<const GolfHole &>(other);
+    return Par == hole.Par && Yards == hole.Yards && SI == hole.SI && Score == hole.Score
+        && enabled == hole.enabled;
+}
+
+int GolfHole::getYards() const
+{
+    return counts() ? Yards : 0;
+}
+
+int GolfHole::getStableford() const
+{
+    return counts() ? Stableford : 0;
+}
+
+int GolfHole::getShotsRecd() const
+{
+    if (!counts())
+        return 0;
+    // The allowance is applied in 32-bit float, as the stored handicaps were
+    // computed, so that 0.875 and 0.75 round exactly as before.
+    const float allowed = float(Handicap) * Multiplier + 0.5f;
+    int n = floorToInt(allowed);
+    int shots = 0;
+    if (n > 18) {
+        shots = 1;
+        n -= 18;
+    }
+    if (SI <= n)
+        ++shots;
+    return shots;
+}
+
+int GolfHole::getScoreToParNet() const
+{
+    return getNetScore() - getPar();
+}
+
+int GolfHole::getScoreToPar() const
+{
+    return getScore() - getPar();
+}
+
+int GolfHole::getScore() const
+{
+    return counts() ? Score : 0;
+}
+
+int GolfHole::getPar() const
+{
+    return counts() ? Par : 0;
+}
+
+int GolfHole::getNetScore() const
+{
+    return counts() ? NetScore : 0;
+}
+
+void GolfHole::setStableford()
+{
+    if (Score < 1) {
+        Stableford = 0;
+        return;
+    }
+    const int points = Par - Score + 2 + getShotsRecd();
+    Stableford = points < 0 ? 0 : points;
+}
+
+void GolfHole::setNetScore()
+{
+    NetScore = Score - getShotsRecd();
+}
+
+} // namespace golf

@@ -1,0 +1,43 @@
+#include "golf/model/GolfMatchPlayCompetitionList.h"
+
+#include <algorithm>
+
+namespace golf {
+
+GolfMatchPlayCompetitionList::GolfMatchPlayCompetitionList()
+    : MatchPlayCompetitionList(std::make_shared<platform::JavaVector<GolfMatchPlayCompetitionPtr>>())
+{
+}
+
+GolfMatchPlayCompetitionPtr GolfMatchPlayCompetitionList::get(int index)
+{
+    auto competition = RecordList::get(index);
+    ItemCount = index;
+    return competition;
+}
+
+bool GolfMatchPlayCompetitionList::deleteCurrent()
+{
+    return removeAtCursor();
+}
+
+bool GolfMatchPlayCompetitionList::alreadyExists(const GolfMatchPlayCompetition &competition) const
+{
+    return std::any_of(items().begin(), items().end(), [&](const GolfMatchPlayCompetitionPtr &c) {
+        return c->getName() == competition.getName();
+    });
+}
+
+GolfMatchPlayCompetitionPtr GolfMatchPlayCompetitionList::getCompetition(const QString &name)
+{
+    if (!name.isNull()) {
+        setFirst();
+        while (getNext()) {
+            if (CurrentMatchPlayCompetition->getName() == name)
+                return CurrentMatchPlayCompetition;
+        }
+    }
+    return std::make_shared<GolfMatchPlayCompetition>();
+}
+
+} // namespace golf

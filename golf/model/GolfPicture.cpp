@@ -1,0 +1,51 @@
+#include "golf/model/GolfPicture.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace golf {
+
+std::shared_ptr<GolfPicture> GolfPicture::clone() const
+{
+    return std::make_shared<GolfPicture>(*this);
+}
+
+QSize GolfPicture::fitSize(int width, int height, int maxWidth, int maxHeight)
+{
+    if (maxWidth < 1 || maxHeight < 1)
+        throw std::invalid_argument("picture limits must be at least 1 pixel");
+    // 64-bit products: a large picture must not overflow before the division.
+    qint64 w = width;
+    qint64 h = height;
+    if (maxWidth < w) {
+        h = std::max<qint64>(1, h * maxWidth / w);
+        w = maxWidth;
+    }
+    if (maxHeight < h) {
+        w = std::max<qint64>(1, w * maxHeight / h);
+        h = maxHeight;
+    }
+    return QSize(int(w), int(h));
+}
+
+void GolfPicture::setPhoto(std::shared_ptr<const Pixels> pixels, int width, int height)
+{
+    if (!pixels) {
+        clear();
+        return;
+    }
+    if (width < 0 || height < 0 || pixels->size() != std::size_t(width) * std::size_t(height))
+        throw std::invalid_argument("picture pixels do not match its size");
+    photo = std::move(pixels);
+    photoW = width;
+    photoH = height;
+}
+
+void GolfPicture::clear()
+{
+    photo.reset();
+    photoW = 0;
+    photoH = 0;
+}
+
+} // namespace golf

@@ -1,0 +1,70 @@
+#include "golf/model/GolfPlayerList.h"
+
+#include "golf/model/GolfCardList.h"
+
+#include <algorithm>
+
+namespace golf {
+
+GolfPlayerList::GolfPlayerList()
+    : PlayerList(std::make_shared<platform::JavaVector<GolfPlayerPtr>>()),
+      CurrentPlayer(std::make_shared<GolfPlayer>()),
+      Name(QStringLiteral("Players"))
+{
+}
+
+GolfPlayerList::GolfPlayerList(ShareStorage, const GolfPlayerList &list)
+    : PlayerList(list.PlayerList), Name(QStringLiteral("Players"))
+{
+}
+
+GolfPlayerListPtr GolfPlayerList::clone() const
+{
+    auto copy = std::make_shared<GolfPlayerList>();
+    copy->Items = Items;
+    copy->Name = Name;
+    copy->order = order;
+    for (const GolfPlayerPtr &player : items())
+        copy->append(player);
+    return copy;
+}
+
+bool GolfPlayerList::setCurrent()
+{
+    if (ItemCount < 0 || ItemCount >= size() || !CurrentPlayer)
+        return false;
+    PlayerList->set(ItemCount, CurrentPlayer);
+    return true;
+}
+
+bool GolfPlayerList::deleteCurrent()
+{
+    return removeAtCursor();
+}
+
+bool GolfPlayerList::alreadyExists(const GolfPlayer &player) const
+{
+    return std::any_of(items().begin(), items().end(), [&](const GolfPlayerPtr &p) {
+        return p->getFirstName() == player.getFirstName() && p->getSurname() == player.getSurname();
+    });
+}
+
+bool GolfPlayerList::alreadyInList(const GolfPlayer &player) const
+{
+    return std::any_of(items().begin(), items().end(),
+                       [&](const GolfPlayerPtr &p) { return p.get() == &player; });
+}
+
+GolfPlayerListPtr GolfPlayerList::getPlayersWithPracticeCards(const GolfCardList &cardList) const
+{
+    auto found = std::make_shared<GolfPlayerList>();
+    for (const GolfPlayerPtr &player : items()) {
+        const bool ownsCard = std::any_of(cardList.items().begin(), cardList.items().end(),
+                                          [&](const GolfCardPtr &card) { return card->getPlayer() == player; });
+        if (ownsCard)
+            found->add(player);
+    }
+    return found;
+}
+
+} // namespace golf

@@ -1,0 +1,142 @@
+#pragma once
+
+#include "platform/JavaVector.h"
+
+#include <QtGlobal>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace golf {
+
+// Picks the constructor of a record list that shares another list's storage,
+// so that records added to or removed from either list show in both.
+struct ShareStorage
+{
+    explicit ShareStorage() = default;
+};
+inline constexpr ShareStorage shareStorage{};
+
+// The cursor protocol shared by the record lists. The stored fields stay in
+// each list under their own names (PlayerList, CurrentCard, ...); a list names
+// them for this base through three static member pointers:
+//   static constexpr auto listField = &GolfPlayerList::PlayerList;
+//   static constexpr auto cursorField = &GolfPlayerList::ItemCount;
+//   static constexpr auto currentField = &GolfPlayerList::CurrentPlayer;
+// and says with keepsSorted() whether add and sort put it in compareTo order.
+// deleteCurrent is each list's own: the lists differ in where they leave the
+// cursor.
+template <typename Derived, typename T>
+class RecordList
+{
+public:
+    using RecordPtr = std::shared_ptr<T>;
+    using Storage = platform::JavaVector<RecordPtr>;
+    using StoragePtr = platform::JavaVectorPtr<RecordPtr>;
+
+    // A copy would share the storage by accident; ShareStorage says so on
+    // purpose and clone copies.
+    RecordList(const RecordList &) = delete;
+    RecordList &operator=(const RecordList &) = delete;
+    RecordList(RecordList &&) noexcept = default;
+    RecordList &operator=(RecordList &&) noexcept = default;
+
+    // Cursor before the first record, no current record.
+    bool setFirst()
+    {
+        cursor() = -1;
+        current() = nullptr;
+        return true;
+    }
+
+    // Moves to the next record; false once past the end, where the cursor
+    // stays and the current record is left as it was.
+    bool getNext()
+    {
+        const int next = cursor() + 1;
+        if (next < 0 || next >= size()) {
+            cursor() = size();
+            return false;
+        }
+        cursor() = next;
+        current() = storage().at(next);
+        return true;
+    }
+
+    // Makes record i current; false for an index outside the list.
+    bool getItem(int index)
+    {
+        if (index < 0 || index >= size())
+            return false;
+        cursor() = index;
+        current() = storage().at(index);
+        return true;
+    }
+
+    // Record i; std::out_of_range outside the list.
+    RecordPtr get(int index) const { return storage().at(index); }
+
+    int size() const { return storage().size(); }
+
+    // Appends, then puts the list back in order when it keeps itself sorted.
+    bool add(RecordPtr record)
+    {
+        storage().add(std::move(record));
+        sort();
+        return true;
+    }
+
+    // Stable, so records that compare equal keep the order they were added in.
+    // Records without an order (no compareTo) keep insertion order.
+    void sort()
+    {
+        if constexpr (requires(T &a, T &b) { a.compareTo(b); }) {
+            if (!self().keepsSorted())
+                return;
+            storage().stableSort(
+                [](const RecordPtr &a, const RecordPtr &b) { return a->compareTo(*b) < 0; });
+        }
+    }
+
+    // The record at the cursor; null after setFirst.
+    const RecordPtr &getCurrent() const { return current(); }
+    // The cursor: -1 before the first record.
+    int getCursor() const { return cursor(); }
+
+    // The records in list order, for walks that must not move the cursor.
+    const std::vector<RecordPtr> &items() const { return storage().items(); }
+    // The storage itself; lists built with ShareStorage hold the same object.
+    const StoragePtr &getStorage() const { return self().*Derived::listField; }
+
+protected:
+    RecordList() = default;
+    ~RecordList() = default;
+
+    // Removes the record at the cursor and leaves the cursor where it is;
+    // false when the cursor is on no record.
+    bool removeAtCursor()
+    {
+        const int index = cursor();
+        if (index < 0 || index >= size())
+            return false;
+        storage().removeAt(index);
+        return true;
+    }
+
+    // Appends without sorting, for sub-lists that keep their source's order.
+    void append(RecordPtr record) { storage().add(std::move(record)); }
+
+    Storage &storage() { return *(self().*Derived::listField); }
+    const Storage &storage() const { return *(self().*Derived::listField); }
+    qint32 &cursor() { return self().*Derived::cursorField; }
+    qint32 cursor() const { return self().*Derived::cursorField; }
+    RecordPtr &current() { return self().*Derived::currentField; }
+    const RecordPtr &current() const { return self().*Derived::currentField; }
+
+private:
+    Derived &self() { return static_cast<Derived &>(*this); }
+    const Derived &self() const { return static_cast<const Derived &>(*this); }
+};
+
+} // namespace golf

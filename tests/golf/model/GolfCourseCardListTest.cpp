@@ -1,0 +1,145 @@
+#include "golf/model/GolfCourseCardList.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using golf::GolfCourse;
+using golf::GolfCourseCard;
+using golf::GolfCourseCardList;
+using golf::GolfCourseCardPtr;
+using golf::GolfCoursePtr;
+
+namespace {
+
+GolfCoursePtr course(const QString &name)
+{
+    auto c = std::make_shared<GolfCourse>();
+    c->setName(name);
+    return c;
+}
+
+GolfCourseCardPtr cardOf(const GolfCoursePtr &c, const QString &name)
+{
+    auto card = std::make_shared<GolfCourseCard>();
+    card->setCourse(c);
+    card->setName(name);
+    return card;
+}
+
+} // namespace
+
+TEST(GolfCourseCardList, NewListIsEmptyAndSorted)
+{
+    GolfCourseCardList list;
+    EXPECT_EQ(list.size(), 0);
+    EXPECT_EQ(list.getCursor(), -1);
+    EXPECT_EQ(list.getOrder(), u'C');
+    EXPECT_TRUE(list.getCurrent());
+}
+
+TEST(GolfCourseCardList, AddSortsByCourseNameThenCardName)
+{
+    const auto ashby = course("Ashby");
+    const auto kent = course("Kent");
+    const auto kentWhite = cardOf(kent, "White");
+    const auto ashbyYellow = cardOf(ashby, "Yellow");
+    const auto kentRed = cardOf(kent, "Red");
+    const auto ashbyWhite = cardOf(ashby, "White");
+
+    GolfCourseCardList list;
+    for (const auto &c : {kentWhite, ashbyYellow, kentRed, ashbyWhite})
+        list.add(c);
+    EXPECT_EQ(list.items(), (std::vector<GolfCourseCardPtr>{ashbyWhite, ashbyYellow, kentRed, kentWhite}));
+}
+
+TEST(GolfCourseCardList, CardsOfACourseByNameInTheGivenOrder)
+{
+    const auto ashby = course("Ashby");
+    const auto otherAshby = course("Ashby");
+    const auto kent = course("Kent");
+    GolfCourseCardList list;
+    list.setOrder(u'X');
+    const auto red = cardOf(ashby, "Red");
+    const auto kentWhite = cardOf(kent, "White");
+    const auto white = cardOf(otherAshby, "White");
+    const auto blue = cardOf(ashby, "Blue");
+    for (const auto &c : {red, kentWhite, white, blue})
+        list.add(c);
+
+    const std::vector<GolfCourseCardPtr> expected{red, white, blue};
+    EXPECT_EQ(GolfCourseCardList(list, *ashby).items(), expected);
+    EXPECT_EQ(GolfCourseCardList(QString("Ashby"), list).items(), expected);
+    EXPECT_EQ(GolfCourseCardList(QString("ashby"), list).size(), 0);
+}
+
+TEST(GolfCourseCardList, MatchingCardNeedsTheSameCourseNameAndCardName)
+{
+    const auto ashby = course("Ashby");
+    const auto white = cardOf(ashby, "White");
+    GolfCourseCardList list;
+    list.add(cardOf(course("Kent"), "White"));
+    list.add(white);
+
+    struct Case {
+        QString courseName;
+        QString cardName;
+        bool found;
+    };
+    const Case cases[] = {
+        {"Ashby", "White", true},
+        {"Ashby", "white", false},
+        {"Ashby", "Red", false},
+        {"Moor", "White", false},
+    };
+    for (const auto &c : cases) {
+        const auto probe = cardOf(course(c.courseName), c.cardName);
+        EXPECT_EQ(list.alreadyExists(*probe), c.found) << c.courseName.toStdString() << " " << c.cardName.toStdString();
+        EXPECT_EQ(list.getMatchingCard(*probe), c.found ? white : nullptr);
+    }
+}
+
+TEST(GolfCourseCardList, RemoveAllCourseCardsRemovesEveryCardOfThatCourseName)
+{
+    const auto ashby = course("Ashby");
+    const auto kent = course("Kent");
+    GolfCourseCardList list;
+    const auto kentWhite = cardOf(kent, "White");
+    for (const auto &c : {cardOf(ashby, "Red"), cardOf(ashby, "White"), cardOf(course("Ashby"), "Yellow"), kentWhite})
+        list.add(c);
+
+    list.removeAllCourseCards(*ashby);
+    EXPECT_EQ(list.items(), (std::vector<GolfCourseCardPtr>{kentWhite}));
+}
+
+TEST(GolfCourseCardList, CloneCopiesEveryCard)
+{
+    const auto ashby = course("Ashby");
+    GolfCourseCardList list;
+    const auto white = cardOf(ashby, "White");
+    list.add(white);
+
+    const auto copy = list.clone();
+    ASSERT_EQ(copy->size(), 1);
+    EXPECT_NE(copy->get(0), white);
+    EXPECT_EQ(copy->get(0)->getName(), "White");
+    EXPECT_EQ(copy->get(0)->getCourse(), ashby);
+    EXPECT_NE(copy->getStorage(), list.getStorage());
+}
+
+TEST(GolfCourseCardList, DeleteCurrentLeavesTheCursorAndSharingSeesChanges)
+{
+    const auto ashby = course("Ashby");
+    GolfCourseCardList list;
+    const auto red = cardOf(ashby, "Red");
+    const auto white = cardOf(ashby, "White");
+    list.add(red);
+    list.add(white);
+    GolfCourseCardList shared(golf::shareStorage, list);
+
+    ASSERT_TRUE(shared.getItem(1));
+    EXPECT_TRUE(shared.deleteCurrent());
+    EXPECT_EQ(shared.getCursor(), 1);
+    EXPECT_EQ(list.items(), (std::vector<GolfCourseCardPtr>{red}));
+    EXPECT_FALSE(shared.deleteCurrent());
+}
