@@ -1,10 +1,12 @@
-# make test: install what is missing, build with sanitizers, run every test.
+# make test: install what is missing, build with sanitizers, run every test,
+#            then fuzz the object-stream reader for 60 s (clang, own folder).
 # make run:  install what is missing, build, start the program.
 # make bench: build and run the benchmarks.
 
 JOBS    := $(shell nproc)
 BUILD   ?= build
 TESTBLD ?= build-test
+FUZZBLD ?= build-fuzz
 
 .PHONY: deps build test run bench clean
 
@@ -19,10 +21,12 @@ test: deps
 	cmake -S . -B $(TESTBLD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFAIRVALE_SANITIZE=ON -DFAIRVALE_BENCH=OFF
 	cmake --build $(TESTBLD) -j $(JOBS)
 	cd $(TESTBLD) && ctest --output-on-failure -j $(JOBS)
+	cmake -S . -B $(FUZZBLD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFAIRVALE_SANITIZE=ON -DFAIRVALE_BENCH=OFF -DFAIRVALE_FUZZ=ON
+	cmake --build $(FUZZBLD) -j $(JOBS) --target fuzz
 
 bench: build
 	cmake --build $(BUILD) --target benchmarks
 	for b in $(BUILD)/bench/bench_*; do "$$b"; done
 
 clean:
-	rm -rf $(BUILD) $(TESTBLD)
+	rm -rf $(BUILD) $(TESTBLD) $(FUZZBLD)

@@ -1,0 +1,629 @@
+#pragma once
+
+#include "platform/JavaVector.h"
+#include "platform/objstream/FieldIo.h"
+#include "platform/objstream/Protocol.h"
+#include "platform/objstream/Storable.h"
+
+#include <QChar>
+#include <QString>
+#include <QStringView>
+
+#include <bit>
+#include <cmath>
+#include <concepts>
+#include <memory>
+#include <optional>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+namespace platform::objstream {
+
+class ClassForm;
+
+template <class T>
+concept HasStoredForm = std::same_as<decltype(T::storedForm()), const ClassForm &>;
+
+// What a record field, a list element or an array element accepts: records
+// of one C++ class or of its subclasses. Over Storable itself: any record.
+struct RecordType
+{
+    const ClassForm &(*form)() = nullptr;
+    bool (*accepts)(const Storable &object) = nullptr;
+
+    // The stream class it names ("golf.GolfHole"); java.lang.Object for any record.
+    QString className() const;
+};
+
+template <class T> bool isInstanceOf(const Storable &object)
+{
+    if constexpr (std::is_same_v<T, Storable>)
+        return true;
+    else
+        return dynamic_cast<const T *>(&object) != nullptr;
+}
+
+template <class T> const RecordType &recordType()
+{
+    static_assert(std::is_base_of_v<Storable, T>, "records derive from Storable");
+    const ClassForm &(*form)() = nullptr;
+    if constexpr (HasStoredForm<T>)
+        form = &T::storedForm;
+    static const RecordType type { form, &isInstanceOf<T> };
+    return type;
+}
+
+// How the reader builds a JavaVector<std::shared_ptr<T>> without knowing T.
+struct ListType
+{
+    const RecordType &element;
+    std::shared_ptr<Storable> (*create)();
+    bool (*isList)(const Storable &object);
+    void (*append)(Storable &list, const std::shared_ptr<Storable> &element);
+    void (*setShape)(Storable &list, int capacity, int capacityIncrement);
+};
+
+template <class T> const ListType &listType()
+{
+    using List = JavaVector<std::shared_ptr<T>>;
+    static const ListType type { recordType<T>(),
+        []() -> std::shared_ptr<Storable> { return std::make_shared<List>(0); },
+        [](const Storable &object) { return dynamic_cast<const List *>(&object) != nullptr; },
+        [](Storable &list, const std::shared_ptr<Storable> &element) {
+            static_cast<List &>(list).add(std::dynamic_pointer_cast<T>(element));
+        },
+        [](Storable &list, int capacity, int capacityIncrement) {
+            auto &vector = static_cast<List &>(list);
+            vector.setCapacity(capacity);
+            vector.setCapacityIncrement(capacityIncrement);
+        } };
+    return type;
+}
+
+template <class T> ListView listView(const JavaVector<std::shared_ptr<T>> *list)
+{
+    if (!list)
+        return {};
+    return { list, list->size(), list->capacity(), list->getCapacityIncrement(),
+        [](const Storable &l, int index) -> const Storable * {
+            return static_cast<const JavaVector<std::shared_ptr<T>> &>(l).at(index).get();
+        } };
+}
+
+// One stored field of a record: its name and type in the stream and how it
+// reaches the record's member.
+class FieldBinding
+{
+public:
+    virtual ~FieldBinding() = default;
+
+    const QString &name() const { return fieldName; }
+    char typeCode() const { return code; }
+    bool isPrimitive() const { return protocol::isPrimitiveCode(code); }
+    // The type string of an object field ("Ljava/lang/String;"); empty for a primitive.
+    virtual QString typeString() const = 0;
+
+    virtual void read(Storable &record, ValueInput &in) const = 0;
+    virtual void write(const Storable &record, ValueOutput &out) const = 0;
+
+protected:
+    FieldBinding(const QString &name, char typeCode)
+        : fieldName(name)
+        , code(typeCode)
+    {
+    }
+
+private:
+    QString fieldName;
+    char code;
+};
+
+namespace detail {
+
+template <class M, std::size_t Size>
+concept SignedOfSize = std::signed_integral<M> && sizeof(M) == Size;
+
+template <class M>
+concept Char16 = std::same_as<M, char16_t> || std::same_as<M, QChar>;
+
+template <class M>
+concept DateMember = SignedOfSize<M, 8> || std::same_as<M, std::optional<qint64>>;
+
+template <class T> struct IsSharedPtr : std::false_type
+{
+};
+template <class T> struct IsSharedPtr<std::shared_ptr<T>> : std::true_type
+{
+};
+
+template <class T> struct IsOptional : std::false_type
+{
+};
+template <class T> struct IsOptional<std::optional<T>> : std::true_type
+{
+};
+
+inline char16_t toChar16(QChar c)
+{
+    return c.unicode();
+}
+inline char16_t toChar16(char16_t c)
+{
+    return c;
+}
+
+// The type code of an array element type; 0 for texts and records.
+template <class E> constexpr char elementCode()
+{
+    if constexpr (std::is_same_v<E, bool>)
+        return 'Z';
+    else if constexpr (Char16<E>)
+        return 'C';
+    else if constexpr (std::is_same_v<E, float>)
+        return 'F';
+    else if constexpr (std::is_same_v<E, double>)
+        return 'D';
+    else if constexpr (SignedOfSize<E, 1>)
+        return 'B';
+    else if constexpr (SignedOfSize<E, 2>)
+        return 'S';
+    else if constexpr (SignedOfSize<E, 4>)
+        return 'I';
+    else if constexpr (SignedOfSize<E, 8>)
+        return 'J';
+    else
+        return 0;
+}
+
+// The platform writes every NaN as its one canonical NaN.
+inline quint32 floatBits(float value)
+{
+    return std::isnan(value) ? 0x7fc00000u : std::bit_cast<quint32>(value);
+}
+inline quint64 doubleBits(double value)
+{
+    return std::isnan(value) ? 0x7ff8000000000000ull : std::bit_cast<quint64>(value);
+}
+
+template <class E> void appendBigEndian(QByteArray &out, const E &value)
+{
+    quint64 bits = 0;
+    if constexpr (std::is_same_v<E, bool>)
+        bits = value ? 1 : 0;
+    else if constexpr (Char16<E>)
+        bits = toChar16(value);
+    else if constexpr (std::is_same_v<E, float>)
+        bits = floatBits(value);
+    else if constexpr (std::is_same_v<E, double>)
+        bits = doubleBits(value);
+    else
+        bits = quint64(std::make_unsigned_t<E>(value));
+    for (int shift = (protocol::primitiveSize(elementCode<E>()) - 1) * 8; shift >= 0; shift -= 8)
+        out.append(char((bits >> shift) & 0xFF));
+}
+
+template <class E> E fromBigEndian(const uchar *p)
+{
+    quint64 bits = 0;
+    for (int i = 0; i < protocol::primitiveSize(elementCode<E>()); ++i)
+        bits = (bits << 8) | p[i];
+    if constexpr (std::is_same_v<E, bool>)
+        return bits != 0;
+    else if constexpr (Char16<E>)
+        return E(char16_t(bits));
+    else if constexpr (std::is_same_v<E, float>)
+        return std::bit_cast<float>(quint32(bits));
+    else if constexpr (std::is_same_v<E, double>)
+        return std::bit_cast<double>(bits);
+    else
+        return E(std::make_unsigned_t<E>(bits));
+}
+
+template <char Code> struct PrimitiveCodec
+{
+    static constexpr char code = Code;
+    static QString typeString() { return {}; }
+
+    template <class M> static void read(ValueInput &in, M &member)
+    {
+        if constexpr (Code == 'B')
+            member = in.readInt8();
+        else if constexpr (Code == 'S')
+            member = in.readInt16();
+        else if constexpr (Code == 'C')
+            member = M(in.readChar16());
+        else if constexpr (Code == 'I')
+            member = in.readInt32();
+        else if constexpr (Code == 'J')
+            member = in.readInt64();
+        else if constexpr (Code == 'F')
+            member = in.readFloat32();
+        else if constexpr (Code == 'D')
+            member = in.readFloat64();
+        else
+            member = in.readBoolean();
+    }
+
+    template <class M> static void write(ValueOutput &out, const M &member)
+    {
+        if constexpr (Code == 'B')
+            out.writeInt8(member);
+        else if constexpr (Code == 'S')
+            out.writeInt16(member);
+        else if constexpr (Code == 'C')
+            out.writeChar16(toChar16(member));
+        else if constexpr (Code == 'I')
+            out.writeInt32(member);
+        else if constexpr (Code == 'J')
+            out.writeInt64(member);
+        else if constexpr (Code == 'F')
+            out.writeFloat32(member);
+        else if constexpr (Code == 'D')
+            out.writeFloat64(member);
+        else
+            out.writeBoolean(member);
+    }
+};
+
+struct TextCodec
+{
+    static constexpr char code = 'L';
+    static QString typeString() { return QStringLiteral("Ljava/lang/String;"); }
+    static void read(ValueInput &in, QString &member) { member = in.readText(); }
+    static void write(ValueOutput &out, const QString &member) { out.writeText(member); }
+};
+
+struct DateCodec
+{
+    static constexpr char code = 'L';
+    static QString typeString() { return QStringLiteral("Ljava/util/Date;"); }
+
+    template <class M> static void read(ValueInput &in, M &member)
+    {
+        if constexpr (IsOptional<M>::value) {
+            member = in.readDate();
+        } else {
+            const std::optional<qint64> date = in.readDate();
+            if (!date)
+                in.fail(QStringLiteral("expected a date, found null"));
+            member = *date;
+        }
+    }
+
+    template <class M> static void write(ValueOutput &out, const M &member)
+    {
+        out.writeDate(std::optional<qint64>(member));
+    }
+};
+
+template <class T> struct RecordCodec
+{
+    static constexpr char code = 'L';
+    static QString typeString() { return protocol::typeStringOfClass(recordType<T>().className()); }
+    static void read(ValueInput &in, std::shared_ptr<T> &member)
+    {
+        member = std::dynamic_pointer_cast<T>(in.readRecord(recordType<T>()));
+    }
+    static void write(ValueOutput &out, const std::shared_ptr<T> &member) { out.writeRecord(member.get()); }
+};
+
+template <class T, ListClass Class> struct ListCodec
+{
+    using Member = JavaVectorPtr<std::shared_ptr<T>>;
+    static constexpr char code = 'L';
+    static QString typeString()
+    {
+        return Class == ListClass::Vector ? QStringLiteral("Ljava/util/Vector;")
+                                          : QStringLiteral("Ljava/util/ArrayList;");
+    }
+    static void read(ValueInput &in, Member &member)
+    {
+        member = std::dynamic_pointer_cast<JavaVector<std::shared_ptr<T>>>(in.readList(Class, listType<T>()));
+    }
+    static void write(ValueOutput &out, const Member &member)
+    {
+        out.writeList(Class, listView(member.get()));
+    }
+};
+
+template <class E> struct ArrayCodec
+{
+    static constexpr char code = '[';
+
+    static QString arrayClass()
+    {
+        if constexpr (elementCode<E>() != 0)
+            return QStringLiteral("[") + QLatin1Char(elementCode<E>());
+        else if constexpr (std::is_same_v<E, QString>)
+            return protocol::StringArrayClass;
+        else
+            return QStringLiteral("[L") + recordType<typename E::element_type>().className()
+                + QLatin1Char(';');
+    }
+
+    static QString typeString() { return protocol::typeStringOfClass(arrayClass()); }
+
+    static std::optional<std::vector<E>> readArray(ValueInput &in)
+    {
+        if constexpr (elementCode<E>() != 0) {
+            const std::optional<QByteArray> bytes = in.readPrimitiveArray(elementCode<E>());
+            if (!bytes)
+                return std::nullopt;
+            const int size = protocol::primitiveSize(elementCode<E>());
+            const auto *p = reinterpret_cast<const uchar *>(bytes->constData());
+            std::vector<E> values;
+            values.reserve(std::size_t(bytes->size() / size));
+            for (qsizetype at = 0; at < bytes->size(); at += size)
+                values.push_back(fromBigEndian<E>(p + at));
+            return values;
+        } else if constexpr (std::is_same_v<E, QString>) {
+            return in.readTextArray();
+        } else {
+            using T = typename E::element_type;
+            auto records = in.readRecordArray(recordType<T>());
+            if (!records)
+                return std::nullopt;
+            std::vector<E> values;
+            values.reserve(records->size());
+            for (const auto &record : *records)
+                values.push_back(std::dynamic_pointer_cast<T>(record));
+            return values;
+        }
+    }
+
+    static void writeArray(ValueOutput &out, const std::vector<E> *values)
+    {
+        if constexpr (elementCode<E>() != 0) {
+            if (!values) {
+                out.writePrimitiveArray(elementCode<E>(), nullptr);
+                return;
+            }
+            QByteArray bytes;
+            bytes.reserve(qsizetype(values->size()) * protocol::primitiveSize(elementCode<E>()));
+            for (const auto &value : *values)
+                appendBigEndian<E>(bytes, value);
+            out.writePrimitiveArray(elementCode<E>(), &bytes);
+        } else if constexpr (std::is_same_v<E, QString>) {
+            out.writeTextArray(values);
+        } else {
+            if (!values) {
+                out.writeRecordArray(arrayClass(), nullptr);
+                return;
+            }
+            std::vector<const Storable *> records;
+            records.reserve(values->size());
+            for (const auto &value : *values)
+                records.push_back(value.get());
+            out.writeRecordArray(arrayClass(), &records);
+        }
+    }
+
+    template <class M> static void read(ValueInput &in, M &member)
+    {
+        if constexpr (IsOptional<M>::value) {
+            member = readArray(in);
+        } else {
+            std::optional<std::vector<E>> values = readArray(in);
+            if (!values)
+                in.fail(QStringLiteral("expected an array of class %1, found null").arg(arrayClass()));
+            member = std::move(*values);
+        }
+    }
+
+    template <class M> static void write(ValueOutput &out, const M &member)
+    {
+        if constexpr (IsOptional<M>::value)
+            writeArray(out, member ? &*member : nullptr);
+        else
+            writeArray(out, &member);
+    }
+};
+
+template <class C, class M, class Codec> class MemberBinding final : public FieldBinding
+{
+public:
+    MemberBinding(const QString &name, M C::*member)
+        : FieldBinding(name, Codec::code)
+        , member(member)
+    {
+    }
+
+    QString typeString() const override { return Codec::typeString(); }
+    void read(Storable &record, ValueInput &in) const override
+    {
+        Codec::read(in, static_cast<C &>(record).*member);
+    }
+    void write(const Storable &record, ValueOutput &out) const override
+    {
+        Codec::write(out, static_cast<const C &>(record).*member);
+    }
+
+private:
+    M C::*member;
+};
+
+} // namespace detail
+
+// Whether a class's stream identifier is fixed by its form, or is kept from
+// the stream it was read from (a class that declares none, whose identifier
+// the platform derived from its shape).
+enum class SerialVersion { Fixed, KeptFromStream };
+
+template <class C> class FormBuilder;
+
+// The stored form of one record class: its stream class name, identifier,
+// superclass and fields. Built once beside the record, in the order the
+// record lists its fields; kept in the protocol's field order.
+class ClassForm
+{
+public:
+    // For SerialVersion::KeptFromStream, `serialVersionUID` is the value a new
+    // stream uses.
+    template <class C>
+    static FormBuilder<C> build(
+        const QString &className, qint64 serialVersionUID, SerialVersion rule = SerialVersion::Fixed);
+
+    const QString &className() const { return name; }
+    qint64 serialVersionUID() const { return uid; }
+    SerialVersion serialVersionRule() const { return rule; }
+    const ClassForm *superForm() const { return superOf ? &superOf() : nullptr; }
+    bool isSameOrSubclassOf(const ClassForm &other) const;
+
+    // This class's own fields, primitive fields first, each group by name.
+    const std::vector<std::shared_ptr<const FieldBinding>> &fields() const { return bindings; }
+    const FieldBinding *field(QStringView fieldName) const;
+
+    // Abstract classes and classes without a default constructor only serve
+    // as superclasses.
+    bool isInstantiable() const { return factory != nullptr; }
+    std::shared_ptr<Storable> create() const { return factory ? factory() : nullptr; }
+    std::type_index cppType() const { return type; }
+
+protected:
+    using Factory = std::shared_ptr<Storable> (*)();
+
+    ClassForm(const QString &className, qint64 serialVersionUID, SerialVersion rule, std::type_index type,
+        Factory factory);
+
+    // Throws std::logic_error on a field name used twice.
+    void addField(std::shared_ptr<const FieldBinding> binding);
+
+    const ClassForm &(*superOf)() = nullptr;
+
+private:
+    QString name;
+    qint64 uid;
+    SerialVersion rule;
+    std::type_index type;
+    Factory factory;
+    std::vector<std::shared_ptr<const FieldBinding>> bindings;
+};
+
+// Builds the form of record class C from member pointers, so that private
+// members can be bound from inside the class:
+//
+//   const ClassForm &GolfHole::storedForm()
+//   {
+//       static const auto form = ClassForm::build<GolfHole>("golf.GolfHole", 800)
+//                                    .text("Name", &GolfHole::Name)
+//                                    .int32("Par", &GolfHole::Par);
+//       return form;
+//   }
+template <class C> class FormBuilder : public ClassForm
+{
+public:
+    FormBuilder(const QString &className, qint64 serialVersionUID, SerialVersion rule)
+        : ClassForm(className, serialVersionUID, rule, typeid(C), factoryOf())
+    {
+        static_assert(std::is_base_of_v<Storable, C>, "stored records derive from Storable");
+    }
+
+    // The stored superclass, whose fields its own form binds.
+    template <class Base> FormBuilder &extends()
+    {
+        static_assert(std::is_base_of_v<Base, C> && !std::is_same_v<Base, C>);
+        superOf = &Base::storedForm;
+        return *this;
+    }
+
+    template <detail::SignedOfSize<1> M> FormBuilder &int8(const QString &name, M C::*member)
+    {
+        return add<detail::PrimitiveCodec<'B'>>(name, member);
+    }
+    template <detail::SignedOfSize<2> M> FormBuilder &int16(const QString &name, M C::*member)
+    {
+        return add<detail::PrimitiveCodec<'S'>>(name, member);
+    }
+    template <detail::SignedOfSize<4> M> FormBuilder &int32(const QString &name, M C::*member)
+    {
+        return add<detail::PrimitiveCodec<'I'>>(name, member);
+    }
+    template <detail::SignedOfSize<8> M> FormBuilder &int64(const QString &name, M C::*member)
+    {
+        return add<detail::PrimitiveCodec<'J'>>(name, member);
+    }
+    FormBuilder &float32(const QString &name, float C::*member)
+    {
+        return add<detail::PrimitiveCodec<'F'>>(name, member);
+    }
+    FormBuilder &float64(const QString &name, double C::*member)
+    {
+        return add<detail::PrimitiveCodec<'D'>>(name, member);
+    }
+    FormBuilder &boolean(const QString &name, bool C::*member)
+    {
+        return add<detail::PrimitiveCodec<'Z'>>(name, member);
+    }
+    template <detail::Char16 M> FormBuilder &char16(const QString &name, M C::*member)
+    {
+        return add<detail::PrimitiveCodec<'C'>>(name, member);
+    }
+
+    // A java.lang.String; a null QString is a null text.
+    FormBuilder &text(const QString &name, QString C::*member)
+    {
+        return add<detail::TextCodec>(name, member);
+    }
+
+    // A java.util.Date: qint64 milliseconds (never null) or std::optional<qint64>.
+    template <detail::DateMember M> FormBuilder &date(const QString &name, M C::*member)
+    {
+        return add<detail::DateCodec>(name, member);
+    }
+
+    // A reference to a record of class T (or a subclass), possibly null.
+    template <class T> FormBuilder &record(const QString &name, std::shared_ptr<T> C::*member)
+    {
+        return add<detail::RecordCodec<T>>(name, member);
+    }
+
+    // A java.util.Vector of records of class T, possibly null; the reader
+    // also takes a java.util.ArrayList here.
+    template <class T> FormBuilder &vector(const QString &name, JavaVectorPtr<std::shared_ptr<T>> C::*member)
+    {
+        return add<detail::ListCodec<T, ListClass::Vector>>(name, member);
+    }
+
+    // A java.util.ArrayList of records of class T, possibly null.
+    template <class T>
+    FormBuilder &arrayList(const QString &name, JavaVectorPtr<std::shared_ptr<T>> C::*member)
+    {
+        return add<detail::ListCodec<T, ListClass::ArrayList>>(name, member);
+    }
+
+    // An array of primitives ([I, [B, [Z, ...), texts ([Ljava.lang.String;)
+    // or records ([Lgolf.GolfHole;). A std::vector is never null; a
+    // std::optional one may be.
+    template <class E> FormBuilder &array(const QString &name, std::vector<E> C::*member)
+    {
+        return add<detail::ArrayCodec<E>>(name, member);
+    }
+    template <class E> FormBuilder &array(const QString &name, std::optional<std::vector<E>> C::*member)
+    {
+        return add<detail::ArrayCodec<E>>(name, member);
+    }
+
+private:
+    static Factory factoryOf()
+    {
+        if constexpr (std::is_default_constructible_v<C> && !std::is_abstract_v<C>)
+            return []() -> std::shared_ptr<Storable> { return std::make_shared<C>(); };
+        else
+            return nullptr;
+    }
+
+    template <class Codec, class M> FormBuilder &add(const QString &name, M C::*member)
+    {
+        addField(std::make_shared<detail::MemberBinding<C, M, Codec>>(name, member));
+        return *this;
+    }
+};
+
+template <class C>
+FormBuilder<C> ClassForm::build(const QString &className, qint64 serialVersionUID, SerialVersion rule)
+{
+    return FormBuilder<C>(className, serialVersionUID, rule);
+}
+
+} // namespace platform::objstream

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "platform/objstream/Storable.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace platform::objstream {
+
+struct RecordType;
+struct ListType;
+
+// The two platform list classes a JavaVector travels as.
+enum class ListClass { Vector, ArrayList };
+
+// A JavaVector as the writer sees it, whatever its element type.
+struct ListView
+{
+    const Storable *list = nullptr; // its identity; null for a null list
+    int size = 0;
+    int capacity = 0;
+    int capacityIncrement = 0;
+    const Storable *(*elementAt)(const Storable &list, int index) = nullptr;
+};
+
+// What a field binding reads through: the reader, positioned on the field's
+// value. Every call checks what it finds against what it asks for and throws
+// StreamError when they differ.
+class ValueInput
+{
+public:
+    virtual qint8 readInt8() = 0;
+    virtual qint16 readInt16() = 0;
+    virtual char16_t readChar16() = 0;
+    virtual qint32 readInt32() = 0;
+    virtual qint64 readInt64() = 0;
+    virtual float readFloat32() = 0;
+    virtual double readFloat64() = 0;
+    virtual bool readBoolean() = 0;
+
+    // A null text is a null QString.
+    virtual QString readText() = 0;
+    virtual std::optional<qint64> readDate() = 0;
+    virtual std::shared_ptr<Storable> readRecord(const RecordType &type) = 0;
+    // The JavaVector<std::shared_ptr<T>> that `type` makes, or null.
+    virtual std::shared_ptr<Storable> readList(ListClass listClass, const ListType &type) = 0;
+    // The elements in the stream's big-endian form.
+    virtual std::optional<QByteArray> readPrimitiveArray(char elementCode) = 0;
+    virtual std::optional<std::vector<std::shared_ptr<Storable>>> readRecordArray(const RecordType &type) = 0;
+    virtual std::optional<std::vector<QString>> readTextArray() = 0;
+
+    // Throws StreamError at the current offset, naming the field being read.
+    [[noreturn]] virtual void fail(const QString &problem) = 0;
+
+protected:
+    ~ValueInput() = default;
+};
+
+// What a field binding writes through: the writer.
+class ValueOutput
+{
+public:
+    virtual void writeInt8(qint8 value) = 0;
+    virtual void writeInt16(qint16 value) = 0;
+    virtual void writeChar16(char16_t value) = 0;
+    virtual void writeInt32(qint32 value) = 0;
+    virtual void writeInt64(qint64 value) = 0;
+    virtual void writeFloat32(float value) = 0;
+    virtual void writeFloat64(double value) = 0;
+    virtual void writeBoolean(bool value) = 0;
+
+    virtual void writeText(const QString &text) = 0;
+    virtual void writeDate(std::optional<qint64> millis) = 0;
+    virtual void writeRecord(const Storable *record) = 0;
+    virtual void writeList(ListClass listClass, const ListView &list) = 0;
+    // Null for a null array; otherwise the elements in big-endian form.
+    virtual void writePrimitiveArray(char elementCode, const QByteArray *bigEndian) = 0;
+    virtual void writeRecordArray(const QString &arrayClass, const std::vector<const Storable *> *elements)
+        = 0;
+    virtual void writeTextArray(const std::vector<QString> *elements) = 0;
+
+protected:
+    ~ValueOutput() = default;
+};
+
+} // namespace platform::objstream

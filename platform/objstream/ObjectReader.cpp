@@ -1,0 +1,1265 @@
+#include "platform/objstream/ObjectReader.h"
+
+#include "platform/objstream/ModifiedUtf8.h"
+#include "platform/objstream/Protocol.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <bit>
+#include <variant>
+#include <vector>
+
+namespace platform::objstream {
+
+using namespace protocol;
+
+namespace {
+
+// Real files nest a few dozen levels at most; the bound keeps hostile input
+// from exhausting the stack.
+constexpr int MaxDepth = 200;
+
+// A reference to an array copies its elements into the field it lands in, so
+// a short stream could ask for huge copies. Copies beyond this allowance (in
+// bytes) are refused.
+constexpr qint64 CopyAllowanceBase = 64ll * 1024 * 1024;
+constexpr qint64 CopyAllowancePerStreamByte = 16;
+
+enum class ClassKind { Record, Vector, ArrayList, Date, Array };
+
+struct StreamField
+{
+    char code = 0;
+    QString name;
+    QString typeString;
+    qint64 offset = 0;
+    const FieldBinding *binding = nullptr; // our field of that name, if any
+};
+
+// A class descriptor as the stream gave it, resolved against the allow-list.
+struct StreamClass
+{
+    QString name;
+    qint64 uid = 0;
+    quint8 flags = 0;
+    ClassKind kind = ClassKind::Record;
+    std::vector<StreamField> fields;
+    std::shared_ptr<const StreamClass> super;
+    const ClassForm *form = nullptr; // records
+    char componentCode = 0; // arrays: element type code, 'L' for objects
+    const ClassForm *componentForm = nullptr; // arrays of records
+
+    bool hasWriteMethod() const { return flags & SC_WRITE_METHOD; }
+};
+using StreamClassPtr = std::shared_ptr<const StreamClass>;
+
+struct DateValue
+{
+    qint64 millis = 0;
+};
+
+struct ListValue
+{
+    std::shared_ptr<Storable> list;
+    ListClass listClass = ListClass::Vector;
+};
+
+struct PrimitiveArray
+{
+    char code = 0;
+    QByteArray bytes;
+};
+
+struct ObjectArray;
+
+// Null, a text, a record, a list, a date or an array.
+using Value = std::variant<std::monostate, QString, std::shared_ptr<Storable>, ListValue, DateValue,
+    std::shared_ptr<const PrimitiveArray>, std::shared_ptr<ObjectArray>>;
+
+struct ObjectArray
+{
+    ObjectArray() = default;
+    ObjectArray(const ObjectArray &) = delete;
+    ObjectArray &operator=(const ObjectArray &) = delete;
+    ~ObjectArray();
+
+    std::vector<Value> elements;
+};
+
+// Arrays holding arrays can chain as far as the stream is long; releasing
+// them one at a time keeps the stack flat.
+ObjectArray::~ObjectArray()
+{
+    std::vector<std::shared_ptr<ObjectArray>> pending;
+    auto release = [&pending](std::vector<Value> &values) {
+        for (Value &value : values) {
+            if (auto *array = std::get_if<std::shared_ptr<ObjectArray>>(&value))
+                pending.push_back(std::move(*array));
+        }
+        values.clear();
+    };
+    release(elements);
+    while (!pending.empty()) {
+        std::shared_ptr<ObjectArray> array = std::move(pending.back());
+        pending.pop_back();
+        if (array.use_count() == 1)
+            release(array->elements);
+    }
+}
+
+struct Handle
+{
+    StreamClassPtr descriptor; // the descriptor itself, or the class of the object
+    bool isDescriptor = false;
+    bool complete = false;
+    Value value;
+};
+
+// What the reader expects at a point of the stream.
+struct Expect
+{
+    enum class Kind { Any, Text, Record, List, Date, PrimitiveArray, RecordArray, TextArray, ElementArray };
+
+    Kind kind = Kind::Any;
+    const RecordType *record = nullptr; // Record, RecordArray, ElementArray
+    const ListType *list = nullptr; // List
+    ListClass listClass = ListClass::Vector;
+    char code = 0; // PrimitiveArray
+
+    static Expect any() { return {}; }
+    static Expect text() { return { Kind::Text }; }
+    static Expect date() { return { Kind::Date }; }
+    static Expect recordOf(const RecordType &type) { return { Kind::Record, &type }; }
+    static Expect listOf(ListClass listClass, const ListType &type)
+    {
+        return { Kind::List, &type.element, &type, listClass };
+    }
+    static Expect primitiveArray(char code)
+    {
+        return { Kind::PrimitiveArray, nullptr, nullptr, ListClass::Vector, code };
+    }
+    static Expect recordArray(const RecordType &type) { return { Kind::RecordArray, &type }; }
+    static Expect textArray() { return { Kind::TextArray }; }
+    static Expect elementArray(const RecordType &type) { return { Kind::ElementArray, &type }; }
+
+    bool isCopiedArray() const
+    {
+        return kind == Kind::PrimitiveArray || kind == Kind::RecordArray || kind == Kind::TextArray
+            || kind == Kind::ElementArray;
+    }
+
+    QString recordName() const
+    {
+        return record->form ? QStringLiteral("class ") + record->className()
+                            : QStringLiteral("any stored class");
+    }
+
+    QString describe() const
+    {
+        switch (kind) {
+        case Kind::Any:
+            return QStringLiteral("an object");
+        case Kind::Text:
+            return QStringLiteral("a text");
+        case Kind::Record:
+            return QStringLiteral("a record of ") + recordName();
+        case Kind::List:
+            return (listClass == ListClass::Vector ? QStringLiteral("a java.util.Vector of records of ")
+                                                   : QStringLiteral("a java.util.ArrayList of records of "))
+                + recordName();
+        case Kind::Date:
+            return QStringLiteral("a java.util.Date");
+        case Kind::PrimitiveArray:
+            return QStringLiteral("an array of class [") + QLatin1Char(code);
+        case Kind::RecordArray:
+            return QStringLiteral("an array of records of ") + recordName();
+        case Kind::TextArray:
+            return QStringLiteral("an array of class ") + StringArrayClass;
+        case Kind::ElementArray:
+            return QStringLiteral("the element array of a list of ") + recordName();
+        }
+        return {};
+    }
+};
+
+QString hex(quint64 value, int digits)
+{
+    return QStringLiteral("0x%1").arg(value, digits, 16, QLatin1Char('0'));
+}
+
+QString describeTypeCode(quint8 tc)
+{
+    switch (tc) {
+    case TC_NULL:
+        return QStringLiteral("null");
+    case TC_REFERENCE:
+        return QStringLiteral("a reference");
+    case TC_CLASSDESC:
+        return QStringLiteral("a class descriptor");
+    case TC_OBJECT:
+        return QStringLiteral("an object");
+    case TC_STRING:
+    case TC_LONGSTRING:
+        return QStringLiteral("a text");
+    case TC_ARRAY:
+        return QStringLiteral("an array");
+    case TC_CLASS:
+        return QStringLiteral("a class object");
+    case TC_BLOCKDATA:
+    case TC_BLOCKDATALONG:
+        return QStringLiteral("block data");
+    case TC_ENDBLOCKDATA:
+        return QStringLiteral("the end of block data");
+    case TC_RESET:
+        return QStringLiteral("a reset");
+    case TC_EXCEPTION:
+        return QStringLiteral("an exception marker");
+    case TC_PROXYCLASSDESC:
+        return QStringLiteral("a proxy class descriptor");
+    case TC_ENUM:
+        return QStringLiteral("an enum constant");
+    default:
+        return QStringLiteral("type code ") + hex(tc, 2);
+    }
+}
+
+} // namespace
+
+// The reading state of one stream; the field bindings read through it.
+class ReaderCore final : public ValueInput
+{
+public:
+    ReaderCore(const QByteArray &stream, const ClassRegistry &registry);
+
+    std::shared_ptr<Storable> readTopLevel(const RecordType &type);
+    bool atEnd() const { return pos == size; }
+    qint64 offset() const { return pos; }
+    const DescriptorMemo &descriptors() const { return memo; }
+
+    qint8 readInt8() override { return qint8(bigEndian(1)); }
+    qint16 readInt16() override { return qint16(bigEndian(2)); }
+    char16_t readChar16() override { return char16_t(bigEndian(2)); }
+    qint32 readInt32() override { return qint32(quint32(bigEndian(4))); }
+    qint64 readInt64() override { return qint64(bigEndian(8)); }
+    float readFloat32() override { return std::bit_cast<float>(quint32(bigEndian(4))); }
+    double readFloat64() override { return std::bit_cast<double>(bigEndian(8)); }
+    bool readBoolean() override { return bigEndian(1) != 0; }
+
+    QString readText() override;
+    std::optional<qint64> readDate() override;
+    std::shared_ptr<Storable> readRecord(const RecordType &type) override;
+    std::shared_ptr<Storable> readList(ListClass listClass, const ListType &type) override;
+    std::optional<QByteArray> readPrimitiveArray(char elementCode) override;
+    std::optional<std::vector<std::shared_ptr<Storable>>> readRecordArray(const RecordType &type) override;
+    std::optional<std::vector<QString>> readTextArray() override;
+
+    [[noreturn]] void fail(const QString &problem) override { error(problem, pos); }
+
+private:
+    class CustomData;
+    class DepthGuard;
+    class FieldContext;
+
+    [[noreturn]] void error(const QString &problem, qint64 at) const;
+    [[noreturn]] void mismatch(const Expect &expect, const QString &found, qint64 at) const;
+
+    qint64 bytesLeft() const { return size - pos; }
+    void need(qint64 count);
+    quint8 byte();
+    quint64 bigEndian(int count);
+    QString readUtf();
+    void skipField(const StreamField &field);
+
+    qint32 newHandle(Handle handle);
+    const Handle &handleAt(qint64 at);
+
+    Value readContent(const Expect &expect);
+    Value readReference(const Expect &expect, qint64 at);
+    Value readNewString(bool isLong, const Expect &expect, qint64 at);
+    Value readNewArray(const Expect &expect, qint64 at);
+    Value readNewObject(const Expect &expect, qint64 at);
+    Value readNewRecord(const StreamClassPtr &type, const Expect &expect, qint64 at);
+    Value readNewList(const StreamClassPtr &type, ListClass listClass, const ListType &listType);
+    Value readNewDate(const StreamClassPtr &type);
+    void readVectorData(const StreamClass &type, Storable &list, const ListType &listType);
+    void readArrayListData(const StreamClass &type, Storable &list, const ListType &listType);
+    void readClassData(const StreamClass &level, Storable *object);
+
+    StreamClassPtr readClassDesc();
+    StreamClassPtr readNewClassDesc();
+    QString readTypeString();
+    void classify(StreamClass &type, qint64 at) const;
+    void resolve(StreamClass &type, qint64 uidAt, qint64 superAt) const;
+
+    bool matches(const Handle &handle, const Expect &expect) const;
+    bool arrayFits(const StreamClass &type, const RecordType &element) const;
+    QString describe(const Handle &handle) const;
+    void chargeCopy(const Value &value, qint64 at);
+
+    QByteArray data;
+    const uchar *bytes;
+    qint64 size;
+    qint64 pos = 0;
+    const ClassRegistry &registry;
+    std::vector<Handle> handles;
+    DescriptorMemo memo;
+    int depth = 0;
+    qint64 copyAllowance;
+    const StreamClass *contextClass = nullptr;
+    const StreamField *contextField = nullptr;
+};
+
+class ReaderCore::DepthGuard
+{
+public:
+    explicit DepthGuard(ReaderCore &reader)
+        : r(reader)
+    {
+        if (r.depth >= MaxDepth)
+            r.error(QStringLiteral("objects nested deeper than %1 levels").arg(MaxDepth), r.pos);
+        ++r.depth;
+    }
+    ~DepthGuard() { --r.depth; }
+    DepthGuard(const DepthGuard &) = delete;
+    DepthGuard &operator=(const DepthGuard &) = delete;
+
+private:
+    ReaderCore &r;
+};
+
+// Names the field being read in every error raised while reading it.
+class ReaderCore::FieldContext
+{
+public:
+    FieldContext(ReaderCore &reader, const StreamClass &type, const StreamField &field)
+        : r(reader)
+        , savedClass(r.contextClass)
+        , savedField(r.contextField)
+    {
+        r.contextClass = &type;
+        r.contextField = &field;
+    }
+    ~FieldContext()
+    {
+        r.contextClass = savedClass;
+        r.contextField = savedField;
+    }
+    FieldContext(const FieldContext &) = delete;
+    FieldContext &operator=(const FieldContext &) = delete;
+
+private:
+    ReaderCore &r;
+    const StreamClass *savedClass;
+    const StreamField *savedField;
+};
+
+// The data a class's own write method added after its fields: block data
+// and objects up to the end-of-block-data marker.
+class ReaderCore::CustomData
+{
+public:
+    explicit CustomData(ReaderCore &reader)
+        : r(reader)
+    {
+    }
+
+    qint32 readInt32() { return qint32(quint32(bits(4))); }
+    qint64 readInt64() { return qint64(bits(8)); }
+
+    Value readObject(const Expect &expect)
+    {
+        if (remaining > 0)
+            r.error(QStringLiteral("expected %1, found %2 bytes of block data")
+                        .arg(expect.describe())
+                        .arg(remaining),
+                r.pos);
+        return r.readContent(expect);
+    }
+
+    // Skips whatever is left, as the platform does, objects included.
+    void finish()
+    {
+        for (;;) {
+            if (remaining > 0) {
+                r.pos += remaining;
+                remaining = 0;
+            }
+            r.need(1);
+            const quint8 tc = r.bytes[r.pos];
+            if (tc == TC_ENDBLOCKDATA) {
+                ++r.pos;
+                return;
+            }
+            if (tc == TC_BLOCKDATA || tc == TC_BLOCKDATALONG)
+                nextBlock();
+            else
+                r.readContent(Expect::any());
+        }
+    }
+
+private:
+    quint64 bits(int count)
+    {
+        quint64 value = 0;
+        for (int i = 0; i < count; ++i) {
+            while (remaining == 0)
+                nextBlock();
+            value = (value << 8) | r.byte();
+            --remaining;
+        }
+        return value;
+    }
+
+    void nextBlock()
+    {
+        const qint64 at = r.pos;
+        const quint8 tc = r.byte();
+        if (tc == TC_BLOCKDATA) {
+            remaining = r.byte();
+        } else if (tc == TC_BLOCKDATALONG) {
+            const qint32 length = r.readInt32();
+            if (length < 0)
+                r.error(QStringLiteral("negative block data length %1").arg(length), at);
+            remaining = length;
+        } else {
+            r.error(QStringLiteral("expected block data, found %1").arg(describeTypeCode(tc)), at);
+        }
+        if (remaining > r.bytesLeft())
+            r.error(QStringLiteral("block data of %1 bytes, but only %2 bytes left")
+                        .arg(remaining)
+                        .arg(r.bytesLeft()),
+                at);
+    }
+
+    ReaderCore &r;
+    qint64 remaining = 0;
+};
+
+ReaderCore::ReaderCore(const QByteArray &stream, const ClassRegistry &registry)
+    : data(stream)
+    , bytes(reinterpret_cast<const uchar *>(data.constData()))
+    , size(data.size())
+    , registry(registry)
+    , copyAllowance(CopyAllowanceBase + CopyAllowancePerStreamByte * data.size())
+{
+    if (size < 4 || bigEndian(2) != StreamMagic || bigEndian(2) != StreamVersion)
+        error(QStringLiteral("expected the stream header AC ED 00 05"), 0);
+}
+
+void ReaderCore::error(const QString &problem, qint64 at) const
+{
+    if (contextField)
+        throw StreamError(
+            QStringLiteral("%1 (field %2 of %3)").arg(problem, contextField->name, contextClass->name), at);
+    throw StreamError(problem, at);
+}
+
+void ReaderCore::mismatch(const Expect &expect, const QString &found, qint64 at) const
+{
+    error(QStringLiteral("expected %1, found %2").arg(expect.describe(), found), at);
+}
+
+void ReaderCore::need(qint64 count)
+{
+    if (count > bytesLeft())
+        error(
+            QStringLiteral("stream ends: %1 more bytes expected, %2 left").arg(count).arg(bytesLeft()), pos);
+}
+
+quint8 ReaderCore::byte()
+{
+    need(1);
+    return bytes[pos++];
+}
+
+quint64 ReaderCore::bigEndian(int count)
+{
+    need(count);
+    quint64 value = 0;
+    for (int i = 0; i < count; ++i)
+        value = (value << 8) | bytes[pos++];
+    return value;
+}
+
+QString ReaderCore::readUtf()
+{
+    const qint64 length = qint64(bigEndian(2));
+    need(length);
+    qsizetype errorAt = 0;
+    std::optional<QString> text = mutf8::decode(QByteArrayView(bytes + pos, length), &errorAt);
+    if (!text)
+        error(QStringLiteral("malformed modified UTF-8"), pos + errorAt);
+    pos += length;
+    return *std::move(text);
+}
+
+void ReaderCore::skipField(const StreamField &field)
+{
+    if (isPrimitiveCode(field.code)) {
+        need(primitiveSize(field.code));
+        pos += primitiveSize(field.code);
+    } else {
+        readContent(Expect::any());
+    }
+}
+
+qint32 ReaderCore::newHandle(Handle handle)
+{
+    handles.push_back(std::move(handle));
+    return qint32(handles.size() - 1);
+}
+
+std::shared_ptr<Storable> ReaderCore::readTopLevel(const RecordType &type)
+{
+    while (pos < size && bytes[pos] == TC_RESET) {
+        ++pos;
+        handles.clear();
+    }
+    Value value = readContent(Expect::recordOf(type));
+    if (auto *record = std::get_if<std::shared_ptr<Storable>>(&value))
+        return *record;
+    return nullptr;
+}
+
+QString ReaderCore::readText()
+{
+    Value value = readContent(Expect::text());
+    if (auto *text = std::get_if<QString>(&value))
+        return *text;
+    return QString();
+}
+
+std::optional<qint64> ReaderCore::readDate()
+{
+    const Value value = readContent(Expect::date());
+    if (auto *date = std::get_if<DateValue>(&value))
+        return date->millis;
+    return std::nullopt;
+}
+
+std::shared_ptr<Storable> ReaderCore::readRecord(const RecordType &type)
+{
+    Value value = readContent(Expect::recordOf(type));
+    if (auto *record = std::get_if<std::shared_ptr<Storable>>(&value))
+        return *record;
+    return nullptr;
+}
+
+std::shared_ptr<Storable> ReaderCore::readList(ListClass listClass, const ListType &type)
+{
+    Value value = readContent(Expect::listOf(listClass, type));
+    if (auto *list = std::get_if<ListValue>(&value))
+        return list->list;
+    return nullptr;
+}
+
+std::optional<QByteArray> ReaderCore::readPrimitiveArray(char elementCode)
+{
+    const Value value = readContent(Expect::primitiveArray(elementCode));
+    if (auto *array = std::get_if<std::shared_ptr<const PrimitiveArray>>(&value))
+        return (*array)->bytes;
+    return std::nullopt;
+}
+
+std::optional<std::vector<std::shared_ptr<Storable>>> ReaderCore::readRecordArray(const RecordType &type)
+{
+    const Value value = readContent(Expect::recordArray(type));
+    auto *array = std::get_if<std::shared_ptr<ObjectArray>>(&value);
+    if (!array)
+        return std::nullopt;
+    std::vector<std::shared_ptr<Storable>> records;
+    records.reserve((*array)->elements.size());
+    for (const Value &element : (*array)->elements) {
+        auto *record = std::get_if<std::shared_ptr<Storable>>(&element);
+        records.push_back(record ? *record : nullptr);
+    }
+    return records;
+}
+
+std::optional<std::vector<QString>> ReaderCore::readTextArray()
+{
+    const Value value = readContent(Expect::textArray());
+    auto *array = std::get_if<std::shared_ptr<ObjectArray>>(&value);
+    if (!array)
+        return std::nullopt;
+    std::vector<QString> texts;
+    texts.reserve((*array)->elements.size());
+    for (const Value &element : (*array)->elements) {
+        auto *text = std::get_if<QString>(&element);
+        texts.push_back(text ? *text : QString());
+    }
+    return texts;
+}
+
+Value ReaderCore::readContent(const Expect &expect)
+{
+    DepthGuard guard(*this);
+    const qint64 at = pos;
+    const quint8 tc = byte();
+    switch (tc) {
+    case TC_NULL:
+        return std::monostate();
+    case TC_REFERENCE:
+        return readReference(expect, at);
+    case TC_STRING:
+    case TC_LONGSTRING:
+        return readNewString(tc == TC_LONGSTRING, expect, at);
+    case TC_ARRAY:
+        return readNewArray(expect, at);
+    case TC_OBJECT:
+        return readNewObject(expect, at);
+    case TC_ENUM:
+        error(QStringLiteral("enum constants are not supported"), at);
+    case TC_CLASS:
+        error(QStringLiteral("class objects are not supported"), at);
+    case TC_RESET:
+        error(QStringLiteral("expected %1, found a reset inside an object").arg(expect.describe()), at);
+    case TC_EXCEPTION:
+        error(QStringLiteral("the writer failed here (exception marker)"), at);
+    default:
+        mismatch(expect, describeTypeCode(tc), at);
+    }
+}
+
+const Handle &ReaderCore::handleAt(qint64 at)
+{
+    const qint32 wire = readInt32();
+    const qint64 index = qint64(wire) - BaseWireHandle;
+    if (index < 0 || index >= qint64(handles.size()))
+        error(QStringLiteral("reference to handle %1, which is not defined (%2 handles defined)")
+                  .arg(hex(quint32(wire), 8))
+                  .arg(handles.size()),
+            at);
+    return handles[std::size_t(index)];
+}
+
+Value ReaderCore::readReference(const Expect &expect, qint64 at)
+{
+    const Handle &handle = handleAt(at);
+    if (handle.isDescriptor)
+        mismatch(
+            expect, QStringLiteral("a reference to the class descriptor of ") + handle.descriptor->name, at);
+    if (!handle.complete)
+        error(QStringLiteral("reference to an object that is still being read (a cycle)"), at);
+    if (!matches(handle, expect))
+        mismatch(expect, QStringLiteral("a reference to ") + describe(handle), at);
+    if (expect.isCopiedArray())
+        chargeCopy(handle.value, at);
+    return handle.value;
+}
+
+void ReaderCore::chargeCopy(const Value &value, qint64 at)
+{
+    qint64 cost = 0;
+    if (auto *primitive = std::get_if<std::shared_ptr<const PrimitiveArray>>(&value))
+        cost = (*primitive)->bytes.size();
+    else if (auto *objects = std::get_if<std::shared_ptr<ObjectArray>>(&value))
+        cost = qint64((*objects)->elements.size()) * 16;
+    copyAllowance -= cost;
+    if (copyAllowance < 0)
+        error(QStringLiteral("references to arrays would copy more data than the stream can hold"), at);
+}
+
+bool ReaderCore::arrayFits(const StreamClass &type, const RecordType &element) const
+{
+    if (type.kind != ClassKind::Array || type.componentCode != 'L')
+        return false;
+    if (!element.form)
+        return type.componentForm || type.name == ObjectArrayClass;
+    return type.componentForm && type.componentForm->isSameOrSubclassOf(element.form());
+}
+
+bool ReaderCore::matches(const Handle &handle, const Expect &expect) const
+{
+    const Value &value = handle.value;
+    auto recordsFit = [&](const ObjectArray &array) {
+        for (const Value &element : array.elements) {
+            if (std::holds_alternative<std::monostate>(element))
+                continue;
+            auto *record = std::get_if<std::shared_ptr<Storable>>(&element);
+            if (!record || !expect.record->accepts(**record))
+                return false;
+        }
+        return true;
+    };
+    auto *objects = std::get_if<std::shared_ptr<ObjectArray>>(&value);
+    switch (expect.kind) {
+    case Expect::Kind::Any:
+        return true;
+    case Expect::Kind::Text:
+        return std::holds_alternative<QString>(value);
+    case Expect::Kind::Record: {
+        auto *record = std::get_if<std::shared_ptr<Storable>>(&value);
+        return record && expect.record->accepts(**record);
+    }
+    case Expect::Kind::List: {
+        auto *list = std::get_if<ListValue>(&value);
+        return list && expect.list->isList(*list->list)
+            && (expect.listClass == ListClass::Vector || list->listClass == ListClass::ArrayList);
+    }
+    case Expect::Kind::Date:
+        return std::holds_alternative<DateValue>(value);
+    case Expect::Kind::PrimitiveArray: {
+        auto *array = std::get_if<std::shared_ptr<const PrimitiveArray>>(&value);
+        return array && (*array)->code == expect.code;
+    }
+    case Expect::Kind::RecordArray:
+        return objects && arrayFits(*handle.descriptor, *expect.record) && recordsFit(**objects);
+    case Expect::Kind::ElementArray:
+        return objects && handle.descriptor->name == ObjectArrayClass && recordsFit(**objects);
+    case Expect::Kind::TextArray:
+        if (!objects || handle.descriptor->name != StringArrayClass)
+            return false;
+        for (const Value &element : (*objects)->elements) {
+            if (!std::holds_alternative<std::monostate>(element) && !std::holds_alternative<QString>(element))
+                return false;
+        }
+        return true;
+    }
+    return false;
+}
+
+QString ReaderCore::describe(const Handle &handle) const
+{
+    if (std::holds_alternative<QString>(handle.value))
+        return QStringLiteral("a text");
+    if (std::holds_alternative<std::shared_ptr<Storable>>(handle.value)
+        || std::holds_alternative<ListValue>(handle.value) || std::holds_alternative<DateValue>(handle.value))
+        return QStringLiteral("an object of class ") + handle.descriptor->name;
+    if (handle.descriptor && handle.descriptor->kind == ClassKind::Array)
+        return QStringLiteral("an array of class ") + handle.descriptor->name;
+    return QStringLiteral("null");
+}
+
+Value ReaderCore::readNewString(bool isLong, const Expect &expect, qint64 at)
+{
+    if (expect.kind != Expect::Kind::Any && expect.kind != Expect::Kind::Text)
+        mismatch(expect, QStringLiteral("a text"), at);
+    const qint64 lengthAt = pos;
+    const qint64 length = isLong ? readInt64() : qint64(bigEndian(2));
+    if (length < 0 || length > bytesLeft())
+        error(QStringLiteral("text of %1 bytes, but only %2 bytes left").arg(length).arg(bytesLeft()),
+            lengthAt);
+    qsizetype errorAt = 0;
+    std::optional<QString> text = mutf8::decode(QByteArrayView(bytes + pos, length), &errorAt);
+    if (!text)
+        error(QStringLiteral("malformed modified UTF-8 in a text"), pos + errorAt);
+    pos += length;
+    newHandle({ nullptr, false, true, *text });
+    return *std::move(text);
+}
+
+Value ReaderCore::readNewArray(const Expect &expect, qint64 at)
+{
+    const qint64 typeAt = pos;
+    const StreamClassPtr type = readClassDesc();
+    if (!type)
+        error(QStringLiteral("expected the class descriptor of an array, found null"), typeAt);
+    if (type->kind != ClassKind::Array)
+        error(QStringLiteral("expected an array class, found class ") + type->name, typeAt);
+
+    const QString found = QStringLiteral("an array of class ") + type->name;
+    Expect element = Expect::any();
+    switch (expect.kind) {
+    case Expect::Kind::Any:
+        break;
+    case Expect::Kind::PrimitiveArray:
+        if (type->componentCode != expect.code)
+            mismatch(expect, found, at);
+        break;
+    case Expect::Kind::RecordArray:
+        if (!arrayFits(*type, *expect.record))
+            mismatch(expect, found, at);
+        element = Expect::recordOf(*expect.record);
+        break;
+    case Expect::Kind::ElementArray:
+        if (type->name != ObjectArrayClass)
+            mismatch(expect, found, at);
+        element = Expect::recordOf(*expect.record);
+        break;
+    case Expect::Kind::TextArray:
+        if (type->name != StringArrayClass)
+            mismatch(expect, found, at);
+        element = Expect::text();
+        break;
+    default:
+        mismatch(expect, found, at);
+    }
+
+    const qint32 handle = newHandle({ type, false, false, std::monostate() });
+    const qint64 lengthAt = pos;
+    const qint32 length = readInt32();
+    if (length < 0)
+        error(QStringLiteral("negative array length %1").arg(length), lengthAt);
+    if (type->componentCode != 'L') {
+        const qint64 byteCount = qint64(length) * primitiveSize(type->componentCode);
+        if (byteCount > bytesLeft())
+            error(QStringLiteral("array of %1 elements needs %2 bytes, but only %3 bytes left")
+                      .arg(length)
+                      .arg(byteCount)
+                      .arg(bytesLeft()),
+                lengthAt);
+        auto array = std::make_shared<PrimitiveArray>();
+        array->code = type->componentCode;
+        array->bytes = QByteArray(reinterpret_cast<const char *>(bytes + pos), byteCount);
+        pos += byteCount;
+        handles[std::size_t(handle)].value = std::shared_ptr<const PrimitiveArray>(array);
+        handles[std::size_t(handle)].complete = true;
+        return std::shared_ptr<const PrimitiveArray>(std::move(array));
+    }
+    // Every element takes at least one byte.
+    if (length > bytesLeft())
+        error(QStringLiteral("array of %1 elements, but only %2 bytes left").arg(length).arg(bytesLeft()),
+            lengthAt);
+    auto array = std::make_shared<ObjectArray>();
+    array->elements.reserve(std::size_t(length));
+    for (qint32 i = 0; i < length; ++i)
+        array->elements.push_back(readContent(element));
+    handles[std::size_t(handle)].value = array;
+    handles[std::size_t(handle)].complete = true;
+    return array;
+}
+
+Value ReaderCore::readNewObject(const Expect &expect, qint64 at)
+{
+    const qint64 typeAt = pos;
+    const StreamClassPtr type = readClassDesc();
+    if (!type)
+        error(QStringLiteral("expected the class descriptor of an object, found null"), typeAt);
+    const QString found = QStringLiteral("an object of class ") + type->name;
+    switch (type->kind) {
+    case ClassKind::Array:
+        error(QStringLiteral("expected an object class, found array class ") + type->name, typeAt);
+    case ClassKind::Date:
+        if (expect.kind != Expect::Kind::Any && expect.kind != Expect::Kind::Date)
+            mismatch(expect, found, at);
+        return readNewDate(type);
+    case ClassKind::Vector:
+    case ClassKind::ArrayList: {
+        const ListClass listClass
+            = type->kind == ClassKind::Vector ? ListClass::Vector : ListClass::ArrayList;
+        if (expect.kind == Expect::Kind::Any)
+            return readNewList(type, listClass, listType<Storable>());
+        if (expect.kind != Expect::Kind::List
+            || (expect.listClass == ListClass::ArrayList && listClass == ListClass::Vector))
+            mismatch(expect, found, at);
+        return readNewList(type, listClass, *expect.list);
+    }
+    case ClassKind::Record:
+        if (expect.kind != Expect::Kind::Any && expect.kind != Expect::Kind::Record)
+            mismatch(expect, found, at);
+        return readNewRecord(type, expect, at);
+    }
+    error(QStringLiteral("unknown class kind"), typeAt);
+}
+
+Value ReaderCore::readNewRecord(const StreamClassPtr &type, const Expect &expect, qint64 at)
+{
+    const ClassForm *form = registry.storedClass(type->name);
+    if (!form)
+        error(QStringLiteral("class %1 is only a superclass in this kind of file, not a stored class")
+                  .arg(type->name),
+            at);
+    std::shared_ptr<Storable> object = form->create();
+    if (expect.kind == Expect::Kind::Record && !expect.record->accepts(*object))
+        mismatch(expect, QStringLiteral("an object of class ") + type->name, at);
+    const qint32 handle = newHandle({ type, false, false, object });
+
+    std::vector<const StreamClass *> chain;
+    for (const StreamClass *level = type.get(); level; level = level->super.get())
+        chain.push_back(level);
+    for (auto level = chain.rbegin(); level != chain.rend(); ++level)
+        readClassData(**level, object.get());
+
+    handles[std::size_t(handle)].complete = true;
+    return object;
+}
+
+void ReaderCore::readClassData(const StreamClass &level, Storable *object)
+{
+    for (const StreamField &field : level.fields) {
+        FieldContext context(*this, level, field);
+        if (field.binding && object)
+            field.binding->read(*object, *this);
+        else
+            skipField(field);
+    }
+    if (level.hasWriteMethod())
+        CustomData(*this).finish();
+}
+
+Value ReaderCore::readNewList(const StreamClassPtr &type, ListClass listClass, const ListType &listType)
+{
+    const std::shared_ptr<Storable> list = listType.create();
+    const qint32 handle = newHandle({ type, false, false, ListValue { list, listClass } });
+    if (listClass == ListClass::Vector)
+        readVectorData(*type, *list, listType);
+    else
+        readArrayListData(*type, *list, listType);
+    handles[std::size_t(handle)].complete = true;
+    return ListValue { list, listClass };
+}
+
+void ReaderCore::readVectorData(const StreamClass &type, Storable &list, const ListType &listType)
+{
+    qint32 capacityIncrement = 0;
+    qint32 elementCount = 0;
+    qint64 countAt = pos;
+    std::shared_ptr<ObjectArray> elementData;
+    for (const StreamField &field : type.fields) {
+        FieldContext context(*this, type, field);
+        if (field.name == u"capacityIncrement") {
+            capacityIncrement = readInt32();
+        } else if (field.name == u"elementCount") {
+            countAt = pos;
+            elementCount = readInt32();
+        } else if (field.name == u"elementData") {
+            const Value value = readContent(Expect::elementArray(listType.element));
+            if (auto *array = std::get_if<std::shared_ptr<ObjectArray>>(&value))
+                elementData = *array;
+        } else {
+            skipField(field);
+        }
+    }
+    if (type.hasWriteMethod())
+        CustomData(*this).finish();
+    if (!elementData)
+        error(QStringLiteral("java.util.Vector without its element array"), pos);
+    const qsizetype capacity = qsizetype(elementData->elements.size());
+    if (elementCount < 0 || elementCount > capacity)
+        error(QStringLiteral("java.util.Vector of %1 elements in an array of %2")
+                  .arg(elementCount)
+                  .arg(capacity),
+            countAt);
+    for (qint32 i = 0; i < elementCount; ++i) {
+        auto *record = std::get_if<std::shared_ptr<Storable>>(&elementData->elements[std::size_t(i)]);
+        listType.append(list, record ? *record : nullptr);
+    }
+    listType.setShape(list, int(capacity), capacityIncrement);
+}
+
+void ReaderCore::readArrayListData(const StreamClass &type, Storable &list, const ListType &listType)
+{
+    qint32 size = 0;
+    qint64 sizeAt = pos;
+    for (const StreamField &field : type.fields) {
+        FieldContext context(*this, type, field);
+        if (field.name == u"size") {
+            sizeAt = pos;
+            size = readInt32();
+        } else {
+            skipField(field);
+        }
+    }
+    if (!type.hasWriteMethod())
+        error(QStringLiteral("java.util.ArrayList without its elements"), pos);
+    if (size < 0 || size > bytesLeft())
+        error(QStringLiteral("java.util.ArrayList of %1 elements with %2 bytes left")
+                  .arg(size)
+                  .arg(bytesLeft()),
+            sizeAt);
+    CustomData custom(*this);
+    custom.readInt32(); // the capacity, which the platform ignores as well
+    const Expect element = Expect::recordOf(listType.element);
+    for (qint32 i = 0; i < size; ++i) {
+        const Value value = custom.readObject(element);
+        auto *record = std::get_if<std::shared_ptr<Storable>>(&value);
+        listType.append(list, record ? *record : nullptr);
+    }
+    custom.finish();
+    listType.setShape(list, size, 0);
+}
+
+Value ReaderCore::readNewDate(const StreamClassPtr &type)
+{
+    const qint32 handle = newHandle({ type, false, false, std::monostate() });
+    for (const StreamField &field : type->fields) {
+        FieldContext context(*this, *type, field);
+        skipField(field);
+    }
+    if (!type->hasWriteMethod())
+        error(QStringLiteral("java.util.Date without its time"), pos);
+    CustomData custom(*this);
+    const DateValue date { custom.readInt64() };
+    custom.finish();
+    handles[std::size_t(handle)].value = date;
+    handles[std::size_t(handle)].complete = true;
+    return date;
+}
+
+StreamClassPtr ReaderCore::readClassDesc()
+{
+    const qint64 at = pos;
+    const quint8 tc = byte();
+    switch (tc) {
+    case TC_NULL:
+        return nullptr;
+    case TC_REFERENCE: {
+        const Handle &handle = handleAt(at);
+        if (!handle.isDescriptor)
+            error(
+                QStringLiteral("expected a class descriptor, found a reference to ") + describe(handle), at);
+        if (!handle.complete)
+            error(QStringLiteral("reference to a class descriptor that is still being read (a cycle)"), at);
+        return handle.descriptor;
+    }
+    case TC_CLASSDESC:
+        return readNewClassDesc();
+    case TC_PROXYCLASSDESC:
+        error(QStringLiteral("proxy classes are not supported"), at);
+    default:
+        error(QStringLiteral("expected a class descriptor, found ") + describeTypeCode(tc), at);
+    }
+}
+
+StreamClassPtr ReaderCore::readNewClassDesc()
+{
+    DepthGuard guard(*this);
+    auto type = std::make_shared<StreamClass>();
+    const qint64 nameAt = pos;
+    type->name = readUtf();
+    classify(*type, nameAt);
+    const qint64 uidAt = pos;
+    type->uid = readInt64();
+    const qint32 handle = newHandle({ type, true, false, std::monostate() });
+
+    const qint64 flagsAt = pos;
+    type->flags = byte();
+    if (type->flags & SC_EXTERNALIZABLE)
+        error(QStringLiteral("externalizable class %1 is not supported").arg(type->name), flagsAt);
+    if (type->flags & SC_ENUM)
+        error(QStringLiteral("enum class %1 is not supported").arg(type->name), flagsAt);
+    if (!(type->flags & SC_SERIALIZABLE))
+        error(QStringLiteral("class %1 is not marked serializable").arg(type->name), flagsAt);
+
+    const qint64 countAt = pos;
+    const qint16 count = readInt16();
+    // A field takes at least its type code and the length of its name.
+    if (count < 0 || qint64(count) * 3 > bytesLeft())
+        error(QStringLiteral("class %1 with %2 fields in %3 bytes left")
+                  .arg(type->name)
+                  .arg(count)
+                  .arg(bytesLeft()),
+            countAt);
+    type->fields.reserve(std::size_t(count));
+    QSet<QString> names;
+    bool objectSeen = false;
+    for (qint16 i = 0; i < count; ++i) {
+        const qint64 fieldAt = pos;
+        StreamField field;
+        field.offset = fieldAt;
+        field.code = char(byte());
+        field.name = readUtf();
+        if (isPrimitiveCode(field.code)) {
+            if (objectSeen)
+                error(QStringLiteral("primitive field %1 of %2 after its object fields")
+                          .arg(field.name, type->name),
+                    fieldAt);
+        } else if (field.code == 'L' || field.code == '[') {
+            objectSeen = true;
+            const qint64 typeAt = pos;
+            field.typeString = readTypeString();
+            if (field.typeString.size() < 2 || field.typeString.front() != QLatin1Char(field.code))
+                error(QStringLiteral("field %1 of %2 has type code %3 but type %4")
+                          .arg(field.name, type->name, QString(QLatin1Char(field.code)), field.typeString),
+                    typeAt);
+        } else {
+            error(QStringLiteral("field %1 of %2 has the unknown type code %3")
+                      .arg(field.name, type->name, hex(quint8(field.code), 2)),
+                fieldAt);
+        }
+        if (names.contains(field.name))
+            error(QStringLiteral("field %1 of %2 appears twice").arg(field.name, type->name), fieldAt);
+        names.insert(field.name);
+        type->fields.push_back(std::move(field));
+    }
+
+    const qint64 annotationAt = pos;
+    if (const quint8 tc = byte(); tc != TC_ENDBLOCKDATA)
+        error(QStringLiteral("expected the end of the (empty) class annotation of %1, found %2")
+                  .arg(type->name, describeTypeCode(tc)),
+            annotationAt);
+    const qint64 superAt = pos;
+    type->super = readClassDesc();
+    resolve(*type, uidAt, superAt);
+
+    QHash<QString, QString> fieldTypes;
+    for (const StreamField &field : type->fields) {
+        if (!field.typeString.isEmpty())
+            fieldTypes.insert(field.name, field.typeString);
+    }
+    memo.remember(type->name, type->uid, fieldTypes);
+    handles[std::size_t(handle)].complete = true;
+    return type;
+}
+
+QString ReaderCore::readTypeString()
+{
+    const qint64 at = pos;
+    const quint8 tc = byte();
+    if (tc == TC_STRING || tc == TC_LONGSTRING)
+        return std::get<QString>(readNewString(tc == TC_LONGSTRING, Expect::text(), at));
+    if (tc == TC_REFERENCE) {
+        const Handle &handle = handleAt(at);
+        if (handle.isDescriptor || !std::holds_alternative<QString>(handle.value))
+            error(
+                QStringLiteral("expected the type name of a field, found a reference to something else"), at);
+        return std::get<QString>(handle.value);
+    }
+    error(QStringLiteral("expected the type name of a field, found ") + describeTypeCode(tc), at);
+}
+
+void ReaderCore::classify(StreamClass &type, qint64 at) const
+{
+    const QString &name = type.name;
+    auto notAllowed
+        = [&] { error(QStringLiteral("class %1 is not allowed in this kind of file").arg(name), at); };
+    if (name.startsWith(QLatin1Char('['))) {
+        type.kind = ClassKind::Array;
+        if (name.size() == 2 && isPrimitiveCode(name[1].toLatin1())) {
+            type.componentCode = name[1].toLatin1();
+        } else if (name.size() > 3 && name[1] == QLatin1Char('L') && name.endsWith(QLatin1Char(';'))) {
+            type.componentCode = 'L';
+            const QString component = name.mid(2, name.size() - 3);
+            if (component != u"java.lang.Object" && component != StringClass) {
+                type.componentForm = registry.knownClass(component);
+                if (!type.componentForm)
+                    notAllowed();
+            }
+        } else if (name.size() > 1 && name[1] == QLatin1Char('[')) {
+            error(QStringLiteral("arrays of arrays are not supported (class %1)").arg(name), at);
+        } else {
+            error(QStringLiteral("malformed array class name %1").arg(name), at);
+        }
+    } else if (name == VectorClass) {
+        if (!registry.allows(PlatformClass::Vector))
+            notAllowed();
+        type.kind = ClassKind::Vector;
+    } else if (name == ArrayListClass) {
+        if (!registry.allows(PlatformClass::ArrayList))
+            notAllowed();
+        type.kind = ClassKind::ArrayList;
+    } else if (name == DateClass) {
+        if (!registry.allows(PlatformClass::Date))
+            notAllowed();
+        type.kind = ClassKind::Date;
+    } else {
+        type.form = registry.knownClass(name);
+        if (!type.form)
+            notAllowed();
+        type.kind = ClassKind::Record;
+    }
+}
+
+void ReaderCore::resolve(StreamClass &type, qint64 uidAt, qint64 superAt) const
+{
+    auto checkUid = [&](qint64 expected) {
+        if (type.uid != expected)
+            error(QStringLiteral("class %1 has stream identifier %2, %3 expected")
+                      .arg(type.name)
+                      .arg(type.uid)
+                      .arg(expected),
+                uidAt);
+    };
+    auto checkField = [&](const StreamField &field, QStringView name, char code) {
+        if (field.name == name && field.code != code)
+            error(
+                QStringLiteral("field %1 of %2 has type %3 in the stream, %4 expected")
+                    .arg(field.name, type.name, QString(QLatin1Char(field.code)), QString(QLatin1Char(code))),
+                field.offset);
+    };
+    auto noSuper = [&] {
+        if (type.super)
+            error(
+                QStringLiteral("class %1 has a superclass %2 in the stream").arg(type.name, type.super->name),
+                superAt);
+    };
+
+    switch (type.kind) {
+    case ClassKind::Array:
+        if (!type.fields.empty() || type.hasWriteMethod())
+            error(QStringLiteral("array class %1 with fields or a write method").arg(type.name), superAt);
+        noSuper();
+        return;
+    case ClassKind::Vector:
+        checkUid(VectorUid);
+        noSuper();
+        for (const StreamField &field : type.fields) {
+            checkField(field, u"capacityIncrement", 'I');
+            checkField(field, u"elementCount", 'I');
+            checkField(field, u"elementData", '[');
+        }
+        return;
+    case ClassKind::ArrayList:
+        checkUid(ArrayListUid);
+        noSuper();
+        for (const StreamField &field : type.fields)
+            checkField(field, u"size", 'I');
+        return;
+    case ClassKind::Date:
+        checkUid(DateUid);
+        noSuper();
+        return;
+    case ClassKind::Record:
+        break;
+    }
+
+    if (type.form->serialVersionRule() == SerialVersion::Fixed)
+        checkUid(type.form->serialVersionUID());
+    if (type.super) {
+        const ClassForm *superForm = type.form->superForm();
+        if (type.super->kind != ClassKind::Record || !superForm
+            || !superForm->isSameOrSubclassOf(*type.super->form))
+            error(QStringLiteral("class %1 has the superclass %2 in the stream, which it does not have here")
+                      .arg(type.name, type.super->name),
+                superAt);
+    }
+    for (StreamField &field : type.fields) {
+        field.binding = type.form->field(field.name);
+        if (!field.binding)
+            continue;
+        if ((isPrimitiveCode(field.code) || field.binding->isPrimitive())
+            && field.code != field.binding->typeCode())
+            error(QStringLiteral("field %1 of %2 has type %3 in the stream, %4 expected")
+                      .arg(field.name, type.name, QString(QLatin1Char(field.code)),
+                          QString(QLatin1Char(field.binding->typeCode()))),
+                field.offset);
+    }
+}
+
+ObjectReader::ObjectReader(const QByteArray &stream, const ClassRegistry &registry)
+    : core(std::make_unique<ReaderCore>(stream, registry))
+{
+}
+
+ObjectReader::~ObjectReader() = default;
+
+std::shared_ptr<Storable> ObjectReader::readObject(const RecordType &type)
+{
+    if (failed)
+        throw StreamError(QStringLiteral("the stream could not be read before"), core->offset());
+    try {
+        return core->readTopLevel(type);
+    } catch (...) {
+        failed = true;
+        throw;
+    }
+}
+
+bool ObjectReader::atEnd() const
+{
+    return core->atEnd();
+}
+
+qint64 ObjectReader::offset() const
+{
+    return core->offset();
+}
+
+const DescriptorMemo &ObjectReader::memo() const
+{
+    return core->descriptors();
+}
+
+} // namespace platform::objstream

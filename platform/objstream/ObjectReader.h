@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/objstream/ClassForm.h"
+#include "platform/objstream/ClassRegistry.h"
+#include "platform/objstream/DescriptorMemo.h"
+#include "platform/objstream/StreamError.h"
+
+#include <QByteArray>
+
+#include <memory>
+
+namespace platform::objstream {
+
+class ReaderCore;
+
+// Reads the records of one object stream, checked against the allow-list of
+// the kind of file it is. Every fault of the stream throws StreamError (what
+// was expected, at which offset); after one, the reader refuses to go on.
+class ObjectReader
+{
+public:
+    // Checks the stream header; the registry must outlive the reader.
+    ObjectReader(const QByteArray &stream, const ClassRegistry &registry);
+    ~ObjectReader();
+    ObjectReader(const ObjectReader &) = delete;
+    ObjectReader &operator=(const ObjectReader &) = delete;
+
+    // The next top-level object: a record of class T (or a subclass), or
+    // null. Resets between top-level objects are taken in passing.
+    template <class T> std::shared_ptr<T> readObject()
+    {
+        return std::dynamic_pointer_cast<T>(readObject(recordType<T>()));
+    }
+    std::shared_ptr<Storable> readObject(const RecordType &type);
+
+    bool atEnd() const;
+    qint64 offset() const;
+
+    // The class descriptors read so far, for writing the data back.
+    const DescriptorMemo &memo() const;
+
+private:
+    std::unique_ptr<ReaderCore> core;
+    bool failed = false;
+};
+
+} // namespace platform::objstream

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/objstream/ClassForm.h"
+#include "platform/objstream/ClassRegistry.h"
+#include "platform/objstream/DescriptorMemo.h"
+#include "platform/objstream/StreamError.h"
+
+#include <QByteArray>
+
+#include <memory>
+
+namespace platform::objstream {
+
+class WriterCore;
+
+// Writes records as one object stream, in the form the reference platform
+// writes them:
+// - each record and each list once per identity, then referred back to;
+// - each class descriptor once;
+// - texts shared by value: each distinct text once, then referred back to;
+// - dates are values: every date field writes its own java.util.Date, even
+//   where two fields hold the same moment (so is every array).
+// A record whose class the registry does not hold throws StreamError.
+class ObjectWriter
+{
+public:
+    // The registry (and the memo, if any) must outlive the writer. The memo of
+    // the stream the data was read from keeps the identifiers it held.
+    explicit ObjectWriter(const ClassRegistry &registry, const DescriptorMemo *memo = nullptr);
+    ~ObjectWriter();
+    ObjectWriter(const ObjectWriter &) = delete;
+    ObjectWriter &operator=(const ObjectWriter &) = delete;
+
+    // One top-level object: a record or null.
+    void writeObject(const Storable *record);
+    template <class T> void writeObject(const std::shared_ptr<T> &record)
+    {
+        writeObject(static_cast<const Storable *>(record.get()));
+    }
+
+    // Writes a reset: what follows shares nothing with what came before.
+    void reset();
+
+    // The stream so far, header included.
+    const QByteArray &bytes() const;
+
+private:
+    std::unique_ptr<WriterCore> core;
+};
+
+} // namespace platform::objstream

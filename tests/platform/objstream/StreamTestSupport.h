@@ -1,0 +1,33 @@
+#pragma once
+
+#include "TestRecords.h"
+
+#include "platform/objstream/ObjectReader.h"
+#include "platform/objstream/ObjectWriter.h"
+
+#include <QByteArray>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace support {
+
+using Objects = std::vector<std::shared_ptr<platform::objstream::Storable>>;
+
+// Every top-level object of a stream; the memo, when given, receives the
+// stream's descriptors.
+Objects readAll(const QByteArray &stream, platform::objstream::DescriptorMemo *memo = nullptr,
+    const platform::objstream::ClassRegistry &registry = fvtest::registry());
+
+QByteArray writeAll(const Objects &objects, const platform::objstream::DescriptorMemo *memo = nullptr);
+
+// Where two streams first differ, for failure messages.
+std::string firstDifference(const QByteArray &a, const QByteArray &b);
+
+template <class T> std::shared_ptr<T> as(const std::shared_ptr<platform::objstream::Storable> &object)
+{
+    return std::dynamic_pointer_cast<T>(object);
+}
+
+} // namespace support

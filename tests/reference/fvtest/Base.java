@@ -1,0 +1,10 @@
+package fvtest;
+
+import java.io.Serializable;
+
+public class Base implements Serializable {
+    private static final long serialVersionUID = 10L;
+
+    int BaseCount;
+    String BaseName;
+}
