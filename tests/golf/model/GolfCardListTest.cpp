@@ -1,4 +1,5 @@
 #include "golf/model/GolfCardList.h"
+#include "RecordFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -19,22 +20,10 @@ using golf::GolfCoursePtr;
 using golf::GolfPlayer;
 using golf::GolfPlayerPtr;
 
+using golf::fixtures::course;
+using golf::fixtures::player;
+
 namespace {
-
-GolfPlayerPtr player(const QString &first, const QString &surname)
-{
-    auto p = std::make_shared<GolfPlayer>();
-    p->setFirstName(first);
-    p->setSurname(surname);
-    return p;
-}
-
-GolfCoursePtr course(const QString &name)
-{
-    auto c = std::make_shared<GolfCourse>();
-    c->setName(name);
-    return c;
-}
 
 qint64 march(int day)
 {

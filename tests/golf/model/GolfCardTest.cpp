@@ -1,5 +1,6 @@
 #include "golf/model/GolfCard.h"
 #include "golf/model/GolfCardList.h"
+#include "RecordFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,8 @@ using golf::GolfHandicap;
 using golf::GolfPlayer;
 using golf::GolfPlayerPtr;
 
+using golf::fixtures::course;
+
 namespace {
 
 // The texts of these tests are those of an English locale.
@@ -37,13 +40,6 @@ private:
 qint64 at(int year, int month, int day, int hour = 0, int minute = 0)
 {
     return QDateTime(QDate(year, month, day), QTime(hour, minute)).toMSecsSinceEpoch();
-}
-
-GolfCoursePtr course(const QString &name)
-{
-    auto c = std::make_shared<GolfCourse>();
-    c->setName(name);
-    return c;
 }
 
 // Par 4 everywhere, SI 1..18, 400 yards; valid as a course card.

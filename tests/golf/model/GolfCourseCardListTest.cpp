@@ -1,4 +1,5 @@
 #include "golf/model/GolfCourseCardList.h"
+#include "RecordFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -10,24 +11,8 @@ using golf::GolfCourseCardList;
 using golf::GolfCourseCardPtr;
 using golf::GolfCoursePtr;
 
-namespace {
-
-GolfCoursePtr course(const QString &name)
-{
-    auto c = std::make_shared<GolfCourse>();
-    c->setName(name);
-    return c;
-}
-
-GolfCourseCardPtr cardOf(const GolfCoursePtr &c, const QString &name)
-{
-    auto card = std::make_shared<GolfCourseCard>();
-    card->setCourse(c);
-    card->setName(name);
-    return card;
-}
-
-} // namespace
+using golf::fixtures::cardOf;
+using golf::fixtures::course;
 
 TEST(GolfCourseCardList, NewListIsEmptyAndSorted)
 {

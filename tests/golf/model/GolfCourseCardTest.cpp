@@ -1,6 +1,7 @@
 #include "golf/model/GolfCourseCard.h"
 #include "golf/model/GolfCourse.h"
 #include "golf/model/GolfCourseCardList.h"
+#include "RecordFixtures.h"
 
 #include <QStringList>
 
@@ -16,14 +17,9 @@ using golf::GolfCourseCardList;
 using golf::GolfCourseCardPtr;
 using golf::GolfCoursePtr;
 
-namespace {
+using golf::fixtures::course;
 
-GolfCoursePtr makeCourse(const QString &name)
-{
-    auto course = std::make_shared<GolfCourse>();
-    course->setName(name);
-    return course;
-}
+namespace {
 
 // Par 72 over 6512 yards: seventeen holes of 362 and one of 358.
 GolfCourseCardPtr makeCard(const GolfCoursePtr &course, const QString &name)
@@ -95,7 +91,7 @@ TEST(GolfCourseCard, ValidityTestsNameThenSSSThenHoles)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        auto card = makeCard(makeCourse("Oakmere"), "White");
+        auto card = makeCard(course("Oakmere"), "White");
         c.change(*card);
         EXPECT_EQ(card->isValid(), c.title.isEmpty());
         EXPECT_EQ(card->getErrorMsg().getTitle(), c.title);
@@ -105,7 +101,7 @@ TEST(GolfCourseCard, ValidityTestsNameThenSSSThenHoles)
 
 TEST(GolfCourseCard, ScoreValidityTakesOverTheHolesError)
 {
-    auto card = makeCard(makeCourse("Oakmere"), "White");
+    auto card = makeCard(course("Oakmere"), "White");
     for (int hole = 1; hole <= 17; ++hole)
         card->getHoles()->setHoleScore(hole, 4);
 
@@ -153,7 +149,7 @@ TEST(GolfCourseCard, SSSFromTextMustBeAWholeNumber)
 
 TEST(GolfCourseCard, ShowsNameParAndYardsOfTheCountedHoles)
 {
-    auto card = makeCard(makeCourse("Oakmere"), "White");
+    auto card = makeCard(course("Oakmere"), "White");
     EXPECT_EQ(card->toString(), "White - Par 72 - 6512 Yards");
 
     for (int hole = 10; hole <= 18; ++hole)
@@ -176,8 +172,8 @@ TEST(GolfCourseCard, OrdersByCourseNameThenCardNameCaseSensitive)
         { "alder", "Red", "Zeta", "Red", 1 },
     };
     for (const Case &c : cases) {
-        const auto a = makeCard(makeCourse(c.courseA), c.cardA);
-        const auto b = makeCard(makeCourse(c.courseB), c.cardB);
+        const auto a = makeCard(course(c.courseA), c.cardA);
+        const auto b = makeCard(course(c.courseB), c.cardB);
         const int result = a->compareTo(*b);
         EXPECT_EQ((result > 0) - (result < 0), c.sign)
             << c.courseA.toStdString() << "/" << c.cardA.toStdString();
@@ -185,17 +181,17 @@ TEST(GolfCourseCard, OrdersByCourseNameThenCardNameCaseSensitive)
         EXPECT_EQ((reverse > 0) - (reverse < 0), -c.sign);
     }
 
-    const auto birch = makeCourse("Birch");
+    const auto birch = course("Birch");
     GolfCourseCardList list;
-    for (const auto &card : { makeCard(birch, "White"), makeCard(makeCourse("alder"), "Red"),
-             makeCard(birch, "Red"), makeCard(makeCourse("Zeta"), "Blue") })
+    for (const auto &card : { makeCard(birch, "White"), makeCard(course("alder"), "Red"),
+             makeCard(birch, "Red"), makeCard(course("Zeta"), "Blue") })
         list.add(card);
     EXPECT_EQ(namesInOrder(list), QStringList({ "Birch/Red", "Birch/White", "Zeta/Blue", "alder/Red" }));
 }
 
 TEST(GolfCourseCard, IdenticalComparesTeeSetAndHolesButNotDatabaseFlags)
 {
-    const auto base = makeCard(makeCourse("Oakmere"), "White");
+    const auto base = makeCard(course("Oakmere"), "White");
     base->setCourseIndex(71.5f);
 
     struct Case
@@ -206,7 +202,7 @@ TEST(GolfCourseCard, IdenticalComparesTeeSetAndHolesButNotDatabaseFlags)
     };
     const Case cases[] = {
         { "clone", [](GolfCourseCard &) {}, true },
-        { "course of the same name", [](GolfCourseCard &c) { c.setCourse(makeCourse("Oakmere")); }, true },
+        { "course of the same name", [](GolfCourseCard &c) { c.setCourse(course("Oakmere")); }, true },
         { "database number and flags",
             [](GolfCourseCard &c) {
                 c.setInetNo(12);
@@ -218,7 +214,7 @@ TEST(GolfCourseCard, IdenticalComparesTeeSetAndHolesButNotDatabaseFlags)
         { "slope", [](GolfCourseCard &c) { c.setSlope(125); }, false },
         { "colour", [](GolfCourseCard &c) { c.setColor(2); }, false },
         { "course index", [](GolfCourseCard &c) { c.setCourseIndex(71.6f); }, false },
-        { "course name", [](GolfCourseCard &c) { c.setCourse(makeCourse("Oakmere Park")); }, false },
+        { "course name", [](GolfCourseCard &c) { c.setCourse(course("Oakmere Park")); }, false },
         { "no course", [](GolfCourseCard &c) { c.setCourse(nullptr); }, false },
         { "card name", [](GolfCourseCard &c) { c.setName("Yellow"); }, false },
         { "SSS", [](GolfCourseCard &c) { c.setSSS(72); }, false },
@@ -234,7 +230,7 @@ TEST(GolfCourseCard, IdenticalComparesTeeSetAndHolesButNotDatabaseFlags)
 
 TEST(GolfCourseCard, CloneHasItsOwnHolesAndTheSameCourse)
 {
-    auto card = makeCard(makeCourse("Oakmere"), "White");
+    auto card = makeCard(course("Oakmere"), "White");
     card->setName("");
     ASSERT_FALSE(card->isValid());
 
@@ -250,11 +246,11 @@ TEST(GolfCourseCard, CloneHasItsOwnHolesAndTheSameCourse)
 
 TEST(GolfCourseCard, AmendWithOneCardSharesItsHolesAndKeepsDatabaseState)
 {
-    auto card = makeCard(makeCourse("Oakmere"), "White");
+    auto card = makeCard(course("Oakmere"), "White");
     card->setInetNo(40);
     card->setUploaded(true);
 
-    auto values = makeCard(makeCourse("Birch"), "Red");
+    auto values = makeCard(course("Birch"), "Red");
     values->setSSS(68);
     values->setSlope(120);
     values->setColor(3);
@@ -297,10 +293,10 @@ protected:
         return copy;
     }
 
-    GolfCoursePtr oakmere = makeCourse("Oakmere");
+    GolfCoursePtr oakmere = course("Oakmere");
     GolfCourseCardPtr white = makeCard(oakmere, "White");
     GolfCourseCardPtr yellow = makeCard(oakmere, "Yellow");
-    GolfCoursePtr birch = makeCourse("Birch");
+    GolfCoursePtr birch = course("Birch");
     GolfCourseCardPtr birchWhite = makeCard(birch, "White");
     GolfCourseCardPtr birchRed = makeCard(birch, "Red");
     GolfCourseCardList list;
@@ -364,7 +360,7 @@ TEST_F(GolfCourseCardAmend, InvalidValuesLeaveTheirErrorAndChangeNothing)
 TEST_F(GolfCourseCardAmend, AddingRefusesACardOfTheSameCourseNameAndCardName)
 {
     // A second course object of the same name counts: the list compares names.
-    auto duplicate = makeCard(makeCourse("Oakmere"), "White");
+    auto duplicate = makeCard(course("Oakmere"), "White");
     EXPECT_FALSE(duplicate->addCourseCard(list));
     EXPECT_EQ(duplicate->getErrorMsg().getTitle(), DuplicateTitle);
     EXPECT_EQ(duplicate->getErrorMsg().getMessage(), DuplicateMessage);
@@ -381,7 +377,7 @@ TEST_F(GolfCourseCardAmend, AddingRefusesACardOfTheSameCourseNameAndCardName)
 
 TEST(GolfCourseCard, OffersItselfToTheCourseDatabaseAsACourseCard)
 {
-    auto card = makeCard(makeCourse("Oakmere"), "White");
+    auto card = makeCard(course("Oakmere"), "White");
     EXPECT_EQ(card->getType(), golf::Uploadable::COURSECARD);
     EXPECT_EQ(card->getObject(), std::static_pointer_cast<platform::objstream::Storable>(card));
     card->setUploaded(true);

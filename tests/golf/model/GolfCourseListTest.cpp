@@ -1,5 +1,6 @@
 #include "golf/model/GolfCourseCardList.h"
 #include "golf/model/GolfCourseList.h"
+#include "RecordFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -11,24 +12,8 @@ using golf::GolfCourseCardList;
 using golf::GolfCourseList;
 using golf::GolfCoursePtr;
 
-namespace {
-
-GolfCoursePtr course(const QString &name)
-{
-    auto c = std::make_shared<GolfCourse>();
-    c->setName(name);
-    return c;
-}
-
-std::shared_ptr<GolfCourseCard> cardOf(const GolfCoursePtr &c, const QString &name)
-{
-    auto card = std::make_shared<GolfCourseCard>();
-    card->setCourse(c);
-    card->setName(name);
-    return card;
-}
-
-} // namespace
+using golf::fixtures::cardOf;
+using golf::fixtures::course;
 
 TEST(GolfCourseList, NewListIsEmptyWithAnEmptyNameAndCurrentCourse)
 {

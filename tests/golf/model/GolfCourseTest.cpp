@@ -1,4 +1,5 @@
 #include "golf/model/GolfCourse.h"
+#include "RecordFixtures.h"
 
 #include "golf/model/GolfCourseCard.h"
 #include "golf/model/GolfCourseCardList.h"
@@ -14,14 +15,9 @@
 using golf::GolfCourse;
 using golf::GolfCoursePtr;
 
-namespace {
+using golf::fixtures::course;
 
-GolfCoursePtr course(const QString &name)
-{
-    auto c = std::make_shared<GolfCourse>();
-    c->setName(name);
-    return c;
-}
+namespace {
 
 // A course with every facility, as the facilities screen builds it.
 GolfCoursePtr equipped(const QString &name)

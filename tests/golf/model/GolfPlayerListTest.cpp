@@ -1,5 +1,6 @@
 #include "golf/model/GolfCardList.h"
 #include "golf/model/GolfPlayerList.h"
+#include "RecordFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +13,9 @@ using golf::GolfPlayer;
 using golf::GolfPlayerList;
 using golf::GolfPlayerPtr;
 
-namespace {
+using golf::fixtures::player;
 
-GolfPlayerPtr player(const QString &first, const QString &surname)
-{
-    auto p = std::make_shared<GolfPlayer>();
-    p->setFirstName(first);
-    p->setSurname(surname);
-    return p;
-}
+namespace {
 
 std::vector<GolfPlayerPtr> walk(GolfPlayerList &list)
 {

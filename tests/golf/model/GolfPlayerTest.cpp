@@ -1,4 +1,5 @@
 #include "golf/model/GolfPlayer.h"
+#include "RecordFixtures.h"
 
 #include "golf/model/GolfCard.h"
 #include "golf/model/GolfCardList.h"
@@ -18,15 +19,9 @@ using golf::GolfPlayer;
 using golf::GolfCardPtr;
 using golf::GolfPlayerPtr;
 
-namespace {
+using golf::fixtures::player;
 
-GolfPlayerPtr player(const QString &first, const QString &surname)
-{
-    auto p = std::make_shared<GolfPlayer>();
-    p->setFirstName(first);
-    p->setSurname(surname);
-    return p;
-}
+namespace {
 
 GolfCardPtr cardOf(const GolfPlayerPtr &p, qint64 date)
 {

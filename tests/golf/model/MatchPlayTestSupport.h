@@ -3,6 +3,7 @@
 #include "golf/model/GolfMatchPlayCompetition.h"
 #include "golf/model/GolfPlayer.h"
 #include "golf/model/GolfPlayerList.h"
+#include "RecordFixtures.h"
 
 #include <QString>
 
@@ -14,13 +15,7 @@
 
 namespace matchplaytest {
 
-inline golf::GolfPlayerPtr player(const QString &first, const QString &surname)
-{
-    auto p = std::make_shared<golf::GolfPlayer>();
-    p->setFirstName(first);
-    p->setSurname(surname);
-    return p;
-}
+using golf::fixtures::player;
 
 // Players whose surnames sort in the order given, so competitor i is the
 // i-th name.
