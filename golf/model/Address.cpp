@@ -185,4 +185,17 @@ std::size_t Address::lineIndex(int line)
     return std::size_t(line - 1);
 }
 
+const platform::objstream::ClassForm &Address::storedForm()
+{
+    static const auto form
+        = platform::objstream::ClassForm::build<Address>(QStringLiteral("golf.Address"), 1000)
+              .array(QStringLiteral("Address"), &Address::Address_)
+              .text(QStringLiteral("AddressPC"), &Address::AddressPC)
+              .text(QStringLiteral("AddressCountry"), &Address::AddressCountry)
+              .text(QStringLiteral("AddressTel"), &Address::AddressTel)
+              .text(QStringLiteral("AddressContTel"), &Address::AddressContTel)
+              .text(QStringLiteral("Email"), &Address::Email);
+    return form;
+}
+
 } // namespace golf

@@ -2,6 +2,7 @@
 
 #include "golf/model/ErrorMessage.h"
 #include "golf/model/Identicalable.h"
+#include "platform/objstream/ClassForm.h"
 #include "platform/objstream/Storable.h"
 
 #include <QString>
@@ -21,6 +22,9 @@ using AddressPtr = std::shared_ptr<Address>;
 class Address : public platform::objstream::Storable, public Identicalable
 {
 public:
+    // The fields the data file holds, in the protocol's stream form.
+    static const platform::objstream::ClassForm &storedForm();
+
     static constexpr int Lines = 4;
 
     // Four empty lines, empty texts and the default locale's country.

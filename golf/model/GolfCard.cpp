@@ -168,4 +168,21 @@ void GolfCard::setHandicapSnapshot(GolfHandicapPtr snapshot)
     Handicap = std::move(snapshot);
 }
 
+const platform::objstream::ClassForm &GolfCard::storedForm()
+{
+    static const auto form
+        = platform::objstream::ClassForm::build<GolfCard>(QStringLiteral("golf.GolfCard"), 200)
+              .record(QStringLiteral("Player"), &GolfCard::Player)
+              .record(QStringLiteral("Course"), &GolfCard::Course)
+              .record(QStringLiteral("CourseCard"), &GolfCard::CourseCard)
+              .text(QStringLiteral("CompetitionRef"), &GolfCard::CompetitionRef)
+              .record(QStringLiteral("Handicap"), &GolfCard::Handicap)
+              .int32(QStringLiteral("PlayerHandicap"), &GolfCard::PlayerHandicap)
+              .int32(QStringLiteral("Round"), &GolfCard::Round)
+              .date(QStringLiteral("Date"), &GolfCard::Date)
+              .date(QStringLiteral("ApplyHandicapDate"), &GolfCard::ApplyHandicapDate)
+              .boolean(QStringLiteral("handicapFrom"), &GolfCard::handicapFrom);
+    return form;
+}
+
 } // namespace golf

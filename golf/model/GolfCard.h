@@ -6,6 +6,7 @@
 #include "golf/model/GolfCourseCard.h"
 #include "golf/model/GolfHandicap.h"
 #include "golf/model/GolfPlayer.h"
+#include "platform/objstream/ClassForm.h"
 #include "platform/objstream/Storable.h"
 
 #include <QString>
@@ -27,6 +28,9 @@ using GolfCardPtr = std::shared_ptr<GolfCard>;
 class GolfCard : public platform::objstream::Storable, public Diarisable
 {
 public:
+    // The fields the data file holds, in the protocol's stream form.
+    static const platform::objstream::ClassForm &storedForm();
+
     // Card types of isValid: stroke play; any other value is stableford.
     static constexpr int STROKE_PLAY = 0;
 

@@ -406,4 +406,14 @@ int GolfCardHoles::get3CardHandicap() const
     return sum(1, 18, [](const GolfHole &h) { return std::min(h.getScore() - h.getPar(), 2); });
 }
 
+const platform::objstream::ClassForm &GolfCardHoles::storedForm()
+{
+    static const auto form
+        = platform::objstream::ClassForm::build<GolfCardHoles>(QStringLiteral("golf.GolfCardHoles"), 300)
+              .int32(QStringLiteral("Handicap"), &GolfCardHoles::Handicap)
+              .float32(QStringLiteral("HandicapMult"), &GolfCardHoles::HandicapMult)
+              .array(QStringLiteral("Holes"), &GolfCardHoles::Holes);
+    return form;
+}
+
 } // namespace golf

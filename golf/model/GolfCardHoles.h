@@ -3,6 +3,7 @@
 #include "golf/model/ErrorMessage.h"
 #include "golf/model/GolfHole.h"
 #include "golf/model/Identicalable.h"
+#include "platform/objstream/ClassForm.h"
 #include "platform/objstream/Storable.h"
 
 #include <memory>
@@ -16,6 +17,9 @@ namespace golf {
 class GolfCardHoles : public platform::objstream::Storable, public Identicalable
 {
 public:
+    // The fields the data file holds, in the protocol's stream form.
+    static const platform::objstream::ClassForm &storedForm();
+
     static constexpr int HoleCount = 18;
 
     GolfCardHoles();

@@ -96,4 +96,16 @@ bool GolfCardList::deleteCurrent()
     return true;
 }
 
+const platform::objstream::ClassForm &GolfCardList::storedForm()
+{
+    using platform::objstream::ClassForm;
+    static const auto form = ClassForm::build<GolfCardList>(QStringLiteral("golf.GolfCardList"), 400)
+                                 .int32(QStringLiteral("Items"), &GolfCardList::Items)
+                                 .vector(QStringLiteral("CardList"), &GolfCardList::CardList)
+                                 .int32(QStringLiteral("ItemCount"), &GolfCardList::ItemCount)
+                                 .record(QStringLiteral("CurrentCard"), &GolfCardList::CurrentCard)
+                                 .text(QStringLiteral("name"), &GolfCardList::name);
+    return form;
+}
+
 } // namespace golf

@@ -4,6 +4,7 @@
 #include "golf/model/GolfCourse.h"
 #include "golf/model/GolfPlayer.h"
 #include "golf/model/RecordList.h"
+#include "platform/objstream/ClassForm.h"
 #include "platform/objstream/Storable.h"
 
 #include <QString>
@@ -21,6 +22,8 @@ class GolfCardList : public platform::objstream::Storable,
                      public RecordList<GolfCardList, GolfCard>
 {
 public:
+    static const platform::objstream::ClassForm &storedForm();
+
     // How a card's player is matched by the player constructor.
     enum class PlayerMatch {
         SameObject, // the card's Player is this very player object

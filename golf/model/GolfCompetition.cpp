@@ -444,4 +444,32 @@ const std::vector<GolfCardPtr> &GolfCompetition::getCompetitionCards() const
     return CompCardsList->items();
 }
 
+const platform::objstream::ClassForm &GolfCompetition::storedForm()
+{
+    using platform::objstream::ClassForm;
+    static const auto form
+        = ClassForm::build<GolfCompetition>(QStringLiteral("golf.GolfCompetition"), 1300)
+              .text(QStringLiteral("CompName"), &GolfCompetition::CompName)
+              .int32(QStringLiteral("CompType"), &GolfCompetition::CompType)
+              .record(QStringLiteral("CompRoundList"), &GolfCompetition::CompRoundList)
+              .record(QStringLiteral("CompCardsList"), &GolfCompetition::CompCardsList)
+              .record(QStringLiteral("CompPlayerList"), &GolfCompetition::CompPlayerList)
+              .record(QStringLiteral("disqualifiedPlayerList"), &GolfCompetition::disqualifiedPlayerList)
+              .record(QStringLiteral("leagueScoringSystem"), &GolfCompetition::leagueScoringSystem)
+              .record(QStringLiteral("WinnerPlayoff"), &GolfCompetition::WinnerPlayoff)
+              .record(QStringLiteral("SecondPlayoff"), &GolfCompetition::SecondPlayoff)
+              .float32(QStringLiteral("HcapMultiplier"), &GolfCompetition::HcapMultiplier)
+              .int32(QStringLiteral("completeRounds"), &GolfCompetition::completeRounds)
+              .int32(QStringLiteral("handicapApplied"), &GolfCompetition::handicapApplied)
+              .int32(QStringLiteral("firstPlaceTie"), &GolfCompetition::firstPlaceTie)
+              .int32(QStringLiteral("secondPlaceTie"), &GolfCompetition::secondPlaceTie)
+              .int32(QStringLiteral("otherPlaceTie"), &GolfCompetition::otherPlaceTie)
+              .int32(QStringLiteral("leagueCumulative"), &GolfCompetition::leagueCumulative)
+              .int32(QStringLiteral("roundTie"), &GolfCompetition::roundTie)
+              .record(QStringLiteral("trophyPicture"), &GolfCompetition::trophyPicture)
+              .record(QStringLiteral("sponsor"), &GolfCompetition::sponsor)
+              .boolean(QStringLiteral("closed"), &GolfCompetition::closed);
+    return form;
+}
+
 } // namespace golf

@@ -10,6 +10,7 @@
 #include "golf/model/GolfPicture.h"
 #include "golf/model/GolfPlayerList.h"
 #include "golf/model/GolfSponsor.h"
+#include "platform/objstream/ClassForm.h"
 #include "platform/objstream/Storable.h"
 
 #include <QList>
@@ -39,6 +40,8 @@ class GolfCompetition : public platform::objstream::Storable,
                         public CompetitionCardSource
 {
 public:
+    static const platform::objstream::ClassForm &storedForm();
+
     // Scoring types.
     static constexpr int STROKE_PLAY = 0;
     static constexpr int STABLEFORD = 1;

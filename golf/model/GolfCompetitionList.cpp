@@ -79,4 +79,18 @@ CompetitionCardSources GolfCompetitionList::getCardSources() const
     return CompetitionCardSources(items().begin(), items().end());
 }
 
+const platform::objstream::ClassForm &GolfCompetitionList::storedForm()
+{
+    using platform::objstream::ClassForm;
+    static const auto form
+        = ClassForm::build<GolfCompetitionList>(QStringLiteral("golf.GolfCompetitionList"), 8400)
+              .int32(QStringLiteral("Items"), &GolfCompetitionList::Items)
+              .vector(QStringLiteral("CompetitionList"), &GolfCompetitionList::CompetitionList)
+              .int32(QStringLiteral("ItemCount"), &GolfCompetitionList::ItemCount)
+              .record(QStringLiteral("CurrentCompetition"), &GolfCompetitionList::CurrentCompetition)
+              .alwaysNone(QStringLiteral("top"), QStringLiteral("golf.StandardTreeNode"))
+              .text(QStringLiteral("Name"), &GolfCompetitionList::Name);
+    return form;
+}
+
 } // namespace golf

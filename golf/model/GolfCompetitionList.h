@@ -4,6 +4,7 @@
 #include "golf/model/GolfCompetition.h"
 #include "golf/model/RecordList.h"
 #include "platform/JavaVector.h"
+#include "platform/objstream/ClassForm.h"
 #include "platform/objstream/Storable.h"
 
 #include <QString>
@@ -21,6 +22,8 @@ class GolfCompetitionList : public platform::objstream::Storable,
                             public RecordList<GolfCompetitionList, GolfCompetition>
 {
 public:
+    static const platform::objstream::ClassForm &storedForm();
+
     // Empty, with a new default competition as the current one.
     GolfCompetitionList();
 

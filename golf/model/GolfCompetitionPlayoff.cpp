@@ -24,4 +24,15 @@ bool GolfCompetitionPlayoff::isIncluded(const GolfPlayer &player) const
     return players->alreadyInList(player);
 }
 
+const platform::objstream::ClassForm &GolfCompetitionPlayoff::storedForm()
+{
+    using platform::objstream::ClassForm;
+    using platform::objstream::SerialVersion;
+    static const auto form = ClassForm::build<GolfCompetitionPlayoff>(
+        QStringLiteral("golf.GolfCompetitionPlayoff"), NewFileSerialVersionUID, SerialVersion::KeptFromStream)
+                                 .record(QStringLiteral("winner"), &GolfCompetitionPlayoff::winner)
+                                 .record(QStringLiteral("players"), &GolfCompetitionPlayoff::players);
+    return form;
+}
+
 } // namespace golf

@@ -2,6 +2,7 @@
 
 #include "golf/model/GolfPlayer.h"
 #include "golf/model/GolfPlayerList.h"
+#include "platform/objstream/ClassForm.h"
 #include "platform/objstream/Storable.h"
 
 #include <memory>
@@ -16,6 +17,12 @@ using GolfCompetitionPlayoffPtr = std::shared_ptr<GolfCompetitionPlayoff>;
 class GolfCompetitionPlayoff : public platform::objstream::Storable
 {
 public:
+    // The class declares no identifier, so a re-saved file keeps the one it
+    // held; a new file uses the one the JDK's serialver derives for a public
+    // Serializable class with just these two fields.
+    static constexpr qint64 NewFileSerialVersionUID = -375074139505123205LL;
+    static const platform::objstream::ClassForm &storedForm();
+
     // An empty list of tied players, no winner.
     GolfCompetitionPlayoff();
     explicit GolfCompetitionPlayoff(GolfPlayerListPtr players);

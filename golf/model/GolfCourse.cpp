@@ -201,4 +201,27 @@ bool GolfCourse::addCourse(GolfCourseList &courseList)
     return courseList.add(shared_from_this());
 }
 
+const platform::objstream::ClassForm &GolfCourse::storedForm()
+{
+    static const auto form
+        = platform::objstream::ClassForm::build<GolfCourse>(QStringLiteral("golf.GolfCourse"), 500)
+              .text(QStringLiteral("CourseName"), &GolfCourse::CourseName)
+              .record(QStringLiteral("CourseAddress"), &GolfCourse::CourseAddress)
+              .text(QStringLiteral("website"), &GolfCourse::website)
+              .record(QStringLiteral("range"), &GolfCourse::range)
+              .record(QStringLiteral("practiceGround"), &GolfCourse::practiceGround)
+              .record(QStringLiteral("clubHouse"), &GolfCourse::clubHouse)
+              .record(QStringLiteral("shop"), &GolfCourse::shop)
+              .record(QStringLiteral("carts"), &GolfCourse::carts)
+              .record(QStringLiteral("practiceGreen"), &GolfCourse::practiceGreen)
+              .record(QStringLiteral("pro"), &GolfCourse::pro)
+              .float32(QStringLiteral("latitude"), &GolfCourse::latitude)
+              .float32(QStringLiteral("longitude"), &GolfCourse::longitude)
+              .int32(QStringLiteral("inetCourseNo"), &GolfCourse::inetCourseNo)
+              .boolean(QStringLiteral("uploaded"), &GolfCourse::uploaded)
+              .boolean(QStringLiteral("syncFromInternet"), &GolfCourse::syncFromInternet)
+              .boolean(QStringLiteral("syncCardsFromInternet"), &GolfCourse::syncCardsFromInternet);
+    return form;
+}
+
 } // namespace golf

@@ -11,6 +11,7 @@
 #include "golf/model/GolfCourseShop.h"
 #include "golf/model/Identicalable.h"
 #include "golf/model/Uploadable.h"
+#include "platform/objstream/ClassForm.h"
 #include "platform/objstream/Storable.h"
 
 #include <QString>
@@ -35,6 +36,9 @@ class GolfCourse : public platform::objstream::Storable,
                    public std::enable_shared_from_this<GolfCourse>
 {
 public:
+    // The fields the data file holds, in the protocol's stream form.
+    static const platform::objstream::ClassForm &storedForm();
+
     // Empty name and web site, a new empty address, no facilities.
     GolfCourse();
 

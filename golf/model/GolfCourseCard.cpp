@@ -198,4 +198,21 @@ bool GolfCourseCard::addCourseCard(GolfCourseCardList &list)
     return true;
 }
 
+const platform::objstream::ClassForm &GolfCourseCard::storedForm()
+{
+    static const auto form
+        = platform::objstream::ClassForm::build<GolfCourseCard>(QStringLiteral("golf.GolfCourseCard"), 600)
+              .record(QStringLiteral("Course"), &GolfCourseCard::Course)
+              .text(QStringLiteral("CardName"), &GolfCourseCard::CardName)
+              .int32(QStringLiteral("SSS"), &GolfCourseCard::SSS)
+              .float32(QStringLiteral("courseIndex"), &GolfCourseCard::courseIndex)
+              .int32(QStringLiteral("slope"), &GolfCourseCard::slope)
+              .int32(QStringLiteral("color"), &GolfCourseCard::color)
+              .record(QStringLiteral("Holes"), &GolfCourseCard::Holes)
+              .int32(QStringLiteral("inetNo"), &GolfCourseCard::inetNo)
+              .boolean(QStringLiteral("uploaded"), &GolfCourseCard::uploaded)
+              .boolean(QStringLiteral("defaultCard"), &GolfCourseCard::defaultCard);
+    return form;
+}
+
 } // namespace golf

@@ -4,6 +4,7 @@
 #include "golf/model/GolfCardHoles.h"
 #include "golf/model/Identicalable.h"
 #include "golf/model/Uploadable.h"
+#include "platform/objstream/ClassForm.h"
 #include "platform/objstream/Storable.h"
 
 #include <QString>
@@ -25,6 +26,9 @@ class GolfCourseCard : public platform::objstream::Storable,
                        public std::enable_shared_from_this<GolfCourseCard>
 {
 public:
+    // The fields the data file holds, in the protocol's stream form.
+    static const platform::objstream::ClassForm &storedForm();
+
     GolfCourseCard();
 
     // CardName + " - Par " + total par + " - " + total yards + " Yards".

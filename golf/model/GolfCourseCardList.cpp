@@ -81,4 +81,17 @@ void GolfCourseCardList::removeAllCourseCards(const GolfCourse &course)
     }
 }
 
+const platform::objstream::ClassForm &GolfCourseCardList::storedForm()
+{
+    using platform::objstream::ClassForm;
+    static const auto form
+        = ClassForm::build<GolfCourseCardList>(QStringLiteral("golf.GolfCourseCardList"), 700)
+              .int32(QStringLiteral("Items"), &GolfCourseCardList::Items)
+              .vector(QStringLiteral("CourseCardList"), &GolfCourseCardList::CourseCardList)
+              .int32(QStringLiteral("ItemCount"), &GolfCourseCardList::ItemCount)
+              .record(QStringLiteral("CurrentCourseCard"), &GolfCourseCardList::CurrentCourseCard)
+              .char16(QStringLiteral("order"), &GolfCourseCardList::order);
+    return form;
+}
+
 } // namespace golf

@@ -3,6 +3,7 @@
 #include "golf/model/GolfCourse.h"
 #include "golf/model/GolfCourseCard.h"
 #include "golf/model/RecordList.h"
+#include "platform/objstream/ClassForm.h"
 #include "platform/objstream/Storable.h"
 
 #include <QString>
@@ -20,6 +21,8 @@ class GolfCourseCardList : public platform::objstream::Storable,
                            public RecordList<GolfCourseCardList, GolfCourseCard>
 {
 public:
+    static const platform::objstream::ClassForm &storedForm();
+
     // Empty, sorted, with a new empty current course card.
     GolfCourseCardList();
     // Shares the given list's storage; cursor reset.

@@ -13,4 +13,11 @@ bool GolfCourseCarts::isIdentical(const Identicalable &other) const
     return true;
 }
 
+const platform::objstream::ClassForm &GolfCourseCarts::storedForm()
+{
+    static const auto form
+        = platform::objstream::ClassForm::build<GolfCourseCarts>(QStringLiteral("golf.GolfCourseCarts"), 600);
+    return form;
+}
+
 } // namespace golf

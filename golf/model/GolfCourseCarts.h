@@ -1,6 +1,7 @@
 #pragma once
 
 #include "golf/model/Identicalable.h"
+#include "platform/objstream/ClassForm.h"
 #include "platform/objstream/Storable.h"
 
 #include <memory>
@@ -14,6 +15,9 @@ using GolfCourseCartsPtr = std::shared_ptr<GolfCourseCarts>;
 class GolfCourseCarts : public platform::objstream::Storable, public Identicalable
 {
 public:
+    // The fields the data file holds, in the protocol's stream form.
+    static const platform::objstream::ClassForm &storedForm();
+
     GolfCourseCartsPtr clone() const;
 
     // True for any other GolfCourseCarts; other must be one (std::bad_cast otherwise).

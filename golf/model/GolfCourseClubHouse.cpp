@@ -13,4 +13,14 @@ bool GolfCourseClubHouse::isIdentical(const Identicalable &other) const
     return bar == house.bar && food == house.food && changing == house.changing;
 }
 
+const platform::objstream::ClassForm &GolfCourseClubHouse::storedForm()
+{
+    static const auto form = platform::objstream::ClassForm::build<GolfCourseClubHouse>(
+        QStringLiteral("golf.GolfCourseClubHouse"), 600)
+                                 .boolean(QStringLiteral("bar"), &GolfCourseClubHouse::bar)
+                                 .boolean(QStringLiteral("food"), &GolfCourseClubHouse::food)
+                                 .boolean(QStringLiteral("changing"), &GolfCourseClubHouse::changing);
+    return form;
+}
+
 } // namespace golf

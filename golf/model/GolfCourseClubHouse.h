@@ -1,6 +1,7 @@
 #pragma once
 
 #include "golf/model/Identicalable.h"
+#include "platform/objstream/ClassForm.h"
 #include "platform/objstream/Storable.h"
 
 #include <memory>
@@ -14,6 +15,9 @@ using GolfCourseClubHousePtr = std::shared_ptr<GolfCourseClubHouse>;
 class GolfCourseClubHouse : public platform::objstream::Storable, public Identicalable
 {
 public:
+    // The fields the data file holds, in the protocol's stream form.
+    static const platform::objstream::ClassForm &storedForm();
+
     GolfCourseClubHousePtr clone() const;
 
     // Equal bar, food and changing flags; other must be a

@@ -49,4 +49,17 @@ GolfCourseListPtr GolfCourseList::getCoursesWithCards(const GolfCourseCardList &
     return found;
 }
 
+const platform::objstream::ClassForm &GolfCourseList::storedForm()
+{
+    using platform::objstream::ClassForm;
+    static const auto form = ClassForm::build<GolfCourseList>(QStringLiteral("golf.GolfCourseList"), 800)
+                                 .int32(QStringLiteral("Items"), &GolfCourseList::Items)
+                                 .vector(QStringLiteral("CourseList"), &GolfCourseList::CourseList)
+                                 .int32(QStringLiteral("ItemCount"), &GolfCourseList::ItemCount)
+                                 .record(QStringLiteral("CurrentCourse"), &GolfCourseList::CurrentCourse)
+                                 .text(QStringLiteral("Name"), &GolfCourseList::Name)
+                                 .char16(QStringLiteral("order"), &GolfCourseList::order);
+    return form;
+}
+
 } // namespace golf

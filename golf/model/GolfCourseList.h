@@ -2,6 +2,7 @@
 
 #include "golf/model/GolfCourse.h"
 #include "golf/model/RecordList.h"
+#include "platform/objstream/ClassForm.h"
 #include "platform/objstream/Storable.h"
 
 #include <QString>
@@ -20,6 +21,8 @@ class GolfCourseList : public platform::objstream::Storable,
                        public RecordList<GolfCourseList, GolfCourse>
 {
 public:
+    static const platform::objstream::ClassForm &storedForm();
+
     // Empty, with an empty name, sorted, with a new empty current course.
     GolfCourseList();
     // Shares the given list's storage; cursor reset.

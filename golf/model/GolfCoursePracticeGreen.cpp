@@ -13,4 +13,11 @@ bool GolfCoursePracticeGreen::isIdentical(const Identicalable &other) const
     return true;
 }
 
+const platform::objstream::ClassForm &GolfCoursePracticeGreen::storedForm()
+{
+    static const auto form = platform::objstream::ClassForm::build<GolfCoursePracticeGreen>(
+        QStringLiteral("golf.GolfCoursePracticeGreen"), 600);
+    return form;
+}
+
 } // namespace golf

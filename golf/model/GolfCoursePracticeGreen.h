@@ -1,6 +1,7 @@
 #pragma once
 
 #include "golf/model/Identicalable.h"
+#include "platform/objstream/ClassForm.h"
 #include "platform/objstream/Storable.h"
 
 #include <memory>
@@ -14,6 +15,9 @@ using GolfCoursePracticeGreenPtr = std::shared_ptr<GolfCoursePracticeGreen>;
 class GolfCoursePracticeGreen : public platform::objstream::Storable, public Identicalable
 {
 public:
+    // The fields the data file holds, in the protocol's stream form.
+    static const platform::objstream::ClassForm &storedForm();
+
     GolfCoursePracticeGreenPtr clone() const;
 
     // True for any other GolfCoursePracticeGreen; other must be one (std::bad_cast otherwise).

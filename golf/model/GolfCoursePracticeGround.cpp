@@ -13,4 +13,11 @@ bool GolfCoursePracticeGround::isIdentical(const Identicalable &other) const
     return true;
 }
 
+const platform::objstream::ClassForm &GolfCoursePracticeGround::storedForm()
+{
+    static const auto form = platform::objstream::ClassForm::build<GolfCoursePracticeGround>(
+        QStringLiteral("golf.GolfCoursePracticeGround"), 600);
+    return form;
+}
+
 } // namespace golf

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "golf/model/Identicalable.h"
+#include "platform/objstream/ClassForm.h"
 #include "platform/objstream/Storable.h"
 
 #include <memory>
@@ -14,6 +15,9 @@ using GolfCoursePracticeGroundPtr = std::shared_ptr<GolfCoursePracticeGround>;
 class GolfCoursePracticeGround : public platform::objstream::Storable, public Identicalable
 {
 public:
+    // The fields the data file holds, in the protocol's stream form.
+    static const platform::objstream::ClassForm &storedForm();
+
     GolfCoursePracticeGroundPtr clone() const;
 
     // True for any other GolfCoursePracticeGround; other must be one (std::bad_cast otherwise).

@@ -13,4 +13,11 @@ bool GolfCoursePro::isIdentical(const Identicalable &other) const
     return true;
 }
 
+const platform::objstream::ClassForm &GolfCoursePro::storedForm()
+{
+    static const auto form
+        = platform::objstream::ClassForm::build<GolfCoursePro>(QStringLiteral("golf.GolfCoursePro"), 600);
+    return form;
+}
+
 } // namespace golf

@@ -13,4 +13,14 @@ bool GolfCourseRange::isIdentical(const Identicalable &other) const
     return true;
 }
 
+const platform::objstream::ClassForm &GolfCourseRange::storedForm()
+{
+    static const auto form
+        = platform::objstream::ClassForm::build<GolfCourseRange>(QStringLiteral("golf.GolfCourseRange"), 600)
+              .int32(QStringLiteral("bays"), &GolfCourseRange::bays)
+              .float32(QStringLiteral("price"), &GolfCourseRange::price)
+              .int32(QStringLiteral("balls"), &GolfCourseRange::balls);
+    return form;
+}
+
 } // namespace golf

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "golf/model/Identicalable.h"
+#include "platform/objstream/ClassForm.h"
 #include "platform/objstream/Storable.h"
 
 #include <QtGlobal>
@@ -16,6 +17,9 @@ using GolfCourseRangePtr = std::shared_ptr<GolfCourseRange>;
 class GolfCourseRange : public platform::objstream::Storable, public Identicalable
 {
 public:
+    // The fields the data file holds, in the protocol's stream form.
+    static const platform::objstream::ClassForm &storedForm();
+
     GolfCourseRangePtr clone() const;
 
     // True for any other range: bays, price and balls are not compared.

@@ -13,4 +13,11 @@ bool GolfCourseShop::isIdentical(const Identicalable &other) const
     return true;
 }
 
+const platform::objstream::ClassForm &GolfCourseShop::storedForm()
+{
+    static const auto form
+        = platform::objstream::ClassForm::build<GolfCourseShop>(QStringLiteral("golf.GolfCourseShop"), 600);
+    return form;
+}
+
 } // namespace golf

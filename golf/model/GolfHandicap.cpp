@@ -54,4 +54,14 @@ float GolfHandicap::getHighest() const
     return roundToTenth(Highest);
 }
 
+const platform::objstream::ClassForm &GolfHandicap::storedForm()
+{
+    static const auto form
+        = platform::objstream::ClassForm::build<GolfHandicap>(QStringLiteral("golf.GolfHandicap"), 1400)
+              .float32(QStringLiteral("Handicap"), &GolfHandicap::Handicap)
+              .float32(QStringLiteral("Highest"), &GolfHandicap::Highest)
+              .float32(QStringLiteral("Lowest"), &GolfHandicap::Lowest);
+    return form;
+}
+
 } // namespace golf

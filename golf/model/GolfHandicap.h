@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/objstream/ClassForm.h"
 #include "platform/objstream/Storable.h"
 
 #include <memory>
@@ -11,6 +12,9 @@ namespace golf {
 class GolfHandicap : public platform::objstream::Storable
 {
 public:
+    // The fields the data file holds, in the protocol's stream form.
+    static const platform::objstream::ClassForm &storedForm();
+
     GolfHandicap() = default;
     GolfHandicap(float handicap, float highest, float lowest);
 

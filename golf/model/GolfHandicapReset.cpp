@@ -53,4 +53,15 @@ void GolfHandicapReset::setHandicapReset(const QString &text)
     Handicap = value;
 }
 
+const platform::objstream::ClassForm &GolfHandicapReset::storedForm()
+{
+    using platform::objstream::ClassForm;
+    static const auto form
+        = ClassForm::build<GolfHandicapReset>(QStringLiteral("golf.GolfHandicapReset"), 100)
+              .record(QStringLiteral("Player"), &GolfHandicapReset::Player)
+              .date(QStringLiteral("ApplyHandicapDate"), &GolfHandicapReset::ApplyHandicapDate)
+              .float32(QStringLiteral("Handicap"), &GolfHandicapReset::Handicap);
+    return form;
+}
+
 } // namespace golf

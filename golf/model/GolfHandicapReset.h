@@ -1,6 +1,7 @@
 #pragma once
 
 #include "golf/model/GolfPlayer.h"
+#include "platform/objstream/ClassForm.h"
 #include "platform/objstream/Storable.h"
 
 #include <QString>
@@ -18,6 +19,8 @@ using GolfHandicapResetPtr = std::shared_ptr<GolfHandicapReset>;
 class GolfHandicapReset : public platform::objstream::Storable
 {
 public:
+    static const platform::objstream::ClassForm &storedForm();
+
     // A new empty player, the current date-time and handicap 0.0.
     GolfHandicapReset();
 

@@ -28,4 +28,16 @@ bool GolfHandicapResetList::deleteCurrent()
     return true;
 }
 
+const platform::objstream::ClassForm &GolfHandicapResetList::storedForm()
+{
+    using platform::objstream::ClassForm;
+    static const auto form
+        = ClassForm::build<GolfHandicapResetList>(QStringLiteral("golf.GolfHandicapResetList"), 8100)
+              .int32(QStringLiteral("Items"), &GolfHandicapResetList::Items)
+              .vector(QStringLiteral("HandicapResetList"), &GolfHandicapResetList::HandicapResetList)
+              .int32(QStringLiteral("ItemCount"), &GolfHandicapResetList::ItemCount)
+              .record(QStringLiteral("CurrentHandicapReset"), &GolfHandicapResetList::CurrentHandicapReset);
+    return form;
+}
+
 } // namespace golf

@@ -3,6 +3,7 @@
 #include "golf/model/GolfHandicapReset.h"
 #include "golf/model/GolfPlayer.h"
 #include "golf/model/RecordList.h"
+#include "platform/objstream/ClassForm.h"
 #include "platform/objstream/Storable.h"
 
 #include <memory>
@@ -17,6 +18,8 @@ class GolfHandicapResetList : public platform::objstream::Storable,
                               public RecordList<GolfHandicapResetList, GolfHandicapReset>
 {
 public:
+    static const platform::objstream::ClassForm &storedForm();
+
     // Empty, with a new empty current reset.
     GolfHandicapResetList();
     // A new list of the given list's resets (not copies), in its order, whose

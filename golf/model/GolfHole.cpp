@@ -193,4 +193,23 @@ void GolfHole::setNetScore()
     NetScore = Score - getShotsRecd();
 }
 
+const platform::objstream::ClassForm &GolfHole::storedForm()
+{
+    static const auto form
+        = platform::objstream::ClassForm::build<GolfHole>(QStringLiteral("golf.GolfHole"), 800)
+              .text(QStringLiteral("Name"), &GolfHole::Name)
+              .int32(QStringLiteral("Par"), &GolfHole::Par)
+              .int32(QStringLiteral("Yards"), &GolfHole::Yards)
+              .int32(QStringLiteral("SI"), &GolfHole::SI)
+              .int32(QStringLiteral("Stableford"), &GolfHole::Stableford)
+              .int32(QStringLiteral("Score"), &GolfHole::Score)
+              .int32(QStringLiteral("NetScore"), &GolfHole::NetScore)
+              .int32(QStringLiteral("Handicap"), &GolfHole::Handicap)
+              .float32(QStringLiteral("Multiplier"), &GolfHole::Multiplier)
+              .boolean(QStringLiteral("SandEnabled"), &GolfHole::SandEnabled)
+              .boolean(QStringLiteral("enabled"), &GolfHole::enabled)
+              .boolean(QStringLiteral("included"), &GolfHole::included);
+    return form;
+}
+
 } // namespace golf

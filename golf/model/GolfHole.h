@@ -1,6 +1,7 @@
 #pragma once
 
 #include "golf/model/Identicalable.h"
+#include "platform/objstream/ClassForm.h"
 #include "platform/objstream/Storable.h"
 
 #include <QString>
@@ -18,6 +19,9 @@ namespace golf {
 class GolfHole : public platform::objstream::Storable, public Identicalable
 {
 public:
+    // The fields the data file holds, in the protocol's stream form.
+    static const platform::objstream::ClassForm &storedForm();
+
     GolfHole() = default;
 
     std::shared_ptr<GolfHole> clone() const;

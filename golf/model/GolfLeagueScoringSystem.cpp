@@ -107,4 +107,16 @@ GolfLeagueScoringSystemPtr GolfLeagueScoringSystem::clone() const
     return copy;
 }
 
+const platform::objstream::ClassForm &GolfLeagueScoringSystem::storedForm()
+{
+    using platform::objstream::ClassForm;
+    static const auto form
+        = ClassForm::build<GolfLeagueScoringSystem>(QStringLiteral("golf.GolfLeagueScoringSystem"), 11200)
+              .int32(QStringLiteral("ScoringType"), &GolfLeagueScoringSystem::ScoringType)
+              .vector(QStringLiteral("systemTable"), &GolfLeagueScoringSystem::systemTable)
+              .int32(QStringLiteral("noCardScore"), &GolfLeagueScoringSystem::noCardScore)
+              .int32(QStringLiteral("otherScore"), &GolfLeagueScoringSystem::otherScore);
+    return form;
+}
+
 } // namespace golf

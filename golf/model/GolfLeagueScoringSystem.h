@@ -2,6 +2,7 @@
 
 #include "golf/model/GolfLeagueScoringTableLine.h"
 #include "platform/JavaVector.h"
+#include "platform/objstream/ClassForm.h"
 #include "platform/objstream/Storable.h"
 
 #include <memory>
@@ -16,6 +17,8 @@ using GolfLeagueScoringSystemPtr = std::shared_ptr<GolfLeagueScoringSystem>;
 class GolfLeagueScoringSystem : public platform::objstream::Storable
 {
 public:
+    static const platform::objstream::ClassForm &storedForm();
+
     static constexpr int STANDARD = 0;
     static constexpr int POINT_PER_PLACE = 1;
     static constexpr int NON_STANDARD = 2;

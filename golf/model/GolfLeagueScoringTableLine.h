@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/objstream/ClassForm.h"
 #include "platform/objstream/Storable.h"
 
 #include <memory>
@@ -15,6 +16,8 @@ using GolfLeagueScoringTableLinePtr = std::shared_ptr<GolfLeagueScoringTableLine
 class GolfLeagueScoringTableLine : public platform::objstream::Storable
 {
 public:
+    static const platform::objstream::ClassForm &storedForm();
+
     GolfLeagueScoringTableLine() = default;
     GolfLeagueScoringTableLine(int first, int last, int points);
 

@@ -590,4 +590,28 @@ QString GolfMatchPlayCompetition::getEndDateString() const
     return platform::formatDate(endDate, QStringLiteral("dd MMM yyyy"));
 }
 
+const platform::objstream::ClassForm &GolfMatchPlayCompetition::storedForm()
+{
+    using platform::objstream::ClassForm;
+    static const auto form
+        = ClassForm::build<GolfMatchPlayCompetition>(QStringLiteral("golf.GolfMatchPlayCompetition"), 1300)
+              .text(QStringLiteral("CompName"), &GolfMatchPlayCompetition::CompName)
+              .vector(QStringLiteral("ties"), &GolfMatchPlayCompetition::ties)
+              .record(QStringLiteral("competitors"), &GolfMatchPlayCompetition::competitors)
+              .int32(QStringLiteral("rounds"), &GolfMatchPlayCompetition::rounds)
+              .int32(QStringLiteral("currentRound"), &GolfMatchPlayCompetition::currentRound)
+              .int32(QStringLiteral("whenDrawn"), &GolfMatchPlayCompetition::whenDrawn)
+              .float32(QStringLiteral("HcapMultiplier"), &GolfMatchPlayCompetition::HcapMultiplier)
+              .int32(QStringLiteral("roundDrawn"), &GolfMatchPlayCompetition::roundDrawn)
+              .date(QStringLiteral("endDate"), &GolfMatchPlayCompetition::endDate)
+              .date(QStringLiteral("startDate"), &GolfMatchPlayCompetition::startDate)
+              .record(QStringLiteral("trophyPicture"), &GolfMatchPlayCompetition::trophyPicture)
+              .record(QStringLiteral("sponsor"), &GolfMatchPlayCompetition::sponsor)
+              .boolean(QStringLiteral("competitionStarted"), &GolfMatchPlayCompetition::competitionStarted)
+              .boolean(QStringLiteral("competitionDrawn"), &GolfMatchPlayCompetition::competitionDrawn)
+              .boolean(QStringLiteral("competitionComplete"), &GolfMatchPlayCompetition::competitionComplete)
+              .boolean(QStringLiteral("allowByeVBye"), &GolfMatchPlayCompetition::allowByeVBye);
+    return form;
+}
+
 } // namespace golf

@@ -7,6 +7,7 @@
 #include "golf/model/GolfPlayerList.h"
 #include "golf/model/GolfSponsor.h"
 #include "platform/JavaVector.h"
+#include "platform/objstream/ClassForm.h"
 #include "platform/objstream/Storable.h"
 
 #include <QString>
@@ -32,6 +33,8 @@ using GolfMatchPlayCompetitionPtr = std::shared_ptr<GolfMatchPlayCompetition>;
 class GolfMatchPlayCompetition : public platform::objstream::Storable, public Diarisable
 {
 public:
+    static const platform::objstream::ClassForm &storedForm();
+
     static constexpr int ROUNDBYROUND = 0;
     static constexpr int ONCEATSTART = 1;
 

@@ -40,4 +40,20 @@ GolfMatchPlayCompetitionPtr GolfMatchPlayCompetitionList::getCompetition(const Q
     return std::make_shared<GolfMatchPlayCompetition>();
 }
 
+const platform::objstream::ClassForm &GolfMatchPlayCompetitionList::storedForm()
+{
+    using platform::objstream::ClassForm;
+    static const auto form = ClassForm::build<GolfMatchPlayCompetitionList>(
+        QStringLiteral("golf.GolfMatchPlayCompetitionList"), 8400)
+                                 .int32(QStringLiteral("Items"), &GolfMatchPlayCompetitionList::Items)
+                                 .vector(QStringLiteral("MatchPlayCompetitionList"),
+                                     &GolfMatchPlayCompetitionList::MatchPlayCompetitionList)
+                                 .int32(QStringLiteral("ItemCount"), &GolfMatchPlayCompetitionList::ItemCount)
+                                 .record(QStringLiteral("CurrentMatchPlayCompetition"),
+                                     &GolfMatchPlayCompetitionList::CurrentMatchPlayCompetition)
+                                 .alwaysNone(QStringLiteral("top"), QStringLiteral("golf.StandardTreeNode"))
+                                 .text(QStringLiteral("Name"), &GolfMatchPlayCompetitionList::Name);
+    return form;
+}
+
 } // namespace golf

@@ -3,6 +3,7 @@
 #include "golf/model/GolfMatchPlayCompetition.h"
 #include "golf/model/RecordList.h"
 #include "platform/JavaVector.h"
+#include "platform/objstream/ClassForm.h"
 #include "platform/objstream/Storable.h"
 
 #include <QString>
@@ -20,6 +21,8 @@ class GolfMatchPlayCompetitionList : public platform::objstream::Storable,
                                      public RecordList<GolfMatchPlayCompetitionList, GolfMatchPlayCompetition>
 {
 public:
+    static const platform::objstream::ClassForm &storedForm();
+
     // Empty, no current competition, no name.
     GolfMatchPlayCompetitionList();
 

@@ -40,4 +40,20 @@ void GolfMatchPlayTie::resetTie()
     }
 }
 
+const platform::objstream::ClassForm &GolfMatchPlayTie::storedForm()
+{
+    using platform::objstream::ClassForm;
+    static const auto form = ClassForm::build<GolfMatchPlayTie>(QStringLiteral("golf.GolfMatchPlayTie"), 1300)
+                                 .int32(QStringLiteral("player1No"), &GolfMatchPlayTie::player1No)
+                                 .int32(QStringLiteral("player2No"), &GolfMatchPlayTie::player2No)
+                                 .int32(QStringLiteral("winner"), &GolfMatchPlayTie::winner)
+                                 .int32(QStringLiteral("upBy"), &GolfMatchPlayTie::upBy)
+                                 .int32(QStringLiteral("holesToPlay"), &GolfMatchPlayTie::holesToPlay)
+                                 .int32(QStringLiteral("parent1"), &GolfMatchPlayTie::parent1)
+                                 .int32(QStringLiteral("parent2"), &GolfMatchPlayTie::parent2)
+                                 .boolean(QStringLiteral("tieComp"), &GolfMatchPlayTie::tieComp)
+                                 .boolean(QStringLiteral("leaf"), &GolfMatchPlayTie::leaf);
+    return form;
+}
+
 } // namespace golf

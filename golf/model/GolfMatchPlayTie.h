@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/objstream/ClassForm.h"
 #include "platform/objstream/Storable.h"
 
 #include <memory>
@@ -13,6 +14,8 @@ namespace golf {
 class GolfMatchPlayTie : public platform::objstream::Storable
 {
 public:
+    static const platform::objstream::ClassForm &storedForm();
+
     // NULL would clash with the C macro of that name.
     static constexpr int NULL_ = -1;
     static constexpr int BYE = -2;

@@ -48,4 +48,14 @@ void GolfPicture::clear()
     photoH = 0;
 }
 
+const platform::objstream::ClassForm &GolfPicture::storedForm()
+{
+    static const auto form
+        = platform::objstream::ClassForm::build<GolfPicture>(QStringLiteral("golf.GolfPicture"), 1300)
+              .array(QStringLiteral("photo"), &GolfPicture::photo)
+              .int32(QStringLiteral("photoW"), &GolfPicture::photoW)
+              .int32(QStringLiteral("photoH"), &GolfPicture::photoH);
+    return form;
+}
+
 } // namespace golf

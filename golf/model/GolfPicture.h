@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/objstream/ClassForm.h"
 #include "platform/objstream/Storable.h"
 
 #include <QSize>
@@ -16,6 +17,9 @@ namespace golf {
 class GolfPicture : public platform::objstream::Storable
 {
 public:
+    // The fields the data file holds, in the protocol's stream form.
+    static const platform::objstream::ClassForm &storedForm();
+
     using Pixels = std::vector<qint32>;
 
     GolfPicture() = default;

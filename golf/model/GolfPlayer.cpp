@@ -218,4 +218,20 @@ bool GolfPlayer::addPlayer(GolfPlayerList &playerList)
     return playerList.add(shared_from_this());
 }
 
+const platform::objstream::ClassForm &GolfPlayer::storedForm()
+{
+    static const auto form
+        = platform::objstream::ClassForm::build<GolfPlayer>(QStringLiteral("golf.GolfPlayer"), 100)
+              .text(QStringLiteral("Surname"), &GolfPlayer::Surname)
+              .text(QStringLiteral("FirstName"), &GolfPlayer::FirstName)
+              .record(QStringLiteral("PlayerAddress"), &GolfPlayer::PlayerAddress)
+              .float32(QStringLiteral("initialHcap"), &GolfPlayer::initialHcap)
+              .date(QStringLiteral("HcapDate"), &GolfPlayer::HcapDate)
+              .array(QStringLiteral("photo"), &GolfPlayer::photo)
+              .int32(QStringLiteral("sex"), &GolfPlayer::sex)
+              .int32(QStringLiteral("isPlaying"), &GolfPlayer::isPlaying)
+              .boolean(QStringLiteral("Hcap3Card"), &GolfPlayer::Hcap3Card);
+    return form;
+}
+
 } // namespace golf

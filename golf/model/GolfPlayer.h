@@ -2,6 +2,7 @@
 
 #include "golf/model/Address.h"
 #include "golf/model/ErrorMessage.h"
+#include "platform/objstream/ClassForm.h"
 #include "platform/objstream/Storable.h"
 
 #include <QString>
@@ -24,6 +25,9 @@ class GolfPlayer : public platform::objstream::Storable,
                    public std::enable_shared_from_this<GolfPlayer>
 {
 public:
+    // The fields the data file holds, in the protocol's stream form.
+    static const platform::objstream::ClassForm &storedForm();
+
     static constexpr int MALE = 0;
     static constexpr int FEMALE = 1;
     static constexpr int PLAYER = 0;

@@ -67,4 +67,17 @@ GolfPlayerListPtr GolfPlayerList::getPlayersWithPracticeCards(const GolfCardList
     return found;
 }
 
+const platform::objstream::ClassForm &GolfPlayerList::storedForm()
+{
+    using platform::objstream::ClassForm;
+    static const auto form = ClassForm::build<GolfPlayerList>(QStringLiteral("golf.GolfPlayerList"), 900)
+                                 .int32(QStringLiteral("Items"), &GolfPlayerList::Items)
+                                 .vector(QStringLiteral("PlayerList"), &GolfPlayerList::PlayerList)
+                                 .int32(QStringLiteral("ItemCount"), &GolfPlayerList::ItemCount)
+                                 .record(QStringLiteral("CurrentPlayer"), &GolfPlayerList::CurrentPlayer)
+                                 .text(QStringLiteral("Name"), &GolfPlayerList::Name)
+                                 .char16(QStringLiteral("order"), &GolfPlayerList::order);
+    return form;
+}
+
 } // namespace golf

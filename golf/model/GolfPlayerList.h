@@ -2,6 +2,7 @@
 
 #include "golf/model/GolfPlayer.h"
 #include "golf/model/RecordList.h"
+#include "platform/objstream/ClassForm.h"
 #include "platform/objstream/Storable.h"
 
 #include <QString>
@@ -21,6 +22,8 @@ class GolfPlayerList : public platform::objstream::Storable,
                        public RecordList<GolfPlayerList, GolfPlayer>
 {
 public:
+    static const platform::objstream::ClassForm &storedForm();
+
     // Kinds of player subtree of the navigation tree.
     static constexpr int COMPETITION_ROUNDS = 0;
     static constexpr int COMPETITION_PLAYERS = 1;

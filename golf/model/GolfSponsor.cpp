@@ -27,4 +27,16 @@ QString GolfSponsor::getwebsiteHTML() const
     return html;
 }
 
+const platform::objstream::ClassForm &GolfSponsor::storedForm()
+{
+    static const auto form
+        = platform::objstream::ClassForm::build<GolfSponsor>(QStringLiteral("golf.GolfSponsor"), 1300)
+              .text(QStringLiteral("name"), &GolfSponsor::name)
+              .text(QStringLiteral("website"), &GolfSponsor::website)
+              .text(QStringLiteral("email"), &GolfSponsor::email)
+              .text(QStringLiteral("telephone"), &GolfSponsor::telephone)
+              .record(QStringLiteral("picture"), &GolfSponsor::picture);
+    return form;
+}
+
 } // namespace golf

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "golf/model/GolfPicture.h"
+#include "platform/objstream/ClassForm.h"
 #include "platform/objstream/Storable.h"
 
 #include <QString>
@@ -13,6 +14,9 @@ namespace golf {
 class GolfSponsor : public platform::objstream::Storable
 {
 public:
+    // The fields the data file holds, in the protocol's stream form.
+    static const platform::objstream::ClassForm &storedForm();
+
     GolfSponsor();
 
     // A copy with a clone of the picture.

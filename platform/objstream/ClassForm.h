@@ -403,6 +403,9 @@ template <class E> struct ArrayCodec
     {
         if constexpr (IsOptional<M>::value) {
             member = readArray(in);
+        } else if constexpr (IsSharedPtr<M>::value) {
+            std::optional<std::vector<E>> values = readArray(in);
+            member = values ? std::make_shared<const std::vector<E>>(std::move(*values)) : nullptr;
         } else {
             std::optional<std::vector<E>> values = readArray(in);
             if (!values)
@@ -415,6 +418,8 @@ template <class E> struct ArrayCodec
     {
         if constexpr (IsOptional<M>::value)
             writeArray(out, member ? &*member : nullptr);
+        else if constexpr (IsSharedPtr<M>::value)
+            writeArray(out, member.get());
         else
             writeArray(out, &member);
     }
@@ -441,6 +446,29 @@ public:
 
 private:
     M C::*member;
+};
+
+// A field of object type that this program never sets (a tree node the
+// original kept for its screens): written as null; reading takes null only.
+class AlwaysNoneBinding final : public FieldBinding
+{
+public:
+    AlwaysNoneBinding(const QString &name, const QString &className)
+        : FieldBinding(name, 'L')
+        , type(protocol::typeStringOfClass(className))
+    {
+    }
+
+    QString typeString() const override { return type; }
+    void read(Storable &, ValueInput &in) const override
+    {
+        static const RecordType nothing { nullptr, [](const Storable &) { return false; } };
+        in.readRecord(nothing);
+    }
+    void write(const Storable &, ValueOutput &out) const override { out.writeRecord(nullptr); }
+
+private:
+    QString type;
 };
 
 } // namespace detail
@@ -592,6 +620,13 @@ public:
         return add<detail::ListCodec<T, ListClass::ArrayList>>(name, member);
     }
 
+    // An object field of class `className` that is always null.
+    FormBuilder &alwaysNone(const QString &name, const QString &className)
+    {
+        addField(std::make_shared<detail::AlwaysNoneBinding>(name, className));
+        return *this;
+    }
+
     // An array of primitives ([I, [B, [Z, ...), texts ([Ljava.lang.String;)
     // or records ([Lgolf.GolfHole;). A std::vector is never null; a
     // std::optional one may be.
@@ -600,6 +635,12 @@ public:
         return add<detail::ArrayCodec<E>>(name, member);
     }
     template <class E> FormBuilder &array(const QString &name, std::optional<std::vector<E>> C::*member)
+    {
+        return add<detail::ArrayCodec<E>>(name, member);
+    }
+    // An array that copies of a record share; null is a null array.
+    template <class E>
+    FormBuilder &array(const QString &name, std::shared_ptr<const std::vector<E>> C::*member)
     {
         return add<detail::ArrayCodec<E>>(name, member);
     }

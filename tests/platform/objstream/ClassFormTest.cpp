@@ -2,6 +2,9 @@
 #include "TestRecords.h"
 
 #include "platform/objstream/ClassForm.h"
+#include "platform/objstream/ObjectReader.h"
+#include "platform/objstream/ObjectWriter.h"
+#include "platform/objstream/StreamError.h"
 #include "platform/objstream/Protocol.h"
 
 #include <gtest/gtest.h>
@@ -67,4 +70,61 @@ TEST(ClassForm, BindingOneFieldNameTwiceIsRefused)
                      .int32(QStringLiteral("BaseCount"), &fvtest::Base::BaseCount)
                      .text(QStringLiteral("BaseCount"), &fvtest::Base::BaseName),
         std::logic_error);
+}
+
+namespace {
+
+// One stream class seen two ways: as we store it (its `top` always null) and
+// as a writer that does set it.
+struct Pruned : platform::objstream::Storable
+{
+    qint32 Count = 0;
+    static const ClassForm &storedForm()
+    {
+        static const auto form = ClassForm::build<Pruned>(QStringLiteral("fvtest.Branch"), 5)
+                                     .int32(QStringLiteral("Count"), &Pruned::Count)
+                                     .alwaysNone(QStringLiteral("top"), QStringLiteral("fvtest.Hole"));
+        return form;
+    }
+};
+
+struct Grown : platform::objstream::Storable
+{
+    qint32 Count = 0;
+    std::shared_ptr<fvtest::Hole> top;
+    static const ClassForm &storedForm()
+    {
+        static const auto form = ClassForm::build<Grown>(QStringLiteral("fvtest.Branch"), 5)
+                                     .int32(QStringLiteral("Count"), &Grown::Count)
+                                     .record(QStringLiteral("top"), &Grown::top);
+        return form;
+    }
+};
+
+} // namespace
+
+TEST(ClassForm, AnAlwaysNoneFieldIsWrittenAsNullAndReadOnlyAsNull)
+{
+    const ClassRegistry pruned({ &Pruned::storedForm(), &fvtest::Hole::storedForm() }, {});
+    const ClassRegistry grown({ &Grown::storedForm(), &fvtest::Hole::storedForm() }, {});
+
+    auto ours = std::make_shared<Pruned>();
+    ours->Count = 7;
+    ObjectWriter writer(pruned);
+    writer.writeObject(ours);
+    ObjectReader asGrown(writer.bytes(), grown);
+    const auto read = asGrown.readObject<Grown>();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Count, 7);
+    EXPECT_EQ(read->top, nullptr);
+    EXPECT_EQ(Pruned::storedForm().field(u"top")->typeString(), QStringLiteral("Lfvtest/Hole;"));
+
+    ObjectReader again(writer.bytes(), pruned);
+    EXPECT_EQ(again.readObject<Pruned>()->Count, 7);
+
+    read->top = std::make_shared<fvtest::Hole>();
+    ObjectWriter withNode(grown);
+    withNode.writeObject(read);
+    ObjectReader refused(withNode.bytes(), pruned);
+    EXPECT_THROW(refused.readObject<Pruned>(), StreamError);
 }

@@ -1,0 +1,9 @@
+package golf;
+
+import java.io.Serializable;
+
+// Stored fields only; the fixture writer fills them.
+public class GolfCoursePracticeGround implements Serializable {
+    private static final long serialVersionUID = 600L;
+
+}
