@@ -1,0 +1,113 @@
+// Loading and saving a whole data file: a generated society of 500 players,
+// 30 courses, 60,000 cards and 200 competitions, written by the reference
+// classes (tests/reference/golf/SocietyWriter.java). After our figures the
+// JDK reads and writes the same file in one process, warmed up, for
+// comparison; and the peak memory of one load is set against the file size.
+
+#include "golf/shell/GolfFile.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <optional>
+
+#include <sys/resource.h>
+
+namespace {
+
+const QString societyFile = QStringLiteral(FV_SOCIETY_FILE);
+
+long peakResidentKilobytes()
+{
+    struct rusage usage
+    {
+    };
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+void BM_LoadSociety(benchmark::State &state)
+{
+    for (auto _ : state) {
+        std::optional<golf::GolfFile> file(std::in_place);
+        if (!file->load(societyFile)) {
+            state.SkipWithError("the society file does not load");
+            return;
+        }
+        benchmark::DoNotOptimize(file->getTotalCard());
+        state.PauseTiming();
+        file.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * QFile(societyFile).size());
+}
+BENCHMARK(BM_LoadSociety)->Unit(benchmark::kMillisecond)->MinTime(5.0);
+
+void BM_SaveSociety(benchmark::State &state)
+{
+    golf::GolfFile file;
+    if (!file.load(societyFile)) {
+        state.SkipWithError("the society file does not load");
+        return;
+    }
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("society.glf"));
+    for (auto _ : state) {
+        if (!file.save(path)) {
+            state.SkipWithError("the society file does not save");
+            return;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * QFile(path).size());
+}
+BENCHMARK(BM_SaveSociety)->Unit(benchmark::kMillisecond)->MinTime(5.0);
+
+// Peak memory of one load in this fresh process, before the benchmarks.
+void reportLoadMemory()
+{
+    const double fileBytes = double(QFile(societyFile).size());
+    const long before = peakResidentKilobytes();
+    {
+        golf::GolfFile file;
+        if (!file.load(societyFile)) {
+            std::fprintf(
+                stderr, "cannot load %s: %s\n", qPrintable(societyFile), qPrintable(file.getLastError()));
+            return;
+        }
+    }
+    const double grown = double(peakResidentKilobytes() - before) * 1024.0;
+    std::printf("society file %.1f MB; peak memory of a load %.1f MB, %.2f x the file\n", fileBytes / 1e6,
+        grown / 1e6, grown / fileBytes);
+}
+
+void reportJdk()
+{
+    QProcess java;
+    java.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    java.start(QStringLiteral(FV_JAVA_EXECUTABLE),
+        { QStringLiteral("-cp"), QStringLiteral(FV_REFERENCE_JAR), QStringLiteral("golf.DataFileTiming"),
+            societyFile, QStringLiteral("5") });
+    if (!java.waitForFinished(600000) || java.exitCode() != 0) {
+        std::fprintf(stderr, "the JDK timing did not run\n");
+        return;
+    }
+    std::printf("%s", java.readAllStandardOutput().constData());
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    reportLoadMemory();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    reportJdk();
+    return 0;
+}

@@ -1,0 +1,79 @@
+#include "golf/shell/ApplicationProperties.h"
+
+#include "golf/shell/StoredFile.h"
+#include "platform/InstallFolder.h"
+#include "platform/objstream/ClassRegistry.h"
+#include "platform/objstream/ObjectReader.h"
+#include "platform/objstream/ObjectWriter.h"
+
+#include <QDebug>
+
+namespace golf {
+
+namespace {
+
+// A settings file is a few dozen bytes; anything far larger is not one.
+constexpr qint64 MaxSettingsFileBytes = 64 * 1024;
+
+const platform::objstream::ClassRegistry &settingsClasses()
+{
+    static const platform::objstream::ClassRegistry classes({ &ApplicationProperties::storedForm() }, {});
+    return classes;
+}
+
+} // namespace
+
+const platform::objstream::ClassForm &ApplicationProperties::storedForm()
+{
+    static const auto form
+        = platform::objstream::ClassForm::build<ApplicationProperties>(
+            QStringLiteral("golf.ApplicationProperties"), serialVersionUID)
+              .boolean(QStringLiteral("internetConnected"), &ApplicationProperties::internetConnected);
+    return form;
+}
+
+ApplicationProperties::ApplicationProperties(Settings settings)
+{
+    if (settings == Settings::LoadFromFile)
+        load();
+}
+
+QString ApplicationProperties::fileName()
+{
+    return platform::InstallFolder::configFile(QStringLiteral("appProps.cfg"));
+}
+
+bool ApplicationProperties::save() const
+{
+    QString error;
+    try {
+        platform::objstream::ObjectWriter writer(settingsClasses());
+        writer.writeObject(this);
+        if (StoredFile::write(fileName(), writer.bytes(), &error))
+            return true;
+    } catch (const platform::objstream::StreamError &e) {
+        error = e.message();
+    }
+    qWarning().noquote() << "The shared settings were not saved:" << error;
+    return false;
+}
+
+bool ApplicationProperties::load()
+{
+    const std::optional<QByteArray> bytes = StoredFile::read(fileName(), MaxSettingsFileBytes);
+    if (!bytes)
+        return false;
+    try {
+        platform::objstream::ObjectReader reader(*bytes, settingsClasses());
+        const auto stored = reader.readObject<ApplicationProperties>();
+        if (!stored)
+            return false;
+        internetConnected = stored->internetConnected;
+        return true;
+    } catch (const platform::objstream::StreamError &e) {
+        qDebug().noquote() << "The shared settings file was not read:" << e.message();
+        return false;
+    }
+}
+
+} // namespace golf

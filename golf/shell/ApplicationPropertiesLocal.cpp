@@ -1,0 +1,93 @@
+#include "golf/shell/ApplicationPropertiesLocal.h"
+
+#include "golf/shell/StoredFile.h"
+#include "platform/InstallFolder.h"
+#include "platform/objstream/ClassRegistry.h"
+#include "platform/objstream/ObjectReader.h"
+#include "platform/objstream/ObjectWriter.h"
+
+#include <QDebug>
+#include <QLocale>
+
+namespace golf {
+
+namespace {
+
+constexpr qint64 MaxSettingsFileBytes = 64 * 1024;
+
+const platform::objstream::ClassRegistry &settingsClasses()
+{
+    static const platform::objstream::ClassRegistry classes(
+        { &ApplicationPropertiesLocal::storedForm() }, {});
+    return classes;
+}
+
+} // namespace
+
+const platform::objstream::ClassForm &ApplicationPropertiesLocal::storedForm()
+{
+    static const auto form
+        = platform::objstream::ClassForm::build<ApplicationPropertiesLocal>(
+            QStringLiteral("golf.ApplicationPropertiesLocal"), serialVersionUID)
+              .int32(QStringLiteral("useDownloadDatabase"), &ApplicationPropertiesLocal::useDownloadDatabase)
+              .text(QStringLiteral("country"), &ApplicationPropertiesLocal::country);
+    return form;
+}
+
+ApplicationPropertiesLocal::ApplicationPropertiesLocal(ApplicationPropertiesPtr shared)
+    : mainAppProps(std::move(shared))
+{
+    load();
+}
+
+QString ApplicationPropertiesLocal::fileName()
+{
+    return platform::InstallFolder::configFile(QStringLiteral("appLocalProps.cfg"));
+}
+
+bool ApplicationPropertiesLocal::save() const
+{
+    try {
+        platform::objstream::ObjectWriter writer(settingsClasses());
+        writer.writeObject(this);
+        return StoredFile::write(fileName(), writer.bytes());
+    } catch (const platform::objstream::StreamError &) {
+        return false;
+    }
+}
+
+bool ApplicationPropertiesLocal::load()
+{
+    useDownloadDatabase = UNKNOWNDATABASE;
+    country = QString();
+    const std::optional<QByteArray> bytes = StoredFile::read(fileName(), MaxSettingsFileBytes);
+    if (!bytes)
+        return false;
+    try {
+        platform::objstream::ObjectReader reader(*bytes, settingsClasses());
+        const auto stored = reader.readObject<ApplicationPropertiesLocal>();
+        if (!stored)
+            return false;
+        useDownloadDatabase = stored->useDownloadDatabase;
+        country = stored->country;
+    } catch (const platform::objstream::StreamError &e) {
+        qDebug().noquote() << "The local settings file was not read:" << e.message();
+        return false;
+    }
+    if (!country.isNull())
+        setDefaultLocaleCountry(country);
+    return true;
+}
+
+void ApplicationPropertiesLocal::setDefaultLocaleCountry(const QString &code)
+{
+    const QLocale::Territory territory = QLocale::codeToTerritory(code.toUpper());
+    QLocale::setDefault(QLocale(QLocale().language(), territory));
+}
+
+bool ApplicationPropertiesLocal::mayUseCourseDatabase() const
+{
+    return mainAppProps && mainAppProps->isInternetConnected() && useDownloadDatabase == USEDATABASE;
+}
+
+} // namespace golf

@@ -1,0 +1,263 @@
+#include "golf/shell/GolfFile.h"
+
+#include "golf/model/GolfCard.h"
+#include "golf/model/GolfCompetition.h"
+#include "golf/model/GolfCourse.h"
+#include "golf/model/GolfCourseCard.h"
+#include "golf/model/GolfMatchPlayCompetition.h"
+#include "golf/model/GolfPicture.h"
+#include "golf/model/GolfSponsor.h"
+#include "golf/shell/ApplicationPropertiesLocal.h"
+#include "golf/shell/CourseDatabase.h"
+#include "golf/shell/DataFileClasses.h"
+#include "golf/shell/StoredFile.h"
+#include "platform/InstallationSettings.h"
+#include "platform/objstream/ObjectReader.h"
+#include "platform/objstream/ObjectWriter.h"
+
+#include <array>
+#include <exception>
+#include <utility>
+
+namespace golf {
+
+namespace {
+
+using platform::objstream::ObjectReader;
+using platform::objstream::ObjectWriter;
+using platform::objstream::StreamError;
+
+// The records of a list in list order; nothing for a list whose storage a
+// damaged or foreign file left out.
+template <class List> auto recordsOf(const std::shared_ptr<List> &list)
+{
+    using Records = std::vector<typename List::RecordPtr>;
+    if (!list || !list->getStorage())
+        return Records();
+    return list->getStorage()->items();
+}
+
+// A top-level object the file holds as null stands for an empty one, so
+// that every later walk of the file finds its eight objects.
+template <class T> std::shared_ptr<T> readTopLevel(ObjectReader &reader)
+{
+    std::shared_ptr<T> object = reader.readObject<T>();
+    return object ? object : std::make_shared<T>();
+}
+
+} // namespace
+
+GolfFile::GolfFile(const QString &name)
+    : FileName(name)
+    , PlayerList(std::make_shared<GolfPlayerList>())
+    , CourseList(std::make_shared<GolfCourseList>())
+    , CourseCardList(std::make_shared<GolfCourseCardList>())
+    , CardList(std::make_shared<GolfCardList>())
+    , CompetitionList(std::make_shared<GolfCompetitionList>())
+    , MatchPlayCompetitionList(std::make_shared<GolfMatchPlayCompetitionList>())
+    , HandicapResetList(std::make_shared<GolfHandicapResetList>())
+    , Properties(std::make_shared<GolfFileProperties>())
+{
+}
+
+GolfFile::GolfFile()
+    : GolfFile(QLatin1String(""))
+{
+    named = true;
+}
+
+bool GolfFile::uploadItem(Uploadable &item)
+{
+    try {
+        const std::shared_ptr<platform::objstream::Storable> object = item.getObject();
+        const bool isCourse = item.getType() == Uploadable::COURSE
+            && std::dynamic_pointer_cast<GolfCourse>(object) != nullptr;
+        const bool isCourseCard = item.getType() == Uploadable::COURSECARD
+            && std::dynamic_pointer_cast<GolfCourseCard>(object) != nullptr;
+        if (!isCourse && !isCourseCard)
+            return false;
+        ObjectWriter writer(dataFileClasses());
+        writer.writeObject(object.get());
+
+        CourseDatabase database(platform::InstallationSettings::load());
+        if (!database.open() || !database.insertUpload(item.getType(), writer.bytes()))
+            return false;
+    } catch (const std::exception &) {
+        return false;
+    }
+    item.setUploaded(true);
+    return true;
+}
+
+void GolfFile::uploadChanges(const ApplicationPropertiesLocal &local)
+{
+    if (!local.mayUseCourseDatabase())
+        return;
+    for (const GolfCourseCardPtr &card : recordsOf(CourseCardList)) {
+        if (card && !card->hasBeenUploaded())
+            uploadItem(*card);
+    }
+    for (const GolfCoursePtr &course : recordsOf(CourseList)) {
+        if (course && !course->hasBeenUploaded())
+            uploadItem(*course);
+    }
+}
+
+bool GolfFile::save(const QString &path, const ApplicationPropertiesLocal &local)
+{
+    uploadChanges(local);
+    return save(path);
+}
+
+bool GolfFile::save(const QString &path)
+{
+    FileName = glfFileName(path);
+    if (!write(FileName))
+        return false;
+    changed = false;
+    return true;
+}
+
+bool GolfFile::write(const QString &path)
+{
+    lastError.clear();
+    if (!Properties->sealPassword()) {
+        lastError = QStringLiteral("the web-account password cannot be sealed for this user");
+        return false;
+    }
+    try {
+        ObjectWriter writer(dataFileClasses(), &memo);
+        writer.writeObject(PlayerList);
+        writer.writeObject(CourseList);
+        writer.writeObject(CourseCardList);
+        writer.writeObject(CardList);
+        writer.writeObject(CompetitionList);
+        writer.writeObject(MatchPlayCompetitionList);
+        writer.writeObject(HandicapResetList);
+        writer.writeObject(Properties);
+        return StoredFile::write(path, writer.bytes(), &lastError);
+    } catch (const StreamError &e) {
+        lastError = e.message();
+    } catch (const std::exception &e) {
+        lastError = QString::fromLocal8Bit(e.what());
+    }
+    return false;
+}
+
+bool GolfFile::load(const QString &path)
+{
+    FileName = path;
+    lastError.clear();
+    const std::optional<QByteArray> bytes = StoredFile::read(path, MaxFileBytes, &lastError);
+    if (!bytes)
+        return false;
+    try {
+        ObjectReader reader(*bytes, dataFileClasses());
+        PlayerList = readTopLevel<GolfPlayerList>(reader);
+        CourseList = readTopLevel<GolfCourseList>(reader);
+        CourseCardList = readTopLevel<GolfCourseCardList>(reader);
+        CardList = readTopLevel<GolfCardList>(reader);
+        CompetitionList = readTopLevel<GolfCompetitionList>(reader);
+        MatchPlayCompetitionList = readTopLevel<GolfMatchPlayCompetitionList>(reader);
+        HandicapResetList = readTopLevel<GolfHandicapResetList>(reader);
+        Properties = readTopLevel<GolfFileProperties>(reader);
+        memo = reader.memo();
+    } catch (const StreamError &e) {
+        lastError = QStringLiteral("%1 (at byte %2)").arg(e.message()).arg(e.offset());
+        return false;
+    } catch (const std::exception &e) {
+        lastError = QString::fromLocal8Bit(e.what());
+        return false;
+    }
+    Properties->unsealPassword();
+    bringUpToDate();
+    return true;
+}
+
+int GolfFile::getTotalCard() const
+{
+    int total = int(recordsOf(CardList).size());
+    for (const GolfCompetitionPtr &competition : recordsOf(CompetitionList)) {
+        if (competition)
+            total += int(recordsOf(competition->getCompCardsList()).size());
+    }
+    return total;
+}
+
+void GolfFile::bringUpToDate()
+{
+    if (version < V01_01_007) {
+        for (const GolfCoursePtr &course : recordsOf(CourseList)) {
+            if (course && course->getWebsite().isNull())
+                course->setWebsite(QLatin1String(""));
+        }
+        for (const GolfCompetitionPtr &competition : recordsOf(CompetitionList)) {
+            if (!competition)
+                continue;
+            if (!competition->getTrophyPicture())
+                competition->setTrophyPicture(std::make_shared<GolfPicture>());
+            if (!competition->getSponsor())
+                competition->setSponsor(std::make_shared<GolfSponsor>());
+        }
+        for (const GolfMatchPlayCompetitionPtr &competition : recordsOf(MatchPlayCompetitionList)) {
+            if (!competition)
+                continue;
+            if (!competition->getTrophyPicture())
+                competition->setTrophyPicture(std::make_shared<GolfPicture>());
+            if (!competition->getSponsor())
+                competition->setSponsor(std::make_shared<GolfSponsor>());
+        }
+        version = V01_01_007;
+    }
+    if (version < V01_01_011) {
+        for (const GolfCourseCardPtr &card : recordsOf(CourseCardList)) {
+            if (card)
+                setCardColor(*card);
+        }
+        const auto colourCards = [](const GolfCardListPtr &cards) {
+            for (const GolfCardPtr &card : recordsOf(cards)) {
+                if (card && card->getCourseCard())
+                    setCardColor(*card->getCourseCard());
+            }
+        };
+        colourCards(CardList);
+        for (const GolfCompetitionPtr &competition : recordsOf(CompetitionList)) {
+            if (!competition)
+                continue;
+            colourCards(competition->getCompCardsList());
+            colourCards(competition->getCompRoundList());
+        }
+        version = V01_01_011;
+    }
+}
+
+void GolfFile::setCardColor(GolfCourseCard &card)
+{
+    static const std::array<std::pair<QLatin1StringView, int>, 8> colours { {
+        { QLatin1StringView("Yellow"), 1 },
+        { QLatin1StringView("Red"), 2 },
+        { QLatin1StringView("Black"), 3 },
+        { QLatin1StringView("Blue"), 4 },
+        { QLatin1StringView("Green"), 5 },
+        { QLatin1StringView("Orange"), 6 },
+        { QLatin1StringView("Purple"), 7 },
+        { QLatin1StringView("Cyan"), 8 },
+    } };
+    for (const auto &[prefix, colour] : colours) {
+        if (card.getName().startsWith(prefix, Qt::CaseSensitive)) {
+            card.setColor(colour);
+            return;
+        }
+    }
+}
+
+QString GolfFile::glfFileName(const QString &path)
+{
+    const qsizetype nameStart = path.lastIndexOf(QLatin1Char('/')) + 1;
+    const qsizetype dot = path.indexOf(QLatin1Char('.'), nameStart);
+    if (dot < 0)
+        return path;
+    return path.left(dot) + QStringLiteral(".glf");
+}
+
+} // namespace golf

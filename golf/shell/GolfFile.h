@@ -1,0 +1,125 @@
+#pragma once
+
+#include "golf/model/GolfCardList.h"
+#include "golf/model/GolfCompetitionList.h"
+#include "golf/model/GolfCourseCardList.h"
+#include "golf/model/GolfCourseList.h"
+#include "golf/model/GolfHandicapResetList.h"
+#include "golf/model/GolfMatchPlayCompetitionList.h"
+#include "golf/model/GolfPlayerList.h"
+#include "golf/model/Uploadable.h"
+#include "golf/shell/GolfFileProperties.h"
+#include "platform/objstream/DescriptorMemo.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace golf {
+
+class ApplicationPropertiesLocal;
+
+// One open data file of a club or society: the eight top-level objects that
+// hold all its records, its name on disk and a changed flag. The .glf file
+// is one object stream holding the eight objects in a fixed order; it is
+// read and written whole.
+class GolfFile
+{
+public:
+    static constexpr qint32 BRITISH = 0;
+    static constexpr qint32 USA = 1;
+    // Upgrade levels bringUpToDate reaches.
+    static constexpr qint32 V01_00_006 = 0;
+    static constexpr qint32 V01_01_007 = 1;
+    static constexpr qint32 V01_01_011 = 2;
+
+    // Larger files are refused rather than read into memory.
+    static constexpr qint64 MaxFileBytes = qint64(1) << 30;
+
+    // A new, untitled file: empty lists, default properties.
+    explicit GolfFile(const QString &name);
+    // A file to be opened: the same with FileName "" and named; load fills it.
+    GolfFile();
+
+    // Offers one course or course card to the online course database; on
+    // success the item is marked uploaded. Failures are silent (false), so
+    // the item is offered again at the next save.
+    bool uploadItem(Uploadable &item);
+    // When the computer is connected and the terms were accepted: offers
+    // every course card, then every course, not yet uploaded, in list order.
+    void uploadChanges(const ApplicationPropertiesLocal &local);
+
+    void setChanged(bool value) { changed = value; }
+
+    // Offers new courses (whatever the outcome), puts the name right, writes
+    // the eight objects to a new file and moves it into place. False when
+    // anything fails: the previous file stays as it was and changed stays.
+    bool save(const QString &path, const ApplicationPropertiesLocal &local);
+    // The same without offering anything.
+    bool save(const QString &path);
+
+    // Reads the eight objects, then upgrades them. False when the file is
+    // missing, not a data file or damaged; the object is then to be dropped.
+    bool load(const QString &path);
+
+    bool hasChanged() const { return changed; }
+    bool getChanged() const { return changed; }
+    // Practice cards plus every stroke-play competition's cards.
+    int getTotalCard() const;
+    const QString &getFileName() const { return FileName; }
+    QString toString() const { return getFileName(); }
+
+    // The upgrade of a freshly read file: fills in what older versions left
+    // out and sets course-card colours from their names. Harmless to repeat.
+    void bringUpToDate();
+
+    bool isNamed() const { return named; }
+    void setNamed(bool value) { named = value; }
+    qint32 getHandicapType() const { return handicapType; }
+    qint32 getVersion() const { return version; }
+
+    // Why the last load or save failed, for the log.
+    const QString &getLastError() const { return lastError; }
+
+    // The path a save writes: in the file's own name, everything from its
+    // first '.' on becomes ".glf".
+    static QString glfFileName(const QString &path);
+
+    const GolfPlayerListPtr &getPlayerList() const { return PlayerList; }
+    const GolfCourseListPtr &getCourseList() const { return CourseList; }
+    const GolfCourseCardListPtr &getCourseCardList() const { return CourseCardList; }
+    const GolfCardListPtr &getCardList() const { return CardList; }
+    const GolfCompetitionListPtr &getCompetitionList() const { return CompetitionList; }
+    const GolfMatchPlayCompetitionListPtr &getMatchPlayCompetitionList() const
+    {
+        return MatchPlayCompetitionList;
+    }
+    const GolfHandicapResetListPtr &getHandicapResetList() const { return HandicapResetList; }
+    const GolfFilePropertiesPtr &getProperties() const { return Properties; }
+
+private:
+    bool write(const QString &path);
+    static void setCardColor(GolfCourseCard &card);
+
+    QString FileName;
+    GolfPlayerListPtr PlayerList;
+    GolfCourseListPtr CourseList;
+    GolfCourseCardListPtr CourseCardList;
+    GolfCardListPtr CardList;
+    GolfCompetitionListPtr CompetitionList;
+    GolfMatchPlayCompetitionListPtr MatchPlayCompetitionList;
+    GolfHandicapResetListPtr HandicapResetList;
+    GolfFilePropertiesPtr Properties;
+    qint32 version = V01_00_006;
+    qint32 handicapType = BRITISH;
+    bool changed = false;
+    bool named = false;
+
+    // The class descriptors of the file as read, kept for its next save.
+    platform::objstream::DescriptorMemo memo;
+    QString lastError;
+};
+
+using GolfFilePtr = std::shared_ptr<GolfFile>;
+
+} // namespace golf

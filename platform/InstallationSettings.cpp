@@ -1,0 +1,94 @@
+#include "platform/InstallationSettings.h"
+
+#include "platform/InstallFolder.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+namespace platform {
+
+namespace {
+
+constexpr int MaxTimeoutSeconds = 300;
+
+QString textOr(const QSettings &ini, const char *key, const QString &fallback)
+{
+    const QVariant value = ini.value(QString::fromLatin1(key));
+    if (!value.isValid())
+        return fallback;
+    // An unquoted comma makes QSettings split the value into a list.
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QLatin1Char(','));
+    return value.toString();
+}
+
+// A time-out outside 1 .. 300 seconds would make an offline save hang or
+// never connect; such a value keeps the default.
+int secondsOr(const QSettings &ini, const char *key, int fallback)
+{
+    bool ok = false;
+    const int seconds = ini.value(QString::fromLatin1(key)).toInt(&ok);
+    return ok && seconds >= 1 && seconds <= MaxTimeoutSeconds ? seconds : fallback;
+}
+
+} // namespace
+
+HostAndPort HostAndPort::parse(const QString &text, int defaultPort)
+{
+    const QString trimmed = text.trimmed();
+    QString host = trimmed;
+    QString port;
+    if (trimmed.startsWith(QLatin1Char('['))) {
+        const qsizetype close = trimmed.indexOf(QLatin1Char(']'));
+        if (close < 0)
+            return {};
+        host = trimmed.mid(1, close - 1);
+        const QString rest = trimmed.mid(close + 1);
+        if (!rest.isEmpty()) {
+            if (!rest.startsWith(QLatin1Char(':')))
+                return {};
+            port = rest.mid(1);
+        }
+    } else if (trimmed.count(QLatin1Char(':')) == 1) {
+        const qsizetype colon = trimmed.indexOf(QLatin1Char(':'));
+        host = trimmed.left(colon);
+        port = trimmed.mid(colon + 1);
+    }
+    if (port.isNull())
+        return { host, defaultPort };
+    bool ok = false;
+    const int number = port.toInt(&ok);
+    if (!ok || number < 1 || number > 65535)
+        return {};
+    return { host, number };
+}
+
+QString InstallationSettings::defaultFile()
+{
+    return InstallFolder::configFile(QStringLiteral("installation.ini"));
+}
+
+InstallationSettings InstallationSettings::load()
+{
+    return load(defaultFile());
+}
+
+InstallationSettings InstallationSettings::load(const QString &iniFile)
+{
+    InstallationSettings settings;
+    // QSettings would create nothing for a missing file, but would read a
+    // folder's name as an empty file; either way the defaults stand.
+    if (!QFileInfo(iniFile).isFile())
+        return settings;
+    const QSettings ini(iniFile, QSettings::IniFormat);
+    settings.databaseHost = textOr(ini, "CourseDatabase/host", settings.databaseHost);
+    settings.databaseName = textOr(ini, "CourseDatabase/database", settings.databaseName);
+    settings.databaseUser = textOr(ini, "CourseDatabase/user", settings.databaseUser);
+    settings.databasePassword = textOr(ini, "CourseDatabase/password", settings.databasePassword);
+    settings.connectTimeout = secondsOr(ini, "Timeouts/connect", settings.connectTimeout);
+    settings.readTimeout = secondsOr(ini, "Timeouts/read", settings.readTimeout);
+    settings.writeTimeout = secondsOr(ini, "Timeouts/write", settings.writeTimeout);
+    return settings;
+}
+
+} // namespace platform

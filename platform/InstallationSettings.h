@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// A server address given as "host" or "host:port" ("[::1]:3306" for an IPv6
+// address with a port).
+struct HostAndPort
+{
+    QString host;
+    int port = 0;
+
+    // `port` is `defaultPort` when the text names none; a port that is not a
+    // number from 1 to 65535 leaves the host empty.
+    static HostAndPort parse(const QString &text, int defaultPort);
+};
+
+// The settings of the installation that no record holds: where the online
+// course database is and how long to wait for servers. Read from the INI
+// file Config/installation.ini; every key that is missing or unusable keeps
+// its default, which suits a development machine with a local server. No
+// credential is compiled in: the password defaults to none.
+class InstallationSettings
+{
+public:
+    static constexpr int DefaultMySqlPort = 3306;
+
+    // Defaults only.
+    InstallationSettings() = default;
+
+    // Config/installation.ini of the installation folder.
+    static QString defaultFile();
+    static InstallationSettings load();
+    static InstallationSettings load(const QString &iniFile);
+
+    // "host" or "host:port".
+    const QString &courseDatabaseHost() const { return databaseHost; }
+    const QString &courseDatabaseName() const { return databaseName; }
+    const QString &courseDatabaseUser() const { return databaseUser; }
+    const QString &courseDatabasePassword() const { return databasePassword; }
+
+    // Seconds to wait for a connection, and for each read and write on it.
+    int connectTimeoutSeconds() const { return connectTimeout; }
+    int readTimeoutSeconds() const { return readTimeout; }
+    int writeTimeoutSeconds() const { return writeTimeout; }
+
+private:
+    QString databaseHost = QStringLiteral("127.0.0.1");
+    QString databaseName = QStringLiteral("fairvale_QZ");
+    QString databaseUser = QStringLiteral("fairvale_upload");
+    QString databasePassword = QLatin1String("");
+    int connectTimeout = 5;
+    int readTimeout = 10;
+    int writeTimeout = 10;
+};
+
+} // namespace platform

@@ -1,0 +1,169 @@
+#!/usr/bin/env bash
+# A throwaway MariaDB server for the tests, on a free loopback port.
+#
+#   mariadb-fixture.sh start DIR   installs a data folder in DIR, starts the
+#                                  server, creates the course database with
+#                                  its UPLOADS table and two users, and
+#                                  writes DIR/installation.ini (the uploader,
+#                                  INSERT only) and DIR/checker.ini (SELECT
+#                                  and DELETE, for the tests' own checks)
+#   mariadb-fixture.sh stop DIR    stops the server and removes DIR
+#
+# Nothing listens beyond 127.0.0.1 and no account reaches past loopback.
+set -euo pipefail
+
+action=${1:?usage: $0 start|stop DIR}
+dir=${2:?usage: $0 start|stop DIR}
+# The server resolves relative paths against its own folder.
+case "$dir" in
+/*) ;;
+*) dir="$PWD/$dir" ;;
+esac
+
+find_program() {
+    local name
+    for name in "$@"; do
+        if command -v "$name" >/dev/null 2>&1; then
+            command -v "$name"
+            return 0
+        fi
+        if [ -x "/usr/sbin/$name" ]; then
+            echo "/usr/sbin/$name"
+            return 0
+        fi
+    done
+    echo "none of $* found; install mariadb-server and mariadb-client" >&2
+    return 1
+}
+
+server=$(find_program mariadbd mysqld)
+installer=$(find_program mariadb-install-db mysql_install_db)
+client=$(find_program mariadb mysql)
+admin=$(find_program mariadb-admin mysqladmin)
+
+socket="$dir/mysqld.sock"
+
+# mariadbd refuses to run as root unless told to, and then needs no chown.
+user_args=()
+if [ "$(id -u)" -eq 0 ]; then
+    user_args=(--user=root)
+fi
+
+stop_server() {
+    if [ -S "$socket" ]; then
+        "$admin" --no-defaults --socket="$socket" --user=root shutdown >/dev/null 2>&1 || true
+    fi
+    if [ -f "$dir/mysqld.pid" ]; then
+        local pid
+        pid=$(cat "$dir/mysqld.pid")
+        for _ in $(seq 1 100); do
+            kill -0 "$pid" 2>/dev/null || return 0
+            sleep 0.1
+        done
+        kill "$pid" 2>/dev/null || true
+    fi
+}
+
+port_in_use() {
+    (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null
+}
+
+random_secret() {
+    od -An -N16 -tx1 /dev/urandom | tr -d ' \n'
+}
+
+start_server() {
+    local port=$1
+    rm -f "$dir/mysqld.pid" "$socket"
+    "$server" --no-defaults "${user_args[@]}" \
+        --datadir="$dir/data" --tmpdir="$dir/tmp" --socket="$socket" --pid-file="$dir/mysqld.pid" \
+        --log-error="$dir/error.log" --port="$port" --bind-address=127.0.0.1 --skip-networking=0 \
+        --skip-name-resolve --innodb-buffer-pool-size=16M --innodb-log-file-size=8M \
+        --max-connections=50 --connect-timeout=5 </dev/null >/dev/null 2>&1 &
+    local pid=$!
+    for _ in $(seq 1 300); do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            return 1
+        fi
+        if "$admin" --no-defaults --socket="$socket" --user=root ping >/dev/null 2>&1; then
+            return 0
+        fi
+        sleep 0.1
+    done
+    kill "$pid" 2>/dev/null || true
+    return 1
+}
+
+case "$action" in
+start)
+    if [ -d "$dir" ]; then
+        stop_server
+        rm -rf "$dir"
+    fi
+    # Only this user reaches the folder, and so root's socket in it.
+    mkdir -p "$dir"
+    chmod 700 "$dir"
+    mkdir -p "$dir/data" "$dir/tmp"
+    "$installer" --no-defaults "${user_args[@]}" --auth-root-authentication-method=normal \
+        --skip-test-db --datadir="$dir/data" >"$dir/install.log" 2>&1 \
+        || { cat "$dir/install.log" >&2; exit 1; }
+
+    started=""
+    for _ in $(seq 1 10); do
+        port=$((20000 + RANDOM % 40000))
+        port_in_use "$port" && continue
+        if start_server "$port"; then
+            started=$port
+            break
+        fi
+    done
+    if [ -z "$started" ]; then
+        echo "the MariaDB server did not start:" >&2
+        tail -n 30 "$dir/error.log" >&2 || true
+        exit 1
+    fi
+
+    upload_secret=$(random_secret)
+    check_secret=$(random_secret)
+    "$client" --no-defaults --socket="$socket" --user=root <<SQL
+DELETE FROM mysql.global_priv WHERE User = 'root' AND Host <> 'localhost';
+DELETE FROM mysql.global_priv WHERE User = '';
+FLUSH PRIVILEGES;
+CREATE DATABASE fairvale_QZ;
+CREATE TABLE fairvale_QZ.UPLOADS (TYPE VARCHAR(1) NOT NULL, OBJECT LONGBLOB NOT NULL);
+CREATE USER 'fairvale_upload'@'127.0.0.1' IDENTIFIED BY '$upload_secret';
+GRANT INSERT ON fairvale_QZ.UPLOADS TO 'fairvale_upload'@'127.0.0.1';
+CREATE USER 'fairvale_check'@'127.0.0.1' IDENTIFIED BY '$check_secret';
+GRANT SELECT, DELETE ON fairvale_QZ.UPLOADS TO 'fairvale_check'@'127.0.0.1';
+FLUSH PRIVILEGES;
+SQL
+    umask 077
+    cat >"$dir/installation.ini" <<INI
+[CourseDatabase]
+host=127.0.0.1:$started
+user=fairvale_upload
+password=$upload_secret
+[Timeouts]
+connect=3
+read=10
+write=10
+INI
+    cat >"$dir/checker.ini" <<INI
+[CourseDatabase]
+host=127.0.0.1:$started
+user=fairvale_check
+password=$check_secret
+INI
+    echo "MariaDB test server on 127.0.0.1:$started in $dir"
+    ;;
+stop)
+    if [ -d "$dir" ]; then
+        stop_server
+        rm -rf "$dir"
+    fi
+    ;;
+*)
+    echo "usage: $0 start|stop DIR" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,212 @@
+#include "ShellTestSupport.h"
+
+#include "golf/shell/ApplicationProperties.h"
+#include "golf/shell/ApplicationPropertiesLocal.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+using golf::ApplicationProperties;
+using golf::ApplicationPropertiesLocal;
+using shelltest::fixture;
+using shelltest::readFile;
+using shelltest::writeFile;
+
+namespace {
+
+// Restores the default locale a test changes.
+class LocaleGuard
+{
+public:
+    explicit LocaleGuard(const QLocale &start) { QLocale::setDefault(start); }
+    ~LocaleGuard() { QLocale::setDefault(saved); }
+
+private:
+    QLocale saved;
+};
+
+std::shared_ptr<ApplicationProperties> connected(bool isConnected)
+{
+    auto shared = std::make_shared<ApplicationProperties>();
+    shared->setInternetConnected(isConnected);
+    return shared;
+}
+
+} // namespace
+
+TEST(ApplicationProperties, WritesTheSettingsFileByteForByteAsTheJdk)
+{
+    const shelltest::Installation install;
+    for (const bool isConnected : { true, false }) {
+        ApplicationProperties shared;
+        shared.setInternetConnected(isConnected);
+        ASSERT_TRUE(shared.save());
+        const QByteArray written = readFile(ApplicationProperties::fileName());
+        EXPECT_EQ(written.size(), 68);
+        EXPECT_EQ(written, fixture(isConnected ? "appProps-connected.cfg" : "appProps-offline.cfg"));
+    }
+}
+
+TEST(ApplicationProperties, ReadsTheConnectionFlagTheJdkWrote)
+{
+    const shelltest::Installation install;
+    ASSERT_TRUE(writeFile(ApplicationProperties::fileName(), fixture("appProps-offline.cfg")));
+    const ApplicationProperties shared(ApplicationProperties::Settings::LoadFromFile);
+    EXPECT_FALSE(shared.isInternetConnected());
+    EXPECT_EQ(shared.getVersion(), QLatin1String(""));
+    EXPECT_FALSE(shared.getVersion().isNull());
+}
+
+TEST(ApplicationProperties, KeepsTheDefaultsUnlessAskedToLoad)
+{
+    const shelltest::Installation install;
+    ASSERT_TRUE(writeFile(ApplicationProperties::fileName(), fixture("appProps-offline.cfg")));
+    ApplicationProperties shared(ApplicationProperties::Settings::Defaults);
+    EXPECT_TRUE(shared.isInternetConnected());
+    EXPECT_TRUE(shared.load());
+    EXPECT_FALSE(shared.isInternetConnected());
+}
+
+TEST(ApplicationProperties, AMissingDamagedOrForeignFileLeavesTheCurrentValue)
+{
+    const shelltest::Installation install;
+    const QByteArray offline = fixture("appProps-offline.cfg");
+    const struct Case
+    {
+        const char *what;
+        std::optional<QByteArray> content;
+    } cases[] = {
+        { "missing", std::nullopt },
+        { "empty", QByteArray() },
+        { "truncated", offline.left(offline.size() - 1) },
+        { "foreign class", fixture("appLocalProps-gb.cfg") },
+        { "not a stream", QByteArray("internetConnected=false\n") },
+    };
+    for (const auto &c : cases) {
+        QFile::remove(ApplicationProperties::fileName());
+        if (c.content) {
+            ASSERT_TRUE(writeFile(ApplicationProperties::fileName(), *c.content));
+        }
+        for (const bool before : { true, false }) {
+            ApplicationProperties shared;
+            shared.setInternetConnected(before);
+            EXPECT_FALSE(shared.load()) << c.what;
+            EXPECT_EQ(shared.isInternetConnected(), before) << c.what;
+        }
+    }
+}
+
+TEST(ApplicationProperties, ASaveIntoAMissingConfigFolderFailsQuietly)
+{
+    const shelltest::Installation install;
+    ASSERT_TRUE(QDir(install.path("Config")).removeRecursively());
+    EXPECT_FALSE(ApplicationProperties().save());
+}
+
+TEST(ApplicationPropertiesLocal, WritesTheSettingsFileByteForByteAsTheJdk)
+{
+    const shelltest::Installation install;
+    const struct Case
+    {
+        qint32 answer;
+        QString country;
+        const char *fixture;
+    } cases[] = {
+        { ApplicationPropertiesLocal::UNKNOWNDATABASE, QString(), "appLocalProps-new.cfg" },
+        { ApplicationPropertiesLocal::USEDATABASE, QStringLiteral("gb"), "appLocalProps-gb.cfg" },
+        { ApplicationPropertiesLocal::NODATABASE, QStringLiteral("fr"), "appLocalProps-declined.cfg" },
+    };
+    for (const auto &c : cases) {
+        ApplicationPropertiesLocal local;
+        local.setUseDownloadDatabase(c.answer);
+        local.setCountry(c.country);
+        ASSERT_TRUE(local.save());
+        EXPECT_EQ(readFile(ApplicationPropertiesLocal::fileName()), fixture(c.fixture)) << c.fixture;
+    }
+}
+
+TEST(ApplicationPropertiesLocal, NoFileMeansTermsUnansweredAndNoCountry)
+{
+    const shelltest::Installation install;
+    const LocaleGuard locale(QLocale(QLocale::English, QLocale::UnitedStates));
+    const ApplicationPropertiesLocal local(connected(true));
+    EXPECT_EQ(local.getUseDownloadDatabase(), ApplicationPropertiesLocal::UNKNOWNDATABASE);
+    EXPECT_TRUE(local.getCountry().isNull());
+    EXPECT_EQ(QLocale().name(), QStringLiteral("en_US"));
+}
+
+TEST(ApplicationPropertiesLocal, AStoredCountrySetsTheDefaultLocaleInItsLanguage)
+{
+    const shelltest::Installation install;
+    ASSERT_TRUE(writeFile(ApplicationPropertiesLocal::fileName(), fixture("appLocalProps-gb.cfg")));
+    const LocaleGuard locale(QLocale(QLocale::English, QLocale::UnitedStates));
+    const ApplicationPropertiesLocal local(connected(true));
+    EXPECT_EQ(local.getUseDownloadDatabase(), ApplicationPropertiesLocal::USEDATABASE);
+    EXPECT_EQ(local.getCountry(), QStringLiteral("gb"));
+    EXPECT_EQ(QLocale().name(), QStringLiteral("en_GB"));
+}
+
+TEST(ApplicationPropertiesLocal, TheCountryKeepsTheCurrentLanguage)
+{
+    const LocaleGuard locale(QLocale(QLocale::German, QLocale::Germany));
+    ApplicationPropertiesLocal::setDefaultLocaleCountry(QStringLiteral("ch"));
+    EXPECT_EQ(QLocale().language(), QLocale::German);
+    EXPECT_EQ(QLocale().territory(), QLocale::Switzerland);
+    ApplicationPropertiesLocal::setDefaultLocaleCountry(QStringLiteral("AT"));
+    EXPECT_EQ(QLocale().name(), QStringLiteral("de_AT"));
+}
+
+TEST(ApplicationPropertiesLocal, ADamagedOrForeignFileGivesTheDefaults)
+{
+    const shelltest::Installation install;
+    const QByteArray gb = fixture("appLocalProps-gb.cfg");
+    const QByteArray cases[] = { fixture("appLocalProps-foreign.cfg"), gb.left(gb.size() / 2), QByteArray() };
+    for (const QByteArray &content : cases) {
+        ASSERT_TRUE(writeFile(ApplicationPropertiesLocal::fileName(), content));
+        ApplicationPropertiesLocal local;
+        local.setUseDownloadDatabase(ApplicationPropertiesLocal::NODATABASE);
+        local.setCountry(QStringLiteral("de"));
+        EXPECT_FALSE(local.load());
+        EXPECT_EQ(local.getUseDownloadDatabase(), ApplicationPropertiesLocal::UNKNOWNDATABASE);
+        EXPECT_TRUE(local.getCountry().isNull());
+    }
+}
+
+TEST(ApplicationPropertiesLocal, SavedSettingsLoadBack)
+{
+    const shelltest::Installation install;
+    const LocaleGuard locale(QLocale(QLocale::English, QLocale::UnitedStates));
+    ApplicationPropertiesLocal local;
+    local.setUseDownloadDatabase(ApplicationPropertiesLocal::NODATABASE);
+    local.setCountry(QString::fromUtf8("ie"));
+    ASSERT_TRUE(local.save());
+    const ApplicationPropertiesLocal again(connected(false));
+    EXPECT_EQ(again.getUseDownloadDatabase(), ApplicationPropertiesLocal::NODATABASE);
+    EXPECT_EQ(again.getCountry(), QStringLiteral("ie"));
+    EXPECT_EQ(QLocale().name(), QStringLiteral("en_IE"));
+}
+
+TEST(ApplicationPropertiesLocal, TheCourseDatabaseNeedsAConnectionAndAcceptedTerms)
+{
+    const struct Case
+    {
+        bool isConnected;
+        qint32 answer;
+        bool mayUse;
+    } cases[] = {
+        { true, ApplicationPropertiesLocal::USEDATABASE, true },
+        { false, ApplicationPropertiesLocal::USEDATABASE, false },
+        { true, ApplicationPropertiesLocal::UNKNOWNDATABASE, false },
+        { true, ApplicationPropertiesLocal::NODATABASE, false },
+    };
+    const shelltest::Installation install;
+    for (const auto &c : cases) {
+        ApplicationPropertiesLocal local(connected(c.isConnected));
+        local.setUseDownloadDatabase(c.answer);
+        EXPECT_EQ(local.mayUseCourseDatabase(), c.mayUse) << c.isConnected << " " << c.answer;
+    }
+    EXPECT_FALSE(ApplicationPropertiesLocal().mayUseCourseDatabase());
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <optional>
+
+namespace shelltest {
+
+// A throwaway installation folder with its Config folder, and a seal key
+// of its own, for the length of one test.
+class Installation
+{
+public:
+    Installation();
+    ~Installation();
+    Installation(const Installation &) = delete;
+    Installation &operator=(const Installation &) = delete;
+
+    QString path(const QString &relative) const;
+    bool isValid() const { return dir.isValid(); }
+
+private:
+    QTemporaryDir dir;
+};
+
+// A stream the JDK reference classes wrote at build time.
+QByteArray fixture(const QString &name);
+
+QByteArray readFile(const QString &path);
+bool writeFile(const QString &path, const QByteArray &bytes);
+
+// The JDK's reading of a stream: its objects as canonical text, and the
+// stream it writes of them again. None (with a test failure) when the JDK
+// refuses the stream.
+struct JdkReading
+{
+    QString dump;
+    QByteArray written;
+};
+std::optional<JdkReading> readWithJdk(const QByteArray &stream);
+
+// Runs a main class of the reference jar; its standard output, or none
+// (with a test failure) when it fails.
+std::optional<QByteArray> runJava(const QString &mainClass, const QStringList &arguments);
+
+} // namespace shelltest

@@ -1,0 +1,127 @@
+#include "platform/InstallationSettings.h"
+#include "platform/InstallFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using platform::HostAndPort;
+using platform::InstallationSettings;
+
+namespace {
+
+void writeText(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(text), text.size());
+}
+
+void expectDefaults(const InstallationSettings &settings)
+{
+    const InstallationSettings defaults;
+    EXPECT_EQ(settings.courseDatabaseHost(), defaults.courseDatabaseHost());
+    EXPECT_EQ(settings.courseDatabaseName(), defaults.courseDatabaseName());
+    EXPECT_EQ(settings.courseDatabaseUser(), defaults.courseDatabaseUser());
+    EXPECT_EQ(settings.courseDatabasePassword(), defaults.courseDatabasePassword());
+    EXPECT_EQ(settings.connectTimeoutSeconds(), defaults.connectTimeoutSeconds());
+    EXPECT_EQ(settings.readTimeoutSeconds(), defaults.readTimeoutSeconds());
+    EXPECT_EQ(settings.writeTimeoutSeconds(), defaults.writeTimeoutSeconds());
+}
+
+} // namespace
+
+TEST(InstallationSettings, DefaultsSuitALocalServerAndHoldNoPassword)
+{
+    const InstallationSettings defaults;
+    EXPECT_EQ(defaults.courseDatabaseHost(), QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(defaults.courseDatabaseName(), QStringLiteral("fairvale_QZ"));
+    EXPECT_TRUE(defaults.courseDatabasePassword().isEmpty());
+    EXPECT_GE(defaults.connectTimeoutSeconds(), 1);
+    EXPECT_LE(defaults.connectTimeoutSeconds(), 10);
+}
+
+TEST(InstallationSettings, AMissingFileOrFolderGivesTheDefaults)
+{
+    QTemporaryDir dir;
+    expectDefaults(InstallationSettings::load(dir.filePath(QStringLiteral("none.ini"))));
+    expectDefaults(InstallationSettings::load(dir.path()));
+}
+
+TEST(InstallationSettings, ReadsTheConfigFileOfTheInstallation)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Config")));
+    platform::InstallFolder::setRoot(dir.path());
+    writeText(InstallationSettings::defaultFile(),
+        "[CourseDatabase]\n"
+        "host=db.example.org:3307\n"
+        "database=courses\n"
+        "user=uploader\n"
+        "password=\"s3cr;et,pw\"\n"
+        "[Timeouts]\n"
+        "connect=2\n"
+        "read=30\n"
+        "write=40\n");
+    const InstallationSettings settings = InstallationSettings::load();
+    platform::InstallFolder::setRoot(QString());
+
+    EXPECT_EQ(settings.courseDatabaseHost(), QStringLiteral("db.example.org:3307"));
+    EXPECT_EQ(settings.courseDatabaseName(), QStringLiteral("courses"));
+    EXPECT_EQ(settings.courseDatabaseUser(), QStringLiteral("uploader"));
+    EXPECT_EQ(settings.courseDatabasePassword(), QStringLiteral("s3cr;et,pw"));
+    EXPECT_EQ(settings.connectTimeoutSeconds(), 2);
+    EXPECT_EQ(settings.readTimeoutSeconds(), 30);
+    EXPECT_EQ(settings.writeTimeoutSeconds(), 40);
+}
+
+TEST(InstallationSettings, UnusableValuesKeepTheirDefaults)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("installation.ini"));
+    writeText(ini,
+        "[CourseDatabase]\n"
+        "password=a,b\n"
+        "[Timeouts]\n"
+        "connect=0\n"
+        "read=forever\n"
+        "write=100000\n");
+    const InstallationSettings settings = InstallationSettings::load(ini);
+    const InstallationSettings defaults;
+    // An unquoted comma still means the text the user typed.
+    EXPECT_EQ(settings.courseDatabasePassword(), QStringLiteral("a,b"));
+    EXPECT_EQ(settings.courseDatabaseHost(), defaults.courseDatabaseHost());
+    EXPECT_EQ(settings.connectTimeoutSeconds(), defaults.connectTimeoutSeconds());
+    EXPECT_EQ(settings.readTimeoutSeconds(), defaults.readTimeoutSeconds());
+    EXPECT_EQ(settings.writeTimeoutSeconds(), defaults.writeTimeoutSeconds());
+}
+
+TEST(HostAndPort, SplitsHostAndOptionalPort)
+{
+    struct Case
+    {
+        const char *text;
+        const char *host;
+        int port;
+    };
+    const Case cases[] = {
+        { "db.example.org", "db.example.org", 3306 },
+        { "db.example.org:3307", "db.example.org", 3307 },
+        { " 127.0.0.1:40000 ", "127.0.0.1", 40000 },
+        { "[::1]:3310", "::1", 3310 },
+        { "[::1]", "::1", 3306 },
+        { "::1", "::1", 3306 },
+        { "host:0", "", 0 },
+        { "host:65536", "", 0 },
+        { "host:port", "", 0 },
+        { "[::1", "", 0 },
+        { "[::1]x", "", 0 },
+    };
+    for (const auto &c : cases) {
+        const HostAndPort parsed = HostAndPort::parse(QString::fromLatin1(c.text), 3306);
+        EXPECT_EQ(parsed.host, QString::fromLatin1(c.host)) << c.text;
+        EXPECT_EQ(parsed.port, c.port) << c.text;
+    }
+}

@@ -1,0 +1,125 @@
+#include "platform/SecretSeal.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using platform::SecretSeal;
+
+namespace {
+
+// Each test keeps its key in a folder of its own.
+class SecretSealTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        SecretSeal::setKeyFile(keyPath());
+    }
+    void TearDown() override { SecretSeal::setKeyFile(QString()); }
+
+    QString keyPath() const { return dir.filePath(QStringLiteral("user/Fairvale/seal.key")); }
+
+    QTemporaryDir dir;
+};
+
+mode_t modeOf(const QString &path)
+{
+    struct stat info
+    {
+    };
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+    return info.st_mode & 0777;
+}
+
+} // namespace
+
+TEST_F(SecretSealTest, SealedTextsUnsealToTheClearText)
+{
+    const QString texts[]
+        = { QStringLiteral("pa55word"), QString::fromUtf8("m\u00f6t d\u00e9 \u00df \U0001F600"),
+              QLatin1String(""), QStringLiteral("fvseal1:looks sealed") };
+    for (const QString &clear : texts) {
+        const std::optional<QString> sealed = SecretSeal::seal(clear);
+        ASSERT_TRUE(sealed.has_value());
+        EXPECT_TRUE(SecretSeal::isSealed(*sealed));
+        if (!clear.isEmpty()) {
+            EXPECT_FALSE(sealed->contains(clear));
+        }
+        EXPECT_EQ(SecretSeal::unseal(*sealed), std::optional<QString>(clear));
+    }
+}
+
+TEST_F(SecretSealTest, SealingTheSameTextTwiceGivesDifferentSealedTexts)
+{
+    EXPECT_NE(SecretSeal::seal(QStringLiteral("same")), SecretSeal::seal(QStringLiteral("same")));
+}
+
+TEST_F(SecretSealTest, TheKeyIsMadeOnFirstSealReadableByTheUserOnly)
+{
+    EXPECT_FALSE(QFile::exists(keyPath()));
+    ASSERT_TRUE(SecretSeal::seal(QStringLiteral("x")).has_value());
+    ASSERT_TRUE(QFile::exists(keyPath()));
+    EXPECT_EQ(modeOf(keyPath()), mode_t(0600));
+    EXPECT_EQ(QFile(keyPath()).size(), 32);
+}
+
+TEST_F(SecretSealTest, UnsealingMakesNoKey)
+{
+    const std::optional<QString> sealed = SecretSeal::seal(QStringLiteral("x"));
+    ASSERT_TRUE(sealed.has_value());
+    SecretSeal::setKeyFile(dir.filePath(QStringLiteral("nobody/seal.key")));
+    EXPECT_FALSE(SecretSeal::unseal(*sealed).has_value());
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("nobody/seal.key"))));
+}
+
+TEST_F(SecretSealTest, AnotherUsersKeyCannotUnseal)
+{
+    const std::optional<QString> sealed = SecretSeal::seal(QStringLiteral("secret"));
+    ASSERT_TRUE(sealed.has_value());
+    SecretSeal::setKeyFile(dir.filePath(QStringLiteral("other/seal.key")));
+    ASSERT_TRUE(SecretSeal::seal(QStringLiteral("theirs")).has_value());
+    EXPECT_FALSE(SecretSeal::unseal(*sealed).has_value());
+    SecretSeal::setKeyFile(keyPath());
+    EXPECT_EQ(SecretSeal::unseal(*sealed), std::optional<QString>(QStringLiteral("secret")));
+}
+
+TEST_F(SecretSealTest, AlteredOrForeignTextsDoNotUnseal)
+{
+    const std::optional<QString> sealed = SecretSeal::seal(QStringLiteral("secret"));
+    ASSERT_TRUE(sealed.has_value());
+    QString flipped = *sealed;
+    // A character in the middle: the last ones may be only padding bits.
+    const qsizetype middle = flipped.size() / 2;
+    flipped[middle] = flipped[middle] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
+    const QString texts[] = { QStringLiteral("secret"), flipped, sealed->left(sealed->size() - 4),
+        QString(SecretSeal::Prefix), QString(SecretSeal::Prefix) + QStringLiteral("not base64!"),
+        QString(SecretSeal::Prefix) + QStringLiteral("AAAA"), QStringLiteral("fvseal2:") + sealed->mid(8),
+        QString(SecretSeal::Prefix) + QString::fromUtf8("\u00e9\u00e9\u00e9\u00e9") };
+    for (const QString &text : texts)
+        EXPECT_FALSE(SecretSeal::unseal(text).has_value()) << text.toStdString();
+}
+
+TEST_F(SecretSealTest, AKeyOthersCouldReadIsClosedAndStillUsed)
+{
+    const std::optional<QString> sealed = SecretSeal::seal(QStringLiteral("secret"));
+    ASSERT_TRUE(sealed.has_value());
+    ASSERT_EQ(::chmod(QFile::encodeName(keyPath()).constData(), 0644), 0);
+    EXPECT_EQ(SecretSeal::unseal(*sealed), std::optional<QString>(QStringLiteral("secret")));
+    EXPECT_EQ(modeOf(keyPath()), mode_t(0600));
+}
+
+TEST_F(SecretSealTest, ADamagedKeyIsNeitherUsedNorReplaced)
+{
+    ASSERT_TRUE(SecretSeal::seal(QStringLiteral("x")).has_value());
+    QFile key(keyPath());
+    ASSERT_TRUE(key.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    key.write("short");
+    key.close();
+    EXPECT_FALSE(SecretSeal::seal(QStringLiteral("y")).has_value());
+    EXPECT_EQ(QFile(keyPath()).size(), 5);
+}
