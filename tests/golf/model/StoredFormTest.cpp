@@ -3,6 +3,7 @@
 // write is read back by the JDK.
 
 #include "Reference.h"
+#include "StoredFormSupport.h"
 
 #include "golf/model/Address.h"
 #include "golf/model/GolfCard.h"
@@ -24,53 +25,13 @@
 #include <vector>
 
 using namespace golf;
-using platform::objstream::ClassRegistry;
+using namespace golf::storedtest;
 using platform::objstream::ObjectReader;
 using platform::objstream::ObjectWriter;
 using platform::objstream::PlatformClass;
 using platform::objstream::Storable;
 
 namespace {
-
-using Objects = std::vector<std::shared_ptr<Storable>>;
-
-const ClassRegistry &registry()
-{
-    static const ClassRegistry classes(
-        { &GolfHole::storedForm(), &GolfCardHoles::storedForm(), &GolfCourseCard::storedForm(),
-            &GolfCourse::storedForm(), &GolfCourseRange::storedForm(),
-            &GolfCoursePracticeGround::storedForm(), &GolfCourseClubHouse::storedForm(),
-            &GolfCourseShop::storedForm(), &GolfCourseCarts::storedForm(),
-            &GolfCoursePracticeGreen::storedForm(), &GolfCoursePro::storedForm(), &GolfPlayer::storedForm(),
-            &Address::storedForm(), &GolfCard::storedForm(), &GolfHandicap::storedForm(),
-            &GolfSponsor::storedForm(), &GolfPicture::storedForm() },
-        { PlatformClass::Date });
-    return classes;
-}
-
-Objects readAll(const QByteArray &stream)
-{
-    ObjectReader reader(stream, registry());
-    Objects objects;
-    while (!reader.atEnd())
-        objects.push_back(reader.readObject<Storable>());
-    return objects;
-}
-
-QByteArray writeAll(const Objects &objects)
-{
-    ObjectWriter writer(registry());
-    for (const auto &object : objects)
-        writer.writeObject(object.get());
-    return writer.bytes();
-}
-
-template <class T> std::shared_ptr<T> as(const std::shared_ptr<Storable> &object)
-{
-    auto record = std::dynamic_pointer_cast<T>(object);
-    EXPECT_NE(record, nullptr);
-    return record;
-}
 
 // The texts of the JDK fixtures, as UTF-16.
 const QString golfer = QString::fromUcs4(U"\U0001F3CC");

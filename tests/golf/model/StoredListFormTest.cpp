@@ -4,6 +4,7 @@
 
 #include "CompetitionFixtures.h"
 #include "Reference.h"
+#include "StoredFormSupport.h"
 
 #include "golf/model/Address.h"
 #include "golf/model/GolfCard.h"
@@ -47,7 +48,7 @@
 #include <vector>
 
 using namespace golf;
-using platform::objstream::ClassRegistry;
+using namespace golf::storedtest;
 using platform::objstream::DescriptorMemo;
 using platform::objstream::ObjectReader;
 using platform::objstream::ObjectWriter;
@@ -55,54 +56,6 @@ using platform::objstream::PlatformClass;
 using platform::objstream::Storable;
 
 namespace {
-
-using Objects = std::vector<std::shared_ptr<Storable>>;
-
-const ClassRegistry &registry()
-{
-    static const ClassRegistry classes(
-        { &GolfHole::storedForm(), &GolfCardHoles::storedForm(), &GolfCourseCard::storedForm(),
-            &GolfCourse::storedForm(), &GolfCourseRange::storedForm(),
-            &GolfCoursePracticeGround::storedForm(), &GolfCourseClubHouse::storedForm(),
-            &GolfCourseShop::storedForm(), &GolfCourseCarts::storedForm(),
-            &GolfCoursePracticeGreen::storedForm(), &GolfCoursePro::storedForm(), &GolfPlayer::storedForm(),
-            &Address::storedForm(), &GolfCard::storedForm(), &GolfHandicap::storedForm(),
-            &GolfSponsor::storedForm(), &GolfPicture::storedForm(), &GolfPlayerList::storedForm(),
-            &GolfCourseList::storedForm(), &GolfCourseCardList::storedForm(), &GolfCardList::storedForm(),
-            &GolfHandicapReset::storedForm(), &GolfHandicapResetList::storedForm(),
-            &GolfMatchPlayTie::storedForm(), &GolfMatchPlayCompetition::storedForm(),
-            &GolfMatchPlayCompetitionList::storedForm(), &GolfCompetition::storedForm(),
-            &GolfCompetitionPlayoff::storedForm(), &GolfLeagueScoringSystem::storedForm(),
-            &GolfLeagueScoringTableLine::storedForm(), &GolfCompetitionList::storedForm() },
-        { PlatformClass::Vector, PlatformClass::Date });
-    return classes;
-}
-
-Objects readAll(const QByteArray &stream, DescriptorMemo *memo = nullptr)
-{
-    ObjectReader reader(stream, registry());
-    Objects objects;
-    while (!reader.atEnd())
-        objects.push_back(reader.readObject<Storable>());
-    if (memo)
-        *memo = reader.memo();
-    return objects;
-}
-
-QByteArray writeAll(const Objects &objects, const DescriptorMemo *memo = nullptr)
-{
-    ObjectWriter writer(registry(), memo);
-    for (const auto &object : objects)
-        writer.writeObject(object.get());
-    return writer.bytes();
-}
-
-template <class T> std::shared_ptr<T> as(const std::shared_ptr<Storable> &object)
-{
-    auto record = std::dynamic_pointer_cast<T>(object);
-    EXPECT_NE(record, nullptr);
-    return record;
-}
 
 struct TieValues
 {
