@@ -5,6 +5,8 @@
 #include "platform/objstream/ObjectReader.h"
 #include "platform/objstream/ObjectWriter.h"
 
+#include "Reference.h"
+
 #include <QByteArray>
 
 #include <gtest/gtest.h>
@@ -48,6 +50,23 @@ std::shared_ptr<T> as(const std::shared_ptr<platform::objstream::Storable> &obje
     auto record = std::dynamic_pointer_cast<T>(object);
     EXPECT_NE(record, nullptr);
     return record;
+}
+
+// A JDK fixture read and written again gives the JDK's bytes, and the JDK
+// takes our stream as its own.
+inline void expectJdkRoundTrip(const char *fixtureName)
+{
+    SCOPED_TRACE(fixtureName);
+    const QByteArray jdk = reference::fixture(QString::fromLatin1(fixtureName));
+    ASSERT_FALSE(jdk.isEmpty());
+    const QByteArray ours = writeAll(readAll(jdk));
+    EXPECT_EQ(ours.toHex().toStdString(), jdk.toHex().toStdString());
+
+    const auto fromJdk = reference::readWithJdk(jdk);
+    const auto fromUs = reference::readWithJdk(ours);
+    ASSERT_TRUE(fromJdk && fromUs);
+    EXPECT_EQ(fromUs->dump, fromJdk->dump);
+    EXPECT_EQ(fromUs->written, ours);
 }
 
 } // namespace golf::storedtest

@@ -54,20 +54,8 @@ void expectFixtureAddress(const Address &address)
 
 TEST(StoredForm, JdkStreamsReadAndWriteAgainByteForByte)
 {
-    for (const char *name : { "golf-courses.ser", "golf-cards.ser", "golf-sponsors.ser" }) {
-        SCOPED_TRACE(name);
-        const QByteArray jdk = reference::fixture(QString::fromLatin1(name));
-        ASSERT_FALSE(jdk.isEmpty());
-        const QByteArray ours = writeAll(readAll(jdk));
-        EXPECT_EQ(ours.toHex().toStdString(), jdk.toHex().toStdString());
-
-        // The JDK takes our stream as its own.
-        const auto fromJdk = reference::readWithJdk(jdk);
-        const auto fromUs = reference::readWithJdk(ours);
-        ASSERT_TRUE(fromJdk && fromUs);
-        EXPECT_EQ(fromUs->dump, fromJdk->dump);
-        EXPECT_EQ(fromUs->written, ours);
-    }
+    for (const char *name : { "golf-courses.ser", "golf-cards.ser", "golf-sponsors.ser" })
+        expectJdkRoundTrip(name);
 }
 
 TEST(StoredForm, CourseCardsShareTheirCourseAndKeepTheirHoles)

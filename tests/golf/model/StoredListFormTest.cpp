@@ -74,19 +74,8 @@ TieValues valuesOf(const GolfMatchPlayTie &tie)
 
 TEST(StoredListForm, JdkStreamsReadAndWriteAgainByteForByte)
 {
-    for (const char *name : { "golf-lists.ser", "golf-competitions.ser" }) {
-        SCOPED_TRACE(name);
-        const QByteArray jdk = reference::fixture(QString::fromLatin1(name));
-        ASSERT_FALSE(jdk.isEmpty());
-        const QByteArray ours = writeAll(readAll(jdk));
-        EXPECT_EQ(ours.toHex().toStdString(), jdk.toHex().toStdString());
-
-        const auto fromJdk = reference::readWithJdk(jdk);
-        const auto fromUs = reference::readWithJdk(ours);
-        ASSERT_TRUE(fromJdk && fromUs);
-        EXPECT_EQ(fromUs->dump, fromJdk->dump);
-        EXPECT_EQ(fromUs->written, ours);
-    }
+    for (const char *name : { "golf-lists.ser", "golf-competitions.ser" })
+        expectJdkRoundTrip(name);
 }
 
 TEST(StoredListForm, ListsKeepTheirFieldsCapacityAndSharedRecords)
