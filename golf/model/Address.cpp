@@ -185,6 +185,20 @@ std::size_t Address::lineIndex(int line)
     return std::size_t(line - 1);
 }
 
+namespace {
+
+// Lines 1 to 4 are read by number; a shorter array would fail on them.
+QString addressProblem(const std::vector<QString> &lines)
+{
+    if (lines.size() != std::size_t(Address::Lines))
+        return QStringLiteral("an address of %1 lines, %2 expected")
+            .arg(qsizetype(lines.size()))
+            .arg(Address::Lines);
+    return QString();
+}
+
+} // namespace
+
 const platform::objstream::ClassForm &Address::storedForm()
 {
     static const auto form
@@ -194,7 +208,8 @@ const platform::objstream::ClassForm &Address::storedForm()
               .text(QStringLiteral("AddressCountry"), &Address::AddressCountry)
               .text(QStringLiteral("AddressTel"), &Address::AddressTel)
               .text(QStringLiteral("AddressContTel"), &Address::AddressContTel)
-              .text(QStringLiteral("Email"), &Address::Email);
+              .text(QStringLiteral("Email"), &Address::Email)
+              .check([](const Address &address) { return addressProblem(address.Address_); });
     return form;
 }
 

@@ -19,7 +19,7 @@ using AddressPtr = std::shared_ptr<Address>;
 
 // The postal and contact address of a player or a course, with its country
 // held as a two-letter country code.
-class Address : public platform::objstream::Storable, public Identicalable
+class Address : public Identicalable
 {
 public:
     // The fields the data file holds, in the protocol's stream form.

@@ -105,7 +105,8 @@ QList<qint64> GolfCard::getDiaryDates() const
 
 QStringList GolfCard::getDiaryNames() const
 {
-    return {QStringLiteral("Practice Card - ") + Player->getFullName(false)};
+    // A card without a player (a damaged file) still has its diary entry.
+    return {QStringLiteral("Practice Card - ") + (Player ? Player->getFullName(false) : QString())};
 }
 
 QStringList GolfCard::getDiaryLinks() const
@@ -168,6 +169,24 @@ void GolfCard::setHandicapSnapshot(GolfHandicapPtr snapshot)
     Handicap = std::move(snapshot);
 }
 
+namespace {
+
+// The name reads the course, the scores live in the course card's holes and
+// a copy copies the handicap snapshot; the player may be missing (a round
+// card has none).
+QString cardProblem(const GolfCard &card)
+{
+    if (!card.getCourse())
+        return QStringLiteral("a card with no course");
+    if (!card.getCourseCard())
+        return QStringLiteral("a card with no course card");
+    if (!card.getHandicapSnapshot())
+        return QStringLiteral("a card with no handicap snapshot");
+    return QString();
+}
+
+} // namespace
+
 const platform::objstream::ClassForm &GolfCard::storedForm()
 {
     static const auto form
@@ -181,7 +200,8 @@ const platform::objstream::ClassForm &GolfCard::storedForm()
               .int32(QStringLiteral("Round"), &GolfCard::Round)
               .date(QStringLiteral("Date"), &GolfCard::Date)
               .date(QStringLiteral("ApplyHandicapDate"), &GolfCard::ApplyHandicapDate)
-              .boolean(QStringLiteral("handicapFrom"), &GolfCard::handicapFrom);
+              .boolean(QStringLiteral("handicapFrom"), &GolfCard::handicapFrom)
+              .check(&cardProblem);
     return form;
 }
 

@@ -406,13 +406,32 @@ int GolfCardHoles::get3CardHandicap() const
     return sum(1, 18, [](const GolfHole &h) { return std::min(h.getScore() - h.getPar(), 2); });
 }
 
+namespace {
+
+// The sums and the hole lookups use all 18 holes of a card read from a file.
+QString holesProblem(const std::vector<GolfHolePtr> &holes)
+{
+    if (holes.size() != std::size_t(GolfCardHoles::HoleCount))
+        return QStringLiteral("a card with %1 holes, %2 expected")
+            .arg(qsizetype(holes.size()))
+            .arg(GolfCardHoles::HoleCount);
+    for (std::size_t i = 0; i < holes.size(); ++i) {
+        if (!holes[i])
+            return QStringLiteral("a card with no hole %1").arg(qsizetype(i) + 1);
+    }
+    return QString();
+}
+
+} // namespace
+
 const platform::objstream::ClassForm &GolfCardHoles::storedForm()
 {
     static const auto form
         = platform::objstream::ClassForm::build<GolfCardHoles>(QStringLiteral("golf.GolfCardHoles"), 300)
               .int32(QStringLiteral("Handicap"), &GolfCardHoles::Handicap)
               .float32(QStringLiteral("HandicapMult"), &GolfCardHoles::HandicapMult)
-              .array(QStringLiteral("Holes"), &GolfCardHoles::Holes);
+              .array(QStringLiteral("Holes"), &GolfCardHoles::Holes)
+              .check([](const GolfCardHoles &holes) { return holesProblem(holes.Holes); });
     return form;
 }
 

@@ -14,7 +14,7 @@ namespace golf {
 // The 18 holes of a course card or played card with the card's playing
 // handicap and allowance. Holes are addressed by number 1..18; the sums read
 // the holes' getters, so disabled and excluded holes add nothing.
-class GolfCardHoles : public platform::objstream::Storable, public Identicalable
+class GolfCardHoles : public Identicalable
 {
 public:
     // The fields the data file holds, in the protocol's stream form.

@@ -96,6 +96,16 @@ bool GolfCardList::deleteCurrent()
     return true;
 }
 
+namespace {
+
+// Every walk of the list reads each card.
+QString listProblem(const GolfCardList &list)
+{
+    return missingRecord(list.getStorage(), QStringLiteral("a card list"), QStringLiteral("card"));
+}
+
+} // namespace
+
 const platform::objstream::ClassForm &GolfCardList::storedForm()
 {
     using platform::objstream::ClassForm;
@@ -104,7 +114,8 @@ const platform::objstream::ClassForm &GolfCardList::storedForm()
                                  .vector(QStringLiteral("CardList"), &GolfCardList::CardList)
                                  .int32(QStringLiteral("ItemCount"), &GolfCardList::ItemCount)
                                  .record(QStringLiteral("CurrentCard"), &GolfCardList::CurrentCard)
-                                 .text(QStringLiteral("name"), &GolfCardList::name);
+                                 .text(QStringLiteral("name"), &GolfCardList::name)
+                                 .check(&listProblem);
     return form;
 }
 

@@ -24,6 +24,15 @@ int compareDates(qint64 a, qint64 b)
     return (a > b) - (a < b);
 }
 
+// The round cards for the diary: none when a damaged file left the list
+// out. A missing round card gets no entry, and the others keep their place
+// in the list as their round number, so dates, names and links stay in step.
+const std::vector<GolfCardPtr> &diaryRounds(const GolfCardListPtr &rounds)
+{
+    static const std::vector<GolfCardPtr> none;
+    return rounds && rounds->getStorage() ? rounds->items() : none;
+}
+
 } // namespace
 
 GolfCompetition::GolfCompetition()
@@ -417,25 +426,33 @@ QList<QStringList> GolfCompetition::getCompetitionResultTable() const
 QList<qint64> GolfCompetition::getDiaryDates() const
 {
     QList<qint64> dates;
-    for (const auto &round : CompRoundList->items())
-        dates << round->getDateTime();
+    for (const auto &round : diaryRounds(CompRoundList)) {
+        if (round)
+            dates << round->getDateTime();
+    }
     return dates;
 }
 
 QStringList GolfCompetition::getDiaryNames() const
 {
     QStringList names;
-    for (int round = 1; round <= getNoRounds(); ++round)
-        names << CompName + QStringLiteral(" - R") + QString::number(round);
+    const auto &rounds = diaryRounds(CompRoundList);
+    for (std::size_t i = 0; i < rounds.size(); ++i) {
+        if (rounds[i])
+            names << CompName + QStringLiteral(" - R") + QString::number(qsizetype(i) + 1);
+    }
     return names;
 }
 
 QStringList GolfCompetition::getDiaryLinks() const
 {
     QStringList links;
-    for (int round = 1; round <= getNoRounds(); ++round)
-        links << QStringLiteral("competitionround.php?COMPNAME=") + CompName
-                + QStringLiteral("&ROUND=") + QString::number(round);
+    const auto &rounds = diaryRounds(CompRoundList);
+    for (std::size_t i = 0; i < rounds.size(); ++i) {
+        if (rounds[i])
+            links << QStringLiteral("competitionround.php?COMPNAME=") + CompName + QStringLiteral("&ROUND=")
+                    + QString::number(qsizetype(i) + 1);
+    }
     return links;
 }
 
@@ -443,6 +460,25 @@ const std::vector<GolfCardPtr> &GolfCompetition::getCompetitionCards() const
 {
     return CompCardsList->items();
 }
+
+namespace {
+
+// Rounds, cards, standings and copies walk these lists and the league table
+// unchecked; the play-offs, trophy and sponsor may be missing.
+QString competitionProblem(const GolfCompetition &competition)
+{
+    if (!competition.getCompRoundList())
+        return QStringLiteral("a competition with no round list");
+    if (!competition.getCompCardsList())
+        return QStringLiteral("a competition with no card list");
+    if (!competition.getCompPlayerList())
+        return QStringLiteral("a competition with no competitor list");
+    if (!competition.getLeagueScoringSystem())
+        return QStringLiteral("a competition with no league table");
+    return QString();
+}
+
+} // namespace
 
 const platform::objstream::ClassForm &GolfCompetition::storedForm()
 {
@@ -468,7 +504,8 @@ const platform::objstream::ClassForm &GolfCompetition::storedForm()
               .int32(QStringLiteral("roundTie"), &GolfCompetition::roundTie)
               .record(QStringLiteral("trophyPicture"), &GolfCompetition::trophyPicture)
               .record(QStringLiteral("sponsor"), &GolfCompetition::sponsor)
-              .boolean(QStringLiteral("closed"), &GolfCompetition::closed);
+              .boolean(QStringLiteral("closed"), &GolfCompetition::closed)
+              .check(&competitionProblem);
     return form;
 }
 

@@ -79,6 +79,17 @@ CompetitionCardSources GolfCompetitionList::getCardSources() const
     return CompetitionCardSources(items().begin(), items().end());
 }
 
+namespace {
+
+// Every walk of the list reads each competition.
+QString listProblem(const GolfCompetitionList &list)
+{
+    return missingRecord(
+        list.getStorage(), QStringLiteral("a competition list"), QStringLiteral("competition"));
+}
+
+} // namespace
+
 const platform::objstream::ClassForm &GolfCompetitionList::storedForm()
 {
     using platform::objstream::ClassForm;
@@ -89,7 +100,8 @@ const platform::objstream::ClassForm &GolfCompetitionList::storedForm()
               .int32(QStringLiteral("ItemCount"), &GolfCompetitionList::ItemCount)
               .record(QStringLiteral("CurrentCompetition"), &GolfCompetitionList::CurrentCompetition)
               .alwaysNone(QStringLiteral("top"), QStringLiteral("golf.StandardTreeNode"))
-              .text(QStringLiteral("Name"), &GolfCompetitionList::Name);
+              .text(QStringLiteral("Name"), &GolfCompetitionList::Name)
+              .check(&listProblem);
     return form;
 }
 

@@ -24,6 +24,16 @@ bool GolfCompetitionPlayoff::isIncluded(const GolfPlayer &player) const
     return players->alreadyInList(player);
 }
 
+namespace {
+
+// isIncluded asks the list of tied players; the winner may be missing.
+QString playoffProblem(const GolfCompetitionPlayoff &playoff)
+{
+    return playoff.getPlayoffPlayers() ? QString() : QStringLiteral("a play-off with no player list");
+}
+
+} // namespace
+
 const platform::objstream::ClassForm &GolfCompetitionPlayoff::storedForm()
 {
     using platform::objstream::ClassForm;
@@ -31,7 +41,8 @@ const platform::objstream::ClassForm &GolfCompetitionPlayoff::storedForm()
     static const auto form = ClassForm::build<GolfCompetitionPlayoff>(
         QStringLiteral("golf.GolfCompetitionPlayoff"), NewFileSerialVersionUID, SerialVersion::KeptFromStream)
                                  .record(QStringLiteral("winner"), &GolfCompetitionPlayoff::winner)
-                                 .record(QStringLiteral("players"), &GolfCompetitionPlayoff::players);
+                                 .record(QStringLiteral("players"), &GolfCompetitionPlayoff::players)
+                                 .check(&playoffProblem);
     return form;
 }
 

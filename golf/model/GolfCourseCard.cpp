@@ -198,6 +198,16 @@ bool GolfCourseCard::addCourseCard(GolfCourseCardList &list)
     return true;
 }
 
+namespace {
+
+// The name, validation and every card played on these tees read the holes.
+QString courseCardProblem(const GolfCourseCard &card)
+{
+    return card.getHoles() ? QString() : QStringLiteral("a course card with no holes");
+}
+
+} // namespace
+
 const platform::objstream::ClassForm &GolfCourseCard::storedForm()
 {
     static const auto form
@@ -211,7 +221,8 @@ const platform::objstream::ClassForm &GolfCourseCard::storedForm()
               .record(QStringLiteral("Holes"), &GolfCourseCard::Holes)
               .int32(QStringLiteral("inetNo"), &GolfCourseCard::inetNo)
               .boolean(QStringLiteral("uploaded"), &GolfCourseCard::uploaded)
-              .boolean(QStringLiteral("defaultCard"), &GolfCourseCard::defaultCard);
+              .boolean(QStringLiteral("defaultCard"), &GolfCourseCard::defaultCard)
+              .check(&courseCardProblem);
     return form;
 }
 

@@ -20,9 +20,8 @@ using GolfCoursePtr = std::shared_ptr<GolfCourse>;
 // One set of tees of a course ("White", "Yellow", "Red"): name, colour,
 // standard scratch score and 18 holes. Cards are held by std::shared_ptr
 // (addCourseCard and getObject hand the card's owner to others).
-class GolfCourseCard : public platform::objstream::Storable,
+class GolfCourseCard : public Identicalable,
                        public Uploadable,
-                       public Identicalable,
                        public std::enable_shared_from_this<GolfCourseCard>
 {
 public:

@@ -81,6 +81,17 @@ void GolfCourseCardList::removeAllCourseCards(const GolfCourse &course)
     }
 }
 
+namespace {
+
+// Every walk of the list reads each course card.
+QString listProblem(const GolfCourseCardList &list)
+{
+    return missingRecord(
+        list.getStorage(), QStringLiteral("a course card list"), QStringLiteral("course card"));
+}
+
+} // namespace
+
 const platform::objstream::ClassForm &GolfCourseCardList::storedForm()
 {
     using platform::objstream::ClassForm;
@@ -90,7 +101,8 @@ const platform::objstream::ClassForm &GolfCourseCardList::storedForm()
               .vector(QStringLiteral("CourseCardList"), &GolfCourseCardList::CourseCardList)
               .int32(QStringLiteral("ItemCount"), &GolfCourseCardList::ItemCount)
               .record(QStringLiteral("CurrentCourseCard"), &GolfCourseCardList::CurrentCourseCard)
-              .char16(QStringLiteral("order"), &GolfCourseCardList::order);
+              .char16(QStringLiteral("order"), &GolfCourseCardList::order)
+              .check(&listProblem);
     return form;
 }
 

@@ -12,7 +12,7 @@ class GolfCourseCarts;
 using GolfCourseCartsPtr = std::shared_ptr<GolfCourseCarts>;
 
 // The course has a carts for hire; the record's presence is all it says.
-class GolfCourseCarts : public platform::objstream::Storable, public Identicalable
+class GolfCourseCarts : public Identicalable
 {
 public:
     // The fields the data file holds, in the protocol's stream form.

@@ -12,7 +12,7 @@ class GolfCourseClubHouse;
 using GolfCourseClubHousePtr = std::shared_ptr<GolfCourseClubHouse>;
 
 // The course has a clubhouse, with or without bar, food and changing rooms.
-class GolfCourseClubHouse : public platform::objstream::Storable, public Identicalable
+class GolfCourseClubHouse : public Identicalable
 {
 public:
     // The fields the data file holds, in the protocol's stream form.

@@ -49,6 +49,16 @@ GolfCourseListPtr GolfCourseList::getCoursesWithCards(const GolfCourseCardList &
     return found;
 }
 
+namespace {
+
+// Every walk of the list reads each course.
+QString listProblem(const GolfCourseList &list)
+{
+    return missingRecord(list.getStorage(), QStringLiteral("a course list"), QStringLiteral("course"));
+}
+
+} // namespace
+
 const platform::objstream::ClassForm &GolfCourseList::storedForm()
 {
     using platform::objstream::ClassForm;
@@ -58,7 +68,8 @@ const platform::objstream::ClassForm &GolfCourseList::storedForm()
                                  .int32(QStringLiteral("ItemCount"), &GolfCourseList::ItemCount)
                                  .record(QStringLiteral("CurrentCourse"), &GolfCourseList::CurrentCourse)
                                  .text(QStringLiteral("Name"), &GolfCourseList::Name)
-                                 .char16(QStringLiteral("order"), &GolfCourseList::order);
+                                 .char16(QStringLiteral("order"), &GolfCourseList::order)
+                                 .check(&listProblem);
     return form;
 }
 

@@ -12,7 +12,7 @@ class GolfCoursePracticeGreen;
 using GolfCoursePracticeGreenPtr = std::shared_ptr<GolfCoursePracticeGreen>;
 
 // The course has a practice green; the record's presence is all it says.
-class GolfCoursePracticeGreen : public platform::objstream::Storable, public Identicalable
+class GolfCoursePracticeGreen : public Identicalable
 {
 public:
     // The fields the data file holds, in the protocol's stream form.

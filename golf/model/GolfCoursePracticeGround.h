@@ -12,7 +12,7 @@ class GolfCoursePracticeGround;
 using GolfCoursePracticeGroundPtr = std::shared_ptr<GolfCoursePracticeGround>;
 
 // The course has a practice ground; the record's presence is all it says.
-class GolfCoursePracticeGround : public platform::objstream::Storable, public Identicalable
+class GolfCoursePracticeGround : public Identicalable
 {
 public:
     // The fields the data file holds, in the protocol's stream form.

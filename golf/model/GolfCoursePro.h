@@ -12,7 +12,7 @@ class GolfCoursePro;
 using GolfCourseProPtr = std::shared_ptr<GolfCoursePro>;
 
 // The course has a resident professional; the record's presence is all it says.
-class GolfCoursePro : public platform::objstream::Storable, public Identicalable
+class GolfCoursePro : public Identicalable
 {
 public:
     // The fields the data file holds, in the protocol's stream form.

@@ -14,7 +14,7 @@ class GolfCourseRange;
 using GolfCourseRangePtr = std::shared_ptr<GolfCourseRange>;
 
 // The course has a driving range.
-class GolfCourseRange : public platform::objstream::Storable, public Identicalable
+class GolfCourseRange : public Identicalable
 {
 public:
     // The fields the data file holds, in the protocol's stream form.

@@ -12,7 +12,7 @@ class GolfCourseShop;
 using GolfCourseShopPtr = std::shared_ptr<GolfCourseShop>;
 
 // The course has a golf shop; the record's presence is all it says.
-class GolfCourseShop : public platform::objstream::Storable, public Identicalable
+class GolfCourseShop : public Identicalable
 {
 public:
     // The fields the data file holds, in the protocol's stream form.

@@ -28,6 +28,16 @@ bool GolfHandicapResetList::deleteCurrent()
     return true;
 }
 
+namespace {
+
+// Every walk of the list reads each reset.
+QString listProblem(const GolfHandicapResetList &list)
+{
+    return missingRecord(list.getStorage(), QStringLiteral("a handicap reset list"), QStringLiteral("reset"));
+}
+
+} // namespace
+
 const platform::objstream::ClassForm &GolfHandicapResetList::storedForm()
 {
     using platform::objstream::ClassForm;
@@ -36,7 +46,8 @@ const platform::objstream::ClassForm &GolfHandicapResetList::storedForm()
               .int32(QStringLiteral("Items"), &GolfHandicapResetList::Items)
               .vector(QStringLiteral("HandicapResetList"), &GolfHandicapResetList::HandicapResetList)
               .int32(QStringLiteral("ItemCount"), &GolfHandicapResetList::ItemCount)
-              .record(QStringLiteral("CurrentHandicapReset"), &GolfHandicapResetList::CurrentHandicapReset);
+              .record(QStringLiteral("CurrentHandicapReset"), &GolfHandicapResetList::CurrentHandicapReset)
+              .check(&listProblem);
     return form;
 }
 

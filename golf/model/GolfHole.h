@@ -16,7 +16,7 @@ namespace golf {
 //
 // A hole that is disabled or excluded counts as not there: the getters of
 // yards, par, score, net score, points and shots read 0 for it.
-class GolfHole : public platform::objstream::Storable, public Identicalable
+class GolfHole : public Identicalable
 {
 public:
     // The fields the data file holds, in the protocol's stream form.

@@ -1,5 +1,7 @@
 #include "golf/model/GolfLeagueScoringSystem.h"
 
+#include "golf/model/RecordList.h"
+
 #include <utility>
 #include <vector>
 
@@ -107,6 +109,16 @@ GolfLeagueScoringSystemPtr GolfLeagueScoringSystem::clone() const
     return copy;
 }
 
+namespace {
+
+// The points lookup and the table edits read every line.
+QString tableProblem(const platform::JavaVectorPtr<GolfLeagueScoringTableLinePtr> &table)
+{
+    return missingRecord(table, QStringLiteral("a league table"), QStringLiteral("line"));
+}
+
+} // namespace
+
 const platform::objstream::ClassForm &GolfLeagueScoringSystem::storedForm()
 {
     using platform::objstream::ClassForm;
@@ -115,7 +127,8 @@ const platform::objstream::ClassForm &GolfLeagueScoringSystem::storedForm()
               .int32(QStringLiteral("ScoringType"), &GolfLeagueScoringSystem::ScoringType)
               .vector(QStringLiteral("systemTable"), &GolfLeagueScoringSystem::systemTable)
               .int32(QStringLiteral("noCardScore"), &GolfLeagueScoringSystem::noCardScore)
-              .int32(QStringLiteral("otherScore"), &GolfLeagueScoringSystem::otherScore);
+              .int32(QStringLiteral("otherScore"), &GolfLeagueScoringSystem::otherScore)
+              .check([](const GolfLeagueScoringSystem &system) { return tableProblem(system.systemTable); });
     return form;
 }
 

@@ -1,6 +1,7 @@
 #include "golf/model/GolfMatchPlayCompetition.h"
 
 #include "golf/model/GolfMatchPlayCompetitionList.h"
+#include "golf/model/RecordList.h"
 #include "platform/JavaText.h"
 
 #include <QDateTime>
@@ -590,6 +591,20 @@ QString GolfMatchPlayCompetition::getEndDateString() const
     return platform::formatDate(endDate, QStringLiteral("dd MMM yyyy"));
 }
 
+namespace {
+
+// The bracket arithmetic counts the competitors and the draw sets every tie
+// of its round; trophy and sponsor may be missing.
+QString matchPlayProblem(const GolfMatchPlayCompetition &competition)
+{
+    if (!competition.getCompetitors())
+        return QStringLiteral("a match-play competition with no competitor list");
+    return missingRecord(
+        competition.getTies(), QStringLiteral("a match-play competition"), QStringLiteral("tie"));
+}
+
+} // namespace
+
 const platform::objstream::ClassForm &GolfMatchPlayCompetition::storedForm()
 {
     using platform::objstream::ClassForm;
@@ -610,7 +625,8 @@ const platform::objstream::ClassForm &GolfMatchPlayCompetition::storedForm()
               .boolean(QStringLiteral("competitionStarted"), &GolfMatchPlayCompetition::competitionStarted)
               .boolean(QStringLiteral("competitionDrawn"), &GolfMatchPlayCompetition::competitionDrawn)
               .boolean(QStringLiteral("competitionComplete"), &GolfMatchPlayCompetition::competitionComplete)
-              .boolean(QStringLiteral("allowByeVBye"), &GolfMatchPlayCompetition::allowByeVBye);
+              .boolean(QStringLiteral("allowByeVBye"), &GolfMatchPlayCompetition::allowByeVBye)
+              .check(&matchPlayProblem);
     return form;
 }
 

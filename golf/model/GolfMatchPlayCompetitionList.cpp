@@ -40,6 +40,17 @@ GolfMatchPlayCompetitionPtr GolfMatchPlayCompetitionList::getCompetition(const Q
     return std::make_shared<GolfMatchPlayCompetition>();
 }
 
+namespace {
+
+// Every walk of the list reads each competition.
+QString listProblem(const GolfMatchPlayCompetitionList &list)
+{
+    return missingRecord(list.getStorage(), QStringLiteral("a match-play competition list"),
+        QStringLiteral("match-play competition"));
+}
+
+} // namespace
+
 const platform::objstream::ClassForm &GolfMatchPlayCompetitionList::storedForm()
 {
     using platform::objstream::ClassForm;
@@ -52,7 +63,8 @@ const platform::objstream::ClassForm &GolfMatchPlayCompetitionList::storedForm()
                                  .record(QStringLiteral("CurrentMatchPlayCompetition"),
                                      &GolfMatchPlayCompetitionList::CurrentMatchPlayCompetition)
                                  .alwaysNone(QStringLiteral("top"), QStringLiteral("golf.StandardTreeNode"))
-                                 .text(QStringLiteral("Name"), &GolfMatchPlayCompetitionList::Name);
+                                 .text(QStringLiteral("Name"), &GolfMatchPlayCompetitionList::Name)
+                                 .check(&listProblem);
     return form;
 }
 

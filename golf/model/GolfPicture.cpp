@@ -48,13 +48,35 @@ void GolfPicture::clear()
     photoH = 0;
 }
 
+namespace {
+
+// The picture is shown as a photoW x photoH image made from its pixels; no
+// pixels is no picture, whatever the size says.
+QString pictureProblem(const GolfPicture &picture)
+{
+    const auto &photo = picture.getPhoto();
+    if (!photo)
+        return QString();
+    const int width = picture.getWidth();
+    const int height = picture.getHeight();
+    if (width < 0 || height < 0 || photo->size() != std::size_t(width) * std::size_t(height))
+        return QStringLiteral("a picture of %1 pixels, %2 x %3 expected")
+            .arg(qsizetype(photo->size()))
+            .arg(width)
+            .arg(height);
+    return QString();
+}
+
+} // namespace
+
 const platform::objstream::ClassForm &GolfPicture::storedForm()
 {
     static const auto form
         = platform::objstream::ClassForm::build<GolfPicture>(QStringLiteral("golf.GolfPicture"), 1300)
               .array(QStringLiteral("photo"), &GolfPicture::photo)
               .int32(QStringLiteral("photoW"), &GolfPicture::photoW)
-              .int32(QStringLiteral("photoH"), &GolfPicture::photoH);
+              .int32(QStringLiteral("photoH"), &GolfPicture::photoH)
+              .check(&pictureProblem);
     return form;
 }
 

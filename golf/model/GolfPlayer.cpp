@@ -218,6 +218,24 @@ bool GolfPlayer::addPlayer(GolfPlayerList &playerList)
     return playerList.add(shared_from_this());
 }
 
+namespace {
+
+// The photo is shown as an 83 x 100 image made from its pixels; no photo
+// is fine.
+QString playerProblem(const GolfPlayer &player)
+{
+    const auto &photo = player.getPhotoPixels();
+    const std::size_t expected = std::size_t(GolfPlayer::imageWidth) * GolfPlayer::imageHeight;
+    if (photo && photo->size() != expected)
+        return QStringLiteral("a player's photo of %1 pixels, %2 x %3 expected")
+            .arg(qsizetype(photo->size()))
+            .arg(GolfPlayer::imageWidth)
+            .arg(GolfPlayer::imageHeight);
+    return QString();
+}
+
+} // namespace
+
 const platform::objstream::ClassForm &GolfPlayer::storedForm()
 {
     static const auto form
@@ -230,7 +248,8 @@ const platform::objstream::ClassForm &GolfPlayer::storedForm()
               .array(QStringLiteral("photo"), &GolfPlayer::photo)
               .int32(QStringLiteral("sex"), &GolfPlayer::sex)
               .int32(QStringLiteral("isPlaying"), &GolfPlayer::isPlaying)
-              .boolean(QStringLiteral("Hcap3Card"), &GolfPlayer::Hcap3Card);
+              .boolean(QStringLiteral("Hcap3Card"), &GolfPlayer::Hcap3Card)
+              .check(&playerProblem);
     return form;
 }
 

@@ -67,6 +67,16 @@ GolfPlayerListPtr GolfPlayerList::getPlayersWithPracticeCards(const GolfCardList
     return found;
 }
 
+namespace {
+
+// Every walk of the list reads each player.
+QString listProblem(const GolfPlayerList &list)
+{
+    return missingRecord(list.getStorage(), QStringLiteral("a player list"), QStringLiteral("player"));
+}
+
+} // namespace
+
 const platform::objstream::ClassForm &GolfPlayerList::storedForm()
 {
     using platform::objstream::ClassForm;
@@ -76,7 +86,8 @@ const platform::objstream::ClassForm &GolfPlayerList::storedForm()
                                  .int32(QStringLiteral("ItemCount"), &GolfPlayerList::ItemCount)
                                  .record(QStringLiteral("CurrentPlayer"), &GolfPlayerList::CurrentPlayer)
                                  .text(QStringLiteral("Name"), &GolfPlayerList::Name)
-                                 .char16(QStringLiteral("order"), &GolfPlayerList::order);
+                                 .char16(QStringLiteral("order"), &GolfPlayerList::order)
+                                 .check(&listProblem);
     return form;
 }
 

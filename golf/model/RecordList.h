@@ -2,6 +2,7 @@
 
 #include "platform/JavaVector.h"
 
+#include <QString>
 #include <QtGlobal>
 
 #include <memory>
@@ -17,6 +18,24 @@ struct ShareStorage
     explicit ShareStorage() = default;
 };
 inline constexpr ShareStorage shareStorage{};
+
+// What a list of records read from a file lacks that every walk of it
+// relies on: the list itself ("a card list with no list of cards") or one of
+// its records, by place from 1 ("a card list with no card 3"). Empty when
+// nothing is missing. For the stored forms' checks.
+template <typename T>
+QString missingRecord(
+    const platform::JavaVectorPtr<std::shared_ptr<T>> &records, const QString &owner, const QString &record)
+{
+    if (!records)
+        return QStringLiteral("%1 with no list of %2s").arg(owner, record);
+    const auto &items = records->items();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (!items[i])
+            return QStringLiteral("%1 with no %2 %3").arg(owner, record).arg(qsizetype(i) + 1);
+    }
+    return QString();
+}
 
 // The cursor protocol shared by the record lists. The stored fields stay in
 // each list under their own names (PlayerList, CurrentCard, ...); a list names

@@ -15,6 +15,8 @@
 #include "platform/objstream/ObjectReader.h"
 #include "platform/objstream/ObjectWriter.h"
 
+#include <QFile>
+
 #include <array>
 #include <exception>
 #include <utility>
@@ -57,6 +59,7 @@ GolfFile::GolfFile(const QString &name)
     , MatchPlayCompetitionList(std::make_shared<GolfMatchPlayCompetitionList>())
     , HandicapResetList(std::make_shared<GolfHandicapResetList>())
     , Properties(std::make_shared<GolfFileProperties>())
+    , calendar(*this)
 {
 }
 
@@ -126,16 +129,20 @@ bool GolfFile::write(const QString &path)
         return false;
     }
     try {
-        ObjectWriter writer(dataFileClasses(), &memo);
-        writer.writeObject(PlayerList);
-        writer.writeObject(CourseList);
-        writer.writeObject(CourseCardList);
-        writer.writeObject(CardList);
-        writer.writeObject(CompetitionList);
-        writer.writeObject(MatchPlayCompetitionList);
-        writer.writeObject(HandicapResetList);
-        writer.writeObject(Properties);
-        return StoredFile::write(path, writer.bytes(), &lastError);
+        // Written in pieces as the records are walked: never held whole.
+        const auto writeObjects = [this](QIODevice &file) {
+            ObjectWriter writer(file, dataFileClasses(), &memo);
+            writer.writeObject(PlayerList);
+            writer.writeObject(CourseList);
+            writer.writeObject(CourseCardList);
+            writer.writeObject(CardList);
+            writer.writeObject(CompetitionList);
+            writer.writeObject(MatchPlayCompetitionList);
+            writer.writeObject(HandicapResetList);
+            writer.writeObject(Properties);
+            writer.flush();
+        };
+        return StoredFile::write(path, writeObjects, &lastError);
     } catch (const StreamError &e) {
         lastError = e.message();
     } catch (const std::exception &e) {
@@ -148,11 +155,12 @@ bool GolfFile::load(const QString &path)
 {
     FileName = path;
     lastError.clear();
-    const std::optional<QByteArray> bytes = StoredFile::read(path, MaxFileBytes, &lastError);
-    if (!bytes)
+    // Read in pieces as the records are built: the file is never held whole.
+    QFile file(path);
+    if (!StoredFile::openForReading(file, MaxFileBytes, &lastError))
         return false;
     try {
-        ObjectReader reader(*bytes, dataFileClasses());
+        ObjectReader reader(file, dataFileClasses());
         PlayerList = readTopLevel<GolfPlayerList>(reader);
         CourseList = readTopLevel<GolfCourseList>(reader);
         CourseCardList = readTopLevel<GolfCourseCardList>(reader);
@@ -169,6 +177,7 @@ bool GolfFile::load(const QString &path)
         lastError = QString::fromLocal8Bit(e.what());
         return false;
     }
+    calendar = GolfCalendar(*this);
     Properties->unsealPassword();
     bringUpToDate();
     return true;

@@ -8,6 +8,7 @@
 #include "golf/model/GolfMatchPlayCompetitionList.h"
 #include "golf/model/GolfPlayerList.h"
 #include "golf/model/Uploadable.h"
+#include "golf/shell/GolfCalendar.h"
 #include "golf/shell/GolfFileProperties.h"
 #include "platform/objstream/DescriptorMemo.h"
 
@@ -20,9 +21,9 @@ namespace golf {
 class ApplicationPropertiesLocal;
 
 // One open data file of a club or society: the eight top-level objects that
-// hold all its records, its name on disk and a changed flag. The .glf file
-// is one object stream holding the eight objects in a fixed order; it is
-// read and written whole.
+// hold all its records, the diary built from them, its name on disk and a
+// changed flag. The .glf file is one object stream holding the eight objects
+// in a fixed order; it is read and written whole.
 class GolfFile
 {
 public:
@@ -40,6 +41,9 @@ public:
     explicit GolfFile(const QString &name);
     // A file to be opened: the same with FileName "" and named; load fills it.
     GolfFile();
+    // The diary refers back to its file, so a file stays where it was built.
+    GolfFile(const GolfFile &) = delete;
+    GolfFile &operator=(const GolfFile &) = delete;
 
     // Offers one course or course card to the online course database; on
     // success the item is marked uploaded. Failures are silent (false), so
@@ -96,6 +100,8 @@ public:
     }
     const GolfHandicapResetListPtr &getHandicapResetList() const { return HandicapResetList; }
     const GolfFilePropertiesPtr &getProperties() const { return Properties; }
+    GolfCalendar &getCalendar() { return calendar; }
+    const GolfCalendar &getCalendar() const { return calendar; }
 
 private:
     bool write(const QString &path);
@@ -110,6 +116,8 @@ private:
     GolfMatchPlayCompetitionListPtr MatchPlayCompetitionList;
     GolfHandicapResetListPtr HandicapResetList;
     GolfFilePropertiesPtr Properties;
+    // Never written; rebuilt on every create and open.
+    GolfCalendar calendar;
     qint32 version = V01_00_006;
     qint32 handicapType = BRITISH;
     bool changed = false;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace golf {
@@ -17,9 +19,17 @@ public:
     // file or larger than `maxBytes`. `error` (if given) says which.
     static std::optional<QByteArray> read(const QString &path, qint64 maxBytes, QString *error = nullptr);
 
+    // Opens `file` (its name already set) for reading in pieces, with the
+    // same refusals as read.
+    static bool openForReading(QFile &file, qint64 maxBytes, QString *error = nullptr);
+
     // Writes a complete new file beside `path` and only then moves it into
     // place, so a failed write leaves the previous file as it was.
     static bool write(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+    // The same with the contents written to the new file by `fill`, which
+    // may throw: the previous file then stays as well.
+    static bool write(
+        const QString &path, const std::function<void(QIODevice &file)> &fill, QString *error = nullptr);
 };
 
 } // namespace golf

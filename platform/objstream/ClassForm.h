@@ -12,6 +12,7 @@
 #include <bit>
 #include <cmath>
 #include <concepts>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -71,7 +72,8 @@ template <class T> const ListType &listType()
         []() -> std::shared_ptr<Storable> { return std::make_shared<List>(0); },
         [](const Storable &object) { return dynamic_cast<const List *>(&object) != nullptr; },
         [](Storable &list, const std::shared_ptr<Storable> &element) {
-            static_cast<List &>(list).add(std::dynamic_pointer_cast<T>(element));
+            // The reader hands over only elements that recordType<T>() accepted.
+            static_cast<List &>(list).add(std::static_pointer_cast<T>(element));
         },
         [](Storable &list, int capacity, int capacityIncrement) {
             auto &vector = static_cast<List &>(list);
@@ -303,7 +305,8 @@ template <class T> struct RecordCodec
     static QString typeString() { return protocol::typeStringOfClass(recordType<T>().className()); }
     static void read(ValueInput &in, std::shared_ptr<T> &member)
     {
-        member = std::dynamic_pointer_cast<T>(in.readRecord(recordType<T>()));
+        // The reader returns only records that recordType<T>() accepts.
+        member = std::static_pointer_cast<T>(in.readRecord(recordType<T>()));
     }
     static void write(ValueOutput &out, const std::shared_ptr<T> &member) { out.writeRecord(member.get()); }
 };
@@ -331,7 +334,13 @@ template <class E> struct ArrayCodec
 {
     static constexpr char code = '[';
 
-    static QString arrayClass()
+    static const QString &arrayClass()
+    {
+        static const QString name = arrayClassName();
+        return name;
+    }
+
+    static QString arrayClassName()
     {
         if constexpr (elementCode<E>() != 0)
             return QStringLiteral("[") + QLatin1Char(elementCode<E>());
@@ -367,7 +376,7 @@ template <class E> struct ArrayCodec
             std::vector<E> values;
             values.reserve(records->size());
             for (const auto &record : *records)
-                values.push_back(std::dynamic_pointer_cast<T>(record));
+                values.push_back(std::static_pointer_cast<T>(record));
             return values;
         }
     }
@@ -508,6 +517,11 @@ public:
     std::shared_ptr<Storable> create() const { return factory ? factory() : nullptr; }
     std::type_index cppType() const { return type; }
 
+    // What is wrong with a record just read that the rest of the program
+    // could not live with (an array of the wrong length, say); empty when
+    // nothing is. The reader refuses the stream then.
+    QString checkRead(const Storable &record) const { return checker ? checker(record) : QString(); }
+
 protected:
     using Factory = std::shared_ptr<Storable> (*)();
 
@@ -518,6 +532,7 @@ protected:
     void addField(std::shared_ptr<const FieldBinding> binding);
 
     const ClassForm &(*superOf)() = nullptr;
+    std::function<QString(const Storable &)> checker;
 
 private:
     QString name;
@@ -552,6 +567,14 @@ public:
     {
         static_assert(std::is_base_of_v<Base, C> && !std::is_same_v<Base, C>);
         superOf = &Base::storedForm;
+        return *this;
+    }
+
+    // Run on every record of this class once its fields are read: returns
+    // what is wrong with it, or an empty text.
+    FormBuilder &check(QString (*problem)(const C &record))
+    {
+        checker = [problem](const Storable &record) { return problem(static_cast<const C &>(record)); };
         return *this;
     }
 

@@ -14,20 +14,27 @@ qint64 encodedLength(QStringView text)
 
 void append(QByteArray &out, QStringView text)
 {
-    out.reserve(out.size() + text.size());
+    const qsizetype start = out.size();
+    out.resize(start + qsizetype(encodedLength(text)));
+    write(out.data() + start, text);
+}
+
+char *write(char *out, QStringView text)
+{
     for (const QChar c : text) {
         const char16_t u = c.unicode();
         if (u >= 0x0001 && u <= 0x007F) {
-            out.append(char(u));
+            *out++ = char(u);
         } else if (u <= 0x07FF) {
-            out.append(char(0xC0 | (u >> 6)));
-            out.append(char(0x80 | (u & 0x3F)));
+            *out++ = char(0xC0 | (u >> 6));
+            *out++ = char(0x80 | (u & 0x3F));
         } else {
-            out.append(char(0xE0 | (u >> 12)));
-            out.append(char(0x80 | ((u >> 6) & 0x3F)));
-            out.append(char(0x80 | (u & 0x3F)));
+            *out++ = char(0xE0 | (u >> 12));
+            *out++ = char(0x80 | ((u >> 6) & 0x3F));
+            *out++ = char(0x80 | (u & 0x3F));
         }
     }
+    return out;
 }
 
 QByteArray encode(QStringView text)

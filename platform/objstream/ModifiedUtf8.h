@@ -16,6 +16,9 @@ qint64 encodedLength(QStringView text);
 
 void append(QByteArray &out, QStringView text);
 
+// Writes the encodedLength(text) bytes of `text` at `out`; returns their end.
+char *write(char *out, QStringView text);
+
 QByteArray encode(QStringView text);
 
 // Decodes exactly `bytes`. On malformed input returns none and sets

@@ -4,9 +4,13 @@
 #include "platform/objstream/Protocol.h"
 
 #include <QHash>
+#include <QIODevice>
 #include <QSet>
 
+#include <algorithm>
 #include <bit>
+#include <cstring>
+#include <deque>
 #include <variant>
 #include <vector>
 
@@ -45,14 +49,32 @@ struct StreamClass
     quint8 flags = 0;
     ClassKind kind = ClassKind::Record;
     std::vector<StreamField> fields;
-    std::shared_ptr<const StreamClass> super;
+    const StreamClass *super = nullptr;
     const ClassForm *form = nullptr; // records
+    const ClassForm *stored = nullptr; // records that are stored in their own right
+    std::vector<const StreamClass *> chain; // records: the levels, topmost superclass first
     char componentCode = 0; // arrays: element type code, 'L' for objects
     const ClassForm *componentForm = nullptr; // arrays of records
 
     bool hasWriteMethod() const { return flags & SC_WRITE_METHOD; }
+
+    // Whether a record of this class may stand where `type` is expected.
+    // Every record of one stream class has the same C++ class, so the last
+    // answer holds for the next record.
+    bool accepted(const RecordType &type, const Storable &record) const
+    {
+        if (acceptedType == &type)
+            return true;
+        if (!type.accepts(record))
+            return false;
+        acceptedType = &type;
+        return true;
+    }
+
+private:
+    mutable const RecordType *acceptedType = nullptr;
 };
-using StreamClassPtr = std::shared_ptr<const StreamClass>;
+using StreamClassPtr = const StreamClass *;
 
 struct DateValue
 {
@@ -79,11 +101,15 @@ using Value = std::variant<std::monostate, QString, std::shared_ptr<Storable>, L
 
 struct ObjectArray
 {
-    ObjectArray() = default;
+    explicit ObjectArray(const StreamClass *type)
+        : type(type)
+    {
+    }
     ObjectArray(const ObjectArray &) = delete;
     ObjectArray &operator=(const ObjectArray &) = delete;
     ~ObjectArray();
 
+    const StreamClass *type;
     std::vector<Value> elements;
 };
 
@@ -108,12 +134,138 @@ ObjectArray::~ObjectArray()
     }
 }
 
+// One entry of the handle table: the object itself for records and lists,
+// its place in a side table for the rest. Kept small: a large data file
+// defines millions of handles.
+// An array of objects as the handle table keeps it: the handles of its
+// elements (-1 for null), each element being an object of its own.
+struct StoredArray
+{
+    const StreamClass *type = nullptr;
+    std::size_t first = 0; // in the table's element handles
+    qint32 length = 0;
+};
+
+// What one handle stands for: its kind, and where in the table of its kind
+// the object is.
 struct Handle
 {
-    StreamClassPtr descriptor; // the descriptor itself, or the class of the object
-    bool isDescriptor = false;
-    bool complete = false;
-    Value value;
+    enum class Kind : quint8 {
+        PendingDescriptor,
+        Descriptor,
+        Pending,
+        Text,
+        Record,
+        Vector,
+        ArrayList,
+        Date,
+        PrimitiveArray,
+        ObjectArray
+    };
+
+    Kind kind = Kind::Pending;
+    quint32 slot = 0;
+
+    bool isDescriptor() const { return kind == Kind::PendingDescriptor || kind == Kind::Descriptor; }
+    bool isList() const { return kind == Kind::Vector || kind == Kind::ArrayList; }
+};
+
+// The objects a stream defined so far, by handle. A handle is taken when its
+// object starts and filled in when the object is complete, so a reference to
+// an object still being read (a cycle) finds it pending. A large data file
+// defines millions of handles: each takes four bytes here, plus its object
+// in the table of its kind, and every table grows in blocks, without
+// copying or a doubling peak.
+class HandleTable
+{
+public:
+    using Kind = Handle::Kind;
+
+    // Kind and slot share four bytes.
+    static constexpr qint64 MaxHandles = qint64(1) << 28;
+
+    qint64 size() const { return qint64(entries.size()); }
+    Handle operator[](qint64 index) const
+    {
+        const quint32 entry = entries[std::size_t(index)];
+        return { Kind(entry >> 28), entry & quint32(MaxHandles - 1) };
+    }
+
+    // Callers keep size() below MaxHandles.
+    qint32 addPending(Kind kind = Kind::Pending)
+    {
+        entries.push_back(pack(kind, 0));
+        return qint32(entries.size() - 1);
+    }
+    qint32 addText(const QString &text)
+    {
+        const qint32 handle = addPending();
+        fill(handle, Kind::Text, texts, text);
+        return handle;
+    }
+    void setDescriptor(qint32 handle, const StreamClass *type)
+    {
+        fill(handle, Kind::Descriptor, classes, type);
+    }
+    void setObject(qint32 handle, Kind kind, std::shared_ptr<Storable> object)
+    {
+        fill(handle, kind, objects, std::move(object));
+    }
+    void setDate(qint32 handle, qint64 millis) { fill(handle, Kind::Date, dates, millis); }
+    void setPrimitiveArray(qint32 handle, std::shared_ptr<const PrimitiveArray> array)
+    {
+        fill(handle, Kind::PrimitiveArray, primitiveArrays, std::move(array));
+    }
+    void setObjectArray(qint32 handle, const StreamClass *type, const std::vector<qint32> &elements)
+    {
+        fill(handle, Kind::ObjectArray, objectArrays,
+            StoredArray { type, elementHandles.size(), qint32(elements.size()) });
+        elementHandles.insert(elementHandles.end(), elements.begin(), elements.end());
+    }
+
+    const StreamClass *descriptor(Handle handle) const { return classes[handle.slot]; }
+    const QString &text(Handle handle) const { return texts[handle.slot]; }
+    const std::shared_ptr<Storable> &object(Handle handle) const { return objects[handle.slot]; }
+    qint64 date(Handle handle) const { return dates[handle.slot]; }
+    const std::shared_ptr<const PrimitiveArray> &primitiveArray(Handle handle) const
+    {
+        return primitiveArrays[handle.slot];
+    }
+    const StoredArray &objectArray(Handle handle) const { return objectArrays[handle.slot]; }
+    qint32 element(const StoredArray &array, qint32 index) const
+    {
+        return elementHandles[array.first + std::size_t(index)];
+    }
+
+    void clear()
+    {
+        entries.clear();
+        classes.clear();
+        texts.clear();
+        objects.clear();
+        dates.clear();
+        primitiveArrays.clear();
+        objectArrays.clear();
+        elementHandles.clear();
+    }
+
+private:
+    static quint32 pack(Kind kind, std::size_t slot) { return quint32(kind) << 28 | quint32(slot); }
+
+    template <class T, class V> void fill(qint32 handle, Kind kind, std::deque<T> &table, V &&value)
+    {
+        entries[std::size_t(handle)] = pack(kind, table.size());
+        table.push_back(std::forward<V>(value));
+    }
+
+    std::deque<quint32> entries;
+    std::deque<const StreamClass *> classes;
+    std::deque<QString> texts;
+    std::deque<std::shared_ptr<Storable>> objects; // records and lists
+    std::deque<qint64> dates;
+    std::deque<std::shared_ptr<const PrimitiveArray>> primitiveArrays;
+    std::deque<StoredArray> objectArrays;
+    std::deque<qint32> elementHandles;
 };
 
 // What the reader expects at a point of the stream.
@@ -224,13 +376,85 @@ QString describeTypeCode(quint8 tc)
     }
 }
 
+// The bytes of the stream as the reader moves through them: the whole
+// stream when it is in memory, or a window onto a device read in pieces,
+// so that a large file is never held whole.
+class StreamInput
+{
+public:
+    explicit StreamInput(const QByteArray &stream)
+        : held(stream)
+        , total(stream.size())
+        , windowEnd(total)
+        , window(reinterpret_cast<const uchar *>(held.constData()))
+    {
+    }
+
+    StreamInput(QIODevice &device, qint64 size)
+        : device(&device)
+        , total(size)
+    {
+    }
+
+    qint64 size() const { return total; }
+
+    // The stream from `from` on, at least `count` bytes of it, which the
+    // caller has checked the stream holds; null when the device gives out
+    // before (the file shrank while being read).
+    const uchar *at(qint64 from, qint64 count)
+    {
+        if (from >= windowStart && count <= windowEnd - from)
+            return window + (from - windowStart);
+        return fill(from, count);
+    }
+
+private:
+    static constexpr qint64 ChunkBytes = 1 << 20;
+
+    const uchar *fill(qint64 from, qint64 count)
+    {
+        if (!device)
+            return nullptr;
+        const qint64 keep = from >= windowStart && from < windowEnd ? windowEnd - from : 0;
+        if (from > windowEnd && device->skip(from - windowEnd) != from - windowEnd)
+            return nullptr;
+        const qint64 length = std::min(std::max(count, ChunkBytes), total - from);
+        if (held.size() < length) {
+            QByteArray larger(length, Qt::Uninitialized);
+            if (keep > 0)
+                std::memcpy(larger.data(), window + (from - windowStart), std::size_t(keep));
+            held = std::move(larger);
+        } else if (keep > 0) {
+            std::memmove(held.data(), window + (from - windowStart), std::size_t(keep));
+        }
+        qint64 have = keep;
+        while (have < length) {
+            const qint64 got = device->read(held.data() + have, length - have);
+            if (got <= 0)
+                break;
+            have += got;
+        }
+        window = reinterpret_cast<const uchar *>(held.constData());
+        windowStart = from;
+        windowEnd = from + have;
+        return have >= count ? window : nullptr;
+    }
+
+    QByteArray held; // the stream in memory, or the window's buffer
+    QIODevice *device = nullptr;
+    qint64 total = 0;
+    qint64 windowStart = 0;
+    qint64 windowEnd = 0;
+    const uchar *window = nullptr;
+};
+
 } // namespace
 
 // The reading state of one stream; the field bindings read through it.
 class ReaderCore final : public ValueInput
 {
 public:
-    ReaderCore(const QByteArray &stream, const ClassRegistry &registry);
+    ReaderCore(StreamInput input, const ClassRegistry &registry);
 
     std::shared_ptr<Storable> readTopLevel(const RecordType &type);
     bool atEnd() const { return pos == size; }
@@ -266,22 +490,42 @@ private:
 
     qint64 bytesLeft() const { return size - pos; }
     void need(qint64 count);
-    quint8 byte();
+    // The next `count` bytes: look stays before them, take moves past them.
+    const uchar *look(qint64 count);
+    const uchar *take(qint64 count)
+    {
+        const uchar *bytes = look(count);
+        pos += count;
+        return bytes;
+    }
+    void skip(qint64 count)
+    {
+        need(count);
+        pos += count;
+    }
+    quint8 byte() { return *take(1); }
     quint64 bigEndian(int count);
     QString readUtf();
     void skipField(const StreamField &field);
 
-    qint32 newHandle(Handle handle);
-    const Handle &handleAt(qint64 at);
+    // The handle the stream names next; its index in `index`, if given.
+    Handle handleAt(qint64 at, qint32 *index = nullptr);
+    void checkHandleRoom() const;
+    qint32 newHandle(Handle::Kind kind = Handle::Kind::Pending)
+    {
+        checkHandleRoom();
+        return handles.addPending(kind);
+    }
+    Value valueOf(Handle handle) const;
 
     Value readContent(const Expect &expect);
     Value readReference(const Expect &expect, qint64 at);
     Value readNewString(bool isLong, const Expect &expect, qint64 at);
     Value readNewArray(const Expect &expect, qint64 at);
     Value readNewObject(const Expect &expect, qint64 at);
-    Value readNewRecord(const StreamClassPtr &type, const Expect &expect, qint64 at);
-    Value readNewList(const StreamClassPtr &type, ListClass listClass, const ListType &listType);
-    Value readNewDate(const StreamClassPtr &type);
+    Value readNewRecord(const StreamClass &type, const Expect &expect, qint64 at);
+    Value readNewList(const StreamClass &type, ListClass listClass, const ListType &listType);
+    Value readNewDate(const StreamClass &type);
     void readVectorData(const StreamClass &type, Storable &list, const ListType &listType);
     void readArrayListData(const StreamClass &type, Storable &list, const ListType &listType);
     void readClassData(const StreamClass &level, Storable *object);
@@ -292,17 +536,18 @@ private:
     void classify(StreamClass &type, qint64 at) const;
     void resolve(StreamClass &type, qint64 uidAt, qint64 superAt) const;
 
-    bool matches(const Handle &handle, const Expect &expect) const;
+    bool matches(Handle handle, const Value &value, const Expect &expect) const;
     bool arrayFits(const StreamClass &type, const RecordType &element) const;
-    QString describe(const Handle &handle) const;
-    void chargeCopy(const Value &value, qint64 at);
+    QString describe(Handle handle) const;
+    void charge(qint64 copiedBytes, qint64 at);
 
-    QByteArray data;
-    const uchar *bytes;
+    StreamInput input;
     qint64 size;
     qint64 pos = 0;
     const ClassRegistry &registry;
-    std::vector<Handle> handles;
+    HandleTable handles;
+    qint32 lastHandle = -1; // the handle of the value readContent returned last; -1 for null
+    std::vector<std::unique_ptr<StreamClass>> classes; // every descriptor read, resets or not
     DescriptorMemo memo;
     int depth = 0;
     qint64 copyAllowance;
@@ -382,13 +627,12 @@ public:
     {
         for (;;) {
             if (remaining > 0) {
-                r.pos += remaining;
+                r.skip(remaining);
                 remaining = 0;
             }
-            r.need(1);
-            const quint8 tc = r.bytes[r.pos];
+            const quint8 tc = *r.look(1);
             if (tc == TC_ENDBLOCKDATA) {
-                ++r.pos;
+                r.skip(1);
                 return;
             }
             if (tc == TC_BLOCKDATA || tc == TC_BLOCKDATALONG)
@@ -436,12 +680,11 @@ private:
     qint64 remaining = 0;
 };
 
-ReaderCore::ReaderCore(const QByteArray &stream, const ClassRegistry &registry)
-    : data(stream)
-    , bytes(reinterpret_cast<const uchar *>(data.constData()))
-    , size(data.size())
+ReaderCore::ReaderCore(StreamInput streamInput, const ClassRegistry &registry)
+    : input(std::move(streamInput))
+    , size(input.size())
     , registry(registry)
-    , copyAllowance(CopyAllowanceBase + CopyAllowancePerStreamByte * data.size())
+    , copyAllowance(CopyAllowanceBase + CopyAllowancePerStreamByte * size)
 {
     if (size < 4 || bigEndian(2) != StreamMagic || bigEndian(2) != StreamVersion)
         error(QStringLiteral("expected the stream header AC ED 00 05"), 0);
@@ -467,53 +710,49 @@ void ReaderCore::need(qint64 count)
             QStringLiteral("stream ends: %1 more bytes expected, %2 left").arg(count).arg(bytesLeft()), pos);
 }
 
-quint8 ReaderCore::byte()
+const uchar *ReaderCore::look(qint64 count)
 {
-    need(1);
-    return bytes[pos++];
+    need(count);
+    const uchar *bytes = input.at(pos, count);
+    if (!bytes)
+        error(QStringLiteral("the file ended early: it changed while being read"), pos);
+    return bytes;
 }
 
 quint64 ReaderCore::bigEndian(int count)
 {
-    need(count);
+    const uchar *bytes = take(count);
     quint64 value = 0;
     for (int i = 0; i < count; ++i)
-        value = (value << 8) | bytes[pos++];
+        value = (value << 8) | bytes[i];
     return value;
 }
 
 QString ReaderCore::readUtf()
 {
     const qint64 length = qint64(bigEndian(2));
-    need(length);
+    const qint64 start = pos;
+    const uchar *bytes = take(length);
     qsizetype errorAt = 0;
-    std::optional<QString> text = mutf8::decode(QByteArrayView(bytes + pos, length), &errorAt);
+    std::optional<QString> text = mutf8::decode(QByteArrayView(bytes, length), &errorAt);
     if (!text)
-        error(QStringLiteral("malformed modified UTF-8"), pos + errorAt);
-    pos += length;
+        error(QStringLiteral("malformed modified UTF-8"), start + errorAt);
     return *std::move(text);
 }
 
 void ReaderCore::skipField(const StreamField &field)
 {
     if (isPrimitiveCode(field.code)) {
-        need(primitiveSize(field.code));
-        pos += primitiveSize(field.code);
+        skip(primitiveSize(field.code));
     } else {
         readContent(Expect::any());
     }
 }
 
-qint32 ReaderCore::newHandle(Handle handle)
-{
-    handles.push_back(std::move(handle));
-    return qint32(handles.size() - 1);
-}
-
 std::shared_ptr<Storable> ReaderCore::readTopLevel(const RecordType &type)
 {
-    while (pos < size && bytes[pos] == TC_RESET) {
-        ++pos;
+    while (!atEnd() && *look(1) == TC_RESET) {
+        skip(1);
         handles.clear();
     }
     Value value = readContent(Expect::recordOf(type));
@@ -599,6 +838,7 @@ Value ReaderCore::readContent(const Expect &expect)
     const quint8 tc = byte();
     switch (tc) {
     case TC_NULL:
+        lastHandle = -1;
         return std::monostate();
     case TC_REFERENCE:
         return readReference(expect, at);
@@ -622,40 +862,85 @@ Value ReaderCore::readContent(const Expect &expect)
     }
 }
 
-const Handle &ReaderCore::handleAt(qint64 at)
+void ReaderCore::checkHandleRoom() const
+{
+    if (handles.size() >= HandleTable::MaxHandles)
+        error(QStringLiteral("the stream holds more than %1 objects").arg(HandleTable::MaxHandles), pos);
+}
+
+Handle ReaderCore::handleAt(qint64 at, qint32 *handleIndex)
 {
     const qint32 wire = readInt32();
     const qint64 index = qint64(wire) - BaseWireHandle;
-    if (index < 0 || index >= qint64(handles.size()))
+    if (index < 0 || index >= handles.size())
         error(QStringLiteral("reference to handle %1, which is not defined (%2 handles defined)")
                   .arg(hex(quint32(wire), 8))
                   .arg(handles.size()),
             at);
-    return handles[std::size_t(index)];
+    if (handleIndex)
+        *handleIndex = qint32(index);
+    return handles[index];
 }
 
 Value ReaderCore::readReference(const Expect &expect, qint64 at)
 {
-    const Handle &handle = handleAt(at);
-    if (handle.isDescriptor)
-        mismatch(
-            expect, QStringLiteral("a reference to the class descriptor of ") + handle.descriptor->name, at);
-    if (!handle.complete)
+    qint32 index = 0;
+    const Handle handle = handleAt(at, &index);
+    if (handle.isDescriptor())
+        mismatch(expect,
+            QStringLiteral("a reference to the class descriptor of ")
+                + (handle.kind == Handle::Kind::Descriptor ? handles.descriptor(handle)->name : QString()),
+            at);
+    if (handle.kind == Handle::Kind::Pending)
         error(QStringLiteral("reference to an object that is still being read (a cycle)"), at);
-    if (!matches(handle, expect))
+    // An array of objects is rebuilt from its elements' handles each time.
+    if (handle.kind == Handle::Kind::ObjectArray)
+        charge(qint64(handles.objectArray(handle).length) * 16, at);
+    else if (handle.kind == Handle::Kind::PrimitiveArray && expect.isCopiedArray())
+        charge(handles.primitiveArray(handle)->bytes.size(), at);
+    Value value = valueOf(handle);
+    if (!matches(handle, value, expect))
         mismatch(expect, QStringLiteral("a reference to ") + describe(handle), at);
-    if (expect.isCopiedArray())
-        chargeCopy(handle.value, at);
-    return handle.value;
+    lastHandle = index;
+    return value;
 }
 
-void ReaderCore::chargeCopy(const Value &value, qint64 at)
+Value ReaderCore::valueOf(Handle handle) const
 {
-    qint64 cost = 0;
-    if (auto *primitive = std::get_if<std::shared_ptr<const PrimitiveArray>>(&value))
-        cost = (*primitive)->bytes.size();
-    else if (auto *objects = std::get_if<std::shared_ptr<ObjectArray>>(&value))
-        cost = qint64((*objects)->elements.size()) * 16;
+    using Kind = Handle::Kind;
+    switch (handle.kind) {
+    case Kind::Text:
+        return handles.text(handle);
+    case Kind::Record:
+        return handles.object(handle);
+    case Kind::Vector:
+        return ListValue { handles.object(handle), ListClass::Vector };
+    case Kind::ArrayList:
+        return ListValue { handles.object(handle), ListClass::ArrayList };
+    case Kind::Date:
+        return DateValue { handles.date(handle) };
+    case Kind::PrimitiveArray:
+        return handles.primitiveArray(handle);
+    case Kind::ObjectArray: {
+        const StoredArray &stored = handles.objectArray(handle);
+        auto array = std::make_shared<ObjectArray>(stored.type);
+        array->elements.reserve(std::size_t(stored.length));
+        for (qint32 i = 0; i < stored.length; ++i) {
+            const qint32 element = handles.element(stored, i);
+            array->elements.push_back(element < 0 ? Value() : valueOf(handles[element]));
+        }
+        return array;
+    }
+    case Kind::PendingDescriptor:
+    case Kind::Descriptor:
+    case Kind::Pending:
+        break;
+    }
+    return std::monostate();
+}
+
+void ReaderCore::charge(qint64 cost, qint64 at)
+{
     copyAllowance -= cost;
     if (copyAllowance < 0)
         error(QStringLiteral("references to arrays would copy more data than the stream can hold"), at);
@@ -670,9 +955,9 @@ bool ReaderCore::arrayFits(const StreamClass &type, const RecordType &element) c
     return type.componentForm && type.componentForm->isSameOrSubclassOf(element.form());
 }
 
-bool ReaderCore::matches(const Handle &handle, const Expect &expect) const
+bool ReaderCore::matches(Handle handle, const Value &value, const Expect &expect) const
 {
-    const Value &value = handle.value;
+    using Kind = Handle::Kind;
     auto recordsFit = [&](const ObjectArray &array) {
         for (const Value &element : array.elements) {
             if (std::holds_alternative<std::monostate>(element))
@@ -683,35 +968,30 @@ bool ReaderCore::matches(const Handle &handle, const Expect &expect) const
         }
         return true;
     };
-    auto *objects = std::get_if<std::shared_ptr<ObjectArray>>(&value);
+    const auto *array = std::get_if<std::shared_ptr<ObjectArray>>(&value);
+    const ObjectArray *objects = array ? array->get() : nullptr;
     switch (expect.kind) {
     case Expect::Kind::Any:
         return true;
     case Expect::Kind::Text:
-        return std::holds_alternative<QString>(value);
-    case Expect::Kind::Record: {
-        auto *record = std::get_if<std::shared_ptr<Storable>>(&value);
-        return record && expect.record->accepts(**record);
-    }
-    case Expect::Kind::List: {
-        auto *list = std::get_if<ListValue>(&value);
-        return list && expect.list->isList(*list->list)
-            && (expect.listClass == ListClass::Vector || list->listClass == ListClass::ArrayList);
-    }
+        return handle.kind == Kind::Text;
+    case Expect::Kind::Record:
+        return handle.kind == Kind::Record && expect.record->accepts(*handles.object(handle));
+    case Expect::Kind::List:
+        return handle.isList() && expect.list->isList(*handles.object(handle))
+            && (expect.listClass == ListClass::Vector || handle.kind == Kind::ArrayList);
     case Expect::Kind::Date:
-        return std::holds_alternative<DateValue>(value);
-    case Expect::Kind::PrimitiveArray: {
-        auto *array = std::get_if<std::shared_ptr<const PrimitiveArray>>(&value);
-        return array && (*array)->code == expect.code;
-    }
+        return handle.kind == Kind::Date;
+    case Expect::Kind::PrimitiveArray:
+        return handle.kind == Kind::PrimitiveArray && handles.primitiveArray(handle)->code == expect.code;
     case Expect::Kind::RecordArray:
-        return objects && arrayFits(*handle.descriptor, *expect.record) && recordsFit(**objects);
+        return objects && arrayFits(*objects->type, *expect.record) && recordsFit(*objects);
     case Expect::Kind::ElementArray:
-        return objects && handle.descriptor->name == ObjectArrayClass && recordsFit(**objects);
+        return objects && objects->type->name == ObjectArrayClass && recordsFit(*objects);
     case Expect::Kind::TextArray:
-        if (!objects || handle.descriptor->name != StringArrayClass)
+        if (!objects || objects->type->name != StringArrayClass)
             return false;
-        for (const Value &element : (*objects)->elements) {
+        for (const Value &element : objects->elements) {
             if (!std::holds_alternative<std::monostate>(element) && !std::holds_alternative<QString>(element))
                 return false;
         }
@@ -720,15 +1000,32 @@ bool ReaderCore::matches(const Handle &handle, const Expect &expect) const
     return false;
 }
 
-QString ReaderCore::describe(const Handle &handle) const
+QString ReaderCore::describe(Handle handle) const
 {
-    if (std::holds_alternative<QString>(handle.value))
+    using Kind = Handle::Kind;
+    const QString object = QStringLiteral("an object of class ");
+    switch (handle.kind) {
+    case Kind::Text:
         return QStringLiteral("a text");
-    if (std::holds_alternative<std::shared_ptr<Storable>>(handle.value)
-        || std::holds_alternative<ListValue>(handle.value) || std::holds_alternative<DateValue>(handle.value))
-        return QStringLiteral("an object of class ") + handle.descriptor->name;
-    if (handle.descriptor && handle.descriptor->kind == ClassKind::Array)
-        return QStringLiteral("an array of class ") + handle.descriptor->name;
+    case Kind::Record:
+        if (const ClassForm *form = registry.formOf(*handles.object(handle)))
+            return object + form->className();
+        return QStringLiteral("a record");
+    case Kind::Vector:
+        return object + VectorClass;
+    case Kind::ArrayList:
+        return object + ArrayListClass;
+    case Kind::Date:
+        return object + DateClass;
+    case Kind::PrimitiveArray:
+        return QStringLiteral("an array of class [") + QLatin1Char(handles.primitiveArray(handle)->code);
+    case Kind::ObjectArray:
+        return QStringLiteral("an array of class ") + handles.objectArray(handle).type->name;
+    case Kind::PendingDescriptor:
+    case Kind::Descriptor:
+    case Kind::Pending:
+        break;
+    }
     return QStringLiteral("null");
 }
 
@@ -741,12 +1038,14 @@ Value ReaderCore::readNewString(bool isLong, const Expect &expect, qint64 at)
     if (length < 0 || length > bytesLeft())
         error(QStringLiteral("text of %1 bytes, but only %2 bytes left").arg(length).arg(bytesLeft()),
             lengthAt);
+    const qint64 start = pos;
+    const uchar *bytes = take(length);
     qsizetype errorAt = 0;
-    std::optional<QString> text = mutf8::decode(QByteArrayView(bytes + pos, length), &errorAt);
+    std::optional<QString> text = mutf8::decode(QByteArrayView(bytes, length), &errorAt);
     if (!text)
-        error(QStringLiteral("malformed modified UTF-8 in a text"), pos + errorAt);
-    pos += length;
-    newHandle({ nullptr, false, true, *text });
+        error(QStringLiteral("malformed modified UTF-8 in a text"), start + errorAt);
+    checkHandleRoom();
+    lastHandle = handles.addText(*text);
     return *std::move(text);
 }
 
@@ -759,35 +1058,35 @@ Value ReaderCore::readNewArray(const Expect &expect, qint64 at)
     if (type->kind != ClassKind::Array)
         error(QStringLiteral("expected an array class, found class ") + type->name, typeAt);
 
-    const QString found = QStringLiteral("an array of class ") + type->name;
+    const auto found = [type] { return QStringLiteral("an array of class ") + type->name; };
     Expect element = Expect::any();
     switch (expect.kind) {
     case Expect::Kind::Any:
         break;
     case Expect::Kind::PrimitiveArray:
         if (type->componentCode != expect.code)
-            mismatch(expect, found, at);
+            mismatch(expect, found(), at);
         break;
     case Expect::Kind::RecordArray:
         if (!arrayFits(*type, *expect.record))
-            mismatch(expect, found, at);
+            mismatch(expect, found(), at);
         element = Expect::recordOf(*expect.record);
         break;
     case Expect::Kind::ElementArray:
         if (type->name != ObjectArrayClass)
-            mismatch(expect, found, at);
+            mismatch(expect, found(), at);
         element = Expect::recordOf(*expect.record);
         break;
     case Expect::Kind::TextArray:
         if (type->name != StringArrayClass)
-            mismatch(expect, found, at);
+            mismatch(expect, found(), at);
         element = Expect::text();
         break;
     default:
-        mismatch(expect, found, at);
+        mismatch(expect, found(), at);
     }
 
-    const qint32 handle = newHandle({ type, false, false, std::monostate() });
+    const qint32 handle = newHandle();
     const qint64 lengthAt = pos;
     const qint32 length = readInt32();
     if (length < 0)
@@ -802,22 +1101,25 @@ Value ReaderCore::readNewArray(const Expect &expect, qint64 at)
                 lengthAt);
         auto array = std::make_shared<PrimitiveArray>();
         array->code = type->componentCode;
-        array->bytes = QByteArray(reinterpret_cast<const char *>(bytes + pos), byteCount);
-        pos += byteCount;
-        handles[std::size_t(handle)].value = std::shared_ptr<const PrimitiveArray>(array);
-        handles[std::size_t(handle)].complete = true;
+        array->bytes = QByteArray(reinterpret_cast<const char *>(take(byteCount)), byteCount);
+        handles.setPrimitiveArray(handle, array);
+        lastHandle = handle;
         return std::shared_ptr<const PrimitiveArray>(std::move(array));
     }
     // Every element takes at least one byte.
     if (length > bytesLeft())
         error(QStringLiteral("array of %1 elements, but only %2 bytes left").arg(length).arg(bytesLeft()),
             lengthAt);
-    auto array = std::make_shared<ObjectArray>();
+    auto array = std::make_shared<ObjectArray>(type);
+    std::vector<qint32> elementHandles;
     array->elements.reserve(std::size_t(length));
-    for (qint32 i = 0; i < length; ++i)
+    elementHandles.reserve(std::size_t(length));
+    for (qint32 i = 0; i < length; ++i) {
         array->elements.push_back(readContent(element));
-    handles[std::size_t(handle)].value = array;
-    handles[std::size_t(handle)].complete = true;
+        elementHandles.push_back(lastHandle);
+    }
+    handles.setObjectArray(handle, type, elementHandles);
+    lastHandle = handle;
     return array;
 }
 
@@ -827,52 +1129,51 @@ Value ReaderCore::readNewObject(const Expect &expect, qint64 at)
     const StreamClassPtr type = readClassDesc();
     if (!type)
         error(QStringLiteral("expected the class descriptor of an object, found null"), typeAt);
-    const QString found = QStringLiteral("an object of class ") + type->name;
+    const auto found = [type] { return QStringLiteral("an object of class ") + type->name; };
     switch (type->kind) {
     case ClassKind::Array:
         error(QStringLiteral("expected an object class, found array class ") + type->name, typeAt);
     case ClassKind::Date:
         if (expect.kind != Expect::Kind::Any && expect.kind != Expect::Kind::Date)
-            mismatch(expect, found, at);
-        return readNewDate(type);
+            mismatch(expect, found(), at);
+        return readNewDate(*type);
     case ClassKind::Vector:
     case ClassKind::ArrayList: {
         const ListClass listClass
             = type->kind == ClassKind::Vector ? ListClass::Vector : ListClass::ArrayList;
         if (expect.kind == Expect::Kind::Any)
-            return readNewList(type, listClass, listType<Storable>());
+            return readNewList(*type, listClass, listType<Storable>());
         if (expect.kind != Expect::Kind::List
             || (expect.listClass == ListClass::ArrayList && listClass == ListClass::Vector))
-            mismatch(expect, found, at);
-        return readNewList(type, listClass, *expect.list);
+            mismatch(expect, found(), at);
+        return readNewList(*type, listClass, *expect.list);
     }
     case ClassKind::Record:
         if (expect.kind != Expect::Kind::Any && expect.kind != Expect::Kind::Record)
-            mismatch(expect, found, at);
-        return readNewRecord(type, expect, at);
+            mismatch(expect, found(), at);
+        return readNewRecord(*type, expect, at);
     }
     error(QStringLiteral("unknown class kind"), typeAt);
 }
 
-Value ReaderCore::readNewRecord(const StreamClassPtr &type, const Expect &expect, qint64 at)
+Value ReaderCore::readNewRecord(const StreamClass &type, const Expect &expect, qint64 at)
 {
-    const ClassForm *form = registry.storedClass(type->name);
-    if (!form)
+    if (!type.stored)
         error(QStringLiteral("class %1 is only a superclass in this kind of file, not a stored class")
-                  .arg(type->name),
+                  .arg(type.name),
             at);
-    std::shared_ptr<Storable> object = form->create();
-    if (expect.kind == Expect::Kind::Record && !expect.record->accepts(*object))
-        mismatch(expect, QStringLiteral("an object of class ") + type->name, at);
-    const qint32 handle = newHandle({ type, false, false, object });
-
-    std::vector<const StreamClass *> chain;
-    for (const StreamClass *level = type.get(); level; level = level->super.get())
-        chain.push_back(level);
-    for (auto level = chain.rbegin(); level != chain.rend(); ++level)
-        readClassData(**level, object.get());
-
-    handles[std::size_t(handle)].complete = true;
+    std::shared_ptr<Storable> object = type.stored->create();
+    if (expect.kind == Expect::Kind::Record && !type.accepted(*expect.record, *object))
+        mismatch(expect, QStringLiteral("an object of class ") + type.name, at);
+    const qint32 handle = newHandle();
+    for (const StreamClass *level : type.chain)
+        readClassData(*level, object.get());
+    for (const StreamClass *level : type.chain) {
+        if (const QString problem = level->form->checkRead(*object); !problem.isEmpty())
+            error(problem, at);
+    }
+    handles.setObject(handle, Handle::Kind::Record, object);
+    lastHandle = handle;
     return object;
 }
 
@@ -889,15 +1190,17 @@ void ReaderCore::readClassData(const StreamClass &level, Storable *object)
         CustomData(*this).finish();
 }
 
-Value ReaderCore::readNewList(const StreamClassPtr &type, ListClass listClass, const ListType &listType)
+Value ReaderCore::readNewList(const StreamClass &type, ListClass listClass, const ListType &listType)
 {
     const std::shared_ptr<Storable> list = listType.create();
-    const qint32 handle = newHandle({ type, false, false, ListValue { list, listClass } });
+    const qint32 handle = newHandle();
     if (listClass == ListClass::Vector)
-        readVectorData(*type, *list, listType);
+        readVectorData(type, *list, listType);
     else
-        readArrayListData(*type, *list, listType);
-    handles[std::size_t(handle)].complete = true;
+        readArrayListData(type, *list, listType);
+    handles.setObject(
+        handle, listClass == ListClass::Vector ? Handle::Kind::Vector : Handle::Kind::ArrayList, list);
+    lastHandle = handle;
     return ListValue { list, listClass };
 }
 
@@ -971,20 +1274,20 @@ void ReaderCore::readArrayListData(const StreamClass &type, Storable &list, cons
     listType.setShape(list, size, 0);
 }
 
-Value ReaderCore::readNewDate(const StreamClassPtr &type)
+Value ReaderCore::readNewDate(const StreamClass &type)
 {
-    const qint32 handle = newHandle({ type, false, false, std::monostate() });
-    for (const StreamField &field : type->fields) {
-        FieldContext context(*this, *type, field);
+    const qint32 handle = newHandle();
+    for (const StreamField &field : type.fields) {
+        FieldContext context(*this, type, field);
         skipField(field);
     }
-    if (!type->hasWriteMethod())
+    if (!type.hasWriteMethod())
         error(QStringLiteral("java.util.Date without its time"), pos);
     CustomData custom(*this);
     const DateValue date { custom.readInt64() };
     custom.finish();
-    handles[std::size_t(handle)].value = date;
-    handles[std::size_t(handle)].complete = true;
+    handles.setDate(handle, date.millis);
+    lastHandle = handle;
     return date;
 }
 
@@ -996,13 +1299,13 @@ StreamClassPtr ReaderCore::readClassDesc()
     case TC_NULL:
         return nullptr;
     case TC_REFERENCE: {
-        const Handle &handle = handleAt(at);
-        if (!handle.isDescriptor)
+        const Handle handle = handleAt(at);
+        if (!handle.isDescriptor())
             error(
                 QStringLiteral("expected a class descriptor, found a reference to ") + describe(handle), at);
-        if (!handle.complete)
+        if (handle.kind == Handle::Kind::PendingDescriptor)
             error(QStringLiteral("reference to a class descriptor that is still being read (a cycle)"), at);
-        return handle.descriptor;
+        return handles.descriptor(handle);
     }
     case TC_CLASSDESC:
         return readNewClassDesc();
@@ -1016,13 +1319,14 @@ StreamClassPtr ReaderCore::readClassDesc()
 StreamClassPtr ReaderCore::readNewClassDesc()
 {
     DepthGuard guard(*this);
-    auto type = std::make_shared<StreamClass>();
+    classes.push_back(std::make_unique<StreamClass>());
+    StreamClass *type = classes.back().get();
     const qint64 nameAt = pos;
     type->name = readUtf();
     classify(*type, nameAt);
     const qint64 uidAt = pos;
     type->uid = readInt64();
-    const qint32 handle = newHandle({ type, true, false, std::monostate() });
+    const qint32 handle = newHandle(Handle::Kind::PendingDescriptor);
 
     const qint64 flagsAt = pos;
     type->flags = byte();
@@ -1083,6 +1387,10 @@ StreamClassPtr ReaderCore::readNewClassDesc()
     const qint64 superAt = pos;
     type->super = readClassDesc();
     resolve(*type, uidAt, superAt);
+    if (type->kind == ClassKind::Record) {
+        for (const StreamClass *level = type; level; level = level->super)
+            type->chain.insert(type->chain.begin(), level);
+    }
 
     QHash<QString, QString> fieldTypes;
     for (const StreamField &field : type->fields) {
@@ -1090,7 +1398,7 @@ StreamClassPtr ReaderCore::readNewClassDesc()
             fieldTypes.insert(field.name, field.typeString);
     }
     memo.remember(type->name, type->uid, fieldTypes);
-    handles[std::size_t(handle)].complete = true;
+    handles.setDescriptor(handle, type);
     return type;
 }
 
@@ -1101,11 +1409,11 @@ QString ReaderCore::readTypeString()
     if (tc == TC_STRING || tc == TC_LONGSTRING)
         return std::get<QString>(readNewString(tc == TC_LONGSTRING, Expect::text(), at));
     if (tc == TC_REFERENCE) {
-        const Handle &handle = handleAt(at);
-        if (handle.isDescriptor || !std::holds_alternative<QString>(handle.value))
+        const Handle handle = handleAt(at);
+        if (handle.kind != Handle::Kind::Text)
             error(
                 QStringLiteral("expected the type name of a field, found a reference to something else"), at);
-        return std::get<QString>(handle.value);
+        return handles.text(handle);
     }
     error(QStringLiteral("expected the type name of a field, found ") + describeTypeCode(tc), at);
 }
@@ -1148,6 +1456,7 @@ void ReaderCore::classify(StreamClass &type, qint64 at) const
         type.form = registry.knownClass(name);
         if (!type.form)
             notAllowed();
+        type.stored = registry.storedClass(name);
         type.kind = ClassKind::Record;
     }
 }
@@ -1229,7 +1538,12 @@ void ReaderCore::resolve(StreamClass &type, qint64 uidAt, qint64 superAt) const
 }
 
 ObjectReader::ObjectReader(const QByteArray &stream, const ClassRegistry &registry)
-    : core(std::make_unique<ReaderCore>(stream, registry))
+    : core(std::make_unique<ReaderCore>(StreamInput(stream), registry))
+{
+}
+
+ObjectReader::ObjectReader(QIODevice &device, const ClassRegistry &registry)
+    : core(std::make_unique<ReaderCore>(StreamInput(device, device.size() - device.pos()), registry))
 {
 }
 

@@ -6,6 +6,7 @@
 #include "platform/objstream/StreamError.h"
 
 #include <QByteArray>
+#include <QIODevice>
 
 #include <memory>
 
@@ -21,6 +22,9 @@ class ObjectReader
 public:
     // Checks the stream header; the registry must outlive the reader.
     ObjectReader(const QByteArray &stream, const ClassRegistry &registry);
+    // The stream from the device's position to its end, read in pieces as the
+    // reader goes; the device must outlive the reader.
+    ObjectReader(QIODevice &device, const ClassRegistry &registry);
     ~ObjectReader();
     ObjectReader(const ObjectReader &) = delete;
     ObjectReader &operator=(const ObjectReader &) = delete;

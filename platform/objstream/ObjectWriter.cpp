@@ -5,6 +5,10 @@
 
 #include <QHash>
 
+#include "platform/objstream/IdentityMap.h"
+
+#include <algorithm>
+#include <cstring>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -14,6 +18,9 @@ namespace platform::objstream {
 using namespace protocol;
 
 namespace {
+
+// What a writer to a device gathers before it writes.
+constexpr qsizetype SinkBufferBytes = 1 << 20;
 
 struct FieldSpec
 {
@@ -27,19 +34,25 @@ struct FieldSpec
 class WriterCore final : public ValueOutput
 {
 public:
-    WriterCore(const ClassRegistry &registry, const DescriptorMemo *memo);
+    WriterCore(const ClassRegistry &registry, const DescriptorMemo *memo, QIODevice *sink);
 
-    const QByteArray &bytes() const { return out; }
+    const QByteArray &bytes() const
+    {
+        out.truncate(used);
+        end = out.size();
+        return out;
+    }
     void reset();
+    void flush();
 
-    void writeInt8(qint8 value) override { bigEndian(quint8(value), 1); }
-    void writeInt16(qint16 value) override { bigEndian(quint16(value), 2); }
-    void writeChar16(char16_t value) override { bigEndian(value, 2); }
-    void writeInt32(qint32 value) override { bigEndian(quint32(value), 4); }
-    void writeInt64(qint64 value) override { bigEndian(quint64(value), 8); }
-    void writeFloat32(float value) override { bigEndian(detail::floatBits(value), 4); }
-    void writeFloat64(double value) override { bigEndian(detail::doubleBits(value), 8); }
-    void writeBoolean(bool value) override { bigEndian(value ? 1 : 0, 1); }
+    void writeInt8(qint8 value) override { byte(quint8(value)); }
+    void writeInt16(qint16 value) override { bigEndian<2>(quint16(value)); }
+    void writeChar16(char16_t value) override { bigEndian<2>(value); }
+    void writeInt32(qint32 value) override { bigEndian<4>(quint32(value)); }
+    void writeInt64(qint64 value) override { bigEndian<8>(quint64(value)); }
+    void writeFloat32(float value) override { bigEndian<4>(detail::floatBits(value)); }
+    void writeFloat64(double value) override { bigEndian<8>(detail::doubleBits(value)); }
+    void writeBoolean(bool value) override { byte(value ? 1 : 0); }
 
     void writeText(const QString &text) override;
     void writeDate(std::optional<qint64> millis) override;
@@ -50,16 +63,32 @@ public:
     void writeTextArray(const std::vector<QString> *elements) override;
 
 private:
-    [[noreturn]] void error(const QString &problem) const { throw StreamError(problem, out.size()); }
+    [[noreturn]] void error(const QString &problem) const { throw StreamError(problem, flushed + used); }
 
-    void byte(quint8 value) { out.append(char(value)); }
-    void bigEndian(quint64 value, int count);
+    // Room for `count` more bytes, which the caller fills.
+    char *room(qsizetype count)
+    {
+        if (end - used < count)
+            grow(count);
+        char *at = out.data() + used;
+        used += count;
+        return at;
+    }
+    void grow(qsizetype count);
+    void byte(quint8 value) { *room(1) = char(value); }
+    template <int Count> void bigEndian(quint64 value)
+    {
+        char *at = room(Count);
+        for (int i = 0; i < Count; ++i)
+            at[i] = char(value >> (8 * (Count - 1 - i)));
+    }
     void utf(const QString &text);
     qint32 assign() { return nextHandle++; }
     void reference(qint32 handle);
 
     // Writes a reference when the descriptor was written before.
     bool writtenBefore(const QString &className);
+    bool writtenBefore(qint32 &handle);
     void newDescriptor(
         const QString &className, qint64 uid, quint8 flags, const std::vector<FieldSpec> &fields);
     void formDescriptor(const ClassForm &form);
@@ -67,21 +96,45 @@ private:
     void arrayDescriptor(const QString &arrayClass);
     void requireAllowed(PlatformClass platformClass, const QString &className) const;
 
+    // What the writer keeps of one record class: its levels, topmost
+    // superclass first, and the handle of its descriptor in this stream.
+    struct FormState
+    {
+        std::vector<const ClassForm *> chain;
+        qint32 descriptor = -1;
+    };
+    FormState &stateOf(const ClassForm &form);
+    const ClassForm *formOf(const Storable &record);
+
     const ClassRegistry &registry;
     const DescriptorMemo *memo;
-    QByteArray out;
+    // The stream, or with a sink the part not yet written to it; bytes
+    // beyond `used` are room. bytes() trims it, hence mutable.
+    mutable QByteArray out;
+    qsizetype used = 0;
+    mutable qsizetype end = 0;
+    QIODevice *sink;
+    qint64 flushed = 0;
     qint32 nextHandle = 0;
-    std::unordered_map<const Storable *, qint32> objects;
+    IdentityMap objects;
     QHash<QString, qint32> texts;
     QHash<QString, qint32> descriptors;
+    std::unordered_map<const ClassForm *, FormState> forms;
+    std::unordered_map<const std::type_info *, const ClassForm *> formsByType;
+    qint32 dateDescriptor = -1;
 };
 
-WriterCore::WriterCore(const ClassRegistry &registry, const DescriptorMemo *memo)
+WriterCore::WriterCore(const ClassRegistry &registry, const DescriptorMemo *memo, QIODevice *sink)
     : registry(registry)
     , memo(memo)
+    , sink(sink)
 {
-    bigEndian(StreamMagic, 2);
-    bigEndian(StreamVersion, 2);
+    if (sink) {
+        out.resize(SinkBufferBytes);
+        end = out.size();
+    }
+    bigEndian<2>(StreamMagic);
+    bigEndian<2>(StreamVersion);
 }
 
 void WriterCore::reset()
@@ -91,12 +144,50 @@ void WriterCore::reset()
     objects.clear();
     texts.clear();
     descriptors.clear();
+    for (auto &[form, state] : forms)
+        state.descriptor = -1;
+    dateDescriptor = -1;
 }
 
-void WriterCore::bigEndian(quint64 value, int count)
+void WriterCore::grow(qsizetype count)
 {
-    for (int shift = (count - 1) * 8; shift >= 0; shift -= 8)
-        out.append(char((value >> shift) & 0xFF));
+    if (sink) {
+        flush();
+        if (count <= end)
+            return;
+    }
+    out.resize(std::max({ used + count, 2 * out.size(), qsizetype(4096) }));
+    end = out.size();
+}
+
+void WriterCore::flush()
+{
+    if (!sink || used == 0)
+        return;
+    if (sink->write(out.constData(), used) != used)
+        error(QStringLiteral("cannot write the stream: ") + sink->errorString());
+    flushed += used;
+    used = 0;
+}
+
+WriterCore::FormState &WriterCore::stateOf(const ClassForm &form)
+{
+    auto [state, added] = forms.try_emplace(&form);
+    if (added) {
+        for (const ClassForm *level = &form; level; level = level->superForm())
+            state->second.chain.insert(state->second.chain.begin(), level);
+    }
+    return state->second;
+}
+
+const ClassForm *WriterCore::formOf(const Storable &record)
+{
+    const std::type_info *type = &typeid(record);
+    if (const auto known = formsByType.find(type); known != formsByType.end())
+        return known->second;
+    const ClassForm *form = registry.formOf(record);
+    formsByType.emplace(type, form);
+    return form;
 }
 
 void WriterCore::utf(const QString &text)
@@ -104,14 +195,14 @@ void WriterCore::utf(const QString &text)
     const qint64 length = mutf8::encodedLength(text);
     if (length > MaxShortUtfLength)
         error(QStringLiteral("name of %1 bytes is too long for the stream").arg(length));
-    bigEndian(quint64(length), 2);
-    mutf8::append(out, text);
+    bigEndian<2>(quint64(length));
+    mutf8::write(room(length), text);
 }
 
 void WriterCore::reference(qint32 handle)
 {
     byte(TC_REFERENCE);
-    bigEndian(quint32(BaseWireHandle + handle), 4);
+    bigEndian<4>(quint32(BaseWireHandle + handle));
 }
 
 void WriterCore::writeText(const QString &text)
@@ -129,12 +220,12 @@ void WriterCore::writeText(const QString &text)
     const qint64 length = mutf8::encodedLength(text);
     if (length <= MaxShortUtfLength) {
         byte(TC_STRING);
-        bigEndian(quint64(length), 2);
+        bigEndian<2>(quint64(length));
     } else {
         byte(TC_LONGSTRING);
-        bigEndian(quint64(length), 8);
+        bigEndian<8>(quint64(length));
     }
-    mutf8::append(out, text);
+    mutf8::write(room(length), text);
 }
 
 void WriterCore::writeDate(std::optional<qint64> millis)
@@ -145,7 +236,10 @@ void WriterCore::writeDate(std::optional<qint64> millis)
     }
     requireAllowed(PlatformClass::Date, DateClass);
     byte(TC_OBJECT);
-    platformDescriptor(DateClass, DateUid, {});
+    if (!writtenBefore(dateDescriptor)) {
+        platformDescriptor(DateClass, DateUid, {});
+        dateDescriptor = descriptors.value(DateClass);
+    }
     assign();
     // Date's own write method: the time as block data.
     byte(TC_BLOCKDATA);
@@ -160,23 +254,20 @@ void WriterCore::writeRecord(const Storable *record)
         byte(TC_NULL);
         return;
     }
-    if (const auto known = objects.find(record); known != objects.end()) {
-        reference(known->second);
+    if (const qint32 known = objects.find(record); known >= 0) {
+        reference(known);
         return;
     }
-    const ClassForm *form = registry.formOf(*record);
+    const ClassForm *form = formOf(*record);
     if (!form)
         error(QStringLiteral("no stored form for a record of C++ class %1 in this kind of file")
                   .arg(QString::fromLatin1(typeid(*record).name())));
     byte(TC_OBJECT);
     formDescriptor(*form);
-    objects.emplace(record, assign());
+    objects.insert(record, assign());
 
-    std::vector<const ClassForm *> chain;
-    for (const ClassForm *level = form; level; level = level->superForm())
-        chain.push_back(level);
-    for (auto level = chain.rbegin(); level != chain.rend(); ++level) {
-        for (const auto &field : (*level)->fields())
+    for (const ClassForm *level : stateOf(*form).chain) {
+        for (const auto &field : level->fields())
             field->write(*record, *this);
     }
 }
@@ -187,8 +278,8 @@ void WriterCore::writeList(ListClass listClass, const ListView &list)
         byte(TC_NULL);
         return;
     }
-    if (const auto known = objects.find(list.list); known != objects.end()) {
-        reference(known->second);
+    if (const qint32 known = objects.find(list.list); known >= 0) {
+        reference(known);
         return;
     }
     if (listClass == ListClass::Vector) {
@@ -197,7 +288,7 @@ void WriterCore::writeList(ListClass listClass, const ListView &list)
         platformDescriptor(VectorClass, VectorUid,
             { { 'I', QStringLiteral("capacityIncrement"), {} }, { 'I', QStringLiteral("elementCount"), {} },
                 { '[', QStringLiteral("elementData"), QStringLiteral("[Ljava/lang/Object;") } });
-        objects.emplace(list.list, assign());
+        objects.insert(list.list, assign());
         writeInt32(list.capacityIncrement);
         writeInt32(list.size);
         // The whole element array, unused capacity included.
@@ -214,7 +305,7 @@ void WriterCore::writeList(ListClass listClass, const ListView &list)
         requireAllowed(PlatformClass::ArrayList, ArrayListClass);
         byte(TC_OBJECT);
         platformDescriptor(ArrayListClass, ArrayListUid, { { 'I', QStringLiteral("size"), {} } });
-        objects.emplace(list.list, assign());
+        objects.insert(list.list, assign());
         writeInt32(list.size);
         // ArrayList's own write method: its size again as the capacity, then the elements.
         byte(TC_BLOCKDATA);
@@ -236,7 +327,8 @@ void WriterCore::writePrimitiveArray(char elementCode, const QByteArray *bigEndi
     arrayDescriptor(QStringLiteral("[") + QLatin1Char(elementCode));
     assign();
     writeInt32(qint32(bigEndianElements->size() / primitiveSize(elementCode)));
-    out.append(*bigEndianElements);
+    std::memcpy(room(bigEndianElements->size()), bigEndianElements->constData(),
+        std::size_t(bigEndianElements->size()));
 }
 
 void WriterCore::writeRecordArray(const QString &arrayClass, const std::vector<const Storable *> *elements)
@@ -265,6 +357,14 @@ void WriterCore::writeTextArray(const std::vector<QString> *elements)
     writeInt32(qint32(elements->size()));
     for (const QString &text : *elements)
         writeText(text);
+}
+
+bool WriterCore::writtenBefore(qint32 &handle)
+{
+    if (handle < 0)
+        return false;
+    reference(handle);
+    return true;
 }
 
 bool WriterCore::writtenBefore(const QString &className)
@@ -297,6 +397,9 @@ void WriterCore::newDescriptor(
 
 void WriterCore::formDescriptor(const ClassForm &form)
 {
+    FormState &state = stateOf(form);
+    if (writtenBefore(state.descriptor))
+        return;
     if (writtenBefore(form.className()))
         return;
     qint64 uid = form.serialVersionUID();
@@ -313,6 +416,7 @@ void WriterCore::formDescriptor(const ClassForm &form)
         fields.push_back({ field->typeCode(), field->name(), typeString });
     }
     newDescriptor(form.className(), uid, SC_SERIALIZABLE, fields);
+    state.descriptor = descriptors.value(form.className());
     if (const ClassForm *superForm = form.superForm())
         formDescriptor(*superForm);
     else
@@ -349,7 +453,12 @@ void WriterCore::requireAllowed(PlatformClass platformClass, const QString &clas
 }
 
 ObjectWriter::ObjectWriter(const ClassRegistry &registry, const DescriptorMemo *memo)
-    : core(std::make_unique<WriterCore>(registry, memo))
+    : core(std::make_unique<WriterCore>(registry, memo, nullptr))
+{
+}
+
+ObjectWriter::ObjectWriter(QIODevice &sink, const ClassRegistry &registry, const DescriptorMemo *memo)
+    : core(std::make_unique<WriterCore>(registry, memo, &sink))
 {
 }
 
@@ -363,6 +472,11 @@ void ObjectWriter::writeObject(const Storable *record)
 void ObjectWriter::reset()
 {
     core->reset();
+}
+
+void ObjectWriter::flush()
+{
+    core->flush();
 }
 
 const QByteArray &ObjectWriter::bytes() const

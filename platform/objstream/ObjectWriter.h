@@ -6,6 +6,7 @@
 #include "platform/objstream/StreamError.h"
 
 #include <QByteArray>
+#include <QIODevice>
 
 #include <memory>
 
@@ -27,6 +28,10 @@ public:
     // The registry (and the memo, if any) must outlive the writer. The memo of
     // the stream the data was read from keeps the identifiers it held.
     explicit ObjectWriter(const ClassRegistry &registry, const DescriptorMemo *memo = nullptr);
+    // Writes the stream to `sink` in pieces as it goes, so that a large file
+    // is never held whole; flush() writes the last piece. The sink must
+    // outlive the writer; a failed write throws StreamError.
+    ObjectWriter(QIODevice &sink, const ClassRegistry &registry, const DescriptorMemo *memo = nullptr);
     ~ObjectWriter();
     ObjectWriter(const ObjectWriter &) = delete;
     ObjectWriter &operator=(const ObjectWriter &) = delete;
@@ -41,7 +46,10 @@ public:
     // Writes a reset: what follows shares nothing with what came before.
     void reset();
 
-    // The stream so far, header included.
+    // Writes what is gathered to the sink.
+    void flush();
+
+    // The stream so far, header included (a writer without a sink).
     const QByteArray &bytes() const;
 
 private:

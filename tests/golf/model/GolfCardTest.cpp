@@ -141,6 +141,17 @@ TEST_F(GolfCardTest, DiaryShowsOnePracticeEntryOnTheCardsDate)
     EXPECT_EQ(card.getDiaryLinks(), QStringList{""});
 }
 
+TEST_F(GolfCardTest, DiaryOfACardWithoutAPlayerHasAnEmptyName)
+{
+    GolfCard card;
+    card.setPlayer(nullptr);
+    card.setDateTime(at(2005, 3, 5, 14, 30));
+
+    EXPECT_EQ(card.getDiaryNames(), QStringList{"Practice Card - "});
+    EXPECT_EQ(card.getDiaryDates(), QList<qint64>{at(2005, 3, 5, 14, 30)});
+    EXPECT_EQ(card.getDiaryLinks(), QStringList{""});
+}
+
 TEST_F(GolfCardTest, ValidityFollowsTheCardType)
 {
     const QString scoreTitle = "Score is not valid";

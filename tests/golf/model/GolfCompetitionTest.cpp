@@ -452,3 +452,17 @@ TEST(GolfCompetition, DiaryEntriesPerRound)
                                                   "competitionround.php?COMPNAME=Cup&ROUND=2"}));
     EXPECT_EQ(comp->getDiaryDates(), (QList<qint64>{startDate, startDate + 7 * day}));
 }
+
+TEST(GolfCompetition, DiarySkipsAMissingRoundCardAndKeepsTheOthersRounds)
+{
+    auto comp = competition(GolfCompetition::STROKE_PLAY, 2, "Cup");
+    // A gap where round 2 was, as a damaged list would hold it; added to the
+    // storage, since the list's own add would sort it.
+    comp->getCompRoundList()->getStorage()->insert(1, nullptr);
+    ASSERT_EQ(comp->getNoRounds(), 3);
+
+    EXPECT_EQ(comp->getDiaryNames(), (QStringList{"Cup - R1", "Cup - R3"}));
+    EXPECT_EQ(comp->getDiaryLinks(), (QStringList{"competitionround.php?COMPNAME=Cup&ROUND=1",
+                                                  "competitionround.php?COMPNAME=Cup&ROUND=3"}));
+    EXPECT_EQ(comp->getDiaryDates(), (QList<qint64>{startDate, startDate + 7 * day}));
+}

@@ -8,6 +8,8 @@
 #include "golf/model/Address.h"
 #include "golf/model/GolfCard.h"
 #include "golf/model/GolfCardHoles.h"
+#include "golf/model/GolfCompetition.h"
+#include "golf/model/GolfCompetitionPlayoff.h"
 #include "golf/model/GolfCourse.h"
 #include "golf/model/GolfCourseCard.h"
 #include "golf/model/GolfHandicap.h"
@@ -18,6 +20,7 @@
 #include "platform/objstream/ClassRegistry.h"
 #include "platform/objstream/ObjectReader.h"
 #include "platform/objstream/ObjectWriter.h"
+#include "platform/objstream/StreamError.h"
 
 #include <gtest/gtest.h>
 
@@ -144,7 +147,7 @@ TEST(StoredForm, AbsentFieldsReadAsNone)
     const auto card = as<GolfCourseCard>(objects[5]);
     ASSERT_TRUE(card);
     EXPECT_FALSE(card->getCourse());
-    EXPECT_FALSE(card->getHoles());
+    EXPECT_TRUE(card->getHoles());
     EXPECT_TRUE(card->getName().isNull());
     EXPECT_EQ(card->getSlope(), -1);
 
@@ -162,7 +165,10 @@ TEST(StoredForm, AbsentFieldsReadAsNone)
     EXPECT_FALSE(player->get3CardRule());
     const auto bare = as<GolfCard>(players[2]);
     ASSERT_TRUE(bare);
-    EXPECT_FALSE(bare->getCourse() || bare->getCourseCard() || bare->getHandicapSnapshot());
+    ASSERT_TRUE(bare->getCourse() && bare->getCourseCard() && bare->getHandicapSnapshot());
+    EXPECT_TRUE(bare->getCourse()->getName().isNull());
+    EXPECT_FALSE(bare->getCourseCard()->getCourse());
+    EXPECT_EQ(bare->getHandicapSnapshot()->getExactHandicap(), 0.0f);
     EXPECT_TRUE(bare->getCompetitionRef().isNull());
 
     const Objects sponsors = readAll(reference::fixture(QStringLiteral("golf-sponsors.ser")));
@@ -283,4 +289,88 @@ TEST(StoredForm, GraphBuiltHereKeepsItsSharingInTheJdk)
     EXPECT_EQ(first->getPlayer()->getSurname(), withNul);
     EXPECT_EQ(*first->getPlayer()->getPhotoPixels(), *player->getPhotoPixels());
     EXPECT_EQ(as<GolfCourse>(again[0])->getName(), course->getName());
+}
+
+TEST(StoredForm, RecordsOfShapesNoFileHoldsAreRefusedWithTheReason)
+{
+    struct Case
+    {
+        const char *stream;
+        const char *problem;
+    };
+    const Case cases[] = {
+        { "holes-17", "a card with 17 holes, 18 expected" },
+        { "holes-19", "a card with 19 holes, 18 expected" },
+        { "hole-missing", "a card with no hole 5" },
+        { "course-card-holes", "a course card with no holes" },
+        { "card-course", "a card with no course" },
+        { "card-course-card", "a card with no course card" },
+        { "card-handicap", "a card with no handicap snapshot" },
+        { "photo", "a player's photo of 8217 pixels, 83 x 100 expected" },
+        { "picture", "a picture of 5 pixels, 3 x 2 expected" },
+        { "address", "an address of 3 lines, 4 expected" },
+        { "player-list", "a player list with no list of players" },
+        { "card-list", "a card list with no card 2" },
+        { "competition-rounds", "a competition with no round list" },
+        { "competition-league", "a competition with no league table" },
+        { "playoff", "a play-off with no player list" },
+        { "league", "a league table with no line 2" },
+        { "match-play", "a match-play competition with no tie 2" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.stream);
+        const QByteArray stream
+            = reference::fixture(QStringLiteral("damaged-%1.ser").arg(QLatin1String(c.stream)));
+        ASSERT_FALSE(stream.isEmpty());
+        try {
+            readAll(stream);
+            ADD_FAILURE() << "read without complaint";
+        } catch (const platform::objstream::StreamError &e) {
+            EXPECT_TRUE(e.message().startsWith(QString::fromUtf8(c.problem))) << e.message().toStdString();
+        }
+    }
+}
+
+TEST(StoredForm, NewRecordsPassTheChecksOnRead)
+{
+    for (const char *name :
+        { "golf.Address", "golf.GolfPlayer", "golf.GolfPicture", "golf.GolfCardHoles", "golf.GolfCourseCard",
+            "golf.GolfCard", "golf.GolfCompetition", "golf.GolfCompetitionPlayoff",
+            "golf.GolfLeagueScoringSystem", "golf.GolfMatchPlayCompetition", "golf.GolfPlayerList",
+            "golf.GolfCourseList", "golf.GolfCourseCardList", "golf.GolfCardList", "golf.GolfCompetitionList",
+            "golf.GolfMatchPlayCompetitionList", "golf.GolfHandicapResetList" }) {
+        SCOPED_TRACE(name);
+        const platform::objstream::ClassForm *form = registry().storedClass(QString::fromLatin1(name));
+        ASSERT_NE(form, nullptr);
+        const auto record = form->create();
+        ASSERT_TRUE(record);
+        EXPECT_EQ(form->checkRead(*record).toStdString(), "");
+    }
+}
+
+TEST(StoredForm, WhatTheModelDoesWithoutStillReads)
+{
+    auto player = std::make_shared<GolfPlayer>();
+    player->setPlayerAddress(nullptr);
+    auto roundCard = std::make_shared<GolfCard>();
+    roundCard->setPlayer(nullptr);
+    auto competition = std::make_shared<GolfCompetition>();
+    competition->setTrophyPicture(nullptr);
+    competition->setSponsor(nullptr);
+    competition->setWinnerPlayoff(std::make_shared<GolfCompetitionPlayoff>());
+    auto course = std::make_shared<GolfCourse>();
+    course->setCourseAddress(nullptr);
+    auto tees = std::make_shared<GolfCourseCard>();
+
+    const Objects back = readAll(writeAll({ player, roundCard, competition, course, tees }));
+    ASSERT_EQ(back.size(), 5u);
+    EXPECT_FALSE(as<GolfPlayer>(back[0])->getPhotoPixels());
+    EXPECT_FALSE(as<GolfPlayer>(back[0])->getPlayerAddress());
+    EXPECT_FALSE(as<GolfCard>(back[1])->getPlayer());
+    const auto readCompetition = as<GolfCompetition>(back[2]);
+    EXPECT_FALSE(readCompetition->getTrophyPicture() || readCompetition->getSponsor());
+    ASSERT_TRUE(readCompetition->getWinnerPlayoff());
+    EXPECT_FALSE(readCompetition->getWinnerPlayoff()->getWinner());
+    EXPECT_FALSE(as<GolfCourse>(back[3])->getCourseAddress());
+    EXPECT_FALSE(as<GolfCourseCard>(back[4])->getCourse());
 }

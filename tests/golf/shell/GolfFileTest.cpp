@@ -361,6 +361,19 @@ TEST(GolfFile, BadFilesAreRefusedWithoutACrash)
     EXPECT_FALSE(folder.load(install.path(QStringLiteral("Config"))));
 }
 
+TEST(GolfFile, AFileWithACardOf17HolesIsRefusedSayingWhy)
+{
+    const shelltest::Installation install;
+    const QString path = install.path(QStringLiteral("Damaged.glf"));
+    ASSERT_TRUE(
+        shelltest::runJava(QStringLiteral("golf.SocietyWriter"), { QStringLiteral("damaged"), path }));
+
+    GolfFile file;
+    EXPECT_FALSE(file.load(path));
+    EXPECT_TRUE(file.getLastError().startsWith(QStringLiteral("a card with 17 holes, 18 expected")))
+        << file.getLastError().toStdString();
+}
+
 TEST(GolfFile, NullTopLevelObjectsOpenAsEmptyOnes)
 {
     const shelltest::Installation install;

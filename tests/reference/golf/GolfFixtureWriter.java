@@ -139,8 +139,10 @@ public final class GolfFixtureWriter {
         String dir = args[0] + "/";
 
         GolfCourse course = fullCourse();
+        // Every field that may be none left none; a course card always has its holes.
         GolfCourseCard nullCard = new GolfCourseCard();
         nullCard.slope = -1;
+        nullCard.Holes = holes(0);
         write(dir + "golf-courses.ser", course, courseCard(course, "White", 0), courseCard(course, "Yellow", 1),
             courseCard(course, "Red \u00e9", 2), new GolfCourse(), nullCard);
 
@@ -157,8 +159,13 @@ public final class GolfFixtureWriter {
         full.Date = new Date(1262347200000L);
         full.ApplyHandicapDate = null;
         full.handicapFrom = true;
+        // Only what every card has: a course, a course card and a handicap snapshot.
         GolfCard bare = new GolfCard();
         bare.Player = player;
+        bare.Course = new GolfCourse();
+        bare.CourseCard = new GolfCourseCard();
+        bare.CourseCard.Holes = holes(1);
+        bare.Handicap = new GolfHandicap();
         bare.Date = new Date(-1L);
         bare.ApplyHandicapDate = new Date(1262347200000L);
         write(dir + "golf-cards.ser", player, full, bare, nullPlayer());

@@ -19,6 +19,8 @@ import java.util.Vector;
 //                                colours not yet taken from the names
 //   SocietyWriter society OUT PLAYERS COURSES CARDS COMPETITIONS
 //                                a society of that size, for timing
+//   SocietyWriter damaged OUT    the small society with its third practice
+//                                card cut to 17 holes, which no file holds
 //
 // Every text is interned and no date or array is shared, so the JDK shares
 // texts by value as our writer does, and our re-save of the file gives its
@@ -219,8 +221,9 @@ public final class SocietyWriter {
         c.Course = copy(tees.Course);
         c.CourseCard = ownCopy(tees, handicap, serial++);
         c.CompetitionRef = competition == null ? "" : competition;
+        // A round card, without a player, keeps the zero snapshot of a new card.
+        c.Handicap = new GolfHandicap();
         if (player != null) {
-            c.Handicap = new GolfHandicap();
             c.Handicap.Handicap = player.initialHcap;
             c.Handicap.Highest = player.initialHcap + 1.0f;
             c.Handicap.Lowest = player.initialHcap - 1.0f;
@@ -256,6 +259,14 @@ public final class SocietyWriter {
         return l;
     }
 
+    static GolfLeagueScoringTableLine tableLine(int first, int last, int points) {
+        GolfLeagueScoringTableLine line = new GolfLeagueScoringTableLine();
+        line.first = first;
+        line.last = last;
+        line.points = points;
+        return line;
+    }
+
     GolfCompetition competition(int n, Vector players, GolfCourseCard[] tees, int cardsPerRound) {
         GolfCompetition c = new GolfCompetition();
         c.CompName = text("Competition " + n);
@@ -277,20 +288,22 @@ public final class SocietyWriter {
         c.CompCardsList = cardList("Cards", cards);
         c.CompPlayerList = playerList("Competitors", entrants);
         c.disqualifiedPlayerList = playerList("Disqualified", vector(10));
+        // Every competition has its points table: the standard one of a new
+        // competition, or a table of its own.
+        c.leagueScoringSystem = new GolfLeagueScoringSystem();
+        c.leagueScoringSystem.systemTable = vector(10);
         if (n % 4 == 3) {
-            c.leagueScoringSystem = new GolfLeagueScoringSystem();
             c.leagueScoringSystem.ScoringType = 1;
-            c.leagueScoringSystem.systemTable = vector(10);
-            for (int place = 1; place <= 3; ++place) {
-                GolfLeagueScoringTableLine line = new GolfLeagueScoringTableLine();
-                line.first = place;
-                line.last = place;
-                line.points = 4 - place;
-                c.leagueScoringSystem.systemTable.add(line);
-            }
-            c.leagueScoringSystem.noCardScore = 0;
-            c.leagueScoringSystem.otherScore = 1;
+            for (int place = 1; place <= 3; ++place)
+                c.leagueScoringSystem.systemTable.add(tableLine(place, place, 4 - place));
+        } else {
+            int[][] standard = {
+                {1, 1, 10}, {2, 2, 8}, {3, 3, 6}, {4, 4, 5}, {5, 5, 4}, {6, 6, 3}, {7, 10, 2}};
+            for (int[] line : standard)
+                c.leagueScoringSystem.systemTable.add(tableLine(line[0], line[1], line[2]));
         }
+        c.leagueScoringSystem.noCardScore = 0;
+        c.leagueScoringSystem.otherScore = 1;
         if (n % 5 == 1 && entrants.size() >= 2) {
             c.WinnerPlayoff = new GolfCompetitionPlayoff();
             c.WinnerPlayoff.winner = (GolfPlayer) entrants.get(1);
@@ -463,10 +476,15 @@ public final class SocietyWriter {
             write(out, new SocietyWriter(true).society(7, 3, 30, 4, 2));
         else if (mode.equals("upgrade"))
             write(out, new SocietyWriter(false).society(7, 3, 30, 4, 2));
-        else if (mode.equals("society"))
+        else if (mode.equals("damaged")) {
+            Object[] society = new SocietyWriter(true).society(7, 3, 30, 4, 2);
+            GolfCardHoles holes = ((GolfCard) ((GolfCardList) society[3]).CardList.get(2)).CourseCard.Holes;
+            holes.Holes = java.util.Arrays.copyOf(holes.Holes, 17);
+            write(out, society);
+        } else if (mode.equals("society"))
             write(out, new SocietyWriter(true).society(Integer.parseInt(args[2]), Integer.parseInt(args[3]),
                 Integer.parseInt(args[4]), Integer.parseInt(args[5]), 20));
         else
-            throw new IllegalArgumentException("mode: small, upgrade or society");
+            throw new IllegalArgumentException("mode: small, upgrade, damaged or society");
     }
 }
