@@ -3,18 +3,29 @@
 namespace golf {
 
 ErrorMessage::ErrorMessage(const QString &title, const QString &message)
-    : errorTitle(title), errorMessage(message)
 {
+    setTitle(title);
+    setMessage(message);
 }
 
 void ErrorMessage::setTitle(const QString &title)
 {
-    errorTitle = title;
+    if (!texts)
+        texts = new Texts;
+    texts->title = title;
 }
 
 void ErrorMessage::setMessage(const QString &message)
 {
-    errorMessage = message;
+    if (!texts)
+        texts = new Texts;
+    texts->message = message;
+}
+
+const QString &ErrorMessage::none()
+{
+    static const QString empty;
+    return empty;
 }
 
 } // namespace golf

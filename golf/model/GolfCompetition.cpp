@@ -475,6 +475,13 @@ QString competitionProblem(const GolfCompetition &competition)
         return QStringLiteral("a competition with no competitor list");
     if (!competition.getLeagueScoringSystem())
         return QStringLiteral("a competition with no league table");
+    // The standings and the amend walk the players of the competition's cards.
+    if (const auto &cards = competition.getCompCardsList()->getStorage()) {
+        for (const GolfCardPtr &card : cards->items()) {
+            if (card && !card->getPlayer())
+                return QStringLiteral("a competition card with no player");
+        }
+    }
     return QString();
 }
 

@@ -599,6 +599,9 @@ QString matchPlayProblem(const GolfMatchPlayCompetition &competition)
 {
     if (!competition.getCompetitors())
         return QStringLiteral("a match-play competition with no competitor list");
+    // Every walk of the bracket counts its ties from the rounds.
+    if (competition.getBracketRounds() < 0 || competition.getBracketRounds() > MaxRound)
+        return QStringLiteral("a match-play competition of %1 rounds").arg(competition.getBracketRounds());
     return missingRecord(
         competition.getTies(), QStringLiteral("a match-play competition"), QStringLiteral("tie"));
 }

@@ -132,6 +132,7 @@ bool GolfFile::write(const QString &path)
         // Written in pieces as the records are walked: never held whole.
         const auto writeObjects = [this](QIODevice &file) {
             ObjectWriter writer(file, dataFileClasses(), &memo);
+            writer.reserve(streamHandles);
             writer.writeObject(PlayerList);
             writer.writeObject(CourseList);
             writer.writeObject(CourseCardList);
@@ -141,6 +142,7 @@ bool GolfFile::write(const QString &path)
             writer.writeObject(HandicapResetList);
             writer.writeObject(Properties);
             writer.flush();
+            streamHandles = writer.handleCount();
         };
         return StoredFile::write(path, writeObjects, &lastError);
     } catch (const StreamError &e) {
@@ -170,6 +172,7 @@ bool GolfFile::load(const QString &path)
         HandicapResetList = readTopLevel<GolfHandicapResetList>(reader);
         Properties = readTopLevel<GolfFileProperties>(reader);
         memo = reader.memo();
+        streamHandles = reader.handleCount();
     } catch (const StreamError &e) {
         lastError = QStringLiteral("%1 (at byte %2)").arg(e.message()).arg(e.offset());
         return false;

@@ -125,6 +125,9 @@ private:
 
     // The class descriptors of the file as read, kept for its next save.
     platform::objstream::DescriptorMemo memo;
+    // How many handles the file's stream held when last read or written:
+    // the next save sizes its tables by it.
+    qint64 streamHandles = 0;
     QString lastError;
 };
 

@@ -370,14 +370,21 @@ template <class E> struct ArrayCodec
             return in.readTextArray();
         } else {
             using T = typename E::element_type;
-            auto records = in.readRecordArray(recordType<T>());
-            if (!records)
+            class Sink final : public RecordArraySink
+            {
+            public:
+                std::vector<E> values;
+                void begin(qint32 length) override { values.reserve(std::size_t(length)); }
+                // The reader hands over only records that recordType<T>() accepted.
+                void add(std::shared_ptr<Storable> record) override
+                {
+                    values.push_back(std::static_pointer_cast<T>(std::move(record)));
+                }
+            };
+            Sink sink;
+            if (!in.readRecordArray(recordType<T>(), sink))
                 return std::nullopt;
-            std::vector<E> values;
-            values.reserve(records->size());
-            for (const auto &record : *records)
-                values.push_back(std::static_pointer_cast<T>(record));
-            return values;
+            return std::move(sink.values);
         }
     }
 

@@ -27,6 +27,18 @@ struct ListView
     const Storable *(*elementAt)(const Storable &list, int index) = nullptr;
 };
 
+// Where the records of an array go as the reader reads them.
+class RecordArraySink
+{
+public:
+    virtual void begin(qint32 length) = 0;
+    // Null for a null element.
+    virtual void add(std::shared_ptr<Storable> record) = 0;
+
+protected:
+    ~RecordArraySink() = default;
+};
+
 // What a field binding reads through: the reader, positioned on the field's
 // value. Every call checks what it finds against what it asks for and throws
 // StreamError when they differ.
@@ -50,7 +62,8 @@ public:
     virtual std::shared_ptr<Storable> readList(ListClass listClass, const ListType &type) = 0;
     // The elements in the stream's big-endian form.
     virtual std::optional<QByteArray> readPrimitiveArray(char elementCode) = 0;
-    virtual std::optional<std::vector<std::shared_ptr<Storable>>> readRecordArray(const RecordType &type) = 0;
+    // Hands the elements to `sink`; false for a null array.
+    virtual bool readRecordArray(const RecordType &type, RecordArraySink &sink) = 0;
     virtual std::optional<std::vector<QString>> readTextArray() = 0;
 
     // Throws StreamError at the current offset, naming the field being read.

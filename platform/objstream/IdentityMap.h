@@ -7,82 +7,101 @@
 
 namespace platform::objstream {
 
-// The handles of the objects a writer has written, by address. Open
-// addressing with linear probing: a large file writes millions of objects,
-// and a node per entry would cost an allocation each.
+// The handles of the objects a writer has written, by address. A large file
+// writes millions of objects, so the map is kept small: an open-addressing
+// table of handles (linear probing), with the addresses held once, by handle.
 class IdentityMap
 {
 public:
-    // The handle of `object`; -1 when it has none yet.
-    qint32 find(const void *object) const
+    // Sizes the map for about `objects` entries (handles up to that many).
+    void reserve(std::size_t objects)
     {
-        if (table.empty())
-            return -1;
+        addresses.reserve(objects);
+        std::size_t size = std::size_t(1) << InitialBits;
+        while (size < objects * 2)
+            size *= 2;
+        if (size > table.size())
+            rehash(size);
+    }
+
+    // Where an object is in the map, or would go.
+    struct Spot
+    {
+        std::size_t at;
+        qint32 handle; // -1 when the object has none yet
+    };
+
+    // One probe serves both the look-up and the insert that follows it, as
+    // long as nothing else is inserted in between.
+    Spot locate(const void *object)
+    {
+        if ((count + 1) * 2 > table.size())
+            rehash(table.empty() ? std::size_t(1) << InitialBits : table.size() * 2);
         for (std::size_t at = indexOf(object);; at = (at + 1) & mask()) {
-            if (table[at].key == object)
-                return table[at].handle;
-            if (!table[at].key)
-                return -1;
+            const qint32 handle = table[at];
+            if (handle < 0 || addresses[std::size_t(handle)] == object)
+                return { at, handle };
         }
     }
 
-    // `object` must not be in the map yet.
-    void insert(const void *object, qint32 handle)
+    // Handles only grow.
+    void insertAt(const Spot &spot, const void *object, qint32 handle)
     {
-        if ((count + 1) * 2 > table.size())
-            grow();
-        place(object, handle);
+        if (addresses.size() <= std::size_t(handle))
+            addresses.resize(std::size_t(handle) + 1, nullptr);
+        addresses[std::size_t(handle)] = object;
+        table[spot.at] = handle;
         ++count;
     }
 
     void clear()
     {
         table.clear();
+        addresses.clear();
         count = 0;
     }
 
 private:
-    struct Slot
-    {
-        const void *key = nullptr;
-        qint32 handle = 0;
-    };
+    static constexpr int InitialBits = 10;
 
     std::size_t mask() const { return table.size() - 1; }
 
     std::size_t indexOf(const void *key) const
     {
-        // Fibonacci hashing: the top bits of the product mix every bit of
-        // the address, whose low bits are alignment only.
-        const std::uint64_t hash
-            = std::uint64_t(reinterpret_cast<std::uintptr_t>(key)) * 0x9E3779B97F4A7C15ull;
-        return std::size_t(hash >> shift);
+        // A writer walks the records mostly in the order they were made, so
+        // the addresses of one 256-byte block get neighbouring places and
+        // its look-ups stay in cache; the blocks themselves are scattered
+        // by Fibonacci hashing, whatever the spacing of the addresses.
+        const std::uint64_t granule = std::uint64_t(reinterpret_cast<std::uintptr_t>(key)) >> 4;
+        const std::uint64_t block = (granule >> 4) * 0x9E3779B97F4A7C15ull;
+        return std::size_t((block >> (64 - bits)) + (granule & 15)) & mask();
     }
 
     void place(const void *key, qint32 handle)
     {
         std::size_t at = indexOf(key);
-        while (table[at].key)
+        while (table[at] >= 0)
             at = (at + 1) & mask();
-        table[at] = { key, handle };
+        table[at] = handle;
     }
 
-    void grow()
+    void rehash(std::size_t size)
     {
-        std::vector<Slot> old(table.empty() ? std::size_t(1) << InitialBits : table.size() * 2);
+        std::vector<qint32> old(size, -1);
         old.swap(table);
-        shift = table.size() == std::size_t(1) << InitialBits ? 64 - InitialBits : shift - 1;
-        for (const Slot &slot : old) {
-            if (slot.key)
-                place(slot.key, slot.handle);
+        bits = 0;
+        for (std::size_t s = size; s > 1; s /= 2)
+            ++bits;
+        for (const qint32 handle : old) {
+            if (handle >= 0)
+                place(addresses[std::size_t(handle)], handle);
         }
     }
 
-    static constexpr int InitialBits = 10;
-
-    std::vector<Slot> table; // a power of two in size, at most half full
+    std::vector<qint32> table; // a power of two in size, at most half full; -1 is free
+    std::vector<const void *> addresses; // by handle; null for handles of other things
     std::size_t count = 0;
-    int shift = 64 - InitialBits; // 64 less the bits of an index
+    int bits = InitialBits; // of an index
 };
 
 } // namespace platform::objstream

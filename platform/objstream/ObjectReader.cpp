@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QIODevice>
 #include <QSet>
+#include <QtEndian>
 
 #include <algorithm>
 #include <bit>
@@ -216,11 +217,10 @@ public:
     {
         fill(handle, Kind::PrimitiveArray, primitiveArrays, std::move(array));
     }
-    void setObjectArray(qint32 handle, const StreamClass *type, const std::vector<qint32> &elements)
+    void setObjectArray(qint32 handle, const StreamClass *type, const qint32 *elements, qint32 length)
     {
-        fill(handle, Kind::ObjectArray, objectArrays,
-            StoredArray { type, elementHandles.size(), qint32(elements.size()) });
-        elementHandles.insert(elementHandles.end(), elements.begin(), elements.end());
+        fill(handle, Kind::ObjectArray, objectArrays, StoredArray { type, elementHandles.size(), length });
+        elementHandles.insert(elementHandles.end(), elements, elements + length);
     }
 
     const StreamClass *descriptor(Handle handle) const { return classes[handle.slot]; }
@@ -397,15 +397,23 @@ public:
     }
 
     qint64 size() const { return total; }
+    // How far the stream came from the device; all of it when in memory.
+    qint64 deliveredEnd() const { return device ? delivered : total; }
 
     // The stream from `from` on, at least `count` bytes of it, which the
     // caller has checked the stream holds; null when the device gives out
     // before (the file shrank while being read).
     const uchar *at(qint64 from, qint64 count)
     {
-        if (from >= windowStart && count <= windowEnd - from)
-            return window + (from - windowStart);
+        if (const uchar *bytes = near(from, count))
+            return bytes;
         return fill(from, count);
+    }
+
+    // The same when the bytes are in the window already; null otherwise.
+    const uchar *near(qint64 from, qint64 count) const
+    {
+        return from >= windowStart && count <= windowEnd - from ? window + (from - windowStart) : nullptr;
     }
 
 private:
@@ -416,8 +424,13 @@ private:
         if (!device)
             return nullptr;
         const qint64 keep = from >= windowStart && from < windowEnd ? windowEnd - from : 0;
-        if (from > windowEnd && device->skip(from - windowEnd) != from - windowEnd)
-            return nullptr;
+        if (from > windowEnd) {
+            const qint64 skipped = std::max<qint64>(device->skip(from - windowEnd), 0);
+            if (skipped != from - windowEnd) {
+                delivered = windowEnd + skipped;
+                return nullptr;
+            }
+        }
         const qint64 length = std::min(std::max(count, ChunkBytes), total - from);
         if (held.size() < length) {
             QByteArray larger(length, Qt::Uninitialized);
@@ -437,6 +450,7 @@ private:
         window = reinterpret_cast<const uchar *>(held.constData());
         windowStart = from;
         windowEnd = from + have;
+        delivered = windowEnd;
         return have >= count ? window : nullptr;
     }
 
@@ -445,6 +459,7 @@ private:
     qint64 total = 0;
     qint64 windowStart = 0;
     qint64 windowEnd = 0;
+    qint64 delivered = 0;
     const uchar *window = nullptr;
 };
 
@@ -459,23 +474,24 @@ public:
     std::shared_ptr<Storable> readTopLevel(const RecordType &type);
     bool atEnd() const { return pos == size; }
     qint64 offset() const { return pos; }
+    qint64 handleCount() const { return handles.size(); }
     const DescriptorMemo &descriptors() const { return memo; }
 
-    qint8 readInt8() override { return qint8(bigEndian(1)); }
-    qint16 readInt16() override { return qint16(bigEndian(2)); }
-    char16_t readChar16() override { return char16_t(bigEndian(2)); }
-    qint32 readInt32() override { return qint32(quint32(bigEndian(4))); }
-    qint64 readInt64() override { return qint64(bigEndian(8)); }
-    float readFloat32() override { return std::bit_cast<float>(quint32(bigEndian(4))); }
-    double readFloat64() override { return std::bit_cast<double>(bigEndian(8)); }
-    bool readBoolean() override { return bigEndian(1) != 0; }
+    qint8 readInt8() override { return qint8(byte()); }
+    qint16 readInt16() override { return qFromBigEndian<qint16>(take(2)); }
+    char16_t readChar16() override { return char16_t(qFromBigEndian<quint16>(take(2))); }
+    qint32 readInt32() override { return qFromBigEndian<qint32>(take(4)); }
+    qint64 readInt64() override { return qFromBigEndian<qint64>(take(8)); }
+    float readFloat32() override { return std::bit_cast<float>(qFromBigEndian<quint32>(take(4))); }
+    double readFloat64() override { return std::bit_cast<double>(qFromBigEndian<quint64>(take(8))); }
+    bool readBoolean() override { return byte() != 0; }
 
     QString readText() override;
     std::optional<qint64> readDate() override;
     std::shared_ptr<Storable> readRecord(const RecordType &type) override;
     std::shared_ptr<Storable> readList(ListClass listClass, const ListType &type) override;
     std::optional<QByteArray> readPrimitiveArray(char elementCode) override;
-    std::optional<std::vector<std::shared_ptr<Storable>>> readRecordArray(const RecordType &type) override;
+    bool readRecordArray(const RecordType &type, RecordArraySink &sink) override;
     std::optional<std::vector<QString>> readTextArray() override;
 
     [[noreturn]] void fail(const QString &problem) override { error(problem, pos); }
@@ -491,7 +507,13 @@ private:
     qint64 bytesLeft() const { return size - pos; }
     void need(qint64 count);
     // The next `count` bytes: look stays before them, take moves past them.
-    const uchar *look(qint64 count);
+    const uchar *look(qint64 count)
+    {
+        if (const uchar *bytes = input.near(pos, count))
+            return bytes;
+        return lookFar(count);
+    }
+    const uchar *lookFar(qint64 count);
     const uchar *take(qint64 count)
     {
         const uchar *bytes = look(count);
@@ -522,6 +544,20 @@ private:
     Value readReference(const Expect &expect, qint64 at);
     Value readNewString(bool isLong, const Expect &expect, qint64 at);
     Value readNewArray(const Expect &expect, qint64 at);
+    // A new array up to its elements: its class checked against what is
+    // expected, its handle and its length.
+    struct NewArray
+    {
+        StreamClassPtr type;
+        qint32 handle;
+        qint32 length;
+        Expect element;
+    };
+    NewArray beginNewArray(const Expect &expect, qint64 at);
+    template <class Take> void readElements(const NewArray &array, Take &&take);
+    // A new array comes next (which the array readers take without
+    // building a Value).
+    bool nextIsNewArray() { return *look(1) == TC_ARRAY; }
     Value readNewObject(const Expect &expect, qint64 at);
     Value readNewRecord(const StreamClass &type, const Expect &expect, qint64 at);
     Value readNewList(const StreamClass &type, ListClass listClass, const ListType &listType);
@@ -547,6 +583,7 @@ private:
     const ClassRegistry &registry;
     HandleTable handles;
     qint32 lastHandle = -1; // the handle of the value readContent returned last; -1 for null
+    std::vector<qint32> elementScratch; // element handles of the arrays being read
     std::vector<std::unique_ptr<StreamClass>> classes; // every descriptor read, resets or not
     DescriptorMemo memo;
     int depth = 0;
@@ -710,12 +747,13 @@ void ReaderCore::need(qint64 count)
             QStringLiteral("stream ends: %1 more bytes expected, %2 left").arg(count).arg(bytesLeft()), pos);
 }
 
-const uchar *ReaderCore::look(qint64 count)
+const uchar *ReaderCore::lookFar(qint64 count)
 {
     need(count);
     const uchar *bytes = input.at(pos, count);
     if (!bytes)
-        error(QStringLiteral("the file ended early: it changed while being read"), pos);
+        error(QStringLiteral("the file ended early: it changed while being read"),
+            std::min(pos, input.deliveredEnd()));
     return bytes;
 }
 
@@ -763,9 +801,29 @@ std::shared_ptr<Storable> ReaderCore::readTopLevel(const RecordType &type)
 
 QString ReaderCore::readText()
 {
+    // Most texts in a file are null or refer back to one met before.
+    // Anything else takes the general way, which explains what is wrong.
+    switch (*look(1)) {
+    case TC_NULL:
+        skip(1);
+        lastHandle = -1;
+        return QString();
+    case TC_REFERENCE: {
+        if (bytesLeft() < 5)
+            break;
+        const qint64 index = qint64(qFromBigEndian<qint32>(look(5) + 1)) - BaseWireHandle;
+        if (index < 0 || index >= handles.size() || handles[index].kind != Handle::Kind::Text)
+            break;
+        skip(5);
+        lastHandle = qint32(index);
+        return handles.text(handles[index]);
+    }
+    default:
+        break;
+    }
     Value value = readContent(Expect::text());
     if (auto *text = std::get_if<QString>(&value))
-        return *text;
+        return std::move(*text);
     return QString();
 }
 
@@ -781,7 +839,7 @@ std::shared_ptr<Storable> ReaderCore::readRecord(const RecordType &type)
 {
     Value value = readContent(Expect::recordOf(type));
     if (auto *record = std::get_if<std::shared_ptr<Storable>>(&value))
-        return *record;
+        return std::move(*record);
     return nullptr;
 }
 
@@ -789,7 +847,7 @@ std::shared_ptr<Storable> ReaderCore::readList(ListClass listClass, const ListTy
 {
     Value value = readContent(Expect::listOf(listClass, type));
     if (auto *list = std::get_if<ListValue>(&value))
-        return list->list;
+        return std::move(list->list);
     return nullptr;
 }
 
@@ -801,33 +859,59 @@ std::optional<QByteArray> ReaderCore::readPrimitiveArray(char elementCode)
     return std::nullopt;
 }
 
-std::optional<std::vector<std::shared_ptr<Storable>>> ReaderCore::readRecordArray(const RecordType &type)
+// A new array is read straight into its destination; a reference to one
+// goes through a Value, which is always the reader's own (rebuilt for the
+// reference), so its elements can be moved out.
+bool ReaderCore::readRecordArray(const RecordType &type, RecordArraySink &sink)
 {
-    const Value value = readContent(Expect::recordArray(type));
+    const Expect expect = Expect::recordArray(type);
+    const auto add = [&sink](Value &&element) {
+        auto *record = std::get_if<std::shared_ptr<Storable>>(&element);
+        sink.add(record ? std::move(*record) : nullptr);
+    };
+    if (nextIsNewArray()) {
+        DepthGuard guard(*this);
+        const qint64 at = pos;
+        skip(1);
+        const NewArray array = beginNewArray(expect, at);
+        sink.begin(array.length);
+        readElements(array, add);
+        return true;
+    }
+    Value value = readContent(expect);
     auto *array = std::get_if<std::shared_ptr<ObjectArray>>(&value);
     if (!array)
-        return std::nullopt;
-    std::vector<std::shared_ptr<Storable>> records;
-    records.reserve((*array)->elements.size());
-    for (const Value &element : (*array)->elements) {
-        auto *record = std::get_if<std::shared_ptr<Storable>>(&element);
-        records.push_back(record ? *record : nullptr);
-    }
-    return records;
+        return false;
+    sink.begin(qint32((*array)->elements.size()));
+    for (Value &element : (*array)->elements)
+        add(std::move(element));
+    return true;
 }
 
 std::optional<std::vector<QString>> ReaderCore::readTextArray()
 {
-    const Value value = readContent(Expect::textArray());
+    const Expect expect = Expect::textArray();
+    std::vector<QString> texts;
+    const auto add = [&texts](Value &&element) {
+        auto *text = std::get_if<QString>(&element);
+        texts.push_back(text ? std::move(*text) : QString());
+    };
+    if (nextIsNewArray()) {
+        DepthGuard guard(*this);
+        const qint64 at = pos;
+        skip(1);
+        const NewArray array = beginNewArray(expect, at);
+        texts.reserve(std::size_t(array.length));
+        readElements(array, add);
+        return texts;
+    }
+    Value value = readContent(expect);
     auto *array = std::get_if<std::shared_ptr<ObjectArray>>(&value);
     if (!array)
         return std::nullopt;
-    std::vector<QString> texts;
     texts.reserve((*array)->elements.size());
-    for (const Value &element : (*array)->elements) {
-        auto *text = std::get_if<QString>(&element);
-        texts.push_back(text ? *text : QString());
-    }
+    for (Value &element : (*array)->elements)
+        add(std::move(element));
     return texts;
 }
 
@@ -1049,7 +1133,7 @@ Value ReaderCore::readNewString(bool isLong, const Expect &expect, qint64 at)
     return *std::move(text);
 }
 
-Value ReaderCore::readNewArray(const Expect &expect, qint64 at)
+ReaderCore::NewArray ReaderCore::beginNewArray(const Expect &expect, qint64 at)
 {
     const qint64 typeAt = pos;
     const StreamClassPtr type = readClassDesc();
@@ -1091,36 +1175,49 @@ Value ReaderCore::readNewArray(const Expect &expect, qint64 at)
     const qint32 length = readInt32();
     if (length < 0)
         error(QStringLiteral("negative array length %1").arg(length), lengthAt);
-    if (type->componentCode != 'L') {
-        const qint64 byteCount = qint64(length) * primitiveSize(type->componentCode);
-        if (byteCount > bytesLeft())
-            error(QStringLiteral("array of %1 elements needs %2 bytes, but only %3 bytes left")
-                      .arg(length)
-                      .arg(byteCount)
-                      .arg(bytesLeft()),
-                lengthAt);
-        auto array = std::make_shared<PrimitiveArray>();
-        array->code = type->componentCode;
-        array->bytes = QByteArray(reinterpret_cast<const char *>(take(byteCount)), byteCount);
-        handles.setPrimitiveArray(handle, array);
-        lastHandle = handle;
-        return std::shared_ptr<const PrimitiveArray>(std::move(array));
-    }
-    // Every element takes at least one byte.
-    if (length > bytesLeft())
-        error(QStringLiteral("array of %1 elements, but only %2 bytes left").arg(length).arg(bytesLeft()),
+    const qint64 byteCount
+        = type->componentCode == 'L' ? length : qint64(length) * primitiveSize(type->componentCode);
+    // An element of objects takes at least one byte.
+    if (byteCount > bytesLeft())
+        error(QStringLiteral("array of %1 elements needs %2 bytes, but only %3 bytes left")
+                  .arg(length)
+                  .arg(byteCount)
+                  .arg(bytesLeft()),
             lengthAt);
-    auto array = std::make_shared<ObjectArray>(type);
-    std::vector<qint32> elementHandles;
-    array->elements.reserve(std::size_t(length));
-    elementHandles.reserve(std::size_t(length));
-    for (qint32 i = 0; i < length; ++i) {
-        array->elements.push_back(readContent(element));
-        elementHandles.push_back(lastHandle);
+    return { type, handle, length, element };
+}
+
+template <class Take> void ReaderCore::readElements(const NewArray &array, Take &&take)
+{
+    // Nested arrays finish before this one goes on, so its element handles
+    // stay together at the end of the scratch list.
+    const std::size_t base = elementScratch.size();
+    for (qint32 i = 0; i < array.length; ++i) {
+        Value value = readContent(array.element);
+        elementScratch.push_back(lastHandle);
+        take(std::move(value));
     }
-    handles.setObjectArray(handle, type, elementHandles);
-    lastHandle = handle;
-    return array;
+    handles.setObjectArray(array.handle, array.type, elementScratch.data() + base, array.length);
+    elementScratch.resize(base);
+    lastHandle = array.handle;
+}
+
+Value ReaderCore::readNewArray(const Expect &expect, qint64 at)
+{
+    const NewArray array = beginNewArray(expect, at);
+    if (array.type->componentCode != 'L') {
+        const qint64 byteCount = qint64(array.length) * primitiveSize(array.type->componentCode);
+        auto primitives = std::make_shared<PrimitiveArray>();
+        primitives->code = array.type->componentCode;
+        primitives->bytes = QByteArray(reinterpret_cast<const char *>(take(byteCount)), byteCount);
+        handles.setPrimitiveArray(array.handle, primitives);
+        lastHandle = array.handle;
+        return std::shared_ptr<const PrimitiveArray>(std::move(primitives));
+    }
+    auto objects = std::make_shared<ObjectArray>(array.type);
+    objects->elements.reserve(std::size_t(array.length));
+    readElements(array, [&objects](Value &&value) { objects->elements.push_back(std::move(value)); });
+    return objects;
 }
 
 Value ReaderCore::readNewObject(const Expect &expect, qint64 at)
@@ -1569,6 +1666,11 @@ bool ObjectReader::atEnd() const
 qint64 ObjectReader::offset() const
 {
     return core->offset();
+}
+
+qint64 ObjectReader::handleCount() const
+{
+    return core->handleCount();
 }
 
 const DescriptorMemo &ObjectReader::memo() const

@@ -39,6 +39,8 @@ public:
 
     bool atEnd() const;
     qint64 offset() const;
+    // The handles the stream has defined since its start or last reset.
+    qint64 handleCount() const;
 
     // The class descriptors read so far, for writing the data back.
     const DescriptorMemo &memo() const;

@@ -44,6 +44,8 @@ public:
     }
     void reset();
     void flush();
+    void reserve(qint64 handles) { objects.reserve(std::size_t(std::max<qint64>(handles, 0))); }
+    qint64 handleCount() const { return nextHandle; }
 
     void writeInt8(qint8 value) override { byte(quint8(value)); }
     void writeInt16(qint16 value) override { bigEndian<2>(quint16(value)); }
@@ -104,7 +106,8 @@ private:
         qint32 descriptor = -1;
     };
     FormState &stateOf(const ClassForm &form);
-    const ClassForm *formOf(const Storable &record);
+    // Null for a record of a class the registry does not hold.
+    FormState *stateOf(const Storable &record);
 
     const ClassRegistry &registry;
     const DescriptorMemo *memo;
@@ -120,7 +123,9 @@ private:
     QHash<QString, qint32> texts;
     QHash<QString, qint32> descriptors;
     std::unordered_map<const ClassForm *, FormState> forms;
-    std::unordered_map<const std::type_info *, const ClassForm *> formsByType;
+    std::unordered_map<const std::type_info *, FormState *> statesByType;
+    const std::type_info *lastType = nullptr;
+    FormState *lastState = nullptr;
     qint32 dateDescriptor = -1;
 };
 
@@ -162,10 +167,17 @@ void WriterCore::grow(qsizetype count)
 
 void WriterCore::flush()
 {
-    if (!sink || used == 0)
+    if (!sink)
         return;
-    if (sink->write(out.constData(), used) != used)
-        error(QStringLiteral("cannot write the stream: ") + sink->errorString());
+    // A device may take part of the bytes at a time.
+    qsizetype written = 0;
+    while (written < used) {
+        const qint64 taken = sink->write(out.constData() + written, used - written);
+        if (taken <= 0)
+            throw StreamError(
+                QStringLiteral("cannot write the stream: ") + sink->errorString(), flushed + written);
+        written += qsizetype(taken);
+    }
     flushed += used;
     used = 0;
 }
@@ -180,14 +192,23 @@ WriterCore::FormState &WriterCore::stateOf(const ClassForm &form)
     return state->second;
 }
 
-const ClassForm *WriterCore::formOf(const Storable &record)
+WriterCore::FormState *WriterCore::stateOf(const Storable &record)
 {
+    // Records come in runs of one class (the holes of a card, say).
     const std::type_info *type = &typeid(record);
-    if (const auto known = formsByType.find(type); known != formsByType.end())
-        return known->second;
-    const ClassForm *form = registry.formOf(record);
-    formsByType.emplace(type, form);
-    return form;
+    if (type == lastType)
+        return lastState;
+    FormState *state = nullptr;
+    if (const auto known = statesByType.find(type); known != statesByType.end()) {
+        state = known->second;
+    } else {
+        if (const ClassForm *form = registry.formOf(record))
+            state = &stateOf(*form);
+        statesByType.emplace(type, state);
+    }
+    lastType = type;
+    lastState = state;
+    return state;
 }
 
 void WriterCore::utf(const QString &text)
@@ -254,19 +275,20 @@ void WriterCore::writeRecord(const Storable *record)
         byte(TC_NULL);
         return;
     }
-    if (const qint32 known = objects.find(record); known >= 0) {
-        reference(known);
+    const IdentityMap::Spot spot = objects.locate(record);
+    if (spot.handle >= 0) {
+        reference(spot.handle);
         return;
     }
-    const ClassForm *form = formOf(*record);
-    if (!form)
+    FormState *state = stateOf(*record);
+    if (!state)
         error(QStringLiteral("no stored form for a record of C++ class %1 in this kind of file")
                   .arg(QString::fromLatin1(typeid(*record).name())));
     byte(TC_OBJECT);
-    formDescriptor(*form);
-    objects.insert(record, assign());
+    formDescriptor(*state->chain.back());
+    objects.insertAt(spot, record, assign());
 
-    for (const ClassForm *level : stateOf(*form).chain) {
+    for (const ClassForm *level : state->chain) {
         for (const auto &field : level->fields())
             field->write(*record, *this);
     }
@@ -278,8 +300,9 @@ void WriterCore::writeList(ListClass listClass, const ListView &list)
         byte(TC_NULL);
         return;
     }
-    if (const qint32 known = objects.find(list.list); known >= 0) {
-        reference(known);
+    const IdentityMap::Spot spot = objects.locate(list.list);
+    if (spot.handle >= 0) {
+        reference(spot.handle);
         return;
     }
     if (listClass == ListClass::Vector) {
@@ -288,7 +311,7 @@ void WriterCore::writeList(ListClass listClass, const ListView &list)
         platformDescriptor(VectorClass, VectorUid,
             { { 'I', QStringLiteral("capacityIncrement"), {} }, { 'I', QStringLiteral("elementCount"), {} },
                 { '[', QStringLiteral("elementData"), QStringLiteral("[Ljava/lang/Object;") } });
-        objects.insert(list.list, assign());
+        objects.insertAt(spot, list.list, assign());
         writeInt32(list.capacityIncrement);
         writeInt32(list.size);
         // The whole element array, unused capacity included.
@@ -305,7 +328,7 @@ void WriterCore::writeList(ListClass listClass, const ListView &list)
         requireAllowed(PlatformClass::ArrayList, ArrayListClass);
         byte(TC_OBJECT);
         platformDescriptor(ArrayListClass, ArrayListUid, { { 'I', QStringLiteral("size"), {} } });
-        objects.insert(list.list, assign());
+        objects.insertAt(spot, list.list, assign());
         writeInt32(list.size);
         // ArrayList's own write method: its size again as the capacity, then the elements.
         byte(TC_BLOCKDATA);
@@ -477,6 +500,16 @@ void ObjectWriter::reset()
 void ObjectWriter::flush()
 {
     core->flush();
+}
+
+void ObjectWriter::reserve(qint64 handles)
+{
+    core->reserve(handles);
+}
+
+qint64 ObjectWriter::handleCount() const
+{
+    return core->handleCount();
 }
 
 const QByteArray &ObjectWriter::bytes() const

@@ -9,6 +9,7 @@
 #include <QIODevice>
 
 #include <memory>
+#include <vector>
 
 namespace platform::objstream {
 
@@ -36,10 +37,15 @@ public:
     ObjectWriter(const ObjectWriter &) = delete;
     ObjectWriter &operator=(const ObjectWriter &) = delete;
 
-    // One top-level object: a record or null.
+    // One top-level object: a record or null. The stream refers back to
+    // records by identity (their address), so every record written must stay
+    // alive and unchanged until the writer is done; the writer keeps the
+    // top-level records it is given as shared pointers alive itself.
     void writeObject(const Storable *record);
     template <class T> void writeObject(const std::shared_ptr<T> &record)
     {
+        if (record)
+            keptAlive.push_back(record);
         writeObject(static_cast<const Storable *>(record.get()));
     }
 
@@ -49,11 +55,18 @@ public:
     // Writes what is gathered to the sink.
     void flush();
 
+    // Makes room for about `handles` objects, texts and descriptors, so
+    // that a large stream does not grow its tables step by step.
+    void reserve(qint64 handles);
+    // The handles the stream has used since its start or last reset.
+    qint64 handleCount() const;
+
     // The stream so far, header included (a writer without a sink).
     const QByteArray &bytes() const;
 
 private:
     std::unique_ptr<WriterCore> core;
+    std::vector<std::shared_ptr<const Storable>> keptAlive;
 };
 
 } // namespace platform::objstream

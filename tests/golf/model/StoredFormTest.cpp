@@ -313,9 +313,11 @@ TEST(StoredForm, RecordsOfShapesNoFileHoldsAreRefusedWithTheReason)
         { "card-list", "a card list with no card 2" },
         { "competition-rounds", "a competition with no round list" },
         { "competition-league", "a competition with no league table" },
+        { "competition-card-player", "a competition card with no player" },
         { "playoff", "a play-off with no player list" },
         { "league", "a league table with no line 2" },
         { "match-play", "a match-play competition with no tie 2" },
+        { "match-play-rounds", "a match-play competition of 32 rounds" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.stream);

@@ -12,21 +12,11 @@
 using golf::ApplicationProperties;
 using golf::ApplicationPropertiesLocal;
 using shelltest::fixture;
+using shelltest::LocaleGuard;
 using shelltest::readFile;
 using shelltest::writeFile;
 
 namespace {
-
-// Restores the default locale a test changes.
-class LocaleGuard
-{
-public:
-    explicit LocaleGuard(const QLocale &start) { QLocale::setDefault(start); }
-    ~LocaleGuard() { QLocale::setDefault(saved); }
-
-private:
-    QLocale saved;
-};
 
 std::shared_ptr<ApplicationProperties> connected(bool isConnected)
 {

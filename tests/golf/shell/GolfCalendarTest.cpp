@@ -23,6 +23,7 @@ using golf::Diarisable;
 using golf::GolfCalendar;
 using golf::GolfFile;
 using Entry = GolfCalendar::Entry;
+using shelltest::LocaleGuard;
 
 namespace {
 
@@ -90,16 +91,6 @@ public:
     QList<qint64> getDiaryDates() const override { return { 3, 1, 2 }; }
     QStringList getDiaryNames() const override { return { QStringLiteral("Only") }; }
     QStringList getDiaryLinks() const override { return {}; }
-};
-
-class LocaleGuard
-{
-public:
-    explicit LocaleGuard(const QLocale &start) { QLocale::setDefault(start); }
-    ~LocaleGuard() { QLocale::setDefault(saved); }
-
-private:
-    QLocale saved;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QLocale>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -44,5 +45,16 @@ std::optional<JdkReading> readWithJdk(const QByteArray &stream);
 // Runs a main class of the reference jar; its standard output, or none
 // (with a test failure) when it fails.
 std::optional<QByteArray> runJava(const QString &mainClass, const QStringList &arguments);
+
+// Sets the default locale for one test and restores the one before.
+class LocaleGuard
+{
+public:
+    explicit LocaleGuard(const QLocale &start) { QLocale::setDefault(start); }
+    ~LocaleGuard() { QLocale::setDefault(saved); }
+
+private:
+    QLocale saved;
+};
 
 } // namespace shelltest

@@ -42,6 +42,13 @@ public final class DamagedRecordWriter {
         return cards;
     }
 
+    static GolfLeagueScoringSystem league() {
+        GolfLeagueScoringSystem league = new GolfLeagueScoringSystem();
+        league.systemTable = new Vector();
+        league.systemTable.add(GolfListFixtureWriter.line(1, 1, 10));
+        return league;
+    }
+
     static void write(String dir, String name, Object record) throws IOException {
         GolfFixtureWriter.write(dir + "damaged-" + name + ".ser", record);
     }
@@ -100,16 +107,28 @@ public final class DamagedRecordWriter {
         noTable.CompCardsList = cards(new Vector());
         noTable.CompPlayerList = GolfListFixtureWriter.players(new Vector(), "Players");
         write(dir, "competition-league", noTable);
+        GolfCompetition nobodysCard = new GolfCompetition();
+        nobodysCard.CompName = "Spring Open";
+        nobodysCard.CompRoundList = cards(new Vector());
+        Vector unplayed = new Vector();
+        unplayed.add(card());
+        GolfCard noPlayer = card();
+        noPlayer.Player = null;
+        unplayed.add(noPlayer);
+        nobodysCard.CompCardsList = cards(unplayed);
+        nobodysCard.CompPlayerList = GolfListFixtureWriter.players(new Vector(), "Players");
+        nobodysCard.leagueScoringSystem = league();
+        write(dir, "competition-card-player", nobodysCard);
 
         GolfCompetitionPlayoff playoff = new GolfCompetitionPlayoff();
         playoff.winner = GolfFixtureWriter.player();
         write(dir, "playoff", playoff);
 
-        GolfLeagueScoringSystem league = new GolfLeagueScoringSystem();
-        league.systemTable = new Vector();
-        league.systemTable.add(GolfListFixtureWriter.line(1, 1, 10));
-        league.systemTable.add(null);
-        write(dir, "league", league);
+        GolfLeagueScoringSystem gappedLeague = new GolfLeagueScoringSystem();
+        gappedLeague.systemTable = new Vector();
+        gappedLeague.systemTable.add(GolfListFixtureWriter.line(1, 1, 10));
+        gappedLeague.systemTable.add(null);
+        write(dir, "league", gappedLeague);
 
         GolfMatchPlayCompetition knockout = new GolfMatchPlayCompetition();
         knockout.CompName = "Club Knockout";
@@ -122,5 +141,8 @@ public final class DamagedRecordWriter {
         knockout.endDate = new Date(1275000000000L);
         knockout.startDate = new Date(1272000000000L);
         write(dir, "match-play", knockout);
+        knockout.ties.set(1, GolfListFixtureWriter.tie(-1, -1, 3, 4, false));
+        knockout.rounds = 32;
+        write(dir, "match-play-rounds", knockout);
     }
 }

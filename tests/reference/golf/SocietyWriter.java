@@ -259,14 +259,6 @@ public final class SocietyWriter {
         return l;
     }
 
-    static GolfLeagueScoringTableLine tableLine(int first, int last, int points) {
-        GolfLeagueScoringTableLine line = new GolfLeagueScoringTableLine();
-        line.first = first;
-        line.last = last;
-        line.points = points;
-        return line;
-    }
-
     GolfCompetition competition(int n, Vector players, GolfCourseCard[] tees, int cardsPerRound) {
         GolfCompetition c = new GolfCompetition();
         c.CompName = text("Competition " + n);
@@ -295,12 +287,12 @@ public final class SocietyWriter {
         if (n % 4 == 3) {
             c.leagueScoringSystem.ScoringType = 1;
             for (int place = 1; place <= 3; ++place)
-                c.leagueScoringSystem.systemTable.add(tableLine(place, place, 4 - place));
+                c.leagueScoringSystem.systemTable.add(GolfListFixtureWriter.line(place, place, 4 - place));
         } else {
             int[][] standard = {
                 {1, 1, 10}, {2, 2, 8}, {3, 3, 6}, {4, 4, 5}, {5, 5, 4}, {6, 6, 3}, {7, 10, 2}};
             for (int[] line : standard)
-                c.leagueScoringSystem.systemTable.add(tableLine(line[0], line[1], line[2]));
+                c.leagueScoringSystem.systemTable.add(GolfListFixtureWriter.line(line[0], line[1], line[2]));
         }
         c.leagueScoringSystem.noCardScore = 0;
         c.leagueScoringSystem.otherScore = 1;

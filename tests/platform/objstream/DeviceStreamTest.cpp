@@ -1,0 +1,496 @@
+#include "Graphs.h"
+#include "StreamTestSupport.h"
+
+#include "platform/objstream/IdentityMap.h"
+#include "platform/objstream/ModifiedUtf8.h"
+#include "platform/objstream/ObjectReader.h"
+#include "platform/objstream/ObjectWriter.h"
+
+#include <QBuffer>
+#include <QTemporaryFile>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <vector>
+
+using namespace platform::objstream;
+using fvtest::Card;
+using fvtest::Hole;
+using fvtest::HolePtr;
+using support::firstDifference;
+
+namespace {
+
+using HoleList = platform::JavaVector<HolePtr>;
+
+// The codec reads and writes a device in pieces of this size.
+constexpr qint64 Piece = 1 << 20;
+
+constexpr int CardCount = 24000;
+// The time of one card in the middle of the large stream, to find its date.
+constexpr qint64 MarkedMillis = 0x0123456789abcdefLL;
+
+// One- to six-byte characters of modified UTF-8: a, e acute, the euro sign,
+// a character outside the basic plane (a surrogate pair) and NUL.
+QString mixedText()
+{
+    return QString::fromUtf16(u"a\u00e9\u20ac\U0001F600\u0000b", 7);
+}
+
+// 1.2 MB of modified UTF-8: longer than a piece.
+QString longText()
+{
+    return mixedText().repeated(80000);
+}
+
+// Several MiB of records. Holes and lists are shared across the whole stream,
+// so back-references reach into pieces long gone; a text and an array are
+// each longer than a piece.
+const support::Objects &largeGraph()
+{
+    static const support::Objects objects = [] {
+        const QString mixed = mixedText();
+        std::vector<HolePtr> pool;
+        for (int i = 0; i < 500; ++i)
+            pool.push_back(std::make_shared<Hole>(QStringLiteral("Hole %1 ").arg(i) + mixed, 3 + i % 3,
+                1 + i % 18, 0.25f * float(i % 5), i % 4 != 0));
+        const auto holesFrom = [&pool](int first, int count) {
+            auto holes = std::make_shared<HoleList>();
+            for (int k = 0; k < count; ++k)
+                holes->add(pool[std::size_t(first + 11 * k) % pool.size()]);
+            return holes;
+        };
+        std::vector<platform::JavaVectorPtr<HolePtr>> sharedLists;
+        for (int i = 0; i < 60; ++i)
+            sharedLists.push_back(holesFrom(i, 4));
+
+        support::Objects objects;
+        for (int i = 0; i < CardCount; ++i) {
+            auto card = std::make_shared<Card>();
+            card->Title = QStringLiteral("Round %1").arg(i % 97);
+            if (i % 7 != 0)
+                card->alias = QStringLiteral("Card %1 \u2014 na\u00efve").arg(i);
+            card->Best = pool[std::size_t(i * 37) % pool.size()];
+            card->Holes = i % 3 == 0 ? sharedLists[std::size_t(i) % sharedLists.size()] : holesFrom(i, 3);
+            if (i % 10 == 0)
+                card->HoleArray = std::vector<HolePtr> { pool[std::size_t(i) % pool.size()], nullptr };
+            if (i % 4 == 0)
+                card->Scores = std::vector<qint32> { i, -i, 7 };
+            card->Played = i == CardCount / 2 ? MarkedMillis : 1262347200000LL + qint64(i) * 60000;
+            if (i % 2 != 0)
+                card->Applied = -qint64(i);
+            if (i % 5 == 0)
+                card->Lines = std::vector<QString> { QString(), QStringLiteral(""), mixed, card->Title };
+            if (i % 6 == 0)
+                card->Extras = holesFrom(i + 1, 2);
+            card->order = QChar(u'A' + i % 26);
+            if (i == CardCount / 3) {
+                card->Title = longText();
+                card->alias = card->Title;
+            }
+            if (i == 2 * CardCount / 3) {
+                std::vector<qint8> photo(std::size_t(Piece) + 200000);
+                for (std::size_t k = 0; k < photo.size(); ++k)
+                    photo[k] = qint8(k * 31);
+                card->Photo = std::move(photo);
+            }
+            objects.push_back(card);
+        }
+        return objects;
+    }();
+    return objects;
+}
+
+const QByteArray &largeStream()
+{
+    static const QByteArray stream = support::writeAll(largeGraph());
+    return stream;
+}
+
+QByteArray bigEndian(quint64 value, int count)
+{
+    QByteArray bytes(8, Qt::Uninitialized);
+    qToBigEndian(value, bytes.data());
+    return bytes.right(count);
+}
+
+// Where the time of the marked date's block data ends, or -1 when that is
+// not found once.
+qsizetype markedTimeEnd(const QByteArray &stream)
+{
+    const QByteArray time = QByteArray::fromHex("7708") + bigEndian(quint64(MarkedMillis), 8);
+    const qsizetype at = stream.indexOf(time);
+    return at >= 0 && at == stream.lastIndexOf(time) ? at + time.size() : -1;
+}
+
+// The stream with a long block of data after the marked date's time, which
+// the reader skips as the platform does: it moves far past what it has read.
+QByteArray withSkippedBlock(const QByteArray &stream, qint64 blockBytes)
+{
+    const qsizetype at = markedTimeEnd(stream);
+    return stream.left(at) + QByteArray::fromHex("7a") + bigEndian(quint64(blockBytes), 4)
+        + QByteArray(blockBytes, 'x') + stream.mid(at);
+}
+
+constexpr qint64 Unlimited = std::numeric_limits<qint64>::max();
+
+// The faults of a real device, for a buffer to show.
+struct Faults
+{
+    // Reads hand out at most this many bytes.
+    qint64 readPiece;
+    // The size the device says it has (a file cut short while being read).
+    std::optional<qint64> claimedSize;
+    // Writes past this many bytes are refused (a full disk).
+    qint64 writeLimit;
+};
+
+class FaultyBuffer : public QBuffer
+{
+public:
+    FaultyBuffer(QByteArray *data, const Faults &faults)
+        : QBuffer(data)
+        , faults(faults)
+    {
+    }
+
+    qint64 size() const override { return faults.claimedSize.value_or(QBuffer::size()); }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        return QBuffer::readData(data, std::min(maxSize, faults.readPiece));
+    }
+
+    qint64 writeData(const char *data, qint64 length) override
+    {
+        const qint64 room = std::max<qint64>(faults.writeLimit - pos(), 0);
+        if (length > room)
+            setErrorString(QStringLiteral("no room left on the device"));
+        return room > 0 ? QBuffer::writeData(data, std::min(length, room)) : -1;
+    }
+
+private:
+    Faults faults;
+};
+
+support::Objects readFrom(QIODevice &device)
+{
+    ObjectReader reader(device, fvtest::registry());
+    support::Objects objects;
+    while (!reader.atEnd())
+        objects.push_back(reader.readObject<Storable>());
+    return objects;
+}
+
+} // namespace
+
+TEST(DeviceStream, ASinkReceivesTheBytesOfTheInMemoryWriter)
+{
+    const support::Objects &objects = largeGraph();
+    const QByteArray &expected = largeStream();
+    ASSERT_GT(expected.size(), 4 * Piece);
+
+    QByteArray written;
+    QBuffer sink(&written);
+    ASSERT_TRUE(sink.open(QIODevice::WriteOnly));
+    ObjectWriter writer(sink, fvtest::registry());
+    // Too small a table at first, then a larger one with half the objects in
+    // it: neither may lose an identity.
+    writer.reserve(100);
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        if (i == objects.size() / 2)
+            writer.reserve(4 * writer.handleCount());
+        writer.writeObject(objects[i]);
+    }
+    EXPECT_GT(written.size(), 2 * Piece) << "the sink gets the stream as it is written";
+    writer.flush();
+    writer.flush();
+    EXPECT_TRUE(written == expected) << firstDifference(written, expected);
+}
+
+TEST(DeviceStream, ReadsTheSameObjectsFromADeviceInPiecesOfAnySize)
+{
+    const QByteArray &plain = largeStream();
+    ASSERT_GT(markedTimeEnd(plain), 2 * Piece);
+    const QByteArray skipping = withSkippedBlock(plain, 3 * Piece);
+
+    enum class Source { Memory, Device, File };
+    struct Case
+    {
+        const char *name;
+        const QByteArray &stream;
+        Source source;
+        qint64 readPiece;
+        int prefixBytes; // before the stream, where the device is positioned
+    };
+    const Case cases[] = {
+        { "in memory", plain, Source::Memory, Unlimited, 0 },
+        { "a device", plain, Source::Device, Unlimited, 0 },
+        { "a device handing out seven bytes a read", plain, Source::Device, 7, 0 },
+        { "a device positioned after other data", plain, Source::Device, 7, 5 },
+        // A file reads through its own buffer.
+        { "a file positioned after other data", plain, Source::File, Unlimited, 5 },
+        { "in memory, a long block skipped", skipping, Source::Memory, Unlimited, 0 },
+        { "a device, a long block skipped", skipping, Source::Device, Unlimited, 0 },
+        { "a device handing out seven bytes, a long block skipped", skipping, Source::Device, 7, 3 },
+        { "a file, a long block skipped", skipping, Source::File, Unlimited, 3 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        support::Objects objects;
+        if (c.source == Source::Memory) {
+            objects = support::readAll(c.stream);
+        } else if (c.source == Source::File) {
+            QTemporaryFile file;
+            ASSERT_TRUE(file.open());
+            ASSERT_EQ(file.write(QByteArray(c.prefixBytes, 'p') + c.stream), c.prefixBytes + c.stream.size());
+            ASSERT_TRUE(file.seek(c.prefixBytes));
+            objects = readFrom(file);
+        } else {
+            QByteArray data = QByteArray(c.prefixBytes, 'p') + c.stream;
+            FaultyBuffer device(&data,
+                Faults { .readPiece = c.readPiece, .claimedSize = std::nullopt, .writeLimit = Unlimited });
+            ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+            ASSERT_TRUE(device.seek(c.prefixBytes));
+            objects = readFrom(device);
+        }
+        ASSERT_EQ(objects.size(), std::size_t(CardCount));
+        const auto longCard = support::as<Card>(objects[CardCount / 3]);
+        ASSERT_NE(longCard, nullptr);
+        EXPECT_TRUE(longCard->Title == longText());
+        // Writing back gives the stream (without the skipped block): every
+        // field, text and shared identity came through.
+        const QByteArray again = support::writeAll(objects);
+        EXPECT_TRUE(again == plain) << firstDifference(again, plain);
+    }
+}
+
+TEST(DeviceStream, AFileCutShortWhileBeingReadIsAStreamError)
+{
+    const QByteArray &plain = largeStream();
+    const qint64 longTextBytes = mutf8::encodedLength(longText());
+    ASSERT_GT(longTextBytes, Piece);
+    const QByteArray longTextHeader = QByteArray::fromHex("7c") + bigEndian(quint64(longTextBytes), 8);
+    const qsizetype longTextAt = plain.indexOf(longTextHeader);
+    ASSERT_GT(longTextAt, 0);
+    const qint64 blockAt = markedTimeEnd(plain);
+    ASSERT_GT(blockAt, 0);
+    const QByteArray skipping = withSkippedBlock(plain, 3 * Piece);
+    const qint64 blockEnd = blockAt + 5 + 3 * Piece;
+
+    struct Case
+    {
+        const char *name;
+        const QByteArray &stream;
+        qint64 cut; // the bytes the device holds of the stream
+        qint64 readPiece;
+        qint64 latestOffset; // of the error: the first byte the reader needs and lacks
+    };
+    const Case cases[] = {
+        { "within the header", plain, 2, Unlimited, 2 },
+        { "after the header", plain, 4, Unlimited, 4 },
+        { "within the first piece", plain, 1000, Unlimited, 1000 },
+        { "a byte before the first piece ends", plain, Piece - 1, 7, Piece - 1 },
+        { "where the first piece ends", plain, Piece, Unlimited, Piece },
+        { "a byte into the second piece", plain, Piece + 1, Unlimited, Piece + 1 },
+        // The reader names where the text's bytes start.
+        { "within the long text", plain, longTextAt + 600000, Unlimited, longTextAt + 9 },
+        { "in the middle", plain, plain.size() / 2, 7, plain.size() / 2 },
+        { "a byte before the end", plain, plain.size() - 1, Unlimited, plain.size() - 1 },
+        { "within a block the reader skips", skipping, blockAt + Piece, Unlimited, blockEnd },
+    };
+    const QString earlyEnd = QStringLiteral("the file ended early: it changed while being read");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray data = c.stream.left(c.cut);
+        FaultyBuffer device(&data,
+            Faults { .readPiece = c.readPiece, .claimedSize = c.stream.size(), .writeLimit = Unlimited });
+        ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+        try {
+            readFrom(device);
+            ADD_FAILURE() << "no error";
+        } catch (const StreamError &error) {
+            EXPECT_TRUE(error.message().startsWith(earlyEnd)) << error.message().toStdString();
+            EXPECT_LE(error.offset(), c.latestOffset);
+        }
+    }
+}
+
+TEST(DeviceStream, ASinkThatStopsTakingBytesIsAStreamError)
+{
+    const QByteArray &expected = largeStream();
+    struct Case
+    {
+        const char *name;
+        qint64 writeLimit;
+        bool fails;
+    };
+    const Case cases[] = {
+        { "no room at all", 0, true },
+        { "room for the first piece", Piece, true },
+        { "room for part of the second piece", Piece + 10, true },
+        { "room for all but the last byte", expected.size() - 1, true },
+        { "room for the whole stream", expected.size(), false },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray written;
+        FaultyBuffer sink(&written,
+            Faults { .readPiece = Unlimited, .claimedSize = std::nullopt, .writeLimit = c.writeLimit });
+        ASSERT_TRUE(sink.open(QIODevice::WriteOnly));
+        ObjectWriter writer(sink, fvtest::registry());
+        try {
+            for (const auto &object : largeGraph())
+                writer.writeObject(object);
+            writer.flush();
+            EXPECT_FALSE(c.fails) << "no error";
+            EXPECT_TRUE(written == expected) << firstDifference(written, expected);
+        } catch (const StreamError &error) {
+            EXPECT_TRUE(c.fails) << error.message().toStdString();
+            EXPECT_EQ(error.message(), QStringLiteral("cannot write the stream: no room left on the device"));
+        }
+    }
+}
+
+TEST(IdentityMap, FindsEveryAddressItHoldsAndNoOther)
+{
+    constexpr std::size_t Count = 100000;
+    std::vector<char> buffer(2 * Count * 64);
+    const auto inBuffer = reinterpret_cast<std::uintptr_t>(buffer.data());
+    struct Case
+    {
+        const char *name;
+        std::uintptr_t base;
+        std::uintptr_t stride;
+        std::size_t count; // addresses put in; as many others stay out
+        std::size_t reserved;
+    };
+    const Case cases[] = {
+        // Addresses closer than a granule meet in one long run, so few of
+        // them; records are never that close.
+        { "neighbouring bytes", inBuffer, 1, 2000, 0 },
+        { "eight bytes apart", inBuffer, 8, 2000, 0 },
+        { "a granule apart", inBuffer, 16, Count, 0 },
+        { "records of 24 bytes", inBuffer, 24, Count, 0 },
+        { "64 bytes apart", inBuffer, 64, Count, 0 },
+        { "reserved for all", inBuffer, 24, Count, Count },
+        { "reserved for too few", inBuffer, 16, Count, 1000 },
+        { "a mebibyte apart", std::uintptr_t(1) << 40, std::uintptr_t(1) << 20, 5000, 0 },
+        // All in one place of the first table, its last: the run wraps round.
+        { "far apart, in one run", 0x3ff0, std::uintptr_t(1) << 36, 500, 0 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto address
+            = [&c](std::size_t k) { return reinterpret_cast<const void *>(c.base + c.stride * k); };
+        // Even addresses go in with odd handles; the even handles stand for
+        // the texts and descriptors a writer gives handles too.
+        const auto handleOf = [](std::size_t k) { return qint32(k + 1); };
+        IdentityMap map;
+        if (c.reserved > 0)
+            map.reserve(c.reserved);
+        const auto expectHeld = [&](std::size_t evenUpTo, bool held) {
+            for (std::size_t k = 0; k < evenUpTo; ++k) {
+                const qint32 expected = k % 2 == 0 && held ? handleOf(k) : -1;
+                ASSERT_EQ(map.locate(address(k)).handle, expected) << "address " << k;
+            }
+        };
+        for (std::size_t k = 0; k < 2 * c.count; k += 2) {
+            const IdentityMap::Spot spot = map.locate(address(k));
+            ASSERT_EQ(spot.handle, -1) << "address " << k;
+            map.insertAt(spot, address(k), handleOf(k));
+            // At each doubling, what the table held before it grew.
+            if (const std::size_t held = k / 2 + 1; (held & (held - 1)) == 0)
+                expectHeld(k + 2, true);
+        }
+        expectHeld(2 * c.count, true);
+
+        map.clear();
+        if (c.reserved > 0)
+            map.reserve(c.reserved);
+        expectHeld(2 * c.count, false);
+        for (std::size_t k = 1; k < 2 * c.count; k += 2)
+            map.insertAt(map.locate(address(k)), address(k), qint32(k / 2));
+        for (std::size_t k = 0; k < 2 * c.count; ++k)
+            ASSERT_EQ(map.locate(address(k)).handle, k % 2 == 1 ? qint32(k / 2) : -1) << "address " << k;
+    }
+}
+
+TEST(DeviceStream, ReaderAndWriterCountTheSameHandles)
+{
+    const auto hole = [] { return std::make_shared<Hole>(QStringLiteral("Ridge"), 4, 7, 1.0f, true); };
+    struct Case
+    {
+        const char *name;
+        std::function<void(ObjectWriter &)> write;
+        qint64 handles; // -1 where the test does not count them by hand
+    };
+    const Case cases[] = {
+        { "the header alone", [](ObjectWriter &) {}, 0 },
+        { "a null", [](ObjectWriter &w) { w.writeObject(nullptr); }, 0 },
+        // Its descriptor, the field type "Ljava/lang/String;", the hole, its name.
+        { "one hole", [&](ObjectWriter &w) { w.writeObject(hole()); }, 4 },
+        { "one hole twice",
+            [&](ObjectWriter &w) {
+                const auto once = hole();
+                w.writeObject(once);
+                w.writeObject(once);
+            },
+            4 },
+        { "two holes of one name",
+            [&](ObjectWriter &w) {
+                w.writeObject(hole());
+                w.writeObject(hole());
+            },
+            5 },
+        { "a full card", [](ObjectWriter &w) { w.writeObject(fvtest::graphs::fullCard()); }, -1 },
+        { "cards sharing a list",
+            [](ObjectWriter &w) {
+                for (const auto &card : fvtest::graphs::vectorCards())
+                    w.writeObject(card);
+            },
+            -1 },
+        { "a card, a reset, one hole",
+            [&](ObjectWriter &w) {
+                w.writeObject(fvtest::graphs::fullCard());
+                w.reset();
+                w.writeObject(hole());
+            },
+            4 },
+        { "the large stream",
+            [](ObjectWriter &w) {
+                w.reserve(500000);
+                for (const auto &object : largeGraph())
+                    w.writeObject(object);
+            },
+            -1 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ObjectWriter writer(fvtest::registry());
+        c.write(writer);
+        if (c.handles >= 0) {
+            EXPECT_EQ(writer.handleCount(), c.handles);
+        }
+
+        ObjectReader fromMemory(writer.bytes(), fvtest::registry());
+        while (!fromMemory.atEnd())
+            fromMemory.readObject<Storable>();
+        EXPECT_EQ(fromMemory.handleCount(), writer.handleCount());
+
+        QByteArray data = writer.bytes();
+        QBuffer device(&data);
+        ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+        ObjectReader fromDevice(device, fvtest::registry());
+        while (!fromDevice.atEnd())
+            fromDevice.readObject<Storable>();
+        EXPECT_EQ(fromDevice.handleCount(), writer.handleCount());
+    }
+}
