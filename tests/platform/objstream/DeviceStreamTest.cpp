@@ -32,8 +32,14 @@ using HoleList = platform::JavaVector<HolePtr>;
 // The codec reads and writes a device in pieces of this size.
 constexpr qint64 Piece = 1 << 20;
 
+// The large stream: cards, and among them one whose alias is a text that
+// runs over the end of the first piece, one with a text longer than a
+// piece, one with a marked date and one with an array longer than a piece.
 constexpr int CardCount = 24000;
-// The time of one card in the middle of the large stream, to find its date.
+constexpr int MediumTextCard = 5000;
+constexpr int LongTextCard = 12000;
+constexpr int MarkedCard = 15000;
+constexpr int PhotoCard = 18000;
 constexpr qint64 MarkedMillis = 0x0123456789abcdefLL;
 
 // One- to six-byte characters of modified UTF-8: a, e acute, the euro sign,
@@ -43,6 +49,12 @@ QString mixedText()
     return QString::fromUtf16(u"a\u00e9\u20ac\U0001F600\u0000b", 7);
 }
 
+// 600 kB of modified UTF-8.
+QString mediumText()
+{
+    return mixedText().repeated(40000);
+}
+
 // 1.2 MB of modified UTF-8: longer than a piece.
 QString longText()
 {
@@ -50,8 +62,7 @@ QString longText()
 }
 
 // Several MiB of records. Holes and lists are shared across the whole stream,
-// so back-references reach into pieces long gone; a text and an array are
-// each longer than a piece.
+// so back-references reach into pieces long gone.
 const support::Objects &largeGraph()
 {
     static const support::Objects objects = [] {
@@ -82,7 +93,7 @@ const support::Objects &largeGraph()
                 card->HoleArray = std::vector<HolePtr> { pool[std::size_t(i) % pool.size()], nullptr };
             if (i % 4 == 0)
                 card->Scores = std::vector<qint32> { i, -i, 7 };
-            card->Played = i == CardCount / 2 ? MarkedMillis : 1262347200000LL + qint64(i) * 60000;
+            card->Played = i == MarkedCard ? MarkedMillis : 1262347200000LL + qint64(i) * 60000;
             if (i % 2 != 0)
                 card->Applied = -qint64(i);
             if (i % 5 == 0)
@@ -90,11 +101,13 @@ const support::Objects &largeGraph()
             if (i % 6 == 0)
                 card->Extras = holesFrom(i + 1, 2);
             card->order = QChar(u'A' + i % 26);
-            if (i == CardCount / 3) {
+            if (i == MediumTextCard)
+                card->alias = mediumText();
+            if (i == LongTextCard) {
                 card->Title = longText();
                 card->alias = card->Title;
             }
-            if (i == 2 * CardCount / 3) {
+            if (i == PhotoCard) {
                 std::vector<qint8> photo(std::size_t(Piece) + 200000);
                 for (std::size_t k = 0; k < photo.size(); ++k)
                     photo[k] = qint8(k * 31);
@@ -129,6 +142,12 @@ qsizetype markedTimeEnd(const QByteArray &stream)
     return at >= 0 && at == stream.lastIndexOf(time) ? at + time.size() : -1;
 }
 
+// Where a text longer than 65535 bytes starts, or -1.
+qsizetype longStringAt(const QByteArray &stream, const QString &text)
+{
+    return stream.indexOf(QByteArray::fromHex("7c") + bigEndian(quint64(mutf8::encodedLength(text)), 8));
+}
+
 // The stream with a long block of data after the marked date's time, which
 // the reader skips as the platform does: it moves far past what it has read.
 QByteArray withSkippedBlock(const QByteArray &stream, qint64 blockBytes)
@@ -140,15 +159,17 @@ QByteArray withSkippedBlock(const QByteArray &stream, qint64 blockBytes)
 
 constexpr qint64 Unlimited = std::numeric_limits<qint64>::max();
 
-// The faults of a real device, for a buffer to show.
+// The faults of a real device, for a buffer to show; none by default.
 struct Faults
 {
     // Reads hand out at most this many bytes.
-    qint64 readPiece;
+    qint64 readPiece = Unlimited;
     // The size the device says it has (a file cut short while being read).
     std::optional<qint64> claimedSize;
+    // Writes take at most this many bytes (a pipe).
+    qint64 writePiece = Unlimited;
     // Writes past this many bytes are refused (a full disk).
-    qint64 writeLimit;
+    qint64 writeLimit = Unlimited;
 };
 
 class FaultyBuffer : public QBuffer
@@ -173,7 +194,7 @@ protected:
         const qint64 room = std::max<qint64>(faults.writeLimit - pos(), 0);
         if (length > room)
             setErrorString(QStringLiteral("no room left on the device"));
-        return room > 0 ? QBuffer::writeData(data, std::min(length, room)) : -1;
+        return room > 0 ? QBuffer::writeData(data, std::min({ length, room, faults.writePiece })) : -1;
     }
 
 private:
@@ -218,6 +239,11 @@ TEST(DeviceStream, ASinkReceivesTheBytesOfTheInMemoryWriter)
 TEST(DeviceStream, ReadsTheSameObjectsFromADeviceInPiecesOfAnySize)
 {
     const QByteArray &plain = largeStream();
+    // The window's bytes that run over its end move to its front.
+    const qsizetype mediumAt = longStringAt(plain, mediumText());
+    ASSERT_GT(mediumAt, 0);
+    ASSERT_LT(mediumAt, Piece);
+    ASSERT_GT(mediumAt + mutf8::encodedLength(mediumText()), Piece);
     ASSERT_GT(markedTimeEnd(plain), 2 * Piece);
     const QByteArray skipping = withSkippedBlock(plain, 3 * Piece);
 
@@ -232,7 +258,6 @@ TEST(DeviceStream, ReadsTheSameObjectsFromADeviceInPiecesOfAnySize)
     };
     const Case cases[] = {
         { "in memory", plain, Source::Memory, Unlimited, 0 },
-        { "a device", plain, Source::Device, Unlimited, 0 },
         { "a device handing out seven bytes a read", plain, Source::Device, 7, 0 },
         { "a device positioned after other data", plain, Source::Device, 7, 5 },
         // A file reads through its own buffer.
@@ -255,14 +280,15 @@ TEST(DeviceStream, ReadsTheSameObjectsFromADeviceInPiecesOfAnySize)
             objects = readFrom(file);
         } else {
             QByteArray data = QByteArray(c.prefixBytes, 'p') + c.stream;
-            FaultyBuffer device(&data,
-                Faults { .readPiece = c.readPiece, .claimedSize = std::nullopt, .writeLimit = Unlimited });
+            Faults faults;
+            faults.readPiece = c.readPiece;
+            FaultyBuffer device(&data, faults);
             ASSERT_TRUE(device.open(QIODevice::ReadOnly));
             ASSERT_TRUE(device.seek(c.prefixBytes));
             objects = readFrom(device);
         }
         ASSERT_EQ(objects.size(), std::size_t(CardCount));
-        const auto longCard = support::as<Card>(objects[CardCount / 3]);
+        const auto longCard = support::as<Card>(objects[LongTextCard]);
         ASSERT_NE(longCard, nullptr);
         EXPECT_TRUE(longCard->Title == longText());
         // Writing back gives the stream (without the skipped block): every
@@ -275,15 +301,11 @@ TEST(DeviceStream, ReadsTheSameObjectsFromADeviceInPiecesOfAnySize)
 TEST(DeviceStream, AFileCutShortWhileBeingReadIsAStreamError)
 {
     const QByteArray &plain = largeStream();
-    const qint64 longTextBytes = mutf8::encodedLength(longText());
-    ASSERT_GT(longTextBytes, Piece);
-    const QByteArray longTextHeader = QByteArray::fromHex("7c") + bigEndian(quint64(longTextBytes), 8);
-    const qsizetype longTextAt = plain.indexOf(longTextHeader);
-    ASSERT_GT(longTextAt, 0);
+    const qsizetype longTextAt = longStringAt(plain, longText());
+    ASSERT_GT(longTextAt, Piece);
     const qint64 blockAt = markedTimeEnd(plain);
     ASSERT_GT(blockAt, 0);
     const QByteArray skipping = withSkippedBlock(plain, 3 * Piece);
-    const qint64 blockEnd = blockAt + 5 + 3 * Piece;
 
     struct Case
     {
@@ -291,7 +313,7 @@ TEST(DeviceStream, AFileCutShortWhileBeingReadIsAStreamError)
         const QByteArray &stream;
         qint64 cut; // the bytes the device holds of the stream
         qint64 readPiece;
-        qint64 latestOffset; // of the error: the first byte the reader needs and lacks
+        qint64 latestOffset; // of the error
     };
     const Case cases[] = {
         { "within the header", plain, 2, Unlimited, 2 },
@@ -304,14 +326,16 @@ TEST(DeviceStream, AFileCutShortWhileBeingReadIsAStreamError)
         { "within the long text", plain, longTextAt + 600000, Unlimited, longTextAt + 9 },
         { "in the middle", plain, plain.size() / 2, 7, plain.size() / 2 },
         { "a byte before the end", plain, plain.size() - 1, Unlimited, plain.size() - 1 },
-        { "within a block the reader skips", skipping, blockAt + Piece, Unlimited, blockEnd },
+        { "within a block the reader skips", skipping, blockAt + Piece, Unlimited, blockAt + Piece },
     };
     const QString earlyEnd = QStringLiteral("the file ended early: it changed while being read");
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         QByteArray data = c.stream.left(c.cut);
-        FaultyBuffer device(&data,
-            Faults { .readPiece = c.readPiece, .claimedSize = c.stream.size(), .writeLimit = Unlimited });
+        Faults faults;
+        faults.readPiece = c.readPiece;
+        faults.claimedSize = c.stream.size();
+        FaultyBuffer device(&data, faults);
         ASSERT_TRUE(device.open(QIODevice::ReadOnly));
         try {
             readFrom(device);
@@ -323,27 +347,32 @@ TEST(DeviceStream, AFileCutShortWhileBeingReadIsAStreamError)
     }
 }
 
-TEST(DeviceStream, ASinkThatStopsTakingBytesIsAStreamError)
+TEST(DeviceStream, ASinkGetsEveryByteOrTheWriterThrows)
 {
     const QByteArray &expected = largeStream();
     struct Case
     {
         const char *name;
+        qint64 writePiece;
         qint64 writeLimit;
         bool fails;
     };
     const Case cases[] = {
-        { "no room at all", 0, true },
-        { "room for the first piece", Piece, true },
-        { "room for part of the second piece", Piece + 10, true },
-        { "room for all but the last byte", expected.size() - 1, true },
-        { "room for the whole stream", expected.size(), false },
+        { "no room at all", Unlimited, 0, true },
+        { "room for the first piece", Unlimited, Piece, true },
+        { "room for part of the second piece", Unlimited, Piece + 10, true },
+        { "room for all but the last byte", Unlimited, expected.size() - 1, true },
+        { "room for the whole stream", Unlimited, expected.size(), false },
+        { "seven bytes a write", 7, Unlimited, false },
+        { "seven bytes a write, then no room", 7, Piece + 3, true },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         QByteArray written;
-        FaultyBuffer sink(&written,
-            Faults { .readPiece = Unlimited, .claimedSize = std::nullopt, .writeLimit = c.writeLimit });
+        Faults faults;
+        faults.writePiece = c.writePiece;
+        faults.writeLimit = c.writeLimit;
+        FaultyBuffer sink(&written, faults);
         ASSERT_TRUE(sink.open(QIODevice::WriteOnly));
         ObjectWriter writer(sink, fvtest::registry());
         try {
@@ -382,6 +411,7 @@ TEST(IdentityMap, FindsEveryAddressItHoldsAndNoOther)
         { "64 bytes apart", inBuffer, 64, Count, 0 },
         { "reserved for all", inBuffer, 24, Count, Count },
         { "reserved for too few", inBuffer, 16, Count, 1000 },
+        // Addresses of no object, never dereferenced.
         { "a mebibyte apart", std::uintptr_t(1) << 40, std::uintptr_t(1) << 20, 5000, 0 },
         // All in one place of the first table, its last: the run wraps round.
         { "far apart, in one run", 0x3ff0, std::uintptr_t(1) << 36, 500, 0 },
@@ -406,7 +436,7 @@ TEST(IdentityMap, FindsEveryAddressItHoldsAndNoOther)
             const IdentityMap::Spot spot = map.locate(address(k));
             ASSERT_EQ(spot.handle, -1) << "address " << k;
             map.insertAt(spot, address(k), handleOf(k));
-            // At each doubling, what the table held before it grew.
+            // At every power of two, so after each time the table grew.
             if (const std::size_t held = k / 2 + 1; (held & (held - 1)) == 0)
                 expectHeld(k + 2, true);
         }

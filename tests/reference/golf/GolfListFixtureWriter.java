@@ -1,8 +1,6 @@
 package golf;
 
-import java.io.FileOutputStream;
 import java.io.IOException;
-import java.io.ObjectOutputStream;
 import java.util.Date;
 import java.util.Vector;
 
@@ -114,13 +112,6 @@ public final class GolfListFixtureWriter {
         return tie;
     }
 
-    static void write(String path, Object... objects) throws IOException {
-        try (ObjectOutputStream out = new ObjectOutputStream(new FileOutputStream(path))) {
-            for (Object object : objects)
-                out.writeObject(object);
-        }
-    }
-
     public static void main(String[] args) throws IOException {
         String dir = args[0] + "/";
 
@@ -178,7 +169,7 @@ public final class GolfListFixtureWriter {
         resets.ItemCount = 0;
         resets.CurrentHandicapReset = reset;
 
-        write(dir + "golf-lists.ser", players, courses, courseCards, cards, resets);
+        GolfFixtureWriter.write(dir + "golf-lists.ser", players, courses, courseCards, cards, resets);
 
         // A two-round competition with a first-place play-off and a
         // user-defined league table, its competitors and cards sharing the
@@ -292,6 +283,6 @@ public final class GolfListFixtureWriter {
         matchPlay.MatchPlayCompetitionList = knockouts;
         matchPlay.ItemCount = -1;
 
-        write(dir + "golf-competitions.ser", players, competitions, matchPlay);
+        GolfFixtureWriter.write(dir + "golf-competitions.ser", players, competitions, matchPlay);
     }
 }
