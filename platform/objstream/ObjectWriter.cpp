@@ -423,8 +423,6 @@ void WriterCore::formDescriptor(const ClassForm &form)
     FormState &state = stateOf(form);
     if (writtenBefore(state.descriptor))
         return;
-    if (writtenBefore(form.className()))
-        return;
     qint64 uid = form.serialVersionUID();
     if (form.serialVersionRule() == SerialVersion::KeptFromStream && memo)
         uid = memo->serialVersionUID(form.className()).value_or(uid);
