@@ -31,7 +31,10 @@ constexpr qint64 Start = 946684800000LL;
 class Competition : public golf::CompetitionCardSource
 {
 public:
-    explicit Competition(int type) : type(type) { }
+    explicit Competition(int type)
+        : type(type)
+    {
+    }
     int getType() const override { return type; }
     const std::vector<golf::GolfCardPtr> &getCompetitionCards() const override { return cards; }
 
@@ -54,7 +57,10 @@ struct Society
 class SocietyBuilder
 {
 public:
-    explicit SocietyBuilder(unsigned seed) : rng(seed) { }
+    explicit SocietyBuilder(unsigned seed)
+        : rng(seed)
+    {
+    }
 
     Society build(int playerCount, int practiceCards, int competitionCount, int cardsPerCompetition)
     {
@@ -79,7 +85,7 @@ public:
         // Appended in date order straight to the storage: the list would sort
         // itself again after every single add.
         std::sort(practice.begin(), practice.end(),
-                  [](const auto &a, const auto &b) { return a->getDateTime() < b->getDateTime(); });
+            [](const auto &a, const auto &b) { return a->getDateTime() < b->getDateTime(); });
         for (const auto &card : practice)
             society.cards.getStorage()->add(card);
 
@@ -111,7 +117,10 @@ public:
 private:
     bool chance(double p) { return std::bernoulli_distribution(p)(rng); }
     int between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); }
-    qint64 between64(qint64 low, qint64 high) { return std::uniform_int_distribution<qint64>(low, high)(rng); }
+    qint64 between64(qint64 low, qint64 high)
+    {
+        return std::uniform_int_distribution<qint64>(low, high)(rng);
+    }
 
     golf::GolfCardPtr newCard(const golf::GolfPlayerPtr &player, qint64 date)
     {
@@ -180,8 +189,8 @@ void BM_OnePlayerRulesWrittenOut(benchmark::State &state)
     const Society society = SocietyBuilder(1).build(1, cards - competitionCards, competitionCards / 10, 10);
     const auto &player = society.players.front();
     for (auto _ : state) {
-        const handicaptest::HandicapReference history(player, society.cards, society.resets,
-                                                      society.competitions);
+        const handicaptest::HandicapReference history(
+            player, society.cards, society.resets, society.competitions);
         history.updateHandicaps(*player, society.cards, society.competitions);
     }
     state.counters["cards"] = double(cardCount(society));
@@ -205,8 +214,8 @@ void BM_SocietyRulesWrittenOut(benchmark::State &state)
     const Society society = SocietyBuilder(2).build(500, 48000, 400, 30);
     for (auto _ : state) {
         for (const auto &player : society.players) {
-            const handicaptest::HandicapReference history(player, society.cards, society.resets,
-                                                          society.competitions);
+            const handicaptest::HandicapReference history(
+                player, society.cards, society.resets, society.competitions);
             history.updateHandicaps(*player, society.cards, society.competitions);
         }
     }

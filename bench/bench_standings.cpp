@@ -30,7 +30,7 @@ std::shared_ptr<GolfCourseCard> tees()
     card->setCourse(course);
     card->setName("White");
     card->setSSS(71);
-    const int pars[18] = {4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 3, 4, 5, 4, 4, 3, 4, 5};
+    const int pars[18] = { 4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 3, 4, 5, 4, 4, 3, 4, 5 };
     for (int hole = 1; hole <= 18; ++hole) {
         card->getHoles()->setHolePar(hole, pars[hole - 1]);
         card->getHoles()->setHoleSI(hole, (hole * 7) % 18 + 1);
@@ -78,7 +78,8 @@ GolfCompetitionPtr field(bool level)
             played->setHandicap(handicap);
             for (int hole = 1; hole <= 18; ++hole) {
                 const int extra = level ? 1 : overPar(random) + (handicap > hole ? 1 : 0);
-                played->getHoles()->setHoleScore(hole, std::max(1, card->getHoles()->getHolePar(hole) + extra));
+                played->getHoles()->setHoleScore(
+                    hole, std::max(1, card->getHoles()->getHolePar(hole) + extra));
             }
             comp->getCompCardsList()->add(played);
         }

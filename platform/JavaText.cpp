@@ -12,8 +12,7 @@ namespace platform {
 namespace {
 
 // Lays out shortest round-trip digits the way the original platform does.
-template <typename Real>
-QString realToString(Real value)
+template <typename Real> QString realToString(Real value)
 {
     if (std::isnan(value))
         return QStringLiteral("NaN");

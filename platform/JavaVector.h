@@ -14,14 +14,16 @@ namespace platform {
 // A growable ordered list that keeps the capacity of the original platform's
 // Vector (10 at first, doubling when full), because the stored form writes
 // the whole element array, unused slots included.
-template <typename T>
-class JavaVector : public objstream::Storable
+template <typename T> class JavaVector : public objstream::Storable
 {
 public:
     static constexpr int DefaultCapacity = 10;
 
     JavaVector() = default;
-    explicit JavaVector(int initialCapacity) : elementCapacity(initialCapacity) { }
+    explicit JavaVector(int initialCapacity)
+        : elementCapacity(initialCapacity)
+    {
+    }
 
     int size() const { return int(elements.size()); }
     bool isEmpty() const { return elements.empty(); }
@@ -58,8 +60,7 @@ public:
     // Removes every element; the capacity stays, as on the platform.
     void clear() { elements.clear(); }
 
-    template <typename Less>
-    void stableSort(Less less)
+    template <typename Less> void stableSort(Less less)
     {
         std::stable_sort(elements.begin(), elements.end(), less);
     }
@@ -92,7 +93,6 @@ private:
     int capacityIncrement = 0;
 };
 
-template <typename T>
-using JavaVectorPtr = std::shared_ptr<JavaVector<T>>;
+template <typename T> using JavaVectorPtr = std::shared_ptr<JavaVector<T>>;
 
 } // namespace platform

@@ -18,12 +18,12 @@ QString defaultCountryCode()
 } // namespace
 
 Address::Address()
-    : Address_(Lines, QString("")),
-      AddressPC(""),
-      AddressCountry(defaultCountryCode()),
-      AddressTel(""),
-      AddressContTel(""),
-      Email("")
+    : Address_(Lines, QString(""))
+    , AddressPC("")
+    , AddressCountry(defaultCountryCode())
+    , AddressTel("")
+    , AddressContTel("")
+    , Email("")
 {
 }
 
@@ -64,7 +64,7 @@ void Address::setContactTelephone(const QString &telephone)
 }
 
 void Address::setAddress(const QString &line1, const QString &line2, const QString &line3,
-                         const QString &line4, const QString &postCode)
+    const QString &line4, const QString &postCode)
 {
     Address_.at(0) = line1;
     Address_.at(1) = line2;
@@ -73,8 +73,8 @@ void Address::setAddress(const QString &line1, const QString &line2, const QStri
     AddressPC = postCode;
 }
 
-void Address::setAddress(const QString &line1, const QString &line2, const QString &line3,
-                         const QString &postCode)
+void Address::setAddress(
+    const QString &line1, const QString &line2, const QString &line3, const QString &postCode)
 {
     setAddress(line1, line2, line3, QString(""), postCode);
 }
@@ -105,11 +105,8 @@ bool Address::isValid() const
 bool Address::isIdentical(const Identicalable &other) const
 {
     const auto &address = dynamic_cast<const Address &>(other);
-    return Address_ == address.Address_
-        && AddressPC == address.AddressPC
-        && AddressTel == address.AddressTel
-        && AddressContTel == address.AddressContTel
-        && Email == address.Email
+    return Address_ == address.Address_ && AddressPC == address.AddressPC && AddressTel == address.AddressTel
+        && AddressContTel == address.AddressContTel && Email == address.Email
         && AddressCountry == address.AddressCountry;
 }
 
@@ -151,8 +148,7 @@ bool Address::checkTelephone()
 bool Address::checkPostAddress()
 {
     if (Address_.at(0).isEmpty()) {
-        errorMsg = ErrorMessage("Postal Address Is Not Valid",
-                                "Please enter first line of postal address");
+        errorMsg = ErrorMessage("Postal Address Is Not Valid", "Please enter first line of postal address");
         return false;
     }
     if (AddressPC.isEmpty()) {
@@ -173,8 +169,8 @@ bool Address::checkEmailAddress()
 bool Address::checkContactTelephone()
 {
     // The texts are left in place whether or not the check passes.
-    errorMsg = ErrorMessage("Contact Telephone Number Is Not Valid",
-                            "Please enter a contact telephone number");
+    errorMsg
+        = ErrorMessage("Contact Telephone Number Is Not Valid", "Please enter a contact telephone number");
     return !AddressContTel.isEmpty();
 }
 

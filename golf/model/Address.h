@@ -44,10 +44,10 @@ public:
 
     // The post code is always the last argument; the four-line form clears
     // line 4, the shorter forms leave the lines they do not name alone.
-    void setAddress(const QString &line1, const QString &line2, const QString &line3,
-                    const QString &line4, const QString &postCode);
-    void setAddress(const QString &line1, const QString &line2, const QString &line3,
-                    const QString &postCode);
+    void setAddress(const QString &line1, const QString &line2, const QString &line3, const QString &line4,
+        const QString &postCode);
+    void setAddress(
+        const QString &line1, const QString &line2, const QString &line3, const QString &postCode);
     void setAddress(const QString &line1, const QString &line2, const QString &postCode);
     void setAddress(const QString &line1, const QString &postCode);
     // Line numbers run 1 to 4; any other throws std::out_of_range.

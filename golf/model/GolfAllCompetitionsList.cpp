@@ -39,8 +39,8 @@ void GolfAllCompetitionsList::sort()
     std::vector<std::pair<qint64, Competition>> keyed;
     for (const auto &competition : list->items())
         keyed.emplace_back(endDate(competition, now), competition);
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto &a, const auto &b) { return a.first > b.first; });
+    std::stable_sort(
+        keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
     list->clear();
     for (auto &entry : keyed)
         list->add(std::move(entry.second));

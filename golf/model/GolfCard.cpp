@@ -15,13 +15,13 @@
 namespace golf {
 
 GolfCard::GolfCard()
-    : Player(std::make_shared<GolfPlayer>()),
-      Course(std::make_shared<GolfCourse>()),
-      CourseCard(std::make_shared<GolfCourseCard>()),
-      CompetitionRef(QStringLiteral("")),
-      Handicap(std::make_shared<GolfHandicap>()),
-      Date(QDateTime::currentMSecsSinceEpoch()),
-      ApplyHandicapDate(Date)
+    : Player(std::make_shared<GolfPlayer>())
+    , Course(std::make_shared<GolfCourse>())
+    , CourseCard(std::make_shared<GolfCourseCard>())
+    , CompetitionRef(QStringLiteral(""))
+    , Handicap(std::make_shared<GolfHandicap>())
+    , Date(QDateTime::currentMSecsSinceEpoch())
+    , ApplyHandicapDate(Date)
 {
 }
 
@@ -40,7 +40,7 @@ GolfCardPtr GolfCard::clone() const
 
 void GolfCard::setRoundDetails(const GolfCourseCard &courseCard)
 {
-    std::array<int, GolfCardHoles::HoleCount> scores{};
+    std::array<int, GolfCardHoles::HoleCount> scores {};
     for (int hole = 1; hole <= GolfCardHoles::HoleCount; ++hole)
         scores[std::size_t(hole - 1)] = getHoles()->getHoleScore(hole);
     CourseCard = courseCard.clone();
@@ -79,7 +79,8 @@ void GolfCard::setCard(const GolfCourseCard &courseCard)
 bool GolfCard::isValid(int cardType)
 {
     const bool valid = CourseCard->isValid()
-        && (cardType == STROKE_PLAY ? CourseCard->isStrokeScoreValid() : CourseCard->isStablefordScoreValid());
+        && (cardType == STROKE_PLAY ? CourseCard->isStrokeScoreValid()
+                                    : CourseCard->isStablefordScoreValid());
     if (!valid)
         errorMsg = CourseCard->getErrorMsg();
     return valid;
@@ -100,18 +101,18 @@ QString GolfCard::getFullName() const
 
 QList<qint64> GolfCard::getDiaryDates() const
 {
-    return {Date};
+    return { Date };
 }
 
 QStringList GolfCard::getDiaryNames() const
 {
     // A card without a player (a damaged file) still has its diary entry.
-    return {QStringLiteral("Practice Card - ") + (Player ? Player->getFullName(false) : QString())};
+    return { QStringLiteral("Practice Card - ") + (Player ? Player->getFullName(false) : QString()) };
 }
 
 QStringList GolfCard::getDiaryLinks() const
 {
-    return {QStringLiteral("")};
+    return { QStringLiteral("") };
 }
 
 QString GolfCard::getDateNoTime() const

@@ -17,9 +17,9 @@ bool between(int value, int low, int high)
 } // namespace
 
 GolfCardList::GolfCardList()
-    : CardList(std::make_shared<platform::JavaVector<GolfCardPtr>>()),
-      CurrentCard(std::make_shared<GolfCard>()),
-      name(QStringLiteral(""))
+    : CardList(std::make_shared<platform::JavaVector<GolfCardPtr>>())
+    , CurrentCard(std::make_shared<GolfCard>())
+    , name(QStringLiteral(""))
 {
 }
 
@@ -30,19 +30,17 @@ GolfCardList::GolfCardList(const GolfPlayer &player, const GolfCardList &cardLis
         const GolfPlayerPtr &owner = card->getPlayer();
         if (!owner)
             continue;
-        const bool matches = match == PlayerMatch::SameObject ? owner.get() == &player : sameNames(*owner, player);
+        const bool matches
+            = match == PlayerMatch::SameObject ? owner.get() == &player : sameNames(*owner, player);
         if (matches)
             append(card);
     }
 }
 
 GolfCardList::GolfCardList(const GolfPlayerPtr &player, const GolfCardList &cardList,
-                           std::optional<qint64> from, std::optional<qint64> to,
-                           int parLow, int parHigh, int netLow, int netHigh,
-                           int grossLow, int grossHigh, int holesLow, int holesHigh,
-                           int stablefordLow, int stablefordHigh,
-                           const GolfCoursePtr &course, const QString &competitionName,
-                           bool practiceOnly)
+    std::optional<qint64> from, std::optional<qint64> to, int parLow, int parHigh, int netLow, int netHigh,
+    int grossLow, int grossHigh, int holesLow, int holesHigh, int stablefordLow, int stablefordHigh,
+    const GolfCoursePtr &course, const QString &competitionName, bool practiceOnly)
     : GolfCardList()
 {
     const auto passes = [&](const GolfCard &card) {
@@ -59,8 +57,7 @@ GolfCardList::GolfCardList(const GolfPlayerPtr &player, const GolfCardList &card
         if (to && card.getDateTime() > *to)
             return false;
         const GolfCardHoles &holes = *card.getHoles();
-        return between(holes.getPar(), parLow, parHigh)
-            && between(holes.getNetScore(), netLow, netHigh)
+        return between(holes.getPar(), parLow, parHigh) && between(holes.getNetScore(), netLow, netHigh)
             && between(holes.getScore(), grossLow, grossHigh)
             && between(holes.getEnabledHoles(), holesLow, holesHigh)
             && between(holes.getStableford(), stablefordLow, stablefordHigh);

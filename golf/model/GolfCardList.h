@@ -18,8 +18,7 @@ class GolfCardList;
 using GolfCardListPtr = std::shared_ptr<GolfCardList>;
 
 // Cards, always kept in date order (earliest first).
-class GolfCardList : public platform::objstream::Storable,
-                     public RecordList<GolfCardList, GolfCard>
+class GolfCardList : public platform::objstream::Storable, public RecordList<GolfCardList, GolfCard>
 {
 public:
     static const platform::objstream::ClassForm &storedForm();
@@ -27,26 +26,23 @@ public:
     // How a card's player is matched by the player constructor.
     enum class PlayerMatch {
         SameObject, // the card's Player is this very player object
-        SameNames,  // same first name and surname, case-sensitive
+        SameNames, // same first name and surname, case-sensitive
     };
 
     // Empty, with an empty name and a new empty current card.
     GolfCardList();
     // A new list of the given list's cards of the player, in list order.
-    GolfCardList(const GolfPlayer &player, const GolfCardList &cardList,
-                 PlayerMatch match = PlayerMatch::SameObject);
+    GolfCardList(
+        const GolfPlayer &player, const GolfCardList &cardList, PlayerMatch match = PlayerMatch::SameObject);
     // The card search: the given list's cards, in list order and not copied,
     // that pass every criterion. A null player, course or date and a null
     // competition name are not tested; each pair of numbers is an inclusive
     // range of par, net score, gross score, enabled holes and stableford
     // points (0 and 100000 for "Any").
-    GolfCardList(const GolfPlayerPtr &player, const GolfCardList &cardList,
-                 std::optional<qint64> from, std::optional<qint64> to,
-                 int parLow, int parHigh, int netLow, int netHigh,
-                 int grossLow, int grossHigh, int holesLow, int holesHigh,
-                 int stablefordLow, int stablefordHigh,
-                 const GolfCoursePtr &course, const QString &competitionName,
-                 bool practiceOnly);
+    GolfCardList(const GolfPlayerPtr &player, const GolfCardList &cardList, std::optional<qint64> from,
+        std::optional<qint64> to, int parLow, int parHigh, int netLow, int netHigh, int grossLow,
+        int grossHigh, int holesLow, int holesHigh, int stablefordLow, int stablefordHigh,
+        const GolfCoursePtr &course, const QString &competitionName, bool practiceOnly);
 
     // A new list of the same card records.
     GolfCardListPtr clone() const;

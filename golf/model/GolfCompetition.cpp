@@ -36,14 +36,14 @@ const std::vector<GolfCardPtr> &diaryRounds(const GolfCardListPtr &rounds)
 } // namespace
 
 GolfCompetition::GolfCompetition()
-    : CompName(QStringLiteral("Practice")),
-      CompRoundList(std::make_shared<GolfCardList>()),
-      CompCardsList(std::make_shared<GolfCardList>()),
-      CompPlayerList(std::make_shared<GolfPlayerList>()),
-      disqualifiedPlayerList(std::make_shared<GolfPlayerList>()),
-      leagueScoringSystem(std::make_shared<GolfLeagueScoringSystem>()),
-      trophyPicture(std::make_shared<GolfPicture>()),
-      sponsor(std::make_shared<GolfSponsor>())
+    : CompName(QStringLiteral("Practice"))
+    , CompRoundList(std::make_shared<GolfCardList>())
+    , CompCardsList(std::make_shared<GolfCardList>())
+    , CompPlayerList(std::make_shared<GolfPlayerList>())
+    , disqualifiedPlayerList(std::make_shared<GolfPlayerList>())
+    , leagueScoringSystem(std::make_shared<GolfLeagueScoringSystem>())
+    , trophyPicture(std::make_shared<GolfPicture>())
+    , sponsor(std::make_shared<GolfSponsor>())
 {
 }
 
@@ -154,7 +154,7 @@ bool GolfCompetition::isValid()
 {
     if (CompName.isEmpty()) {
         errorMsg = ErrorMessage(QStringLiteral("Competition name is not valid"),
-                                QStringLiteral("Please enter a Competition name"));
+            QStringLiteral("Please enter a Competition name"));
         return false;
     }
     return true;
@@ -165,7 +165,7 @@ bool GolfCompetition::amend(GolfCompetition &newCompetition, GolfCompetitionList
     for (const auto &other : competitionList.items()) {
         if (other.get() != this && other->getName() == newCompetition.getName()) {
             errorMsg = ErrorMessage(QStringLiteral("Competition Already Exists"),
-                                    QStringLiteral("This competition name is already taken, please choose another"));
+                QStringLiteral("This competition name is already taken, please choose another"));
             return false;
         }
     }
@@ -215,8 +215,7 @@ void GolfCompetition::AmendCompetition(GolfCompetition &newCompetition)
             break;
         }
     }
-    newCompetition.completeRounds =
-        std::min<int>(newCompetition.completeRounds, int(newRounds.size()));
+    newCompetition.completeRounds = std::min<int>(newCompetition.completeRounds, int(newRounds.size()));
 
     GolfCardList &cards = *newCompetition.CompCardsList;
     cards.setFirst();
@@ -326,7 +325,7 @@ void GolfCompetition::removeUnwantedCards()
 }
 
 void GolfCompetition::resetHandicaps(GolfCardList &cardList, const GolfHandicapResetList &resetList,
-                                     const GolfCompetitionList &competitionList)
+    const GolfCompetitionList &competitionList)
 {
     const CompetitionCardSources competitions = competitionList.getCardSources();
     for (const auto &player : CompPlayerList->items()) {

@@ -35,9 +35,7 @@ using GolfCompetitionPtr = std::shared_ptr<GolfCompetition>;
 // rounds (one round card each), competitors, their cards, tie rules,
 // handicap allowance and rule, league points table, play-offs, trophy and
 // sponsor. Standings are computed from it on demand.
-class GolfCompetition : public platform::objstream::Storable,
-                        public Diarisable,
-                        public CompetitionCardSource
+class GolfCompetition : public platform::objstream::Storable, public Diarisable, public CompetitionCardSource
 {
 public:
     static const platform::objstream::ClassForm &storedForm();
@@ -142,7 +140,7 @@ public:
     void removeUnwantedCards();
     // Recomputes the playing handicap on every card of every competitor.
     void resetHandicaps(GolfCardList &cardList, const GolfHandicapResetList &resetList,
-                        const GolfCompetitionList &competitionList);
+        const GolfCompetitionList &competitionList);
     // A first-place play-off of the players level with the leader, or none
     // for a single leader.
     void setWinnerPlayoffList();

@@ -9,9 +9,9 @@
 namespace golf {
 
 GolfCompetitionList::GolfCompetitionList()
-    : CompetitionList(std::make_shared<platform::JavaVector<GolfCompetitionPtr>>()),
-      CurrentCompetition(std::make_shared<GolfCompetition>()),
-      Name(QStringLiteral(""))
+    : CompetitionList(std::make_shared<platform::JavaVector<GolfCompetitionPtr>>())
+    , CurrentCompetition(std::make_shared<GolfCompetition>())
+    , Name(QStringLiteral(""))
 {
 }
 
@@ -39,8 +39,8 @@ void GolfCompetitionList::sort()
         const qint64 end = competition->getNoRounds() == 0 ? now : competition->getEndDate();
         keyed.emplace_back(end, competition);
     }
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto &a, const auto &b) { return a.first > b.first; });
+    std::stable_sort(
+        keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
     storage().clear();
     for (auto &entry : keyed)
         append(std::move(entry.second));
@@ -57,9 +57,8 @@ bool GolfCompetitionList::deleteCurrent()
 bool GolfCompetitionList::alreadyExists(const GolfCompetition &competition) const
 {
     const auto &all = items();
-    return std::any_of(all.begin(), all.end(), [&](const GolfCompetitionPtr &c) {
-        return c->getName() == competition.getName();
-    });
+    return std::any_of(all.begin(), all.end(),
+        [&](const GolfCompetitionPtr &c) { return c->getName() == competition.getName(); });
 }
 
 GolfCompetitionPtr GolfCompetitionList::getCompetition(const QString &name)

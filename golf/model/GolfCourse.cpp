@@ -10,8 +10,7 @@ namespace golf {
 
 namespace {
 
-template <typename Facility>
-std::shared_ptr<Facility> cloned(const std::shared_ptr<Facility> &facility)
+template <typename Facility> std::shared_ptr<Facility> cloned(const std::shared_ptr<Facility> &facility)
 {
     return facility ? facility->clone() : nullptr;
 }
@@ -29,7 +28,9 @@ bool sameFacility(const std::shared_ptr<Facility> &mine, const std::shared_ptr<F
 } // namespace
 
 GolfCourse::GolfCourse()
-    : CourseName(""), CourseAddress(std::make_shared<Address>()), website("")
+    : CourseName("")
+    , CourseAddress(std::make_shared<Address>())
+    , website("")
 {
 }
 
@@ -75,8 +76,7 @@ bool GolfCourse::isValid()
         return false;
     }
     if (CourseAddress && !CourseAddress->isValid()) {
-        errorMsg = ErrorMessage(CourseAddress->getError().getTitle(),
-                                CourseAddress->getError().getMessage());
+        errorMsg = ErrorMessage(CourseAddress->getError().getTitle(), CourseAddress->getError().getMessage());
         return false;
     }
     return true;
@@ -88,10 +88,9 @@ bool GolfCourse::isIdentical(const Identicalable &other) const
     if (CourseName != course.CourseName || website != course.website)
         return false;
     if (!sameFacility(shop, course.shop) || !sameFacility(clubHouse, course.clubHouse)
-        || !sameFacility(range, course.range)
-        || !sameFacility(practiceGround, course.practiceGround)
-        || !sameFacility(practiceGreen, course.practiceGreen)
-        || !sameFacility(carts, course.carts) || !sameFacility(pro, course.pro))
+        || !sameFacility(range, course.range) || !sameFacility(practiceGround, course.practiceGround)
+        || !sameFacility(practiceGreen, course.practiceGreen) || !sameFacility(carts, course.carts)
+        || !sameFacility(pro, course.pro))
         return false;
     if (!CourseAddress || !course.CourseAddress)
         return !CourseAddress && !course.CourseAddress;
@@ -157,8 +156,8 @@ bool GolfCourse::amend(GolfCourse &newValues, GolfCourseList &courseList)
 {
     for (const GolfCoursePtr &other : courseList.items()) {
         if (other.get() != this && other->CourseName == newValues.CourseName) {
-            errorMsg = ErrorMessage("Course Already Exists",
-                                    "This course name is already taken, please choose another");
+            errorMsg = ErrorMessage(
+                "Course Already Exists", "This course name is already taken, please choose another");
             return false;
         }
     }
@@ -194,8 +193,8 @@ void GolfCourse::setCourseAddress(AddressPtr address)
 bool GolfCourse::addCourse(GolfCourseList &courseList)
 {
     if (courseList.alreadyExists(*this)) {
-        errorMsg = ErrorMessage("Course Already Exists",
-                                "Please enter a new course name or amend the original");
+        errorMsg
+            = ErrorMessage("Course Already Exists", "Please enter a new course name or amend the original");
         return false;
     }
     return courseList.add(shared_from_this());

@@ -30,9 +30,7 @@ using GolfCoursePtr = std::shared_ptr<GolfCourse>;
 
 // A golf course of the course list. Its tee sets are course cards that point
 // to it; a facility record present means the course has that facility.
-class GolfCourse : public Identicalable,
-                   public Uploadable,
-                   public std::enable_shared_from_this<GolfCourse>
+class GolfCourse : public Identicalable, public Uploadable, public std::enable_shared_from_this<GolfCourse>
 {
 public:
     // The fields the data file holds, in the protocol's stream form.

@@ -22,8 +22,8 @@ bool sameCourseAndName(const GolfCourseCard &a, const GolfCourseCard &b)
 } // namespace
 
 GolfCourseCardList::GolfCourseCardList()
-    : CourseCardList(std::make_shared<platform::JavaVector<GolfCourseCardPtr>>()),
-      CurrentCourseCard(std::make_shared<GolfCourseCard>())
+    : CourseCardList(std::make_shared<platform::JavaVector<GolfCourseCardPtr>>())
+    , CurrentCourseCard(std::make_shared<GolfCourseCard>())
 {
 }
 
@@ -69,7 +69,7 @@ bool GolfCourseCardList::alreadyExists(const GolfCourseCard &card) const
 GolfCourseCardPtr GolfCourseCardList::getMatchingCard(const GolfCourseCard &card) const
 {
     const auto it = std::find_if(items().begin(), items().end(),
-                                 [&](const GolfCourseCardPtr &c) { return sameCourseAndName(*c, card); });
+        [&](const GolfCourseCardPtr &c) { return sameCourseAndName(*c, card); });
     return it == items().end() ? nullptr : *it;
 }
 

@@ -7,14 +7,15 @@
 namespace golf {
 
 GolfCourseList::GolfCourseList()
-    : CourseList(std::make_shared<platform::JavaVector<GolfCoursePtr>>()),
-      CurrentCourse(std::make_shared<GolfCourse>()),
-      Name(QStringLiteral(""))
+    : CourseList(std::make_shared<platform::JavaVector<GolfCoursePtr>>())
+    , CurrentCourse(std::make_shared<GolfCourse>())
+    , Name(QStringLiteral(""))
 {
 }
 
 GolfCourseList::GolfCourseList(ShareStorage, const GolfCourseList &list)
-    : CourseList(list.CourseList), Name(QStringLiteral(""))
+    : CourseList(list.CourseList)
+    , Name(QStringLiteral(""))
 {
 }
 
@@ -30,8 +31,8 @@ bool GolfCourseList::alreadyExists(const GolfCourse &course) const
 
 GolfCoursePtr GolfCourseList::getCourse(const QString &name) const
 {
-    const auto it = std::find_if(items().begin(), items().end(),
-                                 [&](const GolfCoursePtr &c) { return c->getName() == name; });
+    const auto it = std::find_if(
+        items().begin(), items().end(), [&](const GolfCoursePtr &c) { return c->getName() == name; });
     return it == items().end() ? nullptr : *it;
 }
 

@@ -17,8 +17,7 @@ class GolfCourseList;
 using GolfCourseListPtr = std::shared_ptr<GolfCourseList>;
 
 // The courses of a data file, kept in name order while order is 'C' (or 'P').
-class GolfCourseList : public platform::objstream::Storable,
-                       public RecordList<GolfCourseList, GolfCourse>
+class GolfCourseList : public platform::objstream::Storable, public RecordList<GolfCourseList, GolfCourse>
 {
 public:
     static const platform::objstream::ClassForm &storedForm();

@@ -16,7 +16,7 @@ public:
     using Color = quint32;
 
     GolfGraphLine(platform::JavaVectorPtr<GolfGraphPlot> points, Color lineColor, bool showLine,
-                  Color innerPlotColor, Color outerPlotColor);
+        Color innerPlotColor, Color outerPlotColor);
 
     const QString &getName() const { return Name; }
     void setName(const QString &name) { Name = name; }

@@ -3,7 +3,10 @@
 namespace golf {
 
 GolfGraphPlot::GolfGraphPlot(double x, double y, const QString &pointName, const QString &xTitle)
-    : x(x), y(y), pointName(pointName), xTitle(xTitle)
+    : x(x)
+    , y(y)
+    , pointName(pointName)
+    , xTitle(xTitle)
 {
 }
 

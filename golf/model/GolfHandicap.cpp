@@ -6,7 +6,9 @@
 namespace golf {
 
 GolfHandicap::GolfHandicap(float handicap, float highest, float lowest)
-    : Handicap(handicap), Highest(highest), Lowest(lowest)
+    : Handicap(handicap)
+    , Highest(highest)
+    , Lowest(lowest)
 {
 }
 

@@ -6,16 +6,16 @@ namespace golf {
 
 namespace {
 
-constexpr std::array<GolfHandicapBand, GolfHandicapBands::BandCount> categoryBands{{
-    {-10.0f, 5.44f, 0.1f, 0.1f, 1},
-    {5.46f, 12.44f, 0.2f, 0.1f, 2},
-    {12.46f, 20.44f, 0.3f, 0.1f, 3},
-    {20.46f, 28.44f, 0.4f, 0.1f, 4},
-    {28.46f, 36.44f, 0.5f, 0.1f, 5},
-}};
+constexpr std::array<GolfHandicapBand, GolfHandicapBands::BandCount> categoryBands { {
+    { -10.0f, 5.44f, 0.1f, 0.1f, 1 },
+    { 5.46f, 12.44f, 0.2f, 0.1f, 2 },
+    { 12.46f, 20.44f, 0.3f, 0.1f, 3 },
+    { 20.46f, 28.44f, 0.4f, 0.1f, 4 },
+    { 28.46f, 36.44f, 0.5f, 0.1f, 5 },
+} };
 
-const GolfHandicapBand *bandHolding(const std::array<GolfHandicapBand, GolfHandicapBands::BandCount> &bands,
-                                    float h)
+const GolfHandicapBand *bandHolding(
+    const std::array<GolfHandicapBand, GolfHandicapBands::BandCount> &bands, float h)
 {
     for (const auto &b : bands) {
         if (b.from < h && h < b.to)
@@ -27,7 +27,11 @@ const GolfHandicapBand *bandHolding(const std::array<GolfHandicapBand, GolfHandi
 } // namespace
 
 GolfHandicapBands::GolfHandicapBands(int sex, int type)
-    : type(type), sex(sex), max(sex == 0 ? 28.0f : 36.0f), min(-10.0f), band(categoryBands)
+    : type(type)
+    , sex(sex)
+    , max(sex == 0 ? 28.0f : 36.0f)
+    , min(-10.0f)
+    , band(categoryBands)
 {
 }
 

@@ -53,12 +53,11 @@ int netScoreAt(const GolfCard &card, int playingHandicap)
 } // namespace
 
 GolfHandicapList::GolfHandicapList(const GolfPlayerPtr &player, const GolfCardList &cardList,
-                                   const GolfHandicapResetList &resetList,
-                                   const CompetitionCardSources &competitionList)
-    : HandicapList(std::make_shared<platform::JavaVector<Item>>()),
-      player(player),
-      bands(player ? player->getSex() : GolfPlayer::MALE, 0),
-      Rule(player && player->get3CardRule())
+    const GolfHandicapResetList &resetList, const CompetitionCardSources &competitionList)
+    : HandicapList(std::make_shared<platform::JavaVector<Item>>())
+    , player(player)
+    , bands(player ? player->getSex() : GolfPlayer::MALE, 0)
+    , Rule(player && player->get3CardRule())
 {
     if (!player)
         throw std::invalid_argument("a handicap history needs a player");
@@ -66,7 +65,7 @@ GolfHandicapList::GolfHandicapList(const GolfPlayerPtr &player, const GolfCardLi
     // Gathered in the order the items are added, then put in date order with a
     // stable sort: the same order as adding them one by one, without the cost
     // of inserting into the middle of a long history.
-    std::vector<Item> items{player};
+    std::vector<Item> items { player };
     for (const GolfCardPtr &card : cardList.items()) {
         if (card->getPlayer() == player && card->getHandicapFrom() && card->getApplyHandicapDate())
             items.emplace_back(card);
@@ -82,9 +81,8 @@ GolfHandicapList::GolfHandicapList(const GolfPlayerPtr &player, const GolfCardLi
                 items.emplace_back(card);
         }
     }
-    std::stable_sort(items.begin(), items.end(), [](const Item &a, const Item &b) {
-        return effectiveDate(a) < effectiveDate(b);
-    });
+    std::stable_sort(items.begin(), items.end(),
+        [](const Item &a, const Item &b) { return effectiveDate(a) < effectiveDate(b); });
     for (Item &item : items)
         HandicapList->add(std::move(item));
     setFirst();
@@ -102,9 +100,7 @@ bool GolfHandicapList::add(const Item &item)
         // items of one date keep the order in which they were added.
         const auto &items = HandicapList->items();
         const auto at = std::upper_bound(items.begin(), items.end(), effectiveDate(item),
-                                         [](qint64 date, const Item &other) {
-                                             return date < effectiveDate(other);
-                                         });
+            [](qint64 date, const Item &other) { return date < effectiveDate(other); });
         index = int(at - items.begin());
     }
     HandicapList->insert(index, item);
@@ -171,11 +167,11 @@ GolfHandicapList::Timeline GolfHandicapList::computeTimeline() const
     // The figures before the first dated item are those of the player alone.
     const auto beforeDatedItem = [&] {
         if (result.figures.empty())
-            result.figures.push_back({h, highest, lowest});
+            result.figures.push_back({ h, highest, lowest });
     };
     const auto takeEffect = [&](qint64 date) {
         result.dates.push_back(date);
-        result.figures.push_back({h, highest, lowest});
+        result.figures.push_back({ h, highest, lowest });
     };
     const auto lowestAndHighest = [&] {
         lowest = std::min(lowest, h);
@@ -203,8 +199,8 @@ GolfHandicapList::Timeline GolfHandicapList::computeTimeline() const
                     threeCard = false;
                 }
             } else {
-                const int diff = card.getCourseCard()->getSSS()
-                    - netScoreAt(card, GolfHandicap::roundToWhole(h));
+                const int diff
+                    = card.getCourseCard()->getSSS() - netScoreAt(card, GolfHandicap::roundToWhole(h));
                 if (h < bands.getMax()) {
                     // Rounding of the 32-bit sums can leave a figure a hair
                     // below the maximum; a rise still stops at the maximum.
@@ -270,7 +266,7 @@ int GolfHandicapList::getHandicap(qint64 date, float multiplier) const
 }
 
 void GolfHandicapList::updateHandicaps(const GolfPlayer &cardsOf, const GolfCardList &cardList,
-                                       const CompetitionCardSources &competitionList) const
+    const CompetitionCardSources &competitionList) const
 {
     rewriteCards(cardsOf, cardList.items());
     for (const CompetitionCardSourcePtr &competition : competitionList) {
@@ -294,7 +290,7 @@ platform::JavaVectorPtr<GolfGraphPlot> GolfHandicapList::getGraphList() const
         if (const auto *card = std::get_if<GolfCardPtr>(&item)) {
             const qint64 date = (*card)->getDateTime();
             plots->add(GolfGraphPlot(double(date), double(getFloatHandicap(date)), QStringLiteral(""),
-                                     platform::formatDate(date, GraphDatePattern)));
+                platform::formatDate(date, GraphDatePattern)));
         }
     }
     return plots;
@@ -308,7 +304,7 @@ platform::JavaVectorPtr<GolfGraphPlot> GolfHandicapList::getCardGraphList() cons
             const qint64 date = (*card)->getDateTime();
             const GolfCardHoles &holes = *(*card)->getHoles();
             plots->add(GolfGraphPlot(double(date), double(holes.getScore() - holes.getPar()),
-                                     QStringLiteral(""), platform::formatDate(date, GraphDatePattern)));
+                QStringLiteral(""), platform::formatDate(date, GraphDatePattern)));
         }
     }
     return plots;
@@ -316,7 +312,7 @@ platform::JavaVectorPtr<GolfGraphPlot> GolfHandicapList::getCardGraphList() cons
 
 int GolfHandicapList::getUSACardsCount(int n)
 {
-    static constexpr int bestCards[] = {0, 0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 8, 9};
+    static constexpr int bestCards[] = { 0, 0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 8, 9 };
     if (n < 0 || n >= int(std::size(bestCards)))
         return 10;
     return bestCards[n];

@@ -36,8 +36,7 @@ public:
     // for handicap), its resets (matched by the player's name) and the cards
     // of its stroke-play competitions. The cursor is before the first item.
     GolfHandicapList(const GolfPlayerPtr &player, const GolfCardList &cardList,
-                     const GolfHandicapResetList &resetList,
-                     const CompetitionCardSources &competitionList);
+        const GolfHandicapResetList &resetList, const CompetitionCardSources &competitionList);
     // A copy would share the history but not the figures worked out from it.
     GolfHandicapList(const GolfHandicapList &) = delete;
     GolfHandicapList &operator=(const GolfHandicapList &) = delete;
@@ -73,7 +72,7 @@ public:
     // player (this very object) and every one of his cards in every
     // competition, stroke play and stableford alike.
     void updateHandicaps(const GolfPlayer &player, const GolfCardList &cardList,
-                         const CompetitionCardSources &competitionList) const;
+        const CompetitionCardSources &competitionList) const;
 
     // The handicap series of the handicap graph: per card of the history, its
     // date and the exact handicap at it.

@@ -8,8 +8,8 @@
 namespace golf {
 
 GolfHandicapReset::GolfHandicapReset()
-    : Player(std::make_shared<GolfPlayer>()),
-      ApplyHandicapDate(QDateTime::currentMSecsSinceEpoch())
+    : Player(std::make_shared<GolfPlayer>())
+    , ApplyHandicapDate(QDateTime::currentMSecsSinceEpoch())
 {
 }
 

@@ -3,8 +3,8 @@
 namespace golf {
 
 GolfHandicapResetList::GolfHandicapResetList()
-    : HandicapResetList(std::make_shared<platform::JavaVector<GolfHandicapResetPtr>>()),
-      CurrentHandicapReset(std::make_shared<GolfHandicapReset>())
+    : HandicapResetList(std::make_shared<platform::JavaVector<GolfHandicapResetPtr>>())
+    , CurrentHandicapReset(std::make_shared<GolfHandicapReset>())
 {
 }
 

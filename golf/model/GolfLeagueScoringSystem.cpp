@@ -17,7 +17,13 @@ void GolfLeagueScoringSystem::setStandardTable()
 {
     clearTable();
     static constexpr int lines[][3] = {
-        {1, 1, 10}, {2, 2, 8}, {3, 3, 6}, {4, 4, 5}, {5, 5, 4}, {6, 6, 3}, {7, 10, 2},
+        { 1, 1, 10 },
+        { 2, 2, 8 },
+        { 3, 3, 6 },
+        { 4, 4, 5 },
+        { 5, 5, 4 },
+        { 6, 6, 3 },
+        { 7, 10, 2 },
     };
     for (const auto &l : lines)
         insertTableLine(std::make_shared<GolfLeagueScoringTableLine>(l[0], l[1], l[2]));
@@ -86,9 +92,7 @@ void GolfLeagueScoringSystem::insertTableLine(const GolfLeagueScoringTableLinePt
 void GolfLeagueScoringSystem::sortTable()
 {
     systemTable->stableSort([](const GolfLeagueScoringTableLinePtr &a,
-                               const GolfLeagueScoringTableLinePtr &b) {
-        return a->compareTo(*b) < 0;
-    });
+                                const GolfLeagueScoringTableLinePtr &b) { return a->compareTo(*b) < 0; });
 }
 
 int GolfLeagueScoringSystem::getPtsScored(int players, int place) const

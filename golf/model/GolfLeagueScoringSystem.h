@@ -46,10 +46,7 @@ public:
     int getOtherScore() const { return otherScore; }
     void setOtherScore(int score) { otherScore = score; }
 
-    const platform::JavaVector<GolfLeagueScoringTableLinePtr> &getSystemTable() const
-    {
-        return *systemTable;
-    }
+    const platform::JavaVector<GolfLeagueScoringTableLinePtr> &getSystemTable() const { return *systemTable; }
 
     // Its own list holding the same (unchanging) line objects.
     GolfLeagueScoringSystemPtr clone() const;

@@ -3,7 +3,9 @@
 namespace golf {
 
 GolfLeagueScoringTableLine::GolfLeagueScoringTableLine(int first, int last, int points)
-    : first(first), last(last), points(points)
+    : first(first)
+    , last(last)
+    , points(points)
 {
 }
 

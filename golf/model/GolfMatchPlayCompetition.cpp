@@ -31,14 +31,14 @@ bool isPlayer(int side)
 } // namespace
 
 GolfMatchPlayCompetition::GolfMatchPlayCompetition()
-    : CompName(QStringLiteral("New Competition")),
-      ties(std::make_shared<platform::JavaVector<GolfMatchPlayTiePtr>>()),
-      competitors(std::make_shared<GolfPlayerList>()),
-      endDate(QDateTime::currentMSecsSinceEpoch()),
-      startDate(endDate),
-      trophyPicture(std::make_shared<GolfPicture>()),
-      sponsor(std::make_shared<GolfSponsor>()),
-      random([] { return QRandomGenerator::global()->generateDouble(); })
+    : CompName(QStringLiteral("New Competition"))
+    , ties(std::make_shared<platform::JavaVector<GolfMatchPlayTiePtr>>())
+    , competitors(std::make_shared<GolfPlayerList>())
+    , endDate(QDateTime::currentMSecsSinceEpoch())
+    , startDate(endDate)
+    , trophyPicture(std::make_shared<GolfPicture>())
+    , sponsor(std::make_shared<GolfSponsor>())
+    , random([] { return QRandomGenerator::global()->generateDouble(); })
 {
 }
 
@@ -119,8 +119,8 @@ GolfMatchPlayTiePtr GolfMatchPlayCompetition::tieAt(int index) const
 int GolfMatchPlayCompetition::indexOf(const GolfMatchPlayTie *tie) const
 {
     const auto &items = ties->items();
-    const auto found = std::find_if(items.begin(), items.end(),
-                                    [tie](const GolfMatchPlayTiePtr &t) { return t.get() == tie; });
+    const auto found = std::find_if(
+        items.begin(), items.end(), [tie](const GolfMatchPlayTiePtr &t) { return t.get() == tie; });
     return found == items.end() ? -1 : int(found - items.begin());
 }
 
@@ -130,7 +130,7 @@ GolfMatchPlayCompetition::TieList GolfMatchPlayCompetition::getRound(int round) 
     // indexes, which point past the list.
     if (round < 1 || round > rounds || ties->isEmpty() || !ties->at(0))
         return {};
-    TieList walk{ties->at(0)};
+    TieList walk { ties->at(0) };
     for (int r = 2; r <= round; ++r) {
         TieList outer;
         outer.reserve(walk.size() * 2);
@@ -223,7 +223,7 @@ QString GolfMatchPlayCompetition::tieName(const GolfMatchPlayTie &tie, int depth
     }
     if (tie.getLeaf()) {
         return QStringLiteral("(") + competitorName(tie.getPlayer1No(), false) + QStringLiteral(" or ")
-               + competitorName(tie.getPlayer2No(), false) + QStringLiteral(")");
+            + competitorName(tie.getPlayer2No(), false) + QStringLiteral(")");
     }
     // Feeders lie further out in a bracket, so a chain longer than the list
     // can only come from a damaged file that loops.
@@ -232,7 +232,7 @@ QString GolfMatchPlayCompetition::tieName(const GolfMatchPlayTie &tie, int depth
         return feeder ? tieName(*feeder, depthLeft - 1) : byeName;
     };
     return QStringLiteral("(") + feederName(tie.getParent1()) + QStringLiteral(" or ")
-           + feederName(tie.getParent2()) + QStringLiteral(")");
+        + feederName(tie.getParent2()) + QStringLiteral(")");
 }
 
 // --- Draw and results ---------------------------------------------------------
@@ -316,9 +316,9 @@ void GolfMatchPlayCompetition::drawFirstRound(int round)
         for (int i = 0; i < count; ++i) {
             const auto &tie = ties->at(first + i);
             if (tie->getPlayer1No() == Tie::BYE)
-                places.push_back({first + i, 1});
+                places.push_back({ first + i, 1 });
             if (tie->getPlayer2No() == Tie::BYE && extra > 0)
-                places.push_back({first + i, 2});
+                places.push_back({ first + i, 2 });
         }
         if (places.empty())
             break;
@@ -426,8 +426,7 @@ void GolfMatchPlayCompetition::completeResults()
     // One pass settles a bye only in ties whose sides were known when the
     // pass reached them; pass again until a chain of byes of any depth is
     // settled. Each change decides a tie or fills an open side, so this ends.
-    while (completeResultsPass()) {
-    }
+    while (completeResultsPass()) { }
     if (!ties->isEmpty() && ties->at(0) && ties->at(0)->getTieComplete())
         competitionComplete = true;
 }
@@ -511,8 +510,8 @@ GolfPlayerListPtr GolfMatchPlayCompetition::getRoundWinners(int) const
 bool GolfMatchPlayCompetition::isValid()
 {
     if (CompName.isEmpty()) {
-        errorMsg = ErrorMessage(QStringLiteral("First name is not valid"),
-                                QStringLiteral("Please enter a Competition name"));
+        errorMsg = ErrorMessage(
+            QStringLiteral("First name is not valid"), QStringLiteral("Please enter a Competition name"));
         return false;
     }
     return true;
@@ -525,7 +524,7 @@ bool GolfMatchPlayCompetition::amend(GolfMatchPlayCompetition &other, GolfMatchP
         const auto &current = list.getCurrent();
         if (current.get() != this && current->CompName == other.CompName) {
             errorMsg = ErrorMessage(QStringLiteral("Competition Already Exists"),
-                                    QStringLiteral("This competition name is already taken, please choose another"));
+                QStringLiteral("This competition name is already taken, please choose another"));
             return false;
         }
     }
@@ -562,18 +561,18 @@ int GolfMatchPlayCompetition::compareTo(const GolfMatchPlayCompetition &other) c
 
 QList<qint64> GolfMatchPlayCompetition::getDiaryDates() const
 {
-    return {startDate, endDate};
+    return { startDate, endDate };
 }
 
 QStringList GolfMatchPlayCompetition::getDiaryNames() const
 {
-    return {CompName + QStringLiteral(" - Starts"), CompName + QStringLiteral(" - Finishes")};
+    return { CompName + QStringLiteral(" - Starts"), CompName + QStringLiteral(" - Finishes") };
 }
 
 QStringList GolfMatchPlayCompetition::getDiaryLinks() const
 {
     const QString link = QStringLiteral("matchplaycompetition.php?COMPNAME=") + CompName;
-    return {link, link};
+    return { link, link };
 }
 
 void GolfMatchPlayCompetition::setCompetitors(const GolfPlayerList &playerList)

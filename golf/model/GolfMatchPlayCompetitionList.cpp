@@ -23,9 +23,8 @@ bool GolfMatchPlayCompetitionList::deleteCurrent()
 
 bool GolfMatchPlayCompetitionList::alreadyExists(const GolfMatchPlayCompetition &competition) const
 {
-    return std::any_of(items().begin(), items().end(), [&](const GolfMatchPlayCompetitionPtr &c) {
-        return c->getName() == competition.getName();
-    });
+    return std::any_of(items().begin(), items().end(),
+        [&](const GolfMatchPlayCompetitionPtr &c) { return c->getName() == competition.getName(); });
 }
 
 GolfMatchPlayCompetitionPtr GolfMatchPlayCompetitionList::getCompetition(const QString &name)

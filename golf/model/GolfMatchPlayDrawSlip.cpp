@@ -7,7 +7,10 @@ const QString byeName = QStringLiteral("Bye");
 }
 
 GolfMatchPlayDrawSlip::GolfMatchPlayDrawSlip(const QString &name, int thisTie, int parent1, int parent2)
-    : name(name), thisTie(thisTie), parent1(parent1), parent2(parent2)
+    : name(name)
+    , thisTie(thisTie)
+    , parent1(parent1)
+    , parent2(parent2)
 {
 }
 

@@ -32,7 +32,9 @@ qint64 now()
 } // namespace
 
 GolfPlayer::GolfPlayer()
-    : Surname(""), FirstName(""), PlayerAddress(std::make_shared<Address>())
+    : Surname("")
+    , FirstName("")
+    , PlayerAddress(std::make_shared<Address>())
 {
 }
 
@@ -134,8 +136,7 @@ bool GolfPlayer::isValid()
         return false;
     }
     if (PlayerAddress && !PlayerAddress->isValid()) {
-        errorMsg = ErrorMessage(PlayerAddress->getError().getTitle(),
-                                PlayerAddress->getError().getMessage());
+        errorMsg = ErrorMessage(PlayerAddress->getError().getTitle(), PlayerAddress->getError().getMessage());
         return false;
     }
     return true;
@@ -182,8 +183,8 @@ bool GolfPlayer::amend(GolfPlayer &newValues, GolfPlayerList &playerList)
     for (const GolfPlayerPtr &other : playerList.items()) {
         if (other.get() != this && other->Surname == newValues.Surname
             && other->FirstName == newValues.FirstName) {
-            errorMsg = ErrorMessage("Player Already Exists",
-                                    "This player name is already taken, please choose another");
+            errorMsg = ErrorMessage(
+                "Player Already Exists", "This player name is already taken, please choose another");
             return false;
         }
     }
@@ -211,8 +212,7 @@ void GolfPlayer::amend(const GolfPlayer &newValues)
 bool GolfPlayer::addPlayer(GolfPlayerList &playerList)
 {
     if (playerList.alreadyExists(*this)) {
-        errorMsg = ErrorMessage("Player Already Exists",
-                                "Please enter a new name or amend the original");
+        errorMsg = ErrorMessage("Player Already Exists", "Please enter a new name or amend the original");
         return false;
     }
     return playerList.add(shared_from_this());

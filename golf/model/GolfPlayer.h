@@ -21,8 +21,7 @@ using GolfPlayerPtr = std::shared_ptr<GolfPlayer>;
 
 // A member of the society. Cards refer to the player record itself, so a
 // player is amended in place and never replaced.
-class GolfPlayer : public platform::objstream::Storable,
-                   public std::enable_shared_from_this<GolfPlayer>
+class GolfPlayer : public platform::objstream::Storable, public std::enable_shared_from_this<GolfPlayer>
 {
 public:
     // The fields the data file holds, in the protocol's stream form.

@@ -12,11 +12,10 @@ namespace golf {
 
 namespace {
 
-const StandardHTML::Color tableColour{0, 75, 0};
+const StandardHTML::Color tableColour { 0, 75, 0 };
 
-const QStringList placeTitles{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                              QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6-10"),
-                              QStringLiteral("Other")};
+const QStringList placeTitles { QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+    QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6-10"), QStringLiteral("Other") };
 
 // The counts under the place titles: 1st to 5th, 6th to 10th, worse.
 QStringList placeCounts(const GolfPlayerLeagueRoundResult &row)
@@ -56,9 +55,9 @@ QString playerHash(const GolfPlayer &player)
 } // namespace
 
 GolfPlayerLeagueResultList::GolfPlayerLeagueResultList(const GolfCompetition &competition)
-    : PlayerOverallResultList(std::make_shared<platform::JavaVector<GolfPlayerResultListPtr>>()),
-      Competition(&competition),
-      Results(std::make_shared<GolfPlayerLeagueRoundResultList>(competition))
+    : PlayerOverallResultList(std::make_shared<platform::JavaVector<GolfPlayerResultListPtr>>())
+    , Competition(&competition)
+    , Results(std::make_shared<GolfPlayerLeagueRoundResultList>(competition))
 {
     for (int round = 1; round <= competition.getNoRounds(); ++round)
         add(competition.getRoundResultsList(round));
@@ -114,9 +113,8 @@ QList<QStringList> GolfPlayerLeagueResultList::resultTable()
     getResults();
     QList<QStringList> table;
     for (const auto &row : Results->items()) {
-        table << (QStringList{QString::number(row->getPos()), row->getPlayer()->getFullName(true)}
-                  + placeCounts(*row)
-                  + QStringList{platform::floatToString(row->getOverallPointsTotal())});
+        table << (QStringList { QString::number(row->getPos()), row->getPlayer()->getFullName(true) }
+            + placeCounts(*row) + QStringList { platform::floatToString(row->getOverallPointsTotal()) });
     }
     return table;
 }
@@ -139,8 +137,8 @@ QString GolfPlayerLeagueResultList::resultHtmlTable()
         html.addCell(row->getPlayer()->getFullName(true), 132, StandardHTML::CellStyle::Plain);
         for (const auto &count : placeCounts(*row))
             html.addCell(count, 34, StandardHTML::CellStyle::Plain);
-        html.addCell(platform::floatToString(row->getOverallPointsTotal()), 49,
-                     StandardHTML::CellStyle::Plain);
+        html.addCell(
+            platform::floatToString(row->getOverallPointsTotal()), 49, StandardHTML::CellStyle::Plain);
         html.closeRow();
     }
     html.CloseTable();

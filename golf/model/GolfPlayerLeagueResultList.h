@@ -18,8 +18,7 @@ class GolfCompetition;
 // The league table of a league competition: every round ranked on its own,
 // league points per finishing place, players ranked by their points and then
 // by how often they finished first, second, ...
-class GolfPlayerLeagueResultList
-    : public RecordList<GolfPlayerLeagueResultList, GolfPlayerResultList>
+class GolfPlayerLeagueResultList : public RecordList<GolfPlayerLeagueResultList, GolfPlayerResultList>
 {
 public:
     // With the standings of every round of the competition, and the table

@@ -6,9 +6,9 @@
 namespace golf {
 
 GolfPlayerLeagueRoundResult::GolfPlayerLeagueRoundResult(GolfPlayerPtr player, int rounds)
-    : Player(std::move(player)),
-      RoundFinishPositions(std::size_t(std::max(rounds, 0)), 0),
-      RoundScores(std::size_t(std::max(rounds, 0)), 0)
+    : Player(std::move(player))
+    , RoundFinishPositions(std::size_t(std::max(rounds, 0)), 0)
+    , RoundScores(std::size_t(std::max(rounds, 0)), 0)
 {
 }
 
@@ -39,8 +39,8 @@ int GolfPlayerLeagueRoundResult::getResultsInPlace(int place) const
 
 int GolfPlayerLeagueRoundResult::getResultsInPlaceGreater(int place) const
 {
-    return int(std::count_if(RoundFinishPositions.begin(), RoundFinishPositions.end(),
-                             [place](int p) { return p > place; }));
+    return int(std::count_if(
+        RoundFinishPositions.begin(), RoundFinishPositions.end(), [place](int p) { return p > place; }));
 }
 
 int GolfPlayerLeagueRoundResult::compareTo(const GolfPlayerLeagueRoundResult &other) const

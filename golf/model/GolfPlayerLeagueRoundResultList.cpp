@@ -13,7 +13,7 @@ int natural(const GolfPlayerLeagueRoundResult &a, const GolfPlayerLeagueRoundRes
 }
 
 int placeRule(int rule, const GolfCompetitionPlayoffPtr &playoff, const GolfPlayerLeagueRoundResult &a,
-              const GolfPlayerLeagueRoundResult &b)
+    const GolfPlayerLeagueRoundResult &b)
 {
     if (rule == GolfCompetition::TIE_ALLOW_TIES || !playoff || !playoff->getWinner())
         return 0;
@@ -27,8 +27,8 @@ int placeRule(int rule, const GolfCompetitionPlayoffPtr &playoff, const GolfPlay
 } // namespace
 
 GolfPlayerLeagueRoundResultList::GolfPlayerLeagueRoundResultList(const GolfCompetition &competition)
-    : PlayerLeagueResultList(std::make_shared<platform::JavaVector<GolfPlayerLeagueRoundResultPtr>>()),
-      competition(&competition)
+    : PlayerLeagueResultList(std::make_shared<platform::JavaVector<GolfPlayerLeagueRoundResultPtr>>())
+    , competition(&competition)
 {
 }
 
@@ -59,20 +59,20 @@ void GolfPlayerLeagueRoundResultList::sort()
         append(std::move(row));
 }
 
-void GolfPlayerLeagueRoundResultList::setPositions(const std::vector<GolfPlayerLeagueRoundResultPtr> &rows,
-                                                   int first) const
+void GolfPlayerLeagueRoundResultList::setPositions(
+    const std::vector<GolfPlayerLeagueRoundResultPtr> &rows, int first) const
 {
     standings::setPositions(rows, first, natural);
 }
 
-int GolfPlayerLeagueRoundResultList::firstCompare(const GolfPlayerLeagueRoundResult &a,
-                                                  const GolfPlayerLeagueRoundResult &b) const
+int GolfPlayerLeagueRoundResultList::firstCompare(
+    const GolfPlayerLeagueRoundResult &a, const GolfPlayerLeagueRoundResult &b) const
 {
     return placeRule(competition->getTieFirstPlaceResolution(), competition->getWinnerPlayoff(), a, b);
 }
 
-int GolfPlayerLeagueRoundResultList::secondCompare(const GolfPlayerLeagueRoundResult &a,
-                                                   const GolfPlayerLeagueRoundResult &b) const
+int GolfPlayerLeagueRoundResultList::secondCompare(
+    const GolfPlayerLeagueRoundResult &a, const GolfPlayerLeagueRoundResult &b) const
 {
     return placeRule(competition->getTieSecondPlaceResolution(), competition->getSecondPlayoff(), a, b);
 }

@@ -7,14 +7,15 @@
 namespace golf {
 
 GolfPlayerList::GolfPlayerList()
-    : PlayerList(std::make_shared<platform::JavaVector<GolfPlayerPtr>>()),
-      CurrentPlayer(std::make_shared<GolfPlayer>()),
-      Name(QStringLiteral("Players"))
+    : PlayerList(std::make_shared<platform::JavaVector<GolfPlayerPtr>>())
+    , CurrentPlayer(std::make_shared<GolfPlayer>())
+    , Name(QStringLiteral("Players"))
 {
 }
 
 GolfPlayerList::GolfPlayerList(ShareStorage, const GolfPlayerList &list)
-    : PlayerList(list.PlayerList), Name(QStringLiteral("Players"))
+    : PlayerList(list.PlayerList)
+    , Name(QStringLiteral("Players"))
 {
 }
 
@@ -51,8 +52,8 @@ bool GolfPlayerList::alreadyExists(const GolfPlayer &player) const
 
 bool GolfPlayerList::alreadyInList(const GolfPlayer &player) const
 {
-    return std::any_of(items().begin(), items().end(),
-                       [&](const GolfPlayerPtr &p) { return p.get() == &player; });
+    return std::any_of(
+        items().begin(), items().end(), [&](const GolfPlayerPtr &p) { return p.get() == &player; });
 }
 
 GolfPlayerListPtr GolfPlayerList::getPlayersWithPracticeCards(const GolfCardList &cardList) const
@@ -60,7 +61,7 @@ GolfPlayerListPtr GolfPlayerList::getPlayersWithPracticeCards(const GolfCardList
     auto found = std::make_shared<GolfPlayerList>();
     for (const GolfPlayerPtr &player : items()) {
         const bool ownsCard = std::any_of(cardList.items().begin(), cardList.items().end(),
-                                          [&](const GolfCardPtr &card) { return card->getPlayer() == player; });
+            [&](const GolfCardPtr &card) { return card->getPlayer() == player; });
         if (ownsCard)
             found->add(player);
     }

@@ -18,8 +18,7 @@ using GolfPlayerListPtr = std::shared_ptr<GolfPlayerList>;
 
 // The players of a data file or of a competition, kept in name order while
 // order is 'P' (or 'C'), in insertion order otherwise.
-class GolfPlayerList : public platform::objstream::Storable,
-                       public RecordList<GolfPlayerList, GolfPlayer>
+class GolfPlayerList : public platform::objstream::Storable, public RecordList<GolfPlayerList, GolfPlayer>
 {
 public:
     static const platform::objstream::ClassForm &storedForm();

@@ -16,7 +16,7 @@ int sign(int value)
 
 // The hole counts of a count-back, in the order they are tried.
 constexpr auto countBackHoles = [] {
-    std::array<int, 5 + GolfCardHoles::HoleCount> holes{18, 9, 6, 3, 2};
+    std::array<int, 5 + GolfCardHoles::HoleCount> holes { 18, 9, 6, 3, 2 };
     for (int n = 1; n <= GolfCardHoles::HoleCount; ++n)
         holes[std::size_t(4 + n)] = n;
     return holes;
@@ -24,9 +24,11 @@ constexpr auto countBackHoles = [] {
 
 } // namespace
 
-GolfPlayerResult::GolfPlayerResult(GolfPlayerPtr player, GolfCardListPtr cards,
-                                   const GolfCompetition &competition)
-    : Player(std::move(player)), CardList(std::move(cards)), Competition(&competition)
+GolfPlayerResult::GolfPlayerResult(
+    GolfPlayerPtr player, GolfCardListPtr cards, const GolfCompetition &competition)
+    : Player(std::move(player))
+    , CardList(std::move(cards))
+    , Competition(&competition)
 {
 }
 

@@ -8,7 +8,7 @@ namespace golf {
 
 namespace {
 
-const StandardHTML::Color tableColour{0, 75, 0};
+const StandardHTML::Color tableColour { 0, 75, 0 };
 
 QString element(const QString &name, const QString &value)
 {
@@ -19,13 +19,13 @@ QString element(const QString &name, const QString &value)
 } // namespace
 
 GolfPlayerResultList::GolfPlayerResultList(const GolfCompetition &competition)
-    : PlayerResultList(std::make_shared<platform::JavaVector<GolfPlayerResultPtr>>()),
-      competition(&competition)
+    : PlayerResultList(std::make_shared<platform::JavaVector<GolfPlayerResultPtr>>())
+    , competition(&competition)
 {
 }
 
-GolfPlayerResultList::GolfPlayerResultList(const GolfPlayerList &players, const GolfCardList &cards,
-                                           const GolfCompetition &competition)
+GolfPlayerResultList::GolfPlayerResultList(
+    const GolfPlayerList &players, const GolfCardList &cards, const GolfCompetition &competition)
     : GolfPlayerResultList(competition)
 {
     for (const auto &player : players.items())
@@ -38,12 +38,9 @@ GolfPlayerResultList::GolfPlayerResultList(const GolfPlayerList &players, const 
 void GolfPlayerResultList::sort()
 {
     std::vector<GolfPlayerResultPtr> rows = items();
-    const auto natural = [](const GolfPlayerResult &a, const GolfPlayerResult &b) {
-        return a.compareTo(b);
-    };
-    const auto sameScore = [](const GolfPlayerResult &a, const GolfPlayerResult &b) {
-        return a.compareScore(b) == 0;
-    };
+    const auto natural = [](const GolfPlayerResult &a, const GolfPlayerResult &b) { return a.compareTo(b); };
+    const auto sameScore
+        = [](const GolfPlayerResult &a, const GolfPlayerResult &b) { return a.compareScore(b) == 0; };
     standings::rank(
         rows, competition->getLeagueCumulative() != GolfCompetition::LEAGUE, natural, sameScore,
         [this](const GolfPlayerResult &a, const GolfPlayerResult &b) { return firstCompare(a, b); },
@@ -55,9 +52,8 @@ void GolfPlayerResultList::sort()
 
 void GolfPlayerResultList::setPositions(const std::vector<GolfPlayerResultPtr> &rows, int first) const
 {
-    standings::setPositions(rows, first, [](const GolfPlayerResult &a, const GolfPlayerResult &b) {
-        return a.compareTo(b);
-    });
+    standings::setPositions(
+        rows, first, [](const GolfPlayerResult &a, const GolfPlayerResult &b) { return a.compareTo(b); });
 }
 
 bool GolfPlayerResultList::setCurrent()
@@ -70,8 +66,8 @@ bool GolfPlayerResultList::setCurrent()
 
 namespace {
 
-int placeRule(int rule, const GolfCompetitionPlayoffPtr &playoff, const GolfPlayerResult &a,
-              const GolfPlayerResult &b)
+int placeRule(
+    int rule, const GolfCompetitionPlayoffPtr &playoff, const GolfPlayerResult &a, const GolfPlayerResult &b)
 {
     if (rule == GolfCompetition::TIE_ALLOW_TIES)
         return 0;
@@ -124,8 +120,8 @@ QString GolfPlayerResultList::roundCells(const GolfPlayerResult &row) const
             text += QStringLiteral("  -");
         else
             text += QStringLiteral("  ")
-                + QString::number(stableford ? card->getHoles()->getStableford()
-                                             : card->getHoles()->getNetScore());
+                + QString::number(
+                    stableford ? card->getHoles()->getStableford() : card->getHoles()->getNetScore());
     }
     return text;
 }
@@ -136,8 +132,8 @@ QString GolfPlayerResultList::cardCells(const GolfPlayerResult &row) const
     QString text;
     for (const auto &card : row.getCardList()->items())
         text += QStringLiteral("  ")
-            + QString::number(stableford ? card->getHoles()->getStableford()
-                                         : card->getHoles()->getNetScore());
+            + QString::number(
+                stableford ? card->getHoles()->getStableford() : card->getHoles()->getNetScore());
     return text;
 }
 
@@ -146,9 +142,9 @@ QList<QStringList> GolfPlayerResultList::resultTable() const
     const bool stableford = competition->getType() == GolfCompetition::STABLEFORD;
     QList<QStringList> table;
     for (const auto &row : items()) {
-        QStringList cells{QString::number(row->getPos()),
-                          row->isTied() ? QStringLiteral("true") : QStringLiteral("false"),
-                          row->getPlayer()->getFullName(true), roundCells(*row)};
+        QStringList cells { QString::number(row->getPos()),
+            row->isTied() ? QStringLiteral("true") : QStringLiteral("false"),
+            row->getPlayer()->getFullName(true), roundCells(*row) };
         if (stableford) {
             cells << QString::number(row->getStablefordTotalScore());
         } else {
@@ -179,7 +175,7 @@ QString GolfPlayerResultList::resultHtmlTable() const
         html.addCell(row->getPlayer()->getFullName(true), 132, StandardHTML::CellStyle::Plain);
         html.addCell(cardCells(*row), 94, StandardHTML::CellStyle::Plain);
         html.addCell(QString::number(stableford ? row->getStablefordTotalScore() : row->getNetTotalScore()),
-                     49, StandardHTML::CellStyle::Plain);
+            49, StandardHTML::CellStyle::Plain);
         html.closeRow();
     }
     html.CloseTable();

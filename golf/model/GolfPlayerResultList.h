@@ -30,8 +30,8 @@ public:
     explicit GolfPlayerResultList(const GolfCompetition &competition);
     // One row per player with his cards of the given list (the very player
     // object), ranked.
-    GolfPlayerResultList(const GolfPlayerList &players, const GolfCardList &cards,
-                         const GolfCompetition &competition);
+    GolfPlayerResultList(
+        const GolfPlayerList &players, const GolfCardList &cards, const GolfCompetition &competition);
 
     // Ranks the rows and sets their positions.
     void sort();

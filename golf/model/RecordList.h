@@ -17,7 +17,7 @@ struct ShareStorage
 {
     explicit ShareStorage() = default;
 };
-inline constexpr ShareStorage shareStorage{};
+inline constexpr ShareStorage shareStorage {};
 
 // What a list of records read from a file lacks that every walk of it
 // relies on: the list itself ("a card list with no list of cards") or one of
@@ -46,8 +46,7 @@ QString missingRecord(
 // and says with keepsSorted() whether add and sort put it in compareTo order.
 // deleteCurrent is each list's own: the lists differ in where they leave the
 // cursor.
-template <typename Derived, typename T>
-class RecordList
+template <typename Derived, typename T> class RecordList
 {
 public:
     using RecordPtr = std::shared_ptr<T>;
@@ -110,11 +109,10 @@ public:
     // Records without an order (no compareTo) keep insertion order.
     void sort()
     {
-        if constexpr (requires(T &a, T &b) { a.compareTo(b); }) {
+        if constexpr (requires(T & a, T & b) { a.compareTo(b); }) {
             if (!self().keepsSorted())
                 return;
-            storage().stableSort(
-                [](const RecordPtr &a, const RecordPtr &b) { return a->compareTo(*b) < 0; });
+            storage().stableSort([](const RecordPtr &a, const RecordPtr &b) { return a->compareTo(*b) < 0; });
         }
     }
 

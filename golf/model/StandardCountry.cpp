@@ -3,7 +3,8 @@
 namespace golf {
 
 StandardCountry::StandardCountry(const QString &countryID, const QString &countryName)
-    : countryID(countryID), countryName(countryName)
+    : countryID(countryID)
+    , countryName(countryName)
 {
 }
 

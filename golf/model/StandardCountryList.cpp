@@ -12,7 +12,17 @@ namespace {
 // Two-letter codes the locale data knows that name no ISO 3166 country:
 // reserved codes of island groups and unions, and user-assigned ones.
 constexpr std::array<const char16_t *, 11> notCountries = {
-    u"AC", u"CP", u"DG", u"EA", u"EU", u"EZ", u"IC", u"TA", u"UN", u"QO", u"XK",
+    u"AC",
+    u"CP",
+    u"DG",
+    u"EA",
+    u"EU",
+    u"EZ",
+    u"IC",
+    u"TA",
+    u"UN",
+    u"QO",
+    u"XK",
 };
 
 bool isCountryCode(const QString &code)
@@ -20,7 +30,7 @@ bool isCountryCode(const QString &code)
     if (code.size() != 2 || !code.at(0).isLetter() || !code.at(1).isLetter())
         return false;
     return std::none_of(notCountries.begin(), notCountries.end(),
-                        [&code](const char16_t *other) { return code == QStringView(other); });
+        [&code](const char16_t *other) { return code == QStringView(other); });
 }
 
 } // namespace
@@ -37,9 +47,8 @@ StandardCountryList::StandardCountryList()
         if (name.size() > 2)
             countries.add(StandardCountry(code, name));
     }
-    countries.stableSort([](const StandardCountry &a, const StandardCountry &b) {
-        return a.compareTo(b) < 0;
-    });
+    countries.stableSort(
+        [](const StandardCountry &a, const StandardCountry &b) { return a.compareTo(b) < 0; });
 }
 
 QString StandardCountryList::displayName(const QString &countryCode)

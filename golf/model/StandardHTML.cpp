@@ -9,9 +9,7 @@ void StandardHTML::openRow()
 
 QString StandardHTML::convertColor(const Color &color) const
 {
-    const auto hex = [](quint8 component) {
-        return QString::number(component, 16).rightJustified(2, u'0');
-    };
+    const auto hex = [](quint8 component) { return QString::number(component, 16).rightJustified(2, u'0'); };
     return hex(color.red) + hex(color.green) + hex(color.blue);
 }
 
@@ -40,8 +38,8 @@ void StandardHTML::addCell(const QString &text, int width, CellStyle style)
     }
 }
 
-void StandardHTML::OpenTable(int width, const Color &background, int border, const Color &,
-                             const Color &, const Color &)
+void StandardHTML::OpenTable(
+    int width, const Color &background, int border, const Color &, const Color &, const Color &)
 {
     HTML += QStringLiteral("<table border=\"");
     HTML += QString::number(border);
@@ -63,12 +61,23 @@ QString StandardHTML::escape(const QString &text)
     out.reserve(text.size());
     for (const QChar c : text) {
         switch (c.unicode()) {
-        case u'&': out += QStringLiteral("&amp;"); break;
-        case u'<': out += QStringLiteral("&lt;"); break;
-        case u'>': out += QStringLiteral("&gt;"); break;
-        case u'"': out += QStringLiteral("&quot;"); break;
-        case u'\'': out += QStringLiteral("&#39;"); break;
-        default: out += c;
+        case u'&':
+            out += QStringLiteral("&amp;");
+            break;
+        case u'<':
+            out += QStringLiteral("&lt;");
+            break;
+        case u'>':
+            out += QStringLiteral("&gt;");
+            break;
+        case u'"':
+            out += QStringLiteral("&quot;");
+            break;
+        case u'\'':
+            out += QStringLiteral("&#39;");
+            break;
+        default:
+            out += c;
         }
     }
     return out;

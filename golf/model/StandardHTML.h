@@ -34,9 +34,8 @@ public:
     virtual void addCell(const QString &text, int width, CellStyle style);
     // The three trailing colours are part of the builder's protocol but the
     // table head does not use them.
-    virtual void OpenTable(int width, const Color &background, int border,
-                           const Color &unused1 = {}, const Color &unused2 = {},
-                           const Color &unused3 = {});
+    virtual void OpenTable(int width, const Color &background, int border, const Color &unused1 = {},
+        const Color &unused2 = {}, const Color &unused3 = {});
     virtual void CloseTable();
 
     const QString &getHTML() const { return HTML; }

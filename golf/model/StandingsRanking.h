@@ -35,8 +35,8 @@ void setPositions(const std::vector<Row> &rows, int first, Natural natural)
 // with it (sameGroup) are ordered by the place's rule; those the rule cannot
 // separate from the best share the place, the others follow in natural order.
 template <typename Row, typename Natural, typename SameGroup, typename PlaceRule>
-void resolvePlace(std::vector<Row> &rows, std::size_t start, int place, Natural natural,
-                  SameGroup sameGroup, PlaceRule placeRule)
+void resolvePlace(std::vector<Row> &rows, std::size_t start, int place, Natural natural, SameGroup sameGroup,
+    PlaceRule placeRule)
 {
     std::size_t end = start + 1;
     while (end < rows.size() && sameGroup(*rows[end], *rows[start]))
@@ -63,13 +63,12 @@ void resolvePlace(std::vector<Row> &rows, std::size_t start, int place, Natural 
 }
 
 // The whole procedure; without place rules only the natural order counts.
-template <typename Row, typename Natural, typename SameGroup, typename FirstRule,
-          typename SecondRule>
+template <typename Row, typename Natural, typename SameGroup, typename FirstRule, typename SecondRule>
 void rank(std::vector<Row> &rows, bool decidePlaces, Natural natural, SameGroup sameGroup,
-          FirstRule firstRule, SecondRule secondRule)
+    FirstRule firstRule, SecondRule secondRule)
 {
-    std::stable_sort(rows.begin(), rows.end(),
-                     [&](const Row &a, const Row &b) { return natural(*a, *b) < 0; });
+    std::stable_sort(
+        rows.begin(), rows.end(), [&](const Row &a, const Row &b) { return natural(*a, *b) < 0; });
     setPositions(rows, 1, natural);
     if (!decidePlaces)
         return;

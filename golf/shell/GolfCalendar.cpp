@@ -27,8 +27,8 @@ template <class List> void addRecordsOf(GolfCalendar &calendar, const std::share
 
 } // namespace
 
-GolfCalendar::Entry::Entry(qint64 date, const QString &name, const QString &link,
-                           std::shared_ptr<Diarisable> obj)
+GolfCalendar::Entry::Entry(
+    qint64 date, const QString &name, const QString &link, std::shared_ptr<Diarisable> obj)
     : date(date)
     , name(name)
     , link(link)

@@ -23,8 +23,7 @@ public:
     class Entry
     {
     public:
-        Entry(qint64 date, const QString &name, const QString &link,
-              std::shared_ptr<Diarisable> obj);
+        Entry(qint64 date, const QString &name, const QString &link, std::shared_ptr<Diarisable> obj);
 
         // Milliseconds since 1970-01-01 UTC.
         qint64 getDate() const { return date; }

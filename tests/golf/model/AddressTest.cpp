@@ -58,18 +58,21 @@ TEST_F(AddressTest, NewAddressIsEmptyInTheDefaultCountry)
 
 TEST_F(AddressTest, ShortAddressFormsPutThePostCodeLast)
 {
-    struct Case {
+    struct Case
+    {
         const char *name;
         std::function<void(Address &)> set;
         QString lines[4];
         QString pc;
     };
     const Case cases[] = {
-        {"five", [](Address &a) { a.setAddress("A", "B", "C", "D", "PC"); }, {"A", "B", "C", "D"}, "PC"},
-        {"four clears line 4", [](Address &a) { a.setAddress("A", "B", "C", "PC"); }, {"A", "B", "C", ""}, "PC"},
-        {"three", [](Address &a) { a.setAddress("A", "B", "PC"); }, {"A", "B", "Bigtown", "Shire"}, "PC"},
-        {"two", [](Address &a) { a.setAddress("A", "PC"); }, {"A", "Upton", "Bigtown", "Shire"}, "PC"},
-        {"one line", [](Address &a) { a.setAddress(3, "C"); }, {"1 High St", "Upton", "C", "Shire"}, "AB1 2CD"},
+        { "five", [](Address &a) { a.setAddress("A", "B", "C", "D", "PC"); }, { "A", "B", "C", "D" }, "PC" },
+        { "four clears line 4", [](Address &a) { a.setAddress("A", "B", "C", "PC"); }, { "A", "B", "C", "" },
+            "PC" },
+        { "three", [](Address &a) { a.setAddress("A", "B", "PC"); }, { "A", "B", "Bigtown", "Shire" }, "PC" },
+        { "two", [](Address &a) { a.setAddress("A", "PC"); }, { "A", "Upton", "Bigtown", "Shire" }, "PC" },
+        { "one line", [](Address &a) { a.setAddress(3, "C"); }, { "1 High St", "Upton", "C", "Shire" },
+            "AB1 2CD" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -84,7 +87,7 @@ TEST_F(AddressTest, ShortAddressFormsPutThePostCodeLast)
 TEST_F(AddressTest, LineNumbersOutsideOneToFourAreIndexErrors)
 {
     Address a;
-    for (int line : {0, 5, -1}) {
+    for (int line : { 0, 5, -1 }) {
         EXPECT_THROW(a.getAddress(line), std::out_of_range) << line;
         EXPECT_THROW(a.setAddress(line, "x"), std::out_of_range) << line;
     }
@@ -92,7 +95,8 @@ TEST_F(AddressTest, LineNumbersOutsideOneToFourAreIndexErrors)
 
 TEST_F(AddressTest, ChecksReportTheirOwnTexts)
 {
-    struct Case {
+    struct Case
+    {
         const char *name;
         std::function<void(Address &)> spoil;
         std::function<bool(Address &)> check;
@@ -100,16 +104,21 @@ TEST_F(AddressTest, ChecksReportTheirOwnTexts)
         QString message;
     };
     const Case cases[] = {
-        {"telephone", [](Address &a) { a.setTelephone(""); }, &Address::checkTelephone,
-         "Telephone Number Is Not Valid", "Please enter a telephone number"},
-        {"line 1", [](Address &a) { a.setAddress(1, ""); a.setPC(""); }, &Address::checkPostAddress,
-         "Postal Address Is Not Valid", "Please enter first line of postal address"},
-        {"post code", [](Address &a) { a.setPC(""); }, &Address::checkPostAddress,
-         "Postal Address Is Not Valid", "Please enter post code"},
-        {"email", [](Address &a) { a.setEmail(""); }, &Address::checkEmailAddress,
-         "Email Address Is Not Valid", "Please enter an Email address"},
-        {"contact", [](Address &a) { a.setContactTelephone(""); }, &Address::checkContactTelephone,
-         "Contact Telephone Number Is Not Valid", "Please enter a contact telephone number"},
+        { "telephone", [](Address &a) { a.setTelephone(""); }, &Address::checkTelephone,
+            "Telephone Number Is Not Valid", "Please enter a telephone number" },
+        { "line 1",
+            [](Address &a) {
+                a.setAddress(1, "");
+                a.setPC("");
+            },
+            &Address::checkPostAddress, "Postal Address Is Not Valid",
+            "Please enter first line of postal address" },
+        { "post code", [](Address &a) { a.setPC(""); }, &Address::checkPostAddress,
+            "Postal Address Is Not Valid", "Please enter post code" },
+        { "email", [](Address &a) { a.setEmail(""); }, &Address::checkEmailAddress,
+            "Email Address Is Not Valid", "Please enter an Email address" },
+        { "contact", [](Address &a) { a.setContactTelephone(""); }, &Address::checkContactTelephone,
+            "Contact Telephone Number Is Not Valid", "Please enter a contact telephone number" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -139,18 +148,19 @@ TEST_F(AddressTest, PassingChecksLeaveNoMessageExceptContactTelephone)
 
 TEST_F(AddressTest, IdenticalNeedsEveryFieldEqualCaseSensitive)
 {
-    struct Case {
+    struct Case
+    {
         const char *name;
         std::function<void(Address &)> change;
     };
     const Case cases[] = {
-        {"line 1", [](Address &a) { a.setAddress(1, "1 high St"); }},
-        {"line 4", [](Address &a) { a.setAddress(4, "Shire "); }},
-        {"post code", [](Address &a) { a.setPC("AB1 2CE"); }},
-        {"telephone", [](Address &a) { a.setTelephone("0"); }},
-        {"contact telephone", [](Address &a) { a.setContactTelephone("0"); }},
-        {"email", [](Address &a) { a.setEmail("A@example.org"); }},
-        {"country", [](Address &a) { a.setCountry("IE"); }},
+        { "line 1", [](Address &a) { a.setAddress(1, "1 high St"); } },
+        { "line 4", [](Address &a) { a.setAddress(4, "Shire "); } },
+        { "post code", [](Address &a) { a.setPC("AB1 2CE"); } },
+        { "telephone", [](Address &a) { a.setTelephone("0"); } },
+        { "contact telephone", [](Address &a) { a.setContactTelephone("0"); } },
+        { "email", [](Address &a) { a.setEmail("A@example.org"); } },
+        { "country", [](Address &a) { a.setCountry("IE"); } },
     };
     const Address original = filled();
     EXPECT_TRUE(original.isIdentical(*original.clone()));
@@ -221,14 +231,20 @@ TEST_F(StandardCountryListTest, ListsTwoLetterCountriesSortedByName)
 
 TEST_F(StandardCountryListTest, LooksUpCodesAndLeavesOutGroupings)
 {
-    struct Case {
+    struct Case
+    {
         QString code;
         QString name; // empty: not listed
     };
     const Case cases[] = {
-        {"GB", "United Kingdom"}, {"US", "United States"}, {"IE", "Ireland"},
-        {"ES", "Spain"}, {"ZA", "South Africa"},
-        {"EU", ""}, {"IC", ""}, {"XK", ""},
+        { "GB", "United Kingdom" },
+        { "US", "United States" },
+        { "IE", "Ireland" },
+        { "ES", "Spain" },
+        { "ZA", "South Africa" },
+        { "EU", "" },
+        { "IC", "" },
+        { "XK", "" },
     };
     const auto &countries = Address::CountriesList().getCountries();
     for (const Case &c : cases) {

@@ -56,8 +56,8 @@ inline Strokes every(int score)
     return strokes;
 }
 
-inline std::shared_ptr<golf::GolfCourseCard> courseCard(const QString &courseName = "Ashby",
-                                                        const QString &cardName = "White")
+inline std::shared_ptr<golf::GolfCourseCard> courseCard(
+    const QString &courseName = "Ashby", const QString &cardName = "White")
 {
     auto course = std::make_shared<golf::GolfCourse>();
     course->setName(courseName);
@@ -81,8 +81,8 @@ inline GolfPlayerPtr player(const QString &surname, const QString &firstName = "
     return p;
 }
 
-inline GolfPlayerPtr addPlayer(GolfCompetition &competition, const QString &surname,
-                               const QString &firstName = "Ann")
+inline GolfPlayerPtr addPlayer(
+    GolfCompetition &competition, const QString &surname, const QString &firstName = "Ann")
 {
     auto p = player(surname, firstName);
     competition.getCompPlayerList()->add(p);
@@ -90,7 +90,7 @@ inline GolfPlayerPtr addPlayer(GolfCompetition &competition, const QString &surn
 }
 
 inline GolfCardPtr addRound(GolfCompetition &competition, qint64 date,
-                            const std::shared_ptr<golf::GolfCourseCard> &tees = courseCard())
+    const std::shared_ptr<golf::GolfCourseCard> &tees = courseCard())
 {
     auto round = std::make_shared<GolfCard>();
     round->setCourse(*tees->getCourse());
@@ -116,8 +116,8 @@ inline GolfCompetitionPtr competition(int type, int rounds, const QString &name 
 
 // A competition card of the player for the round, on the round's tees and
 // date, with the strokes given.
-inline GolfCardPtr addCard(GolfCompetition &competition, const GolfPlayerPtr &p, int round,
-                           const Strokes &strokes)
+inline GolfCardPtr addCard(
+    GolfCompetition &competition, const GolfPlayerPtr &p, int round, const Strokes &strokes)
 {
     const GolfCardPtr &roundCard = competition.getCompRoundList()->get(round - 1);
     auto card = std::make_shared<GolfCard>();

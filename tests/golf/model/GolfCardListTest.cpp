@@ -30,13 +30,14 @@ qint64 march(int day)
     return QDateTime(QDate(2005, 3, day), QTime(12, 0)).toMSecsSinceEpoch();
 }
 
-struct CardData {
+struct CardData
+{
     GolfPlayerPtr player;
     int day;
     QString courseName;
     std::vector<int> pars; // holes 1.. with these pars; the other holes are excluded
-    int score;             // the gross score on every counted hole
-    QString competition;   // empty for a practice card
+    int score; // the gross score on every counted hole
+    QString competition; // empty for a practice card
 };
 
 // Pars of a full card: 18 holes of par 4 with the first `threes` holes par 3
@@ -80,7 +81,7 @@ GolfCardPtr makeCard(const CardData &data)
 
 GolfCardPtr cardOf(const GolfPlayerPtr &p, int day)
 {
-    return makeCard({p, day, "Ashby", pars18(0), 4, ""});
+    return makeCard({ p, day, "Ashby", pars18(0), 4, "" });
 }
 
 std::vector<GolfCardPtr> walk(GolfCardList &list)
@@ -114,9 +115,9 @@ TEST(GolfCardList, AddKeepsDateOrderAndEqualDatesInOrderAdded)
     const auto sameDay2 = cardOf(ann, 10);
 
     GolfCardList list;
-    for (const auto &c : {late, sameDay1, early, sameDay2})
+    for (const auto &c : { late, sameDay1, early, sameDay2 })
         EXPECT_TRUE(list.add(c));
-    EXPECT_EQ(walk(list), (std::vector<GolfCardPtr>{early, sameDay1, sameDay2, late}));
+    EXPECT_EQ(walk(list), (std::vector<GolfCardPtr> { early, sameDay1, sameDay2, late }));
 }
 
 TEST(GolfCardList, GetSetsTheCursor)
@@ -133,7 +134,7 @@ TEST(GolfCardList, GetSetsTheCursor)
     EXPECT_THROW(list.get(2), std::out_of_range);
     EXPECT_EQ(list.getCursor(), 1);
     EXPECT_TRUE(list.deleteCurrent());
-    EXPECT_EQ(list.items(), (std::vector<GolfCardPtr>{first}));
+    EXPECT_EQ(list.items(), (std::vector<GolfCardPtr> { first }));
 }
 
 TEST(GolfCardList, DeleteCurrentStepsBackSoTheWalkSeesEveryCardOnce)
@@ -145,7 +146,7 @@ TEST(GolfCardList, DeleteCurrentStepsBackSoTheWalkSeesEveryCardOnce)
     const auto b3 = cardOf(bob, 3);
     const auto a4 = cardOf(ann, 4);
     GolfCardList list;
-    for (const auto &c : {a1, b2, b3, a4})
+    for (const auto &c : { a1, b2, b3, a4 })
         list.add(c);
 
     // Deleting the first card: the next getNext gives the card that followed.
@@ -165,8 +166,8 @@ TEST(GolfCardList, DeleteCurrentStepsBackSoTheWalkSeesEveryCardOnce)
             EXPECT_TRUE(list.deleteCurrent());
         }
     }
-    EXPECT_EQ(examined, (std::vector<GolfCardPtr>{a1, b2, b3, a4}));
-    EXPECT_EQ(list.items(), (std::vector<GolfCardPtr>{a1, a4}));
+    EXPECT_EQ(examined, (std::vector<GolfCardPtr> { a1, b2, b3, a4 }));
+    EXPECT_EQ(list.items(), (std::vector<GolfCardPtr> { a1, a4 }));
 
     list.setFirst();
     EXPECT_FALSE(list.deleteCurrent());
@@ -181,12 +182,12 @@ TEST(GolfCardList, PlayerConstructorMatchesTheObjectOrTheNames)
     const auto b2 = cardOf(bob, 2);
     const auto a3 = cardOf(annAgain, 3);
     GolfCardList list;
-    for (const auto &c : {a1, b2, a3})
+    for (const auto &c : { a1, b2, a3 })
         list.add(c);
 
-    EXPECT_EQ(GolfCardList(*ann, list).items(), (std::vector<GolfCardPtr>{a1}));
+    EXPECT_EQ(GolfCardList(*ann, list).items(), (std::vector<GolfCardPtr> { a1 }));
     EXPECT_EQ(GolfCardList(*ann, list, GolfCardList::PlayerMatch::SameNames).items(),
-              (std::vector<GolfCardPtr>{a1, a3}));
+        (std::vector<GolfCardPtr> { a1, a3 }));
     EXPECT_EQ(GolfCardList(*player("ann", "Adams"), list, GolfCardList::PlayerMatch::SameNames).size(), 0);
 }
 
@@ -198,7 +199,7 @@ TEST(GolfCardList, CloneHoldsTheSameCardsInItsOwnStorage)
     list.add(card);
 
     const auto copy = list.clone();
-    EXPECT_EQ(copy->items(), (std::vector<GolfCardPtr>{card}));
+    EXPECT_EQ(copy->items(), (std::vector<GolfCardPtr> { card }));
     EXPECT_EQ(copy->getName(), "Round 1");
     copy->add(cardOf(player("Bob", "Brown"), 2));
     EXPECT_EQ(list.size(), 1);
@@ -208,7 +209,8 @@ namespace {
 
 constexpr int Any = 100000;
 
-struct Search {
+struct Search
+{
     GolfPlayerPtr player;
     std::optional<qint64> from;
     std::optional<qint64> to;
@@ -225,8 +227,8 @@ struct Search {
 GolfCardList search(const GolfCardList &cards, const Search &s)
 {
     return GolfCardList(s.player, cards, s.from, s.to, s.parLow, s.parHigh, s.netLow, s.netHigh, s.grossLow,
-                        s.grossHigh, s.holesLow, s.holesHigh, s.stablefordLow, s.stablefordHigh, s.course,
-                        s.competition, s.practiceOnly);
+        s.grossHigh, s.holesLow, s.holesHigh, s.stablefordLow, s.stablefordHigh, s.course, s.competition,
+        s.practiceOnly);
 }
 
 } // namespace
@@ -236,23 +238,24 @@ TEST(GolfCardList, SearchKeepsTheCardsPassingEveryGivenCriterion)
     const auto ann = player("Ann", "Adams");
     const auto bob = player("Bob", "Brown");
     // Handicap 0 everywhere, so net equals gross.
-    const std::vector<GolfCardPtr> cards{
+    const std::vector<GolfCardPtr> cards {
         // par 72, gross 72, 36 points, practice
-        makeCard({ann, 1, "Ashby", pars18(0), 4, ""}),
+        makeCard({ ann, 1, "Ashby", pars18(0), 4, "" }),
         // par 70, gross 90, 16 points
-        makeCard({bob, 5, "Kent", pars18(2), 5, "Spring Cup"}),
+        makeCard({ bob, 5, "Kent", pars18(2), 5, "Spring Cup" }),
         // par 73, gross 72, 37 points
-        makeCard({ann, 10, "Kent", pars18(0, 1), 4, "Spring Cup"}),
+        makeCard({ ann, 10, "Kent", pars18(0, 1), 4, "Spring Cup" }),
         // par 69, gross 54, 51 points, practice, another record of Ann Adams
-        makeCard({player("Ann", "Adams"), 15, "Ashby", pars18(3), 3, ""}),
+        makeCard({ player("Ann", "Adams"), 15, "Ashby", pars18(3), 3, "" }),
         // nine holes: par 36, gross 36, 18 points
-        makeCard({bob, 20, "Ashby", std::vector<int>(9, 4), 4, "Autumn"}),
+        makeCard({ bob, 20, "Ashby", std::vector<int>(9, 4), 4, "Autumn" }),
     };
     GolfCardList list;
     for (const auto &c : cards)
         list.add(c);
 
-    struct Case {
+    struct Case
+    {
         const char *what;
         Search criteria;
         std::vector<int> expected;
@@ -263,27 +266,50 @@ TEST(GolfCardList, SearchKeepsTheCardsPassingEveryGivenCriterion)
         return s;
     };
     const Case cases[] = {
-        {"every range Any", Search{}, {0, 1, 2, 3, 4}},
-        {"par 70 to 72", with([](Search &s) { s.parLow = 70; s.parHigh = 72; }), {0, 1}},
-        {"player by names", with([](Search &s) { s.player = player("Ann", "Adams"); }), {0, 2, 3}},
-        {"player names are case-sensitive", with([](Search &s) { s.player = player("Ann", "adams"); }), {}},
-        {"practice only", with([](Search &s) { s.practiceOnly = true; }), {0, 3}},
-        {"competition", with([](Search &s) { s.competition = "Spring Cup"; }), {1, 2}},
-        {"course by name", with([](Search &s) { s.course = course("Ashby"); }), {0, 3, 4}},
-        {"from is inclusive", with([](Search &s) { s.from = march(5); }), {1, 2, 3, 4}},
-        {"to is inclusive", with([](Search &s) { s.to = march(10); }), {0, 1, 2}},
-        {"from and to", with([](Search &s) { s.from = march(5); s.to = march(10); }), {1, 2}},
-        {"net 72 to 90", with([](Search &s) { s.netLow = 72; s.netHigh = 90; }), {0, 1, 2}},
-        {"gross 54", with([](Search &s) { s.grossLow = 54; s.grossHigh = 54; }), {3}},
-        {"nine holes", with([](Search &s) { s.holesLow = 9; s.holesHigh = 9; }), {4}},
-        {"stableford 36 to 37", with([](Search &s) { s.stablefordLow = 36; s.stablefordHigh = 37; }), {0, 2}},
-        {"several criteria",
-         with([](Search &s) {
+        { "every range Any", Search {}, { 0, 1, 2, 3, 4 } },
+        { "par 70 to 72", with([](Search &s) {
+             s.parLow = 70;
+             s.parHigh = 72;
+         }),
+            { 0, 1 } },
+        { "player by names", with([](Search &s) { s.player = player("Ann", "Adams"); }), { 0, 2, 3 } },
+        { "player names are case-sensitive", with([](Search &s) { s.player = player("Ann", "adams"); }), {} },
+        { "practice only", with([](Search &s) { s.practiceOnly = true; }), { 0, 3 } },
+        { "competition", with([](Search &s) { s.competition = "Spring Cup"; }), { 1, 2 } },
+        { "course by name", with([](Search &s) { s.course = course("Ashby"); }), { 0, 3, 4 } },
+        { "from is inclusive", with([](Search &s) { s.from = march(5); }), { 1, 2, 3, 4 } },
+        { "to is inclusive", with([](Search &s) { s.to = march(10); }), { 0, 1, 2 } },
+        { "from and to", with([](Search &s) {
+             s.from = march(5);
+             s.to = march(10);
+         }),
+            { 1, 2 } },
+        { "net 72 to 90", with([](Search &s) {
+             s.netLow = 72;
+             s.netHigh = 90;
+         }),
+            { 0, 1, 2 } },
+        { "gross 54", with([](Search &s) {
+             s.grossLow = 54;
+             s.grossHigh = 54;
+         }),
+            { 3 } },
+        { "nine holes", with([](Search &s) {
+             s.holesLow = 9;
+             s.holesHigh = 9;
+         }),
+            { 4 } },
+        { "stableford 36 to 37", with([](Search &s) {
+             s.stablefordLow = 36;
+             s.stablefordHigh = 37;
+         }),
+            { 0, 2 } },
+        { "several criteria", with([](Search &s) {
              s.player = player("Ann", "Adams");
              s.practiceOnly = true;
              s.parLow = 70;
          }),
-         {0}},
+            { 0 } },
     };
     for (const auto &c : cases) {
         // Positions in `cards`, or -1 for a card that is not one of them.
@@ -304,7 +330,7 @@ TEST(GolfCardList, FoundListHasAnEmptyNameAndANewCurrentCard)
     list.add(cardOf(player("Ann", "Adams"), 1));
     ASSERT_TRUE(list.getNext());
 
-    const GolfCardList found = search(list, Search{});
+    const GolfCardList found = search(list, Search {});
     EXPECT_TRUE(found.getName().isEmpty());
     EXPECT_EQ(found.getCursor(), -1);
     ASSERT_TRUE(found.getCurrent());

@@ -1,6 +1,6 @@
 #include "golf/model/GolfCard.h"
-#include "golf/model/GolfCardList.h"
 #include "RecordFixtures.h"
+#include "golf/model/GolfCardList.h"
 
 #include <gtest/gtest.h>
 
@@ -136,9 +136,9 @@ TEST_F(GolfCardTest, DiaryShowsOnePracticeEntryOnTheCardsDate)
     card.getPlayer()->setSurname("Lee");
     card.setDateTime(at(2005, 3, 5, 14, 30));
 
-    EXPECT_EQ(card.getDiaryDates(), QList<qint64>{at(2005, 3, 5, 14, 30)});
-    EXPECT_EQ(card.getDiaryNames(), QStringList{"Practice Card - Ann Lee"});
-    EXPECT_EQ(card.getDiaryLinks(), QStringList{""});
+    EXPECT_EQ(card.getDiaryDates(), QList<qint64> { at(2005, 3, 5, 14, 30) });
+    EXPECT_EQ(card.getDiaryNames(), QStringList { "Practice Card - Ann Lee" });
+    EXPECT_EQ(card.getDiaryLinks(), QStringList { "" });
 }
 
 TEST_F(GolfCardTest, DiaryOfACardWithoutAPlayerHasAnEmptyName)
@@ -147,9 +147,9 @@ TEST_F(GolfCardTest, DiaryOfACardWithoutAPlayerHasAnEmptyName)
     card.setPlayer(nullptr);
     card.setDateTime(at(2005, 3, 5, 14, 30));
 
-    EXPECT_EQ(card.getDiaryNames(), QStringList{"Practice Card - "});
-    EXPECT_EQ(card.getDiaryDates(), QList<qint64>{at(2005, 3, 5, 14, 30)});
-    EXPECT_EQ(card.getDiaryLinks(), QStringList{""});
+    EXPECT_EQ(card.getDiaryNames(), QStringList { "Practice Card - " });
+    EXPECT_EQ(card.getDiaryDates(), QList<qint64> { at(2005, 3, 5, 14, 30) });
+    EXPECT_EQ(card.getDiaryLinks(), QStringList { "" });
 }
 
 TEST_F(GolfCardTest, ValidityFollowsTheCardType)
@@ -157,16 +157,17 @@ TEST_F(GolfCardTest, ValidityFollowsTheCardType)
     const QString scoreTitle = "Score is not valid";
     const QString scoreMessage = "Please check score for each hole ensuring that they range from 1 to 99";
 
-    struct Case {
+    struct Case
+    {
         int unscoredHoles;
         int cardType;
         bool valid;
     };
     const Case cases[] = {
-        {0, GolfCard::STROKE_PLAY, true},
-        {1, GolfCard::STROKE_PLAY, false},
-        {1, 1, true}, // stableford accepts a hole without a score
-        {1, 2, true},
+        { 0, GolfCard::STROKE_PLAY, true },
+        { 1, GolfCard::STROKE_PLAY, false },
+        { 1, 1, true }, // stableford accepts a hole without a score
+        { 1, 2, true },
     };
     for (const auto &c : cases) {
         auto card = playedCard(5);
@@ -222,7 +223,7 @@ TEST_F(GolfCardTest, SetRoundDetailsKeepsTheScoresOnTheNewTees)
     EXPECT_NE(card->getCourseCard(), yellow);
     EXPECT_EQ(grossScores(*card), before);
     EXPECT_EQ(card->getHoles()->getHoleStableford(1), 1); // par 5, score 6, no shot
-    EXPECT_EQ(card->getHoles()->getHoleNetScore(18), 3);  // the shot moved to hole 18
+    EXPECT_EQ(card->getHoles()->getHoleNetScore(18), 3); // the shot moved to hole 18
     EXPECT_EQ(yellow->getHoles()->getScore(), 0);
 }
 
@@ -303,7 +304,7 @@ TEST_F(GolfCardTest, AmendTakesOverTheEditedCopyAndResortsTheList)
     EXPECT_TRUE(first->getHandicapFrom());
     EXPECT_FALSE(first->getApplyHandicapDate());
     EXPECT_EQ(first->getCourseCard(), edit->getCourseCard());
-    EXPECT_EQ(list.items(), (std::vector<GolfCardPtr>{second, first}));
+    EXPECT_EQ(list.items(), (std::vector<GolfCardPtr> { second, first }));
 }
 
 TEST_F(GolfCardTest, AmendRefusesAnInvalidCopyAndKeepsTheCard)

@@ -74,7 +74,7 @@ TEST(GolfCompetitionList, KeepsTheLatestEndDateFirst)
     list.add(endingOn("Latest", startDate + 30 * day));
     list.add(endingOn("Oldest", startDate - 300 * day));
     list.add(endingOn("Also middle", startDate));
-    EXPECT_EQ(names(list), (QStringList{"Latest", "Middle", "Also middle", "Oldest"}));
+    EXPECT_EQ(names(list), (QStringList { "Latest", "Middle", "Also middle", "Oldest" }));
 
     auto unplanned = std::make_shared<GolfCompetition>();
     unplanned->setName("No rounds");
@@ -92,7 +92,7 @@ TEST(GolfCompetitionList, AmendResortsTheList)
     auto copy = early->clone();
     copy->getCompRoundList()->get(0)->setDateTime(startDate + 2 * day);
     ASSERT_TRUE(early->amend(*copy, list));
-    EXPECT_EQ(names(list), (QStringList{"Early", "Late"}));
+    EXPECT_EQ(names(list), (QStringList { "Early", "Late" }));
 }
 
 TEST(GolfCompetitionList, LooksUpNamesExactly)
@@ -124,7 +124,7 @@ TEST(GolfCompetitionList, DeleteCurrentMovesToTheFollowingCompetition)
     EXPECT_EQ(list.getCurrent()->getName(), "B");
     ASSERT_TRUE(list.getItem(1));
     EXPECT_FALSE(list.deleteCurrent());
-    EXPECT_EQ(names(list), (QStringList{"B"}));
+    EXPECT_EQ(names(list), (QStringList { "B" }));
     list.setFirst();
     EXPECT_FALSE(list.deleteCurrent());
     EXPECT_EQ(list.size(), 1);
@@ -154,12 +154,12 @@ TEST(GolfAllCompetitionsList, OrdersBothKindsByEndDate)
     GolfAllCompetitionsList all;
     all.addAll(strokePlay.items());
     // Knock-outs whose names would sort them the other way among themselves.
-    all.addAll(std::vector<GolfMatchPlayCompetitionPtr>{knockOut("A knock-out", now - day),
-                                                        knockOut("Z knock-out", now - 200 * day),
-                                                        knockOut("Same day match", now - 90 * day)});
+    all.addAll(std::vector<GolfMatchPlayCompetitionPtr> { knockOut("A knock-out", now - day),
+        knockOut("Z knock-out", now - 200 * day), knockOut("Same day match", now - 90 * day) });
 
-    EXPECT_EQ(names(all), (QStringList{"A knock-out", "Last month", "Same day stroke",
-                                       "Same day match", "Z knock-out", "Last year"}));
+    EXPECT_EQ(names(all),
+        (QStringList {
+            "A knock-out", "Last month", "Same day stroke", "Same day match", "Z knock-out", "Last year" }));
     EXPECT_EQ(all.size(), 6);
     EXPECT_TRUE(std::holds_alternative<GolfMatchPlayCompetitionPtr>(all.get(0)));
 }

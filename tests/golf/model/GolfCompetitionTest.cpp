@@ -83,7 +83,7 @@ TEST(GolfCompetition, RenamingRewritesEveryCardsReference)
     addCard(*comp, p, 1, allFours());
     addCard(*comp, p, 2, allFours());
     comp->setName("Autumn Cup");
-    for (const auto *list : {comp->getCompCardsList().get(), comp->getCompRoundList().get()}) {
+    for (const auto *list : { comp->getCompCardsList().get(), comp->getCompRoundList().get() }) {
         for (const auto &card : list->items())
             EXPECT_EQ(card->getCompetitionRef(), "Autumn Cup");
     }
@@ -128,9 +128,9 @@ TEST(GolfCompetition, RoundCardsAndMissingCards)
     EXPECT_EQ(missing3->get(0), adams);
     EXPECT_EQ(missing3->getName(), "Players");
 
-    EXPECT_EQ(roundsOf(*comp->getNoneCompleteRounds()), (std::vector<int>{2, 3}));
+    EXPECT_EQ(roundsOf(*comp->getNoneCompleteRounds()), (std::vector<int> { 2, 3 }));
     comp->setCompleteRounds(2);
-    EXPECT_EQ(roundsOf(*comp->getNoneCompleteRounds()), (std::vector<int>{3}));
+    EXPECT_EQ(roundsOf(*comp->getNoneCompleteRounds()), (std::vector<int> { 3 }));
 }
 
 TEST(GolfCompetition, AmendRefusesATakenNameAndAnInvalidCopy)
@@ -145,14 +145,15 @@ TEST(GolfCompetition, AmendRefusesATakenNameAndAnInvalidCopy)
     copy->setName("Autumn Cup");
     EXPECT_FALSE(spring->amend(*copy, list));
     EXPECT_EQ(spring->getError().getTitle(), "Competition Already Exists");
-    EXPECT_EQ(spring->getError().getMessage(), "This competition name is already taken, please choose another");
+    EXPECT_EQ(
+        spring->getError().getMessage(), "This competition name is already taken, please choose another");
     EXPECT_EQ(spring->getName(), "Spring Cup");
 
     copy->setName("");
     EXPECT_FALSE(spring->amend(*copy, list));
     EXPECT_EQ(spring->getError().getTitle(), "Competition name is not valid");
 
-    for (const QString name : {"autumn cup", "Spring Cup"}) {
+    for (const QString name : { "autumn cup", "Spring Cup" }) {
         copy->setName(name);
         EXPECT_TRUE(spring->amend(*copy, list)) << name.toStdString();
         EXPECT_EQ(spring->getName(), name);
@@ -223,7 +224,7 @@ TEST(GolfCompetition, RemovingAMiddleRoundRenumbersCardsAndCapsCompletedRounds)
         int completeBefore;
         int completeAfter;
     };
-    const Case cases[] = {{3, 2}, {1, 1}, {2, 1}, {0, 0}};
+    const Case cases[] = { { 3, 2 }, { 1, 1 }, { 2, 1 }, { 0, 0 } };
     for (const auto &c : cases) {
         GolfCompetitionList list;
         auto comp = competition(GolfCompetition::STROKE_PLAY, 3);
@@ -231,7 +232,7 @@ TEST(GolfCompetition, RemovingAMiddleRoundRenumbersCardsAndCapsCompletedRounds)
         const auto adams = addPlayer(*comp, "Adams");
         addCard(*comp, adams, 1, allFours());
         addCard(*comp, adams, 2, every(5));
-        addCard(*comp, adams, 3, fours({{1, 3}}));
+        addCard(*comp, adams, 3, fours({ { 1, 3 } }));
         // Round 3 is played on other tees.
         auto tees = courseCard("Birch", "Yellow");
         tees->getHoles()->setHolePar(1, 5);
@@ -246,7 +247,7 @@ TEST(GolfCompetition, RemovingAMiddleRoundRenumbersCardsAndCapsCompletedRounds)
         EXPECT_EQ(comp->getNoRounds(), 2);
         EXPECT_EQ(comp->getCompleteRounds(), c.completeAfter) << "complete before " << c.completeBefore;
         ASSERT_EQ(comp->getCompCardsList()->size(), 2);
-        EXPECT_EQ(roundsOf(*comp->getCompCardsList()), (std::vector<int>{1, 2}));
+        EXPECT_EQ(roundsOf(*comp->getCompCardsList()), (std::vector<int> { 1, 2 }));
         const auto moved = comp->getCompCardsList()->get(1);
         EXPECT_EQ(moved->getHoles()->getScore(), 71);
         EXPECT_EQ(moved->getHoles()->getPar(), 73);
@@ -296,9 +297,9 @@ TEST(GolfCompetition, HandicapDatesFollowTheRule)
     };
     const qint64 end = startDate + 7 * day;
     const Case cases[] = {
-        {GolfCompetition::HCAP_APP_NEVER, std::nullopt, std::nullopt},
-        {GolfCompetition::HCAP_APP_AFTER_ROUND, startDate, end},
-        {GolfCompetition::HCAP_APP_AFTER_COMP, end, end},
+        { GolfCompetition::HCAP_APP_NEVER, std::nullopt, std::nullopt },
+        { GolfCompetition::HCAP_APP_AFTER_ROUND, startDate, end },
+        { GolfCompetition::HCAP_APP_AFTER_COMP, end, end },
     };
     for (const auto &c : cases) {
         auto comp = competition(GolfCompetition::STROKE_PLAY, 2);
@@ -338,9 +339,9 @@ TEST(GolfCompetition, CompetitionCardsEnterTheHandicapHistory)
     adams->set3CardRule(false);
     adams->setInitialHandicap(20.0f);
     // Net 69 off 20 against SSS 72: three strokes under, 20.0 -> 19.1.
-    addCard(*comp, adams, 1, fours({{1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}, {6, 5}, {7, 5}, {8, 5},
-                                    {9, 5}, {10, 5}, {11, 5}, {12, 5}, {13, 5}, {14, 5}, {15, 5},
-                                    {16, 5}, {17, 5}}));
+    addCard(*comp, adams, 1,
+        fours({ { 1, 5 }, { 2, 5 }, { 3, 5 }, { 4, 5 }, { 5, 5 }, { 6, 5 }, { 7, 5 }, { 8, 5 }, { 9, 5 },
+            { 10, 5 }, { 11, 5 }, { 12, 5 }, { 13, 5 }, { 14, 5 }, { 15, 5 }, { 16, 5 }, { 17, 5 } }));
     const auto second = addCard(*comp, adams, 2, allFours());
     GolfCompetitionList competitions;
     competitions.add(comp);
@@ -353,8 +354,8 @@ TEST(GolfCompetition, CompetitionCardsEnterTheHandicapHistory)
         int secondCardHandicap;
     };
     const Case cases[] = {
-        {GolfCompetition::HCAP_APP_AFTER_ROUND, 19},
-        {GolfCompetition::HCAP_APP_NEVER, 20},
+        { GolfCompetition::HCAP_APP_AFTER_ROUND, 19 },
+        { GolfCompetition::HCAP_APP_NEVER, 20 },
     };
     for (const auto &c : cases) {
         comp->setHandicapApplied(c.rule);
@@ -379,7 +380,7 @@ TEST(GolfCompetition, FirstPlacePlayoffOfTheLeaders)
     const auto moss = addPlayer(*comp, "Moss");
     const auto adams = addPlayer(*comp, "Adams");
     const auto last = addPlayer(*comp, "Last");
-    for (const auto &p : {zeta, moss, adams})
+    for (const auto &p : { zeta, moss, adams })
         addCard(*comp, p, 1, allFours());
     addCard(*comp, last, 1, every(5));
 
@@ -429,7 +430,7 @@ TEST(GolfCompetition, CompletingAndReopening)
 
 TEST(GolfCompetition, PlayersPlacedFirst)
 {
-    for (const int format : {GolfCompetition::CUMULATIVE, GolfCompetition::LEAGUE}) {
+    for (const int format : { GolfCompetition::CUMULATIVE, GolfCompetition::LEAGUE }) {
         auto comp = competition(GolfCompetition::STROKE_PLAY, 1);
         comp->setLeagueCumulative(format);
         comp->setTieOtherPlaceResolution(GolfCompetition::TIE_ALLOW_TIES);
@@ -447,10 +448,11 @@ TEST(GolfCompetition, PlayersPlacedFirst)
 TEST(GolfCompetition, DiaryEntriesPerRound)
 {
     auto comp = competition(GolfCompetition::STROKE_PLAY, 2, "Cup");
-    EXPECT_EQ(comp->getDiaryNames(), (QStringList{"Cup - R1", "Cup - R2"}));
-    EXPECT_EQ(comp->getDiaryLinks(), (QStringList{"competitionround.php?COMPNAME=Cup&ROUND=1",
-                                                  "competitionround.php?COMPNAME=Cup&ROUND=2"}));
-    EXPECT_EQ(comp->getDiaryDates(), (QList<qint64>{startDate, startDate + 7 * day}));
+    EXPECT_EQ(comp->getDiaryNames(), (QStringList { "Cup - R1", "Cup - R2" }));
+    EXPECT_EQ(comp->getDiaryLinks(),
+        (QStringList {
+            "competitionround.php?COMPNAME=Cup&ROUND=1", "competitionround.php?COMPNAME=Cup&ROUND=2" }));
+    EXPECT_EQ(comp->getDiaryDates(), (QList<qint64> { startDate, startDate + 7 * day }));
 }
 
 TEST(GolfCompetition, DiarySkipsAMissingRoundCardAndKeepsTheOthersRounds)
@@ -461,8 +463,9 @@ TEST(GolfCompetition, DiarySkipsAMissingRoundCardAndKeepsTheOthersRounds)
     comp->getCompRoundList()->getStorage()->insert(1, nullptr);
     ASSERT_EQ(comp->getNoRounds(), 3);
 
-    EXPECT_EQ(comp->getDiaryNames(), (QStringList{"Cup - R1", "Cup - R3"}));
-    EXPECT_EQ(comp->getDiaryLinks(), (QStringList{"competitionround.php?COMPNAME=Cup&ROUND=1",
-                                                  "competitionround.php?COMPNAME=Cup&ROUND=3"}));
-    EXPECT_EQ(comp->getDiaryDates(), (QList<qint64>{startDate, startDate + 7 * day}));
+    EXPECT_EQ(comp->getDiaryNames(), (QStringList { "Cup - R1", "Cup - R3" }));
+    EXPECT_EQ(comp->getDiaryLinks(),
+        (QStringList {
+            "competitionround.php?COMPNAME=Cup&ROUND=1", "competitionround.php?COMPNAME=Cup&ROUND=3" }));
+    EXPECT_EQ(comp->getDiaryDates(), (QList<qint64> { startDate, startDate + 7 * day }));
 }

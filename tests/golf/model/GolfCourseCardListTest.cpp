@@ -33,9 +33,9 @@ TEST(GolfCourseCardList, AddSortsByCourseNameThenCardName)
     const auto ashbyWhite = cardOf(ashby, "White");
 
     GolfCourseCardList list;
-    for (const auto &c : {kentWhite, ashbyYellow, kentRed, ashbyWhite})
+    for (const auto &c : { kentWhite, ashbyYellow, kentRed, ashbyWhite })
         list.add(c);
-    EXPECT_EQ(list.items(), (std::vector<GolfCourseCardPtr>{ashbyWhite, ashbyYellow, kentRed, kentWhite}));
+    EXPECT_EQ(list.items(), (std::vector<GolfCourseCardPtr> { ashbyWhite, ashbyYellow, kentRed, kentWhite }));
 }
 
 TEST(GolfCourseCardList, CardsOfACourseByNameInTheGivenOrder)
@@ -49,10 +49,10 @@ TEST(GolfCourseCardList, CardsOfACourseByNameInTheGivenOrder)
     const auto kentWhite = cardOf(kent, "White");
     const auto white = cardOf(otherAshby, "White");
     const auto blue = cardOf(ashby, "Blue");
-    for (const auto &c : {red, kentWhite, white, blue})
+    for (const auto &c : { red, kentWhite, white, blue })
         list.add(c);
 
-    const std::vector<GolfCourseCardPtr> expected{red, white, blue};
+    const std::vector<GolfCourseCardPtr> expected { red, white, blue };
     EXPECT_EQ(GolfCourseCardList(list, *ashby).items(), expected);
     EXPECT_EQ(GolfCourseCardList(QString("Ashby"), list).items(), expected);
     EXPECT_EQ(GolfCourseCardList(QString("ashby"), list).size(), 0);
@@ -66,20 +66,22 @@ TEST(GolfCourseCardList, MatchingCardNeedsTheSameCourseNameAndCardName)
     list.add(cardOf(course("Kent"), "White"));
     list.add(white);
 
-    struct Case {
+    struct Case
+    {
         QString courseName;
         QString cardName;
         bool found;
     };
     const Case cases[] = {
-        {"Ashby", "White", true},
-        {"Ashby", "white", false},
-        {"Ashby", "Red", false},
-        {"Moor", "White", false},
+        { "Ashby", "White", true },
+        { "Ashby", "white", false },
+        { "Ashby", "Red", false },
+        { "Moor", "White", false },
     };
     for (const auto &c : cases) {
         const auto probe = cardOf(course(c.courseName), c.cardName);
-        EXPECT_EQ(list.alreadyExists(*probe), c.found) << c.courseName.toStdString() << " " << c.cardName.toStdString();
+        EXPECT_EQ(list.alreadyExists(*probe), c.found)
+            << c.courseName.toStdString() << " " << c.cardName.toStdString();
         EXPECT_EQ(list.getMatchingCard(*probe), c.found ? white : nullptr);
     }
 }
@@ -90,11 +92,12 @@ TEST(GolfCourseCardList, RemoveAllCourseCardsRemovesEveryCardOfThatCourseName)
     const auto kent = course("Kent");
     GolfCourseCardList list;
     const auto kentWhite = cardOf(kent, "White");
-    for (const auto &c : {cardOf(ashby, "Red"), cardOf(ashby, "White"), cardOf(course("Ashby"), "Yellow"), kentWhite})
+    for (const auto &c :
+        { cardOf(ashby, "Red"), cardOf(ashby, "White"), cardOf(course("Ashby"), "Yellow"), kentWhite })
         list.add(c);
 
     list.removeAllCourseCards(*ashby);
-    EXPECT_EQ(list.items(), (std::vector<GolfCourseCardPtr>{kentWhite}));
+    EXPECT_EQ(list.items(), (std::vector<GolfCourseCardPtr> { kentWhite }));
 }
 
 TEST(GolfCourseCardList, CloneCopiesEveryCard)
@@ -125,6 +128,6 @@ TEST(GolfCourseCardList, DeleteCurrentLeavesTheCursorAndSharingSeesChanges)
     ASSERT_TRUE(shared.getItem(1));
     EXPECT_TRUE(shared.deleteCurrent());
     EXPECT_EQ(shared.getCursor(), 1);
-    EXPECT_EQ(list.items(), (std::vector<GolfCourseCardPtr>{red}));
+    EXPECT_EQ(list.items(), (std::vector<GolfCourseCardPtr> { red }));
     EXPECT_FALSE(shared.deleteCurrent());
 }

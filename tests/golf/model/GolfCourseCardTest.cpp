@@ -1,7 +1,7 @@
 #include "golf/model/GolfCourseCard.h"
+#include "RecordFixtures.h"
 #include "golf/model/GolfCourse.h"
 #include "golf/model/GolfCourseCardList.h"
-#include "RecordFixtures.h"
 
 #include <QStringList>
 

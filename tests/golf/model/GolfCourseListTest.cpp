@@ -1,6 +1,6 @@
-#include "golf/model/GolfCourseCardList.h"
 #include "golf/model/GolfCourseList.h"
 #include "RecordFixtures.h"
+#include "golf/model/GolfCourseCardList.h"
 
 #include <gtest/gtest.h>
 
@@ -32,10 +32,10 @@ TEST(GolfCourseList, AddSortsByNameCaseSensitively)
     const auto kent = course("Kent");
     const auto ashby = course("Ashby");
     const auto lowerAshby = course("ashby");
-    for (const auto &c : {lowerAshby, kent, ashby})
+    for (const auto &c : { lowerAshby, kent, ashby })
         list.add(c);
     // Upper case letters come before lower case ones by character code.
-    EXPECT_EQ(list.items(), (std::vector<GolfCoursePtr>{ashby, kent, lowerAshby}));
+    EXPECT_EQ(list.items(), (std::vector<GolfCoursePtr> { ashby, kent, lowerAshby }));
 }
 
 TEST(GolfCourseList, GetCourseFindsTheFirstOfThatName)
@@ -58,7 +58,7 @@ TEST(GolfCourseList, CoursesWithCardsAreThoseNamedByACard)
     const auto ashby = course("Ashby");
     const auto kent = course("Kent");
     const auto moor = course("Moor");
-    for (const auto &c : {ashby, kent, moor})
+    for (const auto &c : { ashby, kent, moor })
         list.add(c);
 
     GolfCourseCardList cards;
@@ -67,7 +67,7 @@ TEST(GolfCourseList, CoursesWithCardsAreThoseNamedByACard)
     cards.add(cardOf(nullptr, "Orphan"));
 
     const auto found = list.getCoursesWithCards(cards);
-    EXPECT_EQ(found->items(), (std::vector<GolfCoursePtr>{ashby, moor}));
+    EXPECT_EQ(found->items(), (std::vector<GolfCoursePtr> { ashby, moor }));
 }
 
 TEST(GolfCourseList, DeleteCurrentAndSharingStorage)
@@ -84,7 +84,7 @@ TEST(GolfCourseList, DeleteCurrentAndSharingStorage)
 
     ASSERT_TRUE(list.getItem(1));
     EXPECT_TRUE(list.deleteCurrent());
-    EXPECT_EQ(shared.items(), (std::vector<GolfCoursePtr>{ashby}));
+    EXPECT_EQ(shared.items(), (std::vector<GolfCoursePtr> { ashby }));
 
     shared.add(course("Moor"));
     EXPECT_EQ(list.size(), 2);

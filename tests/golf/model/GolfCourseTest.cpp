@@ -157,35 +157,36 @@ TEST(GolfCourse, CloneCopiesAddressAndFacilities)
 
 TEST(GolfCourse, IdenticalComparesNameWebsiteFacilitiesAndAddress)
 {
-    struct Case {
+    struct Case
+    {
         const char *name;
         std::function<void(GolfCourse &)> change;
         bool identical;
     };
     const Case cases[] = {
-        {"range price", [](GolfCourse &c) { c.getRange()->setPrice(9.0f); }, true},
-        {"range bays", [](GolfCourse &c) { c.getRange()->setBays(1); }, true},
-        {"position, number and flags",
-         [](GolfCourse &c) {
-             c.setLatitude(0.0f);
-             c.setInetCourseNo(0);
-             c.setUploaded(false);
-             c.setSyncFromInternet(false);
-         },
-         true},
-        {"clubhouse bar", [](GolfCourse &c) { c.getClubHouse()->setBar(false); }, false},
-        {"clubhouse food", [](GolfCourse &c) { c.getClubHouse()->setFood(true); }, false},
-        {"clubhouse changing", [](GolfCourse &c) { c.getClubHouse()->setChanging(false); }, false},
-        {"no range", [](GolfCourse &c) { c.setRange(nullptr); }, false},
-        {"no shop", [](GolfCourse &c) { c.setShop(nullptr); }, false},
-        {"no clubhouse", [](GolfCourse &c) { c.setClubHouse(nullptr); }, false},
-        {"no practice ground", [](GolfCourse &c) { c.setPracticeGround(nullptr); }, false},
-        {"no practice green", [](GolfCourse &c) { c.setPracticeGreen(nullptr); }, false},
-        {"no carts", [](GolfCourse &c) { c.setCarts(nullptr); }, false},
-        {"no pro", [](GolfCourse &c) { c.setPro(nullptr); }, false},
-        {"name case", [](GolfCourse &c) { c.setName("oaks"); }, false},
-        {"website", [](GolfCourse &c) { c.setWebsite("http://oaks.example/"); }, false},
-        {"post code", [](GolfCourse &c) { c.getCourseAddress()->setPC("AB1 2CE"); }, false},
+        { "range price", [](GolfCourse &c) { c.getRange()->setPrice(9.0f); }, true },
+        { "range bays", [](GolfCourse &c) { c.getRange()->setBays(1); }, true },
+        { "position, number and flags",
+            [](GolfCourse &c) {
+                c.setLatitude(0.0f);
+                c.setInetCourseNo(0);
+                c.setUploaded(false);
+                c.setSyncFromInternet(false);
+            },
+            true },
+        { "clubhouse bar", [](GolfCourse &c) { c.getClubHouse()->setBar(false); }, false },
+        { "clubhouse food", [](GolfCourse &c) { c.getClubHouse()->setFood(true); }, false },
+        { "clubhouse changing", [](GolfCourse &c) { c.getClubHouse()->setChanging(false); }, false },
+        { "no range", [](GolfCourse &c) { c.setRange(nullptr); }, false },
+        { "no shop", [](GolfCourse &c) { c.setShop(nullptr); }, false },
+        { "no clubhouse", [](GolfCourse &c) { c.setClubHouse(nullptr); }, false },
+        { "no practice ground", [](GolfCourse &c) { c.setPracticeGround(nullptr); }, false },
+        { "no practice green", [](GolfCourse &c) { c.setPracticeGreen(nullptr); }, false },
+        { "no carts", [](GolfCourse &c) { c.setCarts(nullptr); }, false },
+        { "no pro", [](GolfCourse &c) { c.setPro(nullptr); }, false },
+        { "name case", [](GolfCourse &c) { c.setName("oaks"); }, false },
+        { "website", [](GolfCourse &c) { c.setWebsite("http://oaks.example/"); }, false },
+        { "post code", [](GolfCourse &c) { c.getCourseAddress()->setPC("AB1 2CE"); }, false },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -255,7 +256,7 @@ TEST(GolfCourse, AddRefusesANameAlreadyListed)
     EXPECT_FALSE(again->addCourse(list));
     EXPECT_EQ(again->getError().getTitle(), "Course Already Exists");
     EXPECT_EQ(again->getError().getMessage(), "Please enter a new course name or amend the original");
-    EXPECT_EQ(courseNames(list), (QStringList{"Alder", "Oaks", "oaks"}));
+    EXPECT_EQ(courseNames(list), (QStringList { "Alder", "Oaks", "oaks" }));
 }
 
 TEST(GolfCourse, AmendRefusesAnotherCoursesNameAndIsOfferedAgain)
@@ -290,7 +291,7 @@ TEST(GolfCourse, AmendRefusesAnotherCoursesNameAndIsOfferedAgain)
     renamed->setName("Ash");
     EXPECT_TRUE(elms->amend(*course("elms"), list));
     EXPECT_TRUE(oaks->amend(*renamed, list));
-    EXPECT_EQ(courseNames(list), (QStringList{"Ash", "elms"}));
+    EXPECT_EQ(courseNames(list), (QStringList { "Ash", "elms" }));
     EXPECT_EQ(oaks->getInetCourseNo(), 77);
 }
 
@@ -310,32 +311,33 @@ TEST(GolfCourse, DeleteTakesItsOwnCardsOnly)
     cards.add(cardOf(elms, "White"));
     cards.add(cardOf(otherOaks, "Blue"));
     ASSERT_EQ(cardNames(cards),
-              (QStringList{"Elms/White", "Oaks/Blue", "Oaks/Red", "Oaks/White", "Oaks/Yellow"}));
+        (QStringList { "Elms/White", "Oaks/Blue", "Oaks/Red", "Oaks/White", "Oaks/Yellow" }));
 
     oaks->deleteCourse(courses, cards);
-    EXPECT_EQ(courseNames(courses), (QStringList{"Elms"}));
-    EXPECT_EQ(cardNames(cards), (QStringList{"Elms/White", "Oaks/Blue"}));
+    EXPECT_EQ(courseNames(courses), (QStringList { "Elms" }));
+    EXPECT_EQ(cardNames(cards), (QStringList { "Elms/White", "Oaks/Blue" }));
     EXPECT_EQ(cards.get(1)->getCourse(), otherOaks);
     EXPECT_EQ(cards.getCurrent(), nullptr);
 
     // The first card of the list goes too.
     elms->deleteCourse(courses, cards);
     EXPECT_EQ(courses.size(), 0);
-    EXPECT_EQ(cardNames(cards), (QStringList{"Oaks/Blue"}));
+    EXPECT_EQ(cardNames(cards), (QStringList { "Oaks/Blue" }));
 }
 
 TEST(GolfCourse, DefaultCardIsTheLastMarkedElseTheFirst)
 {
-    struct Case {
+    struct Case
+    {
         const char *name;
         std::vector<std::pair<QString, bool>> cards; // in list order
         QString expected; // empty: none
     };
     const Case cases[] = {
-        {"marked", {{"White", false}, {"Yellow", true}, {"Red", false}}, "Yellow"},
-        {"none marked", {{"White", false}, {"Yellow", false}, {"Red", false}}, "White"},
-        {"two marked", {{"White", true}, {"Yellow", false}, {"Red", true}}, "Red"},
-        {"no cards", {}, ""},
+        { "marked", { { "White", false }, { "Yellow", true }, { "Red", false } }, "Yellow" },
+        { "none marked", { { "White", false }, { "Yellow", false }, { "Red", false } }, "White" },
+        { "two marked", { { "White", true }, { "Yellow", false }, { "Red", true } }, "Red" },
+        { "no cards", {}, "" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

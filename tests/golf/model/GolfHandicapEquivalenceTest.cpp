@@ -28,8 +28,30 @@ namespace {
 // Handicaps on and around the band edges, the maxima and the minimum,
 // including two-decimal figures that fall between the bands.
 const float edgeHandicaps[] = {
-    -10.0f, -9.95f, -9.9f, 0.0f,  5.4f,  5.44f, 5.45f, 5.5f,  12.4f, 12.45f, 12.5f, 20.4f,
-    20.45f, 20.5f,  27.9f, 27.99f, 28.0f, 28.4f, 28.45f, 28.5f, 30.0f, 35.9f,  36.0f, 36.4f,
+    -10.0f,
+    -9.95f,
+    -9.9f,
+    0.0f,
+    5.4f,
+    5.44f,
+    5.45f,
+    5.5f,
+    12.4f,
+    12.45f,
+    12.5f,
+    20.4f,
+    20.45f,
+    20.5f,
+    27.9f,
+    27.99f,
+    28.0f,
+    28.4f,
+    28.45f,
+    28.5f,
+    30.0f,
+    35.9f,
+    36.0f,
+    36.4f,
 };
 
 // One generated data file: a player, a second record of the same names,
@@ -48,14 +70,17 @@ struct RandomFile
 class Generator
 {
 public:
-    explicit Generator(unsigned seed) : rng(seed) { }
+    explicit Generator(unsigned seed)
+        : rng(seed)
+    {
+    }
 
     RandomFile file()
     {
         RandomFile f;
         const int sex = chance(0.5) ? golf::GolfPlayer::FEMALE : golf::GolfPlayer::MALE;
-        f.player = handicaptest::makePlayer(QStringLiteral("Ann"), QStringLiteral("Lee"), sex, handicap(),
-                                            chance(0.35));
+        f.player = handicaptest::makePlayer(
+            QStringLiteral("Ann"), QStringLiteral("Lee"), sex, handicap(), chance(0.35));
         f.twin = f.player->clone();
         f.other = handicaptest::makePlayer(QStringLiteral("Bob"), QStringLiteral("Lee"), 0, 10.0f, false);
 
@@ -150,7 +175,7 @@ private:
         auto card = std::make_shared<golf::GolfCard>();
         card->setPlayer(player);
         card->setCard(courseCard);
-        const float allowances[] = {1.0f, 1.0f, 0.875f, 0.75f};
+        const float allowances[] = { 1.0f, 1.0f, 0.875f, 0.75f };
         card->getHoles()->setMultiplier(allowances[between(0, 3)]);
         // Whatever handicap the stored card carries must not matter.
         card->setHandicap(between(-10, 28));
@@ -185,10 +210,10 @@ qint64 effectiveDate(const GolfHandicapList::Item &item)
 // dates the cards were played, and dates before and after everything.
 std::set<qint64> questionDates(const GolfHandicapList &history, const RandomFile &f)
 {
-    std::set<qint64> dates{Start - Day, Start + 100 * Day};
+    std::set<qint64> dates { Start - Day, Start + 100 * Day };
     for (int i = 0; i < history.size(); ++i) {
         const qint64 d = effectiveDate(history.get(i));
-        dates.insert({d - 1, d, d + 1});
+        dates.insert({ d - 1, d, d + 1 });
     }
     for (const auto &card : allCards(f))
         dates.insert(card->getDateTime());

@@ -96,7 +96,7 @@ TEST(GolfHandicapList, InitialHandicapHoldsWithoutCountingItems)
 
     const GolfHandicapList history = file.historyOf(player);
     EXPECT_EQ(history.size(), 1);
-    for (const qint64 date : {Start - Day, Start, Start + 100 * Day}) {
+    for (const qint64 date : { Start - Day, Start, Start + 100 * Day }) {
         const auto stats = history.getHandicapStats(date);
         EXPECT_EQ(stats->getValueFlt(), 12.3f);
         EXPECT_EQ(stats->getLowest(), 12.3f);
@@ -114,10 +114,10 @@ TEST(GolfHandicapList, ThreeCardRuleGivesTheBestOfTheFirstThreeCards)
         float handicap;
     };
     const Case cases[] = {
-        {Male, {31, 24, 26}, 24.0f},
-        {Male, {30, 32, 29}, 28.0f},
-        {Female, {30, 32, 29}, 28.0f},
-        {Male, {8, 3, 12}, 3.0f},
+        { Male, { 31, 24, 26 }, 24.0f },
+        { Male, { 30, 32, 29 }, 28.0f },
+        { Female, { 30, 32, 29 }, 28.0f },
+        { Male, { 8, 3, 12 }, 3.0f },
     };
     for (const auto &c : cases) {
         FileLists file;
@@ -159,10 +159,18 @@ TEST(GolfHandicapList, CardsOverTheBufferRaiseUpToTheMaximum)
         float after;
     };
     const Case cases[] = {
-        {Male, 27.9f, 5, 28.0f},   {Male, 28.0f, 5, 28.0f},   {Female, 28.0f, 5, 28.1f},
-        {Female, 35.9f, 9, 36.0f}, {Female, 36.0f, 9, 36.0f}, {Male, 12.0f, 1, 12.0f},
-        {Male, 12.0f, 2, 12.1f},   {Male, 25.0f, 3, 25.0f},   {Male, 25.0f, 4, 25.1f},
-        {Male, 3.0f, 1, 3.1f},     {Male, 12.0f, 0, 12.0f},   {Male, 30.0f, -1, 29.5f},
+        { Male, 27.9f, 5, 28.0f },
+        { Male, 28.0f, 5, 28.0f },
+        { Female, 28.0f, 5, 28.1f },
+        { Female, 35.9f, 9, 36.0f },
+        { Female, 36.0f, 9, 36.0f },
+        { Male, 12.0f, 1, 12.0f },
+        { Male, 12.0f, 2, 12.1f },
+        { Male, 25.0f, 3, 25.0f },
+        { Male, 25.0f, 4, 25.1f },
+        { Male, 3.0f, 1, 3.1f },
+        { Male, 12.0f, 0, 12.0f },
+        { Male, 30.0f, -1, 29.5f },
     };
     for (const auto &c : cases) {
         FileLists file;
@@ -192,8 +200,12 @@ TEST(GolfHandicapList, ItemCountsOnlyStrictlyAfterItsApplyDate)
         float handicap;
     };
     const Case cases[] = {
-        {Start, 12.6f},           {Start + 1, 11.9f},           {Start + 3 * Day, 11.9f},
-        {Start + 3 * Day + 1, 11.7f}, {Start + 5 * Day, 11.7f}, {Start + 5 * Day + 1, 20.0f},
+        { Start, 12.6f },
+        { Start + 1, 11.9f },
+        { Start + 3 * Day, 11.9f },
+        { Start + 3 * Day + 1, 11.7f },
+        { Start + 5 * Day, 11.7f },
+        { Start + 5 * Day + 1, 20.0f },
     };
     for (const auto &c : cases)
         EXPECT_EQ(history.getFloatHandicap(c.date), c.handicap) << c.date - Start;
@@ -306,8 +318,14 @@ TEST(GolfHandicapList, PlayingHandicapRoundsTheOneDecimalFigure)
         int playing;
     };
     const Case cases[] = {
-        {18.0f, 1.0f, 18},   {18.0f, 0.875f, 16}, {18.0f, 0.75f, 14}, {12.5f, 1.0f, 13},
-        {12.4f, 1.0f, 12},   {-0.6f, 1.0f, -1},   {12.46f, 1.0f, 13}, {10.0f, 0.875f, 9},
+        { 18.0f, 1.0f, 18 },
+        { 18.0f, 0.875f, 16 },
+        { 18.0f, 0.75f, 14 },
+        { 12.5f, 1.0f, 13 },
+        { 12.4f, 1.0f, 12 },
+        { -0.6f, 1.0f, -1 },
+        { 12.46f, 1.0f, 13 },
+        { 10.0f, 0.875f, 9 },
     };
     for (const auto &c : cases) {
         FileLists file;
@@ -399,8 +417,26 @@ TEST(GolfHandicapList, UsaCardsCountFollowsTheTable)
         int used;
     };
     const Case cases[] = {
-        {-1, 10}, {0, 0}, {4, 0}, {5, 1}, {6, 1}, {7, 2}, {8, 2}, {9, 3}, {10, 3}, {11, 4}, {12, 4},
-        {13, 5}, {14, 5}, {15, 6}, {16, 6}, {17, 7}, {18, 8}, {19, 9}, {20, 10}, {100, 10},
+        { -1, 10 },
+        { 0, 0 },
+        { 4, 0 },
+        { 5, 1 },
+        { 6, 1 },
+        { 7, 2 },
+        { 8, 2 },
+        { 9, 3 },
+        { 10, 3 },
+        { 11, 4 },
+        { 12, 4 },
+        { 13, 5 },
+        { 14, 5 },
+        { 15, 6 },
+        { 16, 6 },
+        { 17, 7 },
+        { 18, 8 },
+        { 19, 9 },
+        { 20, 10 },
+        { 100, 10 },
     };
     for (const auto &c : cases)
         EXPECT_EQ(GolfHandicapList::getUSACardsCount(c.cards), c.used) << c.cards;
@@ -431,10 +467,10 @@ TEST(GolfHandicapList, AdjustmentsStopAtTheMaximumAndTheMinimum)
         float exactAfter;
     };
     const Case cases[] = {
-        {Male, 27.99f, 5, 28.0f},
-        {Female, 35.95f, 9, 36.0f},
-        {Male, -9.95f, -1, -10.0f},
-        {Male, -10.0f, -3, -10.0f},
+        { Male, 27.99f, 5, 28.0f },
+        { Female, 35.95f, 9, 36.0f },
+        { Male, -9.95f, -1, -10.0f },
+        { Male, -10.0f, -3, -10.0f },
     };
     for (const auto &c : cases) {
         FileLists file;
@@ -450,7 +486,7 @@ TEST(GolfHandicapList, AdjustmentsStopAtTheMaximumAndTheMinimum)
 // off 28, whatever handicap the stored card last carried.
 TEST(GolfHandicapList, HandicapsAboveTheHolesRangeScoreOffTheirHighest)
 {
-    for (const int stored : {0, 20, 28}) {
+    for (const int stored : { 0, 20, 28 }) {
         FileLists file;
         const auto player = makePlayer(QStringLiteral("Ann"), QStringLiteral("Lee"), Female, 32.0f, false);
         const auto card = file.addCard(player, Start, 72 + 28 + 4);

@@ -52,8 +52,14 @@ TEST(GolfHandicap, RoundsToOneDecimalAndToWholeHandicap)
         int playing;
     };
     const Case cases[] = {
-        {12.5f, 12.5f, 13}, {12.4f, 12.4f, 12}, {-0.6f, -0.6f, -1}, {12.34f, 12.3f, 12},
-        {12.46f, 12.5f, 12}, {27.96f, 28.0f, 28}, {-10.0f, -10.0f, -10}, {0.0f, 0.0f, 0},
+        { 12.5f, 12.5f, 13 },
+        { 12.4f, 12.4f, 12 },
+        { -0.6f, -0.6f, -1 },
+        { 12.34f, 12.3f, 12 },
+        { 12.46f, 12.5f, 12 },
+        { 27.96f, 28.0f, 28 },
+        { -10.0f, -10.0f, -10 },
+        { 0.0f, 0.0f, 0 },
     };
     for (const auto &c : cases) {
         const GolfHandicap h(c.exact, c.exact + 1.0f, c.exact - 1.0f);
@@ -108,9 +114,20 @@ TEST(GolfHandicapBands, CutFollowsTheBandOfTheHandicap)
         float cut;
     };
     const Case cases[] = {
-        {-10.0f, 0.0f}, {-10.5f, 0.0f}, {-9.9f, 0.1f}, {5.4f, 0.1f},  {5.5f, 0.2f},
-        {12.4f, 0.2f},  {12.5f, 0.3f},  {20.4f, 0.3f}, {20.5f, 0.4f}, {28.4f, 0.4f},
-        {28.5f, 0.5f},  {36.4f, 0.5f},  {36.44f, 0.0f}, {40.0f, 0.0f},
+        { -10.0f, 0.0f },
+        { -10.5f, 0.0f },
+        { -9.9f, 0.1f },
+        { 5.4f, 0.1f },
+        { 5.5f, 0.2f },
+        { 12.4f, 0.2f },
+        { 12.5f, 0.3f },
+        { 20.4f, 0.3f },
+        { 20.5f, 0.4f },
+        { 28.4f, 0.4f },
+        { 28.5f, 0.5f },
+        { 36.4f, 0.5f },
+        { 36.44f, 0.0f },
+        { 40.0f, 0.0f },
     };
     for (const auto &c : cases)
         EXPECT_EQ(bands.getUnderAdjustment(c.handicap), c.cut) << c.handicap;
@@ -126,9 +143,18 @@ TEST(GolfHandicapBands, IncreaseOnlyBeyondTheBuffer)
         float increase;
     };
     const Case cases[] = {
-        {3.0f, 0, 0.0f},   {3.0f, -1, 0.1f},  {10.0f, -1, 0.0f}, {10.0f, -2, 0.1f},
-        {15.0f, -2, 0.0f}, {15.0f, -3, 0.1f}, {25.0f, -3, 0.0f}, {25.0f, -4, 0.1f},
-        {30.0f, -4, 0.0f}, {30.0f, -5, 0.1f}, {30.0f, 3, 0.0f},  {-10.0f, -9, 0.0f},
+        { 3.0f, 0, 0.0f },
+        { 3.0f, -1, 0.1f },
+        { 10.0f, -1, 0.0f },
+        { 10.0f, -2, 0.1f },
+        { 15.0f, -2, 0.0f },
+        { 15.0f, -3, 0.1f },
+        { 25.0f, -3, 0.0f },
+        { 25.0f, -4, 0.1f },
+        { 30.0f, -4, 0.0f },
+        { 30.0f, -5, 0.1f },
+        { 30.0f, 3, 0.0f },
+        { -10.0f, -9, 0.0f },
     };
     for (const auto &c : cases)
         EXPECT_EQ(bands.getOverAdjustment(c.handicap, c.diff), c.increase) << c.handicap << " " << c.diff;
@@ -147,8 +173,12 @@ TEST(GolfHandicapBands, FigureBetweenBandsTakesTheBandItShows)
         float increase;
     };
     const Case cases[] = {
-        {12.45f, 0.3f, 0.1f}, {12.44f, 0.2f, 0.1f}, {12.46f, 0.3f, 0.1f}, {5.44f, 0.1f, 0.1f},
-        {20.46f, 0.4f, 0.1f}, {28.45f, 0.5f, 0.1f},
+        { 12.45f, 0.3f, 0.1f },
+        { 12.44f, 0.2f, 0.1f },
+        { 12.46f, 0.3f, 0.1f },
+        { 5.44f, 0.1f, 0.1f },
+        { 20.46f, 0.4f, 0.1f },
+        { 28.45f, 0.5f, 0.1f },
     };
     for (const auto &c : cases) {
         EXPECT_EQ(bands.getUnderAdjustment(c.handicap), c.cut) << c.handicap;
@@ -174,7 +204,7 @@ TEST(GolfHandicapReset, ReadsTheFigureFromText)
     EXPECT_EQ(reset.getHandicapReset(), 16.7f);
     reset.setHandicapReset(QStringLiteral(" -2 "));
     EXPECT_EQ(reset.getHandicapReset(), -2.0f);
-    for (const char *text : {"", "abc", "12,5", "nan", "inf"}) {
+    for (const char *text : { "", "abc", "12,5", "nan", "inf" }) {
         EXPECT_THROW(reset.setHandicapReset(QString::fromLatin1(text)), std::invalid_argument) << text;
         EXPECT_EQ(reset.getHandicapReset(), -2.0f) << text;
     }
@@ -243,7 +273,7 @@ TEST(GolfHandicapResetList, DeletingThroughTheCursorVisitsEveryReset)
             EXPECT_TRUE(list.deleteCurrent());
         }
     }
-    EXPECT_EQ(seen, (std::vector<float>{0.0f, 1.0f, 2.0f, 3.0f}));
+    EXPECT_EQ(seen, (std::vector<float> { 0.0f, 1.0f, 2.0f, 3.0f }));
     ASSERT_EQ(list.size(), 2);
     EXPECT_EQ(list.get(0)->getHandicapReset(), 1.0f);
     EXPECT_EQ(list.get(1)->getHandicapReset(), 3.0f);

@@ -41,9 +41,9 @@ TEST(GolfMatchPlayCompetitionList, NewListIsEmptyWithoutName)
 TEST(GolfMatchPlayCompetitionList, KeepsReverseNameOrder)
 {
     GolfMatchPlayCompetitionList list;
-    for (const char *name : {"Alpha", "Zulu", "Mid"})
+    for (const char *name : { "Alpha", "Zulu", "Mid" })
         EXPECT_TRUE(list.add(named(name)));
-    EXPECT_EQ(namesOf(list), (QStringList{"Zulu", "Mid", "Alpha"}));
+    EXPECT_EQ(namesOf(list), (QStringList { "Zulu", "Mid", "Alpha" }));
 
     // Equal names keep the order they were added in.
     const auto second = named("Mid");
@@ -63,7 +63,7 @@ TEST(GolfMatchPlayCompetitionList, FindsByExactName)
     EXPECT_EQ(list.getCursor(), 1);
     EXPECT_EQ(list.getCurrent(), mid);
 
-    for (const QString &missing : {QString("mid"), QString("Other"), QString()}) {
+    for (const QString &missing : { QString("mid"), QString("Other"), QString() }) {
         SCOPED_TRACE(missing.toStdString());
         const auto none = list.getCompetition(missing);
         ASSERT_NE(none, nullptr);
@@ -91,17 +91,17 @@ TEST(GolfMatchPlayCompetitionList, GetMovesTheCursor)
 TEST(GolfMatchPlayCompetitionList, DeleteCurrentReportsEveryRemoval)
 {
     GolfMatchPlayCompetitionList list;
-    for (const char *name : {"C", "B", "A"})
+    for (const char *name : { "C", "B", "A" })
         list.add(named(name));
 
     ASSERT_TRUE(list.getItem(0));
     EXPECT_TRUE(list.deleteCurrent());
     EXPECT_EQ(list.getCursor(), 0);
-    EXPECT_EQ(namesOf(list), (QStringList{"B", "A"}));
+    EXPECT_EQ(namesOf(list), (QStringList { "B", "A" }));
 
     ASSERT_TRUE(list.getItem(1));
     EXPECT_TRUE(list.deleteCurrent());
-    EXPECT_EQ(namesOf(list), (QStringList{"B"}));
+    EXPECT_EQ(namesOf(list), (QStringList { "B" }));
 
     list.setFirst();
     EXPECT_FALSE(list.deleteCurrent());

@@ -22,7 +22,7 @@ namespace {
 golf::GolfMatchPlayCompetitionPtr fourPlayerBracket()
 {
     auto c = std::make_shared<GolfMatchPlayCompetition>();
-    c->setCompetitors(*playerList({{"Ann", "Lee"}, {"Bob", "Ray"}, {"Cy", "Fox"}, {"Di", "Orr"}}));
+    c->setCompetitors(*playerList({ { "Ann", "Lee" }, { "Bob", "Ray" }, { "Cy", "Fox" }, { "Di", "Orr" } }));
     c->setRandomSource(CountingRandom(1).source());
     c->setTies();
     const auto &ties = *c->getTies();
@@ -62,7 +62,8 @@ TEST(GolfMatchPlayCompetition, NewCompetitionHasTheDefaults)
 
 TEST(GolfMatchPlayCompetition, RoundsHoldDoublingTiesNumberedFromTheFinal)
 {
-    struct Case {
+    struct Case
+    {
         int round;
         int ties;
         int total;
@@ -70,8 +71,13 @@ TEST(GolfMatchPlayCompetition, RoundsHoldDoublingTiesNumberedFromTheFinal)
         int last;
     };
     const Case cases[] = {
-        {-1, 1, 0, 1, 0}, {0, 1, 0, 1, 0}, {1, 1, 1, 1, 1}, {2, 2, 3, 2, 3},
-        {3, 4, 7, 4, 7}, {4, 8, 15, 8, 15}, {7, 64, 127, 64, 127},
+        { -1, 1, 0, 1, 0 },
+        { 0, 1, 0, 1, 0 },
+        { 1, 1, 1, 1, 1 },
+        { 2, 2, 3, 2, 3 },
+        { 3, 4, 7, 4, 7 },
+        { 4, 8, 15, 8, 15 },
+        { 7, 64, 127, 64, 127 },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.round);
@@ -85,14 +91,15 @@ TEST(GolfMatchPlayCompetition, RoundsHoldDoublingTiesNumberedFromTheFinal)
 
 TEST(GolfMatchPlayCompetition, RoundsNeededFollowTheCompetitorCount)
 {
-    struct Case {
+    struct Case
+    {
         int competitors;
         int needed;
         int built;
     };
     // Two or fewer need no rounds by the count, yet the bracket holds the final.
-    const Case cases[] = {{0, 0, 1}, {1, 0, 1}, {2, 0, 1}, {3, 2, 2}, {4, 2, 2}, {5, 3, 3},
-                          {8, 3, 3}, {9, 4, 4}, {16, 4, 4}, {17, 5, 5}, {70, 7, 7}};
+    const Case cases[] = { { 0, 0, 1 }, { 1, 0, 1 }, { 2, 0, 1 }, { 3, 2, 2 }, { 4, 2, 2 }, { 5, 3, 3 },
+        { 8, 3, 3 }, { 9, 4, 4 }, { 16, 4, 4 }, { 17, 5, 5 }, { 70, 7, 7 } };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.competitors);
         auto comp = matchplaytest::competition(c.competitors, CountingRandom(7), true);
@@ -156,7 +163,7 @@ TEST(GolfMatchPlayCompetition, RoundsOutsideTheBracketAreEmpty)
     auto two = matchplaytest::competition(2, CountingRandom(5));
     two->setTies();
     ASSERT_EQ(two->getRounds(), 0);
-    for (const int round : {-3, 0, 2, 5}) {
+    for (const int round : { -3, 0, 2, 5 }) {
         SCOPED_TRACE(round);
         EXPECT_TRUE(two->getRound(round).empty());
         EXPECT_FALSE(two->tieInRound(round, two->getTies()->at(0)));
@@ -179,7 +186,7 @@ TEST(GolfMatchPlayCompetition, ChildrenLeadTowardsTheFinal)
     ASSERT_EQ(children.size(), 2u);
     EXPECT_EQ(children[0], ties[1]);
     EXPECT_EQ(children[1], ties[2]);
-    EXPECT_TRUE(c->getTiesChildren({ties[0]}).empty());
+    EXPECT_TRUE(c->getTiesChildren({ ties[0] }).empty());
 }
 
 TEST(GolfMatchPlayCompetition, TieLabelsNestUndecidedTies)
@@ -255,7 +262,8 @@ TEST(GolfMatchPlayCompetition, AmendRefusesAnotherCompetitionsName)
     edited->setName("Autumn");
     EXPECT_FALSE(spring->amend(*edited, list));
     EXPECT_EQ(spring->getError().getTitle(), "Competition Already Exists");
-    EXPECT_EQ(spring->getError().getMessage(), "This competition name is already taken, please choose another");
+    EXPECT_EQ(
+        spring->getError().getMessage(), "This competition name is already taken, please choose another");
     EXPECT_EQ(spring->getName(), "Spring");
 
     // Case matters, and keeping one's own name is fine.
@@ -360,7 +368,7 @@ TEST(GolfMatchPlayCompetition, CloneHasItsOwnDrawAndCompetitorList)
 
 TEST(GolfMatchPlayCompetition, CompetitorsShareTheGivenListsPlayers)
 {
-    auto players = playerList({{"Ann", "Lee"}});
+    auto players = playerList({ { "Ann", "Lee" } });
     players->setName("Members");
     GolfMatchPlayCompetition c;
     c.setCompetitors(*players);
@@ -401,10 +409,11 @@ TEST(GolfMatchPlayCompetition, DiaryShowsStartAndFinish)
     c.setName("Club Knockout");
     c.setStartDate(86400000);
     c.setEndDate(2 * 86400000);
-    EXPECT_EQ(c.getDiaryDates(), (QList<qint64>{86400000, 2 * 86400000}));
-    EXPECT_EQ(c.getDiaryNames(), (QStringList{"Club Knockout - Starts", "Club Knockout - Finishes"}));
-    EXPECT_EQ(c.getDiaryLinks(), (QStringList{"matchplaycompetition.php?COMPNAME=Club Knockout",
-                                              "matchplaycompetition.php?COMPNAME=Club Knockout"}));
+    EXPECT_EQ(c.getDiaryDates(), (QList<qint64> { 86400000, 2 * 86400000 }));
+    EXPECT_EQ(c.getDiaryNames(), (QStringList { "Club Knockout - Starts", "Club Knockout - Finishes" }));
+    EXPECT_EQ(c.getDiaryLinks(),
+        (QStringList { "matchplaycompetition.php?COMPNAME=Club Knockout",
+            "matchplaycompetition.php?COMPNAME=Club Knockout" }));
     EXPECT_EQ(c.getStartDateString(), platform::formatDate(86400000, "dd MMM yyyy"));
     EXPECT_EQ(c.getEndDateString(), platform::formatDate(2 * 86400000, "dd MMM yyyy"));
 }

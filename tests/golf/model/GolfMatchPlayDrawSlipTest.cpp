@@ -9,13 +9,13 @@ using golf::GolfMatchPlayDrawSlip;
 
 TEST(GolfMatchPlayDrawSlip, SortsByesFirstThenNames)
 {
-    std::vector<GolfMatchPlayDrawSlip> slips{
-        {"Cole", 3, 0, 0}, {"Bye", -2, -1, -1}, {"Adams", 1, 0, 0}, {"Bye", -2, -1, -1}};
+    std::vector<GolfMatchPlayDrawSlip> slips { { "Cole", 3, 0, 0 }, { "Bye", -2, -1, -1 },
+        { "Adams", 1, 0, 0 }, { "Bye", -2, -1, -1 } };
     std::stable_sort(slips.begin(), slips.end());
     std::vector<QString> names;
     for (const auto &slip : slips)
         names.push_back(slip.toString());
-    EXPECT_EQ(names, (std::vector<QString>{"Bye", "Bye", "Adams", "Cole"}));
+    EXPECT_EQ(names, (std::vector<QString> { "Bye", "Bye", "Adams", "Cole" }));
     EXPECT_EQ(slips[2].getThisTie(), 1);
 }
 

@@ -35,7 +35,7 @@ std::map<int, int> placings(const GolfMatchPlayCompetition &c)
 {
     std::map<int, int> seen;
     for (const auto &tie : firstRound(c)) {
-        for (const int side : {tie->getPlayer1No(), tie->getPlayer2No()}) {
+        for (const int side : { tie->getPlayer1No(), tie->getPlayer2No() }) {
             if (isCompetitor(side))
                 ++seen[side];
         }
@@ -69,8 +69,8 @@ std::vector<std::vector<int>> snapshot(const GolfMatchPlayCompetition &c)
 {
     std::vector<std::vector<int>> all;
     for (const auto &t : *c.getTies()) {
-        all.push_back({t->getPlayer1No(), t->getPlayer2No(), t->getWinner(), t->getParent1(), t->getParent2(),
-                       int(t->getTieComplete()), int(t->getLeaf())});
+        all.push_back({ t->getPlayer1No(), t->getPlayer2No(), t->getWinner(), t->getParent1(),
+            t->getParent2(), int(t->getTieComplete()), int(t->getLeaf()) });
     }
     return all;
 }
@@ -79,7 +79,7 @@ std::vector<std::vector<int>> snapshot(const GolfMatchPlayCompetition &c)
 
 TEST(GolfMatchPlayDraw, FiveCompetitorsLeaveThreeByesSettled)
 {
-    for (const int seed : {1, 2, 3, 4, 5, 6, 7, 8}) {
+    for (const int seed : { 1, 2, 3, 4, 5, 6, 7, 8 }) {
         SCOPED_TRACE(seed);
         CountingRandom random(seed);
         auto c = matchplaytest::competition(5, random);
@@ -128,12 +128,13 @@ TEST(GolfMatchPlayDraw, FiveCompetitorsLeaveThreeByesSettled)
 
 TEST(GolfMatchPlayDraw, SmallFieldsGiveSmallBrackets)
 {
-    struct Case {
+    struct Case
+    {
         int competitors;
         int rounds;
         bool complete;
     };
-    const Case cases[] = {{8, 3, false}, {2, 1, false}, {1, 1, true}, {3, 2, false}};
+    const Case cases[] = { { 8, 3, false }, { 2, 1, false }, { 1, 1, true }, { 3, 2, false } };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.competitors);
         auto c = matchplaytest::competition(k.competitors, CountingRandom(9));
@@ -156,7 +157,7 @@ TEST(GolfMatchPlayDraw, SmallFieldsGiveSmallBrackets)
     two->setTies();
     ASSERT_EQ(two->getTies()->size(), 1);
     const auto &only = *two->getTies()->at(0);
-    EXPECT_EQ(std::set<int>({only.getPlayer1No(), only.getPlayer2No()}), std::set<int>({0, 1}));
+    EXPECT_EQ(std::set<int>({ only.getPlayer1No(), only.getPlayer2No() }), std::set<int>({ 0, 1 }));
 
     auto one = matchplaytest::competition(1, CountingRandom(9));
     one->setTies();
@@ -169,8 +170,8 @@ TEST(GolfMatchPlayDraw, SmallFieldsGiveSmallBrackets)
     auto three = matchplaytest::competition(3, CountingRandom(9));
     three->setTies();
     const auto semis = firstRound(*three);
-    const auto withBye = std::find_if(semis.begin(), semis.end(),
-                                      [](const auto &t) { return t->getPlayer2No() == BYE; });
+    const auto withBye
+        = std::find_if(semis.begin(), semis.end(), [](const auto &t) { return t->getPlayer2No() == BYE; });
     ASSERT_NE(withBye, semis.end());
     EXPECT_TRUE((*withBye)->getTieComplete());
     const auto &threeFinal = *three->getTies()->at(0);
@@ -181,7 +182,7 @@ TEST(GolfMatchPlayDraw, SmallFieldsGiveSmallBrackets)
 
 TEST(GolfMatchPlayDraw, FirstRoundUsesTwoRandomNumbersPerCompetitor)
 {
-    for (const int n : {1, 5, 16, 33, 70}) {
+    for (const int n : { 1, 5, 16, 33, 70 }) {
         SCOPED_TRACE(n);
         CountingRandom random(n);
         auto c = matchplaytest::competition(n, random);
@@ -207,7 +208,7 @@ TEST(GolfMatchPlayDraw, ResetTieClearsTheWayToTheFinal)
     auto c = matchplaytest::competition(8, CountingRandom(3));
     c->setTies();
     const auto &ties = *c->getTies();
-    for (const int i : {3, 4, 5, 6})
+    for (const int i : { 3, 4, 5, 6 })
         ties[i]->setWinner(GolfMatchPlayTie::PLAYER1, 1, 0);
     c->completeResults();
     ties[1]->setWinner(GolfMatchPlayTie::PLAYER2, 2, 0);
@@ -224,7 +225,7 @@ TEST(GolfMatchPlayDraw, ResetTieClearsTheWayToTheFinal)
     EXPECT_FALSE(ties[3]->getTieComplete());
     EXPECT_EQ(ties[3]->getPlayer1No(), p1);
     EXPECT_EQ(ties[3]->getPlayer2No(), p2);
-    for (const int i : {1, 0}) {
+    for (const int i : { 1, 0 }) {
         EXPECT_FALSE(ties[i]->getTieComplete());
         EXPECT_EQ(ties[i]->getPlayer1No(), OPEN);
         EXPECT_EQ(ties[i]->getPlayer2No(), OPEN);
@@ -237,8 +238,8 @@ TEST(GolfMatchPlayDraw, ResetTieClearsTheWayToTheFinal)
     c->completeResults();
     // The other side is filled again from its own decided feeder.
     const auto &semi = *ties[1];
-    EXPECT_EQ(std::set<int>({semi.getPlayer1No(), semi.getPlayer2No()}),
-              std::set<int>({OPEN, ties[4]->getPlayer1No()}));
+    EXPECT_EQ(std::set<int>({ semi.getPlayer1No(), semi.getPlayer2No() }),
+        std::set<int>({ OPEN, ties[4]->getPlayer1No() }));
 }
 
 TEST(GolfMatchPlayDraw, LaterRoundPairsTheFeedingTiesAfresh)
@@ -268,7 +269,7 @@ TEST(GolfMatchPlayDraw, LaterRoundPairsTheFeedingTiesAfresh)
         players.insert(tie->getPlayer2No());
         EXPECT_FALSE(tie->getTieComplete());
     }
-    EXPECT_EQ(feeders, (std::multiset<int>{7, 8, 9, 10, 11, 12, 13, 14}));
+    EXPECT_EQ(feeders, (std::multiset<int> { 7, 8, 9, 10, 11, 12, 13, 14 }));
     EXPECT_EQ(players, winners);
     // Rounds inside are cleared; the first round keeps its results.
     EXPECT_EQ(ties[0]->getPlayer1No(), OPEN);
@@ -293,7 +294,7 @@ TEST(GolfMatchPlayDraw, LongByeChainsAreSettledToTheFinal)
 
 TEST(GolfMatchPlayDraw, NoCompetitorsEndsTheDraw)
 {
-    for (const bool allow : {false, true}) {
+    for (const bool allow : { false, true }) {
         SCOPED_TRACE(allow);
         CountingRandom random(1);
         auto c = matchplaytest::competition(0, random, allow);
@@ -326,7 +327,7 @@ TEST(GolfMatchPlayDraw, RoundsOutsideTheBracketAreNotDrawn)
     EXPECT_FALSE(c->doRandomDraw(1));
     c->setTies();
     const auto before = snapshot(*c);
-    for (const int round : {-1, 0, 4}) {
+    for (const int round : { -1, 0, 4 }) {
         SCOPED_TRACE(round);
         EXPECT_FALSE(c->doRandomDraw(round));
         EXPECT_EQ(snapshot(*c), before);
@@ -389,7 +390,7 @@ TEST(GolfMatchPlayDraw, LaterRoundKeepsByesApartWhenTheyCanBe)
     EXPECT_LE(calls, 4 * (GolfMatchPlayCompetition::MaxRedraws + 1));
     EXPECT_EQ(byeVByeTies(c->getRound(2)), 0);
     const auto &final = *c->getTies()->at(0);
-    EXPECT_EQ(std::set<int>({final.getPlayer1No(), final.getPlayer2No()}), std::set<int>({0, 1}));
+    EXPECT_EQ(std::set<int>({ final.getPlayer1No(), final.getPlayer2No() }), std::set<int>({ 0, 1 }));
 
     // With chance on its side a redraw finds such a pairing by itself.
     CountingRandom random(5);
@@ -409,8 +410,8 @@ TEST(GolfMatchPlayDraw, EveryDrawPlacesEachCompetitorOnceAndCrownsOneChampion)
     std::mt19937 play(2024);
     for (int seed = 1; seed <= 6; ++seed) {
         for (int n = 0; n <= 70; ++n) {
-            for (const bool allow : {false, true}) {
-                for (const bool roundByRound : {false, true}) {
+            for (const bool allow : { false, true }) {
+                for (const bool roundByRound : { false, true }) {
                     SCOPED_TRACE(testing::Message() << "seed " << seed << " n " << n << " allow " << allow
                                                     << " round by round " << roundByRound);
                     CountingRandom random(std::uint64_t(seed) * 1000 + std::uint64_t(n));
@@ -446,8 +447,9 @@ TEST(GolfMatchPlayDraw, EveryDrawPlacesEachCompetitorOnceAndCrownsOneChampion)
                         if (roundByRound && r < rounds) {
                             random.resetCalls();
                             ASSERT_TRUE(c->doRandomDraw(r));
-                            ASSERT_LE(random.calls(), 2L * GolfMatchPlayCompetition::getRoundTies(r)
-                                                          * (GolfMatchPlayCompetition::MaxRedraws + 1));
+                            ASSERT_LE(random.calls(),
+                                2L * GolfMatchPlayCompetition::getRoundTies(r)
+                                    * (GolfMatchPlayCompetition::MaxRedraws + 1));
                             std::multiset<int> feeders;
                             for (const auto &t : c->getRound(r)) {
                                 feeders.insert(t->getParent1());

@@ -48,7 +48,7 @@ TEST(GolfMatchPlayTie, WinOnSideTwoSwapsSidesAndFeedersAndIsRecordedOnSideOne)
 
 TEST(GolfMatchPlayTie, OtherResultsKeepTheSides)
 {
-    for (const int result : {GolfMatchPlayTie::PLAYER1, GolfMatchPlayTie::BOTHLOST}) {
+    for (const int result : { GolfMatchPlayTie::PLAYER1, GolfMatchPlayTie::BOTHLOST }) {
         SCOPED_TRACE(result);
         GolfMatchPlayTie tie = tieOf(5, 9, 3, 4);
         tie.setWinner(result, 3, 2);

@@ -1,6 +1,6 @@
-#include "golf/model/GolfCardList.h"
 #include "golf/model/GolfPlayerList.h"
 #include "RecordFixtures.h"
+#include "golf/model/GolfCardList.h"
 
 #include <gtest/gtest.h>
 
@@ -46,10 +46,10 @@ TEST(GolfPlayerList, AddSortsBySurnameThenFirstNameKeepingEqualNamesInOrderAdded
     const auto ann = player("Ann", "Adams");
     const auto bob = player("Bob", "Brown");
     const auto ann2 = player("Ann", "Adams");
-    for (const auto &p : {zoe, ann, bob, ann2})
+    for (const auto &p : { zoe, ann, bob, ann2 })
         EXPECT_TRUE(list.add(p));
 
-    EXPECT_EQ(list.items(), (std::vector<GolfPlayerPtr>{ann, ann2, bob, zoe}));
+    EXPECT_EQ(list.items(), (std::vector<GolfPlayerPtr> { ann, ann2, bob, zoe }));
 }
 
 TEST(GolfPlayerList, AnotherOrderKeepsInsertionOrder)
@@ -61,7 +61,7 @@ TEST(GolfPlayerList, AnotherOrderKeepsInsertionOrder)
     list.add(zoe);
     list.add(ann);
     list.sort();
-    EXPECT_EQ(list.items(), (std::vector<GolfPlayerPtr>{zoe, ann}));
+    EXPECT_EQ(list.items(), (std::vector<GolfPlayerPtr> { zoe, ann }));
 }
 
 TEST(GolfPlayerList, WalkVisitsEveryPlayerAndStopsPastTheEnd)
@@ -76,7 +76,7 @@ TEST(GolfPlayerList, WalkVisitsEveryPlayerAndStopsPastTheEnd)
     const auto b = player("Zoe", "Brown");
     list.add(b);
     list.add(a);
-    EXPECT_EQ(walk(list), (std::vector<GolfPlayerPtr>{a, b}));
+    EXPECT_EQ(walk(list), (std::vector<GolfPlayerPtr> { a, b }));
 
     // Past the end: false every time, the last player stays current.
     EXPECT_FALSE(list.getNext());
@@ -101,7 +101,7 @@ TEST(GolfPlayerList, GetItemMovesTheCursorAndGetRaisesOutsideTheList)
     EXPECT_TRUE(list.getItem(1));
     EXPECT_EQ(list.getCursor(), 1);
     EXPECT_EQ(list.getCurrent(), b);
-    for (int bad : {-1, 2}) {
+    for (int bad : { -1, 2 }) {
         EXPECT_FALSE(list.getItem(bad));
         EXPECT_EQ(list.getCursor(), 1);
         EXPECT_THROW(list.get(bad), std::out_of_range);
@@ -115,7 +115,7 @@ TEST(GolfPlayerList, DeleteCurrentRemovesThePlayerAndLeavesTheCursor)
     const auto a = player("Ann", "Adams");
     const auto b = player("Bob", "Brown");
     const auto c = player("Cy", "Cole");
-    for (const auto &p : {a, b, c})
+    for (const auto &p : { a, b, c })
         list.add(p);
 
     ASSERT_TRUE(list.getItem(0));
@@ -127,7 +127,7 @@ TEST(GolfPlayerList, DeleteCurrentRemovesThePlayerAndLeavesTheCursor)
 
     // Removing the last player of the list is a success too.
     EXPECT_TRUE(list.deleteCurrent());
-    EXPECT_EQ(list.items(), (std::vector<GolfPlayerPtr>{b}));
+    EXPECT_EQ(list.items(), (std::vector<GolfPlayerPtr> { b }));
     ASSERT_TRUE(list.getItem(0));
     EXPECT_TRUE(list.deleteCurrent());
     EXPECT_EQ(list.size(), 0);
@@ -150,7 +150,7 @@ TEST(GolfPlayerList, SetCurrentWritesTheCurrentPlayerBackAtTheCursor)
     EXPECT_TRUE(shared.deleteCurrent());
     EXPECT_EQ(list.get(0), b);
     EXPECT_TRUE(list.setCurrent());
-    EXPECT_EQ(list.items(), (std::vector<GolfPlayerPtr>{a}));
+    EXPECT_EQ(list.items(), (std::vector<GolfPlayerPtr> { a }));
 
     list.setFirst();
     EXPECT_FALSE(list.setCurrent());
@@ -175,7 +175,7 @@ TEST(GolfPlayerList, SharingListSeesLaterChangesOfTheOther)
 
     ASSERT_TRUE(shared.getItem(1));
     shared.deleteCurrent();
-    EXPECT_EQ(list.items(), (std::vector<GolfPlayerPtr>{ann}));
+    EXPECT_EQ(list.items(), (std::vector<GolfPlayerPtr> { ann }));
 }
 
 TEST(GolfPlayerList, CloneHoldsTheSameRecordsInItsOwnStorage)
@@ -218,18 +218,18 @@ TEST(GolfPlayerList, PlayersWithPracticeCardsAreThoseOwningACard)
     const auto zoe = player("Zoe", "Brown");
     const auto ann = player("Ann", "Adams");
     const auto bob = player("Bob", "Cole");
-    for (const auto &p : {zoe, ann, bob})
+    for (const auto &p : { zoe, ann, bob })
         list.add(p);
 
     GolfCardList cards;
-    for (const auto &owner : {zoe, ann, zoe, player("Bob", "Cole")}) {
+    for (const auto &owner : { zoe, ann, zoe, player("Bob", "Cole") }) {
         auto card = std::make_shared<GolfCard>();
         card->setPlayer(owner);
         cards.add(card);
     }
 
     const auto found = list.getPlayersWithPracticeCards(cards);
-    EXPECT_EQ(found->items(), (std::vector<GolfPlayerPtr>{ann, zoe}));
+    EXPECT_EQ(found->items(), (std::vector<GolfPlayerPtr> { ann, zoe }));
     EXPECT_EQ(found->getName(), "Players");
     EXPECT_EQ(found->getOrder(), u'P');
 }

@@ -15,8 +15,8 @@
 #include <stdexcept>
 #include <vector>
 
-using golf::GolfPlayer;
 using golf::GolfCardPtr;
+using golf::GolfPlayer;
 using golf::GolfPlayerPtr;
 
 using golf::fixtures::player;
@@ -57,7 +57,8 @@ TEST(GolfPlayer, NewPlayerIsAPlayingMaleWithTheThreeCardRule)
 
 TEST(GolfPlayer, ValidityTestsFirstNameThenSurname)
 {
-    struct Case {
+    struct Case
+    {
         QString first;
         QString surname;
         bool valid;
@@ -65,10 +66,10 @@ TEST(GolfPlayer, ValidityTestsFirstNameThenSurname)
         QString message;
     };
     const Case cases[] = {
-        {"", "", false, "First name is not valid", "Please enter a first name"},
-        {"", "Lee", false, "First name is not valid", "Please enter a first name"},
-        {"Ann", "", false, "Surname is not valid", "Please enter a surname"},
-        {"Ann", "Lee", true, "", ""},
+        { "", "", false, "First name is not valid", "Please enter a first name" },
+        { "", "Lee", false, "First name is not valid", "Please enter a first name" },
+        { "Ann", "", false, "Surname is not valid", "Please enter a surname" },
+        { "Ann", "Lee", true, "", "" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE((c.first + "/" + c.surname).toStdString());
@@ -81,14 +82,23 @@ TEST(GolfPlayer, ValidityTestsFirstNameThenSurname)
 
 TEST(GolfPlayer, TypedInitialHandicapIsLimitedAndRoundedToOneDecimal)
 {
-    struct Case {
+    struct Case
+    {
         QString text;
         QString shown;
     };
     const Case cases[] = {
-        {"30", "28.0"},   {"-8", "-6.0"},   {"12.34", "12.3"}, {"12.35", "12.4"},
-        {"28.04", "28.0"}, {"-6.04", "-6.0"}, {"-5.96", "-6.0"}, {"-5.94", "-5.9"},
-        {"0.05", "0.1"},  {"7", "7.0"},     {" 9.5 ", "9.5"},
+        { "30", "28.0" },
+        { "-8", "-6.0" },
+        { "12.34", "12.3" },
+        { "12.35", "12.4" },
+        { "28.04", "28.0" },
+        { "-6.04", "-6.0" },
+        { "-5.96", "-6.0" },
+        { "-5.94", "-5.9" },
+        { "0.05", "0.1" },
+        { "7", "7.0" },
+        { " 9.5 ", "9.5" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text.toStdString());
@@ -101,8 +111,8 @@ TEST(GolfPlayer, TypedInitialHandicapIsLimitedAndRoundedToOneDecimal)
 
 TEST(GolfPlayer, TextThatIsNoNumberLeavesTheInitialHandicap)
 {
-    for (const QString &text : {QString("abc"), QString(""), QString("12,3"), QString("nan"),
-                                QString("inf"), QString("1e50")}) {
+    for (const QString &text :
+        { QString("abc"), QString(""), QString("12,3"), QString("nan"), QString("inf"), QString("1e50") }) {
         SCOPED_TRACE(text.toStdString());
         GolfPlayer p;
         p.setInitialHandicap(QString("15.2"));
@@ -113,11 +123,12 @@ TEST(GolfPlayer, TextThatIsNoNumberLeavesTheInitialHandicap)
 
 TEST(GolfPlayer, NumericInitialHandicapHasOnlyTheUpperLimit)
 {
-    struct Case {
+    struct Case
+    {
         float value;
         float stored;
     };
-    const Case cases[] = {{30.0f, 28.0f}, {-8.0f, -8.0f}, {12.34f, 12.34f}, {28.0f, 28.0f}};
+    const Case cases[] = { { 30.0f, 28.0f }, { -8.0f, -8.0f }, { 12.34f, 12.34f }, { 28.0f, 28.0f } };
     for (const Case &c : cases) {
         GolfPlayer p;
         p.setInitialHandicap(c.value);
@@ -146,7 +157,7 @@ TEST(GolfPlayer, NewAndResetHandicapsAreDatedNow)
     EXPECT_EQ(exact.getInitialHcap(), -8.04f);
 
     const qint64 after = QDateTime::currentMSecsSinceEpoch();
-    for (const GolfPlayer *p : {&fresh, &reset, &exact})
+    for (const GolfPlayer *p : { &fresh, &reset, &exact })
         EXPECT_LE(*p->getHandicapDate(), after);
 }
 
@@ -175,18 +186,19 @@ TEST(GolfPlayer, FullNameInEitherOrder)
 
 TEST(GolfPlayer, OrdersBySurnameThenFirstNameCaseSensitive)
 {
-    struct Case {
+    struct Case
+    {
         QString first1, surname1, first2, surname2;
         int sign;
     };
     const Case cases[] = {
-        {"Ann", "Adams", "Zoe", "Brown", -1},
-        {"Zoe", "Adams", "Ann", "Brown", -1},
-        {"Ann", "Smith", "Bob", "Smith", -1},
-        {"John", "Smith", "John", "Smith", 0},
-        {"John", "Smith", "john", "Smith", -1},
-        {"John", "smith", "John", "Smith", 1},
-        {"Ann", "Smith", "Ann", "Smithson", -1},
+        { "Ann", "Adams", "Zoe", "Brown", -1 },
+        { "Zoe", "Adams", "Ann", "Brown", -1 },
+        { "Ann", "Smith", "Bob", "Smith", -1 },
+        { "John", "Smith", "John", "Smith", 0 },
+        { "John", "Smith", "john", "Smith", -1 },
+        { "John", "smith", "John", "Smith", 1 },
+        { "Ann", "Smith", "Ann", "Smithson", -1 },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE((c.first1 + " " + c.surname1 + " / " + c.first2 + " " + c.surname2).toStdString());
@@ -247,8 +259,8 @@ TEST(GolfPlayer, AmendTakesOverAllButThePlayingStatus)
 TEST(GolfPlayer, PhotoMustBeEightyThreeByOneHundred)
 {
     GolfPlayer p;
-    EXPECT_THROW(p.setPhotoPixels(std::make_shared<const GolfPlayer::PhotoPixels>(83 * 99)),
-                 std::invalid_argument);
+    EXPECT_THROW(
+        p.setPhotoPixels(std::make_shared<const GolfPlayer::PhotoPixels>(83 * 99)), std::invalid_argument);
     EXPECT_EQ(p.getPhotoPixels(), nullptr);
     p.setPhotoPixels(std::make_shared<const GolfPlayer::PhotoPixels>(83 * 100));
     ASSERT_NE(p.getPhotoPixels(), nullptr);
@@ -267,7 +279,7 @@ TEST(GolfPlayer, AddRefusesTheSameNamesButNotADifferentCase)
     EXPECT_FALSE(second->addPlayer(list));
     EXPECT_EQ(second->getError().getTitle(), "Player Already Exists");
     EXPECT_EQ(second->getError().getMessage(), "Please enter a new name or amend the original");
-    EXPECT_EQ(names(list), (QStringList{"Ann Adams", "John Smith", "john Smith"}));
+    EXPECT_EQ(names(list), (QStringList { "Ann Adams", "John Smith", "john Smith" }));
 
     // Adding does not validate.
     EXPECT_TRUE(player("", "")->addPlayer(list));
@@ -306,7 +318,7 @@ TEST(GolfPlayer, AmendRefusesAnotherPlayersNamesAndKeepsTheListInOrder)
     renamed->setSurname("Aaron");
     renamed->setIsPlaying(GolfPlayer::NON_PLAYER);
     EXPECT_TRUE(zoe->amend(*renamed, list));
-    EXPECT_EQ(names(list), (QStringList{"Zoe Aaron", "Ann Adams"}));
+    EXPECT_EQ(names(list), (QStringList { "Zoe Aaron", "Ann Adams" }));
     EXPECT_EQ(list.get(0), zoe);
     EXPECT_EQ(zoe->getPlaying(), GolfPlayer::PLAYER);
 }
@@ -323,7 +335,13 @@ TEST(GolfPlayer, DeleteTakesHisPracticeCardsButNotANamesakesCards)
     golf::GolfCardList cards;
     // Ann's cards first and next to each other, then mixed in.
     const std::vector<std::pair<GolfPlayerPtr, qint64>> played = {
-        {ann, 1000}, {ann, 2000}, {bob, 3000}, {namesake, 4000}, {ann, 5000}, {bob, 6000}, {ann, 7000},
+        { ann, 1000 },
+        { ann, 2000 },
+        { bob, 3000 },
+        { namesake, 4000 },
+        { ann, 5000 },
+        { bob, 6000 },
+        { ann, 7000 },
     };
     for (const auto &[who, when] : played)
         cards.add(cardOf(who, when));
@@ -334,12 +352,12 @@ TEST(GolfPlayer, DeleteTakesHisPracticeCardsButNotANamesakesCards)
 
     ann->deletePlayer(players, cards);
 
-    EXPECT_EQ(names(players), (QStringList{"Bob Hay"}));
+    EXPECT_EQ(names(players), (QStringList { "Bob Hay" }));
     std::vector<qint64> left;
     for (const GolfCardPtr &card : cards.items()) {
         EXPECT_NE(card->getPlayer(), ann);
         left.push_back(card->getDateTime());
     }
-    EXPECT_EQ(left, (std::vector<qint64>{3000, 4000, 6000}));
+    EXPECT_EQ(left, (std::vector<qint64> { 3000, 4000, 6000 }));
     EXPECT_EQ(competitionCards.size(), 1);
 }

@@ -31,7 +31,7 @@ std::vector<Place> places(const GolfPlayerResultList &results)
 {
     std::vector<Place> out;
     for (const auto &row : results.items())
-        out.push_back({row->getPlayer()->getSurname(), row->getPos(), row->isTied()});
+        out.push_back({ row->getPlayer()->getSurname(), row->getPos(), row->isTied() });
     return out;
 }
 
@@ -47,24 +47,24 @@ TEST(GolfStandings, TwoRoundStrokePlayerBeatsOneRoundPlayer)
     addCard(*comp, once, 1, every(3));
 
     const auto results = comp->getResultsList();
-    EXPECT_EQ(places(*results), (std::vector<Place>{{"Adams", 1, false}, {"Brown", 2, false}}));
+    EXPECT_EQ(places(*results), (std::vector<Place> { { "Adams", 1, false }, { "Brown", 2, false } }));
     EXPECT_EQ(results->get(0)->getNetTotalScore(), 180);
     EXPECT_EQ(results->get(1)->getRoundsPlayed(), 1);
 }
 
 TEST(GolfStandings, EqualScoresSharePlacesOneTwoTwoFour)
 {
-    for (const int otherRule : {GolfCompetition::TIE_COUNT_BACK, GolfCompetition::TIE_ALLOW_TIES}) {
+    for (const int otherRule : { GolfCompetition::TIE_COUNT_BACK, GolfCompetition::TIE_ALLOW_TIES }) {
         auto comp = competition(GolfCompetition::STROKE_PLAY, 1);
         comp->setTieOtherPlaceResolution(otherRule);
-        addCard(*comp, addPlayer(*comp, "Dale"), 1, fours({{1, 5}, {2, 5}, {3, 5}}));
-        addCard(*comp, addPlayer(*comp, "Cole"), 1, fours({{1, 5}}));
-        addCard(*comp, addPlayer(*comp, "Bell"), 1, fours({{1, 5}}));
+        addCard(*comp, addPlayer(*comp, "Dale"), 1, fours({ { 1, 5 }, { 2, 5 }, { 3, 5 } }));
+        addCard(*comp, addPlayer(*comp, "Cole"), 1, fours({ { 1, 5 } }));
+        addCard(*comp, addPlayer(*comp, "Bell"), 1, fours({ { 1, 5 } }));
         addCard(*comp, addPlayer(*comp, "Amos"), 1, allFours());
 
         EXPECT_EQ(places(*comp->getResultsList()),
-                  (std::vector<Place>{{"Amos", 1, false}, {"Bell", 2, true}, {"Cole", 2, true},
-                                      {"Dale", 4, false}}))
+            (std::vector<Place> {
+                { "Amos", 1, false }, { "Bell", 2, true }, { "Cole", 2, true }, { "Dale", 4, false } }))
             << "other places rule " << otherRule;
     }
 }
@@ -78,24 +78,24 @@ TEST(GolfStandings, PlayoffWinnerStandsAloneAtTheTop)
     const auto amos = addPlayer(*comp, "Amos");
     const auto bell = addPlayer(*comp, "Bell");
     const auto cole = addPlayer(*comp, "Cole");
-    addCard(*comp, amos, 1, fours({{1, 3}, {17, 5}}));
-    addCard(*comp, bell, 1, fours({{1, 3}, {18, 5}}));
-    addCard(*comp, cole, 1, fours({{1, 5}, {18, 3}}));
+    addCard(*comp, amos, 1, fours({ { 1, 3 }, { 17, 5 } }));
+    addCard(*comp, bell, 1, fours({ { 1, 3 }, { 18, 5 } }));
+    addCard(*comp, cole, 1, fours({ { 1, 5 }, { 18, 3 } }));
     addCard(*comp, addPlayer(*comp, "Dale"), 1, every(5));
 
     comp->setWinnerPlayoffList();
     ASSERT_TRUE(comp->getWinnerPlayoff());
     EXPECT_EQ(comp->getWinnerPlayoff()->getPlayoffPlayers()->size(), 3);
     EXPECT_EQ(places(*comp->getResultsList()),
-              (std::vector<Place>{{"Cole", 1, false}, {"Amos", 2, false}, {"Bell", 3, false},
-                                  {"Dale", 4, false}}));
+        (std::vector<Place> {
+            { "Cole", 1, false }, { "Amos", 2, false }, { "Bell", 3, false }, { "Dale", 4, false } }));
 
-    for (const int rule : {GolfCompetition::TIE_COUNT_BACK, GolfCompetition::TIE_PLAY_OFF}) {
+    for (const int rule : { GolfCompetition::TIE_COUNT_BACK, GolfCompetition::TIE_PLAY_OFF }) {
         comp->setTieFirstPlaceResolution(rule);
         comp->getWinnerPlayoff()->setWinner(bell);
         EXPECT_EQ(places(*comp->getResultsList()),
-                  (std::vector<Place>{{"Bell", 1, false}, {"Cole", 2, false}, {"Amos", 3, false},
-                                      {"Dale", 4, false}}))
+            (std::vector<Place> {
+                { "Bell", 1, false }, { "Cole", 2, false }, { "Amos", 3, false }, { "Dale", 4, false } }))
             << "first place rule " << rule;
     }
 }
@@ -106,12 +106,12 @@ TEST(GolfStandings, PlayoffWinnerWithOthersLevelAfterHim)
     const auto amos = addPlayer(*comp, "Amos");
     const auto bell = addPlayer(*comp, "Bell");
     const auto cole = addPlayer(*comp, "Cole");
-    for (const auto &p : {amos, bell, cole})
+    for (const auto &p : { amos, bell, cole })
         addCard(*comp, p, 1, allFours());
     comp->setWinnerPlayoffList();
     comp->getWinnerPlayoff()->setWinner(cole);
     EXPECT_EQ(places(*comp->getResultsList()),
-              (std::vector<Place>{{"Cole", 1, false}, {"Amos", 2, true}, {"Bell", 2, true}}));
+        (std::vector<Place> { { "Cole", 1, false }, { "Amos", 2, true }, { "Bell", 2, true } }));
 }
 
 TEST(GolfStandings, CountBackOverTheLastHoles)
@@ -124,18 +124,18 @@ TEST(GolfStandings, CountBackOverTheLastHoles)
         Strokes winner;
     };
     const Case cases[] = {
-        {"last 9", fours({{1, 5}, {18, 3}})},
-        {"last 6", fours({{10, 5}, {18, 3}})},
-        {"last 3", fours({{13, 5}, {18, 3}})},
-        {"last 1", fours({{17, 5}, {18, 3}})},
+        { "last 9", fours({ { 1, 5 }, { 18, 3 } }) },
+        { "last 6", fours({ { 10, 5 }, { 18, 3 } }) },
+        { "last 3", fours({ { 13, 5 }, { 18, 3 } }) },
+        { "last 1", fours({ { 17, 5 }, { 18, 3 } }) },
     };
-    for (const int type : {GolfCompetition::STROKE_PLAY, GolfCompetition::STABLEFORD}) {
+    for (const int type : { GolfCompetition::STROKE_PLAY, GolfCompetition::STABLEFORD }) {
         for (const auto &c : cases) {
             auto comp = competition(type, 1);
             addCard(*comp, addPlayer(*comp, "Adams"), 1, allFours());
             addCard(*comp, addPlayer(*comp, "Zeta"), 1, c.winner);
             const auto results = comp->getResultsList();
-            EXPECT_EQ(places(*results), (std::vector<Place>{{"Zeta", 1, false}, {"Adams", 2, false}}))
+            EXPECT_EQ(places(*results), (std::vector<Place> { { "Zeta", 1, false }, { "Adams", 2, false } }))
                 << c.decidedBy << ", type " << type;
         }
     }
@@ -146,12 +146,12 @@ TEST(GolfStandings, CountBackStartsWithTheLastRound)
     auto comp = competition(GolfCompetition::STROKE_PLAY, 2);
     const auto adams = addPlayer(*comp, "Adams");
     const auto zeta = addPlayer(*comp, "Zeta");
-    addCard(*comp, adams, 1, fours({{18, 3}}));
-    addCard(*comp, adams, 2, fours({{18, 5}}));
-    addCard(*comp, zeta, 1, fours({{18, 5}}));
-    addCard(*comp, zeta, 2, fours({{18, 3}}));
+    addCard(*comp, adams, 1, fours({ { 18, 3 } }));
+    addCard(*comp, adams, 2, fours({ { 18, 5 } }));
+    addCard(*comp, zeta, 1, fours({ { 18, 5 } }));
+    addCard(*comp, zeta, 2, fours({ { 18, 3 } }));
     EXPECT_EQ(places(*comp->getResultsList()),
-              (std::vector<Place>{{"Zeta", 1, false}, {"Adams", 2, false}}));
+        (std::vector<Place> { { "Zeta", 1, false }, { "Adams", 2, false } }));
 }
 
 TEST(GolfStandings, PlayerWhoMissedTheLastRoundLosesTheCountBack)
@@ -164,7 +164,7 @@ TEST(GolfStandings, PlayerWhoMissedTheLastRoundLosesTheCountBack)
     addCard(*comp, zeta, 2, allFours()); // 36 + 36
     const auto results = comp->getResultsList();
     EXPECT_EQ(results->get(0)->getStablefordTotalScore(), results->get(1)->getStablefordTotalScore());
-    EXPECT_EQ(places(*results), (std::vector<Place>{{"Zeta", 1, false}, {"Adams", 2, false}}));
+    EXPECT_EQ(places(*results), (std::vector<Place> { { "Zeta", 1, false }, { "Adams", 2, false } }));
 }
 
 TEST(GolfStandings, AllowTiesKeepsLeadersTogetherDespiteCountBack)
@@ -172,10 +172,10 @@ TEST(GolfStandings, AllowTiesKeepsLeadersTogetherDespiteCountBack)
     auto comp = competition(GolfCompetition::STABLEFORD, 1);
     comp->setTieFirstPlaceResolution(GolfCompetition::TIE_ALLOW_TIES);
     addCard(*comp, addPlayer(*comp, "Adams"), 1, allFours());
-    addCard(*comp, addPlayer(*comp, "Zeta"), 1, fours({{1, 5}, {18, 3}}));
+    addCard(*comp, addPlayer(*comp, "Zeta"), 1, fours({ { 1, 5 }, { 18, 3 } }));
     addCard(*comp, addPlayer(*comp, "Moss"), 1, every(5));
     EXPECT_EQ(places(*comp->getResultsList()),
-              (std::vector<Place>{{"Zeta", 1, true}, {"Adams", 1, true}, {"Moss", 3, false}}));
+        (std::vector<Place> { { "Zeta", 1, true }, { "Adams", 1, true }, { "Moss", 3, false } }));
 }
 
 TEST(GolfStandings, StablefordAllowTiesSkipsTheNextPosition)
@@ -186,11 +186,11 @@ TEST(GolfStandings, StablefordAllowTiesSkipsTheNextPosition)
     comp->setTieOtherPlaceResolution(GolfCompetition::TIE_ALLOW_TIES);
     addCard(*comp, addPlayer(*comp, "Amos"), 1, every(3));
     addCard(*comp, addPlayer(*comp, "Bell"), 1, allFours());
-    addCard(*comp, addPlayer(*comp, "Cole"), 1, fours({{1, 5}, {18, 3}}));
+    addCard(*comp, addPlayer(*comp, "Cole"), 1, fours({ { 1, 5 }, { 18, 3 } }));
     addCard(*comp, addPlayer(*comp, "Dale"), 1, every(5));
     EXPECT_EQ(places(*comp->getResultsList()),
-              (std::vector<Place>{{"Amos", 1, false}, {"Bell", 2, true}, {"Cole", 2, true},
-                                  {"Dale", 4, false}}));
+        (std::vector<Place> {
+            { "Amos", 1, false }, { "Bell", 2, true }, { "Cole", 2, true }, { "Dale", 4, false } }));
 }
 
 TEST(GolfStandings, SecondPlaceIsDecidedOnlyWhenFirstIsNotShared)
@@ -201,43 +201,43 @@ TEST(GolfStandings, SecondPlaceIsDecidedOnlyWhenFirstIsNotShared)
         std::vector<Place> expected;
     };
     const Case cases[] = {
-        {true, {{"Abel", 1, true}, {"Amos", 1, true}, {"Bell", 3, true}, {"Cole", 3, true}}},
-        {false, {{"Amos", 1, false}, {"Bell", 2, false}, {"Cole", 3, false}}},
+        { true, { { "Abel", 1, true }, { "Amos", 1, true }, { "Bell", 3, true }, { "Cole", 3, true } } },
+        { false, { { "Amos", 1, false }, { "Bell", 2, false }, { "Cole", 3, false } } },
     };
     for (const auto &c : cases) {
         auto comp = competition(GolfCompetition::STROKE_PLAY, 1);
         comp->setTieFirstPlaceResolution(GolfCompetition::TIE_ALLOW_TIES);
         comp->setTieOtherPlaceResolution(GolfCompetition::TIE_ALLOW_TIES);
         if (c.twoLeaders)
-            addCard(*comp, addPlayer(*comp, "Abel"), 1, fours({{1, 3}, {2, 3}}));
-        addCard(*comp, addPlayer(*comp, "Amos"), 1, fours({{1, 3}, {2, 3}}));
+            addCard(*comp, addPlayer(*comp, "Abel"), 1, fours({ { 1, 3 }, { 2, 3 } }));
+        addCard(*comp, addPlayer(*comp, "Amos"), 1, fours({ { 1, 3 }, { 2, 3 } }));
         // Level on 72; count-back puts Bell ahead.
-        addCard(*comp, addPlayer(*comp, "Bell"), 1, fours({{1, 5}, {18, 3}}));
-        addCard(*comp, addPlayer(*comp, "Cole"), 1, fours({{1, 3}, {18, 5}}));
+        addCard(*comp, addPlayer(*comp, "Bell"), 1, fours({ { 1, 5 }, { 18, 3 } }));
+        addCard(*comp, addPlayer(*comp, "Cole"), 1, fours({ { 1, 3 }, { 18, 5 } }));
         EXPECT_EQ(places(*comp->getResultsList()), c.expected) << "two leaders " << c.twoLeaders;
     }
 }
 
 TEST(GolfStandings, LeagueRoundsUseTheNaturalOrderOnly)
 {
-    for (const int format : {GolfCompetition::LEAGUE, GolfCompetition::CUMULATIVE}) {
+    for (const int format : { GolfCompetition::LEAGUE, GolfCompetition::CUMULATIVE }) {
         auto comp = competition(GolfCompetition::STROKE_PLAY, 1);
         comp->setLeagueCumulative(format);
         comp->setTieOtherPlaceResolution(GolfCompetition::TIE_ALLOW_TIES);
         const auto adams = addPlayer(*comp, "Adams");
         const auto zeta = addPlayer(*comp, "Zeta");
-        addCard(*comp, adams, 1, fours({{18, 3}}));
-        addCard(*comp, zeta, 1, fours({{1, 3}}));
+        addCard(*comp, adams, 1, fours({ { 18, 3 } }));
+        addCard(*comp, zeta, 1, fours({ { 1, 3 } }));
         const auto expected = format == GolfCompetition::LEAGUE
-            ? std::vector<Place>{{"Adams", 1, true}, {"Zeta", 1, true}}
-            : std::vector<Place>{{"Adams", 1, false}, {"Zeta", 2, false}};
+            ? std::vector<Place> { { "Adams", 1, true }, { "Zeta", 1, true } }
+            : std::vector<Place> { { "Adams", 1, false }, { "Zeta", 2, false } };
         EXPECT_EQ(places(*comp->getRoundResultsList(1)), expected) << "format " << format;
     }
 }
 
 TEST(GolfStandings, RoundStandingsListCompetitorsWithoutACardLast)
 {
-    for (const int type : {GolfCompetition::STROKE_PLAY, GolfCompetition::STABLEFORD}) {
+    for (const int type : { GolfCompetition::STROKE_PLAY, GolfCompetition::STABLEFORD }) {
         auto comp = competition(type, 2);
         const auto adams = addPlayer(*comp, "Adams");
         const auto zeta = addPlayer(*comp, "Zeta");
@@ -257,16 +257,16 @@ TEST(GolfStandings, RoundCellsShowTheScoreOfThatRound)
 {
     auto comp = competition(GolfCompetition::STROKE_PLAY, 3);
     const auto adams = addPlayer(*comp, "Adams", "Jo");
-    addCard(*comp, adams, 2, fours({{1, 6}}));
-    addCard(*comp, adams, 3, fours({{1, 3}}));
+    addCard(*comp, adams, 2, fours({ { 1, 6 } }));
+    addCard(*comp, adams, 3, fours({ { 1, 3 } }));
     comp->getCompCardsList()->get(0)->getHoles()->setHandicap(4);
 
     EXPECT_EQ(comp->getCompetitionResultTable(),
-              (QList<QStringList>{{"1", "false", "Adams, Jo", "  -  70  71", "141", "145", "4"}}));
+        (QList<QStringList> { { "1", "false", "Adams, Jo", "  -  70  71", "141", "145", "4" } }));
 
     comp->setType(GolfCompetition::STABLEFORD);
     EXPECT_EQ(comp->getCompetitionResultTable(),
-              (QList<QStringList>{{"1", "false", "Adams, Jo", "  -  38  37", "75"}}));
+        (QList<QStringList> { { "1", "false", "Adams, Jo", "  -  38  37", "75" } }));
 }
 
 TEST(GolfStandings, TiedRowsAreMarkedInTheTableRows)
@@ -277,8 +277,8 @@ TEST(GolfStandings, TiedRowsAreMarkedInTheTableRows)
     addCard(*comp, addPlayer(*comp, "Bell"), 1, allFours());
     const auto table = comp->getRoundResultTable(1);
     ASSERT_EQ(table.size(), 2);
-    EXPECT_EQ(table[0].mid(0, 3), (QStringList{"1", "true", "Amos, Ann"}));
-    EXPECT_EQ(table[1].mid(0, 3), (QStringList{"1", "true", "Bell, Ann"}));
+    EXPECT_EQ(table[0].mid(0, 3), (QStringList { "1", "true", "Amos, Ann" }));
+    EXPECT_EQ(table[1].mid(0, 3), (QStringList { "1", "true", "Bell, Ann" }));
 }
 
 TEST(GolfStandings, TiedPlacesShareTheirLeaguePoints)
@@ -291,7 +291,7 @@ TEST(GolfStandings, TiedPlacesShareTheirLeaguePoints)
     addCard(*comp, addPlayer(*comp, "Cole"), 1, allFours());
     addCard(*comp, addPlayer(*comp, "Dale"), 1, every(5));
     const auto results = comp->getRoundResultsList(1);
-    const std::vector<float> expected = {10.0f, 7.0f, 7.0f, 5.0f};
+    const std::vector<float> expected = { 10.0f, 7.0f, 7.0f, 5.0f };
     for (int i = 0; i < results->size(); ++i)
         EXPECT_EQ(results->getPoints(*results->get(i)), expected[std::size_t(i)]) << "row " << i;
 }
@@ -301,22 +301,27 @@ TEST(GolfStandings, HtmlTableReadsExactlyAndEscapesNames)
     auto comp = competition(GolfCompetition::STROKE_PLAY, 2);
     const auto ann = addPlayer(*comp, "<b>Ann", "Jo & Co");
     addCard(*comp, ann, 1, allFours());
-    addCard(*comp, ann, 2, fours({{1, 5}}));
+    addCard(*comp, ann, 2, fours({ { 1, 5 } }));
 
     EXPECT_EQ(comp->getResultsList()->resultHtmlTable().toStdString(),
-              std::string("<table border=\"1\" width=\"330\" bgcolor=\"#004b00\">"
-                      "<TR  height=\"1\">"
-                      "<TD width=\"31\" height=\"1\"><font face=\"Arial\" size=\"3\" color=\"#FFFFFF\"><strong>Pos</strong></font></TD>"
-                      "<TD width=\"132\" height=\"1\"><font face=\"Arial\" size=\"3\" color=\"#FFFFFF\"><strong>Player</strong></font></TD>"
-                      "<TD width=\"94\" height=\"1\"><font face=\"Arial\" size=\"3\" color=\"#FFFFFF\"><strong>Rounds</strong></font></TD>"
-                      "<TD width=\"49\" height=\"1\"><font face=\"Arial\" size=\"3\" color=\"#FFFFFF\"><strong>Score</strong></font></TD>"
-                      "</TR>"
-                      "<TR  height=\"1\">"
-                      "<TD width=\"31\"><font face=\"Arial\" size=\"3\" color=\"#FFFFFF\">1</font></TD>"
-                      "<TD width=\"132\"><font face=\"Arial\" size=\"3\" color=\"#FFFFFF\">&lt;b&gt;Ann, Jo &amp; Co</font></TD>"
-                      "<TD width=\"94\"><font face=\"Arial\" size=\"3\" color=\"#FFFFFF\">  72  73</font></TD>"
-                      "<TD width=\"49\"><font face=\"Arial\" size=\"3\" color=\"#FFFFFF\">145</font></TD>"
-                      "</TR></table>"));
+        std::string("<table border=\"1\" width=\"330\" bgcolor=\"#004b00\">"
+                    "<TR  height=\"1\">"
+                    "<TD width=\"31\" height=\"1\"><font face=\"Arial\" size=\"3\" "
+                    "color=\"#FFFFFF\"><strong>Pos</strong></font></TD>"
+                    "<TD width=\"132\" height=\"1\"><font face=\"Arial\" size=\"3\" "
+                    "color=\"#FFFFFF\"><strong>Player</strong></font></TD>"
+                    "<TD width=\"94\" height=\"1\"><font face=\"Arial\" size=\"3\" "
+                    "color=\"#FFFFFF\"><strong>Rounds</strong></font></TD>"
+                    "<TD width=\"49\" height=\"1\"><font face=\"Arial\" size=\"3\" "
+                    "color=\"#FFFFFF\"><strong>Score</strong></font></TD>"
+                    "</TR>"
+                    "<TR  height=\"1\">"
+                    "<TD width=\"31\"><font face=\"Arial\" size=\"3\" color=\"#FFFFFF\">1</font></TD>"
+                    "<TD width=\"132\"><font face=\"Arial\" size=\"3\" color=\"#FFFFFF\">&lt;b&gt;Ann, Jo "
+                    "&amp; Co</font></TD>"
+                    "<TD width=\"94\"><font face=\"Arial\" size=\"3\" color=\"#FFFFFF\">  72  73</font></TD>"
+                    "<TD width=\"49\"><font face=\"Arial\" size=\"3\" color=\"#FFFFFF\">145</font></TD>"
+                    "</TR></table>"));
 }
 
 TEST(GolfStandings, XmlCountsRowsAndEscapesNames)
@@ -331,10 +336,10 @@ TEST(GolfStandings, XmlCountsRowsAndEscapesNames)
     card->getHoles()->setHoleScore(1, 6);
 
     EXPECT_EQ(comp->getRoundResultXml(1).toStdString(),
-              std::string("<PLAYERRESULT><POS>1</POS><NAME>Amos, Ann</NAME><ROUNDS>  72</ROUNDS>"
-                      "<TOTAL>72</TOTAL><GROSSTOTAL>72</GROSSTOTAL><HANDICAP>0</HANDICAP></PLAYERRESULT>"
-                      "<PLAYERRESULT><POS>2</POS><NAME>O&#39;Neil&lt;, Ann</NAME><ROUNDS>  72</ROUNDS>"
-                      "<TOTAL>72</TOTAL><GROSSTOTAL>74</GROSSTOTAL><HANDICAP>2</HANDICAP></PLAYERRESULT>"));
+        std::string("<PLAYERRESULT><POS>1</POS><NAME>Amos, Ann</NAME><ROUNDS>  72</ROUNDS>"
+                    "<TOTAL>72</TOTAL><GROSSTOTAL>72</GROSSTOTAL><HANDICAP>0</HANDICAP></PLAYERRESULT>"
+                    "<PLAYERRESULT><POS>2</POS><NAME>O&#39;Neil&lt;, Ann</NAME><ROUNDS>  72</ROUNDS>"
+                    "<TOTAL>72</TOTAL><GROSSTOTAL>74</GROSSTOTAL><HANDICAP>2</HANDICAP></PLAYERRESULT>"));
 
     comp->setType(GolfCompetition::STABLEFORD);
     const QString stableford = comp->getRoundResultXml(1);

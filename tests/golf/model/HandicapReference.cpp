@@ -20,11 +20,11 @@ struct Band
 };
 
 const Band bands[] = {
-    {-10.0f, 5.44f, 0.1f, 0.1f, 1},
-    {5.46f, 12.44f, 0.2f, 0.1f, 2},
-    {12.46f, 20.44f, 0.3f, 0.1f, 3},
-    {20.46f, 28.44f, 0.4f, 0.1f, 4},
-    {28.46f, 36.44f, 0.5f, 0.1f, 5},
+    { -10.0f, 5.44f, 0.1f, 0.1f, 1 },
+    { 5.46f, 12.44f, 0.2f, 0.1f, 2 },
+    { 12.46f, 20.44f, 0.3f, 0.1f, 3 },
+    { 20.46f, 28.44f, 0.4f, 0.1f, 4 },
+    { 28.46f, 36.44f, 0.5f, 0.1f, 5 },
 };
 
 // Java's Math.floor(x * 10 + 0.5) / 10 of a float: the sum and the division in
@@ -81,9 +81,10 @@ qint64 dateOf(const HandicapReference::Item &item)
 } // namespace
 
 HandicapReference::HandicapReference(const golf::GolfPlayerPtr &player, const golf::GolfCardList &cardList,
-                                     const golf::GolfHandicapResetList &resetList,
-                                     const golf::CompetitionCardSources &competitionList)
-    : player(player), sex(player->getSex()), rule(player->get3CardRule())
+    const golf::GolfHandicapResetList &resetList, const golf::CompetitionCardSources &competitionList)
+    : player(player)
+    , sex(player->getSex())
+    , rule(player->get3CardRule())
 {
     add(player);
     for (const auto &card : cardList.items()) {
@@ -213,7 +214,7 @@ int HandicapReference::getHandicap(qint64 date, float multiplier) const
 }
 
 void HandicapReference::updateHandicaps(const golf::GolfPlayer &cardsOf, const golf::GolfCardList &cardList,
-                                        const golf::CompetitionCardSources &competitionList) const
+    const golf::CompetitionCardSources &competitionList) const
 {
     for (const auto &card : cardList.items()) {
         if (card->getPlayer().get() == &cardsOf)

@@ -31,8 +31,7 @@ public:
     };
 
     HandicapReference(const golf::GolfPlayerPtr &player, const golf::GolfCardList &cardList,
-                      const golf::GolfHandicapResetList &resetList,
-                      const golf::CompetitionCardSources &competitionList);
+        const golf::GolfHandicapResetList &resetList, const golf::CompetitionCardSources &competitionList);
 
     bool add(const Item &item);
     const std::vector<Item> &items() const { return history; }
@@ -43,7 +42,7 @@ public:
     int getHandicap(qint64 date) const;
     int getHandicap(qint64 date, float multiplier) const;
     void updateHandicaps(const golf::GolfPlayer &player, const golf::GolfCardList &cardList,
-                         const golf::CompetitionCardSources &competitionList) const;
+        const golf::CompetitionCardSources &competitionList) const;
 
 private:
     std::vector<Item> history;

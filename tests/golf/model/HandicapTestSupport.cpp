@@ -7,8 +7,8 @@
 
 namespace handicaptest {
 
-golf::GolfPlayerPtr makePlayer(const QString &first, const QString &surname, int sex,
-                               float initialHandicap, bool threeCardRule)
+golf::GolfPlayerPtr makePlayer(
+    const QString &first, const QString &surname, int sex, float initialHandicap, bool threeCardRule)
 {
     auto player = std::make_shared<golf::GolfPlayer>();
     player->setFirstName(first);

@@ -18,7 +18,10 @@ constexpr qint64 Start = 1109980800000LL;
 class CompetitionStandIn : public golf::CompetitionCardSource
 {
 public:
-    explicit CompetitionStandIn(int type) : type(type) { }
+    explicit CompetitionStandIn(int type)
+        : type(type)
+    {
+    }
 
     int getType() const override { return type; }
     const std::vector<golf::GolfCardPtr> &getCompetitionCards() const override { return cards; }
@@ -27,8 +30,8 @@ public:
     std::vector<golf::GolfCardPtr> cards;
 };
 
-golf::GolfPlayerPtr makePlayer(const QString &first, const QString &surname, int sex,
-                               float initialHandicap, bool threeCardRule);
+golf::GolfPlayerPtr makePlayer(
+    const QString &first, const QString &surname, int sex, float initialHandicap, bool threeCardRule);
 
 // A practice card over 18 par-4 holes (par 72, stroke indexes 1 to 18) with
 // the given standard scratch score and gross score, spread evenly over the

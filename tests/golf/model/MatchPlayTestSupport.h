@@ -1,9 +1,9 @@
 #pragma once
 
+#include "RecordFixtures.h"
 #include "golf/model/GolfMatchPlayCompetition.h"
 #include "golf/model/GolfPlayer.h"
 #include "golf/model/GolfPlayerList.h"
-#include "RecordFixtures.h"
 
 #include <QString>
 
@@ -39,7 +39,10 @@ inline golf::GolfPlayerListPtr numberedPlayers(int count)
 class CountingRandom
 {
 public:
-    explicit CountingRandom(std::uint64_t seed) : state(std::make_shared<State>(seed)) { }
+    explicit CountingRandom(std::uint64_t seed)
+        : state(std::make_shared<State>(seed))
+    {
+    }
 
     golf::GolfMatchPlayCompetition::RandomSource source() const
     {
@@ -56,7 +59,10 @@ public:
 private:
     struct State
     {
-        explicit State(std::uint64_t seed) : engine(seed) { }
+        explicit State(std::uint64_t seed)
+            : engine(seed)
+        {
+        }
         std::mt19937_64 engine;
         long calls = 0;
     };
@@ -64,8 +70,8 @@ private:
 };
 
 // A competition of `count` numbered competitors drawing from `random`.
-inline golf::GolfMatchPlayCompetitionPtr competition(int count, const CountingRandom &random,
-                                                     bool allowByeVBye = false)
+inline golf::GolfMatchPlayCompetitionPtr competition(
+    int count, const CountingRandom &random, bool allowByeVBye = false)
 {
     auto c = std::make_shared<golf::GolfMatchPlayCompetition>();
     c->setCompetitors(*numberedPlayers(count));

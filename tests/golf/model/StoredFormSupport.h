@@ -44,8 +44,7 @@ inline QByteArray writeAll(const Objects &objects, const platform::objstream::De
     return writer.bytes();
 }
 
-template <class T>
-std::shared_ptr<T> as(const std::shared_ptr<platform::objstream::Storable> &object)
+template <class T> std::shared_ptr<T> as(const std::shared_ptr<platform::objstream::Storable> &object)
 {
     auto record = std::dynamic_pointer_cast<T>(object);
     EXPECT_NE(record, nullptr);

@@ -96,8 +96,8 @@ TEST(StoredListForm, ListsKeepTheirFieldsCapacityAndSharedRecords)
     };
     const Shape shapes[] = { { "players", 4, 7, 0 }, { "courses", 1, 10, 0 }, { "course cards", 2, 20, 0 },
         { "cards", 2, 10, 0 }, { "resets", 1, 10, 0 } };
-    const int actual[][3] = {
-        { players->size(), players->getStorage()->capacity(), players->getStorage()->getCapacityIncrement() },
+    const int actual[][3] = { { players->size(), players->getStorage()->capacity(),
+                                  players->getStorage()->getCapacityIncrement() },
         { courses->size(), courses->getStorage()->capacity(), courses->getStorage()->getCapacityIncrement() },
         { courseCards->size(), courseCards->getStorage()->capacity(),
             courseCards->getStorage()->getCapacityIncrement() },

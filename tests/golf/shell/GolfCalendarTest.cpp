@@ -111,10 +111,11 @@ TEST(GolfCalendar, EventsComeInDateOrderWithTheirNamesLinksAndRecords)
 {
     GolfFile file(QStringLiteral("Untitled1"));
     const QDate june(2024, 6, 1);
-    const auto cup = strokePlay(QStringLiteral("Spring Cup"),
-                                { at(june.addDays(16), 9), at(june.addDays(9), 9) });
+    const auto cup
+        = strokePlay(QStringLiteral("Spring Cup"), { at(june.addDays(16), 9), at(june.addDays(9), 9) });
     const auto knockout = matchPlay(QStringLiteral("Knockout"), at(june, 10), at(june.addDays(29), 18));
-    const auto card = practiceCard(QStringLiteral("Ann"), QStringLiteral("Archer"), at(june.addDays(4), 14, 30));
+    const auto card
+        = practiceCard(QStringLiteral("Ann"), QStringLiteral("Archer"), at(june.addDays(4), 14, 30));
     file.getCompetitionList()->add(cup);
     file.getMatchPlayCompetitionList()->add(knockout);
     file.getCardList()->add(card);
@@ -133,10 +134,12 @@ TEST(GolfCalendar, EventsComeInDateOrderWithTheirNamesLinksAndRecords)
     const Case cases[] = {
         { at(june, 10), "Knockout - Starts", "matchplaycompetition.php?COMPNAME=Knockout", knockout },
         { at(june.addDays(4), 14, 30), "Practice Card - Ann Archer", "", card },
-        { at(june.addDays(9), 9), "Spring Cup - R1", "competitionround.php?COMPNAME=Spring Cup&ROUND=1", cup },
-        { at(june.addDays(16), 9), "Spring Cup - R2", "competitionround.php?COMPNAME=Spring Cup&ROUND=2", cup },
+        { at(june.addDays(9), 9), "Spring Cup - R1", "competitionround.php?COMPNAME=Spring Cup&ROUND=1",
+            cup },
+        { at(june.addDays(16), 9), "Spring Cup - R2", "competitionround.php?COMPNAME=Spring Cup&ROUND=2",
+            cup },
         { at(june.addDays(29), 18), "Knockout - Finishes", "matchplaycompetition.php?COMPNAME=Knockout",
-          knockout },
+            knockout },
     };
     const auto &entries = file.getCalendar().getEntries();
     ASSERT_EQ(entries.size(), int(std::size(cases)));
@@ -155,7 +158,8 @@ TEST(GolfCalendar, EventsAtOneMomentListStrokePlayThenMatchPlayThenPracticeCards
     GolfFile file(QStringLiteral("Untitled1"));
     const qint64 moment = at(QDate(2024, 4, 6), 10);
     QStringList expected { QStringLiteral("Practice Card - Early Bird") };
-    file.getCardList()->add(practiceCard(QStringLiteral("Early"), QStringLiteral("Bird"), moment - 3'600'000));
+    file.getCardList()->add(
+        practiceCard(QStringLiteral("Early"), QStringLiteral("Bird"), moment - 3'600'000));
     expected << QStringLiteral("Cup - R1") << QStringLiteral("Knockout - Starts");
     // Enough level cards that an unstable sort would shuffle them.
     for (int i = 1; i <= 20; ++i) {
@@ -164,7 +168,8 @@ TEST(GolfCalendar, EventsAtOneMomentListStrokePlayThenMatchPlayThenPracticeCards
         expected << QStringLiteral("Practice Card - Player ") + surname;
     }
     expected << QStringLiteral("Knockout - Finishes");
-    file.getMatchPlayCompetitionList()->add(matchPlay(QStringLiteral("Knockout"), moment, moment + 86'400'000));
+    file.getMatchPlayCompetitionList()->add(
+        matchPlay(QStringLiteral("Knockout"), moment, moment + 86'400'000));
     file.getCompetitionList()->add(strokePlay(QStringLiteral("Cup"), { moment }));
 
     file.getCalendar().refreshEntries();
@@ -186,8 +191,9 @@ TEST(GolfCalendar, ADayRunsFromItsMidnightToJustBeforeTheNext)
     file.getCompetitionList()->add(strokePlay(QStringLiteral("Cup"), { at(day, 12) }));
     file.getCalendar().refreshEntries();
 
-    const QStringList theDay { QStringLiteral("Practice Card - At Midnight"), QStringLiteral("Knockout - Starts"),
-                               QStringLiteral("Cup - R1"), QStringLiteral("Practice Card - Last Moment") };
+    const QStringList theDay { QStringLiteral("Practice Card - At Midnight"),
+        QStringLiteral("Knockout - Starts"), QStringLiteral("Cup - R1"),
+        QStringLiteral("Practice Card - Last Moment") };
     struct Case
     {
         qint64 asked;
@@ -248,7 +254,11 @@ TEST(GolfCalendarEntry, TimeIsTheTwentyFourHourClockWithTheMarker)
         const char *text;
     };
     const Case cases[] = {
-        { 0, 0, "00:00 AM" }, { 9, 5, "09:05 AM" }, { 12, 0, "12:00 PM" }, { 14, 7, "14:07 PM" }, { 23, 59, "23:59 PM" },
+        { 0, 0, "00:00 AM" },
+        { 9, 5, "09:05 AM" },
+        { 12, 0, "12:00 PM" },
+        { 14, 7, "14:07 PM" },
+        { 23, 59, "23:59 PM" },
     };
     for (const Case &c : cases) {
         const Entry entry(at(day, c.hour, c.minute), QString(), QString(), nullptr);

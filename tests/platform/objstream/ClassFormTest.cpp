@@ -4,8 +4,8 @@
 #include "platform/objstream/ClassForm.h"
 #include "platform/objstream/ObjectReader.h"
 #include "platform/objstream/ObjectWriter.h"
-#include "platform/objstream/StreamError.h"
 #include "platform/objstream/Protocol.h"
+#include "platform/objstream/StreamError.h"
 
 #include <gtest/gtest.h>
 
