@@ -1,5 +1,6 @@
-# make test: install what is missing, build with sanitizers, run every test,
-#            then fuzz the object-stream reader for 60 s (clang, own folder).
+# make test: install what is missing, check the house format, build with
+#            sanitizers, run every test, then fuzz the object-stream reader
+#            for 60 s (clang, own folder).
 # make run:  install what is missing, build, start the program.
 # make bench: build and run the benchmarks.
 
@@ -18,6 +19,7 @@ build: deps
 	cmake --build $(BUILD) -j $(JOBS)
 
 test: deps
+	./scripts/check-format
 	cmake -S . -B $(TESTBLD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFAIRVALE_SANITIZE=ON -DFAIRVALE_BENCH=OFF
 	cmake --build $(TESTBLD) -j $(JOBS)
 	cd $(TESTBLD) && ctest --output-on-failure -j $(JOBS)
