@@ -45,9 +45,8 @@ bool isNull(const GolfHandicapList::Item &item)
 // copy of its holes so that the stored card is not touched.
 int netScoreAt(const GolfCard &card, int playingHandicap)
 {
-    const auto holes = card.getHoles()->clone();
-    holes->setHandicap(std::clamp(playingHandicap, LowestHoleHandicap, HighestHoleHandicap));
-    return holes->getNetScore();
+    return card.getHoles()->getNetScoreAt(
+        std::clamp(playingHandicap, LowestHoleHandicap, HighestHoleHandicap));
 }
 
 const GolfPlayer &requirePlayer(const GolfPlayerPtr &player)
