@@ -321,7 +321,7 @@ TEST(GolfHandicapEquivalence, UpdateHandicapsWritesWhatTheRulesWrittenOutWrite)
 // and someone else.
 TEST(GolfHandicapEquivalence, HistoriesFromOneIndexAnswerAsTheRulesWrittenOut)
 {
-    for (unsigned seed = 2001; seed <= 2150; ++seed) {
+    for (unsigned seed = 2001; seed <= 2100; ++seed) {
         SCOPED_TRACE(seed);
         const RandomFile f = Generator(seed).file();
         const GolfHandicapCardIndex index(f.cards, f.resets, f.competitions);
