@@ -290,9 +290,15 @@ void ButtonArt::addTo(QList<SkinImage> &images)
         });
 
     images << image("coursedb.gif", badge, "Course-card row: card kept up to date from the course database",
-        rowMatte, [](QPainter &p, const QSize &) { database(p); });
+        rowMatte, [](QPainter &p, const QSize &s) {
+            tile(p, s, true);
+            database(p);
+        });
     images << image("coursepc.gif", badge, "Course-card row: card stored locally (a computer)", rowMatte,
-        [](QPainter &p, const QSize &) { computer(p); });
+        [](QPainter &p, const QSize &s) {
+            tile(p, s, true);
+            computer(p);
+        });
 }
 
 } // namespace golf::art

@@ -40,14 +40,30 @@ QImage ContactSheet::build(const QList<SkinImage> &images, const QString &folder
             const bool scaled = shown.width() > room.width() || shown.height() > room.height();
             if (scaled)
                 shown.scale(room, Qt::KeepAspectRatio);
-            const QRect target(cell.left() + (cellW - shown.width()) / 2,
-                cell.top() + (cellH - shown.height()) / 2, shown.width(), shown.height());
-            p.drawImage(target, picture);
+            // Small pictures are shown at their real size and, beside it, magnified without smoothing.
+            const int zoom = scaled
+                ? 1
+                : std::min({ 4, (room.width() - 8 - shown.width()) / std::max(1, shown.width()),
+                    room.height() / std::max(1, shown.height()) });
+            const int zoomW = zoom >= 2 ? shown.width() * zoom + 8 : 0;
+            const int left = cell.left() + (cellW - shown.width() - zoomW) / 2;
+            p.drawImage(QRect(left, cell.top() + (cellH - shown.height()) / 2, shown.width(), shown.height()),
+                picture);
+            if (zoom >= 2) {
+                p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+                const QSize big = shown * zoom;
+                p.drawImage(QRect(left + shown.width() + 8, cell.top() + (cellH - big.height()) / 2,
+                                big.width(), big.height()),
+                    picture);
+                p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+            }
             label += QStringLiteral("\n%1 x %2 %3%4")
                          .arg(picture.width())
                          .arg(picture.height())
                          .arg(QString::fromLatin1(reader.format()))
-                         .arg(scaled ? QStringLiteral(" (shown smaller)") : QString());
+                         .arg(scaled         ? QStringLiteral(" (shown smaller)")
+                                 : zoom >= 2 ? QStringLiteral(" (and x%1)").arg(zoom)
+                                             : QString());
         }
         p.setPen(Qt::black);
         p.drawText(QRect(cell.left() + 2, cell.top() + cellH, cellW - 4, labelH),

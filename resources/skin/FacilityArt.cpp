@@ -60,14 +60,19 @@ void shop(QPainter &p, const Inks &k)
     p.drawPath(bag);
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(12, 3, 12, 14), 0, 180 * 16);
-    // A golf ball on the bag.
-    p.setBrush(k.detail);
+    // A price tag on the bag.
+    QPainterPath tag;
+    tag.moveTo(12, 17);
+    tag.lineTo(21, 17);
+    tag.lineTo(25, 21.5);
+    tag.lineTo(21, 26);
+    tag.lineTo(12, 26);
+    tag.closeSubpath();
     p.setPen(ArtKit::pen(k.main, 1.2));
-    p.drawEllipse(QRectF(13, 16, 10, 10));
-    p.setPen(Qt::NoPen);
-    p.setBrush(k.main);
-    for (QPointF d : { QPointF(16.5, 19.5), QPointF(19.5, 19.5), QPointF(18, 22.5) })
-        p.drawEllipse(d, 0.8, 0.8);
+    p.setBrush(k.detail);
+    p.drawPath(tag);
+    p.setBrush(k.fill);
+    p.drawEllipse(QPointF(20.5, 21.5), 1.3, 1.3);
 }
 
 void drivingRange(QPainter &p, const Inks &k)
@@ -186,6 +191,7 @@ void carts(QPainter &p, const Inks &k)
 void professional(QPainter &p, const Inks &k)
 {
     // A coach in a cap at the top of the swing.
+    p.translate(-2, 0);
     p.setPen(ArtKit::pen(k.main, 1.4));
     p.setBrush(k.detail);
     p.drawEllipse(QRectF(13, 2, 8, 8));
@@ -206,12 +212,11 @@ void professional(QPainter &p, const Inks &k)
     p.drawLine(QPointF(17, 14), QPointF(24, 10));
     p.setPen(ArtKit::pen(k.detail, 1.4));
     p.drawLine(QPointF(24, 9.5), QPointF(31, 1)); // club
+    // The ball waiting on its tee.
     p.setPen(ArtKit::pen(k.main, 1));
-    p.setBrush(k.fill);
-    p.drawRoundedRect(QRectF(26, 22, 10, 8), 1.5, 1.5);
-    p.setFont(ArtKit::font(6, true));
-    p.setPen(k.main);
-    p.drawText(QRectF(26, 22, 10, 8), Qt::AlignCenter, QStringLiteral("PRO"));
+    p.setBrush(k.detail);
+    p.drawEllipse(QRectF(27, 25, 4.5, 4.5));
+    p.drawLine(QPointF(29.25, 29.5), QPointF(29.25, 31));
 }
 
 using Pictogram = void (*)(QPainter &, const Inks &);
@@ -256,7 +261,10 @@ void facilityFace(QPainter &p, const QSize &s, Pictogram draw, State state)
         break;
     }
     p.save();
-    p.translate((s.width() - 36) / 2.0, (s.height() - 32) / 2.0 + 1);
+    // The pictograms are drawn in a 36 x 32 box, shown a little larger on the 53 x 48 face.
+    const qreal scale = 1.15;
+    p.translate((s.width() - 36 * scale) / 2.0, (s.height() - 32 * scale) / 2.0 + 1);
+    p.scale(scale, scale);
     draw(p, k);
     p.restore();
 

@@ -108,11 +108,11 @@ void sponsor(QPainter &p, const QSize &s)
     for (int side : { -1, 1 }) {
         const qreal x = side < 0 ? band.left() : band.right();
         QPainterPath tail;
-        tail.moveTo(x, band.top() + 6);
-        tail.lineTo(x - side * 20, band.top() + 6);
-        tail.lineTo(x - side * 12, band.center().y() + 3);
-        tail.lineTo(x - side * 20, band.bottom() + 6);
-        tail.lineTo(x, band.bottom() + 6);
+        tail.moveTo(x - side * 4, band.top() + 8);
+        tail.lineTo(x + side * 18, band.top() + 8);
+        tail.lineTo(x + side * 10, band.center().y() + 4);
+        tail.lineTo(x + side * 18, band.bottom() + 8);
+        tail.lineTo(x - side * 4, band.bottom() + 8);
         tail.closeSubpath();
         p.drawPath(tail);
     }
@@ -256,11 +256,13 @@ void diaryCompetition(QPainter &p, const QSize &)
 void diaryCard(QPainter &p, const QSize &)
 {
     scoreCardShape(p, QRectF(3.5, 2.5, 17, 19), 1);
-    p.setPen(ArtKit::pen(Ink::DeepGreen, 1));
-    p.setBrush(Ink::White);
-    p.drawEllipse(QRectF(13, 13, 8, 8));
-    p.setPen(ArtKit::pen(Ink::FlagRed, 1.2));
-    p.drawLine(QPointF(17, 17), QPointF(17, 14.5));
+    // A ball resting on the card's corner.
+    QRadialGradient ball(QPointF(16, 15), 6);
+    ball.setColorAt(0, Ink::White);
+    ball.setColorAt(1, QColor(200, 206, 204));
+    p.setPen(ArtKit::pen(Ink::DarkGrey, 0.9));
+    p.setBrush(ball);
+    p.drawEllipse(QRectF(13, 13, 8.5, 8.5));
 }
 
 } // namespace

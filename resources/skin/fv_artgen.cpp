@@ -1,4 +1,5 @@
 // Renders the skin images into a folder; with a second argument also writes a contact sheet.
+// "fv_artgen --table" prints the table of files for the folder's README.
 #include "ContactSheet.h"
 #include "SkinCatalogue.h"
 #include "SkinWriter.h"
@@ -16,8 +17,16 @@ int main(int argc, char **argv)
     QTextStream err(stderr);
     const QStringList args = app.arguments();
     if (args.size() < 2) {
-        err << "usage: fv_artgen SKIN_FOLDER [CONTACT_SHEET.png]\n";
+        err << "usage: fv_artgen SKIN_FOLDER [CONTACT_SHEET.png] | fv_artgen --table\n";
         return 2;
+    }
+    if (args[1] == QLatin1String("--table")) {
+        QTextStream out(stdout);
+        out << "| file | size | what it shows |\n|---|---|---|\n";
+        for (const SkinImage &image : SkinCatalogue::all())
+            out << "| " << image.fileName << " | " << image.size.width() << " x " << image.size.height()
+                << " | " << image.shows << " |\n";
+        return 0;
     }
     // The pictures are drawn in DejaVu Sans, so every machine renders the same files.
     for (const char *file : { "DejaVuSans.ttf", "DejaVuSans-Bold.ttf" }) {
