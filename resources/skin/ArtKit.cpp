@@ -82,6 +82,14 @@ void ArtKit::wordmark(QPainter &p, QPointF baselineLeft, int pixelSize, const QC
     p.restore();
 }
 
+qreal ArtKit::fairwayCrest(const QRectF &r, int bands, int band, double phase, qreal x)
+{
+    const double t = bands == 1 ? 1.0 : double(band) / double(bands - 1);
+    const qreal top = r.top() + r.height() * (0.15 + 0.75 * t);
+    const double a = ((x - r.left()) / r.width()) * 2 * M_PI * (1.1 + 0.35 * band) + phase + band * 1.7;
+    return top + std::sin(a) * r.height() * 0.06 * (1.0 - 0.4 * t);
+}
+
 void ArtKit::fairways(
     QPainter &p, const QRectF &r, const QColor &far, const QColor &near, int bands, double phase)
 {
@@ -89,16 +97,12 @@ void ArtKit::fairways(
     p.setPen(Qt::NoPen);
     for (int i = 0; i < bands; ++i) {
         const double t = bands == 1 ? 1.0 : double(i) / double(bands - 1);
-        const qreal top = r.top() + r.height() * (0.15 + 0.75 * t);
         QPainterPath band;
         band.moveTo(r.left(), r.bottom());
-        band.lineTo(r.left(), top);
-        const int steps = 48;
-        for (int k = 1; k <= steps; ++k) {
+        const int steps = 96;
+        for (int k = 0; k <= steps; ++k) {
             const qreal x = r.left() + r.width() * k / steps;
-            const double a = (double(k) / steps) * 2 * M_PI * (1.1 + 0.35 * i) + phase + i * 1.7;
-            const qreal y = top + std::sin(a) * r.height() * 0.06 * (1.0 - 0.4 * t);
-            band.lineTo(x, y);
+            band.lineTo(x, fairwayCrest(r, bands, i, phase, x));
         }
         band.lineTo(r.right(), r.bottom());
         band.closeSubpath();

@@ -55,6 +55,9 @@ public:
     static void fairways(
         QPainter &p, const QRectF &r, const QColor &far, const QColor &near, int bands, double phase);
 
+    // The height of band 'band' of those fairways at x.
+    static qreal fairwayCrest(const QRectF &r, int bands, int band, double phase, qreal x);
+
     // A pen that keeps shapes crisp at icon sizes.
     static QPen pen(const QColor &c, qreal width);
 };

@@ -34,10 +34,10 @@ void mainBackground(QPainter &p, const QSize &s)
     sky.setColorAt(0, Ink::VeryVeryLightGreen);
     sky.setColorAt(1, Ink::VeryLightGreen);
     p.fillRect(QRectF(0, 0, w, h), sky);
-    ArtKit::fairways(
-        p, QRectF(0, h * 0.28, w, h * 0.72), QColor(232, 248, 234), QColor(212, 238, 220), 4, 0.0);
-    // A distant flag on the far hill.
-    const QPointF foot(w * 0.3, h * 0.4);
+    const QRectF hills(0, h * 0.28, w, h * 0.72);
+    ArtKit::fairways(p, hills, QColor(232, 248, 234), QColor(212, 238, 220), 4, 0.0);
+    // A distant flag standing on the far hill.
+    const QPointF foot(w * 0.3, ArtKit::fairwayCrest(hills, 4, 0, 0.0, w * 0.3) + 8);
     p.setPen(ArtKit::pen(QColor(200, 226, 208), 3));
     p.drawLine(foot, foot - QPointF(0, 60));
     QPainterPath pennant;
@@ -46,7 +46,7 @@ void mainBackground(QPainter &p, const QSize &s)
     pennant.lineTo(foot - QPointF(0, 36));
     pennant.closeSubpath();
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(236, 214, 206));
+    p.setBrush(QColor(240, 226, 176));
     p.drawPath(pennant);
 }
 

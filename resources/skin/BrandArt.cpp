@@ -81,12 +81,16 @@ void cornerPicture(QPainter &p, const QSize &s)
 {
     // A green on a rise with the flag in, a ball rolling up to the hole.
     const qreal w = s.width(), h = s.height();
+    // The rise is a mound with a rounded foot, so it sits on the window's background wherever it ends.
     QPainterPath rise;
-    rise.moveTo(0, h);
-    rise.cubicTo(w * 0.2, h * 0.62, w * 0.55, h * 0.52, w, h * 0.56);
-    rise.lineTo(w, h);
+    rise.moveTo(w * 0.04, h * 0.9);
+    rise.cubicTo(w * 0.2, h * 0.62, w * 0.5, h * 0.5, w * 0.99, h * 0.56);
+    rise.lineTo(w * 0.99, h * 0.86);
+    rise.cubicTo(w * 0.8, h * 0.99, w * 0.3, h * 1.0, w * 0.04, h * 0.9);
     rise.closeSubpath();
     p.setPen(Qt::NoPen);
+    p.setBrush(QColor(214, 236, 220));
+    p.drawEllipse(QRectF(w * 0.08, h * 0.86, w * 0.9, h * 0.12)); // its shadow
     QLinearGradient g(0, h * 0.5, 0, h);
     g.setColorAt(0, Ink::SoftGreen);
     g.setColorAt(1, Ink::StandardGreen);
@@ -109,8 +113,8 @@ void cornerPicture(QPainter &p, const QSize &s)
     flag.lineTo(hole.x() + 64, h * 0.3);
     flag.cubicTo(hole.x() + 40, h * 0.34, hole.x() + 30, h * 0.24, hole.x() + 1, h * 0.3);
     flag.closeSubpath();
-    p.setPen(Qt::NoPen);
-    p.setBrush(Ink::FlagRed);
+    p.setPen(ArtKit::pen(Ink::DeepGold, 1.2));
+    p.setBrush(Ink::Gold);
     p.drawPath(flag);
     // The ball and its track.
     QPen track = ArtKit::pen(QColor(255, 255, 255, 200), 1.5);
@@ -118,7 +122,7 @@ void cornerPicture(QPainter &p, const QSize &s)
     p.setPen(track);
     p.setBrush(Qt::NoBrush);
     QPainterPath roll;
-    roll.moveTo(w * 0.22, h * 0.9);
+    roll.moveTo(w * 0.2, h * 0.84);
     roll.quadTo(w * 0.4, h * 0.74, w * 0.56, h * 0.74);
     p.drawPath(roll);
     QRadialGradient ball(QPointF(w * 0.56 - 2, h * 0.74 - 9), 10);
