@@ -6,6 +6,7 @@
 #include "FacilityArt.h"
 #include "PictureArt.h"
 #include "ScoreMarkerArt.h"
+#include "TreeIconArt.h"
 
 namespace golf::art {
 
@@ -18,6 +19,7 @@ QList<SkinImage> SkinCatalogue::all()
     PictureArt::addTo(images);
     BrandArt::addTo(images);
     BackdropArt::addTo(images);
+    TreeIconArt::addTo(images);
     return images;
 }
 

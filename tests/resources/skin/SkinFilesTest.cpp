@@ -42,6 +42,13 @@ const Expected skinFiles[] = {
     {"PlayerOpenIconLarge.gif", 120, 24}, {"calendarbackground.gif", 64, 64},
     {"calendarBasic.gif", 30, 20}, {"calendarSelected.gif", 30, 20}, {"calendarHasEntries.gif", 30, 20},
     {"diarycompetition.gif", 24, 24}, {"diarycard.gif", 24, 24}, {"ErrorImage.gif", 32, 32},
+    // The navigation tree's node icons.
+    {"PlayerClosedIcon.gif", 16, 16}, {"PlayerOpenIcon.gif", 16, 16}, {"CardClosedIcon.gif", 16, 16},
+    {"CardOpenIcon.gif", 16, 16}, {"CardsClosedIcon.gif", 16, 16}, {"CardsOpenIcon.gif", 16, 16},
+    {"CompetitionClosedIcon.gif", 16, 16}, {"CompetitionOpenIcon.gif", 16, 16},
+    {"CompetitionListClosedIcon.gif", 16, 16}, {"CompetitionListOpenIcon.gif", 16, 16},
+    {"PlayersClosedIcon.gif", 16, 16}, {"PlayersOpenIcon.gif", 16, 16}, {"CourseClosedIcon.gif", 16, 16},
+    {"CourseOpenIcon.gif", 16, 16},
 };
 // clang-format on
 
@@ -109,7 +116,7 @@ QRgb meanColour(const QImage &image, const QRect &r)
 TEST(SkinFiles, EveryFileIsThereInItsFormatAndSize)
 {
     const QList<Expected> files = allFiles();
-    EXPECT_EQ(files.size(), 89);
+    EXPECT_EQ(files.size(), 103);
     for (const Expected &e : files) {
         SCOPED_TRACE(e.name);
         const QString name = QString::fromLatin1(e.name);
@@ -234,5 +241,22 @@ TEST(SkinFiles, IconsOnChangingBackgroundsAreSeeThroughAtTheCorners)
         ASSERT_FALSE(icon.isNull());
         EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
         EXPECT_EQ(qAlpha(icon.pixel(icon.width() - 1, 0)), 0);
+    }
+}
+
+TEST(SkinFiles, OpenAndClosedTreeIconsDiffer)
+{
+    const char *const stems[]
+        = { "Player", "Players", "Card", "Cards", "Competition", "CompetitionList", "Course" };
+    for (const char *stem : stems) {
+        SCOPED_TRACE(stem);
+        const QImage closed = load(QLatin1String(stem) + QLatin1String("ClosedIcon.gif"));
+        const QImage open = load(QLatin1String(stem) + QLatin1String("OpenIcon.gif"));
+        ASSERT_EQ(closed.size(), open.size());
+        int differing = 0;
+        for (int y = 0; y < closed.height(); ++y)
+            for (int x = 0; x < closed.width(); ++x)
+                differing += closed.pixel(x, y) != open.pixel(x, y) ? 1 : 0;
+        EXPECT_GT(differing, closed.width() * closed.height() / 5);
     }
 }
