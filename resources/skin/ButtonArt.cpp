@@ -14,7 +14,7 @@ void buttonFace(
     QPainter &p, const QSize &s, const QColor &top, const QColor &bottom, const QColor &outline, bool pressed)
 {
     const QRectF r(0, 0, s.width(), s.height());
-    ArtKit::face(p, r, 4, top, bottom, outline);
+    ArtKit::face(p, r, 3, top, bottom, outline);
     p.setBrush(Qt::NoBrush);
     if (pressed) {
         p.setPen(ArtKit::pen(QColor(0, 0, 0, 90), 1));

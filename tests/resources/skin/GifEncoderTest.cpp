@@ -105,6 +105,14 @@ TEST(GifEncoder, TransparencyIsKeptAndEdgesBlendOverTheMatte)
     EXPECT_EQ(qAlpha(edge), 255);
     EXPECT_EQ(qRed(edge), (200 * 200 + 255 * 55 + 127) / 255);
     EXPECT_EQ(qGreen(edge), (255 * 55 + 127) / 255);
+
+    QImage clear(9, 4, QImage::Format_ARGB32);
+    clear.fill(Qt::transparent);
+    const QImage clearBack = decode(GifEncoder().encode(clear));
+    ASSERT_EQ(clearBack.size(), clear.size());
+    for (int y = 0; y < clearBack.height(); ++y)
+        for (int x = 0; x < clearBack.width(); ++x)
+            EXPECT_EQ(qAlpha(clearBack.pixel(x, y)), 0);
 }
 
 TEST(GifEncoder, ManyColoursAreReducedToANearPalette)
