@@ -6,6 +6,8 @@
 
 namespace golf::art {
 
+// Backgrounds and bars: main window, dialogs, panels, title bars, graph canvas, player-view tab face,
+// the tiled diary background and the three day cells.
 class BackdropArt
 {
 public:

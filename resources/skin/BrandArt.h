@@ -6,6 +6,8 @@
 
 namespace golf::art {
 
+// Pictures that carry the program's mark: application icon, main, dialog and print banners, the
+// message-box icon and the main window's corner picture.
 class BrandArt
 {
 public:

@@ -6,6 +6,7 @@
 
 namespace golf::art {
 
+// Push-button faces, diary month buttons, the course-card row buttons and icons.
 class ButtonArt
 {
 public:

@@ -6,6 +6,7 @@
 
 namespace golf::art {
 
+// The seven facility buttons in their states and the three small clubhouse icons.
 class FacilityArt
 {
 public:

@@ -2,7 +2,6 @@
 
 #include "PaletteQuantiser.h"
 
-#include <QFile>
 #include <QSaveFile>
 
 #include <unordered_map>

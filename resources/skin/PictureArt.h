@@ -6,6 +6,7 @@
 
 namespace golf::art {
 
+// Stand-in pictures (unknown player, trophy, sponsor, practice cards) and the diary row icons.
 class PictureArt
 {
 public:

@@ -6,6 +6,7 @@
 
 namespace golf::art {
 
+// The six score-result markers laid over score cells.
 class ScoreMarkerArt
 {
 public:
