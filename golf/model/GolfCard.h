@@ -48,7 +48,7 @@ public:
     void setRoundDetails(const GolfCourseCard &courseCard);
     void setHandicapFrom(bool used);
     // The playing handicap, also pushed into the holes (which keep theirs
-    // outside -10..28).
+    // outside GolfHole::MinHandicap..MaxHandicap).
     void setHandicap(int handicap);
     // Reads a date in the default locale's short date format; a text that
     // does not parse leaves the date and reports nothing.

@@ -198,10 +198,12 @@ TEST_F(GolfCardTest, SetHandicapReachesTheHoles)
     EXPECT_EQ(card->getHoles()->getShotsReceived(), 18);
     EXPECT_EQ(card->getHoles()->getNetScore(), 72);
 
-    // Outside -10..28 only the card handicap changes.
-    card->setHandicap(30);
-    EXPECT_EQ(card->getHandicap(), 30);
-    EXPECT_EQ(card->getHoles()->getShotsReceived(), 18);
+    // A lady's 32 reaches the holes; beyond 36 only the card handicap changes.
+    card->setHandicap(32);
+    EXPECT_EQ(card->getHoles()->getShotsReceived(), 32);
+    card->setHandicap(40);
+    EXPECT_EQ(card->getHandicap(), 40);
+    EXPECT_EQ(card->getHoles()->getShotsReceived(), 32);
 }
 
 TEST_F(GolfCardTest, SetRoundDetailsKeepsTheScoresOnTheNewTees)
