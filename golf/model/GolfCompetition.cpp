@@ -397,7 +397,8 @@ GolfPlayerResultListPtr GolfCompetition::getResultsList() const
 
 GolfPlayerResultListPtr GolfCompetition::getRoundResultsList(int round) const
 {
-    return std::make_shared<GolfPlayerResultList>(*CompPlayerList, *getRoundCardList(round), *this);
+    return std::make_shared<GolfPlayerResultList>(
+        *CompPlayerList, *getRoundCardList(round), *this, GolfPlayerResultList::RoundCells::InCardOrder);
 }
 
 QList<QStringList> GolfCompetition::getRoundResultTable(int round) const

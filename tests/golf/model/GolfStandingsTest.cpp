@@ -273,6 +273,24 @@ TEST(GolfStandings, RoundCellsShowTheScoreOfThatRound)
         (QList<QStringList> { { "1", "false", "Adams, Jo", "  -  38  37", "75" } }));
 }
 
+// A round's own table holds one card per row, read by the web tables from
+// the first round cell on.
+TEST(GolfStandings, RoundTableGivesTheRoundsScoreFirst)
+{
+    auto comp = competition(GolfCompetition::STROKE_PLAY, 3);
+    const auto adams = addPlayer(*comp, "Adams", "Jo");
+    const auto bell = addPlayer(*comp, "Bell", "Al");
+    addCard(*comp, adams, 2, fours({ { 1, 6 } }));
+    addCard(*comp, adams, 3, fours({ { 1, 3 } }));
+
+    EXPECT_EQ(comp->getRoundResultTable(2),
+        (QList<QStringList> { { "1", "false", "Adams, Jo", "  74  -  -", "74", "74", "0" },
+            { "2", "false", "Bell, Al", "  -  -  -", "0", "0", "0" } }));
+    comp->setType(GolfCompetition::STABLEFORD);
+    EXPECT_EQ(comp->getRoundResultTable(3).first(),
+        (QStringList { "1", "false", "Adams, Jo", "  37  -  -", "37" }));
+}
+
 // A lady off 32 receives two shots on SI 1 to 14 and one on the rest: sixes
 // everywhere give her 32 points and first place. Off 28 she would have 28
 // and come second to a man off 18 on 30.
