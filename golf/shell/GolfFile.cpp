@@ -182,6 +182,9 @@ bool GolfFile::load(const QString &path)
     }
     calendar = GolfCalendar(*this);
     Properties->unsealPassword();
+    // The file read is of the oldest version until the upgrade says
+    // otherwise, also when this object held a file before.
+    version = V01_00_006;
     bringUpToDate();
     return true;
 }
