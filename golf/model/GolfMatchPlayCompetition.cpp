@@ -1,5 +1,6 @@
 #include "golf/model/GolfMatchPlayCompetition.h"
 
+#include "golf/model/DiaryLink.h"
 #include "golf/model/GolfMatchPlayCompetitionList.h"
 #include "golf/model/RecordList.h"
 #include "platform/JavaText.h"
@@ -571,7 +572,7 @@ QStringList GolfMatchPlayCompetition::getDiaryNames() const
 
 QStringList GolfMatchPlayCompetition::getDiaryLinks() const
 {
-    const QString link = QStringLiteral("matchplaycompetition.php?COMPNAME=") + CompName;
+    const QString link = DiaryLink::matchPlayCompetition(CompName);
     return { link, link };
 }
 

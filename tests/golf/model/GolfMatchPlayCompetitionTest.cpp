@@ -413,8 +413,8 @@ TEST(GolfMatchPlayCompetition, DiaryShowsStartAndFinish)
     EXPECT_EQ(c.getDiaryDates(), (QList<qint64> { 86400000, 2 * 86400000 }));
     EXPECT_EQ(c.getDiaryNames(), (QStringList { "Club Knockout - Starts", "Club Knockout - Finishes" }));
     EXPECT_EQ(c.getDiaryLinks(),
-        (QStringList { "matchplaycompetition.php?COMPNAME=Club Knockout",
-            "matchplaycompetition.php?COMPNAME=Club Knockout" }));
+        (QStringList { "matchplaycompetition.php?COMPNAME=Club%20Knockout",
+            "matchplaycompetition.php?COMPNAME=Club%20Knockout" }));
     EXPECT_EQ(c.getStartDateString(), platform::formatDate(86400000, "dd MMM yyyy"));
     EXPECT_EQ(c.getEndDateString(), platform::formatDate(2 * 86400000, "dd MMM yyyy"));
 }
