@@ -124,8 +124,12 @@ TEST_F(GolfCardTest, SetDateReadsTheShortDateFormatAndIgnoresOtherText)
     card.setDate("not a date");
     EXPECT_EQ(card.getDateTime(), at(2005, 3, 5, 14, 30));
 
-    const QString text = QLocale().toString(QDate(2006, 7, 21), QLocale::ShortFormat);
-    card.setDate(text);
+    // The British short form has a two-digit year.
+    card.setDate("05/03/05");
+    EXPECT_EQ(card.getDateTime(), at(2005, 3, 5));
+    card.setDate("21/7/2006");
+    EXPECT_EQ(card.getDateTime(), at(2006, 7, 21));
+    card.setDate("21.07.06");
     EXPECT_EQ(card.getDateTime(), at(2006, 7, 21));
 }
 
