@@ -82,6 +82,16 @@ QString DefaultLocale::countryCode()
     return QLocale::territoryToCode(QLocale().territory());
 }
 
+QLocale::Language DefaultLocale::userLanguage()
+{
+    {
+        const QMutexLocker locker(&choiceLock);
+        if (!chosenCode().isEmpty())
+            return startLanguage();
+    }
+    return QLocale().language();
+}
+
 void DefaultLocale::clearCountry()
 {
     const QMutexLocker locker(&choiceLock);

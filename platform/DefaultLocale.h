@@ -27,6 +27,10 @@ public:
     // The chosen country's two-letter code, upper case; without a choice,
     // the default locale's country.
     static QString countryCode();
+    // The user's language, in which countries are named: the default
+    // locale's before the first choice (the system's), which a locale of
+    // the country in its own language does not change.
+    static QLocale::Language userLanguage();
     // Back to no chosen country; the default locale stays as it is.
     static void clearCountry();
 };

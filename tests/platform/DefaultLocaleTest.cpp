@@ -58,6 +58,11 @@ TEST(DefaultLocale, NewAddressesTakeTheChosenCountryNotTheLocales)
         EXPECT_EQ(DefaultLocale::countryCode(), QString::fromLatin1(code).toUpper());
     }
     EXPECT_EQ(QLocale().name(), QStringLiteral("en_GB"));
+    // Dates of a Japanese locale do not make the user Japanese.
+    ASSERT_TRUE(DefaultLocale::setCountry(QStringLiteral("jp")));
+    EXPECT_EQ(QLocale().name(), QStringLiteral("ja_JP"));
+    EXPECT_EQ(DefaultLocale::userLanguage(), QLocale::English);
+    ASSERT_TRUE(DefaultLocale::setCountry(QStringLiteral("gb")));
     for (const char *code : { "", "X", "ZZZ", "zz" })
         EXPECT_FALSE(DefaultLocale::setCountry(QString::fromLatin1(code))) << code;
     EXPECT_EQ(DefaultLocale::countryCode(), QStringLiteral("GB"));
