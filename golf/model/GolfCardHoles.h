@@ -35,7 +35,8 @@ public:
     void setHolePar(int hole, int n);
     void setHoleIncluded(int hole, bool b);
     void setHoleEnabled(int hole, bool b);
-    // Stored as given; holes refuse a handicap outside -10..28 and keep theirs.
+    // Stored as given; holes refuse a handicap outside
+    // GolfHole::MinHandicap..MaxHandicap and keep theirs.
     void setHandicap(int n);
     void resetHolesHcapMultiplier(float f);
     void resetHolesHandicap(int n);

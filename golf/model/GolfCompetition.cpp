@@ -1,5 +1,6 @@
 #include "golf/model/GolfCompetition.h"
 
+#include "golf/model/DiaryLink.h"
 #include "golf/model/GolfCompetitionList.h"
 #include "golf/model/GolfHandicapCardIndex.h"
 #include "golf/model/GolfHandicapList.h"
@@ -399,7 +400,8 @@ GolfPlayerResultListPtr GolfCompetition::getResultsList() const
 
 GolfPlayerResultListPtr GolfCompetition::getRoundResultsList(int round) const
 {
-    return std::make_shared<GolfPlayerResultList>(*CompPlayerList, *getRoundCardList(round), *this);
+    return std::make_shared<GolfPlayerResultList>(
+        *CompPlayerList, *getRoundCardList(round), *this, GolfPlayerResultList::RoundCells::InCardOrder);
 }
 
 QList<QStringList> GolfCompetition::getRoundResultTable(int round) const
@@ -451,8 +453,7 @@ QStringList GolfCompetition::getDiaryLinks() const
     const auto &rounds = diaryRounds(CompRoundList);
     for (std::size_t i = 0; i < rounds.size(); ++i) {
         if (rounds[i])
-            links << QStringLiteral("competitionround.php?COMPNAME=") + CompName + QStringLiteral("&ROUND=")
-                    + QString::number(qsizetype(i) + 1);
+            links << DiaryLink::competitionRound(CompName, int(i) + 1);
     }
     return links;
 }

@@ -1,5 +1,6 @@
 #include "golf/model/GolfHandicapList.h"
 
+#include "golf/model/GolfHole.h"
 #include "platform/JavaText.h"
 
 #include <algorithm>
@@ -16,8 +17,8 @@ namespace {
 // handicap the stored card last held, so the net score of a card would depend
 // on the order in which cards were last rewritten; the nearest accepted
 // figure is used instead.
-constexpr int LowestHoleHandicap = -10;
-constexpr int HighestHoleHandicap = 28;
+constexpr int LowestHoleHandicap = GolfHole::MinHandicap;
+constexpr int HighestHoleHandicap = GolfHole::MaxHandicap;
 
 // Under the three-card rule the first handicap is the best three-card value
 // of the first three counting cards, never above this.

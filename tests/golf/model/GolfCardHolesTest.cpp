@@ -63,10 +63,14 @@ TEST(GolfCardHoles, CardHandicapBeyondHoleRangeStaysOnTheCardOnly)
     holes.setHandicap(18);
     EXPECT_EQ(holes.getShotsReceived(), 18);
 
-    holes.setHandicap(30);
-    EXPECT_EQ(holes.getHandicap(), 30);
-    EXPECT_EQ(holes.getNetPar(), 72 + 30);
-    EXPECT_EQ(holes.getShotsReceived(), 18);
+    // A lady's handicap above 28 reaches the holes; beyond the women's
+    // maximum of 36 it stays on the card.
+    holes.setHandicap(32);
+    EXPECT_EQ(holes.getShotsReceived(), 32);
+    holes.setHandicap(40);
+    EXPECT_EQ(holes.getHandicap(), 40);
+    EXPECT_EQ(holes.getNetPar(), 72 + 40);
+    EXPECT_EQ(holes.getShotsReceived(), 32);
 
     holes.setHandicap(28);
     holes.setMultiplier(0.75f);
