@@ -523,6 +523,8 @@ public:
     bool isInstantiable() const { return factory != nullptr; }
     std::shared_ptr<Storable> create() const { return factory ? factory() : nullptr; }
     std::type_index cppType() const { return type; }
+    // The size of one record of the class itself, without what it refers to.
+    std::size_t recordBytes() const { return bytes; }
 
     // What is wrong with a record just read that the rest of the program
     // could not live with (an array of the wrong length, say); empty when
@@ -540,6 +542,7 @@ protected:
 
     const ClassForm &(*superOf)() = nullptr;
     std::function<QString(const Storable &)> checker;
+    std::size_t bytes = 0;
 
 private:
     QString name;
@@ -567,6 +570,7 @@ public:
         : ClassForm(className, serialVersionUID, rule, typeid(C), factoryOf())
     {
         static_assert(std::is_base_of_v<Storable, C>, "stored records derive from Storable");
+        bytes = sizeof(C);
     }
 
     // The stored superclass, whose fields its own form binds.

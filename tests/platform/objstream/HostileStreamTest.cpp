@@ -385,7 +385,7 @@ TEST(HostileStream, EveryFaultIsRefusedWithWhatWasExpectedAndWhere)
         { "superclass chain 100,000 deep", [](qsizetype *) { return deepDescriptors(100000); },
             "objects nested deeper than 200 levels" },
         { "one array copied into many fields", [](qsizetype *) { return repeatedArrayReferences(); },
-            "references to arrays would copy more data than the stream can hold" },
+            "reading the stream would take more memory than" },
     };
 
     for (const Case &c : cases) {
