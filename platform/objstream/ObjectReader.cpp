@@ -3,9 +3,7 @@
 #include "platform/objstream/ModifiedUtf8.h"
 #include "platform/objstream/Protocol.h"
 
-#include <QHash>
 #include <QIODevice>
-#include <QSet>
 #include <QtEndian>
 
 #include <algorithm>
@@ -1638,7 +1636,7 @@ StreamClassPtr ReaderCore::readNewClassDesc()
             countAt);
     charge(ClassCost + qint64(count) * ClassFieldCost, countAt);
     type->fields.reserve(std::size_t(count));
-    QSet<QString> names;
+    std::unordered_set<QString> names;
     bool objectSeen = false;
     for (qint16 i = 0; i < count; ++i) {
         const qint64 fieldAt = pos;
@@ -1664,7 +1662,7 @@ StreamClassPtr ReaderCore::readNewClassDesc()
                       .arg(field.name, type->name, hex(quint8(field.code), 2)),
                 fieldAt);
         }
-        if (names.contains(field.name))
+        if (names.count(field.name))
             error(QStringLiteral("field %1 of %2 appears twice").arg(field.name, type->name), fieldAt);
         names.insert(field.name);
         type->fields.push_back(std::move(field));
@@ -1685,12 +1683,12 @@ StreamClassPtr ReaderCore::readNewClassDesc()
             type->recordCost = recordCost(*type);
     }
 
-    QHash<QString, QString> fieldTypes;
+    DescriptorMemo::FieldTypes fieldTypes;
     for (const StreamField &field : type->fields) {
         if (!field.typeString.isEmpty())
-            fieldTypes.insert(field.name, field.typeString);
+            fieldTypes.emplace(field.name, field.typeString);
     }
-    memo.remember(type->name, type->uid, fieldTypes);
+    memo.remember(type->name, type->uid, std::move(fieldTypes));
     handles.setDescriptor(handle, type);
     return type;
 }
