@@ -1,6 +1,6 @@
 # make test: install what is missing, check the house format, build with
 #            sanitizers, run every test, then fuzz the object-stream reader
-#            for 60 s (clang, own folder).
+#            and the data-file load for 30 s each (clang, own folder).
 # make run:  install what is missing, build, start the program.
 # make bench: build and run the benchmarks.
 

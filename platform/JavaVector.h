@@ -2,8 +2,11 @@
 
 #include "platform/objstream/Storable.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -80,12 +83,18 @@ private:
         return std::size_t(i);
     }
 
+    // The stored increment comes from the file: it is used only while it
+    // grows the list by no more than doubling would, so that a list never
+    // takes more room than twice what it holds.
     void growFor(int needed)
     {
         if (needed <= elementCapacity)
             return;
-        int grown = elementCapacity + (capacityIncrement > 0 ? capacityIncrement : elementCapacity);
-        elementCapacity = std::max(grown, needed);
+        const qint64 current = elementCapacity;
+        const qint64 step
+            = capacityIncrement > 0 && capacityIncrement <= current ? capacityIncrement : current;
+        const qint64 grown = std::min<qint64>(current + step, std::numeric_limits<int>::max());
+        elementCapacity = int(std::max<qint64>(grown, needed));
     }
 
     std::vector<T> elements;

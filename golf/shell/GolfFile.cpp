@@ -48,6 +48,23 @@ template <class T> std::shared_ptr<T> readTopLevel(ObjectReader &reader)
     return object ? object : std::make_shared<T>();
 }
 
+const QString &outOfMemory()
+{
+    static const QString text = QStringLiteral("not enough memory");
+    return text;
+}
+
+// The message of an exception, for the log; building it may itself run out
+// of memory.
+QString failureText(const std::exception &e) noexcept
+{
+    try {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return outOfMemory();
+    }
+}
+
 } // namespace
 
 GolfFile::GolfFile(const QString &name)
@@ -109,13 +126,22 @@ void GolfFile::uploadChanges(const ApplicationPropertiesLocal &local)
 
 bool GolfFile::save(const QString &path, const ApplicationPropertiesLocal &local)
 {
-    uploadChanges(local);
+    try {
+        uploadChanges(local);
+    } catch (const std::exception &) {
+        // Not offered now: offered again at the next save.
+    }
     return save(path);
 }
 
 bool GolfFile::save(const QString &path)
 {
-    FileName = glfFileName(path);
+    try {
+        FileName = glfFileName(path);
+    } catch (const std::exception &e) {
+        lastError = failureText(e);
+        return false;
+    }
     if (!write(FileName))
         return false;
     changed = false;
@@ -125,14 +151,14 @@ bool GolfFile::save(const QString &path)
 bool GolfFile::write(const QString &path)
 {
     lastError.clear();
-    if (!Properties->sealPassword()) {
-        lastError = QStringLiteral("The web-account password cannot be sealed.");
-        if (const QString problem = platform::SecretSeal::keyProblem(platform::SecretSeal::keyState());
-            !problem.isEmpty())
-            lastError += u' ' + problem;
-        return false;
-    }
     try {
+        if (!Properties->sealPassword()) {
+            lastError = QStringLiteral("The web-account password cannot be sealed.");
+            if (const QString problem = platform::SecretSeal::keyProblem(platform::SecretSeal::keyState());
+                !problem.isEmpty())
+                lastError += u' ' + problem;
+            return false;
+        }
         // Written in pieces as the records are walked: never held whole.
         const auto writeObjects = [this](QIODevice &file) {
             ObjectWriter writer(file, dataFileClasses(), &memo);
@@ -152,44 +178,83 @@ bool GolfFile::write(const QString &path)
     } catch (const StreamError &e) {
         lastError = e.message();
     } catch (const std::exception &e) {
-        lastError = QString::fromLocal8Bit(e.what());
+        lastError = failureText(e);
     }
     return false;
 }
 
 bool GolfFile::load(const QString &path)
 {
-    FileName = path;
     lastError.clear();
+    try {
+        return loadWhole(path);
+    } catch (const StreamError &e) {
+        try {
+            lastError = QStringLiteral("%1 (at byte %2)").arg(e.message()).arg(e.offset());
+        } catch (...) {
+            lastError = outOfMemory();
+        }
+    } catch (const std::exception &e) {
+        lastError = failureText(e);
+    }
+    return false;
+}
+
+// All or nothing: the records are read aside and take the place of the
+// file's own only when all of them are; should the upgrade fail after that,
+// the records before come back.
+bool GolfFile::loadWhole(const QString &path)
+{
     // Read in pieces as the records are built: the file is never held whole.
     QFile file(path);
-    if (!StoredFile::openForReading(file, MaxFileBytes, &lastError))
-        return false;
-    try {
-        ObjectReader reader(file, dataFileClasses());
-        PlayerList = readTopLevel<GolfPlayerList>(reader);
-        CourseList = readTopLevel<GolfCourseList>(reader);
-        CourseCardList = readTopLevel<GolfCourseCardList>(reader);
-        CardList = readTopLevel<GolfCardList>(reader);
-        CompetitionList = readTopLevel<GolfCompetitionList>(reader);
-        MatchPlayCompetitionList = readTopLevel<GolfMatchPlayCompetitionList>(reader);
-        HandicapResetList = readTopLevel<GolfHandicapResetList>(reader);
-        Properties = readTopLevel<GolfFileProperties>(reader);
-        memo = reader.memo();
-        streamHandles = reader.handleCount();
-    } catch (const StreamError &e) {
-        lastError = QStringLiteral("%1 (at byte %2)").arg(e.message()).arg(e.offset());
-        return false;
-    } catch (const std::exception &e) {
-        lastError = QString::fromLocal8Bit(e.what());
+    QString error;
+    if (!StoredFile::openForReading(file, MaxFileBytes, &error)) {
+        lastError = std::move(error);
         return false;
     }
-    calendar = GolfCalendar(*this);
-    Properties->unsealPassword();
-    // The file read is of the oldest version until the upgrade says
-    // otherwise, also when this object held a file before.
-    version = V01_00_006;
-    bringUpToDate();
+    QString name = path;
+    ObjectReader reader(file, dataFileClasses());
+    GolfPlayerListPtr players = readTopLevel<GolfPlayerList>(reader);
+    GolfCourseListPtr courses = readTopLevel<GolfCourseList>(reader);
+    GolfCourseCardListPtr courseCards = readTopLevel<GolfCourseCardList>(reader);
+    GolfCardListPtr cards = readTopLevel<GolfCardList>(reader);
+    GolfCompetitionListPtr competitions = readTopLevel<GolfCompetitionList>(reader);
+    GolfMatchPlayCompetitionListPtr matchPlay = readTopLevel<GolfMatchPlayCompetitionList>(reader);
+    GolfHandicapResetListPtr resets = readTopLevel<GolfHandicapResetList>(reader);
+    GolfFilePropertiesPtr properties = readTopLevel<GolfFileProperties>(reader);
+    platform::objstream::DescriptorMemo descriptors = reader.memo();
+    qint64 handles = reader.handleCount();
+
+    // Swaps only: cannot fail.
+    const auto exchange = [&] {
+        FileName.swap(name);
+        PlayerList.swap(players);
+        CourseList.swap(courses);
+        CourseCardList.swap(courseCards);
+        CardList.swap(cards);
+        CompetitionList.swap(competitions);
+        MatchPlayCompetitionList.swap(matchPlay);
+        HandicapResetList.swap(resets);
+        Properties.swap(properties);
+        std::swap(memo, descriptors);
+        std::swap(streamHandles, handles);
+    };
+    GolfCalendar previousCalendar = std::move(calendar);
+    const qint32 previousVersion = version;
+    exchange();
+    try {
+        calendar = GolfCalendar(*this);
+        Properties->unsealPassword();
+        // The file read is of the oldest version until the upgrade says
+        // otherwise, also when this object held a file before.
+        version = V01_00_006;
+        bringUpToDate();
+    } catch (...) {
+        exchange();
+        version = previousVersion;
+        calendar = std::move(previousCalendar);
+        throw;
+    }
     return true;
 }
 

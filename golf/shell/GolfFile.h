@@ -34,8 +34,11 @@ public:
     static constexpr qint32 V01_01_007 = 1;
     static constexpr qint32 V01_01_011 = 2;
 
-    // Larger files are refused rather than read into memory.
-    static constexpr qint64 MaxFileBytes = qint64(1) << 30;
+    // Larger files are refused rather than read. Reading one may take the
+    // reader's allowance for it, 8 bytes a byte of file and 32 MiB: 2 GiB
+    // at most, within an ordinary machine's memory; the largest societies
+    // written so far (60,000 cards) are about a quarter of this size.
+    static constexpr qint64 MaxFileBytes = qint64(256) << 20;
 
     // A new, untitled file: empty lists, default properties.
     explicit GolfFile(const QString &name);
@@ -63,7 +66,8 @@ public:
     bool save(const QString &path);
 
     // Reads the eight objects, then upgrades them. False when the file is
-    // missing, not a data file or damaged; the object is then to be dropped.
+    // missing, not a data file, damaged or too large for memory; the object
+    // is then exactly as it was before.
     bool load(const QString &path);
 
     bool hasChanged() const { return changed; }
@@ -104,6 +108,7 @@ public:
     const GolfCalendar &getCalendar() const { return calendar; }
 
 private:
+    bool loadWhole(const QString &path);
     bool write(const QString &path);
     static void setCardColor(GolfCourseCard &card);
 

@@ -178,6 +178,22 @@ template <class E> constexpr char elementCode()
         return 0;
 }
 
+// The size of an array element type in the stream, known at compile time so
+// that the loops over a whole array below compile to plain loads, byte swaps
+// and stores.
+template <class E> constexpr int streamSize()
+{
+    constexpr char code = elementCode<E>();
+    if constexpr (code == 'Z' || code == 'B')
+        return 1;
+    else if constexpr (code == 'C' || code == 'S')
+        return 2;
+    else if constexpr (code == 'F' || code == 'I')
+        return 4;
+    else
+        return 8;
+}
+
 // The platform writes every NaN as its one canonical NaN.
 inline quint32 floatBits(float value)
 {
@@ -188,7 +204,7 @@ inline quint64 doubleBits(double value)
     return std::isnan(value) ? 0x7ff8000000000000ull : std::bit_cast<quint64>(value);
 }
 
-template <class E> void appendBigEndian(QByteArray &out, const E &value)
+template <class E> void putBigEndian(uchar *out, const E &value)
 {
     quint64 bits = 0;
     if constexpr (std::is_same_v<E, bool>)
@@ -201,14 +217,15 @@ template <class E> void appendBigEndian(QByteArray &out, const E &value)
         bits = doubleBits(value);
     else
         bits = quint64(std::make_unsigned_t<E>(value));
-    for (int shift = (protocol::primitiveSize(elementCode<E>()) - 1) * 8; shift >= 0; shift -= 8)
-        out.append(char((bits >> shift) & 0xFF));
+    constexpr int size = streamSize<E>();
+    for (int i = 0; i < size; ++i)
+        out[i] = uchar(bits >> ((size - 1 - i) * 8));
 }
 
 template <class E> E fromBigEndian(const uchar *p)
 {
     quint64 bits = 0;
-    for (int i = 0; i < protocol::primitiveSize(elementCode<E>()); ++i)
+    for (int i = 0; i < streamSize<E>(); ++i)
         bits = (bits << 8) | p[i];
     if constexpr (std::is_same_v<E, bool>)
         return bits != 0;
@@ -359,12 +376,12 @@ template <class E> struct ArrayCodec
             const std::optional<QByteArray> bytes = in.readPrimitiveArray(elementCode<E>());
             if (!bytes)
                 return std::nullopt;
-            const int size = protocol::primitiveSize(elementCode<E>());
+            // The whole block in one pass.
+            constexpr int size = streamSize<E>();
             const auto *p = reinterpret_cast<const uchar *>(bytes->constData());
-            std::vector<E> values;
-            values.reserve(std::size_t(bytes->size() / size));
-            for (qsizetype at = 0; at < bytes->size(); at += size)
-                values.push_back(fromBigEndian<E>(p + at));
+            std::vector<E> values(std::size_t(bytes->size() / size));
+            for (std::size_t i = 0; i < values.size(); ++i)
+                values[i] = fromBigEndian<E>(p + i * size);
             return values;
         } else if constexpr (std::is_same_v<E, QString>) {
             return in.readTextArray();
@@ -395,10 +412,12 @@ template <class E> struct ArrayCodec
                 out.writePrimitiveArray(elementCode<E>(), nullptr);
                 return;
             }
-            QByteArray bytes;
-            bytes.reserve(qsizetype(values->size()) * protocol::primitiveSize(elementCode<E>()));
-            for (const auto &value : *values)
-                appendBigEndian<E>(bytes, value);
+            // The whole block in one pass.
+            constexpr int size = streamSize<E>();
+            QByteArray bytes(qsizetype(values->size()) * size, Qt::Uninitialized);
+            auto *p = reinterpret_cast<uchar *>(bytes.data());
+            for (std::size_t i = 0; i < values->size(); ++i)
+                putBigEndian<E>(p + i * size, (*values)[i]);
             out.writePrimitiveArray(elementCode<E>(), &bytes);
         } else if constexpr (std::is_same_v<E, QString>) {
             out.writeTextArray(values);
@@ -523,6 +542,8 @@ public:
     bool isInstantiable() const { return factory != nullptr; }
     std::shared_ptr<Storable> create() const { return factory ? factory() : nullptr; }
     std::type_index cppType() const { return type; }
+    // The size of one record of the class itself, without what it refers to.
+    std::size_t recordBytes() const { return bytes; }
 
     // What is wrong with a record just read that the rest of the program
     // could not live with (an array of the wrong length, say); empty when
@@ -540,6 +561,7 @@ protected:
 
     const ClassForm &(*superOf)() = nullptr;
     std::function<QString(const Storable &)> checker;
+    std::size_t bytes = 0;
 
 private:
     QString name;
@@ -567,6 +589,7 @@ public:
         : ClassForm(className, serialVersionUID, rule, typeid(C), factoryOf())
     {
         static_assert(std::is_base_of_v<Storable, C>, "stored records derive from Storable");
+        bytes = sizeof(C);
     }
 
     // The stored superclass, whose fields its own form binds.

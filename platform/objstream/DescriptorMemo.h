@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
 
 #include <optional>
+#include <unordered_map>
+#include <utility>
 
 namespace platform::objstream {
 
@@ -14,40 +15,45 @@ namespace platform::objstream {
 class DescriptorMemo
 {
 public:
+    // Type strings of object fields, by field name.
+    using FieldTypes = std::unordered_map<QString, QString>;
+
     // The first descriptor seen for a class stays.
-    void remember(
-        const QString &className, qint64 serialVersionUID, const QHash<QString, QString> &fieldTypes)
+    void remember(const QString &className, qint64 serialVersionUID, FieldTypes fieldTypes)
     {
-        if (!classes.contains(className))
-            classes.insert(className, { serialVersionUID, fieldTypes });
+        classes.try_emplace(className, Entry { serialVersionUID, std::move(fieldTypes) });
     }
 
     std::optional<qint64> serialVersionUID(const QString &className) const
     {
-        const auto it = classes.constFind(className);
-        if (it == classes.constEnd())
+        const auto it = classes.find(className);
+        if (it == classes.end())
             return std::nullopt;
-        return it->uid;
+        return it->second.uid;
     }
 
     // The type string ("Ljava/util/List;") the stream gave an object field.
     std::optional<QString> fieldType(const QString &className, const QString &fieldName) const
     {
-        const auto it = classes.constFind(className);
-        if (it == classes.constEnd() || !it->fieldTypes.contains(fieldName))
+        const auto it = classes.find(className);
+        if (it == classes.end())
             return std::nullopt;
-        return it->fieldTypes.value(fieldName);
+        const auto field = it->second.fieldTypes.find(fieldName);
+        if (field == it->second.fieldTypes.end())
+            return std::nullopt;
+        return field->second;
     }
 
-    bool isEmpty() const { return classes.isEmpty(); }
+    bool isEmpty() const { return classes.empty(); }
 
 private:
     struct Entry
     {
         qint64 uid = 0;
-        QHash<QString, QString> fieldTypes;
+        FieldTypes fieldTypes;
     };
-    QHash<QString, Entry> classes;
+    // Standard containers: Qt's cannot report a failed allocation.
+    std::unordered_map<QString, Entry> classes;
 };
 
 } // namespace platform::objstream

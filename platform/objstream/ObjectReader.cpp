@@ -3,15 +3,15 @@
 #include "platform/objstream/ModifiedUtf8.h"
 #include "platform/objstream/Protocol.h"
 
-#include <QHash>
 #include <QIODevice>
-#include <QSet>
 #include <QtEndian>
 
 #include <algorithm>
 #include <bit>
 #include <cstring>
 #include <deque>
+#include <unordered_map>
+#include <unordered_set>
 #include <variant>
 #include <vector>
 
@@ -25,11 +25,20 @@ namespace {
 // from exhausting the stack.
 constexpr int MaxDepth = 200;
 
-// A reference to an array copies its elements into the field it lands in, so
-// a short stream could ask for huge copies. Copies beyond this allowance (in
-// bytes) are refused.
-constexpr qint64 CopyAllowanceBase = 64ll * 1024 * 1024;
-constexpr qint64 CopyAllowancePerStreamByte = 16;
+// What the reader charges to the read's allowance for what it builds, in
+// bytes: close to what each allocation takes, the heap's own overhead of a
+// block included.
+constexpr qint64 BlockCost = 32; // a heap block's header and rounding
+constexpr qint64 HandleCost = 4 + 16; // a handle table entry and a slot of its kind
+constexpr qint64 TextCost = qint64(sizeof(QString)) + BlockCost; // plus two bytes a stream byte
+constexpr qint64 ListCost = 96 + BlockCost; // a list object; its elements are charged as added
+constexpr qint64 ListElementCost = 2 * 16; // a pointer, twice for the list's doubling
+constexpr qint64 RecordPointerCost = 16; // a record in an array field
+constexpr qint64 ArrayElementHandleCost = 2 * 4; // in the handle table and while being read
+constexpr qint64 ClassCost = 512; // a descriptor, its chain and its memo entry
+constexpr qint64 ClassFieldCost = 160; // one field of a descriptor, its name charged apart
+// A record's size when its class is not in the registry.
+constexpr qint64 UnknownRecordBytes = 256;
 
 enum class ClassKind { Record, Vector, ArrayList, Date, Array };
 
@@ -56,6 +65,7 @@ struct StreamClass
     std::vector<const StreamClass *> chain; // records: the levels, topmost superclass first
     char componentCode = 0; // arrays: element type code, 'L' for objects
     const ClassForm *componentForm = nullptr; // arrays of records
+    qint64 recordCost = 0; // stored records: what one takes, for the allowance
 
     bool hasWriteMethod() const { return flags & SC_WRITE_METHOD; }
 
@@ -100,6 +110,9 @@ struct ObjectArray;
 using Value = std::variant<std::monostate, QString, std::shared_ptr<Storable>, ListValue, DateValue,
     std::shared_ptr<const PrimitiveArray>, std::shared_ptr<ObjectArray>>;
 
+// An array of objects as a value, for a field that takes one: its elements
+// are texts, records or nulls, never arrays (an array in a field the program
+// does not know is skipped, not built), so releasing one never nests.
 struct ObjectArray
 {
     explicit ObjectArray(const StreamClass *type)
@@ -108,32 +121,10 @@ struct ObjectArray
     }
     ObjectArray(const ObjectArray &) = delete;
     ObjectArray &operator=(const ObjectArray &) = delete;
-    ~ObjectArray();
 
     const StreamClass *type;
     std::vector<Value> elements;
 };
-
-// Arrays holding arrays can chain as far as the stream is long; releasing
-// them one at a time keeps the stack flat.
-ObjectArray::~ObjectArray()
-{
-    std::vector<std::shared_ptr<ObjectArray>> pending;
-    auto release = [&pending](std::vector<Value> &values) {
-        for (Value &value : values) {
-            if (auto *array = std::get_if<std::shared_ptr<ObjectArray>>(&value))
-                pending.push_back(std::move(*array));
-        }
-        values.clear();
-    };
-    release(elements);
-    while (!pending.empty()) {
-        std::shared_ptr<ObjectArray> array = std::move(pending.back());
-        pending.pop_back();
-        if (array.use_count() == 1)
-            release(array->elements);
-    }
-}
 
 // One entry of the handle table: the object itself for records and lists,
 // its place in a side table for the rest. Kept small: a large data file
@@ -475,6 +466,7 @@ public:
     bool atEnd() const { return pos == size; }
     qint64 offset() const { return pos; }
     qint64 handleCount() const { return handles.size(); }
+    qint64 charged() const { return used; }
     const DescriptorMemo &descriptors() const { return memo; }
 
     qint8 readInt8() override { return qint8(byte()); }
@@ -536,9 +528,11 @@ private:
     qint32 newHandle(Handle::Kind kind = Handle::Kind::Pending)
     {
         checkHandleRoom();
+        charge(HandleCost, pos);
         return handles.addPending(kind);
     }
     Value valueOf(Handle handle) const;
+    std::shared_ptr<ObjectArray> rebuiltArray(Handle handle, qint64 at);
 
     Value readContent(const Expect &expect);
     Value readReference(const Expect &expect, qint64 at);
@@ -563,6 +557,7 @@ private:
     Value readNewList(const StreamClass &type, ListClass listClass, const ListType &listType);
     Value readNewDate(const StreamClass &type);
     void readVectorData(const StreamClass &type, Storable &list, const ListType &listType);
+    qint64 readVectorElements(Storable &list, const ListType &listType, qint32 count);
     void readArrayListData(const StreamClass &type, Storable &list, const ListType &listType);
     void readClassData(const StreamClass &level, Storable *object);
 
@@ -575,7 +570,9 @@ private:
     bool matches(Handle handle, const Value &value, const Expect &expect) const;
     bool arrayFits(const StreamClass &type, const RecordType &element) const;
     QString describe(Handle handle) const;
-    void charge(qint64 copiedBytes, qint64 at);
+    void charge(qint64 cost, qint64 at);
+    qint64 recordCost(const StreamClass &type);
+    qint64 defaultFootprint(const ClassForm &form) const;
 
     StreamInput input;
     qint64 size;
@@ -587,7 +584,9 @@ private:
     std::vector<std::unique_ptr<StreamClass>> classes; // every descriptor read, resets or not
     DescriptorMemo memo;
     int depth = 0;
-    qint64 copyAllowance;
+    qint64 allowance;
+    qint64 used = 0;
+    std::unordered_map<const ClassForm *, qint64> footprints; // recordCost of classes missing fields
     const StreamClass *contextClass = nullptr;
     const StreamField *contextField = nullptr;
 };
@@ -721,7 +720,7 @@ ReaderCore::ReaderCore(StreamInput streamInput, const ClassRegistry &registry)
     : input(std::move(streamInput))
     , size(input.size())
     , registry(registry)
-    , copyAllowance(CopyAllowanceBase + CopyAllowancePerStreamByte * size)
+    , allowance(ObjectReader::allowanceFor(size))
 {
     if (size < 4 || bigEndian(2) != StreamMagic || bigEndian(2) != StreamVersion)
         error(QStringLiteral("expected the stream header AC ED 00 05"), 0);
@@ -770,6 +769,8 @@ QString ReaderCore::readUtf()
 {
     const qint64 length = qint64(bigEndian(2));
     const qint64 start = pos;
+    // Kept in the descriptor, its memo and while being checked.
+    charge(TextCost + 6 * length, start);
     const uchar *bytes = take(length);
     qsizetype errorAt = 0;
     std::optional<QString> text = mutf8::decode(QByteArrayView(bytes, length), &errorAt);
@@ -853,9 +854,13 @@ std::shared_ptr<Storable> ReaderCore::readList(ListClass listClass, const ListTy
 
 std::optional<QByteArray> ReaderCore::readPrimitiveArray(char elementCode)
 {
+    const qint64 at = pos;
     const Value value = readContent(Expect::primitiveArray(elementCode));
-    if (auto *array = std::get_if<std::shared_ptr<const PrimitiveArray>>(&value))
+    if (auto *array = std::get_if<std::shared_ptr<const PrimitiveArray>>(&value)) {
+        // The field keeps a copy of its own.
+        charge(BlockCost + (*array)->bytes.size(), at);
         return (*array)->bytes;
+    }
     return std::nullopt;
 }
 
@@ -874,14 +879,17 @@ bool ReaderCore::readRecordArray(const RecordType &type, RecordArraySink &sink)
         const qint64 at = pos;
         skip(1);
         const NewArray array = beginNewArray(expect, at);
+        charge(BlockCost + qint64(array.length) * RecordPointerCost, at);
         sink.begin(array.length);
         readElements(array, add);
         return true;
     }
+    const qint64 at = pos;
     Value value = readContent(expect);
     auto *array = std::get_if<std::shared_ptr<ObjectArray>>(&value);
     if (!array)
         return false;
+    charge(BlockCost + qint64((*array)->elements.size()) * RecordPointerCost, at);
     sink.begin(qint32((*array)->elements.size()));
     for (Value &element : (*array)->elements)
         add(std::move(element));
@@ -901,14 +909,17 @@ std::optional<std::vector<QString>> ReaderCore::readTextArray()
         const qint64 at = pos;
         skip(1);
         const NewArray array = beginNewArray(expect, at);
+        charge(BlockCost + qint64(array.length) * qint64(sizeof(QString)), at);
         texts.reserve(std::size_t(array.length));
         readElements(array, add);
         return texts;
     }
+    const qint64 at = pos;
     Value value = readContent(expect);
     auto *array = std::get_if<std::shared_ptr<ObjectArray>>(&value);
     if (!array)
         return std::nullopt;
+    charge(BlockCost + qint64((*array)->elements.size()) * qint64(sizeof(QString)), at);
     texts.reserve((*array)->elements.size());
     for (Value &element : (*array)->elements)
         add(std::move(element));
@@ -977,16 +988,51 @@ Value ReaderCore::readReference(const Expect &expect, qint64 at)
             at);
     if (handle.kind == Handle::Kind::Pending)
         error(QStringLiteral("reference to an object that is still being read (a cycle)"), at);
+    lastHandle = index;
+    // A value nobody takes (a field the program does not know) is checked,
+    // never built.
+    if (expect.kind == Expect::Kind::Any)
+        return std::monostate();
     // An array of objects is rebuilt from its elements' handles each time.
-    if (handle.kind == Handle::Kind::ObjectArray)
-        charge(qint64(handles.objectArray(handle).length) * 16, at);
-    else if (handle.kind == Handle::Kind::PrimitiveArray && expect.isCopiedArray())
-        charge(handles.primitiveArray(handle)->bytes.size(), at);
-    Value value = valueOf(handle);
+    Value value;
+    if (handle.kind == Handle::Kind::ObjectArray) {
+        std::shared_ptr<ObjectArray> array = rebuiltArray(handle, at);
+        if (!array)
+            mismatch(expect, QStringLiteral("a reference to ") + describe(handle), at);
+        value = std::move(array);
+    } else {
+        value = valueOf(handle);
+    }
     if (!matches(handle, value, expect))
         mismatch(expect, QStringLiteral("a reference to ") + describe(handle), at);
-    lastHandle = index;
     return value;
+}
+
+// The elements of a stored array of texts and records, for a field that
+// takes such an array; null when an element is anything else, which no
+// such field takes.
+std::shared_ptr<ObjectArray> ReaderCore::rebuiltArray(Handle handle, qint64 at)
+{
+    using Kind = Handle::Kind;
+    const StoredArray &stored = handles.objectArray(handle);
+    charge(qint64(sizeof(ObjectArray)) + BlockCost + qint64(stored.length) * qint64(sizeof(Value)), at);
+    auto array = std::make_shared<ObjectArray>(stored.type);
+    array->elements.reserve(std::size_t(stored.length));
+    for (qint32 i = 0; i < stored.length; ++i) {
+        const qint32 element = handles.element(stored, i);
+        if (element < 0) {
+            array->elements.emplace_back();
+            continue;
+        }
+        const Handle elementHandle = handles[element];
+        if (elementHandle.kind == Kind::Text)
+            array->elements.emplace_back(handles.text(elementHandle));
+        else if (elementHandle.kind == Kind::Record)
+            array->elements.emplace_back(handles.object(elementHandle));
+        else
+            return nullptr;
+    }
+    return array;
 }
 
 Value ReaderCore::valueOf(Handle handle) const
@@ -1005,16 +1051,7 @@ Value ReaderCore::valueOf(Handle handle) const
         return DateValue { handles.date(handle) };
     case Kind::PrimitiveArray:
         return handles.primitiveArray(handle);
-    case Kind::ObjectArray: {
-        const StoredArray &stored = handles.objectArray(handle);
-        auto array = std::make_shared<ObjectArray>(stored.type);
-        array->elements.reserve(std::size_t(stored.length));
-        for (qint32 i = 0; i < stored.length; ++i) {
-            const qint32 element = handles.element(stored, i);
-            array->elements.push_back(element < 0 ? Value() : valueOf(handles[element]));
-        }
-        return array;
-    }
+    case Kind::ObjectArray: // rebuiltArray
     case Kind::PendingDescriptor:
     case Kind::Descriptor:
     case Kind::Pending:
@@ -1025,9 +1062,121 @@ Value ReaderCore::valueOf(Handle handle) const
 
 void ReaderCore::charge(qint64 cost, qint64 at)
 {
-    copyAllowance -= cost;
-    if (copyAllowance < 0)
-        error(QStringLiteral("references to arrays would copy more data than the stream can hold"), at);
+    used += cost;
+    if (used > allowance)
+        error(QStringLiteral("reading the stream would take more memory than the %1 bytes allowed for "
+                             "%2 bytes of stream")
+                  .arg(allowance)
+                  .arg(size),
+            at);
+}
+
+// A record read takes its own size; one whose stream class leaves fields
+// out keeps what its constructor put there, which the record's default
+// footprint bounds.
+qint64 ReaderCore::recordCost(const StreamClass &type)
+{
+    std::size_t bound = 0;
+    for (const StreamClass *level : type.chain) {
+        for (const StreamField &field : level->fields)
+            bound += field.binding ? 1 : 0;
+    }
+    std::size_t declared = 0;
+    for (const ClassForm *form = type.stored; form; form = form->superForm())
+        declared += form->fields().size();
+    if (bound >= declared)
+        return qint64(type.stored->recordBytes()) + BlockCost;
+    const auto found = footprints.find(type.stored);
+    if (found != footprints.end())
+        return found->second;
+    const qint64 cost = defaultFootprint(*type.stored);
+    footprints.emplace(type.stored, cost);
+    return cost;
+}
+
+namespace {
+
+// Walks a record and everything it refers to through the field bindings,
+// adding up what it takes in memory, in the reader's charges.
+class FootprintMeter final : public ValueOutput
+{
+public:
+    explicit FootprintMeter(const ClassRegistry &registry)
+        : registry(registry)
+    {
+    }
+
+    qint64 total = 0;
+
+    void writeInt8(qint8) override { }
+    void writeInt16(qint16) override { }
+    void writeChar16(char16_t) override { }
+    void writeInt32(qint32) override { }
+    void writeInt64(qint64) override { }
+    void writeFloat32(float) override { }
+    void writeFloat64(double) override { }
+    void writeBoolean(bool) override { }
+    void writeDate(std::optional<qint64>) override { }
+
+    void writeText(const QString &text) override
+    {
+        if (!text.isNull())
+            total += TextCost + 2 * text.size();
+    }
+    void writeRecord(const Storable *record) override
+    {
+        if (!record || !seen.insert(record).second)
+            return;
+        const ClassForm *form = registry.formOf(*record);
+        total += (form ? qint64(form->recordBytes()) : UnknownRecordBytes) + BlockCost;
+        for (; form; form = form->superForm()) {
+            for (const auto &binding : form->fields())
+                binding->write(*record, *this);
+        }
+    }
+    void writeList(ListClass, const ListView &list) override
+    {
+        if (!list.list || !seen.insert(list.list).second)
+            return;
+        total += ListCost + qint64(list.size) * ListElementCost;
+        for (int i = 0; i < list.size; ++i)
+            writeRecord(list.elementAt(*list.list, i));
+    }
+    void writePrimitiveArray(char, const QByteArray *bigEndian) override
+    {
+        if (bigEndian)
+            total += BlockCost + bigEndian->size();
+    }
+    void writeRecordArray(const QString &, const std::vector<const Storable *> *elements) override
+    {
+        if (!elements)
+            return;
+        total += BlockCost + qint64(elements->size()) * RecordPointerCost;
+        for (const Storable *element : *elements)
+            writeRecord(element);
+    }
+    void writeTextArray(const std::vector<QString> *elements) override
+    {
+        if (!elements)
+            return;
+        total += BlockCost + qint64(elements->size()) * qint64(sizeof(QString));
+        for (const QString &text : *elements)
+            writeText(text);
+    }
+
+private:
+    const ClassRegistry &registry;
+    std::unordered_set<const void *> seen;
+};
+
+} // namespace
+
+qint64 ReaderCore::defaultFootprint(const ClassForm &form) const
+{
+    const std::shared_ptr<Storable> record = form.create();
+    FootprintMeter meter(registry);
+    meter.writeRecord(record.get());
+    return meter.total;
 }
 
 bool ReaderCore::arrayFits(const StreamClass &type, const RecordType &element) const
@@ -1123,12 +1272,13 @@ Value ReaderCore::readNewString(bool isLong, const Expect &expect, qint64 at)
         error(QStringLiteral("text of %1 bytes, but only %2 bytes left").arg(length).arg(bytesLeft()),
             lengthAt);
     const qint64 start = pos;
+    checkHandleRoom();
+    charge(HandleCost + TextCost + 2 * length, at);
     const uchar *bytes = take(length);
     qsizetype errorAt = 0;
     std::optional<QString> text = mutf8::decode(QByteArrayView(bytes, length), &errorAt);
     if (!text)
         error(QStringLiteral("malformed modified UTF-8 in a text"), start + errorAt);
-    checkHandleRoom();
     lastHandle = handles.addText(*text);
     return *std::move(text);
 }
@@ -1192,6 +1342,7 @@ template <class Take> void ReaderCore::readElements(const NewArray &array, Take 
     // Nested arrays finish before this one goes on, so its element handles
     // stay together at the end of the scratch list.
     const std::size_t base = elementScratch.size();
+    charge(qint64(array.length) * ArrayElementHandleCost, pos);
     for (qint32 i = 0; i < array.length; ++i) {
         Value value = readContent(array.element);
         elementScratch.push_back(lastHandle);
@@ -1207,6 +1358,7 @@ Value ReaderCore::readNewArray(const Expect &expect, qint64 at)
     const NewArray array = beginNewArray(expect, at);
     if (array.type->componentCode != 'L') {
         const qint64 byteCount = qint64(array.length) * primitiveSize(array.type->componentCode);
+        charge(qint64(sizeof(PrimitiveArray)) + 2 * BlockCost + byteCount, at);
         auto primitives = std::make_shared<PrimitiveArray>();
         primitives->code = array.type->componentCode;
         primitives->bytes = QByteArray(reinterpret_cast<const char *>(take(byteCount)), byteCount);
@@ -1214,6 +1366,12 @@ Value ReaderCore::readNewArray(const Expect &expect, qint64 at)
         lastHandle = array.handle;
         return std::shared_ptr<const PrimitiveArray>(std::move(primitives));
     }
+    // Skipped: its elements are read and kept by handle, never built.
+    if (expect.kind == Expect::Kind::Any) {
+        readElements(array, [](Value &&) {});
+        return std::monostate();
+    }
+    charge(qint64(sizeof(ObjectArray)) + BlockCost + qint64(array.length) * qint64(sizeof(Value)), at);
     auto objects = std::make_shared<ObjectArray>(array.type);
     objects->elements.reserve(std::size_t(array.length));
     readElements(array, [&objects](Value &&value) { objects->elements.push_back(std::move(value)); });
@@ -1259,6 +1417,7 @@ Value ReaderCore::readNewRecord(const StreamClass &type, const Expect &expect, q
         error(QStringLiteral("class %1 is only a superclass in this kind of file, not a stored class")
                   .arg(type.name),
             at);
+    charge(type.recordCost, at);
     std::shared_ptr<Storable> object = type.stored->create();
     if (expect.kind == Expect::Kind::Record && !type.accepted(*expect.record, *object))
         mismatch(expect, QStringLiteral("an object of class ") + type.name, at);
@@ -1289,6 +1448,7 @@ void ReaderCore::readClassData(const StreamClass &level, Storable *object)
 
 Value ReaderCore::readNewList(const StreamClass &type, ListClass listClass, const ListType &listType)
 {
+    charge(ListCost, pos);
     const std::shared_ptr<Storable> list = listType.create();
     const qint32 handle = newHandle();
     if (listClass == ListClass::Vector)
@@ -1306,7 +1466,7 @@ void ReaderCore::readVectorData(const StreamClass &type, Storable &list, const L
     qint32 capacityIncrement = 0;
     qint32 elementCount = 0;
     qint64 countAt = pos;
-    std::shared_ptr<ObjectArray> elementData;
+    qint64 capacity = -1;
     for (const StreamField &field : type.fields) {
         FieldContext context(*this, type, field);
         if (field.name == u"capacityIncrement") {
@@ -1315,28 +1475,57 @@ void ReaderCore::readVectorData(const StreamClass &type, Storable &list, const L
             countAt = pos;
             elementCount = readInt32();
         } else if (field.name == u"elementData") {
-            const Value value = readContent(Expect::elementArray(listType.element));
-            if (auto *array = std::get_if<std::shared_ptr<ObjectArray>>(&value))
-                elementData = *array;
+            capacity = readVectorElements(list, listType, elementCount);
         } else {
             skipField(field);
         }
     }
     if (type.hasWriteMethod())
         CustomData(*this).finish();
-    if (!elementData)
+    if (capacity < 0)
         error(QStringLiteral("java.util.Vector without its element array"), pos);
-    const qsizetype capacity = qsizetype(elementData->elements.size());
     if (elementCount < 0 || elementCount > capacity)
         error(QStringLiteral("java.util.Vector of %1 elements in an array of %2")
                   .arg(elementCount)
                   .arg(capacity),
             countAt);
-    for (qint32 i = 0; i < elementCount; ++i) {
-        auto *record = std::get_if<std::shared_ptr<Storable>>(&elementData->elements[std::size_t(i)]);
-        listType.append(list, record ? *record : nullptr);
-    }
     listType.setShape(list, int(capacity), capacityIncrement);
+}
+
+// The element array of a Vector: its first `count` elements go into the
+// list (a new array straight, without building a value). Returns the
+// array's length; -1 for a null array.
+qint64 ReaderCore::readVectorElements(Storable &list, const ListType &listType, qint32 count)
+{
+    const Expect expect = Expect::elementArray(listType.element);
+    const auto append = [&](qint64 length, auto &&forEach) {
+        charge(qint64(std::clamp<qint64>(count, 0, length)) * ListElementCost, pos);
+        qint32 appended = 0;
+        forEach([&](Value &&element) {
+            if (appended >= count)
+                return;
+            auto *record = std::get_if<std::shared_ptr<Storable>>(&element);
+            listType.append(list, record ? std::move(*record) : nullptr);
+            ++appended;
+        });
+        return length;
+    };
+    if (nextIsNewArray()) {
+        DepthGuard guard(*this);
+        const qint64 at = pos;
+        skip(1);
+        const NewArray array = beginNewArray(expect, at);
+        return append(array.length, [&](auto &&add) { readElements(array, add); });
+    }
+    Value value = readContent(expect);
+    auto *array = std::get_if<std::shared_ptr<ObjectArray>>(&value);
+    if (!array)
+        return -1;
+    std::vector<Value> &elements = (*array)->elements;
+    return append(qint64(elements.size()), [&](auto &&add) {
+        for (Value &element : elements)
+            add(std::move(element));
+    });
 }
 
 void ReaderCore::readArrayListData(const StreamClass &type, Storable &list, const ListType &listType)
@@ -1359,6 +1548,7 @@ void ReaderCore::readArrayListData(const StreamClass &type, Storable &list, cons
                   .arg(size)
                   .arg(bytesLeft()),
             sizeAt);
+    charge(qint64(size) * ListElementCost, sizeAt);
     CustomData custom(*this);
     custom.readInt32(); // the capacity, which the platform ignores as well
     const Expect element = Expect::recordOf(listType.element);
@@ -1374,6 +1564,7 @@ void ReaderCore::readArrayListData(const StreamClass &type, Storable &list, cons
 Value ReaderCore::readNewDate(const StreamClass &type)
 {
     const qint32 handle = newHandle();
+    charge(qint64(sizeof(qint64)), pos);
     for (const StreamField &field : type.fields) {
         FieldContext context(*this, type, field);
         skipField(field);
@@ -1443,8 +1634,9 @@ StreamClassPtr ReaderCore::readNewClassDesc()
                   .arg(count)
                   .arg(bytesLeft()),
             countAt);
+    charge(ClassCost + qint64(count) * ClassFieldCost, countAt);
     type->fields.reserve(std::size_t(count));
-    QSet<QString> names;
+    std::unordered_set<QString> names;
     bool objectSeen = false;
     for (qint16 i = 0; i < count; ++i) {
         const qint64 fieldAt = pos;
@@ -1470,7 +1662,7 @@ StreamClassPtr ReaderCore::readNewClassDesc()
                       .arg(field.name, type->name, hex(quint8(field.code), 2)),
                 fieldAt);
         }
-        if (names.contains(field.name))
+        if (names.count(field.name))
             error(QStringLiteral("field %1 of %2 appears twice").arg(field.name, type->name), fieldAt);
         names.insert(field.name);
         type->fields.push_back(std::move(field));
@@ -1487,14 +1679,16 @@ StreamClassPtr ReaderCore::readNewClassDesc()
     if (type->kind == ClassKind::Record) {
         for (const StreamClass *level = type; level; level = level->super)
             type->chain.insert(type->chain.begin(), level);
+        if (type->stored)
+            type->recordCost = recordCost(*type);
     }
 
-    QHash<QString, QString> fieldTypes;
+    DescriptorMemo::FieldTypes fieldTypes;
     for (const StreamField &field : type->fields) {
         if (!field.typeString.isEmpty())
-            fieldTypes.insert(field.name, field.typeString);
+            fieldTypes.emplace(field.name, field.typeString);
     }
-    memo.remember(type->name, type->uid, fieldTypes);
+    memo.remember(type->name, type->uid, std::move(fieldTypes));
     handles.setDescriptor(handle, type);
     return type;
 }
@@ -1652,6 +1846,10 @@ std::shared_ptr<Storable> ObjectReader::readObject(const RecordType &type)
         throw StreamError(QStringLiteral("the stream could not be read before"), core->offset());
     try {
         return core->readTopLevel(type);
+    } catch (const std::bad_alloc &) {
+        failed = true;
+        // What the read built is released by now.
+        throw StreamError(QStringLiteral("not enough memory to read the stream"), core->offset());
     } catch (...) {
         failed = true;
         throw;
@@ -1671,6 +1869,11 @@ qint64 ObjectReader::offset() const
 qint64 ObjectReader::handleCount() const
 {
     return core->handleCount();
+}
+
+qint64 ObjectReader::charged() const
+{
+    return core->charged();
 }
 
 const DescriptorMemo &ObjectReader::memo() const

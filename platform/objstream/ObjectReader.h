@@ -16,10 +16,24 @@ class ReaderCore;
 
 // Reads the records of one object stream, checked against the allow-list of
 // the kind of file it is. Every fault of the stream throws StreamError (what
-// was expected, at which offset); after one, the reader refuses to go on.
+// was expected, at which offset), and so does a failed allocation; after
+// one, the reader refuses to go on.
+//
+// Everything a read builds (records, lists, texts, arrays, handles, class
+// descriptors, and every value rebuilt from a back-reference) is charged to
+// one memory allowance for the whole stream: a fixed amount plus a multiple
+// of the stream's size. A read that would pass it stops with a StreamError.
 class ObjectReader
 {
 public:
+    static constexpr qint64 AllowanceBase = qint64(32) << 20;
+    static constexpr qint64 AllowancePerStreamByte = 8;
+    // The allowance of a stream of `streamBytes` bytes.
+    static constexpr qint64 allowanceFor(qint64 streamBytes)
+    {
+        return AllowanceBase + AllowancePerStreamByte * streamBytes;
+    }
+
     // Checks the stream header; the registry must outlive the reader.
     ObjectReader(const QByteArray &stream, const ClassRegistry &registry);
     // The stream from the device's position to its end, read in pieces as the
@@ -41,6 +55,8 @@ public:
     qint64 offset() const;
     // The handles the stream has defined since its start or last reset.
     qint64 handleCount() const;
+    // How much of the allowance the read has used so far.
+    qint64 charged() const;
 
     // The class descriptors read so far, for writing the data back.
     const DescriptorMemo &memo() const;

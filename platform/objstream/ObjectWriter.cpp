@@ -3,8 +3,6 @@
 #include "platform/objstream/ModifiedUtf8.h"
 #include "platform/objstream/Protocol.h"
 
-#include <QHash>
-
 #include "platform/objstream/IdentityMap.h"
 
 #include <algorithm>
@@ -120,8 +118,9 @@ private:
     qint64 flushed = 0;
     qint32 nextHandle = 0;
     IdentityMap objects;
-    QHash<QString, qint32> texts;
-    QHash<QString, qint32> descriptors;
+    // Standard containers: Qt's cannot report a failed allocation.
+    std::unordered_map<QString, qint32> texts;
+    std::unordered_map<QString, qint32> descriptors;
     std::unordered_map<const ClassForm *, FormState> forms;
     std::unordered_map<const std::type_info *, FormState *> statesByType;
     const std::type_info *lastType = nullptr;
@@ -232,12 +231,12 @@ void WriterCore::writeText(const QString &text)
         byte(TC_NULL);
         return;
     }
-    const auto known = texts.constFind(text);
-    if (known != texts.constEnd()) {
-        reference(*known);
+    const auto known = texts.find(text);
+    if (known != texts.end()) {
+        reference(known->second);
         return;
     }
-    texts.insert(text, assign());
+    texts.emplace(text, assign());
     const qint64 length = mutf8::encodedLength(text);
     if (length <= MaxShortUtfLength) {
         byte(TC_STRING);
@@ -259,7 +258,7 @@ void WriterCore::writeDate(std::optional<qint64> millis)
     byte(TC_OBJECT);
     if (!writtenBefore(dateDescriptor)) {
         platformDescriptor(DateClass, DateUid, {});
-        dateDescriptor = descriptors.value(DateClass);
+        dateDescriptor = descriptors.at(DateClass);
     }
     assign();
     // Date's own write method: the time as block data.
@@ -392,10 +391,10 @@ bool WriterCore::writtenBefore(qint32 &handle)
 
 bool WriterCore::writtenBefore(const QString &className)
 {
-    const auto known = descriptors.constFind(className);
-    if (known == descriptors.constEnd())
+    const auto known = descriptors.find(className);
+    if (known == descriptors.end())
         return false;
-    reference(*known);
+    reference(known->second);
     return true;
 }
 
@@ -405,7 +404,7 @@ void WriterCore::newDescriptor(
     byte(TC_CLASSDESC);
     utf(className);
     writeInt64(uid);
-    descriptors.insert(className, assign());
+    descriptors.emplace(className, assign());
     byte(flags);
     writeInt16(qint16(fields.size()));
     for (const FieldSpec &field : fields) {
@@ -437,7 +436,7 @@ void WriterCore::formDescriptor(const ClassForm &form)
         fields.push_back({ field->typeCode(), field->name(), typeString });
     }
     newDescriptor(form.className(), uid, SC_SERIALIZABLE, fields);
-    state.descriptor = descriptors.value(form.className());
+    state.descriptor = descriptors.at(form.className());
     if (const ClassForm *superForm = form.superForm())
         formDescriptor(*superForm);
     else

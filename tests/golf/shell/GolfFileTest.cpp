@@ -16,10 +16,12 @@
 #include "platform/objstream/ObjectWriter.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <limits>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -438,4 +440,82 @@ TEST(GolfFile, NullTopLevelObjectsOpenAsEmptyOnes)
     EXPECT_EQ(file.getTotalCard(), 0);
     ASSERT_NE(file.getProperties(), nullptr);
     EXPECT_TRUE(file.save(install.path(QStringLiteral("Again.glf"))));
+}
+
+TEST(GolfFile, AFailedLoadLeavesALoadedFileAsItWas)
+{
+    Reopened reopened;
+    ASSERT_TRUE(reopened.loaded);
+    GolfFile &file = reopened.file;
+    const QByteArray good = readFile(reopened.path);
+    const QString name = file.getFileName();
+    const auto players = file.getPlayerList();
+    const auto courses = file.getCourseList();
+    const auto courseCards = file.getCourseCardList();
+    const auto cards = file.getCardList();
+    const auto competitions = file.getCompetitionList();
+    const auto matchPlay = file.getMatchPlayCompetitionList();
+    const auto resets = file.getHandicapResetList();
+    const auto properties = file.getProperties();
+    const int totalCards = file.getTotalCard();
+    const auto diary = file.getCalendar().getEntries().size();
+
+    // Cut inside the last object: seven objects read before the fault.
+    const QString bad = reopened.install.path(QStringLiteral("Other.glf"));
+    for (const qsizetype length : { good.size() - 1, good.size() / 2, qsizetype(5) }) {
+        ASSERT_TRUE(writeFile(bad, good.left(length)));
+        EXPECT_FALSE(file.load(bad)) << length;
+        EXPECT_FALSE(file.getLastError().isEmpty());
+        EXPECT_EQ(file.getFileName(), name);
+        EXPECT_EQ(file.getPlayerList(), players);
+        EXPECT_EQ(file.getCourseList(), courses);
+        EXPECT_EQ(file.getCourseCardList(), courseCards);
+        EXPECT_EQ(file.getCardList(), cards);
+        EXPECT_EQ(file.getCompetitionList(), competitions);
+        EXPECT_EQ(file.getMatchPlayCompetitionList(), matchPlay);
+        EXPECT_EQ(file.getHandicapResetList(), resets);
+        EXPECT_EQ(file.getProperties(), properties);
+        EXPECT_EQ(file.getTotalCard(), totalCards);
+        EXPECT_EQ(file.getCalendar().getEntries().size(), diary);
+    }
+
+    // A save after it writes the society loaded before, under its name.
+    ASSERT_TRUE(file.save(file.getFileName()));
+    GolfFile again;
+    ASSERT_TRUE(again.load(reopened.path)) << again.getLastError().toStdString();
+    ASSERT_EQ(again.getPlayerList()->size(), players->size());
+    for (int i = 0; i < players->size(); ++i)
+        EXPECT_EQ(again.getPlayerList()->get(i)->getSurname(), players->get(i)->getSurname());
+    EXPECT_EQ(again.getTotalCard(), totalCards);
+}
+
+TEST(GolfFile, AnAbsurdGrowthStepInTheFileKeepsTheSavedSocietyOfOrdinarySize)
+{
+    const shelltest::Installation install;
+    const QString stepped = install.path(QStringLiteral("Stepped.glf"));
+    const QString grown = install.path(QStringLiteral("Grown.glf"));
+    for (const int step : { 100000000, 1 << 30, std::numeric_limits<int>::max() }) {
+        const auto society = smallSociety(QStringLiteral("Untitled1"));
+        society->getPlayerList()->getStorage()->setCapacityIncrement(step);
+        ASSERT_TRUE(society->save(stepped));
+
+        GolfFile file;
+        ASSERT_TRUE(file.load(stepped)) << file.getLastError().toStdString();
+        const auto &storage = file.getPlayerList()->getStorage();
+        EXPECT_EQ(storage->getCapacityIncrement(), step);
+        // Past the list's capacity, so that it grows.
+        const int players = storage->capacity() + 1;
+        while (file.getPlayerList()->size() < players) {
+            auto player = std::make_shared<golf::GolfPlayer>();
+            player->setSurname(QStringLiteral("Player %1").arg(file.getPlayerList()->size()));
+            file.getPlayerList()->add(player);
+        }
+        EXPECT_LE(storage->capacity(), 2 * players) << step;
+        ASSERT_TRUE(file.save(grown));
+        EXPECT_LT(QFileInfo(grown).size(), 2 * QFileInfo(stepped).size()) << step;
+
+        GolfFile again;
+        ASSERT_TRUE(again.load(grown)) << step << ": " << again.getLastError().toStdString();
+        EXPECT_EQ(again.getPlayerList()->size(), players);
+    }
 }

@@ -1,0 +1,90 @@
+// Feeds arbitrary bytes to what the program opens: as a data file (the golf
+// classes with their checks on load) and as each of the two settings files.
+// A data file that loads must save, and what was saved must load again.
+// A crash, a sanitizer report, an abort, or passing libFuzzer's memory
+// limits is a finding.
+
+#include "golf/shell/ApplicationProperties.h"
+#include "golf/shell/ApplicationPropertiesLocal.h"
+#include "golf/shell/GolfFile.h"
+#include "platform/InstallFolder.h"
+#include "platform/SecretSeal.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// A throwaway installation folder and user key, made once for the run.
+struct Scratch
+{
+    Scratch()
+    {
+        QDir(dir.path()).mkpath(QStringLiteral("Config"));
+        platform::InstallFolder::setRoot(dir.path());
+        platform::SecretSeal::setKeyFile(dir.filePath(QStringLiteral("seal.key")));
+    }
+
+    QTemporaryDir dir;
+    const QString input = dir.filePath(QStringLiteral("input.glf"));
+    const QString saved = dir.filePath(QStringLiteral("saved.glf"));
+};
+
+Scratch &scratch()
+{
+    static Scratch instance;
+    return instance;
+}
+
+void writeFile(const QString &path, const std::uint8_t *data, std::size_t size)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || file.write(reinterpret_cast<const char *>(data), qint64(size)) != qint64(size)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        std::abort();
+    }
+}
+
+[[noreturn]] void finding(const char *what, const golf::GolfFile &file)
+{
+    std::fprintf(stderr, "%s: %s\n", what, qPrintable(file.getLastError()));
+    std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    // The settings loaders tell the console what they could not read.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    Scratch &s = scratch();
+    writeFile(s.input, data, size);
+    {
+        golf::GolfFile file;
+        if (file.load(s.input)) {
+            if (!file.save(s.saved))
+                finding("a data file that loaded could not be saved", file);
+            golf::GolfFile again;
+            if (!again.load(s.saved))
+                finding("a data file we saved could not be loaded again", again);
+            if (again.getTotalCard() != file.getTotalCard())
+                finding("a data file we saved loaded with other cards", again);
+        }
+    }
+    writeFile(golf::ApplicationProperties::fileName(), data, size);
+    golf::ApplicationProperties().load();
+    writeFile(golf::ApplicationPropertiesLocal::fileName(), data, size);
+    golf::ApplicationPropertiesLocal().load();
+    return 0;
+}
