@@ -3,7 +3,10 @@
 #include "golf/model/GolfPlayer.h"
 #include "golf/model/GolfPlayerList.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
+#include "platform/InstallFolder.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -89,4 +92,24 @@ TEST(StandardTree, PaintsOnTheSkinTreeBackground)
     const QImage shot = tree.grab().toImage();
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(shot.pixelColor(190, 110), StandardApplicationSkin::TREEBACKGROUND);
+}
+
+TEST(StandardTree, IconsComeFromTheSkinFolderAndAMissingFileLeavesNone)
+{
+    // The skin folder of the test fixture holds no tree icons of its own.
+    const QString playerClosed
+        = QDir(platform::InstallFolder::defaultFolder()).filePath(QStringLiteral("PlayerClosedIcon.gif"));
+    QImage drawn(16, 16, QImage::Format_RGB32);
+    drawn.fill(QColor(30, 90, 200));
+    ASSERT_TRUE(drawn.save(playerClosed, "PNG"));
+    const StandardTree tree;
+    QFile::remove(playerClosed);
+
+    EXPECT_FALSE(tree.icon(TreeIcon::PlayerClosed).isNull());
+    EXPECT_EQ(
+        tree.icon(TreeIcon::PlayerClosed).pixmap(16, 16).toImage().pixelColor(8, 8), QColor(30, 90, 200));
+    EXPECT_TRUE(tree.icon(TreeIcon::PlayerOpen).isNull());
+    EXPECT_FALSE(tree.icon(TreeIcon::File).isNull()) << "the skin's application icon";
+    EXPECT_FALSE(tree.icon(TreeIcon::DefaultLeaf).isNull());
+    EXPECT_EQ(tree.getTreeModel()->rowCount(), 0);
 }
