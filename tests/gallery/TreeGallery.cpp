@@ -96,7 +96,7 @@ std::unique_ptr<StandardTreeNode> society()
 std::unique_ptr<QWidget> tree()
 {
     auto shown = std::make_unique<StandardTree>(society());
-    shown->resize(260, 330);
+    shown->resize(300, 330);
     shown->expandAll();
     // Meadow Links collapsed, Lee selected.
     const StandardTreeModel &model = *shown->getTreeModel();
