@@ -4,6 +4,8 @@
 #include "golf/ui/skin/StandardApplicationSkin.h"
 
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
 
 namespace golf {
 
@@ -34,11 +36,19 @@ void ImageTest::setPaneBackground(const QImage &pane)
 
 void ImageTest::paintEvent(QPaintEvent *event)
 {
-    if (m_paneBackground.width() > 0 && m_paneBackground.height() > 0) {
-        QPainter painter(this);
-        painter.drawTiledPixmap(rect(), QPixmap::fromImage(m_paneBackground));
+    if (m_paneBackground.width() <= 0 || m_paneBackground.height() <= 0) {
+        QTabWidget::paintEvent(event);
+        return;
     }
-    QTabWidget::paintEvent(event);
+    // The style's own pane frame would fill the pane over the tiles: only
+    // its outline is drawn here.
+    QPainter painter(this);
+    painter.drawTiledPixmap(rect(), QPixmap::fromImage(m_paneBackground));
+    QStyleOptionTabWidgetFrame frame;
+    initStyleOption(&frame);
+    const QRect pane = style()->subElementRect(QStyle::SE_TabWidgetTabPane, &frame, this);
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(pane.adjusted(0, 0, -1, -1));
 }
 
 } // namespace golf

@@ -169,6 +169,7 @@ TEST(ImageTest, TilesThePaneImageAndKeepsTheTabImages)
     tabs.addTab(new QWidget, QStringLiteral("Players"));
     tabs.addTab(new QWidget, QStringLiteral("Statistics"));
     tabs.resize(300, 200);
+    tabs.show();
     EXPECT_EQ(tabs.getPaneBackground(), pane);
     EXPECT_EQ(tabs.getTabBackground(), tab);
     const QImage shot = tabs.grab().toImage();
