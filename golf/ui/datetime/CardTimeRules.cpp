@@ -86,21 +86,27 @@ void CardTimeRules::showNextMonth()
 void CardTimeRules::chooseDay(int day)
 {
     const QDate date(CurrMonthDate.year(), CurrMonthDate.month(), day);
-    if (!date.isValid())
-        return;
-    CurrDate = QDateTime(date, CurrDate.time());
+    const QDateTime chosen(date, CurrDate.time());
+    if (chosen.isValid())
+        CurrDate = chosen;
 }
 
 void CardTimeRules::stepHours(int hours)
 {
-    CurrDate = CurrDate.addSecs(qint64(hours) * 3600);
+    stepMilliseconds(qint64(hours) * 3'600'000);
+}
+
+void CardTimeRules::stepMilliseconds(qint64 step)
+{
+    // On the moment itself, so a step across a daylight-saving change is
+    // still one hour or one minute of real time.
+    CurrDate = QDateTime::fromMSecsSinceEpoch(CurrDate.toMSecsSinceEpoch() + step);
     CurrMonthDate = firstOfMonth(CurrDate.date());
 }
 
 void CardTimeRules::stepMinutes(int minutes)
 {
-    CurrDate = CurrDate.addSecs(qint64(minutes) * 60);
-    CurrMonthDate = firstOfMonth(CurrDate.date());
+    stepMilliseconds(qint64(minutes) * 60'000);
 }
 
 void CardTimeRules::typeHours(const QString &text)
@@ -118,7 +124,10 @@ void CardTimeRules::typeMinutes(const QString &text)
 void CardTimeRules::setTime(int hour, int minute)
 {
     const QTime old = CurrDate.time();
-    CurrDate = QDateTime(CurrDate.date(), QTime(hour, minute, old.second(), old.msec()));
+    // A time the clocks skip (a daylight-saving gap) does not exist: ignored.
+    const QDateTime chosen(CurrDate.date(), QTime(hour, minute, old.second(), old.msec()));
+    if (chosen.isValid())
+        CurrDate = chosen;
 }
 
 } // namespace golf

@@ -61,6 +61,7 @@ public:
 
 private:
     void setTime(int hour, int minute);
+    void stepMilliseconds(qint64 step);
 
     QDateTime CurrDate;
     QDate CurrMonthDate;

@@ -2,6 +2,8 @@
 
 #include <QTime>
 
+#include <ctime>
+
 #include <gtest/gtest.h>
 
 using namespace golf;
@@ -129,4 +131,27 @@ TEST(CardTimeRules, TimeStepsCarryIntoDayMonthAndYear)
         const QDate shown = rules.getCurrMonthDate();
         EXPECT_EQ(shown, QDate(c.expected.date().year(), c.expected.date().month(), 1)) << c.what;
     }
+}
+
+TEST(CardTimeRules, SkippedClockTimesAreIgnoredAndStepsAreRealTime)
+{
+    // In London the clocks go from 01:00 to 02:00 on 30 March 2025.
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "Europe/London");
+    tzset();
+    const qint64 start = QDateTime(QDate(2025, 3, 30), QTime(0, 30)).toMSecsSinceEpoch();
+    CardTimeRules rules(start);
+    rules.typeHours(QStringLiteral("1"));
+    const qint64 typed = rules.getDateTime();
+    const QString hour = rules.hourText();
+    rules.stepHours(1);
+    const qint64 stepped = rules.getDateTime();
+    const QString steppedHour = rules.hourText();
+    qputenv("TZ", zone);
+    tzset();
+
+    EXPECT_EQ(typed, start);
+    EXPECT_EQ(hour, QStringLiteral("00"));
+    EXPECT_EQ(stepped - start, 3600 * 1000) << "one hour of real time";
+    EXPECT_EQ(steppedHour, QStringLiteral("02"));
 }
