@@ -13,7 +13,7 @@ StandardPicture::StandardPicture(const QSize &size, QWidget *parent)
     : QWidget(parent)
     , size(size)
 {
-    resize(size);
+    setFixedSize(size);
 }
 
 void StandardPicture::changeImage(GolfPicturePtr picture)
