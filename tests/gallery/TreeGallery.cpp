@@ -68,7 +68,7 @@ GolfPlayerPtr player(const QString &surname, const QString &firstName)
 std::unique_ptr<StandardTreeNode> society()
 {
     auto root = std::make_unique<StandardTreeNode>(
-        QStringLiteral("Pellmoor Golf Society"), TreeRecord::of(std::make_shared<GolfFile>()));
+        QStringLiteral("Ashby Vale Golf Society"), TreeRecord::of(std::make_shared<GolfFile>()));
     StandardTreeNode &players
         = root->add(QStringLiteral("Players"), TreeRecord::of(std::make_shared<GolfPlayerList>()));
     StandardTreeNode &lee = players.add(
