@@ -119,9 +119,9 @@ void addLabelItems(std::vector<Item> &items)
     for (State state : { State::Normal, State::Selected, State::Highlighted, State::Disabled }) {
         items.push_back({ itemName("checkbox", state), [state] {
                              StandardCheckBox *box = nullptr;
-                             auto backdrop = onBackdrop(box, 160, 25);
+                             auto backdrop = onBackdrop(box, 200, 25);
                              box->setText(QStringLiteral("Member of the society"));
-                             box->setBounds(5, 5, 150, 40);
+                             box->setBounds(5, 5, 190, 40);
                              box->setChecked(state == State::Selected);
                              box->setHighlighted(state == State::Highlighted);
                              box->setEnabled(state != State::Disabled);
