@@ -1,0 +1,136 @@
+#include "golf/ui/datetime/CardTime.h"
+#include "golf/ui/datetime/StandardDateNo.h"
+#include "golf/ui/dialogs/StandardFramePanel.h"
+#include "golf/ui/skin/StandardApplicationSkin.h"
+#include "golf/ui/widgets/StandardButton.h"
+#include "golf/ui/widgets/StandardPrintSubTitlePanel.h"
+#include "golf/ui/widgets/StandardSmallButton.h"
+#include "golf/ui/widgets/StandardTextField.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QTime>
+
+#include <gtest/gtest.h>
+
+using namespace golf;
+
+namespace {
+
+// Tests run with TZ=UTC: local time is UTC.
+qint64 at(int year, int month, int day, int hour, int minute)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, minute)).toMSecsSinceEpoch();
+}
+
+QDateTime moment(qint64 msecs)
+{
+    return QDateTime::fromMSecsSinceEpoch(msecs);
+}
+
+void type(StandardTextField &field, const QString &text)
+{
+    field.setText(text);
+    emit field.focusLost();
+}
+
+} // namespace
+
+TEST(CardTime, ShowsTheCallersDateAndWritesEveryChangeIntoIt)
+{
+    qint64 date = at(2025, 3, 14, 23, 0);
+    CardTime dialog(nullptr, QStringLiteral("Date"), StandardDialog::Modality::Modal, 100, 100, date);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Select Date & Time"));
+    EXPECT_EQ(dialog.pos(), QPoint(140, 140));
+    EXPECT_EQ(dialog.getDatesOuterPanel()->getTitle()->getLabel()->text(), QStringLiteral("Mar 2025"));
+    EXPECT_EQ(dialog.getHours()->text(), QStringLiteral("23"));
+    EXPECT_EQ(dialog.getMinutes()->text(), QStringLiteral("00"));
+    // 1 March 2025 is a Saturday: day 14 is in cell 6 + 13.
+    EXPECT_TRUE(dialog.getDate(19)->isSelected());
+    EXPECT_EQ(dialog.getDate(19)->getNumberText(), QStringLiteral("14"));
+    EXPECT_EQ(dialog.getDate(19)->getText(), QString());
+    EXPECT_TRUE(dialog.getDate(5)->isHidden());
+
+    QTest::mouseClick(dialog.getHourUp(), Qt::LeftButton);
+    EXPECT_EQ(moment(date), QDateTime(QDate(2025, 3, 15), QTime(0, 0)));
+    EXPECT_EQ(dialog.getHours()->text(), QStringLiteral("00"));
+    EXPECT_TRUE(dialog.getDate(20)->isSelected());
+    EXPECT_FALSE(dialog.getDate(19)->isSelected());
+
+    QTest::mouseClick(dialog.getMinuteDown(), Qt::LeftButton);
+    EXPECT_EQ(moment(date), QDateTime(QDate(2025, 3, 14), QTime(23, 59)));
+
+    QTest::mouseClick(dialog.getDate(8), Qt::LeftButton);
+    EXPECT_EQ(moment(date), QDateTime(QDate(2025, 3, 3), QTime(23, 59)));
+
+    dialog.close();
+    EXPECT_EQ(moment(date), QDateTime(QDate(2025, 3, 3), QTime(23, 59)));
+}
+
+TEST(CardTime, TypedTimesOutsideTheirRangeShowTheOldValueAgain)
+{
+    qint64 date = at(2025, 6, 1, 14, 45);
+    CardTime dialog(nullptr, QString(), StandardDialog::Modality::Modal, 0, 0, date);
+    type(*dialog.getHours(), QStringLiteral("24"));
+    EXPECT_EQ(dialog.getHours()->text(), QStringLiteral("14"));
+    type(*dialog.getHours(), QStringLiteral("ab"));
+    EXPECT_EQ(dialog.getHours()->text(), QStringLiteral("14"));
+    type(*dialog.getMinutes(), QStringLiteral("7"));
+    EXPECT_EQ(dialog.getMinutes()->text(), QStringLiteral("07"));
+    EXPECT_EQ(moment(date), QDateTime(QDate(2025, 6, 1), QTime(14, 7)));
+}
+
+TEST(CardTime, ChangingTheMonthAloneKeepsTheDate)
+{
+    const qint64 opened = at(2025, 1, 10, 9, 5);
+    qint64 date = opened;
+    CardTime dialog(nullptr, QString(), StandardDialog::Modality::Modal, 0, 0, date);
+    QTest::mouseClick(dialog.getPrevMonth(), Qt::LeftButton);
+    EXPECT_EQ(dialog.getDatesOuterPanel()->getTitle()->getLabel()->text(), QStringLiteral("Dec 2024"));
+    // 1 December 2024 is a Sunday.
+    EXPECT_EQ(dialog.getDate(0)->getNumberText(), QStringLiteral("1"));
+    for (int i = 0; i < CardTimeRules::CellCount; ++i)
+        EXPECT_FALSE(dialog.getDate(i)->isSelected()) << i;
+    QTest::mouseClick(dialog.getNextMonth(), Qt::LeftButton);
+    QTest::mouseClick(dialog.getNextMonth(), Qt::LeftButton);
+    QTest::mouseClick(dialog.getOK(), Qt::LeftButton);
+    EXPECT_EQ(date, opened);
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST(StandardDateNo, LooksFollowSelectionHoverAndDiaryDays)
+{
+    StandardDateNo cell;
+    EXPECT_EQ(cell.getNumberText(), QStringLiteral("00"));
+    EXPECT_FALSE(cell.isSelected());
+    EXPECT_FALSE(cell.getHasEntries());
+
+    struct Case
+    {
+        const char *what;
+        void (StandardDateNo::*look)();
+        QColor background;
+        bool border;
+        bool bold;
+    };
+    const Case cases[] = {
+        { "selected", &StandardDateNo::setSelected, StandardApplicationSkin::DATESELECTED, true, true },
+        { "selected, hovered", &StandardDateNo::setSelectedHover, StandardApplicationSkin::DATESELECTED, true,
+            true },
+        { "not selected", &StandardDateNo::setNotSelected, StandardApplicationSkin::DATENOTSELECTED, false,
+            false },
+        { "not selected, hovered", &StandardDateNo::setNotSelectedHover,
+            StandardApplicationSkin::DATENOTSELECTED, true, true },
+        { "diary day", &StandardDateNo::setNotSelectedDiaryItems, StandardApplicationSkin::DBOGEY, false,
+            false },
+    };
+    cell.resize(30, 20);
+    for (const Case &c : cases) {
+        (cell.*c.look)();
+        EXPECT_EQ(cell.palette().color(QPalette::Window), c.background) << c.what;
+        EXPECT_EQ(cell.hasBorder(), c.border) << c.what;
+        EXPECT_EQ(cell.font().bold(), c.bold) << c.what;
+        const QImage shot = cell.grab().toImage();
+        EXPECT_EQ(shot.pixelColor(0, 10) == QColor(Qt::black), c.border) << c.what;
+    }
+}
