@@ -55,8 +55,9 @@ TEST(StandardApplicationSkin, RoleColoursAndTeeColoursHoldTheTableValues)
     EXPECT_EQ(Skin::cardForeGround[3], QColor(255, 255, 255));
     EXPECT_EQ(Skin::cardBackGround[6], QColor(232, 175, 76));
     for (int i = 0; i < Skin::TEECOLOURS; ++i) {
-        if (i != 3)
+        if (i != 3) {
             EXPECT_EQ(Skin::cardForeGround[i], QColor(0, 0, 0)) << i;
+        }
     }
 }
 

@@ -79,8 +79,9 @@ TEST(ImageButtonPainting, FaceAndTextColourFollowTheState)
         // Blends of gray or yellow text with the face come near neither
         // white nor yellow.
         for (const QColor &other : { white, yellow }) {
-            if (other != c.text)
+            if (other != c.text) {
                 EXPECT_FALSE(shows(picture, other, 40)) << c.state;
+            }
         }
     }
 }
