@@ -9,6 +9,7 @@
 #include "golf/model/GolfSponsor.h"
 #include "golf/shell/ApplicationPropertiesLocal.h"
 #include "golf/shell/CourseDatabase.h"
+#include "golf/shell/CourseUpload.h"
 #include "golf/shell/DataFileClasses.h"
 #include "golf/shell/StoredFile.h"
 #include "platform/InstallationSettings.h"
@@ -94,16 +95,10 @@ bool GolfFile::uploadItem(Uploadable &item)
 
 void GolfFile::uploadChanges(const ApplicationPropertiesLocal &local)
 {
-    if (!local.mayUseCourseDatabase())
-        return;
-    for (const GolfCourseCardPtr &card : recordsOf(CourseCardList)) {
-        if (card && !card->hasBeenUploaded())
-            uploadItem(*card);
-    }
-    for (const GolfCoursePtr &course : recordsOf(CourseList)) {
-        if (course && !course->hasBeenUploaded())
-            uploadItem(*course);
-    }
+    CourseUpload upload = CourseUpload::pending(*this, local);
+    upload.offer(platform::InstallationSettings::load());
+    upload.markOffered();
+    lastUploadError = upload.getError();
 }
 
 bool GolfFile::save(const QString &path, const ApplicationPropertiesLocal &local)
@@ -114,9 +109,10 @@ bool GolfFile::save(const QString &path, const ApplicationPropertiesLocal &local
 
 bool GolfFile::save(const QString &path)
 {
-    FileName = glfFileName(path);
-    if (!write(FileName))
+    const QString target = glfFileName(path);
+    if (!write(target))
         return false;
+    FileName = target;
     changed = false;
     return true;
 }
