@@ -1,0 +1,52 @@
+#include "app/GolfApplication.h"
+
+#include "golf/window/MainAppWindow.h"
+#include "golf/window/MainWindowLayout.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QEvent>
+#include <QStyle>
+#include <QStyleFactory>
+
+namespace golf {
+
+void GolfApplication::setNativeLook()
+{
+    // The platform's own style is the one the toolkit picks by default; it
+    // is set explicitly so that a broken style plug-in is noticed.
+    const QStringList styles = QStyleFactory::keys();
+    if (styles.isEmpty() || !QApplication::style()) {
+        qWarning().noquote() << "The native look could not be set: no widget style is available";
+        return;
+    }
+    QApplication::setStyle(QApplication::style()->name());
+}
+
+GolfApplication::GolfApplication()
+    : window(new MainAppWindow)
+{
+    window->showFirstRunDialogs();
+    window->setMinimumSize(MainWindowLayout::MinimumWidth, MainWindowLayout::MinimumHeight);
+    window->installEventFilter(this);
+    window->showMaximized();
+}
+
+GolfApplication::~GolfApplication()
+{
+    delete window;
+}
+
+bool GolfApplication::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == window && event->type() == QEvent::Resize) {
+        const QSize frame = window->frameGeometry().size();
+        const QSize snapped = MainWindowLayout::snap(frame);
+        if (snapped != frame)
+            window->resize(window->size() + (snapped - frame));
+        window->setSkin();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace golf
