@@ -26,6 +26,7 @@ void GolfApplication::setNativeLook()
 GolfApplication::GolfApplication()
     : window(new MainAppWindow)
 {
+    connect(window, &MainAppWindow::exitRequested, this, [](int code) { QCoreApplication::exit(code); });
     window->showFirstRunDialogs();
     window->setMinimumSize(MainWindowLayout::MinimumWidth, MainWindowLayout::MinimumHeight);
     window->installEventFilter(this);

@@ -80,7 +80,7 @@ MainAppWindow::MainAppWindow()
     , TreeScrollPane(new QScrollArea(content))
     , MainTree(new QWidget)
     , version(new StandardLabel(content))
-    , cornerImage(new StandardLabel(content))
+    , cornerImage(new QLabel(content))
     , jLabel4(new QLabel(content))
     , jLabel6(new QLabel(content))
 {
@@ -241,7 +241,8 @@ void MainAppWindow::setSkin()
     setTree();
     statsPanel->move(layout.statsPanel.topLeft());
     calendarPanel->move(layout.calendarPanel.topLeft());
-    version->setGeometry(layout.version);
+    // A styled label keeps its own height.
+    version->setGeometry(layout.version.x(), layout.version.y(), layout.version.width(), version->height());
     cornerImage->setGeometry(layout.cornerImage);
 }
 
@@ -365,7 +366,6 @@ void MainAppWindow::jMenuFileExit_actionPerformed()
     if (!closed)
         return;
     emit exitRequested(0);
-    QCoreApplication::exit(0);
 }
 
 void MainAppWindow::jMenuHelp_actionPerformed()

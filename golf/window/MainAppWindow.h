@@ -86,7 +86,8 @@ public slots:
     void jMenuHelp_actionPerformed();
 
 signals:
-    // The Exit command closed every file: the program ends with this code.
+    // The Exit command closed every file: the program ends with this code
+    // (the application object ends its event loop).
     void exitRequested(int code);
 
 protected:
@@ -125,7 +126,8 @@ private:
     QScrollArea *TreeScrollPane;
     QWidget *MainTree;
     StandardLabel *version;
-    StandardLabel *cornerImage;
+    // A plain label: a styled label is always 15 high, too low for the picture.
+    QLabel *cornerImage;
     QLabel *jLabel4;
     QLabel *jLabel6;
     std::map<MenuEntry, QAction *> actions;

@@ -12,8 +12,10 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTextBrowser>
 
@@ -149,7 +151,8 @@ TEST(MainAppWindow, ALayoutFollowsTheWindowSize)
     window.setSkin();
     const auto layout = golf::MainWindowLayout::forFrame(
         window.frameGeometry().size(), golf::StandardApplicationSkin::MAINBANNER().height());
-    EXPECT_EQ(window.getVersionLabel()->geometry(), layout.version);
+    EXPECT_EQ(window.getVersionLabel()->pos(), layout.version.topLeft());
+    EXPECT_EQ(window.getVersionLabel()->width(), layout.version.width());
     EXPECT_EQ(window.getCornerImage()->geometry(), layout.cornerImage);
     EXPECT_EQ(window.getTreeScrollPane()->geometry(), layout.treeScrollPane);
     EXPECT_EQ(window.getStatsPanel()->geometry(), layout.statsPanel);

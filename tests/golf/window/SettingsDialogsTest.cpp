@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QDate>
+#include <QDialog>
 
 #include <gtest/gtest.h>
 
@@ -53,16 +54,18 @@ TEST(ApplicationPropertiesAmend, TheTwoBoxesDecideDownloadCourseAndTheCourseOffe
     EXPECT_FALSE(golf::CourseUpload::pending(*society, *window.getAppPropertiesLocal()).isEmpty());
 
     // Unticking the connection box disables the database box but keeps its tick.
-    windowtest::answeringDialogs([&] { window.action(MenuEntry::inetOptions)->trigger(); },
-        [](QWidget &dialog) {
-            auto &options = static_cast<golf::ApplicationPropertiesAmend &>(dialog);
-            golf::StandardInternetProperties *panel = options.getInternetProperties();
-            EXPECT_TRUE(panel->getUseDatabase()->isChecked());
-            panel->getInternetConnected()->setChecked(false);
-            EXPECT_FALSE(panel->getUseDatabase()->isEnabled());
-            EXPECT_TRUE(panel->getUseDatabase()->isChecked());
-            windowtest::clickButton(dialog, QStringLiteral("OK"));
-        });
+    const QStringList opened
+        = windowtest::answeringDialogs([&] { window.action(MenuEntry::inetOptions)->trigger(); },
+            [](QWidget &dialog) {
+                auto &options = static_cast<golf::ApplicationPropertiesAmend &>(dialog);
+                golf::StandardInternetProperties *panel = options.getInternetProperties();
+                EXPECT_TRUE(panel->getUseDatabase()->isChecked());
+                panel->getInternetConnected()->setChecked(false);
+                EXPECT_FALSE(panel->getUseDatabase()->isEnabled());
+                EXPECT_TRUE(panel->getUseDatabase()->isChecked());
+                windowtest::clickButton(dialog, QStringLiteral("OK"));
+            });
+    EXPECT_EQ(opened, QStringList { QStringLiteral("Options") });
     EXPECT_FALSE(window.action(MenuEntry::courseDownload)->isEnabled());
     EXPECT_TRUE(golf::CourseUpload::pending(*society, *window.getAppPropertiesLocal()).isEmpty());
     // In memory only: the terms stay accepted on disk.
