@@ -18,7 +18,8 @@ ApplicationPropertiesAmend::ApplicationPropertiesAmend(QWidget *frame, int x, in
     amend = new StandardButton(QStringLiteral("OK"), this);
     amend->setBounds(140, 95, 70, StandardButton::HEIGHT);
     cancel = new StandardButton(QStringLiteral("Cancel"), this);
-    cancel->setBounds(180, 95, 70, StandardButton::HEIGHT);
+    // Beside "OK" rather than over most of it.
+    cancel->setBounds(220, 95, 70, StandardButton::HEIGHT);
 
     setBackgroundImage(StandardApplicationSkin::DIALOGDEFAULTBACKGROUND());
     setBounds(x + 40, y + 40, 0, 0);

@@ -1,5 +1,6 @@
 #include "golf/window/HelpWindow.h"
 
+#include <QHelpContentModel>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
@@ -74,6 +75,9 @@ HelpWindow::HelpWindow(QHelpEngine &helpEngine, QWidget *parent)
     connect(engine.searchEngine()->queryWidget(), &QHelpSearchQueryWidget::search, this, &HelpWindow::search);
     connect(engine.searchEngine()->resultWidget(), &QHelpSearchResultWidget::requestShowLink, this, show);
 
+    connect(engine.contentModel(), &QHelpContentModel::contentsCreated, this,
+        [this] { engine.contentWidget()->expandToDepth(0); });
+    engine.contentWidget()->expandToDepth(0);
     engine.searchEngine()->scheduleIndexDocumentation();
 }
 

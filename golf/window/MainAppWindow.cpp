@@ -119,7 +119,9 @@ void MainAppWindow::jbInit()
     jLabel4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     jLabel4->setAutoFillBackground(true);
     jLabel4->setGeometry(0, 72, 2000, 1500);
-    version->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The version text keeps its line end, which must not push it out of
+    // the label.
+    version->setAlignment(Qt::AlignRight | Qt::AlignTop);
     version->setText(VersionFile::labelText(versionText));
     cornerImage->setPixmap(Skin::CORNERIMAGE());
     jLabel6->setAlignment(Qt::AlignLeft | Qt::AlignTop);

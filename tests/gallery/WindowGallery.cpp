@@ -17,6 +17,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QHelpContentModel>
+#include <QHelpEngine>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
@@ -142,6 +145,11 @@ std::vector<Item> items()
                 help->showTopic(QStringLiteral("WhatIsQZ"));
                 HelpWindow *shown = help->getWindow();
                 auto picture = std::make_unique<QLabel>();
+                // The contents are read on a thread of the help engine.
+                QElapsedTimer waited;
+                waited.start();
+                while (help->getEngine().contentModel()->rowCount() == 0 && waited.elapsed() < 10000)
+                    QApplication::processEvents(QEventLoop::AllEvents, 50);
                 QApplication::processEvents();
                 picture->setPixmap(shown->grab());
                 shown->hide();
