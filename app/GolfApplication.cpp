@@ -41,10 +41,10 @@ GolfApplication::~GolfApplication()
 bool GolfApplication::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == window && event->type() == QEvent::Resize) {
-        const QSize frame = window->frameGeometry().size();
-        const QSize snapped = MainWindowLayout::snap(frame);
-        if (snapped != frame)
-            window->resize(window->size() + (snapped - frame));
+        const QSize size = window->size();
+        const QSize snapped = MainWindowLayout::snap(size);
+        if (snapped != size)
+            window->resize(snapped);
         window->setSkin();
     }
     return QObject::eventFilter(watched, event);

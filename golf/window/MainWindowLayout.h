@@ -16,7 +16,7 @@ struct MainWindowLayout
     static constexpr QSize CalendarPanelSize { 239, 530 };
 
     static MainWindowLayout forFrame(QSize frame, int bannerHeight);
-    // A frame resized below 1024 x 700 is put back to at least that size.
+    // A window resized below 1024 x 700 is put back to at least that size.
     static QSize snap(QSize frame);
 
     QRect banner;
