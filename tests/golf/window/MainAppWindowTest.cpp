@@ -3,7 +3,10 @@
 
 #include "WindowTestSupport.h"
 
+#include "golf/model/GolfCourse.h"
+#include "golf/model/GolfCourseCard.h"
 #include "golf/shell/ApplicationPropertiesLocal.h"
+#include "golf/shell/CourseUpload.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/window/FairvaleHelp.h"
 #include "golf/window/HelpWindow.h"
@@ -13,6 +16,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QScrollArea>
@@ -239,4 +243,39 @@ TEST(MainAppWindow, CommandsStillWithoutADialog)
     for (const MenuEntry built :
         { MenuEntry::inetOptions, MenuEntry::prefferenceOptions, MenuEntry::jMenuHelpAbout })
         EXPECT_TRUE(MainAppWindow::hasDialog(built));
+}
+
+TEST(MainAppWindow, ASaveWithNoCourseDatabaseWritesTheFileAndKeepsTheCoursesToOffer)
+{
+    const Installation install;
+    // Terms accepted and connected, but no server where the database should be.
+    ASSERT_TRUE(shelltest::writeFile(
+        ApplicationPropertiesLocal::fileName(), shelltest::fixture(QStringLiteral("appLocalProps-gb.cfg"))));
+    ASSERT_TRUE(shelltest::writeFile(install.path(QStringLiteral("Config/installation.ini")),
+        "[CourseDatabase]\nhost=127.0.0.1:1\n[Timeouts]\nconnect=2\n"));
+    const shelltest::LocaleGuard locale(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    ScriptedWindow window;
+    const QString society = windowtest::jdkSociety(install.path(QString()));
+    window.paths = { society, install.path(QStringLiteral("Copy")) };
+    window.action(MenuEntry::fileOpen)->trigger();
+    const auto file = window.getCurrentFile();
+    ASSERT_TRUE(file);
+    const auto flags = [&] {
+        std::vector<bool> uploaded;
+        for (const auto &card : file->getCourseCardList()->items())
+            uploaded.push_back(card->hasBeenUploaded());
+        for (const auto &course : file->getCourseList()->items())
+            uploaded.push_back(course->hasBeenUploaded());
+        return uploaded;
+    };
+    const std::vector<bool> before = flags();
+    ASSERT_FALSE(golf::CourseUpload::pending(*file, *window.getAppPropertiesLocal()).isEmpty());
+    file->setChanged(true);
+    window.action(MenuEntry::fileSaveAs)->trigger();
+    EXPECT_TRUE(window.messages.isEmpty()) << window.messages.join(QStringLiteral("; ")).toStdString();
+    EXPECT_TRUE(QFile::exists(install.path(QStringLiteral("Copy.glf"))));
+    EXPECT_FALSE(file->hasChanged());
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Fairvale - ") + install.path(QStringLiteral("Copy.glf")));
+    // Offered again at the next save.
+    EXPECT_EQ(flags(), before);
 }

@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QDate>
 #include <QDialog>
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -178,4 +179,28 @@ TEST(SettingsDialogRules, WithoutAStoredCountryTheLocalesCountryIsOffered)
     const auto &list = golf::Address::CountriesList();
     const int index = golf::SettingsDialogRules::initialCountryIndex(list, QString());
     EXPECT_EQ(list.getCountries().at(index).getCountryID(), QStringLiteral("FR"));
+}
+
+TEST(DatabaseEULA, ASettingsFileThatCannotBeWrittenIsReported)
+{
+    const Installation install;
+    golf::MainAppWindow window;
+    // The Config folder is gone: the answer cannot be stored.
+    ASSERT_TRUE(QDir(install.path(QStringLiteral("Config"))).removeRecursively());
+    QStringList reports;
+    const QStringList titles = windowtest::answeringDialogs([&] { window.showFirstRunDialogs(); },
+        [&](QWidget &dialog) {
+            if (dialog.windowTitle() == QStringLiteral("EULA")) {
+                reports = windowtest::answeringDialogs(
+                    [&] { windowtest::clickButton(dialog, QStringLiteral("Accept")); },
+                    [](QWidget &box) { windowtest::clickButton(box, QStringLiteral("OK")); });
+            } else {
+                static_cast<QDialog &>(dialog).reject();
+            }
+        });
+    EXPECT_EQ(reports, QStringList { QStringLiteral("Settings Not Saved") });
+    // The answer holds for this run.
+    EXPECT_EQ(
+        window.getAppPropertiesLocal()->getUseDownloadDatabase(), ApplicationPropertiesLocal::USEDATABASE);
+    EXPECT_EQ(titles.first(), QStringLiteral("EULA"));
 }
