@@ -32,7 +32,9 @@ public:
 class StandardApplicationSkin
 {
 public:
-    StandardApplicationSkin() = delete;
+    // The main window's skin object (number 0): it carries nothing; every
+    // value is read from the class.
+    explicit StandardApplicationSkin([[maybe_unused]] int number) { }
 
     // The skin's folder: Default in the installation folder.
     static QString SkinLocation();

@@ -38,11 +38,27 @@ bool LockedLook::locked(QPalette::ColorRole role) const
     return std::find(lockedRoles.begin(), lockedRoles.end(), role) != lockedRoles.end();
 }
 
+namespace {
+
+// Text keeps the toolkit's disabled look; every other colour holds in all states.
+bool keepsDisabledLook(QPalette::ColorRole role)
+{
+    return role == QPalette::WindowText || role == QPalette::Text || role == QPalette::ButtonText;
+}
+
+} // namespace
+
 void LockedLook::apply(QWidget &widget)
 {
     QPalette palette = widget.palette();
-    for (const Entry &entry : own)
-        palette.setColor(entry.role, entry.colour);
+    for (const Entry &entry : own) {
+        if (keepsDisabledLook(entry.role)) {
+            palette.setColor(QPalette::Active, entry.role, entry.colour);
+            palette.setColor(QPalette::Inactive, entry.role, entry.colour);
+        } else {
+            palette.setColor(entry.role, entry.colour);
+        }
+    }
     applying = true;
     widget.setPalette(palette);
     applying = false;
@@ -58,10 +74,16 @@ void LockedLook::enforce(QWidget &widget, const QEvent &event)
             return locked(entry.role)
                 && (palette.color(QPalette::Active, entry.role) != entry.colour
                     || palette.color(QPalette::Inactive, entry.role) != entry.colour
-                    || palette.color(QPalette::Disabled, entry.role) != entry.colour);
+                    || (!keepsDisabledLook(entry.role)
+                        && palette.color(QPalette::Disabled, entry.role) != entry.colour));
         });
         if (changed)
             apply(widget);
+    } else if (event.type() == QEvent::StyleChange && !widget.styleSheet().isEmpty()) {
+        // A style sheet would paint over the locked colours.
+        applying = true;
+        widget.setStyleSheet(QString());
+        applying = false;
     } else if (event.type() == QEvent::FontChange && fontLock == Font::Locked && hasOwnFont
         && widget.font() != ownFont) {
         setFont(widget, ownFont);
