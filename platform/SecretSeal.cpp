@@ -83,23 +83,39 @@ bool writeAll(int fd, const unsigned char *from, std::size_t size)
     return true;
 }
 
-// Reads the key: a regular file of exactly the key's size owned by this
-// user. Access by others is taken away rather than the key refused, so
-// passwords sealed under it stay readable.
-bool readKey(const QByteArray &path, Key &key)
+using KeyState = SecretSeal::KeyState;
+
+// Examines the key file and reads the key from it when it is usable: a
+// plain file of exactly the key's size, of this user, that nobody else may
+// read or write. Nothing about the file is changed.
+KeyState readKey(const QByteArray &path, Key *key)
 {
-    Descriptor file { ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC) };
-    if (file.fd < 0)
-        return false;
     struct stat info
     {
     };
-    if (::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()
-        || info.st_size != off_t(key.size()))
-        return false;
-    if ((info.st_mode & 077) != 0 && ::fchmod(file.fd, S_IRUSR | S_IWUSR) != 0)
-        return false;
-    return readAll(file.fd, key.data(), key.size());
+    if (::lstat(path.constData(), &info) != 0)
+        return errno == ENOENT ? KeyState::Missing : KeyState::Unreadable;
+    if (S_ISLNK(info.st_mode))
+        return KeyState::Link;
+    if (!S_ISREG(info.st_mode))
+        return KeyState::NotAFile;
+    if (info.st_uid != ::geteuid())
+        return KeyState::OtherOwner;
+    if (info.st_size != off_t(crypto_secretbox_KEYBYTES))
+        return KeyState::WrongLength;
+    if ((info.st_mode & 077) != 0)
+        return KeyState::Exposed;
+    if (!key)
+        return KeyState::Usable;
+    Descriptor file { ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC) };
+    struct stat opened
+    {
+    };
+    // The file opened must be the one examined.
+    if (file.fd < 0 || ::fstat(file.fd, &opened) != 0 || opened.st_dev != info.st_dev
+        || opened.st_ino != info.st_ino)
+        return KeyState::Unreadable;
+    return readAll(file.fd, key->data(), key->size()) ? KeyState::Usable : KeyState::Unreadable;
 }
 
 // Makes a new key under a temporary name and links it into place, so that
@@ -127,7 +143,7 @@ bool createKey(const QString &path, Key &key)
     ::unlink(temporary.constData());
     if (linked)
         return true;
-    return written && linkError == EEXIST && readKey(target, key);
+    return written && linkError == EEXIST && readKey(target, &key) == KeyState::Usable;
 }
 
 bool userKey(Key &key, bool create)
@@ -136,9 +152,10 @@ bool userKey(Key &key, bool create)
         return false;
     const QMutexLocker locker(&keyLock);
     const QString path = overriddenKeyFile().isEmpty() ? SecretSeal::defaultKeyFile() : overriddenKeyFile();
-    if (readKey(QFile::encodeName(path), key))
+    const KeyState state = readKey(QFile::encodeName(path), &key);
+    if (state == KeyState::Usable)
         return true;
-    return create && !QFileInfo::exists(path) && createKey(path, key);
+    return create && state == KeyState::Missing && createKey(path, key);
 }
 
 } // namespace
@@ -159,6 +176,55 @@ QString SecretSeal::keyFile()
 {
     const QMutexLocker locker(&keyLock);
     return overriddenKeyFile().isEmpty() ? defaultKeyFile() : overriddenKeyFile();
+}
+
+SecretSeal::KeyState SecretSeal::keyState()
+{
+    return readKey(QFile::encodeName(keyFile()), nullptr);
+}
+
+QString SecretSeal::keyProblem(KeyState state)
+{
+    const QString file = QDir::toNativeSeparators(keyFile());
+    const QString moveAside = QStringLiteral(
+        " Move it aside and save again: a new key is made, and the web-account passwords sealed with the "
+        "old one must then be typed again.");
+    switch (state) {
+    case KeyState::Usable:
+        return QString();
+    case KeyState::Missing:
+        return QStringLiteral(
+            "There is no key file %1 to seal the web-account passwords, and none can be made "
+            "there. Check that its folder can be written to.")
+            .arg(file);
+    case KeyState::NotAFile:
+        return QStringLiteral("The key file %1 that seals the web-account passwords is not a file.").arg(file)
+            + moveAside;
+    case KeyState::Link:
+        return QStringLiteral("The key file %1 that seals the web-account passwords is a link, which is not "
+                              "followed.")
+                   .arg(file)
+            + moveAside;
+    case KeyState::OtherOwner:
+        return QStringLiteral("The key file %1 that seals the web-account passwords belongs to another user.")
+                   .arg(file)
+            + moveAside;
+    case KeyState::WrongLength:
+        return QStringLiteral("The key file %1 that seals the web-account passwords is damaged: it holds no "
+                              "key.")
+                   .arg(file)
+            + moveAside;
+    case KeyState::Exposed:
+        return QStringLiteral("The key file %1 that seals the web-account passwords can be read by other "
+                              "users, so the passwords sealed with it may be known.")
+                   .arg(file)
+            + moveAside + QStringLiteral(" Change those passwords at the web host too.");
+    case KeyState::Unreadable:
+        return QStringLiteral("The key file %1 that seals the web-account passwords cannot be read.")
+                   .arg(file)
+            + moveAside;
+    }
+    return QString();
 }
 
 bool SecretSeal::isSealed(const QString &text)

@@ -20,17 +20,44 @@ public:
 
     static constexpr QLatin1StringView Prefix { "fvseal1:" };
 
+    // What the user's key file is. Only a usable key seals or unseals; any
+    // other key file is never replaced or mended behind the user's back.
+    enum class KeyState {
+        Usable,
+        // No key file (none made yet, or it was moved away).
+        Missing,
+        // A folder or anything else that is no plain file.
+        NotAFile,
+        // A link: the key is not followed elsewhere.
+        Link,
+        // A file of another user.
+        OtherOwner,
+        // A file that holds no key: of another length than a key.
+        WrongLength,
+        // Others may read it, so the passwords sealed with it may be known.
+        Exposed,
+        // It cannot be read.
+        Unreadable,
+    };
+
     // <the user's configuration folder>/Fairvale/seal.key
     static QString defaultKeyFile();
     // For tests: keep the key in `path`; an empty path restores the default.
     static void setKeyFile(const QString &path);
     static QString keyFile();
 
+    // The key file as it stands now.
+    static KeyState keyState();
+    // What is wrong with the key file, naming it, and what the user can do;
+    // empty for a usable key.
+    static QString keyProblem(KeyState state);
+
     // The text carries the sealed form's prefix (whether or not it unseals).
     static bool isSealed(const QString &text);
 
-    // The sealed form of `clear`, making the user's key on first use; none
-    // when no key can be read or made.
+    // The sealed form of `clear`, making the user's key when there is no key
+    // file; none when the key file is not usable or no key can be made
+    // (keyState and keyProblem tell why).
     static std::optional<QString> seal(const QString &clear);
 
     // The clear text; none when `sealed` is not a sealed text, was sealed

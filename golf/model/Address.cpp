@@ -1,6 +1,7 @@
 #include "golf/model/Address.h"
 
 #include "golf/model/StandardCountryList.h"
+#include "platform/DefaultLocale.h"
 
 #include <QLocale>
 
@@ -12,7 +13,7 @@ namespace {
 
 QString defaultCountryCode()
 {
-    return QLocale::territoryToCode(QLocale().territory());
+    return platform::DefaultLocale::countryCode();
 }
 
 } // namespace

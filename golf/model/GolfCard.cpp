@@ -2,6 +2,7 @@
 
 #include "golf/model/GolfCardHoles.h"
 #include "golf/model/GolfCardList.h"
+#include "platform/JavaShortDate.h"
 #include "platform/JavaText.h"
 
 #include <QDate>
@@ -61,9 +62,8 @@ void GolfCard::setHandicap(int handicap)
 
 void GolfCard::setDate(const QString &text)
 {
-    const QDate day = QLocale().toDate(text, QLocale::ShortFormat);
-    if (day.isValid())
-        Date = QDateTime(day, QTime(0, 0)).toMSecsSinceEpoch();
+    if (const std::optional<qint64> day = platform::parseShortDate(text))
+        Date = *day;
 }
 
 void GolfCard::setCourse(const GolfCourse &course)

@@ -48,10 +48,12 @@ public:
     void setRoundDetails(const GolfCourseCard &courseCard);
     void setHandicapFrom(bool used);
     // The playing handicap, also pushed into the holes (which keep theirs
-    // outside -10..28).
+    // outside GolfHole::MinHandicap..MaxHandicap).
     void setHandicap(int handicap);
-    // Reads a date in the default locale's short date format; a text that
-    // does not parse leaves the date and reports nothing.
+    // Reads a date in the original platform's short date form of the default
+    // locale ("dd/MM/yy" in the United Kingdom, platform::parseShortDate),
+    // midnight of that day; a text that does not parse leaves the date and
+    // reports nothing.
     void setDate(const QString &text);
     // The card keeps a clone of the course / course card.
     void setCourse(const GolfCourse &course);

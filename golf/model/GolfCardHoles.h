@@ -35,7 +35,8 @@ public:
     void setHolePar(int hole, int n);
     void setHoleIncluded(int hole, bool b);
     void setHoleEnabled(int hole, bool b);
-    // Stored as given; holes refuse a handicap outside -10..28 and keep theirs.
+    // Stored as given; holes refuse a handicap outside
+    // GolfHole::MinHandicap..MaxHandicap and keep theirs.
     void setHandicap(int n);
     void resetHolesHcapMultiplier(float f);
     void resetHolesHandicap(int n);
@@ -67,6 +68,9 @@ public:
     int getOutPar() const;
     int getOutNetScore() const;
     int getNetScore() const;
+    // The net score off another playing handicap, worked out on copies of the
+    // holes; the holes keep theirs.
+    int getNetScoreAt(int handicap) const;
     int getNetPar() const;
     int getInYards() const;
     int getInScore() const;

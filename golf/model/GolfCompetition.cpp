@@ -1,6 +1,8 @@
 #include "golf/model/GolfCompetition.h"
 
+#include "golf/model/DiaryLink.h"
 #include "golf/model/GolfCompetitionList.h"
+#include "golf/model/GolfHandicapCardIndex.h"
 #include "golf/model/GolfHandicapList.h"
 #include "golf/model/GolfPlayerLeagueResultList.h"
 #include "golf/model/GolfPlayerResultList.h"
@@ -327,10 +329,11 @@ void GolfCompetition::removeUnwantedCards()
 void GolfCompetition::resetHandicaps(GolfCardList &cardList, const GolfHandicapResetList &resetList,
     const GolfCompetitionList &competitionList)
 {
-    const CompetitionCardSources competitions = competitionList.getCardSources();
+    // The file's items grouped by player once for all competitors.
+    const GolfHandicapCardIndex index(cardList, resetList, competitionList.getCardSources());
     for (const auto &player : CompPlayerList->items()) {
-        const GolfHandicapList history(player, cardList, resetList, competitions);
-        history.updateHandicaps(*player, cardList, competitions);
+        const GolfHandicapList history(player, index);
+        history.updateHandicaps(*player, index);
     }
 }
 
@@ -397,7 +400,8 @@ GolfPlayerResultListPtr GolfCompetition::getResultsList() const
 
 GolfPlayerResultListPtr GolfCompetition::getRoundResultsList(int round) const
 {
-    return std::make_shared<GolfPlayerResultList>(*CompPlayerList, *getRoundCardList(round), *this);
+    return std::make_shared<GolfPlayerResultList>(
+        *CompPlayerList, *getRoundCardList(round), *this, GolfPlayerResultList::RoundCells::InCardOrder);
 }
 
 QList<QStringList> GolfCompetition::getRoundResultTable(int round) const
@@ -449,8 +453,7 @@ QStringList GolfCompetition::getDiaryLinks() const
     const auto &rounds = diaryRounds(CompRoundList);
     for (std::size_t i = 0; i < rounds.size(); ++i) {
         if (rounds[i])
-            links << QStringLiteral("competitionround.php?COMPNAME=") + CompName + QStringLiteral("&ROUND=")
-                    + QString::number(qsizetype(i) + 1);
+            links << DiaryLink::competitionRound(CompName, int(i) + 1);
     }
     return links;
 }

@@ -51,7 +51,9 @@ bool GolfCompetitionList::deleteCurrent()
     const int index = cursor();
     if (!removeAtCursor())
         return false;
-    return getItem(index);
+    if (!getItem(index))
+        current() = nullptr;
+    return true;
 }
 
 bool GolfCompetitionList::alreadyExists(const GolfCompetition &competition) const

@@ -34,8 +34,8 @@ public:
     // By end date, the latest first; equal end dates keep their order.
     void sort();
     // Removes the competition at the cursor and makes the one that moves
-    // into its place current; false when none follows (or the cursor is on
-    // no competition).
+    // into its place current; when none follows, the cursor is past the end
+    // with no current competition. False only when the cursor is on none.
     bool deleteCurrent();
 
     // A competition of the same name (case-sensitive) is listed.

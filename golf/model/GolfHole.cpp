@@ -82,8 +82,8 @@ void GolfHole::setHcapMultiplier(float f)
 
 void GolfHole::setHandicap(int n)
 {
-    if (n < -10 || n > 28)
-        throw std::out_of_range("handicap outside -10..28");
+    if (n < MinHandicap || n > MaxHandicap)
+        throw std::out_of_range("handicap outside the holes' range");
     Handicap = n;
     setNetScore();
     setStableford();

@@ -22,6 +22,11 @@ public:
     // The fields the data file holds, in the protocol's stream form.
     static const platform::objstream::ClassForm &storedForm();
 
+    // The playing handicaps a hole takes: every figure the handicap engine
+    // gives, from the lowest plus handicap up to the women's maximum.
+    static constexpr int MinHandicap = -10;
+    static constexpr int MaxHandicap = 36;
+
     GolfHole() = default;
 
     std::shared_ptr<GolfHole> clone() const;
@@ -38,7 +43,8 @@ public:
     // Sets both included and enabled; recomputes nothing.
     void setIncluded(bool b);
     void setHcapMultiplier(float f);
-    // Throws std::out_of_range outside -10..28; the hole stays as it was.
+    // Throws std::out_of_range outside MinHandicap..MaxHandicap; the hole
+    // stays as it was.
     void setHandicap(int n);
     // Recomputes nothing: the stored net score and points keep the values of
     // the old flags until the next recomputing setter.

@@ -1,5 +1,6 @@
 #include "golf/model/GolfMatchPlayCompetition.h"
 
+#include "golf/model/DiaryLink.h"
 #include "golf/model/GolfMatchPlayCompetitionList.h"
 #include "golf/model/RecordList.h"
 #include "platform/JavaText.h"
@@ -98,10 +99,10 @@ QString GolfMatchPlayCompetition::getRoundName(int round) const
     return QStringLiteral("");
 }
 
-int GolfMatchPlayCompetition::getRounds() const
+int GolfMatchPlayCompetition::getBracketRounds() const
 {
     const qint64 n = competitors->size();
-    int r = 0;
+    int r = 1;
     while (r < MaxRound && 2 * qint64(getRoundTies(r)) < n)
         ++r;
     return r;
@@ -510,8 +511,8 @@ GolfPlayerListPtr GolfMatchPlayCompetition::getRoundWinners(int) const
 bool GolfMatchPlayCompetition::isValid()
 {
     if (CompName.isEmpty()) {
-        errorMsg = ErrorMessage(
-            QStringLiteral("First name is not valid"), QStringLiteral("Please enter a Competition name"));
+        errorMsg = ErrorMessage(QStringLiteral("Competition name is not valid"),
+            QStringLiteral("Please enter a Competition name"));
         return false;
     }
     return true;
@@ -571,7 +572,7 @@ QStringList GolfMatchPlayCompetition::getDiaryNames() const
 
 QStringList GolfMatchPlayCompetition::getDiaryLinks() const
 {
-    const QString link = QStringLiteral("matchplaycompetition.php?COMPNAME=") + CompName;
+    const QString link = DiaryLink::matchPlayCompetition(CompName);
     return { link, link };
 }
 
@@ -599,8 +600,8 @@ QString matchPlayProblem(const GolfMatchPlayCompetition &competition)
     if (!competition.getCompetitors())
         return QStringLiteral("a match-play competition with no competitor list");
     // Every walk of the bracket counts its ties from the rounds.
-    if (competition.getBracketRounds() < 0 || competition.getBracketRounds() > MaxRound)
-        return QStringLiteral("a match-play competition of %1 rounds").arg(competition.getBracketRounds());
+    if (competition.getRoundsBuilt() < 0 || competition.getRoundsBuilt() > MaxRound)
+        return QStringLiteral("a match-play competition of %1 rounds").arg(competition.getRoundsBuilt());
     return missingRecord(
         competition.getTies(), QStringLiteral("a match-play competition"), QStringLiteral("tie"));
 }

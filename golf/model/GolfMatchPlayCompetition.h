@@ -73,18 +73,20 @@ public:
     // "Final", "Semi-Finals", "Quarter-Finals", "Last 16" ... up to the
     // bracket's first round; the empty text for any other round.
     QString getRoundName(int round) const;
-    // The rounds the current competitors need: the smallest r from 0 with
-    // 2 x getRoundTies(r) at least the number of competitors (0 for two or
-    // fewer, though the bracket then holds the final: see getBracketRounds).
-    int getRounds() const;
-    // The number of rounds of the bracket as built (the stored `rounds`).
-    int getBracketRounds() const { return rounds; }
+    // The bracket's round count, the one the screens, print-outs and web
+    // tables use: the rounds setTies builds for the current competitors, the
+    // smallest r from 1 with 2^r at least their number (1, the final alone,
+    // for two or fewer).
+    int getBracketRounds() const;
+    // The rounds of the bracket as last built (the stored `rounds`); 0
+    // before a draw and after resetCompetition.
+    int getRoundsBuilt() const { return rounds; }
 
     // --- Walking the bracket ----------------------------------------------
 
     // The ties of a round in walking order: the final, then for each tie of
     // the round inside, the tie at its parent1 and then at its parent2.
-    // Empty for a round outside 1 to getBracketRounds().
+    // Empty for a round outside 1 to getRoundsBuilt().
     TieList getRound(int round) const;
     // The first round whose walk holds this very tie; 0 when none does.
     int getRound(const GolfMatchPlayTiePtr &tie) const;

@@ -2,6 +2,9 @@
 
 #include "golf/model/GolfCard.h"
 #include "golf/model/GolfCardList.h"
+#include "golf/model/GolfCompetitionList.h"
+#include "golf/model/GolfHandicapList.h"
+#include "golf/model/GolfHandicapResetList.h"
 #include "golf/model/GolfPlayerList.h"
 
 #include <QDateTime>
@@ -123,6 +126,14 @@ void GolfPlayer::set3CardRule(bool applies)
 void GolfPlayer::setPlayerAddress(AddressPtr address)
 {
     PlayerAddress = std::move(address);
+}
+
+void GolfPlayer::resetHandicaps(const GolfCardList &cardList, const GolfHandicapResetList &resetList,
+    const GolfCompetitionList &competitionList)
+{
+    const CompetitionCardSources competitions = competitionList.getCardSources();
+    const GolfHandicapList history(shared_from_this(), cardList, resetList, competitions);
+    history.updateHandicaps(*this, cardList, competitions);
 }
 
 bool GolfPlayer::isValid()

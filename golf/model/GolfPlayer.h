@@ -15,6 +15,8 @@ namespace golf {
 
 class GolfPlayerList;
 class GolfCardList;
+class GolfCompetitionList;
+class GolfHandicapResetList;
 
 class GolfPlayer;
 using GolfPlayerPtr = std::shared_ptr<GolfPlayer>;
@@ -71,6 +73,11 @@ public:
     void setFirstName(const QString &firstName);
     void set3CardRule(bool applies);
     void setPlayerAddress(AddressPtr address);
+    // Rewrites the playing handicap of every card of this player, practice
+    // and competition, from his handicap history in the file's lists. The
+    // player must be held by a shared_ptr.
+    void resetHandicaps(const GolfCardList &cardList, const GolfHandicapResetList &resetList,
+        const GolfCompetitionList &competitionList);
 
     bool isValid();
 

@@ -2,6 +2,7 @@
 
 #include "golf/model/GolfCompetition.h"
 #include "golf/model/StandardHTML.h"
+#include "golf/model/XmlTags.h"
 #include "platform/JavaText.h"
 
 #include <QHash>
@@ -30,19 +31,12 @@ QStringList placeCounts(const GolfPlayerLeagueRoundResult &row)
     return counts;
 }
 
-QString element(const QString &name, const QString &value)
-{
-    return GolfPlayerLeagueResultList::xmlOpenTag(name) + StandardHTML::escape(value)
-        + GolfPlayerLeagueResultList::xmlCloseTag(name);
-}
-
 QString textColumns(const QStringList &texts)
 {
     QString xml;
     for (const auto &text : texts)
-        xml += GolfPlayerLeagueResultList::xmlOpenTag(QStringLiteral("COL"))
-            + element(QStringLiteral("TEXT"), text)
-            + GolfPlayerLeagueResultList::xmlCloseTag(QStringLiteral("COL"));
+        xml += XmlTags::xmlOpenTag(QStringLiteral("COL")) + XmlTags::element(QStringLiteral("TEXT"), text)
+            + XmlTags::xmlCloseTag(QStringLiteral("COL"));
     return xml;
 }
 
@@ -148,29 +142,21 @@ QString GolfPlayerLeagueResultList::resultHtmlTable()
 QString GolfPlayerLeagueResultList::resultXML()
 {
     getResults();
-    QString xml = xmlOpenTag(QStringLiteral("RESULTTITLES")) + textColumns(placeTitles)
-        + xmlCloseTag(QStringLiteral("RESULTTITLES"));
+    QString xml = XmlTags::xmlOpenTag(QStringLiteral("RESULTTITLES")) + textColumns(placeTitles)
+        + XmlTags::xmlCloseTag(QStringLiteral("RESULTTITLES"));
     for (const auto &row : Results->items()) {
-        xml += xmlOpenTag(QStringLiteral("PLAYERRESULT"));
-        xml += element(QStringLiteral("POSITION"), QString::number(row->getPos()));
-        xml += element(QStringLiteral("NAME"), row->getPlayer()->getFullName(true));
-        xml += element(QStringLiteral("NAMEHREF"), playerHash(*row->getPlayer()) + QStringLiteral(".xml"));
-        xml += xmlOpenTag(QStringLiteral("RESULTCOLS")) + textColumns(placeCounts(*row))
-            + xmlCloseTag(QStringLiteral("RESULTCOLS"));
-        xml += element(QStringLiteral("TOTALPOINTS"), platform::floatToString(row->getOverallPointsTotal()));
-        xml += xmlCloseTag(QStringLiteral("PLAYERRESULT"));
+        xml += XmlTags::xmlOpenTag(QStringLiteral("PLAYERRESULT"));
+        xml += XmlTags::element(QStringLiteral("POSITION"), QString::number(row->getPos()));
+        xml += XmlTags::element(QStringLiteral("NAME"), row->getPlayer()->getFullName(true));
+        xml += XmlTags::element(
+            QStringLiteral("NAMEHREF"), playerHash(*row->getPlayer()) + QStringLiteral(".xml"));
+        xml += XmlTags::xmlOpenTag(QStringLiteral("RESULTCOLS")) + textColumns(placeCounts(*row))
+            + XmlTags::xmlCloseTag(QStringLiteral("RESULTCOLS"));
+        xml += XmlTags::element(
+            QStringLiteral("TOTALPOINTS"), platform::floatToString(row->getOverallPointsTotal()));
+        xml += XmlTags::xmlCloseTag(QStringLiteral("PLAYERRESULT"));
     }
     return xml;
-}
-
-QString GolfPlayerLeagueResultList::xmlOpenTag(const QString &name)
-{
-    return u'<' + name + u'>';
-}
-
-QString GolfPlayerLeagueResultList::xmlCloseTag(const QString &name)
-{
-    return QStringLiteral("</") + name + u'>';
 }
 
 } // namespace golf

@@ -43,9 +43,6 @@ public:
     QString resultHtmlTable();
     QString resultXML();
 
-    static QString xmlOpenTag(const QString &name);
-    static QString xmlCloseTag(const QString &name);
-
 private:
     friend RecordList<GolfPlayerLeagueResultList, GolfPlayerResultList>;
 

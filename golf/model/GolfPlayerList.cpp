@@ -1,6 +1,8 @@
 #include "golf/model/GolfPlayerList.h"
 
 #include "golf/model/GolfCardList.h"
+#include "golf/model/GolfCompetitionList.h"
+#include "golf/model/GolfMatchPlayCompetitionList.h"
 
 #include <algorithm>
 
@@ -66,6 +68,25 @@ GolfPlayerListPtr GolfPlayerList::getPlayersWithPracticeCards(const GolfCardList
             found->add(player);
     }
     return found;
+}
+
+std::shared_ptr<GolfCompetition> GolfPlayerList::getCompetition(const GolfCompetitionList &competitions) const
+{
+    for (const GolfCompetitionPtr &competition : competitions.items()) {
+        if (competition->getCompPlayerList().get() == this)
+            return competition;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<GolfMatchPlayCompetition> GolfPlayerList::getMatchPlayCompetition(
+    const GolfMatchPlayCompetitionList &competitions) const
+{
+    for (const GolfMatchPlayCompetitionPtr &competition : competitions.items()) {
+        if (competition->getCompetitors().get() == this)
+            return competition;
+    }
+    return nullptr;
 }
 
 namespace {

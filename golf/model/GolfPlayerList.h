@@ -12,6 +12,10 @@
 namespace golf {
 
 class GolfCardList;
+class GolfCompetition;
+class GolfCompetitionList;
+class GolfMatchPlayCompetition;
+class GolfMatchPlayCompetitionList;
 
 class GolfPlayerList;
 using GolfPlayerListPtr = std::shared_ptr<GolfPlayerList>;
@@ -54,6 +58,12 @@ public:
     // A new list ("Players", sorted) of this list's players that own at least
     // one card of the given list.
     GolfPlayerListPtr getPlayersWithPracticeCards(const GolfCardList &cardList) const;
+
+    // The competition of the file's list whose competitor list is this very
+    // list object; null when none is. The lists' cursors do not move.
+    std::shared_ptr<GolfCompetition> getCompetition(const GolfCompetitionList &competitions) const;
+    std::shared_ptr<GolfMatchPlayCompetition> getMatchPlayCompetition(
+        const GolfMatchPlayCompetitionList &competitions) const;
 
     const QString &getName() const { return Name; }
     void setName(const QString &name) { Name = name; }

@@ -3,6 +3,7 @@
 #include "golf/model/GolfCompetition.h"
 #include "golf/model/StandardHTML.h"
 #include "golf/model/StandingsRanking.h"
+#include "golf/model/XmlTags.h"
 
 namespace golf {
 
@@ -10,23 +11,18 @@ namespace {
 
 const StandardHTML::Color tableColour { 0, 75, 0 };
 
-QString element(const QString &name, const QString &value)
-{
-    return GolfPlayerResultList::xmlOpenTag(name) + StandardHTML::escape(value)
-        + GolfPlayerResultList::xmlCloseTag(name);
-}
-
 } // namespace
 
-GolfPlayerResultList::GolfPlayerResultList(const GolfCompetition &competition)
+GolfPlayerResultList::GolfPlayerResultList(const GolfCompetition &competition, RoundCells cells)
     : PlayerResultList(std::make_shared<platform::JavaVector<GolfPlayerResultPtr>>())
     , competition(&competition)
+    , cells(cells)
 {
 }
 
-GolfPlayerResultList::GolfPlayerResultList(
-    const GolfPlayerList &players, const GolfCardList &cards, const GolfCompetition &competition)
-    : GolfPlayerResultList(competition)
+GolfPlayerResultList::GolfPlayerResultList(const GolfPlayerList &players, const GolfCardList &cards,
+    const GolfCompetition &competition, RoundCells cells)
+    : GolfPlayerResultList(competition, cells)
 {
     for (const auto &player : players.items())
         append(std::make_shared<GolfPlayerResult>(
@@ -112,10 +108,13 @@ QString GolfPlayerResultList::roundCells(const GolfPlayerResult &row) const
 {
     const bool stableford = competition->getType() == GolfCompetition::STABLEFORD;
     QString text;
-    // Each round's cell shows that round's card, so a skipped round shows
-    // as "-" instead of taking the next round's score.
+    const auto &cards = row.getCardList()->items();
     for (int round = 1; round <= competition->getNoRounds(); ++round) {
-        const GolfCardPtr card = row.getRoundCard(round);
+        GolfCardPtr card;
+        if (cells == RoundCells::ByRoundNumber)
+            card = row.getRoundCard(round);
+        else if (std::size_t(round) <= cards.size())
+            card = cards[std::size_t(round - 1)];
         if (!card)
             text += QStringLiteral("  -");
         else
@@ -188,32 +187,22 @@ QString GolfPlayerResultList::resultXmlTable() const
     QString xml;
     int number = 0;
     for (const auto &row : items()) {
-        xml += xmlOpenTag(QStringLiteral("PLAYERRESULT"));
-        xml += element(QStringLiteral("POS"), QString::number(++number));
-        xml += element(QStringLiteral("NAME"), row->getPlayer()->getFullName(true));
-        xml += element(QStringLiteral("ROUNDS"), cardCells(*row));
+        xml += XmlTags::xmlOpenTag(QStringLiteral("PLAYERRESULT"));
+        xml += XmlTags::element(QStringLiteral("POS"), QString::number(++number));
+        xml += XmlTags::element(QStringLiteral("NAME"), row->getPlayer()->getFullName(true));
+        xml += XmlTags::element(QStringLiteral("ROUNDS"), cardCells(*row));
         if (stableford) {
-            xml += element(QStringLiteral("TOTAL"), QString::number(row->getStablefordTotalScore()));
+            xml += XmlTags::element(QStringLiteral("TOTAL"), QString::number(row->getStablefordTotalScore()));
         } else {
             const int net = row->getNetTotalScore();
             const int gross = row->getGrossTotalScore();
-            xml += element(QStringLiteral("TOTAL"), QString::number(net));
-            xml += element(QStringLiteral("GROSSTOTAL"), QString::number(gross));
-            xml += element(QStringLiteral("HANDICAP"), QString::number(gross - net));
+            xml += XmlTags::element(QStringLiteral("TOTAL"), QString::number(net));
+            xml += XmlTags::element(QStringLiteral("GROSSTOTAL"), QString::number(gross));
+            xml += XmlTags::element(QStringLiteral("HANDICAP"), QString::number(gross - net));
         }
-        xml += xmlCloseTag(QStringLiteral("PLAYERRESULT"));
+        xml += XmlTags::xmlCloseTag(QStringLiteral("PLAYERRESULT"));
     }
     return xml;
-}
-
-QString GolfPlayerResultList::xmlOpenTag(const QString &name)
-{
-    return u'<' + name + u'>';
-}
-
-QString GolfPlayerResultList::xmlCloseTag(const QString &name)
-{
-    return QStringLiteral("</") + name + u'>';
 }
 
 } // namespace golf

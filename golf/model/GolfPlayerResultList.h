@@ -26,12 +26,19 @@ using GolfPlayerResultListPtr = std::shared_ptr<GolfPlayerResultList>;
 class GolfPlayerResultList : public RecordList<GolfPlayerResultList, GolfPlayerResult>
 {
 public:
+    // How the per-round text of resultTable places a row's cards: each in
+    // the column of its round number (the competition's standings, where a
+    // skipped round shows "-"), or in card order from the first column (a
+    // round's own table, whose one card the web tables read first).
+    enum class RoundCells { ByRoundNumber, InCardOrder };
+
     // Empty, for the competition.
-    explicit GolfPlayerResultList(const GolfCompetition &competition);
+    explicit GolfPlayerResultList(
+        const GolfCompetition &competition, RoundCells cells = RoundCells::ByRoundNumber);
     // One row per player with his cards of the given list (the very player
     // object), ranked.
-    GolfPlayerResultList(
-        const GolfPlayerList &players, const GolfCardList &cards, const GolfCompetition &competition);
+    GolfPlayerResultList(const GolfPlayerList &players, const GolfCardList &cards,
+        const GolfCompetition &competition, RoundCells cells = RoundCells::ByRoundNumber);
 
     // Ranks the rows and sets their positions.
     void sort();
@@ -54,9 +61,6 @@ public:
     QString resultHtmlTable() const;
     QString resultXmlTable() const;
 
-    static QString xmlOpenTag(const QString &name);
-    static QString xmlCloseTag(const QString &name);
-
     // The first- and second-place rules: a recorded play-off winner ranks
     // first, otherwise count-back decides, unless ties are allowed.
     int firstCompare(const GolfPlayerResult &a, const GolfPlayerResult &b) const;
@@ -68,7 +72,8 @@ private:
     friend RecordList<GolfPlayerResultList, GolfPlayerResult>;
 
     bool keepsSorted() const { return false; }
-    // Per-round text: "  " and the round's value, or "  -" without a card.
+    // Per-round text: "  " and a card's value per round, or "  -" where
+    // there is no card.
     QString roundCells(const GolfPlayerResult &row) const;
     // "  " and the value of every card of the row.
     QString cardCells(const GolfPlayerResult &row) const;
@@ -77,6 +82,7 @@ private:
     qint32 ItemCount = -1;
     GolfPlayerResultPtr CurrentPlayerResult;
     const GolfCompetition *competition;
+    RoundCells cells;
 
     static constexpr auto listField = &GolfPlayerResultList::PlayerResultList;
     static constexpr auto cursorField = &GolfPlayerResultList::ItemCount;

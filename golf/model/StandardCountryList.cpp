@@ -1,5 +1,7 @@
 #include "golf/model/StandardCountryList.h"
 
+#include "platform/DefaultLocale.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -63,7 +65,7 @@ QString StandardCountryList::displayName(const QString &countryCode)
     // Qt's own territory names are English and complete; for another
     // language the locale of that language in the territory, where the
     // locale data has one, names it in that language.
-    const QLocale::Language language = QLocale().language();
+    const QLocale::Language language = platform::DefaultLocale::userLanguage();
     if (language != QLocale::English && language != QLocale::C) {
         const QLocale local(language, territory);
         if (local.language() == language && local.territory() == territory

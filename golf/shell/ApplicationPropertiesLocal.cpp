@@ -1,13 +1,13 @@
 #include "golf/shell/ApplicationPropertiesLocal.h"
 
 #include "golf/shell/StoredFile.h"
+#include "platform/DefaultLocale.h"
 #include "platform/InstallFolder.h"
 #include "platform/objstream/ClassRegistry.h"
 #include "platform/objstream/ObjectReader.h"
 #include "platform/objstream/ObjectWriter.h"
 
 #include <QDebug>
-#include <QLocale>
 
 namespace golf {
 
@@ -81,8 +81,7 @@ bool ApplicationPropertiesLocal::load()
 
 void ApplicationPropertiesLocal::setDefaultLocaleCountry(const QString &code)
 {
-    const QLocale::Territory territory = QLocale::codeToTerritory(code.toUpper());
-    QLocale::setDefault(QLocale(QLocale().language(), territory));
+    platform::DefaultLocale::setCountry(code);
 }
 
 bool ApplicationPropertiesLocal::mayUseCourseDatabase() const

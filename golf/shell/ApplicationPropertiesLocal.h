@@ -43,9 +43,9 @@ public:
     // the terms unanswered and no country; false then.
     bool load();
 
-    // The default locale becomes the current default locale's language in
-    // `country` (a two-letter code, any case); an unknown code gives that
-    // language's own default country.
+    // The chosen country stands (platform::DefaultLocale): new addresses
+    // take its code and dates follow a locale of it. An unknown code
+    // changes nothing.
     static void setDefaultLocaleCountry(const QString &country);
 
     qint32 getUseDownloadDatabase() const { return useDownloadDatabase; }

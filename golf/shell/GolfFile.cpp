@@ -13,6 +13,7 @@
 #include "golf/shell/DataFileClasses.h"
 #include "golf/shell/StoredFile.h"
 #include "platform/InstallationSettings.h"
+#include "platform/SecretSeal.h"
 #include "platform/objstream/ObjectReader.h"
 #include "platform/objstream/ObjectWriter.h"
 
@@ -121,7 +122,10 @@ bool GolfFile::write(const QString &path)
 {
     lastError.clear();
     if (!Properties->sealPassword()) {
-        lastError = QStringLiteral("the web-account password cannot be sealed for this user");
+        lastError = QStringLiteral("The web-account password cannot be sealed.");
+        if (const QString problem = platform::SecretSeal::keyProblem(platform::SecretSeal::keyState());
+            !problem.isEmpty())
+            lastError += u' ' + problem;
         return false;
     }
     try {
@@ -178,6 +182,9 @@ bool GolfFile::load(const QString &path)
     }
     calendar = GolfCalendar(*this);
     Properties->unsealPassword();
+    // The file read is of the oldest version until the upgrade says
+    // otherwise, also when this object held a file before.
+    version = V01_00_006;
     bringUpToDate();
     return true;
 }

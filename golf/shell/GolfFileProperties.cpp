@@ -52,12 +52,14 @@ void GolfFileProperties::amend(const GolfFileProperties &other)
     infoPlain = other.infoPlain;
     storedPassword = other.storedPassword;
     passwordState = other.passwordState;
+    passwordProblem = other.passwordProblem;
 }
 
 void GolfFileProperties::setPassword(const QString &text)
 {
     password = text;
     passwordState = orEmpty(text).isEmpty() ? PasswordState::None : PasswordState::Unsealed;
+    passwordProblem.clear();
 }
 
 QString GolfFileProperties::getWebSiteName() const
@@ -114,6 +116,7 @@ bool GolfFileProperties::sealPassword()
 
 GolfFileProperties::PasswordState GolfFileProperties::unsealPassword()
 {
+    passwordProblem.clear();
     const QString stored = orEmpty(storedPassword);
     if (stored.isEmpty()) {
         password = QLatin1String("");
@@ -127,6 +130,7 @@ GolfFileProperties::PasswordState GolfFileProperties::unsealPassword()
     } else {
         password = QLatin1String("");
         passwordState = PasswordState::Unreadable;
+        passwordProblem = platform::SecretSeal::keyProblem(platform::SecretSeal::keyState());
     }
     return passwordState;
 }

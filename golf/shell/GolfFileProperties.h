@@ -72,12 +72,16 @@ public:
     static QString amendTextToHTML(const QString &text) { return text; }
 
     // For the data file. Before a save: puts the sealed password into the
-    // stored field; false when it cannot be sealed (no key can be made), and
-    // then the file must not be written.
+    // stored field; false when it cannot be sealed (the key file is not
+    // usable or no key can be made), and then the file must not be written.
     bool sealPassword();
     // After a load: takes the clear password from the stored field.
     PasswordState unsealPassword();
     PasswordState getPasswordState() const { return passwordState; }
+    // Why the password read could not be unsealed when the key file is at
+    // fault (platform::SecretSeal::keyProblem): for the user, who can mend
+    // it. Empty otherwise.
+    const QString &getPasswordProblem() const { return passwordProblem; }
 
 private:
     QString websiteName;
@@ -91,6 +95,7 @@ private:
     // The stored field "password": sealed, or clear in an older file.
     QString storedPassword;
     PasswordState passwordState = PasswordState::None;
+    QString passwordProblem;
 };
 
 using GolfFilePropertiesPtr = std::shared_ptr<GolfFileProperties>;

@@ -1,6 +1,7 @@
 #include "platform/SecretSeal.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -104,22 +105,75 @@ TEST_F(SecretSealTest, AlteredOrForeignTextsDoNotUnseal)
         EXPECT_FALSE(SecretSeal::unseal(text).has_value()) << text.toStdString();
 }
 
-TEST_F(SecretSealTest, AKeyOthersCouldReadIsClosedAndStillUsed)
+TEST_F(SecretSealTest, AKeyOthersCouldReadIsReportedAsExposedAndLeftAsItIs)
 {
     const std::optional<QString> sealed = SecretSeal::seal(QStringLiteral("secret"));
     ASSERT_TRUE(sealed.has_value());
     ASSERT_EQ(::chmod(QFile::encodeName(keyPath()).constData(), 0644), 0);
+    EXPECT_EQ(SecretSeal::keyState(), SecretSeal::KeyState::Exposed);
+    EXPECT_FALSE(SecretSeal::unseal(*sealed).has_value());
+    EXPECT_FALSE(SecretSeal::seal(QStringLiteral("y")).has_value());
+    EXPECT_EQ(modeOf(keyPath()), mode_t(0644));
+    const QString problem = SecretSeal::keyProblem(SecretSeal::KeyState::Exposed);
+    EXPECT_TRUE(problem.contains(keyPath())) << problem.toStdString();
+    EXPECT_TRUE(problem.contains(QStringLiteral("may be known"))) << problem.toStdString();
+
+    // Closed again by the user, the key serves as before.
+    ASSERT_EQ(::chmod(QFile::encodeName(keyPath()).constData(), 0600), 0);
     EXPECT_EQ(SecretSeal::unseal(*sealed), std::optional<QString>(QStringLiteral("secret")));
-    EXPECT_EQ(modeOf(keyPath()), mode_t(0600));
 }
 
-TEST_F(SecretSealTest, ADamagedKeyIsNeitherUsedNorReplaced)
+// A key file of any other shape is neither used nor replaced, and the
+// problem names the file and the way out.
+TEST_F(SecretSealTest, ADamagedKeyFileIsNamedNeitherUsedNorReplaced)
 {
-    ASSERT_TRUE(SecretSeal::seal(QStringLiteral("x")).has_value());
-    QFile key(keyPath());
-    ASSERT_TRUE(key.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    key.write("short");
-    key.close();
-    EXPECT_FALSE(SecretSeal::seal(QStringLiteral("y")).has_value());
-    EXPECT_EQ(QFile(keyPath()).size(), 5);
+    struct Case
+    {
+        const char *name;
+        SecretSeal::KeyState state;
+        void (*damage)(const QString &key, const QString &elsewhere);
+    };
+    const Case cases[] = {
+        { "short", SecretSeal::KeyState::WrongLength,
+            [](const QString &key, const QString &) {
+                QFile file(key);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                file.write("short");
+            } },
+        { "folder", SecretSeal::KeyState::NotAFile,
+            [](const QString &key, const QString &) {
+                ASSERT_TRUE(QFile::remove(key));
+                ASSERT_EQ(::mkdir(QFile::encodeName(key).constData(), 0700), 0);
+            } },
+        { "link", SecretSeal::KeyState::Link,
+            [](const QString &key, const QString &elsewhere) {
+                ASSERT_TRUE(QFile::rename(key, elsewhere));
+                ASSERT_TRUE(QFile::link(elsewhere, key));
+            } },
+        { "dangling link", SecretSeal::KeyState::Link,
+            [](const QString &key, const QString &elsewhere) {
+                ASSERT_TRUE(QFile::remove(key));
+                ASSERT_TRUE(QFile::link(elsewhere, key));
+            } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QTemporaryDir own;
+        const QString key = own.filePath(QStringLiteral("seal.key"));
+        SecretSeal::setKeyFile(key);
+        ASSERT_TRUE(SecretSeal::seal(QStringLiteral("x")).has_value());
+        c.damage(key, own.filePath(QStringLiteral("elsewhere.key")));
+        const QFileInfo before(key);
+
+        EXPECT_EQ(SecretSeal::keyState(), c.state);
+        EXPECT_FALSE(SecretSeal::seal(QStringLiteral("y")).has_value());
+        const QFileInfo after(key);
+        EXPECT_EQ(after.isSymLink(), before.isSymLink());
+        EXPECT_EQ(after.isDir(), before.isDir());
+        EXPECT_EQ(after.size(), before.size());
+        const QString problem = SecretSeal::keyProblem(c.state);
+        EXPECT_TRUE(problem.contains(key)) << problem.toStdString();
+        EXPECT_TRUE(problem.contains(QStringLiteral("Move it aside"))) << problem.toStdString();
+    }
+    EXPECT_TRUE(SecretSeal::keyProblem(SecretSeal::KeyState::Usable).isEmpty());
 }

@@ -124,8 +124,12 @@ TEST_F(GolfCardTest, SetDateReadsTheShortDateFormatAndIgnoresOtherText)
     card.setDate("not a date");
     EXPECT_EQ(card.getDateTime(), at(2005, 3, 5, 14, 30));
 
-    const QString text = QLocale().toString(QDate(2006, 7, 21), QLocale::ShortFormat);
-    card.setDate(text);
+    // The British short form has a two-digit year.
+    card.setDate("05/03/05");
+    EXPECT_EQ(card.getDateTime(), at(2005, 3, 5));
+    card.setDate("21/7/2006");
+    EXPECT_EQ(card.getDateTime(), at(2006, 7, 21));
+    card.setDate("21.07.06");
     EXPECT_EQ(card.getDateTime(), at(2006, 7, 21));
 }
 
@@ -198,10 +202,12 @@ TEST_F(GolfCardTest, SetHandicapReachesTheHoles)
     EXPECT_EQ(card->getHoles()->getShotsReceived(), 18);
     EXPECT_EQ(card->getHoles()->getNetScore(), 72);
 
-    // Outside -10..28 only the card handicap changes.
-    card->setHandicap(30);
-    EXPECT_EQ(card->getHandicap(), 30);
-    EXPECT_EQ(card->getHoles()->getShotsReceived(), 18);
+    // A lady's 32 reaches the holes; beyond 36 only the card handicap changes.
+    card->setHandicap(32);
+    EXPECT_EQ(card->getHoles()->getShotsReceived(), 32);
+    card->setHandicap(40);
+    EXPECT_EQ(card->getHandicap(), 40);
+    EXPECT_EQ(card->getHoles()->getShotsReceived(), 32);
 }
 
 TEST_F(GolfCardTest, SetRoundDetailsKeepsTheScoresOnTheNewTees)

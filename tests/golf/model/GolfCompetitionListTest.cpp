@@ -112,7 +112,7 @@ TEST(GolfCompetitionList, LooksUpNamesExactly)
     EXPECT_FALSE(list.alreadyExists(*endingOn("AUTUMN CUP", 0)));
 }
 
-TEST(GolfCompetitionList, DeleteCurrentMovesToTheFollowingCompetition)
+TEST(GolfCompetitionList, DeleteCurrentMovesToTheFollowingCompetitionAndRemovesTheLast)
 {
     GolfCompetitionList list;
     list.add(endingOn("A", startDate + 2 * day));
@@ -123,8 +123,11 @@ TEST(GolfCompetitionList, DeleteCurrentMovesToTheFollowingCompetition)
     EXPECT_TRUE(list.deleteCurrent());
     EXPECT_EQ(list.getCurrent()->getName(), "B");
     ASSERT_TRUE(list.getItem(1));
-    EXPECT_FALSE(list.deleteCurrent());
+    // Removing the last competition is a success too; none is left current.
+    EXPECT_TRUE(list.deleteCurrent());
     EXPECT_EQ(names(list), (QStringList { "B" }));
+    EXPECT_EQ(list.getCurrent(), nullptr);
+    EXPECT_FALSE(list.getNext());
     list.setFirst();
     EXPECT_FALSE(list.deleteCurrent());
     EXPECT_EQ(list.size(), 1);

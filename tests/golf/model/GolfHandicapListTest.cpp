@@ -68,11 +68,11 @@ struct FileLists
 
 // The gross score over par 72 that gives a net score netOverSss strokes over
 // a standard scratch score of 72 for a player of the given exact handicap:
-// he receives his playing handicap, as far as the holes take it (0 to 28).
+// he receives his playing handicap, as far as the holes take it (0 to 36).
 int grossFor(float handicap, int netOverSss)
 {
     const int playing = int(std::floor(handicap + 0.5f));
-    return 72 + netOverSss + std::clamp(playing, 0, 28);
+    return 72 + netOverSss + std::clamp(playing, 0, golf::GolfHole::MaxHandicap);
 }
 
 GolfPlayerPtr man(float handicap)
@@ -482,16 +482,17 @@ TEST(GolfHandicapList, AdjustmentsStopAtTheMaximumAndTheMinimum)
     }
 }
 
-// Holes take playing handicaps up to 28. A lady off 32 is scored on her card
-// off 28, whatever handicap the stored card last carried.
-TEST(GolfHandicapList, HandicapsAboveTheHolesRangeScoreOffTheirHighest)
+// A lady off 32 is scored on her card off her own handicap, whatever
+// handicap the stored card last carried: net 76, four over the SSS, inside
+// band 5's buffer of five (off 28 she would be eight over and go up).
+TEST(GolfHandicapList, LadiesAboveTwentyEightScoreOffTheirOwnHandicap)
 {
-    for (const int stored : { 0, 20, 28 }) {
+    for (const int stored : { 0, 20, 28, 32 }) {
         FileLists file;
-        const auto player = makePlayer(QStringLiteral("Ann"), QStringLiteral("Lee"), Female, 32.0f, false);
-        const auto card = file.addCard(player, Start, 72 + 28 + 4);
+        const auto player = makePlayer(QStringLiteral("Ann"), QStringLiteral("Lee"), Female, 0.0f, false);
+        file.addReset(player, Start - Day, 32.0f);
+        const auto card = file.addCard(player, Start, 72 + 32 + 4);
         card->setHandicap(stored);
-        // Net 76 off 28: four over, inside band 5's buffer of five.
         EXPECT_EQ(file.historyOf(player).getFloatHandicap(Start + 1), 32.0f) << stored;
     }
 }

@@ -23,6 +23,8 @@ TEST(GolfHole, ShotsNetAndPointsFollowHandicapAndAllowance)
         { 10, 0.875f, 9, 0 }, // 9.25 floors to 9
         { -2, 1.0f, 0, 0 }, // strokes are never given back
         { 28, 1.5f, 18, 18 }, // never more than two
+        { 32, 1.0f, 18, 14 }, { 36, 1.0f, 18, 18 }, // ladies up to their maximum
+        { 36, 0.75f, 18, 9 }, // 27.5 floors to 27
         { 5, 0.7f, 4, 0 }, // 5 x 0.7 + 0.5 is 4 in 32-bit float, 3.99... in double
     };
     for (const Case &c : cases) {
@@ -116,7 +118,7 @@ TEST(GolfHole, SettersIgnoreOrRefuseValuesOutsideTheirRanges)
     EXPECT_THROW(hole.setScore(120), std::out_of_range);
     EXPECT_THROW(hole.setScore(-1), std::out_of_range);
     EXPECT_EQ(hole.getScore(), 99);
-    EXPECT_THROW(hole.setHandicap(29), std::out_of_range);
+    EXPECT_THROW(hole.setHandicap(37), std::out_of_range);
     EXPECT_THROW(hole.setHandicap(-11), std::out_of_range);
     EXPECT_EQ(hole.getShotsRecd(), 1);
     EXPECT_NO_THROW(hole.setHandicap(-10));

@@ -43,7 +43,7 @@ TEST(GolfMatchPlayCompetition, NewCompetitionHasTheDefaults)
     EXPECT_EQ(c.toString(), "New Competition");
     EXPECT_TRUE(c.getTies()->isEmpty());
     EXPECT_EQ(c.getCompetitors()->size(), 0);
-    EXPECT_EQ(c.getBracketRounds(), 0);
+    EXPECT_EQ(c.getRoundsBuilt(), 0);
     EXPECT_EQ(c.getCurrentRound(), 0);
     EXPECT_EQ(c.getWhenDrawn(), GolfMatchPlayCompetition::ROUNDBYROUND);
     EXPECT_EQ(c.getHcapMultiplier(), 1.0f);
@@ -89,22 +89,24 @@ TEST(GolfMatchPlayCompetition, RoundsHoldDoublingTiesNumberedFromTheFinal)
     EXPECT_THROW(GolfMatchPlayCompetition::getRoundTies(40), std::out_of_range);
 }
 
-TEST(GolfMatchPlayCompetition, RoundsNeededFollowTheCompetitorCount)
+TEST(GolfMatchPlayCompetition, BracketRoundsFollowTheCompetitorCountFromTheFinalOn)
 {
     struct Case
     {
         int competitors;
-        int needed;
         int built;
     };
-    // Two or fewer need no rounds by the count, yet the bracket holds the final.
-    const Case cases[] = { { 0, 0, 1 }, { 1, 0, 1 }, { 2, 0, 1 }, { 3, 2, 2 }, { 4, 2, 2 }, { 5, 3, 3 },
-        { 8, 3, 3 }, { 9, 4, 4 }, { 16, 4, 4 }, { 17, 5, 5 }, { 70, 7, 7 } };
+    // Two or fewer play the final alone.
+    const Case cases[] = { { 0, 1 }, { 1, 1 }, { 2, 1 }, { 3, 2 }, { 4, 2 }, { 5, 3 }, { 8, 3 }, { 9, 4 },
+        { 16, 4 }, { 17, 5 }, { 70, 7 } };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.competitors);
         auto comp = matchplaytest::competition(c.competitors, CountingRandom(7), true);
-        EXPECT_EQ(comp->getRounds(), c.needed);
+        // The count the screens show before the draw is the bracket the draw builds.
+        EXPECT_EQ(comp->getBracketRounds(), c.built);
+        EXPECT_EQ(comp->getRoundsBuilt(), 0);
         comp->setTies();
+        EXPECT_EQ(comp->getRoundsBuilt(), c.built);
         EXPECT_EQ(comp->getBracketRounds(), c.built);
         EXPECT_EQ(comp->getTies()->size(), GolfMatchPlayCompetition::getTotalTies(c.built));
     }
@@ -114,10 +116,10 @@ TEST(GolfMatchPlayCompetition, RoundNamesDependOnTheBracket)
 {
     auto four = matchplaytest::competition(9, CountingRandom(3));
     four->setTies();
-    ASSERT_EQ(four->getBracketRounds(), 4);
+    ASSERT_EQ(four->getRoundsBuilt(), 4);
     auto three = matchplaytest::competition(5, CountingRandom(3));
     three->setTies();
-    ASSERT_EQ(three->getBracketRounds(), 3);
+    ASSERT_EQ(three->getRoundsBuilt(), 3);
 
     EXPECT_EQ(four->getRoundName(1), "Final");
     EXPECT_EQ(four->getRoundName(2), "Semi-Finals");
@@ -162,13 +164,12 @@ TEST(GolfMatchPlayCompetition, RoundsOutsideTheBracketAreEmpty)
 {
     auto two = matchplaytest::competition(2, CountingRandom(5));
     two->setTies();
-    ASSERT_EQ(two->getRounds(), 0);
+    ASSERT_EQ(two->getRoundsBuilt(), 1);
     for (const int round : { -3, 0, 2, 5 }) {
         SCOPED_TRACE(round);
         EXPECT_TRUE(two->getRound(round).empty());
         EXPECT_FALSE(two->tieInRound(round, two->getTies()->at(0)));
     }
-    EXPECT_TRUE(two->getRound(two->getRounds()).empty());
     EXPECT_EQ(two->getRound(1).size(), 1u);
     EXPECT_TRUE(GolfMatchPlayCompetition().getRound(1).empty());
 }
@@ -238,13 +239,13 @@ TEST(GolfMatchPlayCompetition, LabelOfALoopingBracketEnds)
     EXPECT_TRUE(label.endsWith("(Cy Fox or Di Orr))"));
 }
 
-TEST(GolfMatchPlayCompetition, NameIsRequired)
+TEST(GolfMatchPlayCompetition, NameIsRequiredUnderTheCompetitionsOwnTitle)
 {
     GolfMatchPlayCompetition c;
     EXPECT_TRUE(c.isValid());
     c.setName("");
     EXPECT_FALSE(c.isValid());
-    EXPECT_EQ(c.getError().getTitle(), "First name is not valid");
+    EXPECT_EQ(c.getError().getTitle(), "Competition name is not valid");
     EXPECT_EQ(c.getError().getMessage(), "Please enter a Competition name");
 }
 
@@ -284,7 +285,7 @@ TEST(GolfMatchPlayCompetition, AmendTakesTheEditedCopysErrorWhenItIsNotValid)
     auto edited = c->clone();
     edited->setName("");
     EXPECT_FALSE(c->amend(*edited, list));
-    EXPECT_EQ(c->getError().getTitle(), "First name is not valid");
+    EXPECT_EQ(c->getError().getTitle(), "Competition name is not valid");
     EXPECT_EQ(c->getName(), "New Competition");
 }
 
@@ -317,7 +318,7 @@ TEST(GolfMatchPlayCompetition, AmendTakesOverTheEditedValuesAndResorts)
     ASSERT_TRUE(alpha->amend(*edited, list));
     EXPECT_EQ(alpha->getTies(), edited->getTies());
     EXPECT_EQ(alpha->getCompetitors(), edited->getCompetitors());
-    EXPECT_EQ(alpha->getBracketRounds(), 3);
+    EXPECT_EQ(alpha->getRoundsBuilt(), 3);
     EXPECT_EQ(alpha->getCurrentRound(), 2);
     EXPECT_EQ(alpha->getWhenDrawn(), GolfMatchPlayCompetition::ONCEATSTART);
     EXPECT_TRUE(alpha->getAllowByeVBye());
@@ -339,7 +340,7 @@ TEST(GolfMatchPlayCompetition, CloneHasItsOwnDrawAndCompetitorList)
     c->getSponsor()->setName("Acme");
     const auto copy = c->clone();
 
-    EXPECT_EQ(copy->getBracketRounds(), 3);
+    EXPECT_EQ(copy->getRoundsBuilt(), 3);
     EXPECT_NE(copy->getTies(), c->getTies());
     ASSERT_EQ(copy->getTies()->size(), c->getTies()->size());
     EXPECT_EQ(copy->getTies()->capacity(), c->getTies()->capacity());
@@ -393,7 +394,7 @@ TEST(GolfMatchPlayCompetition, ResetCompetitionEmptiesTheBracketOnly)
 
     c->resetCompetition();
     EXPECT_TRUE(c->getTies()->isEmpty());
-    EXPECT_EQ(c->getBracketRounds(), 0);
+    EXPECT_EQ(c->getRoundsBuilt(), 0);
     EXPECT_EQ(c->getCurrentRound(), 0);
     EXPECT_EQ(c->getRoundDrawn(), 0);
     EXPECT_FALSE(c->getCompetitionStarted());
@@ -412,8 +413,8 @@ TEST(GolfMatchPlayCompetition, DiaryShowsStartAndFinish)
     EXPECT_EQ(c.getDiaryDates(), (QList<qint64> { 86400000, 2 * 86400000 }));
     EXPECT_EQ(c.getDiaryNames(), (QStringList { "Club Knockout - Starts", "Club Knockout - Finishes" }));
     EXPECT_EQ(c.getDiaryLinks(),
-        (QStringList { "matchplaycompetition.php?COMPNAME=Club Knockout",
-            "matchplaycompetition.php?COMPNAME=Club Knockout" }));
+        (QStringList { "matchplaycompetition.php?COMPNAME=Club%20Knockout",
+            "matchplaycompetition.php?COMPNAME=Club%20Knockout" }));
     EXPECT_EQ(c.getStartDateString(), platform::formatDate(86400000, "dd MMM yyyy"));
     EXPECT_EQ(c.getEndDateString(), platform::formatDate(2 * 86400000, "dd MMM yyyy"));
 }

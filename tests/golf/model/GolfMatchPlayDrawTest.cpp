@@ -27,7 +27,7 @@ bool isCompetitor(int side)
 
 GolfMatchPlayCompetition::TieList firstRound(const GolfMatchPlayCompetition &c)
 {
-    return c.getRound(c.getBracketRounds());
+    return c.getRound(c.getRoundsBuilt());
 }
 
 // How often each competitor stands in the first round.
@@ -84,7 +84,7 @@ TEST(GolfMatchPlayDraw, FiveCompetitorsLeaveThreeByesSettled)
         CountingRandom random(seed);
         auto c = matchplaytest::competition(5, random);
         EXPECT_TRUE(c->setTies());
-        ASSERT_EQ(c->getBracketRounds(), 3);
+        ASSERT_EQ(c->getRoundsBuilt(), 3);
         ASSERT_EQ(c->getTies()->size(), 7);
         EXPECT_TRUE(placedOnceEach(*c, 5));
 
@@ -139,7 +139,7 @@ TEST(GolfMatchPlayDraw, SmallFieldsGiveSmallBrackets)
         SCOPED_TRACE(k.competitors);
         auto c = matchplaytest::competition(k.competitors, CountingRandom(9));
         EXPECT_TRUE(c->setTies());
-        EXPECT_EQ(c->getBracketRounds(), k.rounds);
+        EXPECT_EQ(c->getRoundsBuilt(), k.rounds);
         EXPECT_EQ(c->getCompetitionComplete(), k.complete);
         EXPECT_TRUE(placedOnceEach(*c, k.competitors));
     }
@@ -282,7 +282,7 @@ TEST(GolfMatchPlayDraw, LongByeChainsAreSettledToTheFinal)
     // meets a bye in every round, more than five passes would settle.
     auto c = matchplaytest::competition(70, CountingRandom(8), true);
     c->setTies();
-    ASSERT_EQ(c->getBracketRounds(), 7);
+    ASSERT_EQ(c->getRoundsBuilt(), 7);
     c->setCompetitors(*matchplaytest::numberedPlayers(1));
     EXPECT_TRUE(c->doRandomDraw(7));
     const auto &final = *c->getTies()->at(0);
@@ -417,10 +417,10 @@ TEST(GolfMatchPlayDraw, EveryDrawPlacesEachCompetitorOnceAndCrownsOneChampion)
                     CountingRandom random(std::uint64_t(seed) * 1000 + std::uint64_t(n));
                     auto c = matchplaytest::competition(n, random, allow);
                     const bool drawn = c->setTies();
-                    const int rounds = c->getBracketRounds();
+                    const int rounds = c->getRoundsBuilt();
                     const int firstTies = GolfMatchPlayCompetition::getRoundTies(rounds);
 
-                    ASSERT_EQ(rounds, std::max(1, c->getRounds()));
+                    ASSERT_EQ(rounds, c->getBracketRounds());
                     ASSERT_EQ(c->getTies()->size(), GolfMatchPlayCompetition::getTotalTies(rounds));
                     ASSERT_EQ(random.calls(), 2 * n);
                     ASSERT_TRUE(placedOnceEach(*c, n));

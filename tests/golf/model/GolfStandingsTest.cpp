@@ -1,6 +1,10 @@
 #include "CompetitionFixtures.h"
 
+#include "golf/model/GolfCardList.h"
+#include "golf/model/GolfCompetitionList.h"
 #include "golf/model/GolfCompetitionPlayoff.h"
+#include "golf/model/GolfHandicapReset.h"
+#include "golf/model/GolfHandicapResetList.h"
 #include "golf/model/GolfPlayerResultList.h"
 
 #include <gtest/gtest.h>
@@ -267,6 +271,62 @@ TEST(GolfStandings, RoundCellsShowTheScoreOfThatRound)
     comp->setType(GolfCompetition::STABLEFORD);
     EXPECT_EQ(comp->getCompetitionResultTable(),
         (QList<QStringList> { { "1", "false", "Adams, Jo", "  -  38  37", "75" } }));
+}
+
+// A round's own table holds one card per row, read by the web tables from
+// the first round cell on.
+TEST(GolfStandings, RoundTableGivesTheRoundsScoreFirst)
+{
+    auto comp = competition(GolfCompetition::STROKE_PLAY, 3);
+    const auto adams = addPlayer(*comp, "Adams", "Jo");
+    const auto bell = addPlayer(*comp, "Bell", "Al");
+    addCard(*comp, adams, 2, fours({ { 1, 6 } }));
+    addCard(*comp, adams, 3, fours({ { 1, 3 } }));
+
+    EXPECT_EQ(comp->getRoundResultTable(2),
+        (QList<QStringList> { { "1", "false", "Adams, Jo", "  74  -  -", "74", "74", "0" },
+            { "2", "false", "Bell, Al", "  -  -  -", "0", "0", "0" } }));
+    comp->setType(GolfCompetition::STABLEFORD);
+    EXPECT_EQ(comp->getRoundResultTable(3).first(),
+        (QStringList { "1", "false", "Adams, Jo", "  37  -  -", "37" }));
+}
+
+// A lady off 32 receives two shots on SI 1 to 14 and one on the rest: sixes
+// everywhere give her 32 points and first place. Off 28 she would have 28
+// and come second to a man off 18 on 30.
+TEST(GolfStandings, LadyOffThirtyTwoScoresOffHerOwnHandicap)
+{
+    auto comp = competition(GolfCompetition::STABLEFORD, 1);
+    const auto lee = addPlayer(*comp, "Lee", "Ann");
+    lee->setSex(GolfPlayer::FEMALE);
+    lee->set3CardRule(false);
+    const auto moss = addPlayer(*comp, "Moss", "Tom");
+    moss->setInitialHandicap(18.0f);
+    moss->set3CardRule(false);
+    const auto ladyCard = addCard(*comp, lee, 1, every(6));
+    addCard(*comp, moss, 1,
+        fours({ { 1, 5 }, { 2, 5 }, { 3, 5 }, { 4, 5 }, { 5, 5 }, { 6, 5 }, { 7, 6 }, { 8, 6 }, { 9, 6 },
+            { 10, 6 }, { 11, 6 }, { 12, 6 }, { 13, 5 }, { 14, 5 }, { 15, 5 }, { 16, 5 }, { 17, 5 },
+            { 18, 5 } }));
+
+    golf::GolfCardList practiceCards;
+    golf::GolfHandicapResetList resets;
+    auto reset = std::make_shared<golf::GolfHandicapReset>();
+    reset->setPlayer(lee);
+    reset->setDate(startDate - day);
+    reset->setHandicapReset(32.0f);
+    resets.add(reset);
+    golf::GolfCompetitionList competitions;
+    competitions.add(comp);
+    comp->resetHandicaps(practiceCards, resets, competitions);
+
+    EXPECT_EQ(ladyCard->getHandicap(), 32);
+    EXPECT_EQ(ladyCard->getHoles()->getShotsReceived(), 32);
+    EXPECT_EQ(ladyCard->getHoles()->getStableford(), 32);
+    const auto results = comp->getResultsList();
+    EXPECT_EQ(places(*results), (std::vector<Place> { { "Lee", 1, false }, { "Moss", 2, false } }));
+    EXPECT_EQ(results->get(0)->getStablefordTotalScore(), 32);
+    EXPECT_EQ(results->get(1)->getStablefordTotalScore(), 30);
 }
 
 TEST(GolfStandings, TiedRowsAreMarkedInTheTableRows)

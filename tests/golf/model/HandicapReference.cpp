@@ -148,9 +148,9 @@ HandicapReference::Figures HandicapReference::getHandicapStats(qint64 date) cons
             if (*itemCard == currentlyAmending)
                 continue;
             const golf::GolfCardPtr copy = (*itemCard)->clone();
-            // Mended: the holes take playing handicaps -10 to 28 only; outside
+            // Mended: the holes take playing handicaps -10 to 36 only; outside
             // them the copy would keep whatever the stored card last held.
-            copy->setHandicap(std::clamp(wholeNumber(h), -10, 28));
+            copy->setHandicap(std::clamp(wholeNumber(h), -10, 36));
             if (!(date > *copy->getApplyHandicapDate()))
                 continue;
             if (threeCard) {

@@ -198,7 +198,7 @@ TEST(StoredListForm, CompetitionsShareTheSocietysPlayersAndKeepPlayoffTableAndBr
     EXPECT_EQ(knockout->getCompetitors()->getStorage(), players->getStorage());
     EXPECT_TRUE(knockout->getCompetitionDrawn());
     EXPECT_FALSE(knockout->getCompetitionComplete());
-    EXPECT_EQ(knockout->getBracketRounds(), 2);
+    EXPECT_EQ(knockout->getRoundsBuilt(), 2);
     EXPECT_EQ(knockout->getRoundDrawn(), 2);
     EXPECT_EQ(knockout->getWhenDrawn(), GolfMatchPlayCompetition::ONCEATSTART);
     EXPECT_EQ(knockout->getStartDate(), 1272000000000LL);

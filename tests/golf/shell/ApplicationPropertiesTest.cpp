@@ -1,5 +1,6 @@
 #include "ShellTestSupport.h"
 
+#include "golf/model/Address.h"
 #include "golf/shell/ApplicationProperties.h"
 #include "golf/shell/ApplicationPropertiesLocal.h"
 
@@ -147,6 +148,19 @@ TEST(ApplicationPropertiesLocal, TheCountryKeepsTheCurrentLanguage)
     EXPECT_EQ(QLocale().territory(), QLocale::Switzerland);
     ApplicationPropertiesLocal::setDefaultLocaleCountry(QStringLiteral("AT"));
     EXPECT_EQ(QLocale().name(), QStringLiteral("de_AT"));
+}
+
+// With English there is no French locale of Qt's; the country stands all
+// the same, and a later choice starts again from English.
+TEST(ApplicationPropertiesLocal, TheChosenCountryStandsWithoutALocaleOfTheLanguage)
+{
+    const LocaleGuard locale(QLocale(QLocale::English, QLocale::UnitedStates));
+    ApplicationPropertiesLocal::setDefaultLocaleCountry(QStringLiteral("fr"));
+    EXPECT_EQ(QLocale().name(), QStringLiteral("fr_FR"));
+    EXPECT_EQ(golf::Address().getCountryID(), QStringLiteral("FR"));
+    ApplicationPropertiesLocal::setDefaultLocaleCountry(QStringLiteral("ie"));
+    EXPECT_EQ(QLocale().name(), QStringLiteral("en_IE"));
+    EXPECT_EQ(golf::Address().getCountryID(), QStringLiteral("IE"));
 }
 
 TEST(ApplicationPropertiesLocal, ADamagedOrForeignFileGivesTheDefaults)

@@ -98,6 +98,19 @@ TEST(DataFileJdk, OurSaveOfAJdkSocietyIsTheJdksFileAndGraph)
     EXPECT_EQ(ours->written, readFile(out));
 }
 
+TEST(DataFileJdk, AnOlderSocietyIsUpgradedAlsoInAFileObjectLoadedBefore)
+{
+    const shelltest::Installation install;
+    GolfFile file;
+    ASSERT_TRUE(file.load(writeSociety(install, QStringLiteral("small"))));
+    ASSERT_TRUE(file.load(writeSociety(install, QStringLiteral("upgrade"))))
+        << file.getLastError().toStdString();
+    EXPECT_FALSE(file.getCourseList()->get(1)->getWebsite().isNull());
+    EXPECT_NE(file.getCompetitionList()->get(1)->getTrophyPicture(), nullptr);
+    EXPECT_EQ(colours(file).value(QStringLiteral("Ashby/Cyan Tees")), 8);
+    EXPECT_EQ(file.getVersion(), GolfFile::V01_01_011);
+}
+
 TEST(DataFileJdk, AnOlderSocietyComesBackUpgraded)
 {
     const shelltest::Installation install;

@@ -134,9 +134,9 @@ TEST(GolfCalendar, EventsComeInDateOrderWithTheirNamesLinksAndRecords)
     const Case cases[] = {
         { at(june, 10), "Knockout - Starts", "matchplaycompetition.php?COMPNAME=Knockout", knockout },
         { at(june.addDays(4), 14, 30), "Practice Card - Ann Archer", "", card },
-        { at(june.addDays(9), 9), "Spring Cup - R1", "competitionround.php?COMPNAME=Spring Cup&ROUND=1",
+        { at(june.addDays(9), 9), "Spring Cup - R1", "competitionround.php?COMPNAME=Spring%20Cup&ROUND=1",
             cup },
-        { at(june.addDays(16), 9), "Spring Cup - R2", "competitionround.php?COMPNAME=Spring Cup&ROUND=2",
+        { at(june.addDays(16), 9), "Spring Cup - R2", "competitionround.php?COMPNAME=Spring%20Cup&ROUND=2",
             cup },
         { at(june.addDays(29), 18), "Knockout - Finishes", "matchplaycompetition.php?COMPNAME=Knockout",
             knockout },

@@ -22,6 +22,7 @@
 #include <csignal>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using golf::GolfFile;
 using shelltest::readFile;
@@ -219,6 +220,53 @@ TEST(GolfFile, APasswordThatCannotBeSealedStopsTheSave)
     EXPECT_FALSE(file->save(path));
     EXPECT_TRUE(file->hasChanged());
     EXPECT_EQ(readFile(path), before);
+}
+
+TEST(GolfFile, ADamagedKeyFileStopsTheSaveWithAMessageNamingIt)
+{
+    const shelltest::Installation install;
+    const QString path = install.path(QStringLiteral("Archers.glf"));
+    const auto file = smallSociety(QStringLiteral("Untitled1"));
+    file->getProperties()->setPassword(QStringLiteral("web-secret"));
+    ASSERT_TRUE(file->save(path));
+    const QByteArray before = readFile(path);
+    const QString key = platform::SecretSeal::keyFile();
+    ASSERT_TRUE(writeFile(key, "short"));
+
+    file->setChanged(true);
+    EXPECT_FALSE(file->save(path));
+    EXPECT_TRUE(file->getLastError().contains(key)) << file->getLastError().toStdString();
+    EXPECT_TRUE(file->getLastError().contains(QStringLiteral("Move it aside")));
+    EXPECT_EQ(readFile(path), before);
+    EXPECT_FALSE(readFile(path).contains("web-secret"));
+    EXPECT_EQ(readFile(key), QByteArray("short"));
+}
+
+TEST(GolfFile, AnExposedKeyFileIsReportedWhenTheFileIsOpened)
+{
+    const shelltest::Installation install;
+    const QString path = install.path(QStringLiteral("Archers.glf"));
+    const auto file = smallSociety(QStringLiteral("Untitled1"));
+    file->getProperties()->setPassword(QStringLiteral("web-secret"));
+    ASSERT_TRUE(file->save(path));
+    const QByteArray key = QFile::encodeName(platform::SecretSeal::keyFile());
+    ASSERT_EQ(::chmod(key.constData(), 0644), 0);
+
+    GolfFile again;
+    ASSERT_TRUE(again.load(path));
+    const auto &properties = *again.getProperties();
+    EXPECT_EQ(properties.getPasswordState(), golf::GolfFileProperties::PasswordState::Unreadable);
+    EXPECT_TRUE(properties.getPassword().isEmpty());
+    EXPECT_TRUE(properties.getPasswordProblem().contains(QStringLiteral("may be known")))
+        << properties.getPasswordProblem().toStdString();
+    // The stored password survives a save, still sealed.
+    ASSERT_TRUE(again.save(path));
+    EXPECT_FALSE(readFile(path).contains("web-secret"));
+    ASSERT_EQ(::chmod(key.constData(), 0600), 0);
+    GolfFile mended;
+    ASSERT_TRUE(mended.load(path));
+    EXPECT_EQ(mended.getProperties()->getPassword(), QStringLiteral("web-secret"));
+    EXPECT_TRUE(mended.getProperties()->getPasswordProblem().isEmpty());
 }
 
 TEST(GolfFile, TheWebAccountPasswordIsSealedInTheFileAndReadsBack)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/DefaultLocale.h"
+
 #include <QByteArray>
 #include <QLocale>
 #include <QString>
@@ -46,12 +48,21 @@ std::optional<JdkReading> readWithJdk(const QByteArray &stream);
 // (with a test failure) when it fails.
 std::optional<QByteArray> runJava(const QString &mainClass, const QStringList &arguments);
 
-// Sets the default locale for one test and restores the one before.
+// Sets the default locale for one test and restores the one before, with
+// no chosen country.
 class LocaleGuard
 {
 public:
-    explicit LocaleGuard(const QLocale &start) { QLocale::setDefault(start); }
-    ~LocaleGuard() { QLocale::setDefault(saved); }
+    explicit LocaleGuard(const QLocale &start)
+    {
+        platform::DefaultLocale::clearCountry();
+        QLocale::setDefault(start);
+    }
+    ~LocaleGuard()
+    {
+        platform::DefaultLocale::clearCountry();
+        QLocale::setDefault(saved);
+    }
 
 private:
     QLocale saved;

@@ -1,0 +1,101 @@
+#include "platform/DefaultLocale.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+
+namespace platform {
+
+namespace {
+
+QMutex choiceLock;
+QString &chosenCode()
+{
+    static QString code;
+    return code;
+}
+// The language of the default locale before the first choice (the
+// system's), so that a later choice does not start from the language a
+// fallback brought in.
+QLocale::Language &startLanguage()
+{
+    static QLocale::Language language = QLocale::C;
+    return language;
+}
+
+bool hasPair(const QLocale &locale, QLocale::Language language, QLocale::Territory country)
+{
+    return locale.language() == language && locale.territory() == country;
+}
+
+// The language Qt's locale data leaves out for these countries: asked for
+// a country alone, it answers with the first of the country's locales
+// (Cornish for the United Kingdom, Cherokee for the United States).
+QLocale::Language ownLanguage(QLocale::Territory country)
+{
+    switch (country) {
+    case QLocale::UnitedKingdom:
+    case QLocale::UnitedStates:
+    case QLocale::Nigeria:
+    case QLocale::SouthAfrica:
+        return QLocale::English;
+    default:
+        return QLocale::AnyLanguage;
+    }
+}
+
+} // namespace
+
+QLocale DefaultLocale::forCountry(QLocale::Language systemLanguage, QLocale::Territory country)
+{
+    if (systemLanguage != QLocale::C && systemLanguage != QLocale::AnyLanguage) {
+        const QLocale system(systemLanguage, country);
+        if (hasPair(system, systemLanguage, country))
+            return system;
+    }
+    const QLocale own(ownLanguage(country), QLocale::AnyScript, country);
+    if (own.territory() == country && own.language() != QLocale::C)
+        return own;
+    return QLocale(systemLanguage);
+}
+
+bool DefaultLocale::setCountry(const QString &code)
+{
+    const QString upper = code.trimmed().toUpper();
+    const QLocale::Territory country = QLocale::codeToTerritory(upper);
+    if (upper.size() != 2 || country == QLocale::AnyTerritory)
+        return false;
+    const QMutexLocker locker(&choiceLock);
+    if (chosenCode().isEmpty())
+        startLanguage() = QLocale().language();
+    QLocale::setDefault(forCountry(startLanguage(), country));
+    chosenCode() = upper;
+    return true;
+}
+
+QString DefaultLocale::countryCode()
+{
+    {
+        const QMutexLocker locker(&choiceLock);
+        if (!chosenCode().isEmpty())
+            return chosenCode();
+    }
+    return QLocale::territoryToCode(QLocale().territory());
+}
+
+QLocale::Language DefaultLocale::userLanguage()
+{
+    {
+        const QMutexLocker locker(&choiceLock);
+        if (!chosenCode().isEmpty())
+            return startLanguage();
+    }
+    return QLocale().language();
+}
+
+void DefaultLocale::clearCountry()
+{
+    const QMutexLocker locker(&choiceLock);
+    chosenCode().clear();
+}
+
+} // namespace platform
