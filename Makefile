@@ -3,10 +3,7 @@
 #            for 60 s (clang, own folder).
 # make run:  install what is missing, build (which stages the installation
 #            folder in $(BUILD)/stage), start the program from it.
-# make run: build
-	cd $(BUILD)/stage && ./fairvale
-
-bench: build and run the benchmarks.
+# make bench: build and run the benchmarks.
 
 JOBS    := $(shell nproc)
 BUILD   ?= build
