@@ -1,7 +1,8 @@
 # make test: install what is missing, check the house format, build with
 #            sanitizers, run every test, then fuzz the object-stream reader
 #            and the data-file load for 30 s each (clang, own folder).
-# make run:  install what is missing, build, start the program.
+# make run:  install what is missing, build (which stages the installation
+#            folder in $(BUILD)/stage), start the program from it.
 # make bench: build and run the benchmarks.
 
 JOBS    := $(shell nproc)
@@ -25,6 +26,9 @@ test: deps
 	cd $(TESTBLD) && ctest --output-on-failure -j $(JOBS)
 	cmake -S . -B $(FUZZBLD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFAIRVALE_SANITIZE=ON -DFAIRVALE_BENCH=OFF -DFAIRVALE_FUZZ=ON
 	cmake --build $(FUZZBLD) -j $(JOBS) --target fuzz
+
+run: build
+	cd $(BUILD)/stage && ./fairvale
 
 bench: build
 	cmake --build $(BUILD) --target benchmarks

@@ -1,5 +1,6 @@
 #include "golf/shell/CourseDatabase.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -38,11 +39,15 @@ bool CourseDatabase::open()
 {
     const platform::HostAndPort server = platform::HostAndPort::parse(
         settings.courseDatabaseHost(), platform::InstallationSettings::DefaultMySqlPort);
-    if (server.host.isEmpty())
+    if (server.host.isEmpty()) {
+        errorText = QStringLiteral("the course database's host is not usable");
         return false;
+    }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), connectionName);
-    if (!db.isValid())
+    if (!db.isValid()) {
+        errorText = QStringLiteral("no MySQL driver");
         return false;
+    }
     db.setHostName(server.host);
     db.setPort(server.port);
     db.setDatabaseName(settings.courseDatabaseName());
@@ -53,7 +58,10 @@ bool CourseDatabase::open()
                              .arg(settings.connectTimeoutSeconds())
                              .arg(settings.readTimeoutSeconds())
                              .arg(settings.writeTimeoutSeconds()));
-    return db.open();
+    if (db.open())
+        return true;
+    errorText = db.lastError().text();
+    return false;
 }
 
 QSqlDatabase CourseDatabase::database() const
@@ -64,14 +72,21 @@ QSqlDatabase CourseDatabase::database() const
 bool CourseDatabase::insertUpload(int type, const QByteArray &stream)
 {
     QSqlDatabase db = database();
-    if (!db.isOpen())
+    if (!db.isOpen()) {
+        errorText = QStringLiteral("not connected");
         return false;
+    }
     QSqlQuery insert(db);
-    if (!insert.prepare(QStringLiteral("INSERT INTO UPLOADS VALUES (?, ?)")))
+    if (!insert.prepare(QStringLiteral("INSERT INTO UPLOADS VALUES (?, ?)"))) {
+        errorText = insert.lastError().text();
         return false;
+    }
     insert.addBindValue(QString::number(type));
     insert.addBindValue(stream);
-    return insert.exec();
+    if (insert.exec())
+        return true;
+    errorText = insert.lastError().text();
+    return false;
 }
 
 } // namespace golf

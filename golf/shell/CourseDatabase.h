@@ -31,9 +31,13 @@ public:
     // ("0" a course, "1" a course card) and its object stream.
     bool insertUpload(int type, const QByteArray &stream);
 
+    // Why the last open or insert failed.
+    const QString &lastError() const { return errorText; }
+
 private:
     platform::InstallationSettings settings;
     QString connectionName;
+    QString errorText;
 };
 
 } // namespace golf

@@ -9,6 +9,7 @@
 #include "golf/model/GolfSponsor.h"
 #include "golf/shell/ApplicationPropertiesLocal.h"
 #include "golf/shell/CourseDatabase.h"
+#include "golf/shell/CourseUpload.h"
 #include "golf/shell/DataFileClasses.h"
 #include "golf/shell/StoredFile.h"
 #include "platform/InstallationSettings.h"
@@ -112,16 +113,10 @@ bool GolfFile::uploadItem(Uploadable &item)
 
 void GolfFile::uploadChanges(const ApplicationPropertiesLocal &local)
 {
-    if (!local.mayUseCourseDatabase())
-        return;
-    for (const GolfCourseCardPtr &card : recordsOf(CourseCardList)) {
-        if (card && !card->hasBeenUploaded())
-            uploadItem(*card);
-    }
-    for (const GolfCoursePtr &course : recordsOf(CourseList)) {
-        if (course && !course->hasBeenUploaded())
-            uploadItem(*course);
-    }
+    CourseUpload upload = CourseUpload::pending(*this, local);
+    upload.offer(platform::InstallationSettings::load());
+    upload.markOffered();
+    lastUploadError = upload.getError();
 }
 
 bool GolfFile::save(const QString &path, const ApplicationPropertiesLocal &local)
@@ -136,14 +131,16 @@ bool GolfFile::save(const QString &path, const ApplicationPropertiesLocal &local
 
 bool GolfFile::save(const QString &path)
 {
+    QString target;
     try {
-        FileName = glfFileName(path);
+        target = glfFileName(path);
     } catch (const std::exception &e) {
         lastError = failureText(e);
         return false;
     }
-    if (!write(FileName))
+    if (!write(target))
         return false;
+    FileName = target;
     changed = false;
     return true;
 }

@@ -53,14 +53,19 @@ public:
     // the item is offered again at the next save.
     bool uploadItem(Uploadable &item);
     // When the computer is connected and the terms were accepted: offers
-    // every course card, then every course, not yet uploaded, in list order.
+    // every course card, then every course, not yet uploaded, in list order,
+    // over one connection, stopping at the first failure (the rest are
+    // offered at the next save).
     void uploadChanges(const ApplicationPropertiesLocal &local);
+    // Why the last offer stopped early, for the log; empty when it did not.
+    const QString &getLastUploadError() const { return lastUploadError; }
 
     void setChanged(bool value) { changed = value; }
 
     // Offers new courses (whatever the outcome), puts the name right, writes
-    // the eight objects to a new file and moves it into place. False when
-    // anything fails: the previous file stays as it was and changed stays.
+    // the eight objects to a new file and moves it into place, and only then
+    // takes the new name. False when anything fails: the previous file stays
+    // as it was, and so do the name and the changed flag.
     bool save(const QString &path, const ApplicationPropertiesLocal &local);
     // The same without offering anything.
     bool save(const QString &path);
@@ -134,6 +139,7 @@ private:
     // the next save sizes its tables by it.
     qint64 streamHandles = 0;
     QString lastError;
+    QString lastUploadError;
 };
 
 using GolfFilePtr = std::shared_ptr<GolfFile>;

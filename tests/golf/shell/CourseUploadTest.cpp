@@ -55,6 +55,15 @@ public:
         return found;
     }
 
+    // Connections the server has accepted or refused since it started.
+    qint64 connections()
+    {
+        QSqlQuery query(database.database());
+        EXPECT_TRUE(query.exec(QStringLiteral("SHOW GLOBAL STATUS LIKE 'Connections'")));
+        EXPECT_TRUE(query.next());
+        return query.value(1).toLongLong();
+    }
+
     void clear()
     {
         QSqlQuery query(database.database());
@@ -124,9 +133,13 @@ TEST_F(CourseUpload, CourseCardsAreOfferedBeforeCoursesEachOnce)
     file->getCourseCardList()->get(1)->setUploaded(true);
     const auto settings = local(true, ApplicationPropertiesLocal::USEDATABASE);
     const QString path = install.path(QStringLiteral("Archers.glf"));
+    const qint64 connectionsBefore = checker.connections();
     ASSERT_TRUE(file->save(path, settings));
+    // All four offers go over one connection.
+    EXPECT_EQ(checker.connections() - connectionsBefore, 1);
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_EQ(flags(*file), std::vector<bool>(5, true));
+    EXPECT_TRUE(file->getLastUploadError().isEmpty());
 
     const std::vector<Row> rows = checker.rows();
     ASSERT_EQ(rows.size(), 4u);
@@ -184,7 +197,11 @@ TEST_F(CourseUpload, ARefusedLoginLeavesTheFlagsClearAndTheSaveSucceeds)
     file->setChanged(true);
     const auto settings = local(true, ApplicationPropertiesLocal::USEDATABASE);
     const QString path = install.path(QStringLiteral("Archers.glf"));
+    const qint64 connectionsBefore = checker.connections();
     ASSERT_TRUE(file->save(path, settings));
+    // One refused login ends the offer; the reason is kept for the log.
+    EXPECT_EQ(checker.connections() - connectionsBefore, 1);
+    EXPECT_FALSE(file->getLastUploadError().isEmpty());
     EXPECT_FALSE(file->hasChanged());
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_EQ(flags(*file), std::vector<bool>(5, false));

@@ -203,6 +203,8 @@ TEST(GolfFile, AFailedSaveKeepsTheOldFileAndTheChangedFlag)
     EXPECT_FALSE(file->save(install.path(QStringLiteral("no such folder/Archers.glf"))));
     EXPECT_TRUE(file->hasChanged());
     EXPECT_FALSE(file->getLastError().isEmpty());
+    // The file still goes by the name it was last saved under.
+    EXPECT_EQ(file->getFileName(), path);
 }
 
 TEST(GolfFile, APasswordThatCannotBeSealedStopsTheSave)

@@ -1,0 +1,14 @@
+// The main program: the main window on the user's display.
+
+#include "app/GolfApplication.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Fairvale"));
+    golf::GolfApplication::setNativeLook();
+    golf::GolfApplication start;
+    return QApplication::exec();
+}

@@ -1,0 +1,121 @@
+#include "golf/shell/CourseUpload.h"
+
+#include "golf/model/GolfCourse.h"
+#include "golf/model/GolfCourseCard.h"
+#include "golf/shell/ApplicationPropertiesLocal.h"
+#include "golf/shell/CourseDatabase.h"
+#include "golf/shell/DataFileClasses.h"
+#include "golf/shell/GolfFile.h"
+#include "platform/InstallationSettings.h"
+#include "platform/objstream/ObjectWriter.h"
+
+#include <exception>
+
+namespace golf {
+
+namespace {
+
+template <class List> auto recordsOf(const std::shared_ptr<List> &list)
+{
+    using Records = std::vector<typename List::RecordPtr>;
+    if (!list || !list->getStorage())
+        return Records();
+    return list->getStorage()->items();
+}
+
+// The database of the installation settings, opened once for the offer.
+class DatabaseSink : public CourseUploadSink
+{
+public:
+    explicit DatabaseSink(const platform::InstallationSettings &settings)
+        : database(settings)
+    {
+    }
+
+    bool open(QString *error) override
+    {
+        if (database.open())
+            return true;
+        *error = QStringLiteral("no connection to the course database: %1").arg(lastError());
+        return false;
+    }
+
+    bool insert(int type, const QByteArray &stream, QString *error) override
+    {
+        if (database.insertUpload(type, stream))
+            return true;
+        *error = QStringLiteral("the course database refused an offered record: %1").arg(lastError());
+        return false;
+    }
+
+private:
+    QString lastError() const
+    {
+        const QString text = database.lastError();
+        return text.isEmpty() ? QStringLiteral("no reason given") : text;
+    }
+
+    CourseDatabase database;
+};
+
+} // namespace
+
+CourseUpload CourseUpload::pending(const GolfFile &file, const ApplicationPropertiesLocal &local)
+{
+    CourseUpload upload;
+    if (!local.mayUseCourseDatabase())
+        return upload;
+    const auto add = [&upload](const std::shared_ptr<Uploadable> &record, bool isItsKind) {
+        if (!record || record->hasBeenUploaded() || !isItsKind)
+            return;
+        const std::shared_ptr<platform::objstream::Storable> object = record->getObject();
+        if (!object)
+            return;
+        try {
+            platform::objstream::ObjectWriter writer(dataFileClasses());
+            writer.writeObject(object.get());
+            upload.items.push_back({ record, record->getType(), writer.bytes() });
+        } catch (const std::exception &) {
+            // A record that cannot be written is not offered; the file's
+            // own save reports what is wrong with it.
+        }
+    };
+    for (const GolfCourseCardPtr &card : recordsOf(file.getCourseCardList())) {
+        if (card)
+            add(card, card->getType() == Uploadable::COURSECARD);
+    }
+    for (const GolfCoursePtr &course : recordsOf(file.getCourseList())) {
+        if (course)
+            add(course, course->getType() == Uploadable::COURSE);
+    }
+    return upload;
+}
+
+void CourseUpload::offer(const platform::InstallationSettings &settings)
+{
+    if (items.empty())
+        return;
+    DatabaseSink sink(settings);
+    offer(sink);
+}
+
+void CourseUpload::offer(CourseUploadSink &sink)
+{
+    offered = 0;
+    error.clear();
+    if (items.empty() || !sink.open(&error))
+        return;
+    for (const Item &item : items) {
+        if (!sink.insert(item.type, item.stream, &error))
+            return;
+        ++offered;
+    }
+}
+
+void CourseUpload::markOffered()
+{
+    for (int i = 0; i < offered && i < int(items.size()); ++i)
+        items[std::size_t(i)].record->setUploaded(true);
+}
+
+} // namespace golf

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "golf/ui/dialogs/StandardDialog.h"
+
+namespace golf {
+
+class StandardButton;
+class StandardInternetProperties;
+
+// "Options": the Internet options, written back on "OK".
+class ApplicationPropertiesAmend : public StandardDialog
+{
+    Q_OBJECT
+
+public:
+    ApplicationPropertiesAmend(QWidget *frame, int x, int y);
+
+    StandardInternetProperties *getInternetProperties() const { return properties; }
+    StandardButton *getOkButton() const { return amend; }
+    StandardButton *getCancelButton() const { return cancel; }
+
+public slots:
+    void amend_actionPerformed();
+    void cancel_actionPerformed();
+
+private:
+    StandardInternetProperties *properties;
+    StandardButton *amend;
+    StandardButton *cancel;
+};
+
+} // namespace golf

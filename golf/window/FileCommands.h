@@ -1,0 +1,101 @@
+#pragma once
+
+#include "golf/shell/GolfFile.h"
+#include "golf/window/GolfFileFilter.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace golf {
+
+// The answers of the save prompt for a changed file, by their codes.
+enum class SaveAnswer { SaveFile = 0, SaveFileAs = 1, DontSave = 2 };
+
+// What the file commands need of the screen: file choosers, the message
+// box, and the save itself (which may offer new courses to the course
+// database first, away from the user-interface thread).
+class FileCommandsUi
+{
+public:
+    virtual ~FileCommandsUi() = default;
+
+    // The chosen path; none when the chooser is cancelled. `filter` none
+    // lists all files.
+    virtual std::optional<QString> chooseFileToOpen(const GolfFileFilter &filter) = 0;
+    virtual std::optional<QString> chooseFileToSave(const GolfFileFilter *filter) = 0;
+    // The message box with one button.
+    virtual void showMessage(const QString &title, const QString &text) = 0;
+    // The save prompt.
+    virtual SaveAnswer askToSave(const QString &title, const QString &text) = 0;
+    // Whether an existing file may be replaced.
+    virtual bool confirmReplace(const QString &path) = 0;
+    // Saves the file under `path`; false when it could not be written.
+    virtual bool saveFile(GolfFile &file, const QString &path) = 0;
+};
+
+// The main window's open files and its file commands: New, Open, Save,
+// Save As, Close, Exit and the Window menu. Each command says which
+// follow-ups the window runs.
+class FileCommands
+{
+public:
+    enum class Refresh {
+        // Nothing changed on screen.
+        Nothing,
+        // setMenus and setMainStats: what is open or current changed.
+        MenusAndMainStats,
+        // refreshTree: the current file got a new name.
+        Tree,
+    };
+
+    explicit FileCommands(FileCommandsUi &ui);
+
+    // Untitled1.glf, Untitled2.glf ... for each New of the run.
+    Refresh fileNew();
+    Refresh fileOpen();
+    Refresh save();
+    Refresh saveAs();
+    // Asks about the current file when it has changed, then closes it. A
+    // save that fails keeps it open and current.
+    Refresh close();
+    // Closes every file the same way, current first; true when all are
+    // closed and the program may end.
+    bool exit(Refresh *refresh = nullptr);
+    // The Window menu's item with this text.
+    Refresh choose(const QString &fileName);
+
+    const std::vector<GolfFilePtr> &getFileList() const { return FileList; }
+    const GolfFilePtr &getCurrentFile() const { return currentFile; }
+    int getSessionUntitledNo() const { return sessionUntitledNo; }
+
+    // The filters of the choosers.
+    static GolfFileFilter fairvaleFilter();
+    static GolfFileFilter promptSaveAsFilter();
+    // The path a save under a chosen path writes: the chosen path and
+    // ".glf", put right by the data file's name rule.
+    static QString savedPath(const QString &chosen);
+
+    // The message box texts.
+    static QString promptText(const GolfFile &file);
+
+private:
+    enum class Outcome { Saved, NotSaved, Failed };
+
+    // Asks for a path until the user picks one that may be written or
+    // cancels; the path that will be written.
+    std::optional<QString> chooseTarget(const GolfFile &file, const GolfFileFilter *filter);
+    bool isOtherOpenFile(const GolfFile &file, const QString &path) const;
+    Outcome saveAt(GolfFile &file, const QString &path);
+    // The save prompt and its answer; Failed keeps the file open.
+    Outcome prompt(GolfFile &file);
+    void closeCurrent();
+
+    FileCommandsUi &ui;
+    std::vector<GolfFilePtr> FileList;
+    GolfFilePtr currentFile;
+    int sessionUntitledNo = 1;
+};
+
+} // namespace golf

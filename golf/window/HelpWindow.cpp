@@ -1,0 +1,106 @@
+#include "golf/window/HelpWindow.h"
+
+#include <QHelpContentModel>
+#include <QHelpContentWidget>
+#include <QHelpEngine>
+#include <QHelpIndexWidget>
+#include <QHelpLink>
+#include <QHelpSearchEngine>
+#include <QHelpSearchQueryWidget>
+#include <QHelpSearchResultWidget>
+#include <QLineEdit>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace golf {
+
+HelpBrowser::HelpBrowser(QHelpEngine &helpEngine, QWidget *parent)
+    : QTextBrowser(parent)
+    , engine(helpEngine)
+{
+}
+
+QVariant HelpBrowser::loadResource(int type, const QUrl &name)
+{
+    if (name.scheme() == QLatin1String("qthelp"))
+        return engine.fileData(name);
+    return QTextBrowser::loadResource(type, name);
+}
+
+HelpWindow::HelpWindow(QHelpEngine &helpEngine, QWidget *parent)
+    : QMainWindow(parent)
+    , engine(helpEngine)
+    , browser(new HelpBrowser(helpEngine, this))
+    , tabs(new QTabWidget(this))
+    , indexFilter(new QLineEdit(this))
+{
+    setWindowTitle(QStringLiteral("Fairvale Help"));
+    setWindowFlag(Qt::Window);
+    resize(900, 640);
+
+    auto *index = new QWidget(tabs);
+    auto *indexLayout = new QVBoxLayout(index);
+    indexFilter->setPlaceholderText(QStringLiteral("Look for"));
+    indexLayout->addWidget(indexFilter);
+    indexLayout->addWidget(engine.indexWidget());
+
+    auto *searchPage = new QWidget(tabs);
+    auto *searchLayout = new QVBoxLayout(searchPage);
+    searchLayout->addWidget(engine.searchEngine()->queryWidget());
+    searchLayout->addWidget(engine.searchEngine()->resultWidget());
+
+    tabs->addTab(engine.contentWidget(), QStringLiteral("Contents"));
+    tabs->addTab(index, QStringLiteral("Index"));
+    tabs->addTab(searchPage, QStringLiteral("Search"));
+
+    auto *splitter = new QSplitter(this);
+    splitter->addWidget(tabs);
+    splitter->addWidget(browser);
+    splitter->setStretchFactor(1, 3);
+    splitter->setSizes({ 260, 640 });
+    setCentralWidget(splitter);
+
+    const auto show = [this](const QUrl &url) { browser->setSource(url); };
+    connect(engine.contentWidget(), &QHelpContentWidget::linkActivated, this, show);
+    connect(engine.indexWidget(), &QHelpIndexWidget::documentActivated, this,
+        [this](const QHelpLink &document) { browser->setSource(document.url); });
+    connect(engine.indexWidget(), &QHelpIndexWidget::documentsActivated, this,
+        [this](const QList<QHelpLink> &documents) {
+            if (!documents.isEmpty())
+                browser->setSource(documents.first().url);
+        });
+    connect(indexFilter, &QLineEdit::textChanged, engine.indexWidget(),
+        [this](const QString &text) { engine.indexWidget()->filterIndices(text); });
+    connect(engine.searchEngine()->queryWidget(), &QHelpSearchQueryWidget::search, this, &HelpWindow::search);
+    connect(engine.searchEngine()->resultWidget(), &QHelpSearchResultWidget::requestShowLink, this, show);
+
+    connect(engine.contentModel(), &QHelpContentModel::contentsCreated, this,
+        [this] { engine.contentWidget()->expandToDepth(0); });
+    engine.contentWidget()->expandToDepth(0);
+    engine.searchEngine()->scheduleIndexDocumentation();
+}
+
+void HelpWindow::search()
+{
+    engine.searchEngine()->search(engine.searchEngine()->queryWidget()->searchInput());
+}
+
+void HelpWindow::showTopic(const QString &helpID)
+{
+    QList<QHelpLink> links = engine.documentsForIdentifier(helpID);
+    if (links.isEmpty())
+        links = engine.documentsForIdentifier(QStringLiteral("WhatIsQZ"));
+    if (!links.isEmpty()) {
+        browser->setSource(links.first().url);
+        engine.contentWidget()->selectionModel()->clearSelection();
+        const QModelIndex inContents = engine.contentWidget()->indexOf(links.first().url);
+        if (inContents.isValid())
+            engine.contentWidget()->setCurrentIndex(inContents);
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+} // namespace golf

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "golf/ui/dialogs/StandardDialog.h"
+
+namespace golf {
+
+class StandardButton;
+class StandardComboBox;
+
+// "Application Preferences": the user's country, which sets the default
+// locale for dates and numbers.
+class LocationAmend : public StandardDialog
+{
+    Q_OBJECT
+
+public:
+    LocationAmend(QWidget *frame, int x, int y);
+
+    StandardComboBox *getCountryBox() const { return country; }
+    StandardButton *getOkButton() const { return okButton; }
+
+public slots:
+    void okButton_actionPerformed();
+
+private:
+    StandardComboBox *country;
+    StandardButton *okButton;
+};
+
+} // namespace golf

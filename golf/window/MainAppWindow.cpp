@@ -1,0 +1,480 @@
+#include "golf/window/MainAppWindow.h"
+
+#include "golf/model/ErrorMessage.h"
+#include "golf/shell/ApplicationProperties.h"
+#include "golf/shell/CourseUpload.h"
+#include "golf/ui/dialogs/ErrorBox.h"
+#include "golf/ui/skin/StandardApplicationSkin.h"
+#include "golf/ui/widgets/StandardLabel.h"
+#include "golf/window/About.h"
+#include "golf/window/ApplicationPropertiesAmend.h"
+#include "golf/window/DatabaseEULA.h"
+#include "golf/window/FairvaleHelp.h"
+#include "golf/window/LocationAmend.h"
+#include "golf/window/MainWindowLayout.h"
+#include "golf/window/StandardMenu.h"
+#include "golf/window/StandardMenuItem.h"
+#include "golf/window/VersionFile.h"
+#include "golf/window/WindowMenuRules.h"
+#include "platform/InstallationSettings.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QProgressDialog>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QThread>
+
+namespace golf {
+
+namespace {
+
+using Skin = StandardApplicationSkin;
+
+// The help topic of the main window and of "Help Contents".
+const QString mainHelpID = QStringLiteral("WhatIsQZ");
+
+} // namespace
+
+const std::map<MenuEntry, MainAppWindow::Opener> &MainAppWindow::dialogOpeners()
+{
+    static const std::map<MenuEntry, Opener> openers {
+        { MenuEntry::inetOptions,
+            [](MainAppWindow &window, int x, int y) {
+                ApplicationPropertiesAmend dialog(&window, x, y);
+                dialog.exec();
+            } },
+        { MenuEntry::prefferenceOptions,
+            [](MainAppWindow &window, int x, int y) {
+                LocationAmend dialog(&window, x, y);
+                dialog.exec();
+            } },
+        { MenuEntry::jMenuHelpAbout,
+            [](MainAppWindow &window, int x, int y) {
+                About dialog(&window, x, y, *window.appPropertiesLocal->getMainAppProps());
+                dialog.exec();
+            } },
+    };
+    return openers;
+}
+
+bool MainAppWindow::hasDialog(MenuEntry item)
+{
+    return dialogOpeners().count(item) == 1;
+}
+
+MainAppWindow::MainAppWindow()
+    : noHelp(std::make_unique<NoHelp>())
+    , files(*this)
+    , content(new QWidget(this))
+    , statsPanel(new QWidget(content))
+    , calendarPanel(new QWidget(content))
+    , TreeScrollPane(new QScrollArea(content))
+    , MainTree(new QWidget)
+    , version(new StandardLabel(content))
+    , cornerImage(new QLabel(content))
+    , jLabel4(new QLabel(content))
+    , jLabel6(new QLabel(content))
+{
+    auto shared = std::make_shared<ApplicationProperties>(ApplicationProperties::Settings::LoadFromFile);
+    helpSet = FairvaleHelp::createHelpSet(FairvaleHelp::collectionFile(), this);
+    appPropertiesLocal = std::make_shared<ApplicationPropertiesLocal>(shared);
+    versionText = VersionFile::read(VersionFile::path());
+    jbInit();
+    setSkin();
+    setTree();
+}
+
+MainAppWindow::~MainAppWindow() = default;
+
+HelpBroker &MainAppWindow::getHelpBroker()
+{
+    if (helpSet)
+        return *helpSet;
+    return *noHelp;
+}
+
+void MainAppWindow::jbInit()
+{
+    setCentralWidget(content);
+    content->setAutoFillBackground(true);
+    QPalette background = content->palette();
+    background.setColor(QPalette::Window, Skin::MAINBACKGROUNDCOLOR);
+    content->setPalette(background);
+    resize(960, 764);
+    setWindowTitle(QStringLiteral("Fairvale"));
+
+    // The file-details and diary panels keep their places and sizes.
+    statsPanel->setFixedSize(MainWindowLayout::StatsPanelSize);
+    calendarPanel->setFixedSize(MainWindowLayout::CalendarPanelSize);
+
+    jLabel4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    jLabel4->setAutoFillBackground(true);
+    jLabel4->setGeometry(0, 72, 2000, 1500);
+    // The version text keeps its line end, which must not push it out of
+    // the label.
+    version->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    version->setText(VersionFile::labelText(versionText));
+    cornerImage->setPixmap(Skin::CORNERIMAGE());
+    jLabel6->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    jLabel6->setAutoFillBackground(true);
+    jLabel6->setText(QLatin1String(""));
+    jLabel6->setGeometry(0, 0, 1432, 71);
+    appPropertiesLocal->getMainAppProps()->setVersion(versionText);
+
+    TreeScrollPane->setWidget(MainTree);
+    TreeScrollPane->setWidgetResizable(true);
+    // Back to front: the background, the banner, the tree, the panels, the
+    // corner picture and the version on top.
+    jLabel4->lower();
+    jLabel6->raise();
+    TreeScrollPane->raise();
+    statsPanel->raise();
+    calendarPanel->raise();
+    cornerImage->raise();
+    version->raise();
+
+    buildMenus();
+    setWindowIcon(QIcon(Skin::APPLICATIONICON()));
+
+    if (helpSet) {
+        auto *helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
+        helpKey->setContext(Qt::WindowShortcut);
+        connect(helpKey, &QShortcut::activated, this, [this] { helpSet->showTopic(mainHelpID); });
+        connect(action(MenuEntry::fairvaleHelp), &QAction::triggered, this,
+            [this] { helpSet->showTopic(mainHelpID); });
+    }
+    setMenus();
+}
+
+void MainAppWindow::buildMenus()
+{
+    for (const MenuNode &node : MenuTree::nodes()) {
+        StandardMenu *parent = node.parent == MenuEntry::None ? nullptr : menus.at(node.parent);
+        switch (node.kind) {
+        case MenuNode::Kind::Menu: {
+            auto *created = new StandardMenu(node.text, parent ? static_cast<QWidget *>(parent) : menuBar());
+            if (parent)
+                parent->addMenu(created);
+            else
+                menuBar()->addMenu(created);
+            menus[node.entry] = created;
+            actions[node.entry] = created->menuAction();
+            break;
+        }
+        case MenuNode::Kind::Item: {
+            auto *item = new StandardMenuItem(node.text, this);
+            parent->addAction(item);
+            actions[node.entry] = item;
+            break;
+        }
+        case MenuNode::Kind::Separator:
+            parent->addSeparator();
+            break;
+        }
+    }
+    // As built: "Players", "Courses" and "Practice Cards" disabled.
+    for (const auto &[entry, item] : actions)
+        item->setEnabled(menuState.isEnabled(entry));
+
+    connect(action(MenuEntry::fileNew), &QAction::triggered, this, &MainAppWindow::fileNew_actionPerformed);
+    connect(action(MenuEntry::fileOpen), &QAction::triggered, this, &MainAppWindow::fileOpen_actionPerformed);
+    connect(
+        action(MenuEntry::fileSave), &QAction::triggered, this, &MainAppWindow::jMenuItem10_actionPerformed);
+    connect(
+        action(MenuEntry::fileSaveAs), &QAction::triggered, this, &MainAppWindow::jMenuItem4_actionPerformed);
+    connect(
+        action(MenuEntry::fileClose), &QAction::triggered, this, &MainAppWindow::fileClose_actionPerformed);
+    connect(action(MenuEntry::jMenuFileExit), &QAction::triggered, this,
+        &MainAppWindow::jMenuFileExit_actionPerformed);
+    connect(
+        action(MenuEntry::jMenuHelp), &QAction::triggered, this, &MainAppWindow::jMenuHelp_actionPerformed);
+    for (const Command &command : CommandTable::commands()) {
+        connect(action(command.item), &QAction::triggered, this, [this, &command] { runCommand(command); });
+    }
+}
+
+QAction *MainAppWindow::action(MenuEntry entry) const
+{
+    const auto found = actions.find(entry);
+    return found == actions.end() ? nullptr : found->second;
+}
+
+QMenu *MainAppWindow::menu(MenuEntry entry) const
+{
+    const auto found = menus.find(entry);
+    return found == menus.end() ? nullptr : found->second;
+}
+
+QLabel *MainAppWindow::getVersionLabel() const
+{
+    return version;
+}
+
+QLabel *MainAppWindow::getCornerImage() const
+{
+    return cornerImage;
+}
+
+void MainAppWindow::setSkin()
+{
+    QPalette bar = menuBar()->palette();
+    bar.setColor(QPalette::Window, Skin::MENUBACKGROUNDCOLOR);
+    bar.setColor(QPalette::Button, Skin::MENUBACKGROUNDCOLOR);
+    bar.setColor(QPalette::ButtonText, Skin::MENUFOREGROUNDCOLOR);
+    bar.setColor(QPalette::WindowText, Skin::MENUFOREGROUNDCOLOR);
+    menuBar()->setPalette(bar);
+    menuBar()->setAutoFillBackground(true);
+    menuBar()->setFont(Skin::MENUFONT());
+
+    const QPixmap &banner = Skin::MAINBANNER();
+    jLabel6->setPixmap(banner);
+    jLabel4->setPixmap(Skin::MAINBACKGROUND());
+    const MainWindowLayout layout = MainWindowLayout::forFrame(frameGeometry().size(), banner.height());
+    TreeScrollPane->setGeometry(layout.treeScrollPane);
+    setTree();
+    statsPanel->move(layout.statsPanel.topLeft());
+    calendarPanel->move(layout.calendarPanel.topLeft());
+    // A styled label keeps its own height.
+    version->setGeometry(layout.version.x(), layout.version.y(), layout.version.width(), version->height());
+    cornerImage->setGeometry(layout.cornerImage);
+}
+
+void MainAppWindow::setTree()
+{
+    const bool open = getCurrentFile() != nullptr;
+    TreeScrollPane->setVisible(open);
+    statsPanel->setVisible(open);
+    calendarPanel->setVisible(open);
+    jLabel4->setVisible(true);
+    jLabel4->lower();
+}
+
+void MainAppWindow::setMainStats()
+{
+    setTree();
+}
+
+void MainAppWindow::refreshTree()
+{
+    setTree();
+    setMenus();
+}
+
+void MainAppWindow::setMenus()
+{
+    MenuRules::setMenus(menuState, getCurrentFile().get(), *appPropertiesLocal);
+    for (const auto &[entry, item] : actions)
+        item->setEnabled(menuState.isEnabled(entry));
+    setWindowTitle(menuState.title);
+    rebuildWindowMenu();
+}
+
+void MainAppWindow::rebuildWindowMenu()
+{
+    QMenu *window = getWindowMenu();
+    for (QAction *old : window->actions()) {
+        window->removeAction(old);
+        old->deleteLater();
+    }
+    for (const QString &name : WindowMenuRules::items(getFileList())) {
+        auto *item = new StandardMenuItem(name, window);
+        window->addAction(item);
+        connect(item, &QAction::triggered, this, [this, name] {
+            files.choose(name);
+            setMenus();
+            setMainStats();
+        });
+    }
+}
+
+void MainAppWindow::runCommand(const Command &command)
+{
+    const auto opener = dialogOpeners().find(command.item);
+    if (opener == dialogOpeners().end())
+        return;
+    if (command.marksChanged && getCurrentFile())
+        getCurrentFile()->setChanged(true);
+    opener->second(*this, x(), y());
+    switch (command.afterwards) {
+    case FollowUp::None:
+        break;
+    case FollowUp::SetMenus:
+        setMenus();
+        break;
+    case FollowUp::RefreshTree:
+        refreshTree();
+        break;
+    case FollowUp::SetMenusAndRefreshTree:
+        setMenus();
+        refreshTree();
+        break;
+    }
+}
+
+void MainAppWindow::afterFileCommand(FileCommands::Refresh refresh)
+{
+    switch (refresh) {
+    case FileCommands::Refresh::Nothing:
+        break;
+    case FileCommands::Refresh::MenusAndMainStats:
+        setMenus();
+        setMainStats();
+        break;
+    case FileCommands::Refresh::Tree:
+        refreshTree();
+        break;
+    }
+}
+
+void MainAppWindow::fileNew_actionPerformed()
+{
+    afterFileCommand(files.fileNew());
+}
+
+void MainAppWindow::fileOpen_actionPerformed()
+{
+    afterFileCommand(files.fileOpen());
+}
+
+void MainAppWindow::jMenuItem10_actionPerformed()
+{
+    afterFileCommand(files.save());
+}
+
+void MainAppWindow::jMenuItem4_actionPerformed()
+{
+    afterFileCommand(files.saveAs());
+}
+
+void MainAppWindow::fileClose_actionPerformed()
+{
+    afterFileCommand(files.close());
+}
+
+void MainAppWindow::jMenuFileExit_actionPerformed()
+{
+    FileCommands::Refresh refresh = FileCommands::Refresh::Nothing;
+    const bool closed = files.exit(&refresh);
+    afterFileCommand(refresh);
+    if (!closed)
+        return;
+    emit exitRequested(0);
+}
+
+void MainAppWindow::jMenuHelp_actionPerformed()
+{
+}
+
+void MainAppWindow::closeEvent(QCloseEvent *event)
+{
+    // The window is never closed by the toolkit: the Exit command ends the
+    // program.
+    event->ignore();
+    jMenuFileExit_actionPerformed();
+}
+
+void MainAppWindow::centre(QWidget &dialog) const
+{
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QSize available = screen->size();
+    const QSize size = dialog.size().boundedTo(available);
+    if (size != dialog.size())
+        dialog.setFixedSize(size);
+    dialog.move((available.width() - size.width()) / 2, (available.height() - size.height()) / 2);
+}
+
+void MainAppWindow::showFirstRunDialogs()
+{
+    if (appPropertiesLocal->getUseDownloadDatabase() == ApplicationPropertiesLocal::UNKNOWNDATABASE) {
+        DatabaseEULA terms(this, QStringLiteral("EULA"), StandardDialog::Modality::Modal);
+        centre(terms);
+        terms.exec();
+    }
+    if (appPropertiesLocal->getCountry().isNull()) {
+        LocationAmend country(this, 40, 40);
+        centre(country);
+        country.exec();
+    }
+    setMenus();
+}
+
+std::optional<QString> MainAppWindow::chooseFileToOpen(const GolfFileFilter &filter)
+{
+    const QString path
+        = QFileDialog::getOpenFileName(this, QStringLiteral("Open"), QString(), filter.nameFilter());
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+std::optional<QString> MainAppWindow::chooseFileToSave(const GolfFileFilter *filter)
+{
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save"), QString(),
+        filter ? filter->nameFilter() : QString(), nullptr, QFileDialog::DontConfirmOverwrite);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+void MainAppWindow::showMessage(const QString &title, const QString &text)
+{
+    ErrorBox::selectedOption(this, x(), y(), ErrorMessage(title, text), ErrorBox::OK_BOX);
+}
+
+SaveAnswer MainAppWindow::askToSave(const QString &title, const QString &text)
+{
+    switch (ErrorBox::selectedOption(this, x(), y(), ErrorMessage(title, text), ErrorBox::SAVE_CONFIRM)) {
+    case ErrorBox::SAVE:
+        return SaveAnswer::SaveFile;
+    case ErrorBox::SAVEAS:
+        return SaveAnswer::SaveFileAs;
+    default:
+        return SaveAnswer::DontSave;
+    }
+}
+
+bool MainAppWindow::confirmReplace(const QString &path)
+{
+    const ErrorMessage question(QStringLiteral("File Exists"),
+        QDir::toNativeSeparators(path) + QStringLiteral(" already exists. Do you want to replace it?"));
+    return ErrorBox::selectedOption(this, x(), y(), question, ErrorBox::OK_CANCEL_BOX) == ErrorBox::OK;
+}
+
+bool MainAppWindow::saveFile(GolfFile &file, const QString &path)
+{
+    CourseUpload upload = CourseUpload::pending(file, *appPropertiesLocal);
+    if (!upload.isEmpty()) {
+        // The database may be slow to answer or not answer at all: the offer
+        // runs on a thread of its own while the window keeps painting.
+        const platform::InstallationSettings settings = platform::InstallationSettings::load();
+        QProgressDialog progress(
+            QStringLiteral("Offering new courses to the Fairvale Course Database..."), QString(), 0, 0, this);
+        progress.setWindowTitle(QStringLiteral("Saving"));
+        progress.setWindowModality(Qt::WindowModal);
+        progress.setMinimumDuration(500);
+        QEventLoop loop;
+        std::unique_ptr<QThread> worker(QThread::create([&upload, &settings] { upload.offer(settings); }));
+        connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+        worker->start();
+        progress.setValue(0);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        worker->wait();
+        upload.markOffered();
+        if (!upload.getError().isEmpty())
+            qWarning().noquote() << "Courses not offered to the course database:" << upload.getError();
+    }
+    return file.save(path);
+}
+
+} // namespace golf

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "golf/shell/ApplicationPropertiesLocal.h"
+#include "golf/shell/GolfFile.h"
+#include "golf/ui/dialogs/ApplicationFrame.h"
+#include "golf/window/CommandTable.h"
+#include "golf/window/FileCommands.h"
+#include "golf/window/MenuEntry.h"
+#include "golf/window/MenuRules.h"
+
+#include <QMainWindow>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QScrollArea;
+
+namespace golf {
+
+class FairvaleHelp;
+class NoHelp;
+class StandardLabel;
+class StandardMenu;
+
+// The program's one frame: the menu bar, the navigation tree and the
+// "File Details" and "Diary" panels of the current file over the banner and
+// background pictures, and the open files. It closes only through the Exit
+// command.
+class MainAppWindow : public QMainWindow, public ApplicationFrame, protected FileCommandsUi
+{
+    Q_OBJECT
+
+public:
+    // The start-up sequence up to the first-run dialogs: the settings
+    // records, the help set, the version text, the content, the menus and
+    // the layout.
+    MainAppWindow();
+    ~MainAppWindow() override;
+
+    // The first-run dialogs, centred on the screen: the course database's
+    // terms while they are unanswered, then the country while none is
+    // stored.
+    void showFirstRunDialogs();
+
+    ApplicationPropertiesLocalPtr getAppPropertiesLocal() const override { return appPropertiesLocal; }
+    HelpBroker &getHelpBroker() override;
+    // The help set; none when it could not be loaded.
+    FairvaleHelp *getHelpSet() const { return helpSet.get(); }
+
+    // Lays the window out for its current size.
+    void setSkin();
+    void setMenus();
+    void setMainStats();
+    void setTree();
+    void refreshTree();
+
+    // The menu bar's menus and items by field.
+    QAction *action(MenuEntry entry) const;
+    QMenu *menu(MenuEntry entry) const;
+    QMenu *getWindowMenu() const { return menu(MenuEntry::Window); }
+    const MenuState &getMenuState() const { return menuState; }
+
+    const std::vector<GolfFilePtr> &getFileList() const { return files.getFileList(); }
+    const GolfFilePtr &getCurrentFile() const { return files.getCurrentFile(); }
+    const QString &getVersionText() const { return versionText; }
+    QLabel *getVersionLabel() const;
+    QLabel *getCornerImage() const;
+    QScrollArea *getTreeScrollPane() const { return TreeScrollPane; }
+    QWidget *getStatsPanel() const { return statsPanel; }
+    QWidget *getCalendarPanel() const { return calendarPanel; }
+
+    // Whether a command's dialog is built and connected.
+    static bool hasDialog(MenuEntry item);
+
+public slots:
+    void fileNew_actionPerformed();
+    void fileOpen_actionPerformed();
+    void jMenuItem10_actionPerformed();
+    void jMenuItem4_actionPerformed();
+    void fileClose_actionPerformed();
+    void jMenuFileExit_actionPerformed();
+    void jMenuHelp_actionPerformed();
+
+signals:
+    // The Exit command closed every file: the program ends with this code
+    // (the application object ends its event loop).
+    void exitRequested(int code);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+    // The file choosers and message boxes of the file commands, and their
+    // save with the course offer.
+    std::optional<QString> chooseFileToOpen(const GolfFileFilter &filter) override;
+    std::optional<QString> chooseFileToSave(const GolfFileFilter *filter) override;
+    void showMessage(const QString &title, const QString &text) override;
+    SaveAnswer askToSave(const QString &title, const QString &text) override;
+    bool confirmReplace(const QString &path) override;
+    bool saveFile(GolfFile &file, const QString &path) override;
+
+private:
+    using Opener = std::function<void(MainAppWindow &, int x, int y)>;
+    static const std::map<MenuEntry, Opener> &dialogOpeners();
+
+    void jbInit();
+    void buildMenus();
+    void runCommand(const Command &command);
+    void afterFileCommand(FileCommands::Refresh refresh);
+    void rebuildWindowMenu();
+    void centre(QWidget &dialog) const;
+
+    ApplicationPropertiesLocalPtr appPropertiesLocal;
+    std::unique_ptr<FairvaleHelp> helpSet;
+    std::unique_ptr<NoHelp> noHelp;
+    FileCommands files;
+    MenuState menuState;
+    QString versionText = QLatin1String("");
+
+    QWidget *content;
+    QWidget *statsPanel;
+    QWidget *calendarPanel;
+    QScrollArea *TreeScrollPane;
+    QWidget *MainTree;
+    StandardLabel *version;
+    // A plain label: a styled label is always 15 high, too low for the picture.
+    QLabel *cornerImage;
+    QLabel *jLabel4;
+    QLabel *jLabel6;
+    std::map<MenuEntry, QAction *> actions;
+    std::map<MenuEntry, StandardMenu *> menus;
+};
+
+} // namespace golf

@@ -1,0 +1,58 @@
+#!/bin/bash
+# The installed program on a real X server (run under xvfb-run): it starts
+# from a copy of the staged installation folder with a throwaway home, shows
+# its main window (leak reports of the display libraries are off: the
+# sanitizers' other checks stay), opens a society file the reference classes wrote through
+# File > Open..., and ends with exit code 0 when its window is closed.
+#     x-session.sh STAGE-DIR XWINDOW-TOOL JAVA REFERENCE-JAR SHELL-FIXTURES OUT-DIR
+set -u
+stage=$1 xwindow=$2 java=$3 jar=$4 fixtures=$5 out=$6
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAILED: $*" >&2; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; exit 1; }
+
+mkdir -p "$out" "$work/home"
+cp -a "$stage" "$work/install" || fail "cannot copy the installation folder"
+# Terms accepted and a country chosen, as the reference platform writes them:
+# no first-run dialogs.
+cp "$fixtures/appLocalProps-gb.cfg" "$work/install/Config/appLocalProps.cfg" || fail "no settings fixture"
+society="$work/home/Archers Society.glf"
+"$java" -cp "$jar" golf.SocietyWriter small "$society" || fail "the reference classes wrote no society"
+
+cd "$work/install"
+HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache" \
+    ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=xcb ./fairvale > "$out/program-output.txt" 2>&1 &
+pid=$!
+
+main=$("$xwindow" find "Fairvale" 30) || fail "no main window"
+sleep 1
+"$xwindow" shot "$out/main-window.png" || fail "no screenshot"
+read -r wx wy ww wh < <("$xwindow" geometry "$main")
+echo "main window $main at $wx,$wy ${ww}x$wh"
+[ "$ww" -ge 1024 ] && [ "$wh" -ge 650 ] || fail "main window too small: ${ww}x$wh"
+
+# File > Open...: the menu by the mouse, its third entry by the keyboard.
+xdotool mousemove $((wx + 18)) $((wy + 10)) click 1
+sleep 0.5
+xdotool key Down Down Return
+chooser=$("$xwindow" find "Open" 15) || fail "no file chooser"
+read -r cx cy cw ch < <("$xwindow" geometry "$chooser")
+xdotool mousemove $((cx + cw / 2)) $((cy + ch / 2))
+sleep 0.5
+xdotool type --delay 10 "$society"
+xdotool key Return
+opened=$("$xwindow" find "Fairvale - $society" 15) || fail "the society did not open; title: $("$xwindow" title "$main")"
+sleep 1
+"$xwindow" shot "$out/main-window-open.png" || fail "no screenshot"
+
+# The close box: the Exit command ends the program (nothing has changed).
+"$xwindow" close "$main" || fail "cannot send the close request"
+for _ in $(seq 1 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the program did not end when its window was closed"
+wait "$pid"
+code=$?
+[ "$code" -eq 0 ] || fail "exit code $code"
+echo "closed with exit code 0"

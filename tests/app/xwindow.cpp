@@ -1,0 +1,140 @@
+// Small X client for the real-display test of the program:
+//     xwindow find TITLE-PREFIX SECONDS   the id of a shown top-level window
+//     xwindow title ID                    its title
+//     xwindow geometry ID                 x y width height on the screen
+//     xwindow close ID                    what the close box sends
+//     xwindow shot FILE.png               the whole screen as a PNG
+
+#include <QImage>
+#include <QString>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+
+namespace {
+
+std::string titleOf(Display *display, Window window)
+{
+    const Atom netName = XInternAtom(display, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char *data = nullptr;
+    std::string title;
+    if (XGetWindowProperty(
+            display, window, netName, 0, 4096, False, utf8, &type, &format, &count, &after, &data)
+            == Success
+        && data) {
+        title.assign(reinterpret_cast<const char *>(data), count);
+        XFree(data);
+        return title;
+    }
+    char *name = nullptr;
+    if (XFetchName(display, window, &name) && name) {
+        title = name;
+        XFree(name);
+    }
+    return title;
+}
+
+// A mapped top-level window whose title starts with `prefix`; 0 if none.
+Window findWindow(Display *display, const std::string &prefix)
+{
+    Window root, parent;
+    Window *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        return 0;
+    Window found = 0;
+    for (unsigned int i = count; i-- > 0 && !found;) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable)
+            continue;
+        if (titleOf(display, children[i]).rfind(prefix, 0) == 0)
+            found = children[i];
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
+int shot(Display *display, const char *file)
+{
+    const Window root = DefaultRootWindow(display);
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, root, &attributes);
+    XImage *image = XGetImage(
+        display, root, 0, 0, unsigned(attributes.width), unsigned(attributes.height), AllPlanes, ZPixmap);
+    if (!image)
+        return 1;
+    QImage picture(attributes.width, attributes.height, QImage::Format_RGB32);
+    for (int y = 0; y < attributes.height; ++y) {
+        for (int x = 0; x < attributes.width; ++x)
+            picture.setPixel(x, y, QRgb(XGetPixel(image, x, y)) | 0xFF000000u);
+    }
+    XDestroyImage(image);
+    return picture.save(QString::fromLocal8Bit(file), "PNG") ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: xwindow find|title|geometry|close|shot ARGUMENT...\n");
+        return 2;
+    }
+    Display *display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "xwindow: no X display\n");
+        return 2;
+    }
+    const std::string command = argv[1];
+    int result = 0;
+    if (command == "find" && argc == 4) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(std::atoi(argv[3]));
+        Window window = 0;
+        while (!(window = findWindow(display, argv[2])) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (window)
+            std::printf("%lu\n", window);
+        result = window ? 0 : 1;
+    } else if (command == "title") {
+        std::printf("%s\n", titleOf(display, std::strtoul(argv[2], nullptr, 10)).c_str());
+    } else if (command == "geometry") {
+        const Window window = std::strtoul(argv[2], nullptr, 10);
+        XWindowAttributes attributes;
+        Window child;
+        int x = 0, y = 0;
+        XGetWindowAttributes(display, window, &attributes);
+        XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+        std::printf("%d %d %d %d\n", x, y, attributes.width, attributes.height);
+    } else if (command == "close") {
+        const Window window = std::strtoul(argv[2], nullptr, 10);
+        XEvent event;
+        std::memset(&event, 0, sizeof event);
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
+        event.xclient.data.l[1] = CurrentTime;
+        result = XSendEvent(display, window, False, NoEventMask, &event) ? 0 : 1;
+    } else if (command == "shot") {
+        result = shot(display, argv[2]);
+    } else {
+        std::fprintf(stderr, "xwindow: unknown command %s\n", argv[1]);
+        result = 2;
+    }
+    XCloseDisplay(display);
+    return result;
+}

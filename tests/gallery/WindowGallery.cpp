@@ -1,0 +1,170 @@
+// The main window with no file and with a society open, its menus open, the
+// save prompt, the about, terms, preferences and options dialogs and the
+// help window.
+
+#include "Gallery.h"
+
+#include "golf/model/ErrorMessage.h"
+#include "golf/ui/dialogs/ErrorBox.h"
+#include "golf/window/About.h"
+#include "golf/window/ApplicationPropertiesAmend.h"
+#include "golf/window/DatabaseEULA.h"
+#include "golf/window/FairvaleHelp.h"
+#include "golf/window/FileCommands.h"
+#include "golf/window/HelpWindow.h"
+#include "golf/window/LocationAmend.h"
+#include "golf/window/MainAppWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QHelpContentModel>
+#include <QHelpEngine>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace {
+
+using namespace golf;
+using gallery::Item;
+
+// The society the reference classes write, once per run.
+QString society()
+{
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        const QString file = dir.filePath(QStringLiteral("Archers Society.glf"));
+        QProcess java;
+        java.start(QStringLiteral(FV_JAVA_EXECUTABLE),
+            { QStringLiteral("-cp"), QStringLiteral(FV_REFERENCE_JAR), QStringLiteral("golf.SocietyWriter"),
+                QStringLiteral("small"), file });
+        java.waitForFinished(120000);
+        return file;
+    }();
+    return path;
+}
+
+// The main window that opens the reference society through its Open command.
+class GalleryWindow : public MainAppWindow
+{
+protected:
+    std::optional<QString> chooseFileToOpen(const GolfFileFilter &) override { return society(); }
+};
+
+std::unique_ptr<MainAppWindow> mainWindow(bool withFile)
+{
+    auto window = std::make_unique<GalleryWindow>();
+    window->resize(1024, 700);
+    window->setSkin();
+    if (withFile)
+        window->action(MenuEntry::fileOpen)->trigger();
+    return window;
+}
+
+// The window with one of its menus open below its title in the menu bar.
+std::unique_ptr<QWidget> withMenuOpen(MenuEntry entry)
+{
+    std::unique_ptr<MainAppWindow> window = mainWindow(true);
+    window->show();
+    QApplication::processEvents();
+    QPixmap picture = window->grab();
+    QMenu *menu = window->menu(entry);
+    menu->ensurePolished();
+    menu->adjustSize();
+    const QPixmap open = menu->grab();
+    const QRect title = window->menuBar()->actionGeometry(menu->menuAction());
+    QPainter painter(&picture);
+    painter.drawPixmap(window->menuBar()->mapTo(window.get(), title.bottomLeft()), open);
+    painter.end();
+    window->hide();
+    auto label = std::make_unique<QLabel>();
+    label->setPixmap(picture);
+    label->resize(picture.size());
+    return label;
+}
+
+// A dialog over its own main window, which goes with it.
+std::unique_ptr<QWidget> dialogOf(const std::function<QDialog *(MainAppWindow &)> &build)
+{
+    std::unique_ptr<MainAppWindow> window = mainWindow(false);
+    std::unique_ptr<QDialog> dialog(build(*window));
+    dialog->setParent(nullptr, dialog->windowFlags());
+    window.release()->setParent(dialog.get(), Qt::Window);
+    return dialog;
+}
+
+std::vector<Item> items()
+{
+    std::vector<Item> list {
+        { QStringLiteral("main-no-file"), [] { return std::unique_ptr<QWidget>(mainWindow(false)); } },
+        { QStringLiteral("main-file-open"), [] { return std::unique_ptr<QWidget>(mainWindow(true)); } },
+        { QStringLiteral("save-prompt"),
+            [] {
+                const ErrorMessage prompt(QStringLiteral("File not saved"),
+                    FileCommands::promptText(GolfFile(QStringLiteral("Untitled1.glf"))));
+                return std::unique_ptr<QWidget>(
+                    std::make_unique<ErrorBox>(nullptr, 0, 0, prompt, ErrorBox::SAVE_CONFIRM));
+            } },
+        { QStringLiteral("about"),
+            [] {
+                return dialogOf([](MainAppWindow &window) {
+                    return new About(&window, 0, 0, *window.getAppPropertiesLocal()->getMainAppProps());
+                });
+            } },
+        { QStringLiteral("terms"),
+            [] {
+                return dialogOf([](MainAppWindow &window) {
+                    return new DatabaseEULA(&window, QStringLiteral("EULA"), StandardDialog::Modality::Modal);
+                });
+            } },
+        { QStringLiteral("preferences"),
+            [] { return dialogOf([](MainAppWindow &window) { return new LocationAmend(&window, 0, 0); }); } },
+        { QStringLiteral("options"),
+            [] {
+                return dialogOf(
+                    [](MainAppWindow &window) { return new ApplicationPropertiesAmend(&window, 0, 0); });
+            } },
+        { QStringLiteral("help"),
+            []() -> std::unique_ptr<QWidget> {
+                const std::unique_ptr<MainAppWindow> window = mainWindow(false);
+                FairvaleHelp *help = window->getHelpSet();
+                if (!help) {
+                    // No help folder in this installation: the window's
+                    // broker does nothing, which the gallery shows as an
+                    // empty help page.
+                    auto none = std::make_unique<QLabel>(QStringLiteral("Help is not installed"));
+                    none->resize(300, 40);
+                    return none;
+                }
+                help->showTopic(QStringLiteral("WhatIsQZ"));
+                HelpWindow *shown = help->getWindow();
+                auto picture = std::make_unique<QLabel>();
+                // The contents are read on a thread of the help engine.
+                QElapsedTimer waited;
+                waited.start();
+                while (help->getEngine().contentModel()->rowCount() == 0 && waited.elapsed() < 10000)
+                    QApplication::processEvents(QEventLoop::AllEvents, 50);
+                QApplication::processEvents();
+                picture->setPixmap(shown->grab());
+                shown->hide();
+                picture->resize(picture->pixmap().size());
+                return picture;
+            } },
+    };
+    for (const MenuEntry entry : { MenuEntry::fileMenu, MenuEntry::viewMenu, MenuEntry::playerMenu,
+             MenuEntry::courseMenu, MenuEntry::competitionMenu, MenuEntry::cardsMenu, MenuEntry::optionsMenu,
+             MenuEntry::websiteMenu, MenuEntry::Window, MenuEntry::jMenuHelp })
+        list.push_back({ QStringLiteral("menu-") + MenuTree::fieldName(entry),
+            [entry] { return withMenuOpen(entry); } });
+    return list;
+}
+
+const gallery::Registration window(QStringLiteral("window"), items());
+
+} // namespace

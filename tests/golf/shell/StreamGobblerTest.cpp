@@ -1,0 +1,87 @@
+// Draining a started process's output channels.
+
+#include "golf/shell/StreamGobbler.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QProcess>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Runs `script` under /bin/sh with a gobbler on each channel; what each
+// copied.
+struct Drained
+{
+    QByteArray output;
+    QByteArray error;
+    bool bothFinished = false;
+};
+
+Drained drain(const QString &script, bool keepError = true)
+{
+    static int argc = 1;
+    static char name[] = "shell_tests";
+    static char *argv[] = { name, nullptr };
+    if (!QCoreApplication::instance())
+        new QCoreApplication(argc, argv);
+
+    Drained drained;
+    QBuffer outLog(&drained.output);
+    QBuffer errLog(&drained.error);
+    outLog.open(QIODevice::WriteOnly);
+    errLog.open(QIODevice::WriteOnly);
+    QProcess process;
+    auto *out
+        = new golf::StreamGobbler(&process, QProcess::StandardOutput, QStringLiteral("OUTPUT"), &outLog);
+    auto *err = keepError
+        ? new golf::StreamGobbler(&process, QProcess::StandardError, QStringLiteral("ERROR"), &errLog)
+        : new golf::StreamGobbler(&process, QProcess::StandardError, QStringLiteral("ERROR"));
+    QEventLoop loop;
+    int finished = 0;
+    for (auto *gobbler : { out, err }) {
+        QObject::connect(gobbler, &golf::StreamGobbler::finished, &loop, [&] {
+            if (++finished == 2)
+                loop.quit();
+        });
+        gobbler->start();
+    }
+    process.start(QStringLiteral("/bin/sh"), { QStringLiteral("-c"), script });
+    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+    loop.exec();
+    drained.bothFinished = out->isFinished() && err->isFinished();
+    // Nothing left behind in the process's own buffers.
+    EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
+    EXPECT_TRUE(process.readAllStandardError().isEmpty());
+    return drained;
+}
+
+} // namespace
+
+TEST(StreamGobbler, CopiesEveryLineOfEachChannelToItsLog)
+{
+    const Drained d = drain(QStringLiteral("printf 'one\\ntwo\\r\\n'; printf 'bad\\n' >&2; printf 'last'"));
+    EXPECT_TRUE(d.bothFinished);
+    EXPECT_EQ(d.output, QByteArray("one\ntwo\nlast\n"));
+    EXPECT_EQ(d.error, QByteArray("bad\n"));
+}
+
+TEST(StreamGobbler, AProcessThatWritesNothingLeavesTheLogEmpty)
+{
+    const Drained d = drain(QStringLiteral("exit 3"));
+    EXPECT_TRUE(d.bothFinished);
+    EXPECT_TRUE(d.output.isEmpty());
+    EXPECT_TRUE(d.error.isEmpty());
+}
+
+TEST(StreamGobbler, WithoutALogEverythingIsReadAndNothingKept)
+{
+    // Far more than a pipe holds: the process would block if nobody read.
+    const Drained d = drain(QStringLiteral("head -c 300000 /dev/zero | tr '\\\\0' x >&2; echo done"), false);
+    EXPECT_TRUE(d.bothFinished);
+    EXPECT_EQ(d.output, QByteArray("done\n"));
+    EXPECT_TRUE(d.error.isEmpty());
+}

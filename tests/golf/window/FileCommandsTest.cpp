@@ -1,0 +1,396 @@
+// The file commands over a screen of our own that answers from a script:
+// New, Open, Save, Save As, Close, Exit and the Window menu.
+
+#include "ShellTestSupport.h"
+#include "Society.h"
+
+#include "golf/window/FileCommands.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+using golf::FileCommands;
+using golf::GolfFile;
+using golf::SaveAnswer;
+using Refresh = FileCommands::Refresh;
+
+namespace {
+
+struct Message
+{
+    QString title;
+    QString text;
+};
+
+// Answers each question with the next scripted answer and records what
+// was shown.
+class ScriptedUi : public golf::FileCommandsUi
+{
+public:
+    std::optional<QString> chooseFileToOpen(const golf::GolfFileFilter &filter) override
+    {
+        filters.push_back(filter.getDescription());
+        return next(paths);
+    }
+    std::optional<QString> chooseFileToSave(const golf::GolfFileFilter *filter) override
+    {
+        filters.push_back(filter ? filter->getDescription() : QStringLiteral("all files"));
+        return next(paths);
+    }
+    void showMessage(const QString &title, const QString &text) override
+    {
+        messages.push_back({ title, text });
+    }
+    SaveAnswer askToSave(const QString &title, const QString &text) override
+    {
+        prompts.push_back({ title, text });
+        EXPECT_FALSE(answers.empty()) << "unexpected prompt: " << text.toStdString();
+        const SaveAnswer answer = answers.empty() ? SaveAnswer::DontSave : answers.front();
+        if (!answers.empty())
+            answers.pop_front();
+        return answer;
+    }
+    bool confirmReplace(const QString &path) override
+    {
+        replaceAsked.push_back(path);
+        const bool yes = !replaceAnswers.empty() && replaceAnswers.front();
+        if (!replaceAnswers.empty())
+            replaceAnswers.pop_front();
+        return yes;
+    }
+    bool saveFile(GolfFile &file, const QString &path) override
+    {
+        saved.push_back(path);
+        return file.save(path);
+    }
+
+    std::deque<std::optional<QString>> paths;
+    std::deque<SaveAnswer> answers;
+    std::deque<bool> replaceAnswers;
+    std::vector<QString> filters;
+    std::vector<Message> messages;
+    std::vector<Message> prompts;
+    std::vector<QString> replaceAsked;
+    std::vector<QString> saved;
+
+private:
+    static std::optional<QString> next(std::deque<std::optional<QString>> &queue)
+    {
+        EXPECT_FALSE(queue.empty()) << "unexpected chooser";
+        if (queue.empty())
+            return std::nullopt;
+        std::optional<QString> value = queue.front();
+        queue.pop_front();
+        return value;
+    }
+};
+
+class FileCommandsTest : public ::testing::Test
+{
+protected:
+    QString path(const char *name) const { return install.path(QString::fromUtf8(name)); }
+
+    // A society file on disk, as a user would have saved it.
+    QString society(const char *name) const
+    {
+        const QString file = path(name);
+        EXPECT_TRUE(shelltest::smallSociety(QStringLiteral("x"))->save(file));
+        return file;
+    }
+
+    shelltest::Installation install;
+    ScriptedUi ui;
+    FileCommands commands { ui };
+};
+
+QStringList names(const FileCommands &commands)
+{
+    QStringList list;
+    for (const auto &file : commands.getFileList())
+        list.append(file->getFileName());
+    return list;
+}
+
+} // namespace
+
+TEST_F(FileCommandsTest, NewFilesAreNumberedForTheRun)
+{
+    EXPECT_EQ(commands.fileNew(), Refresh::MenusAndMainStats);
+    commands.fileNew();
+    EXPECT_EQ(
+        names(commands), (QStringList { QStringLiteral("Untitled1.glf"), QStringLiteral("Untitled2.glf") }));
+    EXPECT_EQ(commands.getCurrentFile()->getFileName(), QStringLiteral("Untitled2.glf"));
+    EXPECT_FALSE(commands.getCurrentFile()->isNamed());
+
+    commands.choose(QStringLiteral("Untitled1.glf"));
+    EXPECT_EQ(commands.close(), Refresh::MenusAndMainStats);
+    commands.fileNew();
+    EXPECT_EQ(
+        names(commands), (QStringList { QStringLiteral("Untitled2.glf"), QStringLiteral("Untitled3.glf") }));
+    EXPECT_TRUE(ui.prompts.empty());
+}
+
+TEST_F(FileCommandsTest, AnUntitledFileAsksForANameOnceThenSavesWithoutAChooser)
+{
+    commands.fileNew();
+    ui.paths = { path("Archers") };
+    EXPECT_EQ(commands.save(), Refresh::Tree);
+    EXPECT_EQ(ui.filters, (std::vector<QString> { QStringLiteral("Fairvale File (.glf)") }));
+    const auto &file = commands.getCurrentFile();
+    EXPECT_TRUE(file->isNamed());
+    EXPECT_EQ(file->getFileName(), path("Archers.glf"));
+    EXPECT_TRUE(QFile::exists(path("Archers.glf")));
+
+    file->setChanged(true);
+    EXPECT_EQ(commands.save(), Refresh::Nothing);
+    EXPECT_EQ(ui.filters.size(), 1u);
+    EXPECT_EQ(ui.saved, (std::vector<QString> { path("Archers.glf"), path("Archers.glf") }));
+    EXPECT_FALSE(file->hasChanged());
+}
+
+TEST_F(FileCommandsTest, SaveAsWithTheExtensionTypedWritesOneGlf)
+{
+    commands.fileNew();
+    ui.paths = { path("Archers.glf") };
+    EXPECT_EQ(commands.saveAs(), Refresh::Tree);
+    EXPECT_EQ(commands.getCurrentFile()->getFileName(), path("Archers.glf"));
+    EXPECT_TRUE(QFile::exists(path("Archers.glf")));
+    EXPECT_FALSE(QFile::exists(path("Archers.glf.glf")));
+
+    // Cancelled: nothing happens.
+    ui.paths = { std::nullopt };
+    EXPECT_EQ(commands.saveAs(), Refresh::Nothing);
+    EXPECT_EQ(ui.saved.size(), 1u);
+}
+
+TEST_F(FileCommandsTest, OpeningAFileAlreadyOpenIsRefusedAndTheCurrentFileStays)
+{
+    const QString archers = society("Archers.glf");
+    ui.paths = { archers };
+    EXPECT_EQ(commands.fileOpen(), Refresh::MenusAndMainStats);
+    EXPECT_EQ(ui.filters, (std::vector<QString> { QStringLiteral("Fairvale File (.glf)") }));
+    commands.fileNew();
+    const auto current = commands.getCurrentFile();
+
+    ui.paths = { archers };
+    EXPECT_EQ(commands.fileOpen(), Refresh::MenusAndMainStats);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].title, QStringLiteral("File Already Open"));
+    EXPECT_EQ(ui.messages[0].text,
+        QStringLiteral(
+            "This file is already open, check through the open files in the Window menu and amend it "
+            "there"));
+    EXPECT_EQ(commands.getCurrentFile(), current);
+    EXPECT_EQ(names(commands), (QStringList { archers, QStringLiteral("Untitled1.glf") }));
+}
+
+TEST_F(FileCommandsTest, AFileThatCannotBeReadShowsFileError)
+{
+    QFile broken(path("Broken.glf"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a data file");
+    broken.close();
+    for (const QString &chosen : { path("Broken.glf"), path("Missing.glf") }) {
+        ui.paths = { chosen };
+        EXPECT_EQ(commands.fileOpen(), Refresh::Nothing);
+    }
+    ASSERT_EQ(ui.messages.size(), 2u);
+    for (const Message &message : ui.messages) {
+        EXPECT_EQ(message.title, QStringLiteral("File Error"));
+        EXPECT_EQ(message.text, QStringLiteral("This file cannot be opened due to a read error"));
+    }
+    EXPECT_TRUE(commands.getFileList().empty());
+    EXPECT_EQ(commands.getCurrentFile(), nullptr);
+
+    // Cancelling the chooser does nothing at all.
+    ui.paths = { std::nullopt };
+    EXPECT_EQ(commands.fileOpen(), Refresh::Nothing);
+    EXPECT_EQ(ui.messages.size(), 2u);
+}
+
+TEST_F(FileCommandsTest, ThePromptsThreeAnswersOnClose)
+{
+    const struct Case
+    {
+        const char *name;
+        SaveAnswer answer;
+        bool named;
+        std::deque<std::optional<QString>> paths;
+        const char *filter;
+        const char *written;
+        bool namedAfter;
+    } cases[] = {
+        { "save a named file", SaveAnswer::SaveFile, true, {}, nullptr, "Archers.glf", true },
+        { "save an untitled file", SaveAnswer::SaveFile, false, { "Untitled" }, "all files", "Untitled.glf",
+            true },
+        { "save an untitled file, chooser cancelled", SaveAnswer::SaveFile, false, { std::nullopt },
+            "all files", nullptr, false },
+        { "save as", SaveAnswer::SaveFileAs, true, { "Copy" }, "Quillo Rilso File (.glf)", "Copy.glf", true },
+        { "save as, cancelled", SaveAnswer::SaveFileAs, true, { std::nullopt }, "Quillo Rilso File (.glf)",
+            nullptr, true },
+        { "don't save", SaveAnswer::DontSave, true, {}, nullptr, nullptr, true },
+    };
+    for (const Case &c : cases) {
+        ScriptedUi screen;
+        FileCommands files(screen);
+        files.fileNew();
+        const auto file = files.getCurrentFile();
+        if (c.named) {
+            ASSERT_TRUE(file->save(path("Archers.glf")));
+            file->setNamed(true);
+        }
+        file->setChanged(true);
+        screen.answers = { c.answer };
+        for (const auto &p : c.paths)
+            screen.paths.push_back(p ? std::optional<QString>(path(p->toUtf8().constData())) : std::nullopt);
+
+        const QString name = file->getFileName();
+        EXPECT_EQ(files.close(), Refresh::MenusAndMainStats) << c.name;
+        ASSERT_EQ(screen.prompts.size(), 1u) << c.name;
+        EXPECT_EQ(screen.prompts[0].title, QStringLiteral("File not saved"));
+        EXPECT_EQ(screen.prompts[0].text,
+            name
+                + QStringLiteral(
+                    " - this file has changed and not been saved, what action do you wish to take"))
+            << c.name;
+        if (c.filter)
+            EXPECT_EQ(screen.filters, (std::vector<QString> { QString::fromUtf8(c.filter) })) << c.name;
+        else
+            EXPECT_TRUE(screen.filters.empty()) << c.name;
+        if (c.written)
+            EXPECT_EQ(screen.saved, (std::vector<QString> { path(c.written) })) << c.name;
+        else
+            EXPECT_TRUE(screen.saved.empty()) << c.name;
+        EXPECT_EQ(file->isNamed(), c.namedAfter) << c.name;
+        // Whatever the answer, the file is closed.
+        EXPECT_TRUE(files.getFileList().empty()) << c.name;
+        QFile::remove(path("Archers.glf"));
+    }
+}
+
+TEST_F(FileCommandsTest, ExitAsksAboutEachChangedFileCurrentFirst)
+{
+    commands.fileNew();
+    commands.fileNew();
+    commands.fileNew();
+    commands.getFileList()[0]->setChanged(true);
+    commands.getFileList()[2]->setChanged(true);
+    ui.answers = { SaveAnswer::DontSave, SaveAnswer::DontSave };
+    EXPECT_TRUE(commands.exit());
+    ASSERT_EQ(ui.prompts.size(), 2u);
+    EXPECT_TRUE(ui.prompts[0].text.startsWith(QStringLiteral("Untitled3.glf - ")));
+    EXPECT_TRUE(ui.prompts[1].text.startsWith(QStringLiteral("Untitled1.glf - ")));
+    EXPECT_TRUE(commands.getFileList().empty());
+}
+
+TEST_F(FileCommandsTest, TheWindowMenuMakesTheLastFileOfThatNameCurrent)
+{
+    const QString archers = society("Archers.glf");
+    commands.fileNew();
+    ui.paths = { archers };
+    commands.fileOpen();
+    commands.fileNew();
+    // A second file that goes by the same name as the first.
+    commands.getFileList()[2]->setNamed(true);
+    ui.paths = { path("Other") };
+    commands.saveAs();
+    EXPECT_EQ(names(commands),
+        (QStringList { QStringLiteral("Untitled1.glf"), archers, QStringLiteral("Untitled2.glf") })
+            .replaceInStrings(QStringLiteral("Untitled2.glf"), path("Other.glf")));
+
+    EXPECT_EQ(commands.choose(archers), Refresh::MenusAndMainStats);
+    EXPECT_EQ(commands.getCurrentFile(), commands.getFileList()[1]);
+    commands.choose(QStringLiteral("Untitled1.glf"));
+    EXPECT_EQ(commands.getCurrentFile(), commands.getFileList()[0]);
+    commands.getFileList()[2]->setNamed(false);
+}
+
+TEST_F(FileCommandsTest, AFailedSaveKeepsTheFileOpenChangedAndCurrent)
+{
+    ASSERT_TRUE(QDir().mkpath(path("club")));
+    commands.fileNew();
+    ui.paths = { path("club/Archers") };
+    commands.save();
+    const auto file = commands.getCurrentFile();
+    // The folder is gone: every save there fails.
+    ASSERT_TRUE(QDir(path("club")).removeRecursively());
+    file->setChanged(true);
+
+    EXPECT_EQ(commands.save(), Refresh::Nothing);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].title, QStringLiteral("File Not Saved"));
+    EXPECT_TRUE(ui.messages[0].text.contains(path("club/Archers.glf"))) << ui.messages[0].text.toStdString();
+
+    ui.answers = { SaveAnswer::SaveFile };
+    commands.close();
+    EXPECT_EQ(commands.getCurrentFile(), file);
+    EXPECT_TRUE(file->hasChanged());
+
+    ui.answers = { SaveAnswer::SaveFile };
+    EXPECT_FALSE(commands.exit());
+    EXPECT_EQ(commands.getCurrentFile(), file);
+    EXPECT_EQ(ui.messages.size(), 3u);
+
+    // Discarding on purpose still closes it.
+    ui.answers = { SaveAnswer::DontSave };
+    EXPECT_TRUE(commands.exit());
+    EXPECT_TRUE(commands.getFileList().empty());
+}
+
+TEST_F(FileCommandsTest, AFailedSaveAsKeepsTheOldNameAndNamedFlag)
+{
+    commands.fileNew();
+    const auto file = commands.getCurrentFile();
+    ui.paths = { path("no such folder/Archers") };
+    EXPECT_EQ(commands.saveAs(), Refresh::Nothing);
+    EXPECT_EQ(file->getFileName(), QStringLiteral("Untitled1.glf"));
+    EXPECT_FALSE(file->isNamed());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].title, QStringLiteral("File Not Saved"));
+}
+
+TEST_F(FileCommandsTest, SaveAsOntoAnotherOpenFileIsRefused)
+{
+    const QString archers = society("Archers.glf");
+    ui.paths = { archers };
+    commands.fileOpen();
+    commands.fileNew();
+    // Refused, then asked again: a new name is given.
+    ui.paths = { path("Archers"), path("Brook") };
+    EXPECT_EQ(commands.saveAs(), Refresh::Tree);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].title, QStringLiteral("File Already Open"));
+    EXPECT_EQ(ui.saved, (std::vector<QString> { path("Brook.glf") }));
+    EXPECT_EQ(commands.getCurrentFile()->getFileName(), path("Brook.glf"));
+}
+
+TEST_F(FileCommandsTest, AChosenNameThatTheNameRuleTurnsIntoAnExistingFileAsksFirst)
+{
+    const QString soc = society("soc.glf");
+    const QByteArray before = shelltest::readFile(soc);
+    commands.fileNew();
+    const auto file = commands.getCurrentFile();
+
+    // "soc.bak" is written as soc.glf, which exists: declined, then cancelled.
+    ui.paths = { path("soc.bak"), std::nullopt };
+    ui.replaceAnswers = { false };
+    EXPECT_EQ(commands.saveAs(), Refresh::Nothing);
+    EXPECT_EQ(ui.replaceAsked, (std::vector<QString> { soc }));
+    EXPECT_EQ(shelltest::readFile(soc), before);
+    EXPECT_EQ(file->getFileName(), QStringLiteral("Untitled1.glf"));
+
+    // Accepted: replaced.
+    ui.paths = { path("soc.bak") };
+    ui.replaceAnswers = { true };
+    EXPECT_EQ(commands.saveAs(), Refresh::Tree);
+    EXPECT_EQ(file->getFileName(), soc);
+
+    // Its own file is saved over without a question.
+    ui.paths = { path("soc") };
+    EXPECT_EQ(commands.saveAs(), Refresh::Tree);
+    EXPECT_EQ(ui.replaceAsked.size(), 2u);
+}

@@ -1,0 +1,281 @@
+// The main window: start-up, the version label, help, the file commands
+// through its menus, closing, and which commands have their dialogs.
+
+#include "WindowTestSupport.h"
+
+#include "golf/model/GolfCourse.h"
+#include "golf/model/GolfCourseCard.h"
+#include "golf/shell/ApplicationPropertiesLocal.h"
+#include "golf/shell/CourseUpload.h"
+#include "golf/ui/skin/StandardApplicationSkin.h"
+#include "golf/window/FairvaleHelp.h"
+#include "golf/window/HelpWindow.h"
+#include "golf/window/MainWindowLayout.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QTextBrowser>
+
+#include <gtest/gtest.h>
+
+using golf::ApplicationPropertiesLocal;
+using golf::MainAppWindow;
+using golf::MenuEntry;
+using windowtest::Installation;
+using windowtest::ScriptedWindow;
+
+namespace {
+
+QString readCountry()
+{
+    auto local
+        = std::make_shared<ApplicationPropertiesLocal>(std::make_shared<golf::ApplicationProperties>());
+    return local->getCountry();
+}
+
+} // namespace
+
+TEST(MainAppWindowStart, WithoutSettingsTheTermsAndThenTheCountryAreAskedBeforeTheWindowShows)
+{
+    const Installation install;
+    const shelltest::LocaleGuard locale(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    MainAppWindow window;
+    bool windowShown = false;
+    const QStringList titles = windowtest::answeringDialogs([&] { window.showFirstRunDialogs(); },
+        [&](QWidget &dialog) {
+            windowShown = windowShown || window.isVisible();
+            windowtest::clickButton(dialog,
+                dialog.windowTitle() == QStringLiteral("EULA") ? QStringLiteral("Accept")
+                                                               : QStringLiteral("OK"));
+        });
+    EXPECT_EQ(titles, (QStringList { QStringLiteral("EULA"), QStringLiteral("Application Preferences") }));
+    EXPECT_FALSE(windowShown);
+    EXPECT_EQ(
+        window.getAppPropertiesLocal()->getUseDownloadDatabase(), ApplicationPropertiesLocal::USEDATABASE);
+    // The default locale's country is offered first.
+    EXPECT_EQ(window.getAppPropertiesLocal()->getCountry(), QStringLiteral("GB"));
+
+    // The file as the reference platform writes it for these answers.
+    const QByteArray stored = shelltest::readFile(ApplicationPropertiesLocal::fileName());
+    const auto jdk = shelltest::readWithJdk(stored);
+    ASSERT_TRUE(jdk);
+    EXPECT_EQ(jdk->written, stored);
+    EXPECT_TRUE(jdk->dump.contains(QStringLiteral("useDownloadDatabase=1"))) << jdk->dump.toStdString();
+    EXPECT_TRUE(jdk->dump.contains(QStringLiteral("GB"))) << jdk->dump.toStdString();
+    EXPECT_EQ(readCountry(), QStringLiteral("GB"));
+
+    // A later start asks neither.
+    MainAppWindow again;
+    const QStringList later = windowtest::answeringDialogs([&] { again.showFirstRunDialogs(); },
+        [](QWidget &dialog) { static_cast<QDialog &>(dialog).reject(); });
+    EXPECT_TRUE(later.isEmpty()) << later.join(QStringLiteral(", ")).toStdString();
+}
+
+TEST(MainAppWindowStart, DecliningTheTermsIsStoredAndNotAskedAgain)
+{
+    const Installation install;
+    ASSERT_TRUE(shelltest::writeFile(
+        ApplicationPropertiesLocal::fileName(), shelltest::fixture(QStringLiteral("appLocalProps-new.cfg"))));
+    {
+        MainAppWindow window;
+        const QStringList titles = windowtest::answeringDialogs([&] { window.showFirstRunDialogs(); },
+            [](QWidget &dialog) {
+                if (dialog.windowTitle() == QStringLiteral("EULA")) {
+                    // The close box leaves the terms open.
+                    dialog.close();
+                    EXPECT_TRUE(dialog.isVisible());
+                    windowtest::clickButton(dialog, QStringLiteral("Decline"));
+                } else {
+                    windowtest::clickButton(dialog, QStringLiteral("OK"));
+                }
+            });
+        EXPECT_EQ(titles.size(), 2);
+        EXPECT_FALSE(window.getMenuState().isEnabled(MenuEntry::courseDownload));
+    }
+    MainAppWindow again;
+    EXPECT_EQ(
+        again.getAppPropertiesLocal()->getUseDownloadDatabase(), ApplicationPropertiesLocal::NODATABASE);
+    const QStringList later = windowtest::answeringDialogs([&] { again.showFirstRunDialogs(); },
+        [](QWidget &dialog) { static_cast<QDialog &>(dialog).reject(); });
+    EXPECT_TRUE(later.isEmpty());
+}
+
+TEST(MainAppWindowStart, TheVersionLabelShowsTheInstalledVersionWhole)
+{
+    const Installation install;
+    ASSERT_TRUE(shelltest::writeFile(install.path(QStringLiteral("Config/version.vrs")), "01.02.003\n"));
+    const MainAppWindow window;
+    EXPECT_EQ(window.getVersionLabel()->text(), QStringLiteral("English v01.02.003\n"));
+    EXPECT_EQ(window.getAppPropertiesLocal()->getMainAppProps()->getVersion(), QStringLiteral("01.02.003\n"));
+
+    QFile::remove(install.path(QStringLiteral("Config/version.vrs")));
+    const MainAppWindow without;
+    EXPECT_EQ(without.getVersionLabel()->text(), QStringLiteral("English v"));
+}
+
+TEST(MainAppWindowStart, WithoutTheHelpFolderHelpDoesNothingAndTheWindowWorks)
+{
+    const Installation install;
+    ScriptedWindow window;
+    EXPECT_EQ(window.getHelpSet(), nullptr);
+    window.action(MenuEntry::fairvaleHelp)->trigger();
+    window.getHelpBroker().showTopic(QStringLiteral("PlayerView"));
+    window.action(MenuEntry::fileNew)->trigger();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Fairvale - Untitled1.glf"));
+}
+
+TEST(MainAppWindowStart, HelpContentsOpensTheHelpWindowAtTheMainTopic)
+{
+    const Installation install(Installation::Help::With);
+    MainAppWindow window;
+    ASSERT_NE(window.getHelpSet(), nullptr);
+    window.action(MenuEntry::fairvaleHelp)->trigger();
+    golf::HelpWindow *help = window.getHelpSet()->getWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->getBrowser()->documentTitle(), QStringLiteral("Welcome to Fairvale"));
+    // Every help id of the screens has its page.
+    window.getHelpBroker().showTopic(QStringLiteral("MatchPlayAdministration"));
+    EXPECT_EQ(help->getBrowser()->documentTitle(), QStringLiteral("Running a match-play knockout"));
+    help->close();
+}
+
+TEST(MainAppWindow, ALayoutFollowsTheWindowSize)
+{
+    const Installation install;
+    MainAppWindow window;
+    window.resize(1400, 900);
+    window.setSkin();
+    const auto layout = golf::MainWindowLayout::forFrame(
+        window.frameGeometry().size(), golf::StandardApplicationSkin::MAINBANNER().height());
+    EXPECT_EQ(window.getVersionLabel()->pos(), layout.version.topLeft());
+    EXPECT_EQ(window.getVersionLabel()->width(), layout.version.width());
+    EXPECT_EQ(window.getCornerImage()->geometry(), layout.cornerImage);
+    EXPECT_EQ(window.getTreeScrollPane()->geometry(), layout.treeScrollPane);
+    EXPECT_EQ(window.getStatsPanel()->geometry(), layout.statsPanel);
+    EXPECT_EQ(window.getCalendarPanel()->geometry(), layout.calendarPanel);
+}
+
+TEST(MainAppWindow, OpeningASocietyShowsItAndEnablesItsMenus)
+{
+    const Installation install;
+    ScriptedWindow window;
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Fairvale"));
+    EXPECT_FALSE(window.getTreeScrollPane()->isVisibleTo(&window));
+    EXPECT_FALSE(window.action(MenuEntry::playerMenu)->isEnabled());
+
+    const QString society = windowtest::jdkSociety(install.path(QString()));
+    window.paths = { society, society };
+    window.action(MenuEntry::fileOpen)->trigger();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Fairvale - ") + society);
+    EXPECT_TRUE(window.getTreeScrollPane()->isVisibleTo(&window));
+    EXPECT_TRUE(window.getStatsPanel()->isVisibleTo(&window));
+    for (const MenuEntry entry : { MenuEntry::playerMenu, MenuEntry::playerAmend, MenuEntry::cardsMenu,
+             MenuEntry::practiceAmend, MenuEntry::competitionStrokeAdmin, MenuEntry::fileSave })
+        EXPECT_TRUE(window.action(entry)->isEnabled()) << golf::MenuTree::fieldName(entry).toStdString();
+    ASSERT_EQ(window.getWindowMenu()->actions().size(), 1);
+    EXPECT_EQ(window.getWindowMenu()->actions().at(0)->text(), society);
+
+    // The same file again is refused with its text.
+    window.action(MenuEntry::fileOpen)->trigger();
+    EXPECT_EQ(window.messages,
+        QStringList {
+            QStringLiteral("File Already Open: This file is already open, check through the open files in "
+                           "the Window menu and amend it there") });
+    EXPECT_EQ(window.getFileList().size(), 1u);
+
+    // A new file joins the Window menu; its item makes the society current.
+    window.action(MenuEntry::fileNew)->trigger();
+    ASSERT_EQ(window.getWindowMenu()->actions().size(), 2);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Fairvale - Untitled1.glf"));
+    window.getWindowMenu()->actions().at(0)->trigger();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Fairvale - ") + society);
+}
+
+TEST(MainAppWindow, TheCloseBoxRunsExitAndTheWindowStays)
+{
+    const Installation install;
+    ScriptedWindow window;
+    window.show();
+    QSignalSpy exits(&window, &MainAppWindow::exitRequested);
+    window.action(MenuEntry::fileNew)->trigger();
+    window.getCurrentFile()->setChanged(true);
+    window.answers = { golf::SaveAnswer::DontSave };
+    window.close();
+    EXPECT_EQ(window.prompts.size(), 1);
+    ASSERT_EQ(exits.size(), 1);
+    EXPECT_EQ(exits.at(0).at(0).toInt(), 0);
+    // The toolkit did not close the window: the program ends through Exit.
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.getFileList().empty());
+}
+
+TEST(MainAppWindow, ACommandThatMarksChangedDoesSoBeforeItsDialog)
+{
+    const Installation install;
+    ScriptedWindow window;
+    window.action(MenuEntry::fileNew)->trigger();
+    EXPECT_FALSE(window.getCurrentFile()->hasChanged());
+    // Options marks nothing.
+    windowtest::answeringDialogs([&] { window.action(MenuEntry::inetOptions)->trigger(); },
+        [](QWidget &dialog) { windowtest::clickButton(dialog, QStringLiteral("Cancel")); });
+    EXPECT_FALSE(window.getCurrentFile()->hasChanged());
+}
+
+TEST(MainAppWindow, CommandsStillWithoutADialog)
+{
+    QStringList missing;
+    for (const golf::Command &command : golf::CommandTable::commands()) {
+        if (!MainAppWindow::hasDialog(command.item))
+            missing.append(command.dialog);
+    }
+    // The dialogs of the player, course, card, competition and web screens
+    // come with those screens; this list shrinks to nothing.
+    std::printf("commands still without a dialog: %s\n", qPrintable(missing.join(QStringLiteral(", "))));
+    EXPECT_EQ(missing.size(), int(golf::CommandTable::commands().size()) - 3);
+    for (const MenuEntry built :
+        { MenuEntry::inetOptions, MenuEntry::prefferenceOptions, MenuEntry::jMenuHelpAbout })
+        EXPECT_TRUE(MainAppWindow::hasDialog(built));
+}
+
+TEST(MainAppWindow, ASaveWithNoCourseDatabaseWritesTheFileAndKeepsTheCoursesToOffer)
+{
+    const Installation install;
+    // Terms accepted and connected, but no server where the database should be.
+    ASSERT_TRUE(shelltest::writeFile(
+        ApplicationPropertiesLocal::fileName(), shelltest::fixture(QStringLiteral("appLocalProps-gb.cfg"))));
+    ASSERT_TRUE(shelltest::writeFile(install.path(QStringLiteral("Config/installation.ini")),
+        "[CourseDatabase]\nhost=127.0.0.1:1\n[Timeouts]\nconnect=2\n"));
+    const shelltest::LocaleGuard locale(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    ScriptedWindow window;
+    const QString society = windowtest::jdkSociety(install.path(QString()));
+    window.paths = { society, install.path(QStringLiteral("Copy")) };
+    window.action(MenuEntry::fileOpen)->trigger();
+    const auto file = window.getCurrentFile();
+    ASSERT_TRUE(file);
+    const auto flags = [&] {
+        std::vector<bool> uploaded;
+        for (const auto &card : file->getCourseCardList()->items())
+            uploaded.push_back(card->hasBeenUploaded());
+        for (const auto &course : file->getCourseList()->items())
+            uploaded.push_back(course->hasBeenUploaded());
+        return uploaded;
+    };
+    const std::vector<bool> before = flags();
+    ASSERT_FALSE(golf::CourseUpload::pending(*file, *window.getAppPropertiesLocal()).isEmpty());
+    file->setChanged(true);
+    window.action(MenuEntry::fileSaveAs)->trigger();
+    EXPECT_TRUE(window.messages.isEmpty()) << window.messages.join(QStringLiteral("; ")).toStdString();
+    EXPECT_TRUE(QFile::exists(install.path(QStringLiteral("Copy.glf"))));
+    EXPECT_FALSE(file->hasChanged());
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Fairvale - ") + install.path(QStringLiteral("Copy.glf")));
+    // Offered again at the next save.
+    EXPECT_EQ(flags(), before);
+}

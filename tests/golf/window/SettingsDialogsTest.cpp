@@ -1,0 +1,206 @@
+// The about, preferences and Internet options dialogs over the main
+// window's settings records.
+
+#include "WindowTestSupport.h"
+
+#include "golf/model/Address.h"
+#include "golf/shell/CourseUpload.h"
+#include "golf/ui/widgets/StandardCheckBox.h"
+#include "golf/ui/widgets/StandardComboBox.h"
+#include "golf/ui/widgets/StandardTextField.h"
+#include "golf/window/About.h"
+#include "golf/window/ApplicationPropertiesAmend.h"
+#include "golf/window/LocationAmend.h"
+#include "golf/window/SettingsDialogRules.h"
+#include "golf/window/StandardInternetProperties.h"
+
+#include "Society.h"
+
+#include <QAction>
+#include <QDate>
+#include <QDialog>
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+using golf::ApplicationPropertiesLocal;
+using golf::MenuEntry;
+using windowtest::Installation;
+
+namespace {
+
+void useSettings(const char *fixture)
+{
+    ASSERT_TRUE(shelltest::writeFile(
+        ApplicationPropertiesLocal::fileName(), shelltest::fixture(QString::fromUtf8(fixture))));
+}
+
+qint32 storedAnswer()
+{
+    ApplicationPropertiesLocal stored(std::make_shared<golf::ApplicationProperties>());
+    return stored.getUseDownloadDatabase();
+}
+
+} // namespace
+
+TEST(ApplicationPropertiesAmend, TheTwoBoxesDecideDownloadCourseAndTheCourseOffer)
+{
+    const Installation install;
+    const shelltest::LocaleGuard locale(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    useSettings("appLocalProps-gb.cfg");
+    golf::MainAppWindow window;
+    window.action(MenuEntry::fileNew)->trigger();
+    EXPECT_TRUE(window.action(MenuEntry::courseDownload)->isEnabled());
+    const auto society = shelltest::smallSociety(QStringLiteral("Archers"));
+    EXPECT_FALSE(golf::CourseUpload::pending(*society, *window.getAppPropertiesLocal()).isEmpty());
+
+    // Unticking the connection box disables the database box but keeps its tick.
+    const QStringList opened
+        = windowtest::answeringDialogs([&] { window.action(MenuEntry::inetOptions)->trigger(); },
+            [](QWidget &dialog) {
+                auto &options = static_cast<golf::ApplicationPropertiesAmend &>(dialog);
+                golf::StandardInternetProperties *panel = options.getInternetProperties();
+                EXPECT_TRUE(panel->getUseDatabase()->isChecked());
+                panel->getInternetConnected()->setChecked(false);
+                EXPECT_FALSE(panel->getUseDatabase()->isEnabled());
+                EXPECT_TRUE(panel->getUseDatabase()->isChecked());
+                windowtest::clickButton(dialog, QStringLiteral("OK"));
+            });
+    EXPECT_EQ(opened, QStringList { QStringLiteral("Options") });
+    EXPECT_FALSE(window.action(MenuEntry::courseDownload)->isEnabled());
+    EXPECT_TRUE(golf::CourseUpload::pending(*society, *window.getAppPropertiesLocal()).isEmpty());
+    // In memory only: the terms stay accepted on disk.
+    EXPECT_EQ(storedAnswer(), ApplicationPropertiesLocal::USEDATABASE);
+
+    // The About box shows it.
+    golf::About about(&window, 0, 0, *window.getAppPropertiesLocal()->getMainAppProps());
+    EXPECT_EQ(about.getInternetField()->text(), QStringLiteral("No"));
+    EXPECT_EQ(about.getLanguageField()->text(), QStringLiteral("English"));
+
+    // Connected again, the database box unticked: the terms are declined.
+    windowtest::answeringDialogs([&] { window.action(MenuEntry::inetOptions)->trigger(); },
+        [](QWidget &dialog) {
+            auto &options = static_cast<golf::ApplicationPropertiesAmend &>(dialog);
+            options.getInternetProperties()->getInternetConnected()->setChecked(true);
+            options.getInternetProperties()->getUseDatabase()->setChecked(false);
+            windowtest::clickButton(dialog, QStringLiteral("OK"));
+        });
+    EXPECT_FALSE(window.action(MenuEntry::courseDownload)->isEnabled());
+    EXPECT_EQ(storedAnswer(), ApplicationPropertiesLocal::NODATABASE);
+}
+
+TEST(ApplicationPropertiesAmend, TickingTheDatabaseBoxAsksForTheTermsAtOnce)
+{
+    const struct Case
+    {
+        const char *answer;
+        bool ticked;
+        qint32 stored;
+    } cases[] = {
+        { "Accept", true, ApplicationPropertiesLocal::USEDATABASE },
+        { "Decline", false, ApplicationPropertiesLocal::NODATABASE },
+    };
+    for (const Case &c : cases) {
+        const Installation install;
+        const shelltest::LocaleGuard locale(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        useSettings("appLocalProps-declined.cfg");
+        golf::MainAppWindow window;
+        QStringList inner;
+        windowtest::answeringDialogs([&] { window.action(MenuEntry::inetOptions)->trigger(); },
+            [&](QWidget &dialog) {
+                auto &options = static_cast<golf::ApplicationPropertiesAmend &>(dialog);
+                golf::StandardCheckBox *box = options.getInternetProperties()->getUseDatabase();
+                EXPECT_FALSE(box->isChecked());
+                inner = windowtest::answeringDialogs([&] { box->setChecked(true); },
+                    [&](QWidget &terms) { windowtest::clickButton(terms, QString::fromUtf8(c.answer)); });
+                EXPECT_EQ(box->isChecked(), c.ticked) << c.answer;
+                // The answer is saved already; Cancel does not undo it.
+                windowtest::clickButton(dialog, QStringLiteral("Cancel"));
+            });
+        EXPECT_EQ(inner, QStringList { QStringLiteral("EULA") }) << c.answer;
+        EXPECT_EQ(storedAnswer(), c.stored) << c.answer;
+    }
+}
+
+TEST(StandardInternetProperties, AcceptedTermsShowTheBoxTickedWithoutAsking)
+{
+    const Installation install;
+    const shelltest::LocaleGuard locale(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    useSettings("appLocalProps-gb.cfg");
+    golf::MainAppWindow window;
+    const QStringList asked = windowtest::answeringDialogs(
+        [&] {
+            golf::StandardInternetProperties panel(&window, window.getAppPropertiesLocal());
+            EXPECT_TRUE(panel.getUseDatabase()->isChecked());
+            EXPECT_TRUE(panel.getInternetConnected()->isChecked());
+            EXPECT_EQ(panel.height(), golf::StandardInternetProperties::HEIGHT + 20);
+        },
+        [](QWidget &dialog) { static_cast<QDialog &>(dialog).reject(); });
+    EXPECT_TRUE(asked.isEmpty());
+}
+
+TEST(LocationAmend, TheChosenCountrySetsTheLocaleAndIsSaved)
+{
+    const Installation install;
+    const shelltest::LocaleGuard locale(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    useSettings("appLocalProps-gb.cfg");
+    golf::MainAppWindow window;
+    // A stored code that names no entry exactly starts at the first.
+    {
+        golf::LocationAmend dialog(&window, 0, 0);
+        EXPECT_EQ(dialog.getCountryBox()->currentIndex(), 0);
+        EXPECT_EQ(dialog.getCountryBox()->count(), golf::Address::CountriesList().getCountries().size());
+    }
+    const auto &countries = golf::Address::CountriesList().getCountries();
+    int us = -1;
+    for (int i = 0; i < countries.size(); ++i) {
+        if (countries.at(i).getCountryID() == QStringLiteral("US"))
+            us = i;
+    }
+    ASSERT_GE(us, 0);
+    windowtest::answeringDialogs([&] { window.action(MenuEntry::prefferenceOptions)->trigger(); },
+        [&](QWidget &dialog) {
+            static_cast<golf::LocationAmend &>(dialog).getCountryBox()->setCurrentIndex(us);
+            windowtest::clickButton(dialog, QStringLiteral("OK"));
+        });
+    EXPECT_EQ(QLocale().territory(), QLocale::UnitedStates);
+    EXPECT_EQ(QLocale().language(), QLocale::English);
+    ApplicationPropertiesLocal stored(std::make_shared<golf::ApplicationProperties>());
+    EXPECT_EQ(stored.getCountry(), QStringLiteral("US"));
+
+    // Opened again, the stored country is selected.
+    golf::LocationAmend again(&window, 0, 0);
+    EXPECT_EQ(again.getCountryBox()->currentIndex(), us);
+}
+
+TEST(SettingsDialogRules, WithoutAStoredCountryTheLocalesCountryIsOffered)
+{
+    const shelltest::LocaleGuard locale(QLocale(QLocale::French, QLocale::France));
+    const auto &list = golf::Address::CountriesList();
+    const int index = golf::SettingsDialogRules::initialCountryIndex(list, QString());
+    EXPECT_EQ(list.getCountries().at(index).getCountryID(), QStringLiteral("FR"));
+}
+
+TEST(DatabaseEULA, ASettingsFileThatCannotBeWrittenIsReported)
+{
+    const Installation install;
+    golf::MainAppWindow window;
+    // The Config folder is gone: the answer cannot be stored.
+    ASSERT_TRUE(QDir(install.path(QStringLiteral("Config"))).removeRecursively());
+    QStringList reports;
+    const QStringList titles = windowtest::answeringDialogs([&] { window.showFirstRunDialogs(); },
+        [&](QWidget &dialog) {
+            if (dialog.windowTitle() == QStringLiteral("EULA")) {
+                reports = windowtest::answeringDialogs(
+                    [&] { windowtest::clickButton(dialog, QStringLiteral("Accept")); },
+                    [](QWidget &box) { windowtest::clickButton(box, QStringLiteral("OK")); });
+            } else {
+                static_cast<QDialog &>(dialog).reject();
+            }
+        });
+    EXPECT_EQ(reports, QStringList { QStringLiteral("Settings Not Saved") });
+    // The answer holds for this run.
+    EXPECT_EQ(
+        window.getAppPropertiesLocal()->getUseDownloadDatabase(), ApplicationPropertiesLocal::USEDATABASE);
+    EXPECT_EQ(titles.first(), QStringLiteral("EULA"));
+}

@@ -1,0 +1,104 @@
+#include "WindowTestSupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace windowtest {
+
+Installation::Installation(Help help)
+{
+    if (help == Help::With) {
+        QDir().mkpath(path(QStringLiteral("FairvaleHelp")));
+        for (const char *name : { "Fairvale.qhc", "Fairvale.qch" }) {
+            EXPECT_TRUE(QFile::copy(QStringLiteral(FV_STAGE_DIR "/FairvaleHelp/") + QLatin1String(name),
+                path(QStringLiteral("FairvaleHelp/") + QLatin1String(name))));
+        }
+    }
+}
+
+std::optional<QString> ScriptedWindow::nextPath()
+{
+    EXPECT_FALSE(paths.empty()) << "unexpected chooser";
+    if (paths.empty())
+        return std::nullopt;
+    std::optional<QString> path = paths.front();
+    paths.pop_front();
+    return path;
+}
+
+std::optional<QString> ScriptedWindow::chooseFileToOpen(const golf::GolfFileFilter &)
+{
+    return nextPath();
+}
+
+std::optional<QString> ScriptedWindow::chooseFileToSave(const golf::GolfFileFilter *)
+{
+    return nextPath();
+}
+
+void ScriptedWindow::showMessage(const QString &title, const QString &text)
+{
+    messages.append(title + QStringLiteral(": ") + text);
+}
+
+golf::SaveAnswer ScriptedWindow::askToSave(const QString &, const QString &text)
+{
+    prompts.append(text);
+    EXPECT_FALSE(answers.empty()) << "unexpected prompt";
+    if (answers.empty())
+        return golf::SaveAnswer::DontSave;
+    const golf::SaveAnswer answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+QStringList answeringDialogs(
+    const std::function<void()> &action, const std::function<void(QWidget &dialog)> &answer)
+{
+    QStringList titles;
+    QPointer<QWidget> last;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || modal == last)
+            return;
+        last = modal;
+        titles.append(modal->windowTitle());
+        // Dialogs the answer opens are its own to answer.
+        poll.stop();
+        answer(*modal);
+        poll.start();
+    });
+    poll.start();
+    action();
+    poll.stop();
+    return titles;
+}
+
+bool clickButton(QWidget &dialog, const QString &text)
+{
+    for (QAbstractButton *button : dialog.findChildren<QAbstractButton *>()) {
+        if (button->text() == text && button->isVisible()) {
+            button->click();
+            return true;
+        }
+    }
+    ADD_FAILURE() << "no button " << text.toStdString() << " in " << dialog.windowTitle().toStdString();
+    return false;
+}
+
+QString jdkSociety(const QString &folder)
+{
+    const QString path = folder + QStringLiteral("/Archers Society.glf");
+    EXPECT_TRUE(shelltest::runJava(QStringLiteral("golf.SocietyWriter"), { QStringLiteral("small"), path }));
+    return path;
+}
+
+} // namespace windowtest

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "ShellTestSupport.h"
+
+#include "golf/window/MainAppWindow.h"
+
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <optional>
+
+namespace windowtest {
+
+// A throwaway installation folder; with help, the staged help collection is
+// copied into it.
+class Installation : public shelltest::Installation
+{
+public:
+    enum class Help { Without, With };
+    explicit Installation(Help help = Help::Without);
+};
+
+// The main window with its file choosers and message boxes answered from a
+// script and recorded.
+class ScriptedWindow : public golf::MainAppWindow
+{
+public:
+    std::deque<std::optional<QString>> paths;
+    std::deque<golf::SaveAnswer> answers;
+    QStringList messages;
+    QStringList prompts;
+
+protected:
+    std::optional<QString> chooseFileToOpen(const golf::GolfFileFilter &filter) override;
+    std::optional<QString> chooseFileToSave(const golf::GolfFileFilter *filter) override;
+    void showMessage(const QString &title, const QString &text) override;
+    golf::SaveAnswer askToSave(const QString &title, const QString &text) override;
+
+private:
+    std::optional<QString> nextPath();
+};
+
+// Runs `action` while answering each modal dialog that opens with `answer`;
+// the titles of the dialogs in the order they opened.
+QStringList answeringDialogs(
+    const std::function<void()> &action, const std::function<void(QWidget &dialog)> &answer);
+
+// Clicks the button of `dialog` with this text; false when it has none.
+bool clickButton(QWidget &dialog, const QString &text);
+
+// A society the reference classes wrote, in `folder`.
+QString jdkSociety(const QString &folder);
+
+} // namespace windowtest
