@@ -9,7 +9,6 @@ namespace golf {
 
 class GolfFile;
 class PrintJob;
-class PrintObject;
 
 // What the user can choose to print of an object, as a panel for the
 // options dialog, and the choice read back from its controls.
@@ -29,7 +28,7 @@ public:
 
     // None when the user cancelled.
     virtual std::unique_ptr<PrintJob> getPrintJob(
-        QWidget *owner, int x, int y, const PrintObject &printObject, GolfFile *file)
+        QWidget *owner, int x, int y, const std::any &printObject, GolfFile *file)
         = 0;
     virtual std::unique_ptr<PrintOptionPanel> getPrintOptionPanel() = 0;
     // The content panel of page `page` (from 1) for the chosen selection.

@@ -69,7 +69,7 @@ class NumberedPages : public StandardPrintable
 public:
     int built = 0;
 
-    std::unique_ptr<PrintJob> getPrintJob(QWidget *, int, int, const PrintObject &, GolfFile *) override
+    std::unique_ptr<PrintJob> getPrintJob(QWidget *, int, int, const std::any &, GolfFile *) override
     {
         return nullptr;
     }
