@@ -1,7 +1,9 @@
 #include "golf/print/GolfPrint.h"
 
 #include "golf/print/PrintPageFrame.h"
+#include "golf/print/PrintPreview.h"
 #include "golf/print/PrintStyle.h"
+#include "golf/ui/dialogs/StandardPanel.h"
 
 #include <QFrame>
 
@@ -68,9 +70,23 @@ namespace golf {
 void GolfPrint::setComponentsToPrint(QWidget *panel)
 {
     for (QObject *child : panel->children()) {
-        if (auto *widget = qobject_cast<QWidget *>(child))
-            setComponentsToPrint(widget);
+        auto *widget = qobject_cast<QWidget *>(child);
+        if (!widget)
+            continue;
+        if (auto *standard = qobject_cast<StandardPanel *>(widget))
+            standard->setPrintable();
+        setComponentsToPrint(widget);
     }
+}
+
+void GolfPrint::displayPreview(QWidget *owner, int x, int y)
+{
+    PrintPreview::display(owner, *this, x, y);
+}
+
+void GolfPrint::displayLandscapePreview(QWidget *owner, int x, int y)
+{
+    PrintPreview::display(owner, *this, x, y);
 }
 
 } // namespace golf

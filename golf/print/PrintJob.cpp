@@ -2,6 +2,7 @@
 
 #include "golf/print/GolfPrint.h"
 #include "golf/print/PrintPageFrame.h"
+#include "golf/print/PrintPreview.h"
 #include "golf/print/StandardPrintable.h"
 
 #include <algorithm>
@@ -56,6 +57,11 @@ std::unique_ptr<StandardPrintPagePanel> PrintJob::getPage(int index)
 std::unique_ptr<PrintPageFrame> PrintJob::frame(int index)
 {
     return getPage(index);
+}
+
+void PrintJob::displayPreview(QWidget *owner, int x, int y)
+{
+    PrintPreview::display(owner, *this, x, y);
 }
 
 } // namespace golf

@@ -1,78 +1,58 @@
 #include "golf/print/PrintStyle.h"
 
-#include "platform/InstallFolder.h"
+#include "golf/ui/skin/StandardApplicationSkin.h"
 #include "platform/InstallationSettings.h"
-
-#include <QDir>
 
 namespace golf {
 
-namespace {
-
-QFont boldFont(int pixels)
-{
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setBold(true);
-    font.setPixelSize(pixels);
-    return font;
-}
-
-QPixmap skinImage(const char *name)
-{
-    return QPixmap(QDir(platform::InstallFolder::defaultFolder()).filePath(QString::fromLatin1(name)));
-}
-
-} // namespace
-
 QColor PrintStyle::tableHeaderBackground()
 {
-    return QColor(87, 149, 128);
+    return StandardApplicationSkin::PRINTTABLEHEADERBACKGROUND;
 }
 
 QColor PrintStyle::tableTone()
 {
-    return QColor(248, 255, 248);
+    return StandardApplicationSkin::PRINTTABLEBACKGROUNDTONE;
 }
 
 QColor PrintStyle::previewBackground()
 {
-    return QColor(230, 255, 230);
+    return StandardApplicationSkin::PRINTPREVIEWBACKGROUND;
 }
 
 QColor PrintStyle::frameBackground()
 {
-    return QColor(0, 50, 0);
+    return StandardApplicationSkin::PANELFRAMEBACKGROUNDCOLOR;
 }
 
 QFont PrintStyle::labelFont()
 {
-    return boldFont(11);
+    return StandardApplicationSkin::LABELFONT();
 }
 
 QFont PrintStyle::titleFont()
 {
-    return boldFont(16);
+    return StandardApplicationSkin::PRINTTITLEFONT();
 }
 
 QFont PrintStyle::subTitleFont()
 {
-    return boldFont(12);
+    return StandardApplicationSkin::PRINTSUBTITLEFONT();
 }
 
 QFont PrintStyle::smallButtonFont()
 {
-    return boldFont(11);
+    return StandardApplicationSkin::BUTTONSMALLFONT();
 }
 
 QPixmap PrintStyle::banner()
 {
-    return skinImage("QuilloBannerPrint.jpg");
+    return StandardApplicationSkin::PRINTBANNER();
 }
 
 QPixmap PrintStyle::applicationIcon()
 {
-    return skinImage("AppIcon.gif");
+    return StandardApplicationSkin::APPLICATIONICON();
 }
 
 QString PrintStyle::webAddress()
