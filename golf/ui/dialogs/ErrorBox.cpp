@@ -1,0 +1,180 @@
+#include "golf/ui/dialogs/ErrorBox.h"
+
+#include "golf/ui/dialogs/StandardFramePanel.h"
+#include "golf/ui/dialogs/StandardPanel.h"
+#include "golf/ui/skin/StandardApplicationSkin.h"
+#include "golf/ui/widgets/StandardButton.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+#include <exception>
+#include <iostream>
+
+namespace golf {
+
+ErrorBox::ErrorBox(QWidget *frame, int x, int y, const ErrorMessage &msg, int type)
+    : StandardDialog(frame, QString(), Modality::Modal, QString())
+    , ErrorMessageArea(nullptr)
+    , outerPanel(nullptr)
+    , innerPanel(nullptr)
+    , okButton(nullptr)
+    , cancelButton(nullptr)
+    , saveButton(nullptr)
+    , saveAsButton(nullptr)
+    , noSaveButton(nullptr)
+    , image(nullptr)
+    , errMsg(msg)
+    , type(type)
+{
+    try {
+        jbInit();
+    } catch (const std::exception &e) {
+        std::cerr << "ErrorBox: " << e.what() << '\n';
+    }
+    setBounds(QRect(x + 40, y + 40, 340, 225));
+    image = new QLabel(this);
+    image->setObjectName(BACKGROUNDNAME);
+    image->setPixmap(StandardApplicationSkin::ERRORMESSAGE());
+    image->setGeometry(type == SAVE_CONFIRM ? 388 : 278, 4, 32, 32);
+    image->raise();
+}
+
+void ErrorBox::jbInit()
+{
+    ErrorMessageArea = new QPlainTextEdit(this);
+    ErrorMessageArea->setFrameStyle(QFrame::NoFrame);
+    ErrorMessageArea->setAutoFillBackground(false);
+    ErrorMessageArea->viewport()->setAutoFillBackground(false);
+    QFont font = StandardApplicationSkin::LABELFONT();
+    ErrorMessageArea->setFont(font);
+    QPalette areaLook = ErrorMessageArea->palette();
+    areaLook.setColor(QPalette::Base, Qt::transparent);
+    areaLook.setColor(QPalette::Text, QColor(0, 0, 0));
+    ErrorMessageArea->setPalette(areaLook);
+    ErrorMessageArea->setReadOnly(true);
+    ErrorMessageArea->setPlainText(QString());
+    ErrorMessageArea->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    ErrorMessageArea->setWordWrapMode(QTextOption::WordWrap);
+    // Text beyond the area is cut off.
+    ErrorMessageArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ErrorMessageArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    saveButton = new StandardButton(QStringLiteral("Save File"), this);
+    saveAsButton = new StandardButton(QStringLiteral("Save File As..."), this);
+    noSaveButton = new StandardButton(QStringLiteral("Don't Save & Close"), this);
+    okButton = new StandardButton(QStringLiteral("OK"), this);
+    cancelButton = new StandardButton(QStringLiteral("Cancel"), this);
+    for (StandardButton *button : { saveButton, saveAsButton, noSaveButton, okButton, cancelButton })
+        button->setGeometry(0, 0, 0, 0);
+
+    outerPanel = new StandardFramePanel(this);
+    const int outerWidth = type == SAVE_CONFIRM ? 400 : 290;
+    outerPanel->setGeometry(0, 0, outerWidth, 80);
+    if (type == SAVE_CONFIRM) {
+        saveButton->setBounds(0, 90, 130, 23);
+        saveAsButton->setBounds(135, 90, 130, 23);
+        noSaveButton->setBounds(270, 90, 130, 23);
+        okButton->hide();
+        cancelButton->hide();
+    } else if (type == OK_CANCEL_BOX) {
+        okButton->setBounds(80, 90, 60, 23);
+        cancelButton->setBounds(150, 90, 60, 23);
+        saveButton->hide();
+        saveAsButton->hide();
+        noSaveButton->hide();
+    } else {
+        okButton->setBounds(115, 90, 60, 23);
+        cancelButton->hide();
+        saveButton->hide();
+        saveAsButton->hide();
+        noSaveButton->hide();
+    }
+
+    QPalette contentLook = palette();
+    contentLook.setColor(QPalette::Window, QColor(0, 100, 0));
+    setPalette(contentLook);
+    setAutoFillBackground(true);
+
+    innerPanel = new StandardPanel(outerPanel);
+    innerPanel->setBounds(5, 5, outerWidth - 10, 70);
+    ErrorMessageArea->setParent(innerPanel);
+    ErrorMessageArea->setGeometry(5, 5, outerWidth - 20, 60);
+    innerPanel->add(ErrorMessageArea);
+
+    setErrorTitle(errMsg.getTitle());
+    setErrorMessage(errMsg.getMessage());
+
+    connect(saveButton, &QPushButton::clicked, this, &ErrorBox::saveButton_actionPerformed);
+    connect(saveAsButton, &QPushButton::clicked, this, &ErrorBox::saveAsButton_actionPerformed);
+    connect(noSaveButton, &QPushButton::clicked, this, &ErrorBox::noSaveButton_actionPerformed);
+    connect(okButton, &QPushButton::clicked, this, &ErrorBox::okButton_actionPerformed);
+    connect(cancelButton, &QPushButton::clicked, this, &ErrorBox::cancelButton_actionPerformed);
+
+    setBackgroundImage(StandardApplicationSkin::DIALOGDEFAULTBACKGROUND());
+}
+
+int ErrorBox::selectedOption(QWidget *frame, int x, int y, const ErrorMessage &msg, int type)
+{
+    ErrorBox box(frame, x, y, msg, type);
+    box.exec();
+    return box.getSelectedOption();
+}
+
+void ErrorBox::setErrorTitle(const QString &text)
+{
+    setWindowTitle(text);
+}
+
+void ErrorBox::setErrorMessage(const QString &text)
+{
+    ErrorMessageArea->setPlainText(text);
+}
+
+void ErrorBox::closeWith(int option)
+{
+    selectedOption_ = option;
+    closingByButton = true;
+    accept();
+    closingByButton = false;
+}
+
+void ErrorBox::saveButton_actionPerformed()
+{
+    closeWith(SAVE);
+}
+
+void ErrorBox::saveAsButton_actionPerformed()
+{
+    closeWith(SAVEAS);
+}
+
+void ErrorBox::okButton_actionPerformed()
+{
+    closeWith(OK);
+}
+
+void ErrorBox::noSaveButton_actionPerformed()
+{
+    closeWith(NOSAVE);
+}
+
+void ErrorBox::cancelButton_actionPerformed()
+{
+    closeWith(CANCEL);
+}
+
+void ErrorBox::reject()
+{
+}
+
+void ErrorBox::closeEvent(QCloseEvent *event)
+{
+    if (closingByButton)
+        event->accept();
+    else
+        event->ignore();
+}
+
+} // namespace golf

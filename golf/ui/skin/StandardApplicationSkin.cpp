@@ -1,0 +1,947 @@
+#include "golf/ui/skin/StandardApplicationSkin.h"
+
+#include "platform/InstallFolder.h"
+
+#include <QDir>
+#include <QImageReader>
+#include <QPainter>
+#include <QRect>
+
+#include <cstddef>
+
+namespace golf {
+
+namespace {
+
+// One entry per image constant, in the order of the file table below.
+enum Image : std::size_t {
+    BUTTONICON,
+    BUTTONCLICKED,
+    BUTTONOVER,
+    BUTTONGREYED,
+    DIARYBUTTONLEFTICON,
+    DIARYBUTTONLEFTOVER,
+    DIARYBUTTONLEFTCLICKED,
+    DIARYBUTTONLEFTGREYED,
+    DIARYBUTTONRIGHTICON,
+    DIARYBUTTONRIGHTOVER,
+    DIARYBUTTONRIGHTCLICKED,
+    DIARYBUTTONRIGHTGREYED,
+    EDIT,
+    TRASH,
+    VIEW,
+    EDITGREY,
+    TRASHGREY,
+    VIEWGREY,
+    DEFAULTCARDBUTTONICONSELECTED,
+    DEFAULTCARDBUTTONICONNOTSELECTED,
+    DEFAULTCARDBUTTONICONOVER,
+    EAGLEIMAGE,
+    BIRDIEIMAGE,
+    PARIMAGE,
+    BOGEYIMAGE,
+    DBOGEYIMAGE,
+    OTHERIMAGE,
+    PLAYERUNKNOWN,
+    DEFAULTTROPHY,
+    DEFAULTSPONSOR,
+    DEFAULTPRACTICECARD,
+    DEFAULTPRACTICECARDIMG,
+    FACILCLUBBUTTONICON,
+    FACILCLUBBUTTONGREY,
+    FACILCLUBBUTTONOVER,
+    FACILCLUBBUTTONCLICKED,
+    FACILCLUBBUTTONSELECTED,
+    FACILCLUBBUTTONHASINFO,
+    FACILSHOPBUTTONICON,
+    FACILSHOPBUTTONGREY,
+    FACILSHOPBUTTONOVER,
+    FACILSHOPBUTTONCLICKED,
+    FACILSHOPBUTTONSELECTED,
+    FACILSHOPBUTTONHASINFO,
+    FACILRANGEBUTTONICON,
+    FACILRANGEBUTTONGREY,
+    FACILRANGEBUTTONOVER,
+    FACILRANGEBUTTONCLICKED,
+    FACILRANGEBUTTONSELECTED,
+    FACILRANGEBUTTONHASINFO,
+    FACILPRACBUTTONICON,
+    FACILPRACBUTTONGREY,
+    FACILPRACBUTTONOVER,
+    FACILPRACBUTTONCLICKED,
+    FACILPRACBUTTONSELECTED,
+    FACILPRACBUTTONHASINFO,
+    FACILGREENBUTTONICON,
+    FACILGREENBUTTONGREY,
+    FACILGREENBUTTONOVER,
+    FACILGREENBUTTONCLICKED,
+    FACILGREENBUTTONSELECTED,
+    FACILGREENBUTTONHASINFO,
+    FACILCARTBUTTONICON,
+    FACILCARTBUTTONGREY,
+    FACILCARTBUTTONOVER,
+    FACILCARTBUTTONCLICKED,
+    FACILCARTBUTTONSELECTED,
+    FACILCARTBUTTONHASINFO,
+    FACILPROBUTTONICON,
+    FACILPROBUTTONGREY,
+    FACILPROBUTTONOVER,
+    FACILPROBUTTONCLICKED,
+    FACILPROBUTTONSELECTED,
+    FACILPROBUTTONHASINFO,
+    IMAGECOUNT
+};
+
+enum Icon : std::size_t {
+    COURSEDB,
+    COURSEPC,
+    FACILBARICON,
+    FACILFOODICON,
+    FACILCHANGEICON,
+    APPLICATIONICON,
+    MAINBANNER,
+    MAINBACKGROUND,
+    CORNERIMAGE,
+    SMALLBANNER,
+    DIALOGDEFAULTBACKGROUND,
+    PANELBACKGROUND,
+    STANDARDPANELBACKGROUND,
+    PRINTBANNER,
+    GRAPHBACKGROUND,
+    BANNERPLAYERIMAGE,
+    CALENDARBACKGROUND,
+    CALENDARBASIC,
+    CALENDARSELECTED,
+    CALENDARENTIRES,
+    DIARYCOMPETITION,
+    DIARYCARD,
+    ERRORMESSAGE,
+    ICONCOUNT
+};
+
+// clang-format off
+const char *const imageFiles[IMAGECOUNT] = {
+    "button70normal.gif", // BUTTONICON
+    "buttonclicked.gif", // BUTTONCLICKED
+    "buttonmouseover.gif", // BUTTONOVER
+    "buttongreyed.gif", // BUTTONGREYED
+    "diaryleftnormal.gif", // DIARYBUTTONLEFTICON
+    "diaryleftover.gif", // DIARYBUTTONLEFTOVER
+    "diaryleftclicked.gif", // DIARYBUTTONLEFTCLICKED
+    "diaryleftclicked.gif", // DIARYBUTTONLEFTGREYED
+    "diaryrightnormal.gif", // DIARYBUTTONRIGHTICON
+    "diaryrightover.gif", // DIARYBUTTONRIGHTOVER
+    "diaryrightclicked.gif", // DIARYBUTTONRIGHTCLICKED
+    "diaryrightgreyed.gif", // DIARYBUTTONRIGHTGREYED
+    "edit.gif", // EDIT
+    "trash.gif", // TRASH
+    "view.gif", // VIEW
+    "editgrey.gif", // EDITGREY
+    "trashgrey.gif", // TRASHGREY
+    "viewgrey.gif", // VIEWGREY
+    "defselected.gif", // DEFAULTCARDBUTTONICONSELECTED
+    "defnotselected.gif", // DEFAULTCARDBUTTONICONNOTSELECTED
+    "defover.gif", // DEFAULTCARDBUTTONICONOVER
+    "eagle.gif", // EAGLEIMAGE
+    "birdie.gif", // BIRDIEIMAGE
+    "par.gif", // PARIMAGE
+    "bogey.gif", // BOGEYIMAGE
+    "dbogey.gif", // DBOGEYIMAGE
+    "other.gif", // OTHERIMAGE
+    "unknown.gif", // PLAYERUNKNOWN
+    "defaulttrophy.gif", // DEFAULTTROPHY
+    "defaultsponsor.gif", // DEFAULTSPONSOR
+    "practicecardcal.gif", // DEFAULTPRACTICECARD
+    "praccardimg.gif", // DEFAULTPRACTICECARDIMG
+    "facilclub.gif", // FACILCLUBBUTTONICON
+    "facilclubblank.gif", // FACILCLUBBUTTONGREY
+    "facilclubselectedover.gif", // FACILCLUBBUTTONOVER
+    "facilclubselected.gif", // FACILCLUBBUTTONCLICKED
+    "facilclubselected.gif", // FACILCLUBBUTTONSELECTED
+    "facilclubover.gif", // FACILCLUBBUTTONHASINFO
+    "facilshop.gif", // FACILSHOPBUTTONICON
+    "facilshopblank.gif", // FACILSHOPBUTTONGREY
+    "facilshopselectedover.gif", // FACILSHOPBUTTONOVER
+    "facilshopselected.gif", // FACILSHOPBUTTONCLICKED
+    "facilshopselected.gif", // FACILSHOPBUTTONSELECTED
+    "facilshopover.gif", // FACILSHOPBUTTONHASINFO
+    "facilrange.gif", // FACILRANGEBUTTONICON
+    "facilrangeblank.gif", // FACILRANGEBUTTONGREY
+    "facilrangeselectedover.gif", // FACILRANGEBUTTONOVER
+    "facilrangeselected.gif", // FACILRANGEBUTTONCLICKED
+    "facilrangeselected.gif", // FACILRANGEBUTTONSELECTED
+    "facilrangeover.gif", // FACILRANGEBUTTONHASINFO
+    "facilprac.gif", // FACILPRACBUTTONICON
+    "facilpracblank.gif", // FACILPRACBUTTONGREY
+    "facilpracselectedover.gif", // FACILPRACBUTTONOVER
+    "facilpracselected.gif", // FACILPRACBUTTONCLICKED
+    "facilpracselected.gif", // FACILPRACBUTTONSELECTED
+    "facilpracover.gif", // FACILPRACBUTTONHASINFO
+    "facilgreen.gif", // FACILGREENBUTTONICON
+    "facilgreenblank.gif", // FACILGREENBUTTONGREY
+    "facilgreenselectedover.gif", // FACILGREENBUTTONOVER
+    "facilgreenselected.gif", // FACILGREENBUTTONCLICKED
+    "facilgreenselected.gif", // FACILGREENBUTTONSELECTED
+    "facilgreenover.gif", // FACILGREENBUTTONHASINFO
+    "facilcart.gif", // FACILCARTBUTTONICON
+    "facilcartblank.gif", // FACILCARTBUTTONGREY
+    "facilcartselectedover.gif", // FACILCARTBUTTONOVER
+    "facilcartselected.gif", // FACILCARTBUTTONCLICKED
+    "facilcartselected.gif", // FACILCARTBUTTONSELECTED
+    "facilcartover.gif", // FACILCARTBUTTONHASINFO
+    "facilpro.gif", // FACILPROBUTTONICON
+    "facilproblank.gif", // FACILPROBUTTONGREY
+    "facilproselectedover.gif", // FACILPROBUTTONOVER
+    "facilproselected.gif", // FACILPROBUTTONCLICKED
+    "facilproselected.gif", // FACILPROBUTTONSELECTED
+    "facilproover.gif", // FACILPROBUTTONHASINFO
+};
+
+const char *const iconFiles[ICONCOUNT] = {
+    "coursedb.gif", // COURSEDB
+    "coursepc.gif", // COURSEPC
+    "facilbuttonssmallbar.gif", // FACILBARICON
+    "facilbuttonssmallfood.gif", // FACILFOODICON
+    "facilbuttonssmallchange.gif", // FACILCHANGEICON
+    "AppIcon.gif", // APPLICATIONICON
+    "ApplicationBanner.jpg", // MAINBANNER
+    "AppBackGround.gif", // MAINBACKGROUND
+    "cornerimage.gif", // CORNERIMAGE
+    "QuilloBannerSmall.jpg", // SMALLBANNER
+    "GraphBackground.gif", // DIALOGDEFAULTBACKGROUND
+    "PanelBackground.gif", // PANELBACKGROUND
+    "panelheaderbackground.gif", // STANDARDPANELBACKGROUND
+    "QuilloBannerPrint.jpg", // PRINTBANNER
+    "MainBackground.gif", // GRAPHBACKGROUND
+    "PlayerOpenIconLarge.gif", // BANNERPLAYERIMAGE
+    "calendarbackground.gif", // CALENDARBACKGROUND
+    "calendarBasic.gif", // CALENDARBASIC
+    "calendarSelected.gif", // CALENDARSELECTED
+    "calendarHasEntries.gif", // CALENDARENTIRES
+    "diarycompetition.gif", // DIARYCOMPETITION
+    "diarycard.gif", // DIARYCARD
+    "ErrorImage.gif", // ERRORMESSAGE
+};
+// clang-format on
+
+QFont skinFont(bool bold, int pixelSize)
+{
+    QFont font(StandardApplicationSkin::FONTFACE);
+    font.setStyleHint(QFont::SansSerif);
+    font.setBold(bold);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+// A missing, unreadable or broken file gives a null image. The reader
+// looks at the content when the name's suffix does not fit it.
+QImage readImage(const QString &folder, const char *file)
+{
+    QImageReader reader(QDir(folder).filePath(QString::fromLatin1(file)));
+    reader.setDecideFormatFromContent(true);
+    QImage image = reader.read();
+    return image.isNull() || image.width() <= 0 || image.height() <= 0 ? QImage() : image;
+}
+
+struct SkinValues
+{
+    std::array<QImage, IMAGECOUNT> images;
+    std::array<QPixmap, ICONCOUNT> icons;
+    QFont LABELFONT = skinFont(true, 11);
+    QFont BUTTONFONT = skinFont(true, 11);
+    QFont BUTTONSMALLFONT = skinFont(true, 11);
+    QFont TEXTFIELDFONT = skinFont(false, 11);
+    QFont STATSTEXTFIELDFONT = skinFont(false, 11);
+    QFont MENUFONT = skinFont(false, 11);
+    QFont DATESELECTEDFONT = skinFont(true, 11);
+    QFont DATENOTSELECTEDFONT = skinFont(false, 11);
+    QFont CARDNUMBERFONT = skinFont(false, 11);
+    QFont PRINTTITLEFONT = skinFont(true, 16);
+    QFont PRINTSUBTITLEFONT = skinFont(true, 12);
+    QFont GRAPHTITLEFONT = skinFont(true, 16);
+
+    SkinValues()
+    {
+        const QString folder = StandardApplicationSkin::SkinLocation();
+        for (std::size_t i = 0; i < IMAGECOUNT; ++i)
+            images[i] = readImage(folder, imageFiles[i]);
+        for (std::size_t i = 0; i < ICONCOUNT; ++i) {
+            const QImage image = readImage(folder, iconFiles[i]);
+            if (!image.isNull())
+                icons[i] = QPixmap::fromImage(image);
+        }
+    }
+};
+
+// Built on first use, for the whole run.
+const SkinValues &values()
+{
+    static const SkinValues skin;
+    return skin;
+}
+
+} // namespace
+
+void FrameBorder::paint(QPainter &painter, const QRect &rect, const QColor &background) const
+{
+    // The etched look: a shadow rectangle with a highlight one pixel inside
+    // and to the right of it.
+    const QColor shadow = background.darker(143);
+    const QColor highlight = background.lighter(143);
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(shadow);
+    painter.drawRect(rect.x(), rect.y(), rect.width() - 2, rect.height() - 2);
+    painter.setPen(highlight);
+    painter.drawLine(rect.x() + 1, rect.y() + rect.height() - 3, rect.x() + 1, rect.y() + 1);
+    painter.drawLine(rect.x() + 1, rect.y() + 1, rect.x() + rect.width() - 3, rect.y() + 1);
+    painter.drawLine(
+        rect.x(), rect.y() + rect.height() - 1, rect.x() + rect.width() - 1, rect.y() + rect.height() - 1);
+    painter.drawLine(
+        rect.x() + rect.width() - 1, rect.y() + rect.height() - 1, rect.x() + rect.width() - 1, rect.y());
+    painter.restore();
+}
+
+QString StandardApplicationSkin::SkinLocation()
+{
+    return platform::InstallFolder::defaultFolder();
+}
+
+const QString StandardApplicationSkin::FONTFACE = QStringLiteral("sans-serif");
+
+const QColor StandardApplicationSkin::DARKGREEN(0, 50, 0);
+const QColor StandardApplicationSkin::STANDARDGREEN(87, 149, 128);
+const QColor StandardApplicationSkin::MIDLIGHTGREEN(230, 255, 230);
+const QColor StandardApplicationSkin::VERYLIGHTGREEN(240, 255, 240);
+const QColor StandardApplicationSkin::VERYVERYLIGHTGREEN(248, 255, 248);
+const QColor StandardApplicationSkin::LIGHTBLUE(128, 191, 255);
+const QColor StandardApplicationSkin::WHITE(255, 255, 255);
+const QColor StandardApplicationSkin::OFFWHITE(245, 245, 245);
+const QColor StandardApplicationSkin::VERYLIGHTGREY(220, 220, 220);
+const QColor StandardApplicationSkin::LIGHTGREY(187, 187, 187);
+const QColor StandardApplicationSkin::DARKGREY(62, 62, 62);
+const QColor StandardApplicationSkin::BLACK(0, 0, 0);
+
+// The role colours repeat the palette's values (not references to them), so
+// they do not depend on the order in which constants are initialised.
+const QColor StandardApplicationSkin::PANELFRAMEBACKGROUNDCOLOR(0, 50, 0);
+const QColor StandardApplicationSkin::PANELBACKGROUNDCOLOR(187, 187, 187);
+const QColor StandardApplicationSkin::MAINBACKGROUNDCOLOR(240, 255, 240);
+const QColor StandardApplicationSkin::MENUBACKGROUNDCOLOR(220, 220, 220);
+const QColor StandardApplicationSkin::MENUFOREGROUNDCOLOR(0, 0, 0);
+const QColor StandardApplicationSkin::LABELFOREGROUNDCOLOR(0, 0, 0);
+const QColor StandardApplicationSkin::TIEWINNER(87, 149, 128);
+const QColor StandardApplicationSkin::TIELOSER(62, 62, 62);
+const QColor StandardApplicationSkin::TIESECONARDY(0, 0, 0);
+const QColor StandardApplicationSkin::TEXTFIELDBACKGROUNDCOLOR(255, 255, 255);
+const QColor StandardApplicationSkin::TEXTFIELDNOTEDITABLECOLOR(245, 245, 245);
+const QColor StandardApplicationSkin::TEXTFIELDFOREGROUNDCOLOR(0, 0, 0);
+const QColor StandardApplicationSkin::TEXTFIELDCARETCOLOR(62, 62, 62);
+const QColor StandardApplicationSkin::TEXTFIELDBORDERCOLOR(0, 0, 0);
+const QColor StandardApplicationSkin::TEXTAREABACKGROUNDCOLOR(255, 255, 255);
+const QColor StandardApplicationSkin::TEXTAREAFOREGROUNDCOLOR(0, 0, 0);
+const QColor StandardApplicationSkin::TABLEBACKGROUNDCOLOR(248, 255, 248);
+const QColor StandardApplicationSkin::TABLEFOREGROUNDCOLOR(0, 0, 0);
+const QColor StandardApplicationSkin::TABLEHEADERBACKGROUNDCOLOR(87, 149, 128);
+const QColor StandardApplicationSkin::TABLEHEADERFOREGROUNDCOLOR(0, 0, 0);
+const QColor StandardApplicationSkin::PRINTTABLEHEADERBACKGROUND(87, 149, 128);
+const QColor StandardApplicationSkin::PRINTTABLEBACKGROUNDTONE(248, 255, 248);
+const QColor StandardApplicationSkin::PRINTPREVIEWBACKGROUND(230, 255, 230);
+const QColor StandardApplicationSkin::TREEBACKGROUND(248, 255, 248);
+const QColor StandardApplicationSkin::TREESELECTEDBACKGROUND(128, 191, 255);
+const QColor StandardApplicationSkin::MATCHPLAYPREVPANEL(230, 255, 230);
+const QColor StandardApplicationSkin::MATCHPLAYCURRPANEL(240, 255, 240);
+const QColor StandardApplicationSkin::MATCHPLAYNEXTPANEL(248, 255, 248);
+const QColor StandardApplicationSkin::DATESELECTED(87, 149, 128);
+const QColor StandardApplicationSkin::DATENOTSELECTED(240, 255, 240);
+const QColor StandardApplicationSkin::DBOGEY(249, 199, 121);
+const QColor StandardApplicationSkin::GRAPHLINE1COLOR(0, 0, 255);
+const QColor StandardApplicationSkin::GRAPHLINE2COLOR(255, 0, 0);
+const QColor StandardApplicationSkin::GRAPHLINE3COLOR(0, 255, 0);
+const QColor StandardApplicationSkin::GRAPHLINE4COLOR(0, 0, 0);
+const QColor StandardApplicationSkin::GRAPHPLOTOUTERCOLOR(0, 0, 0);
+
+const FrameBorder StandardApplicationSkin::PANELFRAMEBORDER {};
+
+// clang-format off
+const std::array<QString, StandardApplicationSkin::TEECOLOURS> StandardApplicationSkin::cardColorName = {
+    QStringLiteral("White"), QStringLiteral("Yellow"), QStringLiteral("Red"),
+    QStringLiteral("Black"), QStringLiteral("Blue"), QStringLiteral("Green"),
+    QStringLiteral("Orange"), QStringLiteral("Purple"), QStringLiteral("Cyan"),
+};
+
+const std::array<QColor, StandardApplicationSkin::TEECOLOURS> StandardApplicationSkin::cardBackGround = {
+    QColor(255, 255, 255), QColor(255, 255, 114), QColor(255, 128, 128),
+    QColor(0,   0,   0),   QColor(105, 171, 252), QColor(49,  221, 81),
+    QColor(232, 175, 76),  QColor(249, 106, 251), QColor(106, 251, 246),
+};
+
+const std::array<QColor, StandardApplicationSkin::TEECOLOURS> StandardApplicationSkin::cardForeGround = {
+    QColor(0, 0, 0), QColor(0, 0, 0),       QColor(0, 0, 0),
+    QColor(255, 255, 255), QColor(0, 0, 0), QColor(0, 0, 0),
+    QColor(0, 0, 0), QColor(0, 0, 0),       QColor(0, 0, 0),
+};
+// clang-format on
+
+const QString StandardApplicationSkin::SHOTSRECDTEXT = QStringLiteral(
+    "<html><b>Shots Recieved by Player</b><br>These are the shot recieved on the holes<br>with "
+    "the lowest stroke index</html>");
+const QString StandardApplicationSkin::GOLFPLAYERTEXT = QStringLiteral("Player");
+
+const QFont &StandardApplicationSkin::LABELFONT()
+{
+    return values().LABELFONT;
+}
+
+const QFont &StandardApplicationSkin::BUTTONFONT()
+{
+    return values().BUTTONFONT;
+}
+
+const QFont &StandardApplicationSkin::BUTTONSMALLFONT()
+{
+    return values().BUTTONSMALLFONT;
+}
+
+const QFont &StandardApplicationSkin::TEXTFIELDFONT()
+{
+    return values().TEXTFIELDFONT;
+}
+
+const QFont &StandardApplicationSkin::STATSTEXTFIELDFONT()
+{
+    return values().STATSTEXTFIELDFONT;
+}
+
+const QFont &StandardApplicationSkin::MENUFONT()
+{
+    return values().MENUFONT;
+}
+
+const QFont &StandardApplicationSkin::DATESELECTEDFONT()
+{
+    return values().DATESELECTEDFONT;
+}
+
+const QFont &StandardApplicationSkin::DATENOTSELECTEDFONT()
+{
+    return values().DATENOTSELECTEDFONT;
+}
+
+const QFont &StandardApplicationSkin::CARDNUMBERFONT()
+{
+    return values().CARDNUMBERFONT;
+}
+
+const QFont &StandardApplicationSkin::PRINTTITLEFONT()
+{
+    return values().PRINTTITLEFONT;
+}
+
+const QFont &StandardApplicationSkin::PRINTSUBTITLEFONT()
+{
+    return values().PRINTSUBTITLEFONT;
+}
+
+const QFont &StandardApplicationSkin::GRAPHTITLEFONT()
+{
+    return values().GRAPHTITLEFONT;
+}
+
+const QImage &StandardApplicationSkin::BUTTONICON()
+{
+    return values().images[Image::BUTTONICON];
+}
+
+const QImage &StandardApplicationSkin::BUTTONCLICKED()
+{
+    return values().images[Image::BUTTONCLICKED];
+}
+
+const QImage &StandardApplicationSkin::BUTTONOVER()
+{
+    return values().images[Image::BUTTONOVER];
+}
+
+const QImage &StandardApplicationSkin::BUTTONGREYED()
+{
+    return values().images[Image::BUTTONGREYED];
+}
+
+const QImage &StandardApplicationSkin::DIARYBUTTONLEFTICON()
+{
+    return values().images[Image::DIARYBUTTONLEFTICON];
+}
+
+const QImage &StandardApplicationSkin::DIARYBUTTONLEFTOVER()
+{
+    return values().images[Image::DIARYBUTTONLEFTOVER];
+}
+
+const QImage &StandardApplicationSkin::DIARYBUTTONLEFTCLICKED()
+{
+    return values().images[Image::DIARYBUTTONLEFTCLICKED];
+}
+
+const QImage &StandardApplicationSkin::DIARYBUTTONLEFTGREYED()
+{
+    return values().images[Image::DIARYBUTTONLEFTGREYED];
+}
+
+const QImage &StandardApplicationSkin::DIARYBUTTONRIGHTICON()
+{
+    return values().images[Image::DIARYBUTTONRIGHTICON];
+}
+
+const QImage &StandardApplicationSkin::DIARYBUTTONRIGHTOVER()
+{
+    return values().images[Image::DIARYBUTTONRIGHTOVER];
+}
+
+const QImage &StandardApplicationSkin::DIARYBUTTONRIGHTCLICKED()
+{
+    return values().images[Image::DIARYBUTTONRIGHTCLICKED];
+}
+
+const QImage &StandardApplicationSkin::DIARYBUTTONRIGHTGREYED()
+{
+    return values().images[Image::DIARYBUTTONRIGHTGREYED];
+}
+
+const QImage &StandardApplicationSkin::EDIT()
+{
+    return values().images[Image::EDIT];
+}
+
+const QImage &StandardApplicationSkin::TRASH()
+{
+    return values().images[Image::TRASH];
+}
+
+const QImage &StandardApplicationSkin::VIEW()
+{
+    return values().images[Image::VIEW];
+}
+
+const QImage &StandardApplicationSkin::EDITGREY()
+{
+    return values().images[Image::EDITGREY];
+}
+
+const QImage &StandardApplicationSkin::TRASHGREY()
+{
+    return values().images[Image::TRASHGREY];
+}
+
+const QImage &StandardApplicationSkin::VIEWGREY()
+{
+    return values().images[Image::VIEWGREY];
+}
+
+const QImage &StandardApplicationSkin::DEFAULTCARDBUTTONICONSELECTED()
+{
+    return values().images[Image::DEFAULTCARDBUTTONICONSELECTED];
+}
+
+const QImage &StandardApplicationSkin::DEFAULTCARDBUTTONICONNOTSELECTED()
+{
+    return values().images[Image::DEFAULTCARDBUTTONICONNOTSELECTED];
+}
+
+const QImage &StandardApplicationSkin::DEFAULTCARDBUTTONICONOVER()
+{
+    return values().images[Image::DEFAULTCARDBUTTONICONOVER];
+}
+
+const QImage &StandardApplicationSkin::EAGLEIMAGE()
+{
+    return values().images[Image::EAGLEIMAGE];
+}
+
+const QImage &StandardApplicationSkin::BIRDIEIMAGE()
+{
+    return values().images[Image::BIRDIEIMAGE];
+}
+
+const QImage &StandardApplicationSkin::PARIMAGE()
+{
+    return values().images[Image::PARIMAGE];
+}
+
+const QImage &StandardApplicationSkin::BOGEYIMAGE()
+{
+    return values().images[Image::BOGEYIMAGE];
+}
+
+const QImage &StandardApplicationSkin::DBOGEYIMAGE()
+{
+    return values().images[Image::DBOGEYIMAGE];
+}
+
+const QImage &StandardApplicationSkin::OTHERIMAGE()
+{
+    return values().images[Image::OTHERIMAGE];
+}
+
+const QImage &StandardApplicationSkin::PLAYERUNKNOWN()
+{
+    return values().images[Image::PLAYERUNKNOWN];
+}
+
+const QImage &StandardApplicationSkin::DEFAULTTROPHY()
+{
+    return values().images[Image::DEFAULTTROPHY];
+}
+
+const QImage &StandardApplicationSkin::DEFAULTSPONSOR()
+{
+    return values().images[Image::DEFAULTSPONSOR];
+}
+
+const QImage &StandardApplicationSkin::DEFAULTPRACTICECARD()
+{
+    return values().images[Image::DEFAULTPRACTICECARD];
+}
+
+const QImage &StandardApplicationSkin::DEFAULTPRACTICECARDIMG()
+{
+    return values().images[Image::DEFAULTPRACTICECARDIMG];
+}
+
+const QImage &StandardApplicationSkin::FACILCLUBBUTTONICON()
+{
+    return values().images[Image::FACILCLUBBUTTONICON];
+}
+
+const QImage &StandardApplicationSkin::FACILCLUBBUTTONGREY()
+{
+    return values().images[Image::FACILCLUBBUTTONGREY];
+}
+
+const QImage &StandardApplicationSkin::FACILCLUBBUTTONOVER()
+{
+    return values().images[Image::FACILCLUBBUTTONOVER];
+}
+
+const QImage &StandardApplicationSkin::FACILCLUBBUTTONCLICKED()
+{
+    return values().images[Image::FACILCLUBBUTTONCLICKED];
+}
+
+const QImage &StandardApplicationSkin::FACILCLUBBUTTONSELECTED()
+{
+    return values().images[Image::FACILCLUBBUTTONSELECTED];
+}
+
+const QImage &StandardApplicationSkin::FACILCLUBBUTTONHASINFO()
+{
+    return values().images[Image::FACILCLUBBUTTONHASINFO];
+}
+
+const QImage &StandardApplicationSkin::FACILSHOPBUTTONICON()
+{
+    return values().images[Image::FACILSHOPBUTTONICON];
+}
+
+const QImage &StandardApplicationSkin::FACILSHOPBUTTONGREY()
+{
+    return values().images[Image::FACILSHOPBUTTONGREY];
+}
+
+const QImage &StandardApplicationSkin::FACILSHOPBUTTONOVER()
+{
+    return values().images[Image::FACILSHOPBUTTONOVER];
+}
+
+const QImage &StandardApplicationSkin::FACILSHOPBUTTONCLICKED()
+{
+    return values().images[Image::FACILSHOPBUTTONCLICKED];
+}
+
+const QImage &StandardApplicationSkin::FACILSHOPBUTTONSELECTED()
+{
+    return values().images[Image::FACILSHOPBUTTONSELECTED];
+}
+
+const QImage &StandardApplicationSkin::FACILSHOPBUTTONHASINFO()
+{
+    return values().images[Image::FACILSHOPBUTTONHASINFO];
+}
+
+const QImage &StandardApplicationSkin::FACILRANGEBUTTONICON()
+{
+    return values().images[Image::FACILRANGEBUTTONICON];
+}
+
+const QImage &StandardApplicationSkin::FACILRANGEBUTTONGREY()
+{
+    return values().images[Image::FACILRANGEBUTTONGREY];
+}
+
+const QImage &StandardApplicationSkin::FACILRANGEBUTTONOVER()
+{
+    return values().images[Image::FACILRANGEBUTTONOVER];
+}
+
+const QImage &StandardApplicationSkin::FACILRANGEBUTTONCLICKED()
+{
+    return values().images[Image::FACILRANGEBUTTONCLICKED];
+}
+
+const QImage &StandardApplicationSkin::FACILRANGEBUTTONSELECTED()
+{
+    return values().images[Image::FACILRANGEBUTTONSELECTED];
+}
+
+const QImage &StandardApplicationSkin::FACILRANGEBUTTONHASINFO()
+{
+    return values().images[Image::FACILRANGEBUTTONHASINFO];
+}
+
+const QImage &StandardApplicationSkin::FACILPRACBUTTONICON()
+{
+    return values().images[Image::FACILPRACBUTTONICON];
+}
+
+const QImage &StandardApplicationSkin::FACILPRACBUTTONGREY()
+{
+    return values().images[Image::FACILPRACBUTTONGREY];
+}
+
+const QImage &StandardApplicationSkin::FACILPRACBUTTONOVER()
+{
+    return values().images[Image::FACILPRACBUTTONOVER];
+}
+
+const QImage &StandardApplicationSkin::FACILPRACBUTTONCLICKED()
+{
+    return values().images[Image::FACILPRACBUTTONCLICKED];
+}
+
+const QImage &StandardApplicationSkin::FACILPRACBUTTONSELECTED()
+{
+    return values().images[Image::FACILPRACBUTTONSELECTED];
+}
+
+const QImage &StandardApplicationSkin::FACILPRACBUTTONHASINFO()
+{
+    return values().images[Image::FACILPRACBUTTONHASINFO];
+}
+
+const QImage &StandardApplicationSkin::FACILGREENBUTTONICON()
+{
+    return values().images[Image::FACILGREENBUTTONICON];
+}
+
+const QImage &StandardApplicationSkin::FACILGREENBUTTONGREY()
+{
+    return values().images[Image::FACILGREENBUTTONGREY];
+}
+
+const QImage &StandardApplicationSkin::FACILGREENBUTTONOVER()
+{
+    return values().images[Image::FACILGREENBUTTONOVER];
+}
+
+const QImage &StandardApplicationSkin::FACILGREENBUTTONCLICKED()
+{
+    return values().images[Image::FACILGREENBUTTONCLICKED];
+}
+
+const QImage &StandardApplicationSkin::FACILGREENBUTTONSELECTED()
+{
+    return values().images[Image::FACILGREENBUTTONSELECTED];
+}
+
+const QImage &StandardApplicationSkin::FACILGREENBUTTONHASINFO()
+{
+    return values().images[Image::FACILGREENBUTTONHASINFO];
+}
+
+const QImage &StandardApplicationSkin::FACILCARTBUTTONICON()
+{
+    return values().images[Image::FACILCARTBUTTONICON];
+}
+
+const QImage &StandardApplicationSkin::FACILCARTBUTTONGREY()
+{
+    return values().images[Image::FACILCARTBUTTONGREY];
+}
+
+const QImage &StandardApplicationSkin::FACILCARTBUTTONOVER()
+{
+    return values().images[Image::FACILCARTBUTTONOVER];
+}
+
+const QImage &StandardApplicationSkin::FACILCARTBUTTONCLICKED()
+{
+    return values().images[Image::FACILCARTBUTTONCLICKED];
+}
+
+const QImage &StandardApplicationSkin::FACILCARTBUTTONSELECTED()
+{
+    return values().images[Image::FACILCARTBUTTONSELECTED];
+}
+
+const QImage &StandardApplicationSkin::FACILCARTBUTTONHASINFO()
+{
+    return values().images[Image::FACILCARTBUTTONHASINFO];
+}
+
+const QImage &StandardApplicationSkin::FACILPROBUTTONICON()
+{
+    return values().images[Image::FACILPROBUTTONICON];
+}
+
+const QImage &StandardApplicationSkin::FACILPROBUTTONGREY()
+{
+    return values().images[Image::FACILPROBUTTONGREY];
+}
+
+const QImage &StandardApplicationSkin::FACILPROBUTTONOVER()
+{
+    return values().images[Image::FACILPROBUTTONOVER];
+}
+
+const QImage &StandardApplicationSkin::FACILPROBUTTONCLICKED()
+{
+    return values().images[Image::FACILPROBUTTONCLICKED];
+}
+
+const QImage &StandardApplicationSkin::FACILPROBUTTONSELECTED()
+{
+    return values().images[Image::FACILPROBUTTONSELECTED];
+}
+
+const QImage &StandardApplicationSkin::FACILPROBUTTONHASINFO()
+{
+    return values().images[Image::FACILPROBUTTONHASINFO];
+}
+
+const QPixmap &StandardApplicationSkin::COURSEDB()
+{
+    return values().icons[Icon::COURSEDB];
+}
+
+const QPixmap &StandardApplicationSkin::COURSEPC()
+{
+    return values().icons[Icon::COURSEPC];
+}
+
+const QPixmap &StandardApplicationSkin::FACILBARICON()
+{
+    return values().icons[Icon::FACILBARICON];
+}
+
+const QPixmap &StandardApplicationSkin::FACILFOODICON()
+{
+    return values().icons[Icon::FACILFOODICON];
+}
+
+const QPixmap &StandardApplicationSkin::FACILCHANGEICON()
+{
+    return values().icons[Icon::FACILCHANGEICON];
+}
+
+const QPixmap &StandardApplicationSkin::APPLICATIONICON()
+{
+    return values().icons[Icon::APPLICATIONICON];
+}
+
+const QPixmap &StandardApplicationSkin::MAINBANNER()
+{
+    return values().icons[Icon::MAINBANNER];
+}
+
+const QPixmap &StandardApplicationSkin::MAINBACKGROUND()
+{
+    return values().icons[Icon::MAINBACKGROUND];
+}
+
+const QPixmap &StandardApplicationSkin::CORNERIMAGE()
+{
+    return values().icons[Icon::CORNERIMAGE];
+}
+
+const QPixmap &StandardApplicationSkin::SMALLBANNER()
+{
+    return values().icons[Icon::SMALLBANNER];
+}
+
+const QPixmap &StandardApplicationSkin::DIALOGDEFAULTBACKGROUND()
+{
+    return values().icons[Icon::DIALOGDEFAULTBACKGROUND];
+}
+
+const QPixmap &StandardApplicationSkin::PANELBACKGROUND()
+{
+    return values().icons[Icon::PANELBACKGROUND];
+}
+
+const QPixmap &StandardApplicationSkin::STANDARDPANELBACKGROUND()
+{
+    return values().icons[Icon::STANDARDPANELBACKGROUND];
+}
+
+const QPixmap &StandardApplicationSkin::PRINTBANNER()
+{
+    return values().icons[Icon::PRINTBANNER];
+}
+
+const QPixmap &StandardApplicationSkin::GRAPHBACKGROUND()
+{
+    return values().icons[Icon::GRAPHBACKGROUND];
+}
+
+const QPixmap &StandardApplicationSkin::BANNERPLAYERIMAGE()
+{
+    return values().icons[Icon::BANNERPLAYERIMAGE];
+}
+
+const QPixmap &StandardApplicationSkin::CALENDARBACKGROUND()
+{
+    return values().icons[Icon::CALENDARBACKGROUND];
+}
+
+const QPixmap &StandardApplicationSkin::CALENDARBASIC()
+{
+    return values().icons[Icon::CALENDARBASIC];
+}
+
+const QPixmap &StandardApplicationSkin::CALENDARSELECTED()
+{
+    return values().icons[Icon::CALENDARSELECTED];
+}
+
+const QPixmap &StandardApplicationSkin::CALENDARENTIRES()
+{
+    return values().icons[Icon::CALENDARENTIRES];
+}
+
+const QPixmap &StandardApplicationSkin::DIARYCOMPETITION()
+{
+    return values().icons[Icon::DIARYCOMPETITION];
+}
+
+const QPixmap &StandardApplicationSkin::DIARYCARD()
+{
+    return values().icons[Icon::DIARYCARD];
+}
+
+const QPixmap &StandardApplicationSkin::ERRORMESSAGE()
+{
+    return values().icons[Icon::ERRORMESSAGE];
+}
+
+QStringList StandardApplicationSkin::fileNames()
+{
+    QStringList names;
+    for (const char *file : imageFiles)
+        names.append(QString::fromLatin1(file));
+    for (const char *file : iconFiles)
+        names.append(QString::fromLatin1(file));
+    names.removeDuplicates();
+    return names;
+}
+
+} // namespace golf

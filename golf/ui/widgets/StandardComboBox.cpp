@@ -1,0 +1,39 @@
+#include "golf/ui/widgets/StandardComboBox.h"
+
+#include "golf/ui/widgets/ForcedSize.h"
+
+#include <QPainter>
+
+namespace golf {
+
+const QColor StandardComboBox::BORDER(150, 150, 255);
+
+StandardComboBox::StandardComboBox(QWidget *parent)
+    : QComboBox(parent)
+{
+    setFixedHeight(HEIGHT);
+    connect(this, &QComboBox::currentIndexChanged, this,
+        [this](int) { emit actionPerformed(QStringLiteral("comboBoxChanged")); });
+}
+
+void StandardComboBox::setBounds(QRect &r)
+{
+    forcedsize::placeWithHeight(*this, r, HEIGHT);
+}
+
+void StandardComboBox::setBounds(int x, int y, int width, int height)
+{
+    QRect r(x, y, width, height);
+    setBounds(r);
+}
+
+void StandardComboBox::paintEvent(QPaintEvent *event)
+{
+    QComboBox::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(BORDER);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+} // namespace golf

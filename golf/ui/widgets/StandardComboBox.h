@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QComboBox>
+
+namespace golf {
+
+// A skin drop-down list, 20 high, with a light-blue one-pixel border. Every
+// change of the selected entry, including the first entry added to an empty
+// box, is signalled as the action "comboBoxChanged".
+class StandardComboBox : public QComboBox
+{
+    Q_OBJECT
+public:
+    static constexpr int HEIGHT = 20;
+    static const QColor BORDER;
+
+    explicit StandardComboBox(QWidget *parent = nullptr);
+
+    void setBounds(QRect &r);
+    void setBounds(int x, int y, int width, int height);
+
+signals:
+    void actionPerformed(const QString &command);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+} // namespace golf

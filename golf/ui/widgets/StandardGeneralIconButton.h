@@ -1,0 +1,46 @@
+#pragma once
+
+#include "golf/ui/widgets/ImageButtonBase.h"
+
+#include <QImage>
+
+namespace golf {
+
+// A 20 x 20 toggle drawn with four images (the default-card button): the
+// selected image while selected or pressed, otherwise the not-selected image,
+// or its mouse-over form under the mouse. The owner sets selected.
+class StandardGeneralIconButton : public ImageButtonBase
+{
+    Q_OBJECT
+public:
+    static constexpr int ADD = 0;
+    static constexpr int AMEND = 1;
+    static constexpr int DELETE = 2;
+    static constexpr int VIEW = 3;
+    static constexpr int WIDTH = 20;
+    static constexpr int HEIGHT = 20;
+
+    StandardGeneralIconButton(int mode, const QImage &selectedImage, const QImage &selectedOverImage,
+        const QImage &notSelectedImage, const QImage &notSelectedOverImage, const QString &toolTip,
+        QWidget *parent = nullptr);
+
+    void setBounds(QRect &r);
+    void setBounds(int x, int y, int width, int height);
+
+    int getMode() const { return mode; }
+    void setSelected(bool isSelected);
+    bool isSelected() const { return selected; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    int mode;
+    QImage selectedImage;
+    QImage selectedOverImage;
+    QImage notSelectedImage;
+    QImage notSelectedOverImage;
+    bool selected = false;
+};
+
+} // namespace golf

@@ -1,0 +1,44 @@
+#include "golf/ui/widgets/StandardTable.h"
+
+#include "golf/ui/skin/StandardApplicationSkin.h"
+
+#include <QHeaderView>
+
+namespace golf {
+
+StandardTable::StandardTable(QWidget *parent)
+    : QTableView(parent)
+{
+    setStandard();
+}
+
+StandardTable::StandardTable(QAbstractItemModel *model, QWidget *parent)
+    : QTableView(parent)
+{
+    setModel(model);
+    setStandard();
+}
+
+void StandardTable::setStandard()
+{
+    setShowGrid(false);
+    QPalette look = palette();
+    look.setColor(QPalette::Base, StandardApplicationSkin::TABLEBACKGROUNDCOLOR);
+    look.setColor(QPalette::Window, StandardApplicationSkin::TABLEBACKGROUNDCOLOR);
+    look.setColor(QPalette::Text, StandardApplicationSkin::TABLEFOREGROUNDCOLOR);
+    look.setColor(QPalette::Highlight, StandardApplicationSkin::TABLEHEADERBACKGROUNDCOLOR);
+    look.setColor(QPalette::HighlightedText, StandardApplicationSkin::TABLEFOREGROUNDCOLOR);
+    setPalette(look);
+
+    for (QHeaderView *header : { horizontalHeader(), verticalHeader() }) {
+        QPalette headerLook = header->palette();
+        headerLook.setColor(QPalette::Button, StandardApplicationSkin::TABLEHEADERBACKGROUNDCOLOR);
+        headerLook.setColor(QPalette::Window, StandardApplicationSkin::TABLEHEADERBACKGROUNDCOLOR);
+        headerLook.setColor(QPalette::ButtonText, StandardApplicationSkin::TABLEHEADERFOREGROUNDCOLOR);
+        headerLook.setColor(QPalette::WindowText, StandardApplicationSkin::TABLEHEADERFOREGROUNDCOLOR);
+        header->setPalette(headerLook);
+        header->setFont(StandardApplicationSkin::LABELFONT());
+    }
+}
+
+} // namespace golf

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QTableView>
+
+namespace golf {
+
+// A skin table: no grid lines, the skin's table, selection and header
+// colours and the label font in the header. View tables extend it with
+// their own cell painting.
+class StandardTable : public QTableView
+{
+    Q_OBJECT
+public:
+    explicit StandardTable(QWidget *parent = nullptr);
+    explicit StandardTable(QAbstractItemModel *model, QWidget *parent = nullptr);
+
+    void setStandard();
+};
+
+} // namespace golf

@@ -1,0 +1,37 @@
+#include "golf/ui/widgets/StandardTextArea.h"
+
+#include "golf/ui/skin/StandardApplicationSkin.h"
+
+namespace golf {
+
+StandardTextArea::StandardTextArea(QWidget *parent)
+    : StandardTextArea(QString(), parent)
+{
+}
+
+StandardTextArea::StandardTextArea(const QString &text, QWidget *parent)
+    : QPlainTextEdit(text, parent)
+{
+    look.set(*this, QPalette::Base, StandardApplicationSkin::TEXTAREABACKGROUNDCOLOR);
+    look.set(*this, QPalette::Text, StandardApplicationSkin::TEXTAREAFOREGROUNDCOLOR);
+    look.setFont(*this, StandardApplicationSkin::TEXTFIELDFONT());
+    QPlainTextEdit::setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    QPlainTextEdit::setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // The etched look of the skin's frame border.
+    QPlainTextEdit::setFrameStyle(QFrame::Box | QFrame::Sunken);
+    setLineWidth(1);
+}
+
+void StandardTextArea::changeEvent(QEvent *event)
+{
+    QPlainTextEdit::changeEvent(event);
+    look.enforce(*this, *event);
+}
+
+void StandardTextArea::focusOutEvent(QFocusEvent *event)
+{
+    QPlainTextEdit::focusOutEvent(event);
+    emit focusLost();
+}
+
+} // namespace golf

@@ -1,0 +1,78 @@
+#include "golf/ui/widgets/StandardTextField.h"
+
+#include "golf/ui/skin/StandardApplicationSkin.h"
+#include "golf/ui/widgets/ForcedSize.h"
+
+#include <QPainter>
+
+namespace golf {
+
+const QColor StandardTextField::EDITABLEBORDER(150, 150, 255);
+const QColor StandardTextField::READONLYBORDER(0, 0, 0);
+
+StandardTextField::StandardTextField(QWidget *parent)
+    : StandardTextField(QString(), parent)
+{
+}
+
+StandardTextField::StandardTextField(const QString &text, QWidget *parent)
+    : QLineEdit(text, parent)
+{
+    setFrame(false);
+    setAutoFillBackground(true);
+    // One pixel of border, then the inner margin of 1, 3, 1, 3.
+    setContentsMargins(1, 1, 1, 1);
+    setTextMargins(3, 1, 3, 1);
+    look.set(*this, QPalette::Base, StandardApplicationSkin::WHITE);
+    look.set(*this, QPalette::Window, StandardApplicationSkin::WHITE);
+    look.set(*this, QPalette::Text, StandardApplicationSkin::TEXTFIELDFOREGROUNDCOLOR);
+    setFont(StandardApplicationSkin::TEXTFIELDFONT());
+    setFixedHeight(HEIGHT);
+}
+
+void StandardTextField::setBounds(QRect &r)
+{
+    forcedsize::placeWithHeight(*this, r, HEIGHT);
+}
+
+void StandardTextField::setBounds(int x, int y, int width, int height)
+{
+    QRect r(x, y, width, height);
+    setBounds(r);
+}
+
+void StandardTextField::setEditable(bool editable)
+{
+    setReadOnly(!editable);
+    look.set(*this, QPalette::Base, StandardApplicationSkin::WHITE);
+    look.set(*this, QPalette::Window, StandardApplicationSkin::WHITE);
+    update();
+}
+
+QColor StandardTextField::borderColor() const
+{
+    return isReadOnly() ? READONLYBORDER : EDITABLEBORDER;
+}
+
+void StandardTextField::paintEvent(QPaintEvent *event)
+{
+    QLineEdit::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(borderColor());
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void StandardTextField::changeEvent(QEvent *event)
+{
+    QLineEdit::changeEvent(event);
+    look.enforce(*this, *event);
+}
+
+void StandardTextField::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    emit focusLost();
+}
+
+} // namespace golf

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "golf/ui/widgets/LockedLook.h"
+
+#include <QLineEdit>
+
+namespace golf {
+
+// A skin text field, 20 high, always white: a light-blue one-pixel border
+// while editable, a black one when read-only. Focus-out is signalled so
+// screens can commit the text when the field loses the focus.
+class StandardTextField : public QLineEdit
+{
+    Q_OBJECT
+public:
+    static constexpr int HEIGHT = 20;
+    static const QColor EDITABLEBORDER;
+    static const QColor READONLYBORDER;
+
+    explicit StandardTextField(QWidget *parent = nullptr);
+    explicit StandardTextField(const QString &text, QWidget *parent = nullptr);
+
+    void setBounds(QRect &r);
+    void setBounds(int x, int y, int width, int height);
+
+    void setEditable(bool editable);
+    bool isEditable() const { return !isReadOnly(); }
+    // The colour of the border drawn now.
+    QColor borderColor() const;
+
+signals:
+    void focusLost();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    LockedLook look { { QPalette::Base, QPalette::Window }, LockedLook::Font::Free };
+};
+
+} // namespace golf

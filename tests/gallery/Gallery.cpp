@@ -1,0 +1,45 @@
+#include "Gallery.h"
+
+#include <QCoreApplication>
+#include <QEnterEvent>
+#include <QMouseEvent>
+
+namespace gallery {
+
+namespace {
+
+std::vector<Item> &registry()
+{
+    static std::vector<Item> all;
+    return all;
+}
+
+} // namespace
+
+const std::vector<Item> &items()
+{
+    return registry();
+}
+
+Registration::Registration(const QString &subject, const std::vector<Item> &subjectItems)
+{
+    for (const Item &item : subjectItems)
+        registry().push_back({ subject + QLatin1Char('-') + item.name, item.build });
+}
+
+void hover(QWidget &widget)
+{
+    const QPointF inside(widget.width() / 2.0, widget.height() / 2.0);
+    QEnterEvent enter(inside, inside, widget.mapToGlobal(inside));
+    QCoreApplication::sendEvent(&widget, &enter);
+}
+
+void press(QWidget &widget)
+{
+    const QPointF inside(widget.width() / 2.0, widget.height() / 2.0);
+    QMouseEvent down(QEvent::MouseButtonPress, inside, widget.mapToGlobal(inside), Qt::LeftButton,
+        Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &down);
+}
+
+} // namespace gallery

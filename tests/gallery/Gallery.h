@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace gallery {
+
+// One picture of the screen gallery: a name (the PNG's file name without
+// ".png") and how to build the widget in the state to be shown. The gallery
+// shows the widget offscreen, paints it and writes the PNG; an item whose
+// build throws or returns nothing, or that paints nothing, fails the run.
+struct Item
+{
+    QString name;
+    std::function<std::unique_ptr<QWidget>()> build;
+};
+
+// The items of every subject, in the order their registrations ran.
+const std::vector<Item> &items();
+
+// Each subject's gallery file registers its items with one namespace-scope
+// object:
+//     const gallery::Registration look("look", { { "label", [] { ... } }, ... });
+// Names are prefixed with the subject ("look-label").
+class Registration
+{
+public:
+    Registration(const QString &subject, const std::vector<Item> &subjectItems);
+};
+
+// States a widget is shown in, without a real mouse.
+void hover(QWidget &widget);
+void press(QWidget &widget);
+
+} // namespace gallery

@@ -1,0 +1,151 @@
+#include "SkinFixture.h"
+
+#include "golf/ui/dialogs/ErrorBox.h"
+#include "golf/ui/dialogs/StandardFramePanel.h"
+#include "golf/ui/widgets/StandardButton.h"
+#include "golf/ui/widgets/StandardSmallButton.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace golf {
+namespace {
+
+const ErrorMessage message(
+    QStringLiteral("Invalid Handicap"), QStringLiteral("The handicap must be a number."));
+
+TEST(ErrorBox, EachTypeShowsItsButtonsAndTakesItsSize)
+{
+    struct Case
+    {
+        int type;
+        QSize size;
+        QStringList visible;
+        QList<QRect> bounds;
+        QRect icon;
+    };
+    const Case cases[] = {
+        { ErrorBox::OK_BOX, QSize(336, 226), { "OK" }, { QRect(135, 151, 60, 25) }, QRect(278, 4, 32, 32) },
+        { ErrorBox::OK_CANCEL_BOX, QSize(336, 226), { "OK", "Cancel" },
+            { QRect(100, 151, 60, 25), QRect(170, 151, 60, 25) }, QRect(278, 4, 32, 32) },
+        { ErrorBox::SAVE_CONFIRM, QSize(446, 226), { "Save File", "Save File As...", "Don't Save & Close" },
+            { QRect(20, 151, 130, 25), QRect(155, 151, 130, 25), QRect(290, 151, 130, 25) },
+            QRect(388, 4, 32, 32) },
+    };
+    for (const Case &c : cases) {
+        ErrorBox box(nullptr, 100, 100, message, c.type);
+        EXPECT_EQ(box.size(), c.size) << c.type;
+        EXPECT_EQ(box.pos(), QPoint(140, 140)) << c.type;
+        EXPECT_EQ(box.windowTitle(), QStringLiteral("Invalid Handicap"));
+        EXPECT_EQ(box.getErrorMessageArea()->toPlainText(), QStringLiteral("The handicap must be a number."));
+        EXPECT_TRUE(box.getPrintButton()->isHidden());
+        EXPECT_TRUE(box.getHelpButton()->isHidden());
+        box.show();
+        QStringList shown;
+        QList<QRect> shownBounds;
+        for (StandardButton *button : { box.getSaveButton(), box.getSaveAsButton(), box.getNoSaveButton(),
+                 box.getOkButton(), box.getCancelButton() }) {
+            if (button->isVisible()) {
+                shown.append(button->text());
+                shownBounds.append(button->geometry());
+            }
+        }
+        EXPECT_EQ(shown, c.visible) << c.type;
+        EXPECT_EQ(shownBounds, c.bounds) << c.type;
+        EXPECT_EQ(box.getImage()->geometry(), c.icon) << c.type;
+        const int textWidth = c.type == ErrorBox::SAVE_CONFIRM ? 380 : 270;
+        EXPECT_EQ(box.getErrorMessageArea()->size(), QSize(textWidth, 60)) << c.type;
+    }
+}
+
+TEST(ErrorBox, TheErrorIconPaintsInTheBannerInFrontOfEverything)
+{
+    for (int type : { ErrorBox::OK_BOX, ErrorBox::SAVE_CONFIRM }) {
+        ErrorBox box(nullptr, 0, 0, message, type);
+        const QImage picture = testing::paint(box);
+        const QRect icon = box.getImage()->geometry();
+        EXPECT_EQ(picture.pixelColor(icon.x() + 5, icon.y() + 16),
+            testing::SkinFixture::fixtureColour(QStringLiteral("ErrorImage.gif")));
+        EXPECT_NE(picture.pixelColor(icon.x() - 5, icon.y() + 16),
+            testing::SkinFixture::fixtureColour(QStringLiteral("ErrorImage.gif")));
+    }
+}
+
+TEST(ErrorBox, EachButtonGivesItsResultCodeAndCloses)
+{
+    struct Case
+    {
+        int type;
+        StandardButton *(ErrorBox::*button)() const;
+        int result;
+    };
+    const Case cases[] = {
+        { ErrorBox::OK_BOX, &ErrorBox::getOkButton, ErrorBox::OK },
+        { ErrorBox::OK_CANCEL_BOX, &ErrorBox::getOkButton, ErrorBox::OK },
+        { ErrorBox::OK_CANCEL_BOX, &ErrorBox::getCancelButton, ErrorBox::CANCEL },
+        { ErrorBox::SAVE_CONFIRM, &ErrorBox::getSaveButton, ErrorBox::SAVE },
+        { ErrorBox::SAVE_CONFIRM, &ErrorBox::getSaveAsButton, ErrorBox::SAVEAS },
+        { ErrorBox::SAVE_CONFIRM, &ErrorBox::getNoSaveButton, ErrorBox::NOSAVE },
+    };
+    for (const Case &c : cases) {
+        ErrorBox box(nullptr, 0, 0, message, c.type);
+        box.show();
+        EXPECT_EQ(box.getSelectedOption(), 0);
+        QTest::mouseClick((box.*c.button)(), Qt::LeftButton);
+        EXPECT_EQ(box.getSelectedOption(), c.result) << (box.*c.button)()->text().toStdString();
+        EXPECT_FALSE(box.isVisible());
+    }
+}
+
+TEST(ErrorBox, TheCloseBoxAndEscapeLeaveItOpen)
+{
+    ErrorBox box(nullptr, 0, 0, message, ErrorBox::OK_CANCEL_BOX);
+    box.show();
+    EXPECT_FALSE(box.close());
+    QTest::keyClick(&box, Qt::Key_Escape);
+    EXPECT_TRUE(box.isVisible());
+    QTest::mouseClick(box.getCancelButton(), Qt::LeftButton);
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_EQ(box.getSelectedOption(), ErrorBox::CANCEL);
+}
+
+TEST(ErrorBox, SelectedOptionShowsTheBoxAndReturnsThePressedButton)
+{
+    QTimer::singleShot(0, [] {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (auto *box = qobject_cast<ErrorBox *>(window); box && box->isVisible())
+                QTest::mouseClick(box->getNoSaveButton(), Qt::LeftButton);
+        }
+    });
+    EXPECT_EQ(ErrorBox::selectedOption(nullptr, 10, 10, message, ErrorBox::SAVE_CONFIRM), ErrorBox::NOSAVE);
+}
+
+TEST(ErrorBox, ALongMessageWrapsAtWordsWithoutAScrollBar)
+{
+    const QString longText
+        = QStringLiteral("The file could not be read because it is not a data file of this "
+                         "program or it was damaged on the disk that holds it.");
+    ErrorBox box(nullptr, 0, 0, ErrorMessage(QStringLiteral("File Error"), longText), ErrorBox::OK_BOX);
+    box.show();
+    QApplication::processEvents();
+    QPlainTextEdit *area = box.getErrorMessageArea();
+    const QTextBlock block = area->document()->firstBlock();
+    ASSERT_NE(block.layout(), nullptr);
+    EXPECT_GT(block.layout()->lineCount(), 2);
+    // Every line ends at a word.
+    for (int i = 0; i + 1 < block.layout()->lineCount(); ++i) {
+        const QTextLine line = block.layout()->lineAt(i);
+        EXPECT_EQ(longText.at(line.textStart() + line.textLength() - 1), QLatin1Char(' ')) << i;
+    }
+    EXPECT_EQ(area->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(area->wordWrapMode(), QTextOption::WordWrap);
+}
+
+} // namespace
+} // namespace golf

@@ -1,0 +1,183 @@
+#include "SkinFixture.h"
+
+#include "golf/ui/skin/StandardApplicationSkin.h"
+#include "golf/ui/widgets/MyRenderer.h"
+#include "golf/ui/widgets/StandardButton.h"
+#include "golf/ui/widgets/StandardCheckBox.h"
+#include "golf/ui/widgets/StandardComboBox.h"
+#include "golf/ui/widgets/StandardLabel.h"
+#include "golf/ui/widgets/StandardList.h"
+#include "golf/ui/widgets/StandardPassword.h"
+#include "golf/ui/widgets/StandardTextArea.h"
+#include "golf/ui/widgets/StandardTextField.h"
+
+#include <QPainter>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QStyleOptionViewItem>
+
+#include <gtest/gtest.h>
+
+namespace golf {
+namespace {
+
+using Skin = StandardApplicationSkin;
+
+QColor textColour(const QWidget &widget)
+{
+    return widget.palette().color(QPalette::WindowText);
+}
+
+TEST(LabelColours, CodesAndHighlightingSetTheTextColour)
+{
+    StandardLabel label(QStringLiteral("Name"));
+    EXPECT_EQ(textColour(label), Skin::LABELFOREGROUNDCOLOR);
+    struct Case
+    {
+        int code;
+        QColor label;
+        QColor checkBox;
+    };
+    // Each code after the box was made red: a code the check box does not
+    // know leaves it red.
+    const Case cases[] = {
+        { Skin::LABELWINNER, Skin::TIEWINNER, Skin::TIEWINNER },
+        { Skin::LABELLOSER, Skin::TIELOSER, Skin::TIELOSER },
+        { Skin::LABELWINNERSECOND, QColor(0, 0, 0), QColor(255, 0, 0) },
+        { 7, QColor(255, 0, 0), QColor(255, 0, 0) },
+    };
+    for (const Case &c : cases) {
+        StandardCheckBox box(QStringLiteral("Paid"));
+        label.setHighlighted(true);
+        box.setHighlighted(true);
+        label.setColor(c.code);
+        box.setColor(c.code);
+        EXPECT_EQ(textColour(label), c.label) << c.code;
+        EXPECT_EQ(textColour(box), c.checkBox) << c.code;
+    }
+    label.setHighlighted(false);
+    EXPECT_EQ(textColour(label), Skin::LABELFOREGROUNDCOLOR);
+}
+
+TEST(RefusedSetters, OutsideColourAndFontChangesAreUndone)
+{
+    QPalette red;
+    red.setColor(QPalette::WindowText, Qt::red);
+    red.setColor(QPalette::Window, Qt::red);
+    red.setColor(QPalette::Base, Qt::red);
+    red.setColor(QPalette::Text, Qt::red);
+    red.setColor(QPalette::Button, Qt::red);
+
+    StandardLabel label(QStringLiteral("Name"));
+    label.setPalette(red);
+    EXPECT_EQ(textColour(label), Skin::LABELFOREGROUNDCOLOR);
+
+    StandardTextField field(QStringLiteral("72"));
+    field.setPalette(red);
+    field.setGeometry(0, 0, 60, 20);
+    EXPECT_EQ(testing::paint(field).pixelColor(30, 3), Skin::WHITE);
+
+    StandardTextArea area(QStringLiteral("Notes"));
+    area.setPalette(red);
+    QFont large = area.font();
+    large.setPixelSize(30);
+    area.setFont(large);
+    EXPECT_EQ(area.palette().color(QPalette::Base), Skin::TEXTAREABACKGROUNDCOLOR);
+    EXPECT_EQ(area.palette().color(QPalette::Text), Skin::TEXTAREAFOREGROUNDCOLOR);
+    EXPECT_EQ(area.font().pixelSize(), 11);
+    area.setLineWrapMode(QPlainTextEdit::NoWrap);
+    EXPECT_EQ(area.QPlainTextEdit::lineWrapMode(), QPlainTextEdit::WidgetWidth);
+
+    StandardButton button(QStringLiteral("OK"));
+    button.setPalette(red);
+    EXPECT_EQ(button.palette().color(QPalette::Button), Skin::WHITE);
+}
+
+TEST(TextFieldLook, ReadOnlyFieldsShowTheirBorderAndBackground)
+{
+    struct Case
+    {
+        const char *what;
+        bool password;
+        bool editable;
+        QColor border;
+        QColor inside;
+    };
+    const Case cases[] = {
+        { "editable text field", false, true, QColor(150, 150, 255), Skin::WHITE },
+        { "read-only text field", false, false, QColor(0, 0, 0), Skin::WHITE },
+        { "editable password", true, true, QColor(0, 0, 0), Skin::WHITE },
+        { "read-only password", true, false, QColor(0, 0, 0), QColor(245, 245, 245) },
+    };
+    for (const Case &c : cases) {
+        std::unique_ptr<QLineEdit> field;
+        if (c.password) {
+            auto password = std::make_unique<StandardPassword>();
+            password->setEditable(c.editable);
+            field = std::move(password);
+        } else {
+            auto text = std::make_unique<StandardTextField>();
+            text->setEditable(true);
+            text->setEditable(c.editable);
+            field = std::move(text);
+        }
+        field->setGeometry(0, 0, 80, 20);
+        const QImage picture = testing::paint(*field);
+        EXPECT_EQ(picture.pixelColor(0, 0), c.border) << c.what;
+        EXPECT_EQ(picture.pixelColor(79, 19), c.border) << c.what;
+        EXPECT_EQ(picture.pixelColor(40, 0), c.border) << c.what;
+        EXPECT_EQ(picture.pixelColor(60, 3), c.inside) << c.what;
+        EXPECT_EQ(field->isReadOnly(), !c.editable) << c.what;
+    }
+}
+
+TEST(ComboBox, TheFirstEntryOfAnEmptyBoxIsSelectedAndFiresTheAction)
+{
+    StandardComboBox box;
+    QSignalSpy actions(&box, &StandardComboBox::actionPerformed);
+    box.addItem(QStringLiteral("White"));
+    EXPECT_EQ(box.currentIndex(), 0);
+    ASSERT_EQ(actions.count(), 1);
+    EXPECT_EQ(actions.at(0).at(0).toString(), QStringLiteral("comboBoxChanged"));
+    box.addItem(QStringLiteral("Yellow"));
+    EXPECT_EQ(actions.count(), 1);
+    box.setCurrentIndex(1);
+    EXPECT_EQ(actions.count(), 2);
+}
+
+TEST(MyRenderer, TeeColourEntriesPaintInTheirColoursSelectedOrNot)
+{
+    QStandardItemModel model;
+    for (const QString &name : Skin::cardColorName)
+        model.appendRow(new QStandardItem(name));
+    model.appendRow(new QStandardItem(QStringLiteral("Tenth")));
+    MyRenderer renderer;
+    for (int row = 0; row < Skin::TEECOLOURS; ++row) {
+        for (bool selected : { false, true }) {
+            QImage picture(80, 16, QImage::Format_RGB32);
+            picture.fill(Qt::gray);
+            QPainter painter(&picture);
+            QStyleOptionViewItem option;
+            option.rect = picture.rect();
+            option.font = Skin::TEXTFIELDFONT();
+            option.state = selected ? QStyle::State_Selected | QStyle::State_Enabled : QStyle::State_Enabled;
+            renderer.paint(&painter, option, model.index(row, 0));
+            painter.end();
+            EXPECT_EQ(picture.pixelColor(78, 1), Skin::cardBackGround[row]) << row;
+            EXPECT_TRUE(testing::shows(picture.copy(0, 0, 60, 16), Skin::cardForeGround[row], 80)) << row;
+        }
+    }
+    // Colour 3 is white on black.
+    EXPECT_EQ(Skin::cardBackGround[3], QColor(0, 0, 0));
+    EXPECT_EQ(Skin::cardForeGround[3], QColor(255, 255, 255));
+}
+
+TEST(StandardList, IsWhiteWithBlackText)
+{
+    StandardList list;
+    EXPECT_EQ(list.palette().color(QPalette::Base), Skin::TEXTFIELDBACKGROUNDCOLOR);
+    EXPECT_EQ(list.palette().color(QPalette::Text), QColor(0, 0, 0));
+}
+
+} // namespace
+} // namespace golf
