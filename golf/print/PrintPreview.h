@@ -3,6 +3,8 @@
 #include "golf/print/PrintPreviewRules.h"
 #include "golf/ui/dialogs/StandardDialog.h"
 
+class QScrollArea;
+
 namespace golf {
 
 class PrintDocument;
@@ -11,7 +13,6 @@ class StandardLabel;
 class StandardPrintPanel;
 class StandardSmallButton;
 class StandardTextField;
-class QScrollArea;
 
 // Shows the pages of a print job one at a time, between 50 % and 100 %,
 // and prints the whole job on request; the preview stays open after

@@ -6,7 +6,8 @@
 
 namespace golf {
 
-StandardMatchplayPrintLinesPanel::StandardMatchplayPrintLinesPanel(int drawColumn, bool fromTop, QWidget *parent)
+StandardMatchplayPrintLinesPanel::StandardMatchplayPrintLinesPanel(
+    int drawColumn, bool fromTop, QWidget *parent)
     : QWidget(parent)
     , column(drawColumn)
     , top(fromTop)

@@ -21,8 +21,8 @@ std::unique_ptr<PrintOptionPanel> GolfCompetitionPrintable::getPrintOptionPanel(
 std::unique_ptr<PrintJob> GolfCompetitionPrintable::getPrintJob(
     QWidget *owner, int x, int y, const std::any &, GolfFile *file)
 {
-    PrintOptionsDialog dialog(owner, QStringLiteral("Competition Print Options"), StandardDialog::Modality::Modal,
-        x + 40, y + 40, getPrintOptionPanel());
+    PrintOptionsDialog dialog(owner, QStringLiteral("Competition Print Options"),
+        StandardDialog::Modality::Modal, x + 40, y + 40, getPrintOptionPanel());
     dialog.exec();
     if (!dialog.getPrintObject().has_value())
         return nullptr;
@@ -43,7 +43,8 @@ std::unique_ptr<PrintJob> GolfCompetitionPrintable::getPrintJob(const std::any &
     return job;
 }
 
-std::unique_ptr<QWidget> GolfCompetitionPrintable::getPrintPage(const std::any &selection, int page, GolfFile *)
+std::unique_ptr<QWidget> GolfCompetitionPrintable::getPrintPage(
+    const std::any &selection, int page, GolfFile *)
 {
     const auto *chosen = std::any_cast<GolfCompetitionPrintObject>(&selection);
     if (!chosen)

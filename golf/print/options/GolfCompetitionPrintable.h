@@ -8,7 +8,8 @@ namespace golf {
 // The printable side of a stroke-play competition: it asks what to print
 // in the "Competition Print Options" dialog and builds a lazy job of its
 // result pages (with banner and footer) and blank-card pages (without).
-class GolfCompetitionPrintable : public StandardPrintable, public std::enable_shared_from_this<GolfCompetitionPrintable>
+class GolfCompetitionPrintable : public StandardPrintable,
+                                 public std::enable_shared_from_this<GolfCompetitionPrintable>
 {
 public:
     explicit GolfCompetitionPrintable(GolfCompetitionPtr competition);

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "golf/shell/GolfFile.h"
 #include "golf/ui/dialogs/PrintRequest.h"
 
 #include <QWidget>
 
 namespace golf {
 
-class GolfFile;
 class PrintDocument;
 
 // What every Print button does: a stroke-play competition asks for its
@@ -21,7 +21,8 @@ public:
     void print(StandardDialog &dialog) override;
 
     // The request for an object from a dialog at (x, y).
-    static void request(const PrintObject &printObject, const GolfFilePtr &file, QWidget *owner, int x, int y);
+    static void request(
+        const PrintObject &printObject, const GolfFilePtr &file, QWidget *owner, int x, int y);
 
     // How a competition's print request ends for the job its options gave.
     enum class Next { Stop, NothingToPrint, Preview };
