@@ -88,13 +88,22 @@ PrintableTable CompetitionResultPages::table(int round) const
         QList<QStringList> rows;
         for (const QStringList &cells : competition->getCompetitionResultTable())
             rows << cells;
-        return PrintableTable({ heading("Pos", 0, 40), heading("Player Name", 40, 200, Qt::AlignLeft),
-                                  heading("1st-5th", 240, 70), heading("6th-10th", 310, 70),
-                                  heading("Other", 380, 70), heading("Points", 450, 60) },
-            { 40, 200, 70, 70, 70, 60 }, rows,
-            { Qt::AlignHCenter, Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignHCenter, Qt::AlignHCenter,
-                Qt::AlignHCenter },
-            pageHeight);
+        // Position, name, the counts of 1st to 5th places one by one, of
+        // 6th to 10th and of worse places, and the points.
+        std::vector<PrintableTable::Heading> headings { heading("Pos", 0, 40),
+            heading("Player Name", 40, 200, Qt::AlignLeft) };
+        std::vector<int> widths { 40, 200 };
+        std::vector<Qt::Alignment> alignment { Qt::AlignHCenter, Qt::AlignLeft };
+        const char *places[] = { "1", "2", "3", "4", "5", "6-10", "Other", "Points" };
+        const int placeWidths[] = { 35, 35, 35, 35, 35, 45, 50, 60 };
+        int x = 240;
+        for (std::size_t i = 0; i < std::size(places); ++i) {
+            headings.push_back(heading(places[i], x, placeWidths[i]));
+            widths.push_back(placeWidths[i]);
+            alignment.push_back(Qt::AlignHCenter);
+            x += placeWidths[i];
+        }
+        return PrintableTable(headings, widths, rows, alignment, pageHeight);
     }
     const QList<QStringList> rows = standingsRows(
         round == 0 ? competition->getCompetitionResultTable() : competition->getRoundResultTable(round));

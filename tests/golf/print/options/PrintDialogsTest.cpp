@@ -3,11 +3,13 @@
 #include "CompetitionFixtures.h"
 
 #include "golf/print/GolfCompetitionPrintObject.h"
+#include "golf/print/GolfPrint.h"
 #include "golf/print/PrintJob.h"
 #include "golf/print/PrintPageFrame.h"
 #include "golf/print/PrintPreview.h"
 #include "golf/print/StandardPrintPanel.h"
 #include "golf/print/options/GolfCompetitionPrintable.h"
+#include "golf/print/options/PrintKindTable.h"
 #include "golf/print/options/PrintOptions.h"
 #include "golf/print/options/PrintOptionsDialog.h"
 #include "golf/print/options/StandardCompetitionPrintOptions.h"
@@ -21,6 +23,7 @@
 #include "golf/ui/widgets/StandardSmallButton.h"
 
 #include <QApplication>
+#include <QPrintDialog>
 #include <QTest>
 #include <QTimer>
 
@@ -243,4 +246,21 @@ TEST(PrintButton, CancellingTheCompetitionOptionsEndsTheRequestSilently)
         QTest::mouseClick(options->getCancelButton(), Qt::LeftButton);
     } });
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST(PrintButton, CancellingThePrinterDialogPrintsNothingAndIsNoFailure)
+{
+    GolfFile file;
+    auto job = PrintKindTable()
+                   .find(file.getPlayerList(), QStringLiteral("Print Player List"))
+                   ->build(file.getPlayerList(), &file);
+    PrintOutcome outcome;
+    bool asked = false;
+    whileModal([&] { outcome = job->print(); }, { [&](QWidget *modal) {
+        asked = qobject_cast<QPrintDialog *>(modal) != nullptr;
+        qobject_cast<QDialog *>(modal)->reject();
+    } });
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(outcome.result, PrintOutcome::Result::Cancelled);
+    EXPECT_FALSE(outcome.failed());
 }
