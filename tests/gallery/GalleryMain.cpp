@@ -41,6 +41,8 @@ QString paintItem(const gallery::Item &item, const QDir &out)
     const QString file = out.filePath(item.name + QStringLiteral(".png"));
     if (!picture.toImage().save(file, "PNG"))
         return QStringLiteral("cannot write %1").arg(file);
+    if (QImage(file).size() != picture.size())
+        return QStringLiteral("%1 does not read back").arg(file);
     return QString();
 }
 

@@ -281,6 +281,25 @@ void addButtonItems(std::vector<Item> &items)
                              } });
         }
     }
+    // Every facility in every state on one sheet: a row per facility.
+    items.push_back({ QStringLiteral("facility-sheet"), [] {
+                         const State states[] = { State::Normal, State::MouseOver, State::Pressed,
+                             State::Disabled, State::Selected, State::Highlighted, State::HasInfo };
+                         auto sheet = std::make_unique<QWidget>();
+                         sheet->resize(7 * 58 + 5, 7 * 53 + 5);
+                         for (int kind = StandardIconButton::CLUB; kind <= StandardIconButton::PRO; ++kind) {
+                             for (int column = 0; column < 7; ++column) {
+                                 const State state = states[column];
+                                 auto *button = new StandardIconButton(kind, sheet.get());
+                                 button->setBounds(5 + column * 58, 5 + kind * 53, 53, 48);
+                                 applyButtonState(*button, state);
+                                 button->setSelected(state == State::Selected);
+                                 button->setHighlighted(state == State::Highlighted);
+                                 button->setHasInfo(state == State::HasInfo);
+                             }
+                         }
+                         return sheet;
+                     } });
     for (State state : { State::Normal, State::MouseOver, State::Pressed, State::Selected }) {
         items.push_back({ itemName("defaultcardbutton", state), [state] {
                              auto backdrop = std::make_unique<QWidget>();

@@ -2,6 +2,7 @@
 
 #include "golf/ui/dialogs/ApplicationFrame.h"
 #include "golf/ui/dialogs/HelpBroker.h"
+#include "golf/ui/dialogs/StandardDialogLayout.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/StandardSmallButton.h"
 
@@ -98,38 +99,24 @@ void StandardDialog::setBounds(int x, int y, int width, int height)
 
 void StandardDialog::setBounds(const QRect &r)
 {
-    int minX = 10000;
-    int minY = 10000;
-    int maxRight = 0;
-    int maxBottom = 0;
     QList<QWidget *> content;
+    QList<QRect> block;
     for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
         if (child->isWindow() || !child->objectName().isEmpty())
             continue;
-        const QRect g = child->geometry();
-        minX = std::min(minX, g.x());
-        minY = std::min(minY, g.y());
-        maxRight = std::max(maxRight, g.x() + g.width());
-        maxBottom = std::max(maxBottom, g.y() + g.height());
         content.append(child);
+        block.append(child->geometry());
     }
-    const int bannerHeight = BackgroundBanner->height();
+    const StandardDialogLayout layout(block, BackgroundBanner->height());
     for (QWidget *child : content)
-        child->move(child->x() - minX + CONTENTMARGIN, child->y() - minY + CONTENTMARGIN + bannerHeight);
-
-    // With no content the size would be meaningless; keep the dialog usable.
-    const int width = content.isEmpty() ? 46 : maxRight - minX + 46;
-    const int height = content.isEmpty() ? 70 + bannerHeight : maxBottom - minY + 70 + bannerHeight;
-    setFixedSize(width, height);
+        child->move(child->pos() + layout.shift());
+    setFixedSize(layout.dialogSize());
     move(r.topLeft());
 
-    if (printObj.has_value()) {
-        QRect button(width - 140, 10, 50, 60);
-        print->setBounds(button);
-    }
+    if (printObj.has_value())
+        print->setBounds(layout.printButton());
     if (!helpID.isEmpty()) {
-        QRect button(width - 80, 10, 50, 60);
-        help->setBounds(button);
+        help->setBounds(layout.helpButton());
         bindHelp();
     }
 }

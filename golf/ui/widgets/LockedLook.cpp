@@ -62,6 +62,11 @@ void LockedLook::enforce(QWidget &widget, const QEvent &event)
         });
         if (changed)
             apply(widget);
+    } else if (event.type() == QEvent::StyleChange && !widget.styleSheet().isEmpty()) {
+        // A style sheet would paint over the locked colours.
+        applying = true;
+        widget.setStyleSheet(QString());
+        applying = false;
     } else if (event.type() == QEvent::FontChange && fontLock == Font::Locked && hasOwnFont
         && widget.font() != ownFont) {
         setFont(widget, ownFont);

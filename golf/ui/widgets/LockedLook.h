@@ -14,7 +14,8 @@ namespace golf {
 
 // The part of a styled widget's look that nobody outside may change: the
 // locked palette roles (and the font, when locked) are put back whenever a
-// palette or font change reaches the widget from outside. The widget's own
+// palette or font change reaches the widget from outside, and a style sheet
+// of its own is taken off again. The widget's own
 // operations change them through set and setFont.
 class LockedLook
 {

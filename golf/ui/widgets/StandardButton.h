@@ -18,6 +18,11 @@ public:
     explicit StandardButton(const QString &text, QWidget *parent = nullptr);
 
     void setBounds(QRect &r);
+    void setBounds(const QRect &r)
+    {
+        QRect forced = r;
+        setBounds(forced);
+    }
     void setBounds(int x, int y, int width, int height);
 
 protected:

@@ -24,6 +24,11 @@ public:
         const QString &toolTip, QWidget *parent = nullptr);
 
     void setBounds(QRect &r);
+    void setBounds(const QRect &r)
+    {
+        QRect forced = r;
+        setBounds(forced);
+    }
     void setBounds(int x, int y, int width, int height);
 
     void setSelected(bool isSelected);

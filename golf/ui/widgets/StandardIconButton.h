@@ -29,6 +29,11 @@ public:
     StandardIconButton(int kind, const QString &text, QWidget *parent = nullptr);
 
     void setBounds(QRect &r);
+    void setBounds(const QRect &r)
+    {
+        QRect forced = r;
+        setBounds(forced);
+    }
     void setBounds(int x, int y, int width, int height);
 
     // Takes the six skin images of facility `kind`; another kind leaves the

@@ -18,6 +18,11 @@ public:
     explicit StandardLabel(const QString &text, QWidget *parent = nullptr);
 
     void setBounds(QRect &r);
+    void setBounds(const QRect &r)
+    {
+        QRect forced = r;
+        setBounds(forced);
+    }
     void setBounds(int x, int y, int width, int height);
 
     // Red when true (a field in error or required), the label colour when false.

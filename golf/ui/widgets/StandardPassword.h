@@ -17,6 +17,11 @@ public:
     explicit StandardPassword(QWidget *parent = nullptr);
 
     void setBounds(QRect &r);
+    void setBounds(const QRect &r)
+    {
+        QRect forced = r;
+        setBounds(forced);
+    }
     void setBounds(int x, int y, int width, int height);
 
     void setEditable(bool editable);

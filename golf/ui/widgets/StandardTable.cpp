@@ -22,6 +22,9 @@ StandardTable::StandardTable(QAbstractItemModel *model, QWidget *parent)
 void StandardTable::setStandard()
 {
     setShowGrid(false);
+    // Rows as the toolkit's tables have them: 16 high, no row header.
+    verticalHeader()->setDefaultSectionSize(16);
+    verticalHeader()->hide();
     QPalette look = palette();
     look.setColor(QPalette::Base, StandardApplicationSkin::TABLEBACKGROUNDCOLOR);
     look.setColor(QPalette::Window, StandardApplicationSkin::TABLEBACKGROUNDCOLOR);

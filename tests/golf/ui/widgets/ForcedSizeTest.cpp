@@ -84,6 +84,8 @@ TEST(ForcedSize, PlacingWithoutSetBoundsKeepsTheForcedHeight)
     StandardLabel label;
     label.setGeometry(0, 0, 100, 40);
     EXPECT_EQ(label.size(), QSize(100, 15));
+    label.setBounds(QRect(3, 4, 90, 30));
+    EXPECT_EQ(label.geometry(), QRect(3, 4, 90, 15));
     StandardIconButton facility(StandardIconButton::SHOP);
     facility.setGeometry(0, 0, 10, 10);
     EXPECT_EQ(facility.size(), QSize(53, 48));

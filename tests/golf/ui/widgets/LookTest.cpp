@@ -91,6 +91,12 @@ TEST(RefusedSetters, OutsideColourAndFontChangesAreUndone)
     StandardButton button(QStringLiteral("OK"));
     button.setPalette(red);
     EXPECT_EQ(button.palette().color(QPalette::Button), Skin::WHITE);
+
+    StandardLabel styled(QStringLiteral("Name"));
+    styled.setStyleSheet(QStringLiteral("color: red; background: red;"));
+    EXPECT_TRUE(styled.styleSheet().isEmpty());
+    styled.setGeometry(0, 0, 80, 15);
+    EXPECT_FALSE(testing::shows(testing::paint(styled), QColor(255, 0, 0), 60));
 }
 
 TEST(TextFieldLook, ReadOnlyFieldsShowTheirBorderAndBackground)
