@@ -6,6 +6,7 @@
 #include "golf/model/GolfCardHoles.h"
 #include "golf/model/GolfCardList.h"
 #include "golf/model/GolfCourseCard.h"
+#include "golf/model/GolfHandicapCardIndex.h"
 #include "golf/model/GolfHandicapList.h"
 #include "golf/model/GolfHandicapReset.h"
 #include "golf/model/GolfHandicapResetList.h"
@@ -148,9 +149,20 @@ private:
     std::mt19937 rng;
 };
 
-// What the screens do after a change: build each player's history and write
-// the playing handicap onto all of his cards.
+// A pass over many players: the file's items grouped by player once, then
+// each player's history built from his own and written onto all of his cards.
 void recomputeAll(const Society &society)
+{
+    const golf::GolfHandicapCardIndex index(society.cards, society.resets, society.competitions);
+    for (const auto &player : society.players) {
+        const golf::GolfHandicapList history(player, index);
+        history.updateHandicaps(*player, index);
+    }
+}
+
+// What a screen does after a change of one player, done for every player:
+// each history looks through the whole file for the player's items.
+void recomputeEachFromTheFile(const Society &society)
 {
     for (const auto &player : society.players) {
         const golf::GolfHandicapList history(player, society.cards, society.resets, society.competitions);
@@ -174,7 +186,7 @@ void BM_OnePlayer(benchmark::State &state)
     const int competitionCards = cards / 5;
     const Society society = SocietyBuilder(1).build(1, cards - competitionCards, competitionCards / 10, 10);
     for (auto _ : state)
-        recomputeAll(society);
+        recomputeEachFromTheFile(society);
     state.counters["cards"] = double(cardCount(society));
     state.SetItemsProcessed(state.iterations() * std::int64_t(cardCount(society)));
 }
@@ -208,6 +220,16 @@ void BM_Society(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * std::int64_t(cardCount(society)));
 }
 BENCHMARK(BM_Society)->Unit(benchmark::kMillisecond);
+
+void BM_SocietyEachFromTheFile(benchmark::State &state)
+{
+    const Society society = SocietyBuilder(2).build(500, 48000, 400, 30);
+    for (auto _ : state)
+        recomputeEachFromTheFile(society);
+    state.counters["cards"] = double(cardCount(society));
+    state.SetItemsProcessed(state.iterations() * std::int64_t(cardCount(society)));
+}
+BENCHMARK(BM_SocietyEachFromTheFile)->Unit(benchmark::kMillisecond);
 
 void BM_SocietyRulesWrittenOut(benchmark::State &state)
 {

@@ -290,6 +290,21 @@ int GolfCardHoles::getNetScore() const
     return sum(1, 18, [](const GolfHole &h) { return h.getNetScore(); });
 }
 
+int GolfCardHoles::getNetScoreAt(int handicap) const
+{
+    // Copies on the stack: the handicap engine asks this of every card of a
+    // history, where a clone of the holes would cost 19 allocations a card.
+    return sum(1, 18, [handicap](const GolfHole &h) {
+        GolfHole copy = h;
+        try {
+            copy.setHandicap(handicap);
+        } catch (const std::out_of_range &) {
+            // As in resetHolesHandicap: the hole keeps its own handicap.
+        }
+        return copy.getNetScore();
+    });
+}
+
 int GolfCardHoles::getNetPar() const
 {
     return getPar() + Handicap;

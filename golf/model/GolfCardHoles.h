@@ -67,6 +67,9 @@ public:
     int getOutPar() const;
     int getOutNetScore() const;
     int getNetScore() const;
+    // The net score off another playing handicap, worked out on copies of the
+    // holes; the holes keep theirs.
+    int getNetScoreAt(int handicap) const;
     int getNetPar() const;
     int getInYards() const;
     int getInScore() const;

@@ -1,6 +1,7 @@
 #include "golf/model/GolfCompetition.h"
 
 #include "golf/model/GolfCompetitionList.h"
+#include "golf/model/GolfHandicapCardIndex.h"
 #include "golf/model/GolfHandicapList.h"
 #include "golf/model/GolfPlayerLeagueResultList.h"
 #include "golf/model/GolfPlayerResultList.h"
@@ -327,10 +328,11 @@ void GolfCompetition::removeUnwantedCards()
 void GolfCompetition::resetHandicaps(GolfCardList &cardList, const GolfHandicapResetList &resetList,
     const GolfCompetitionList &competitionList)
 {
-    const CompetitionCardSources competitions = competitionList.getCardSources();
+    // The file's items grouped by player once for all competitors.
+    const GolfHandicapCardIndex index(cardList, resetList, competitionList.getCardSources());
     for (const auto &player : CompPlayerList->items()) {
-        const GolfHandicapList history(player, cardList, resetList, competitions);
-        history.updateHandicaps(*player, cardList, competitions);
+        const GolfHandicapList history(player, index);
+        history.updateHandicaps(*player, index);
     }
 }
 

@@ -45,41 +45,48 @@ bool isNull(const GolfHandicapList::Item &item)
 // copy of its holes so that the stored card is not touched.
 int netScoreAt(const GolfCard &card, int playingHandicap)
 {
-    const auto holes = card.getHoles()->clone();
-    holes->setHandicap(std::clamp(playingHandicap, LowestHoleHandicap, HighestHoleHandicap));
-    return holes->getNetScore();
+    return card.getHoles()->getNetScoreAt(
+        std::clamp(playingHandicap, LowestHoleHandicap, HighestHoleHandicap));
+}
+
+const GolfPlayer &requirePlayer(const GolfPlayerPtr &player)
+{
+    if (!player)
+        throw std::invalid_argument("a handicap history needs a player");
+    return *player;
 }
 
 } // namespace
 
 GolfHandicapList::GolfHandicapList(const GolfPlayerPtr &player, const GolfCardList &cardList,
     const GolfHandicapResetList &resetList, const CompetitionCardSources &competitionList)
+    : GolfHandicapList(
+        player, GolfHandicapCardIndex(requirePlayer(player), cardList, resetList, competitionList))
+{
+}
+
+GolfHandicapList::GolfHandicapList(const GolfPlayerPtr &player, const GolfHandicapCardIndex &index)
     : HandicapList(std::make_shared<platform::JavaVector<Item>>())
     , player(player)
-    , bands(player ? player->getSex() : GolfPlayer::MALE, 0)
-    , Rule(player && player->get3CardRule())
+    , bands(requirePlayer(player).getSex(), 0)
+    , Rule(player->get3CardRule())
 {
-    if (!player)
-        throw std::invalid_argument("a handicap history needs a player");
-
     // Gathered in the order the items are added, then put in date order with a
     // stable sort: the same order as adding them one by one, without the cost
     // of inserting into the middle of a long history.
-    std::vector<Item> items { player };
-    for (const GolfCardPtr &card : cardList.items()) {
-        if (card->getPlayer() == player && card->getHandicapFrom() && card->getApplyHandicapDate())
+    const GolfHandicapCardIndex::PlayerItems mine = index.itemsOf(*player);
+    std::vector<Item> items;
+    items.reserve(1 + mine.practiceCards.size() + mine.resets.size() + mine.competitionCards.size());
+    items.emplace_back(player);
+    for (const GolfCardPtr &card : mine.practiceCards) {
+        if (card->getHandicapFrom() && card->getApplyHandicapDate())
             items.emplace_back(card);
     }
-    const GolfHandicapResetList resets(*player, resetList);
-    for (const GolfHandicapResetPtr &reset : resets.items())
+    for (const GolfHandicapResetPtr &reset : mine.resets)
         items.emplace_back(reset);
-    for (const CompetitionCardSourcePtr &competition : competitionList) {
-        if (!competition || competition->getType() != CompetitionCardSource::STROKE_PLAY)
-            continue;
-        for (const GolfCardPtr &card : competition->getCompetitionCards()) {
-            if (card->getPlayer() == player && card->getApplyHandicapDate())
-                items.emplace_back(card);
-        }
+    for (const GolfHandicapCardIndex::CompetitionCard &entry : mine.competitionCards) {
+        if (entry.strokePlay && entry.card->getApplyHandicapDate())
+            items.emplace_back(entry.card);
     }
     std::stable_sort(items.begin(), items.end(),
         [](const Item &a, const Item &b) { return effectiveDate(a) < effectiveDate(b); });
@@ -273,6 +280,15 @@ void GolfHandicapList::updateHandicaps(const GolfPlayer &cardsOf, const GolfCard
         if (competition)
             rewriteCards(cardsOf, competition->getCompetitionCards());
     }
+}
+
+void GolfHandicapList::updateHandicaps(const GolfPlayer &cardsOf, const GolfHandicapCardIndex &index) const
+{
+    const GolfHandicapCardIndex::PlayerItems items = index.itemsOf(cardsOf);
+    for (const GolfCardPtr &card : items.practiceCards)
+        card->setHandicap(getHandicap(card->getDateTime()));
+    for (const GolfHandicapCardIndex::CompetitionCard &entry : items.competitionCards)
+        entry.card->setHandicap(getHandicap(entry.card->getDateTime()));
 }
 
 void GolfHandicapList::rewriteCards(const GolfPlayer &cardsOf, const std::vector<GolfCardPtr> &cards) const

@@ -6,6 +6,7 @@
 #include "golf/model/GolfGraphPlot.h"
 #include "golf/model/GolfHandicap.h"
 #include "golf/model/GolfHandicapBands.h"
+#include "golf/model/GolfHandicapCardIndex.h"
 #include "golf/model/GolfHandicapReset.h"
 #include "golf/model/GolfHandicapResetList.h"
 #include "golf/model/GolfPlayer.h"
@@ -37,6 +38,9 @@ public:
     // of its stroke-play competitions. The cursor is before the first item.
     GolfHandicapList(const GolfPlayerPtr &player, const GolfCardList &cardList,
         const GolfHandicapResetList &resetList, const CompetitionCardSources &competitionList);
+    // The same history from the player's items of an index of the file, which
+    // a pass over many players builds once for all of them.
+    GolfHandicapList(const GolfPlayerPtr &player, const GolfHandicapCardIndex &index);
     // A copy would share the history but not the figures worked out from it.
     GolfHandicapList(const GolfHandicapList &) = delete;
     GolfHandicapList &operator=(const GolfHandicapList &) = delete;
@@ -73,6 +77,8 @@ public:
     // competition, stroke play and stableford alike.
     void updateHandicaps(const GolfPlayer &player, const GolfCardList &cardList,
         const CompetitionCardSources &competitionList) const;
+    // The same from the player's items of an index of the file.
+    void updateHandicaps(const GolfPlayer &player, const GolfHandicapCardIndex &index) const;
 
     // The handicap series of the handicap graph: per card of the history, its
     // date and the exact handicap at it.

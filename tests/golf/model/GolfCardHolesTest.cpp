@@ -286,6 +286,33 @@ TEST(GolfCardHoles, ThreeCardValueCapsEachHoleAtTwoOver)
     EXPECT_EQ(holes.get3CardHandicap(), 2 + 2);
 }
 
+TEST(GolfCardHoles, NetScoreAtAnotherHandicapLeavesTheHolesAlone)
+{
+    GolfCardHoles holes;
+    layOut(holes);
+    for (int hole = 1; hole <= 18; ++hole)
+        holes.setHoleScore(hole, 5);
+    holes.setHandicap(10);
+    EXPECT_EQ(holes.getNetScoreAt(18), 90 - 18);
+    EXPECT_EQ(holes.getNetScoreAt(0), 90);
+    // Beyond the holes' range they keep their own handicap, as setHandicap does.
+    EXPECT_EQ(holes.getNetScoreAt(99), 90 - 10);
+    EXPECT_EQ(holes.getNetScore(), 90 - 10);
+    EXPECT_EQ(holes.getHandicap(), 10);
+
+    // With an allowance and holes that do not count: what setHandicap gives.
+    holes.setMultiplier(0.875f);
+    holes.setHoleEnabled(4, false);
+    holes.setHoleIncluded(17, false);
+    const int stored = holes.getNetScore();
+    for (int handicap : { -10, -3, 0, 7, 16, 21, 28, 99 }) {
+        const auto copy = holes.clone();
+        copy->setHandicap(handicap);
+        EXPECT_EQ(holes.getNetScoreAt(handicap), copy->getNetScore()) << handicap;
+    }
+    EXPECT_EQ(holes.getNetScore(), stored);
+}
+
 TEST(GolfCardHoles, CloneIsIndependentAndIdenticalUntilAScoreChanges)
 {
     GolfCardHoles holes;

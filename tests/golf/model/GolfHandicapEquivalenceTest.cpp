@@ -2,6 +2,7 @@
 
 #include "golf/model/GolfCardHoles.h"
 #include "golf/model/GolfCourseCard.h"
+#include "golf/model/GolfHandicapCardIndex.h"
 
 #include "HandicapReference.h"
 #include "HandicapTestSupport.h"
@@ -16,6 +17,7 @@
 #include <vector>
 
 using golf::GolfCardPtr;
+using golf::GolfHandicapCardIndex;
 using golf::GolfHandicapList;
 using golf::GolfPlayerPtr;
 using handicaptest::CompetitionStandIn;
@@ -220,6 +222,40 @@ std::set<qint64> questionDates(const GolfHandicapList &history, const RandomFile
     return dates;
 }
 
+// The same history in the same order and the same answers at every date.
+void expectSameAnswers(
+    const GolfHandicapList &history, const HandicapReference &reference, const RandomFile &f)
+{
+    ASSERT_EQ(history.size(), int(reference.items().size()));
+    for (int i = 0; i < history.size(); ++i)
+        ASSERT_EQ(history.get(i), reference.items()[std::size_t(i)]) << "item " << i;
+
+    for (const qint64 date : questionDates(history, f)) {
+        const auto fast = history.getHandicapStats(date);
+        const auto slow = reference.getHandicapStats(date);
+        ASSERT_EQ(fast->getExactHandicap(), slow.handicap) << date - Start;
+        ASSERT_EQ(fast->getExactHighest(), slow.highest) << date - Start;
+        ASSERT_EQ(fast->getExactLowest(), slow.lowest) << date - Start;
+        ASSERT_EQ(history.getFloatHandicap(date), reference.getFloatHandicap(date));
+        ASSERT_EQ(history.getHandicap(date), reference.getHandicap(date));
+        ASSERT_EQ(history.getHandicap(date, 0.875f), reference.getHandicap(date, 0.875f));
+    }
+}
+
+// Every card of two copies of one file holds the same playing handicap and
+// what follows from it.
+void expectSameCards(const RandomFile &fast, const RandomFile &slow)
+{
+    const auto fastCards = allCards(fast);
+    const auto slowCards = allCards(slow);
+    ASSERT_EQ(fastCards.size(), slowCards.size());
+    for (std::size_t i = 0; i < fastCards.size(); ++i) {
+        ASSERT_EQ(fastCards[i]->getHandicap(), slowCards[i]->getHandicap()) << "card " << i;
+        ASSERT_EQ(fastCards[i]->getHoles()->getNetScore(), slowCards[i]->getHoles()->getNetScore());
+        ASSERT_EQ(fastCards[i]->getHoles()->getStableford(), slowCards[i]->getHoles()->getStableford());
+    }
+}
+
 } // namespace
 
 TEST(GolfHandicapEquivalence, FastEngineAnswersAsTheRulesWrittenOut)
@@ -277,5 +313,49 @@ TEST(GolfHandicapEquivalence, UpdateHandicapsWritesWhatTheRulesWrittenOutWrite)
             ASSERT_EQ(fastCards[i]->getHoles()->getNetScore(), slowCards[i]->getHoles()->getNetScore());
             ASSERT_EQ(fastCards[i]->getHoles()->getStableford(), slowCards[i]->getHoles()->getStableford());
         }
+    }
+}
+
+// One index of the file serves the histories of all its players: the player,
+// the second record of his names (who shares his resets but not his cards)
+// and someone else.
+TEST(GolfHandicapEquivalence, HistoriesFromOneIndexAnswerAsTheRulesWrittenOut)
+{
+    for (unsigned seed = 2001; seed <= 2100; ++seed) {
+        SCOPED_TRACE(seed);
+        const RandomFile f = Generator(seed).file();
+        const GolfHandicapCardIndex index(f.cards, f.resets, f.competitions);
+        const GolfPlayerPtr players[] = { f.player, f.twin, f.other };
+        for (std::size_t who = 0; who < std::size(players); ++who) {
+            SCOPED_TRACE(who);
+            const GolfPlayerPtr &player = players[who];
+            GolfHandicapList history(player, index);
+            HandicapReference reference(player, f.cards, f.resets, f.competitions);
+            history.setCurrentlyAmending(f.amending);
+            reference.setCurrentlyAmending(f.amending);
+            expectSameAnswers(history, reference, f);
+            if (HasFatalFailure())
+                return;
+        }
+    }
+}
+
+TEST(GolfHandicapEquivalence, UpdatingEveryPlayerFromOneIndexWritesWhatTheRulesWrittenOutWrite)
+{
+    for (unsigned seed = 3001; seed <= 3100; ++seed) {
+        SCOPED_TRACE(seed);
+        const RandomFile fast = Generator(seed).file();
+        const RandomFile slow = Generator(seed).file();
+
+        const GolfHandicapCardIndex index(fast.cards, fast.resets, fast.competitions);
+        for (const GolfPlayerPtr &player : { fast.player, fast.twin, fast.other })
+            GolfHandicapList(player, index).updateHandicaps(*player, index);
+        for (const GolfPlayerPtr &player : { slow.player, slow.twin, slow.other }) {
+            HandicapReference(player, slow.cards, slow.resets, slow.competitions)
+                .updateHandicaps(*player, slow.cards, slow.competitions);
+        }
+        expectSameCards(fast, slow);
+        if (HasFatalFailure())
+            return;
     }
 }
