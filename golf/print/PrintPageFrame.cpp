@@ -78,6 +78,8 @@ PrintPageFrame::PrintPageFrame(bool withHeader, QWidget *mainPanel)
     icon = footerLabel(QString(), PrintStyle::labelFont(), Qt::AlignLeft, this);
     icon->setPixmap(PrintStyle::applicationIcon());
     icon->setGeometry(0, 980, 32, 15);
+    // The icon reaches under the web address, whose text stays on top.
+    icon->lower();
 }
 
 PrintPageFrame::~PrintPageFrame()
