@@ -1,6 +1,7 @@
 // The main program: the main window on the user's display.
 
 #include "app/GolfApplication.h"
+#include "golf/print/options/StandardPrintRequest.h"
 
 #include <QApplication>
 
@@ -9,6 +10,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Fairvale"));
     golf::GolfApplication::setNativeLook();
+    golf::StandardPrintRequest::install();
     golf::GolfApplication start;
     return QApplication::exec();
 }

@@ -88,6 +88,7 @@ InstallationSettings InstallationSettings::load(const QString &iniFile)
     settings.connectTimeout = secondsOr(ini, "Timeouts/connect", settings.connectTimeout);
     settings.readTimeout = secondsOr(ini, "Timeouts/read", settings.readTimeout);
     settings.writeTimeout = secondsOr(ini, "Timeouts/write", settings.writeTimeout);
+    settings.webAddress = textOr(ini, "Printing/webAddress", settings.webAddress);
     return settings;
 }
 

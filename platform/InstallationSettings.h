@@ -17,7 +17,8 @@ struct HostAndPort
 };
 
 // The settings of the installation that no record holds: where the online
-// course database is and how long to wait for servers. Read from the INI
+// course database is, how long to wait for servers and the web address on
+// printed pages. Read from the INI
 // file Config/installation.ini; every key that is missing or unusable keeps
 // its default, which suits a development machine with a local server. No
 // credential is compiled in: the password defaults to none.
@@ -45,6 +46,9 @@ public:
     int readTimeoutSeconds() const { return readTimeout; }
     int writeTimeoutSeconds() const { return writeTimeout; }
 
+    // The web address printed in the footer of every printed page.
+    const QString &printWebAddress() const { return webAddress; }
+
 private:
     QString databaseHost = QStringLiteral("127.0.0.1");
     QString databaseName = QStringLiteral("fairvale_QZ");
@@ -53,6 +57,7 @@ private:
     int connectTimeout = 5;
     int readTimeout = 10;
     int writeTimeout = 10;
+    QString webAddress = QStringLiteral("www.fairvale.example");
 };
 
 } // namespace platform

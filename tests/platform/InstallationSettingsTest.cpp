@@ -29,6 +29,7 @@ void expectDefaults(const InstallationSettings &settings)
     EXPECT_EQ(settings.connectTimeoutSeconds(), defaults.connectTimeoutSeconds());
     EXPECT_EQ(settings.readTimeoutSeconds(), defaults.readTimeoutSeconds());
     EXPECT_EQ(settings.writeTimeoutSeconds(), defaults.writeTimeoutSeconds());
+    EXPECT_EQ(settings.printWebAddress(), defaults.printWebAddress());
 }
 
 } // namespace
@@ -64,7 +65,9 @@ TEST(InstallationSettings, ReadsTheConfigFileOfTheInstallation)
         "[Timeouts]\n"
         "connect=2\n"
         "read=30\n"
-        "write=40\n");
+        "write=40\n"
+        "[Printing]\n"
+        "webAddress=www.society.example\n");
     const InstallationSettings settings = InstallationSettings::load();
     platform::InstallFolder::setRoot(QString());
 
@@ -75,6 +78,7 @@ TEST(InstallationSettings, ReadsTheConfigFileOfTheInstallation)
     EXPECT_EQ(settings.connectTimeoutSeconds(), 2);
     EXPECT_EQ(settings.readTimeoutSeconds(), 30);
     EXPECT_EQ(settings.writeTimeoutSeconds(), 40);
+    EXPECT_EQ(settings.printWebAddress(), QStringLiteral("www.society.example"));
 }
 
 TEST(InstallationSettings, UnusableValuesKeepTheirDefaults)

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "golf/model/GolfCompetition.h"
+#include "golf/print/CompetitionPrintRules.h"
+#include "golf/print/PrintableTable.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+namespace golf {
+
+// The pages of a stroke-play competition's print-out: its result tables
+// (the overall standings or league table, and each selected round's
+// result) on table pages that keep their top 130 units for the details
+// above the table, and the blank score card pages after them.
+class CompetitionResultPages
+{
+public:
+    // The competition tables leave the top of every page free.
+    static constexpr int TablePageHeight = 800;
+
+    // Builds the panel above a result table, or a page of blank cards, for
+    // the screens that own those panels; without one the details are the
+    // competition's name and the table's caption, and a blank-card page is
+    // left empty.
+    using DetailsPanel = std::function<std::unique_ptr<QWidget>(const GolfCompetition &, int round)>;
+    using BlankCardsPage = std::function<std::unique_ptr<QWidget>(
+        const GolfCompetition &, int round, int firstCompetitor, int lastCompetitor)>;
+    static void setDetailsPanel(DetailsPanel builder);
+    static void setBlankCardsPage(BlankCardsPage builder);
+
+    explicit CompetitionResultPages(GolfCompetitionPtr competition);
+
+    CompetitionPrintPlan plan(const GolfCompetitionPrintObject &selection) const;
+    // The table of round r, or of the overall standings for round 0.
+    PrintableTable table(int round) const;
+    // The content of page p (from 1) of the plan; none outside it.
+    std::unique_ptr<QWidget> page(const GolfCompetitionPrintObject &selection, int p) const;
+
+    // The caption of a table: "Overall Standings", "League Table", "Round 2 Result".
+    QString caption(int round) const;
+
+private:
+    std::unique_ptr<QWidget> details(int round) const;
+
+    GolfCompetitionPtr competition;
+};
+
+} // namespace golf

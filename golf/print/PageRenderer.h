@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QImage>
+#include <QPicture>
+#include <QPoint>
+
+class QPainter;
+class QWidget;
+
+namespace golf {
+
+// Draws a page frame and its whole widget tree, shown or not, into any
+// painter: each widget paints itself, then its children that are not
+// hidden on top of it in stacking order. The children of a landscape panel
+// are drawn turned and scaled. Recorded once as a picture, the same page
+// goes to the printer as vectors and to the preview as an image.
+class PageRenderer
+{
+public:
+    PageRenderer() = delete;
+
+    static void drawComponent(QPainter &painter, QWidget *component, QPoint at);
+    // The frame as recorded drawing commands in page units.
+    static QPicture record(QWidget *frame);
+    // The preview's picture of a frame at 100 %: 710 x 1040, the page
+    // colour, the frame drawn at (30, 30).
+    static QImage drawPagePreview(QWidget *frame);
+};
+
+} // namespace golf

@@ -1,0 +1,63 @@
+#include "golf/print/PrintStyle.h"
+
+#include "golf/ui/skin/StandardApplicationSkin.h"
+#include "platform/InstallationSettings.h"
+
+namespace golf {
+
+QColor PrintStyle::tableHeaderBackground()
+{
+    return StandardApplicationSkin::PRINTTABLEHEADERBACKGROUND;
+}
+
+QColor PrintStyle::tableTone()
+{
+    return StandardApplicationSkin::PRINTTABLEBACKGROUNDTONE;
+}
+
+QColor PrintStyle::previewBackground()
+{
+    return StandardApplicationSkin::PRINTPREVIEWBACKGROUND;
+}
+
+QColor PrintStyle::frameBackground()
+{
+    return StandardApplicationSkin::PANELFRAMEBACKGROUNDCOLOR;
+}
+
+QFont PrintStyle::labelFont()
+{
+    return StandardApplicationSkin::LABELFONT();
+}
+
+QFont PrintStyle::titleFont()
+{
+    return StandardApplicationSkin::PRINTTITLEFONT();
+}
+
+QFont PrintStyle::subTitleFont()
+{
+    return StandardApplicationSkin::PRINTSUBTITLEFONT();
+}
+
+QFont PrintStyle::smallButtonFont()
+{
+    return StandardApplicationSkin::BUTTONSMALLFONT();
+}
+
+QPixmap PrintStyle::banner()
+{
+    return StandardApplicationSkin::PRINTBANNER();
+}
+
+QPixmap PrintStyle::applicationIcon()
+{
+    return StandardApplicationSkin::APPLICATIONICON();
+}
+
+QString PrintStyle::webAddress()
+{
+    return platform::InstallationSettings::load().printWebAddress();
+}
+
+} // namespace golf

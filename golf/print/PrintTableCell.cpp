@@ -1,0 +1,51 @@
+#include "golf/print/PrintTableCell.h"
+
+#include "golf/print/PrintStyle.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace golf {
+
+PrintTableCell::PrintTableCell(const QString &text, Qt::Alignment alignment, QWidget *parent)
+    : QLabel(text, parent)
+    , background(PrintStyle::pageColour())
+    , border(PrintStyle::tableLineColour())
+{
+    setAlignment((alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
+    setWordWrap(false);
+    setFont(PrintStyle::labelFont());
+}
+
+void PrintTableCell::setBackground(bool shaded)
+{
+    background = shaded ? PrintStyle::tableTone() : PrintStyle::pageColour();
+    update();
+}
+
+void PrintTableCell::setColours(const QColor &fill, const QColor &line)
+{
+    background = fill;
+    border = line;
+    update();
+}
+
+QString PrintTableCell::shortened(const QString &text, const QFont &font, int width)
+{
+    return QFontMetrics(font).elidedText(text, Qt::ElideRight, width);
+}
+
+void PrintTableCell::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), background);
+    painter.setPen(border);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.setPen(PrintStyle::titleColour());
+    painter.setFont(font());
+    const QRect inside = rect().adjusted(Inset, Inset, -Inset, -Inset);
+    painter.drawText(
+        inside, int(alignment()) | Qt::TextSingleLine, shortened(text(), font(), inside.width()));
+}
+
+} // namespace golf

@@ -1,0 +1,41 @@
+#include "golf/print/lists/CourseListPrintOut.h"
+
+#include "golf/model/GolfCourseList.h"
+#include "golf/print/GolfPrint.h"
+#include "golf/print/lists/ListTable.h"
+
+namespace golf {
+
+const ListTable &CourseListPrintOut::table()
+{
+    static const ListTable shape {
+        QStringLiteral("Course Details List"),
+        {
+            { QStringLiteral("Course Name"), QRect(0, 0, 200, 20), Qt::AlignLeft },
+            { QStringLiteral("Phone No"), QRect(200, 0, 120, 20), Qt::AlignLeft },
+            { QStringLiteral("Booking No"), QRect(320, 0, 120, 20), Qt::AlignLeft },
+            { QStringLiteral("Email"), QRect(440, 0, 200, 20), Qt::AlignLeft },
+        },
+        { 200, 120, 120, 200 },
+        { Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft },
+    };
+    return shape;
+}
+
+QList<QStringList> CourseListPrintOut::rows(const GolfCourseList &list)
+{
+    QList<QStringList> entries;
+    for (const auto &course : list.items()) {
+        const auto &address = course->getCourseAddress();
+        entries << QStringList { course->getName(), address ? address->getTelephone() : QString(),
+            address ? address->getContactTelephone() : QString(), address ? address->getEmail() : QString() };
+    }
+    return entries;
+}
+
+std::unique_ptr<GolfPrint> CourseListPrintOut::getListPrintOut(const GolfCourseList &list)
+{
+    return table().printOut(rows(list));
+}
+
+} // namespace golf

@@ -1,0 +1,60 @@
+#include "golf/print/lists/PlayerListPrintOut.h"
+
+#include "golf/model/GolfHandicap.h"
+#include "golf/model/GolfHandicapList.h"
+#include "golf/model/GolfPlayerList.h"
+#include "golf/print/GolfPrint.h"
+#include "golf/print/lists/ListTable.h"
+#include "golf/shell/GolfFile.h"
+#include "platform/JavaText.h"
+
+#include <QDateTime>
+
+namespace golf {
+
+const ListTable &PlayerListPrintOut::table()
+{
+    static const ListTable shape {
+        QStringLiteral("Player Details List"),
+        {
+            { QStringLiteral("Player Name"), QRect(0, 0, 170, 40), Qt::AlignLeft },
+            { QStringLiteral("Handicap"), QRect(170, 0, 180, 20), Qt::AlignHCenter },
+            { QStringLiteral("Exact"), QRect(170, 20, 45, 20), Qt::AlignHCenter },
+            { QStringLiteral("Full"), QRect(215, 20, 45, 20), Qt::AlignHCenter },
+            { QStringLiteral("7/8"), QRect(260, 20, 45, 20), Qt::AlignHCenter },
+            { QStringLiteral("3/4"), QRect(305, 20, 45, 20), Qt::AlignHCenter },
+            { QStringLiteral("Phone No"), QRect(350, 0, 110, 40), Qt::AlignLeft },
+            { QStringLiteral("Email"), QRect(460, 0, 180, 40), Qt::AlignLeft },
+        },
+        { 170, 45, 45, 45, 45, 110, 180 },
+        { Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignHCenter, Qt::AlignHCenter, Qt::AlignHCenter,
+            Qt::AlignLeft, Qt::AlignLeft },
+    };
+    return shape;
+}
+
+QList<QStringList> PlayerListPrintOut::rows(const GolfPlayerList &list, const GolfFile &file, qint64 date)
+{
+    const CompetitionCardSources competitions = file.getCompetitionList()->getCardSources();
+    QList<QStringList> entries;
+    for (const auto &player : list.items()) {
+        const GolfHandicapList history(
+            player, *file.getCardList(), *file.getHandicapResetList(), competitions);
+        const float exact = history.getFloatHandicap(date);
+        const auto &address = player->getPlayerAddress();
+        entries << QStringList { player->getFullName(true), platform::floatToString(exact),
+            QString::number(GolfHandicap::roundToWhole(exact)),
+            QString::number(GolfHandicap::roundToWhole(exact * 0.875f)),
+            QString::number(GolfHandicap::roundToWhole(exact * 0.75f)),
+            address ? address->getTelephone() : QString(), address ? address->getEmail() : QString() };
+    }
+    return entries;
+}
+
+std::unique_ptr<GolfPrint> PlayerListPrintOut::getListPrintOut(
+    const GolfPlayerList &list, const GolfFile &file)
+{
+    return table().printOut(rows(list, file, QDateTime::currentMSecsSinceEpoch()));
+}
+
+} // namespace golf

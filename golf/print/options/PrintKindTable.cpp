@@ -1,0 +1,98 @@
+#include "golf/print/options/PrintKindTable.h"
+
+#include "golf/model/GolfAllCompetitionsList.h"
+#include "golf/model/GolfCardList.h"
+#include "golf/model/GolfCourseList.h"
+#include "golf/model/GolfPlayerList.h"
+#include "golf/print/GolfPrint.h"
+#include "golf/print/lists/AllCompetitionsListPrintOut.h"
+#include "golf/print/lists/CardListPrintOut.h"
+#include "golf/print/lists/CourseListPrintOut.h"
+#include "golf/print/lists/PlayerListPrintOut.h"
+#include "golf/shell/GolfFile.h"
+
+namespace golf {
+
+namespace {
+
+template <typename T> const T &held(const std::any &printObject)
+{
+    return *std::any_cast<const std::shared_ptr<T> &>(printObject);
+}
+
+} // namespace
+
+PrintKindTable::PrintKindTable()
+{
+    addKind<GolfCourseList>(QStringLiteral("GolfCourseList"),
+        { QStringLiteral("Print Course List"), [](const std::any &o, GolfFile *) {
+             return CourseListPrintOut::getListPrintOut(held<GolfCourseList>(o));
+         } });
+    addKind<GolfPlayerList>(QStringLiteral("GolfPlayerList"),
+        { QStringLiteral("Print Player List"),
+            [](const std::any &o, GolfFile *file) -> std::unique_ptr<GolfPrint> {
+                if (!file)
+                    return nullptr;
+                return PlayerListPrintOut::getListPrintOut(held<GolfPlayerList>(o), *file);
+            } });
+    addKind<GolfCardList>(QStringLiteral("GolfCardList"),
+        { QStringLiteral("Print Card List"), [](const std::any &o, GolfFile *) {
+             return CardListPrintOut::getListPrintOut(held<GolfCardList>(o));
+         } });
+    addKind<GolfAllCompetitionsList>(QStringLiteral("GolfAllCompetitionsList"),
+        { QStringLiteral("Print Competition List"), [](const std::any &o, GolfFile *) {
+             return AllCompetitionsListPrintOut::getListPrintOut(held<GolfAllCompetitionsList>(o));
+         } });
+}
+
+PrintKindTable &PrintKindTable::program()
+{
+    static PrintKindTable table;
+    return table;
+}
+
+void PrintKindTable::addKind(std::type_index type, const QString &className, Kind kind)
+{
+    for (Row &row : table) {
+        if (row.type == type) {
+            row.kinds.push_back(std::move(kind));
+            return;
+        }
+    }
+    table.push_back({ type, className, { std::move(kind) } });
+}
+
+const PrintKindTable::Row *PrintKindTable::rowFor(const std::any &printObject) const
+{
+    if (!printObject.has_value())
+        return nullptr;
+    for (const Row &row : table) {
+        if (row.type == std::type_index(printObject.type()))
+            return &row;
+    }
+    return nullptr;
+}
+
+QStringList PrintKindTable::kindsFor(const std::any &printObject) const
+{
+    QStringList labels;
+    if (const Row *row = rowFor(printObject)) {
+        for (const Kind &kind : row->kinds)
+            labels << kind.label;
+    }
+    return labels;
+}
+
+const PrintKindTable::Kind *PrintKindTable::find(const std::any &printObject, const QString &label) const
+{
+    const Row *row = rowFor(printObject);
+    if (!row)
+        return nullptr;
+    for (const Kind &kind : row->kinds) {
+        if (kind.label == label)
+            return &kind;
+    }
+    return nullptr;
+}
+
+} // namespace golf

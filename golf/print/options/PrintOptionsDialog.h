@@ -1,0 +1,42 @@
+#pragma once
+
+#include "golf/print/StandardPrintable.h"
+#include "golf/ui/dialogs/StandardDialog.h"
+
+#include <memory>
+
+namespace golf {
+
+class StandardButton;
+
+// Asks what to print through an object's option panel; OK reads the
+// selection from the panel, Cancel and the close box leave none.
+class PrintOptionsDialog : public StandardDialog
+{
+    Q_OBJECT
+
+public:
+    // The dialog holds the option panel; placed at (x, y).
+    PrintOptionsDialog(QWidget *owner, const QString &title, Modality modal, int x, int y,
+        std::unique_ptr<PrintOptionPanel> panel);
+    ~PrintOptionsDialog() override;
+
+    // None until OK.
+    const std::any &getPrintObject() const { return printObject; }
+    StandardButton *getOkButton() const { return okButton; }
+    StandardButton *getCancelButton() const { return cancelButton; }
+    PrintOptionPanel *getPrintOptionPanel() const { return printOptionPanel.get(); }
+
+public slots:
+    void okButton_actionPerformed();
+    void cancelButton_actionPerformed();
+
+private:
+    std::unique_ptr<PrintOptionPanel> printOptionPanel;
+    QWidget *optionsPanel;
+    StandardButton *okButton;
+    StandardButton *cancelButton;
+    std::any printObject;
+};
+
+} // namespace golf

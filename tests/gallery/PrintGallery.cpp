@@ -1,0 +1,207 @@
+// Printing: a page of every print-out built so far over a society the
+// reference classes wrote, a landscape page and a list page as the PDF
+// gives them back, the print preview and the print options.
+
+#include "Gallery.h"
+
+#include "golf/model/GolfAllCompetitionsList.h"
+#include "golf/print/GolfCompetitionPrintObject.h"
+#include "golf/print/GolfPrint.h"
+#include "golf/print/PageRenderer.h"
+#include "golf/print/PrintJob.h"
+#include "golf/print/PrintPageFrame.h"
+#include "golf/print/PrintPreview.h"
+#include "golf/print/StandardMatchplayPrintLinesPanel.h"
+#include "golf/print/lists/AllCompetitionsListPrintOut.h"
+#include "golf/print/lists/CardListPrintOut.h"
+#include "golf/print/lists/CourseListPrintOut.h"
+#include "golf/print/lists/PlayerListPrintOut.h"
+#include "golf/print/options/GolfCompetitionPrintable.h"
+#include "golf/print/options/PrintOptions.h"
+#include "golf/print/options/PrintOptionsDialog.h"
+#include "golf/shell/GolfFile.h"
+#include "golf/ui/widgets/StandardLabel.h"
+
+#include <QLabel>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <stdexcept>
+
+namespace {
+
+using namespace golf;
+using gallery::Item;
+
+std::shared_ptr<GolfFile> society()
+{
+    static std::shared_ptr<GolfFile> file = [] {
+        auto loaded = std::make_shared<GolfFile>();
+        if (!loaded->load(QStringLiteral(FV_GALLERY_SOCIETY)))
+            throw std::runtime_error(loaded->getLastError().toStdString());
+        return loaded;
+    }();
+    return file;
+}
+
+std::unique_ptr<QWidget> pictureOf(const QImage &image)
+{
+    if (image.isNull())
+        return nullptr;
+    auto label = std::make_unique<QLabel>();
+    label->setPixmap(QPixmap::fromImage(image));
+    label->resize(image.size());
+    return label;
+}
+
+// Page i of a job as the preview draws it at 100 %.
+std::unique_ptr<QWidget> pageOf(PrintDocument &job, int index)
+{
+    const auto frame = job.frame(index);
+    if (!frame)
+        return nullptr;
+    return pictureOf(PageRenderer::drawPagePreview(frame.get()));
+}
+
+// Page 1 of a job printed to PDF and rendered back by pdftoppm.
+std::unique_ptr<QWidget> pdfPageOf(PrintDocument &job)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("job.pdf"));
+    const PrintOutcome outcome = job.printToPdf(pdf);
+    if (outcome.failed())
+        throw std::runtime_error(outcome.detail.toStdString());
+    const QString stem = dir.filePath(QStringLiteral("page"));
+    QProcess::execute(QStringLiteral("pdftoppm"),
+        { QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+            QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+            pdf, stem });
+    return pictureOf(QImage(stem + QStringLiteral(".png")));
+}
+
+GolfAllCompetitionsList allCompetitions()
+{
+    GolfAllCompetitionsList all;
+    all.addAll(society()->getCompetitionList()->items());
+    all.addAll(society()->getMatchPlayCompetitionList()->items());
+    return all;
+}
+
+// A wide bracket of two rounds, as a landscape print-out lays it out.
+std::unique_ptr<GolfPrint> landscapeDraw()
+{
+    auto job = std::make_unique<GolfPrint>(QStringLiteral("Fairvale"));
+    job->setLandscape(true);
+    auto draw = std::make_unique<QWidget>();
+    draw->setGeometry(0, 0, 1420, 983);
+    // Round 1 of eight players, the four winners' places in round 2.
+    const auto &players = *society()->getPlayerList();
+    for (int i = 0; i < 8; ++i) {
+        auto *entry = new StandardLabel(players.get(i % players.size())->getFullName(false), draw.get());
+        entry->setBounds(40, 60 + 110 * i, 292, 15);
+        entry->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        if (i % 2 == 0) {
+            auto *lines = new StandardMatchplayPrintLinesPanel(4, true, draw.get());
+            lines->setGeometry(335, 67 + 110 * i, 60, 56);
+        } else {
+            auto *lines = new StandardMatchplayPrintLinesPanel(4, false, draw.get());
+            lines->setGeometry(335, 67 + 110 * (i - 1) + 54, 60, 56);
+        }
+    }
+    for (int i = 0; i < 4; ++i) {
+        auto *winner = new StandardLabel(QStringLiteral("Winner of match %1").arg(i + 1), draw.get());
+        winner->setBounds(400, 115 + 220 * i, 292, 15);
+        winner->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    job->addPage(std::move(draw), QStringLiteral("Knockout 0"));
+    return job;
+}
+
+// A preview that keeps its job for as long as it is shown.
+std::unique_ptr<QWidget> previewOf(std::shared_ptr<PrintDocument> job, int zoomSteps)
+{
+    auto preview = std::make_unique<PrintPreview>(nullptr, StandardDialog::Modality::Modeless, *job, 0, 0);
+    QObject::connect(preview.get(), &QObject::destroyed, [job] {});
+    for (int i = 0; i < zoomSteps; ++i)
+        preview->zoomInButton_actionPerformed();
+    return preview;
+}
+
+std::shared_ptr<GolfCompetitionPrintable> threeRounds()
+{
+    for (const auto &competition : society()->getCompetitionList()->items()) {
+        if (competition->getNoRounds() == 3)
+            return std::make_shared<GolfCompetitionPrintable>(competition);
+    }
+    return std::make_shared<GolfCompetitionPrintable>(society()->getCompetitionList()->get(0));
+}
+
+std::vector<Item> printItems()
+{
+    return {
+        { QStringLiteral("player-list"),
+            [] {
+                auto job = PlayerListPrintOut::getListPrintOut(*society()->getPlayerList(), *society());
+                return pageOf(*job, 0);
+            } },
+        { QStringLiteral("course-list"),
+            [] {
+                auto job = CourseListPrintOut::getListPrintOut(*society()->getCourseList());
+                return pageOf(*job, 0);
+            } },
+        { QStringLiteral("card-list"),
+            [] {
+                auto job = CardListPrintOut::getListPrintOut(*society()->getCardList());
+                return pageOf(*job, 0);
+            } },
+        { QStringLiteral("competition-list"),
+            [] {
+                auto job = AllCompetitionsListPrintOut::getListPrintOut(allCompetitions());
+                return pageOf(*job, 0);
+            } },
+        { QStringLiteral("competition-standings"),
+            [] {
+                auto printable = threeRounds();
+                auto job = printable->getPrintJob(
+                    GolfCompetitionPrintObject(true, { true, false, false }, { false, false, false }),
+                    society().get());
+                return pageOf(*job, 0);
+            } },
+        { QStringLiteral("landscape-pdf"),
+            [] {
+                auto job = landscapeDraw();
+                return pdfPageOf(*job);
+            } },
+        { QStringLiteral("player-list-pdf"),
+            [] {
+                auto job = PlayerListPrintOut::getListPrintOut(*society()->getPlayerList(), *society());
+                return pdfPageOf(*job);
+            } },
+        { QStringLiteral("preview"),
+            [] {
+                std::shared_ptr<PrintDocument> job
+                    = CardListPrintOut::getListPrintOut(*society()->getCardList());
+                return previewOf(job, 0);
+            } },
+        { QStringLiteral("preview-100"),
+            [] {
+                std::shared_ptr<PrintDocument> job = landscapeDraw();
+                return previewOf(job, 5);
+            } },
+        { QStringLiteral("competition-options"),
+            [] {
+                return std::make_unique<PrintOptionsDialog>(nullptr,
+                    QStringLiteral("Competition Print Options"), StandardDialog::Modality::Modeless, 0, 0,
+                    threeRounds()->getPrintOptionPanel());
+            } },
+        { QStringLiteral("options"),
+            [] {
+                return std::make_unique<PrintOptions>(nullptr, QStringLiteral("Print Options"),
+                    StandardDialog::Modality::Modeless, 0, 0, society()->getPlayerList(), society());
+            } },
+    };
+}
+
+} // namespace
+
+const gallery::Registration print(QStringLiteral("print"), printItems());

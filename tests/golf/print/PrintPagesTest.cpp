@@ -1,0 +1,271 @@
+// Page frames, eager and lazy jobs, printed tables and the PDF they print to.
+
+#include "PdfPages.h"
+
+#include "golf/print/GolfPrint.h"
+#include "golf/print/PageRenderer.h"
+#include "golf/print/PrintJob.h"
+#include "golf/print/PrintPageFrame.h"
+#include "golf/print/PrintStyle.h"
+#include "golf/print/PrintTableCell.h"
+#include "golf/print/PrintableTable.h"
+#include "golf/print/StandardPrintable.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace golf;
+
+namespace {
+
+std::unique_ptr<QWidget> panelOf(
+    int width, int height, const QColor &colour, QRect mark, const QColor &markColour)
+{
+    auto panel = std::make_unique<QWidget>();
+    panel->setGeometry(0, 0, width, height);
+    panel->setAutoFillBackground(true);
+    QPalette palette;
+    palette.setColor(QPalette::Window, colour);
+    panel->setPalette(palette);
+    auto *marker = new QWidget(panel.get());
+    marker->setGeometry(mark);
+    marker->setAutoFillBackground(true);
+    palette.setColor(QPalette::Window, markColour);
+    marker->setPalette(palette);
+    return panel;
+}
+
+QList<QStringList> rows(int count)
+{
+    QList<QStringList> entries;
+    for (int i = 0; i < count; ++i)
+        entries << QStringList { QStringLiteral("Player %1").arg(i), QString::number(i) };
+    return entries;
+}
+
+PrintableTable twoColumnTable(int rowCount, int pageHeight)
+{
+    return PrintableTable({ { QStringLiteral("Player Name"), QRect(0, 0, 150, 40), Qt::AlignLeft },
+                              { QStringLiteral("Score"), QRect(150, 0, 50, 40), Qt::AlignHCenter } },
+        { 150, 50 }, rows(rowCount), { Qt::AlignLeft, Qt::AlignRight }, { pageHeight });
+}
+
+template <typename T> std::vector<T *> childrenOf(QWidget *panel)
+{
+    std::vector<T *> found;
+    for (QObject *child : panel->children()) {
+        if (auto *widget = qobject_cast<T *>(child))
+            found.push_back(widget);
+    }
+    return found;
+}
+
+// A source of numbered pages that counts how often it built them.
+class NumberedPages : public StandardPrintable
+{
+public:
+    int built = 0;
+
+    std::unique_ptr<PrintJob> getPrintJob(QWidget *, int, int, const std::any &, GolfFile *) override
+    {
+        return nullptr;
+    }
+    std::unique_ptr<PrintOptionPanel> getPrintOptionPanel() override { return nullptr; }
+    std::unique_ptr<QWidget> getPrintPage(const std::any &, int page, GolfFile *) override
+    {
+        ++built;
+        auto panel = std::make_unique<QWidget>();
+        panel->setGeometry(0, 0, 644, 930);
+        (new QLabel(QStringLiteral("Source page %1").arg(page), panel.get()))
+            ->setObjectName(QStringLiteral("n"));
+        return panel;
+    }
+    int getPrintTotalPages(const std::any &, GolfFile *) override { return 3; }
+};
+
+} // namespace
+
+TEST(PrintableTable, BuildsPagesWithTheHeaderRepeatedAndTextsBehindASpace)
+{
+    const auto pages = twoColumnTable(50, 930).getPages();
+    ASSERT_EQ(pages.size(), 2u);
+    for (const auto &page : pages) {
+        EXPECT_EQ(page->geometry(), QRect(0, 0, 644, 930));
+        const auto cells = childrenOf<PrintTableCell>(page.get());
+        ASSERT_GE(cells.size(), 2u);
+        EXPECT_EQ(cells[0]->text(), QStringLiteral(" Player Name"));
+        EXPECT_EQ(cells[0]->geometry(), QRect(322 - 101 + 1, 0, 150, 40));
+    }
+    const auto second = childrenOf<PrintTableCell>(pages[1].get());
+    ASSERT_EQ(second.size(), 4u);
+    EXPECT_EQ(second[2]->text(), QStringLiteral(" Player 49"));
+    EXPECT_EQ(second[2]->geometry().y(), 40);
+}
+
+TEST(PrintTableCell, AWideTextIsShortenedOnOneLineNeverWrapped)
+{
+    PrintTableCell cell(QStringLiteral(" Bartholomew Fotheringham-Smythe"), Qt::AlignLeft);
+    cell.setGeometry(0, 0, 62, 20);
+    const QString shown = PrintTableCell::shortened(cell.text(), cell.font(), cell.textWidth());
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_LE(QFontMetrics(cell.font()).horizontalAdvance(shown), cell.textWidth());
+    EXPECT_FALSE(cell.wordWrap());
+    EXPECT_EQ(PrintTableCell::shortened(QStringLiteral(" Ann"), cell.font(), cell.textWidth()),
+        QStringLiteral(" Ann"));
+
+    // Painted, the text stays within the cell's one line of 20 units.
+    QImage image(62, 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PageRenderer::drawComponent(painter, &cell, QPoint());
+    painter.end();
+    for (int y = 20; y < 40; ++y) {
+        for (int x = 0; x < 62; ++x)
+            ASSERT_EQ(image.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
+    }
+}
+
+TEST(GolfPrint, PageFramesCarryTitleNumberAndWebAddress)
+{
+    GolfPrint job(QStringLiteral("Fairvale"));
+    for (int i = 0; i < 3; ++i)
+        job.addPage(
+            panelOf(644, 930, Qt::white, QRect(0, 0, 10, 10), Qt::red), QStringLiteral("Title %1").arg(i));
+    ASSERT_EQ(job.pageCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const auto frame = job.getPage(i);
+        EXPECT_TRUE(frame->hasHeader());
+        EXPECT_EQ(frame->pageNumber(), QString::number(i + 1));
+        EXPECT_EQ(frame->title(), QStringLiteral("Title %1").arg(i));
+        EXPECT_EQ(frame->webAddress(), PrintStyle::webAddress());
+        EXPECT_EQ(frame->mainPanel()->geometry(), QRect(0, 50, 644, 930));
+    }
+    // The same content can be framed again once a frame is gone.
+    const auto again = job.getPage(1);
+    EXPECT_EQ(again->mainPanel()->children().size(), 1);
+    // Outside the pages: the nearest one.
+    EXPECT_EQ(job.getPage(9)->pageNumber(), QStringLiteral("3"));
+}
+
+TEST(PrintJob, PagesAreBuiltOnDemandAndNumberedByTheirPlaceInTheJob)
+{
+    auto source = std::make_shared<NumberedPages>();
+    PrintJob job(QStringLiteral("Fairvale Print"), nullptr);
+    job.addPage(StandardPage(source, {}, 0, 7, true), QStringLiteral("Competition Details"));
+    job.addPage(StandardPage(source, {}, 0, 8, false), QStringLiteral("Competition Details"));
+    EXPECT_EQ(source->built, 0);
+
+    const auto first = job.getPage(0);
+    EXPECT_EQ(first->pageNumber(), QStringLiteral("1"));
+    EXPECT_EQ(first->title(), QStringLiteral("Competition Details"));
+    EXPECT_EQ(source->built, 1);
+
+    // Without header: no banner, footer or number; the content from the top.
+    const auto second = job.getPage(1);
+    EXPECT_FALSE(second->hasHeader());
+    EXPECT_TRUE(second->pageNumber().isEmpty());
+    EXPECT_TRUE(second->title().isEmpty());
+    EXPECT_TRUE(second->webAddress().isEmpty());
+    EXPECT_EQ(second->mainPanel()->geometry(), QRect(0, 0, 644, 960));
+    EXPECT_EQ(childrenOf<QLabel>(second.get()).size(), 0u);
+    const auto label = second->findChild<QLabel *>(QStringLiteral("n"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), QStringLiteral("Source page 8"));
+    job.getPage(1);
+    EXPECT_EQ(source->built, 3);
+}
+
+TEST(PrintJob, AJobWithoutPagesHasNoFrameToShow)
+{
+    PrintJob job(QStringLiteral("Fairvale Print"), nullptr);
+    EXPECT_EQ(job.getPage(0), nullptr);
+    GolfPrint empty(QStringLiteral("Fairvale"));
+    EXPECT_EQ(empty.getPage(0), nullptr);
+}
+
+TEST(PagePrinter, APortraitJobPrintsA4PagesWithTheContentBelowTheBanner)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("portrait.pdf"));
+    GolfPrint job(QStringLiteral("Fairvale"));
+    job.addPage(
+        panelOf(644, 930, Qt::white, QRect(0, 0, 100, 60), Qt::red), QStringLiteral("Player Details List"));
+    job.addPage(
+        panelOf(644, 930, Qt::white, QRect(0, 0, 100, 60), Qt::blue), QStringLiteral("Player Details List"));
+    const PrintOutcome outcome = job.printToPdf(pdf);
+    ASSERT_FALSE(outcome.failed()) << outcome.detail.toStdString();
+
+    const auto sizes = printtest::pdfPageSizes(pdf);
+    ASSERT_EQ(sizes.size(), 2u);
+    for (const QSizeF &size : sizes) {
+        EXPECT_NEAR(size.width(), 595.0, 1.0);
+        EXPECT_NEAR(size.height(), 842.0, 1.0);
+    }
+    // At 72 dpi a pixel is a point; a unit is 0.75 pt from (56.16, 56.16).
+    const QImage page = printtest::renderPdfPage(pdf, 1, 72);
+    ASSERT_FALSE(page.isNull());
+    auto at
+        = [&](double ux, double uy) { return page.pixel(int(56.16 + 0.75 * ux), int(56.16 + 0.75 * uy)); };
+    EXPECT_TRUE(printtest::near(at(50, 80), Qt::red));
+    EXPECT_TRUE(printtest::near(at(300, 80), Qt::white));
+    // The banner runs across the top.
+    EXPECT_TRUE(printtest::near(at(10, 17), PrintStyle::tableHeaderBackground()));
+    EXPECT_TRUE(printtest::near(at(634, 17), PrintStyle::tableHeaderBackground()));
+    EXPECT_TRUE(printtest::near(
+        printtest::renderPdfPage(pdf, 2, 72).pixel(int(56.16 + 37.5), int(56.16 + 60)), Qt::blue));
+}
+
+TEST(PagePrinter, ALandscapeJobTurnsItsContentButNotItsBannerOrFooter)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("landscape.pdf"));
+    GolfPrint job(QStringLiteral("Fairvale"));
+    job.setLandscape(true);
+    // A wide draw: red in its top-left corner, green along its bottom.
+    auto content = panelOf(1420, 983, Qt::white, QRect(0, 0, 100, 60), Qt::red);
+    auto *bottom = new QWidget(content.get());
+    bottom->setGeometry(0, 943, 1420, 40);
+    bottom->setAutoFillBackground(true);
+    QPalette palette;
+    palette.setColor(QPalette::Window, Qt::green);
+    bottom->setPalette(palette);
+    job.addPage(std::move(content), QStringLiteral("Match Play Draw"));
+    const PrintOutcome outcome = job.printToPdf(pdf);
+    ASSERT_FALSE(outcome.failed()) << outcome.detail.toStdString();
+
+    const auto sizes = printtest::pdfPageSizes(pdf);
+    ASSERT_EQ(sizes.size(), 1u);
+    EXPECT_LT(sizes[0].width(), sizes[0].height());
+    const QImage page = printtest::renderPdfPage(pdf, 1, 72);
+    ASSERT_FALSE(page.isNull());
+    auto at
+        = [&](double ux, double uy) { return page.pixel(int(56.16 + 0.75 * ux), int(56.16 + 0.75 * uy)); };
+    // Content (x, y) lands at (644 - 0.655 y, 50 + 0.655 x): its top-left
+    // corner at the top right of the main panel, its bottom on the left.
+    EXPECT_TRUE(printtest::near(at(644 - 0.655 * 30, 50 + 0.655 * 50), Qt::red));
+    EXPECT_TRUE(printtest::near(at(644 - 0.655 * 963, 50 + 0.655 * 700), Qt::green));
+    EXPECT_TRUE(printtest::near(at(300, 50 + 0.655 * 50), Qt::white));
+    // Banner upright across the top, the page number in the footer below.
+    EXPECT_TRUE(printtest::near(at(10, 17), PrintStyle::tableHeaderBackground()));
+    EXPECT_TRUE(printtest::near(at(634, 17), PrintStyle::tableHeaderBackground()));
+    int dark = 0;
+    for (int x = int(56.16 + 0.75 * 333); x < int(56.16 + 0.75 * 371); ++x) {
+        for (int y = int(56.16 + 0.75 * 985); y < int(56.16 + 0.75 * 1000); ++y)
+            dark += qGray(page.pixel(x, y)) < 128;
+    }
+    EXPECT_GT(dark, 0);
+}
+
+TEST(PagePrinter, APdfThatCannotBeWrittenIsAFailureWithItsReason)
+{
+    GolfPrint job(QStringLiteral("Fairvale"));
+    job.addPage(panelOf(644, 930, Qt::white, QRect(0, 0, 10, 10), Qt::red), QStringLiteral("Title"));
+    const PrintOutcome outcome = job.printToPdf(QStringLiteral("/nonexistent-folder/out.pdf"));
+    EXPECT_TRUE(outcome.failed());
+    EXPECT_TRUE(outcome.detail.contains(QStringLiteral("/nonexistent-folder/out.pdf")));
+    GolfPrint empty(QStringLiteral("Fairvale"));
+    EXPECT_TRUE(empty.printToPdf(QStringLiteral("/tmp/never.pdf")).failed());
+}

@@ -1,0 +1,214 @@
+// The list print-outs over a society the reference classes wrote.
+
+#include "golf/model/GolfAllCompetitionsList.h"
+#include "golf/model/GolfHandicapList.h"
+#include "golf/print/GolfPrint.h"
+#include "golf/print/PrintPageFrame.h"
+#include "golf/print/PrintTableCell.h"
+#include "golf/print/lists/AllCompetitionsListPrintOut.h"
+#include "golf/print/lists/CardListPrintOut.h"
+#include "golf/print/lists/CourseListPrintOut.h"
+#include "golf/print/lists/ListTable.h"
+#include "golf/print/lists/PlayerListPrintOut.h"
+#include "golf/shell/GolfFile.h"
+#include "platform/JavaText.h"
+
+#include <QDateTime>
+
+#include <gtest/gtest.h>
+
+using namespace golf;
+
+namespace {
+
+std::unique_ptr<GolfFile> society()
+{
+    auto file = std::make_unique<GolfFile>();
+    EXPECT_TRUE(file->load(QStringLiteral(FV_PRINT_SOCIETY))) << file->getLastError().toStdString();
+    return file;
+}
+
+QStringList headingTexts(const ListTable &table)
+{
+    QStringList texts;
+    for (const auto &h : table.headings)
+        texts << h.text;
+    return texts;
+}
+
+// The texts of the cells on a print-out's first page, header first.
+QStringList firstPageTexts(GolfPrint &job)
+{
+    const auto frame = job.getPage(0);
+    QStringList texts;
+    for (auto *cell : frame->mainPanel()->findChildren<PrintTableCell *>())
+        texts << cell->text();
+    return texts;
+}
+
+} // namespace
+
+TEST(PlayerListPrintOut, ListsEveryPlayerWithHisHandicapsAtTheDate)
+{
+    const auto file = society();
+    const auto &players = *file->getPlayerList();
+    EXPECT_EQ(headingTexts(PlayerListPrintOut::table()),
+        (QStringList { QStringLiteral("Player Name"), QStringLiteral("Handicap"), QStringLiteral("Exact"),
+            QStringLiteral("Full"), QStringLiteral("7/8"), QStringLiteral("3/4"), QStringLiteral("Phone No"),
+            QStringLiteral("Email") }));
+
+    const qint64 today = QDateTime::currentMSecsSinceEpoch();
+    const auto rows = PlayerListPrintOut::rows(players, *file, today);
+    ASSERT_EQ(rows.size(), players.size());
+    EXPECT_EQ(rows[0][0], QStringLiteral("Archer, Ann"));
+    EXPECT_EQ(rows[0][5], QStringLiteral("01632 100000"));
+    EXPECT_EQ(rows[0][6], QStringLiteral("member0@example.org"));
+    EXPECT_EQ(rows[2][0], QString::fromUtf8("C\u00f4t\u00e9, C\u00e9line"));
+    for (int i = 0; i < players.size(); ++i) {
+        const GolfHandicapList history(players.get(i), *file->getCardList(), *file->getHandicapResetList(),
+            file->getCompetitionList()->getCardSources());
+        const float exact = history.getFloatHandicap(today);
+        EXPECT_EQ(rows[i][1], platform::floatToString(exact)) << i;
+        EXPECT_EQ(rows[i][2], QString::number(history.getHandicap(today))) << i;
+    }
+
+    const auto job = PlayerListPrintOut::getListPrintOut(players, *file);
+    EXPECT_EQ(job->getJobName(), QStringLiteral("Fairvale"));
+    EXPECT_FALSE(job->isLandscape());
+    ASSERT_EQ(job->pageCount(), 1);
+    EXPECT_EQ(job->getDetails().first(), QStringLiteral("Player Details List"));
+    const QStringList texts = firstPageTexts(*job);
+    EXPECT_TRUE(texts.contains(QStringLiteral(" Handicap")));
+    EXPECT_TRUE(texts.contains(QStringLiteral(" Archer, Ann")));
+}
+
+TEST(PlayerListPrintOut, AllowancesComeFromTheExactHandicapNotThePlayingOne)
+{
+    // 13.4: full 13; 7/8 of 13.4 is 11.725 (12), of 13 it would be 11.
+    GolfFile file;
+    auto player = std::make_shared<GolfPlayer>();
+    player->setFirstName(QStringLiteral("Zed"));
+    player->setSurname(QStringLiteral("Young"));
+    player->set3CardRule(false);
+    file.getPlayerList()->add(player);
+    const qint64 tomorrow = QDateTime::currentMSecsSinceEpoch() + 86'400'000;
+    struct Case
+    {
+        const char *initial;
+        const char *exact;
+        const char *full;
+        const char *sevenEighths;
+        const char *threeQuarters;
+    };
+    const Case cases[] = {
+        { "13.4", "13.4", "13", "12", "10" },
+        { "28.0", "28.0", "28", "25", "21" },
+        { "0.4", "0.4", "0", "0", "0" },
+    };
+    for (const Case &c : cases) {
+        player->setInitialHandicap(c.initial);
+        const auto row
+            = PlayerListPrintOut::rows(*file.getPlayerList(), file, QDateTime::currentMSecsSinceEpoch())[0];
+        EXPECT_EQ(row.mid(1, 4),
+            (QStringList { QString::fromLatin1(c.exact), QString::fromLatin1(c.full),
+                QString::fromLatin1(c.sevenEighths), QString::fromLatin1(c.threeQuarters) }))
+            << c.initial;
+    }
+}
+
+TEST(CourseListPrintOut, ListsEveryCourseWithItsNumbersAndEmail)
+{
+    const auto file = society();
+    EXPECT_EQ(headingTexts(CourseListPrintOut::table()),
+        (QStringList { QStringLiteral("Course Name"), QStringLiteral("Phone No"),
+            QStringLiteral("Booking No"), QStringLiteral("Email") }));
+    const auto rows = CourseListPrintOut::rows(*file->getCourseList());
+    ASSERT_EQ(rows.size(), 3);
+    for (int i = 0; i < rows.size(); ++i) {
+        const auto &course = file->getCourseList()->get(i);
+        EXPECT_EQ(rows[i],
+            (QStringList { course->getName(), course->getCourseAddress()->getTelephone(),
+                course->getCourseAddress()->getContactTelephone(), course->getCourseAddress()->getEmail() }));
+    }
+    const auto job = CourseListPrintOut::getListPrintOut(*file->getCourseList());
+    EXPECT_EQ(job->getDetails().first(), QStringLiteral("Course Details List"));
+}
+
+TEST(CardListPrintOut, PracticeCardsSayPracticeAndCompetitionCardsTheirRound)
+{
+    const auto file = society();
+    EXPECT_EQ(headingTexts(CardListPrintOut::table()),
+        (QStringList { QStringLiteral("Player Name"), QStringLiteral("Date"), QStringLiteral("Holes"),
+            QStringLiteral("Par"), QStringLiteral("Gross"), QStringLiteral("Net"), QStringLiteral("Stb"),
+            QStringLiteral("(Round)Competition") }));
+    const auto practice = CardListPrintOut::rows(*file->getCardList());
+    ASSERT_EQ(practice.size(), 16);
+    const auto &first = file->getCardList()->get(0);
+    EXPECT_EQ(practice[0][0], first->getPlayer()->getFullName(true));
+    EXPECT_EQ(practice[0][1], first->getDateNoTime());
+    EXPECT_EQ(practice[0][2], QString::number(first->getHoles()->getPlayedHoles()));
+    EXPECT_EQ(practice[0][4], QString::number(first->getHoles()->getScore()));
+    for (const auto &row : practice)
+        EXPECT_EQ(row[7], QStringLiteral("Practice"));
+
+    const auto &competition = file->getCompetitionList()->get(0);
+    const auto rows = CardListPrintOut::rows(*competition->getCompCardsList());
+    ASSERT_FALSE(rows.isEmpty());
+    for (int i = 0; i < rows.size(); ++i) {
+        const auto &card = competition->getCompCardsList()->get(i);
+        EXPECT_EQ(rows[i][7], QStringLiteral("(R%1) %2").arg(card->getRound()).arg(competition->getName()));
+    }
+    const auto job = CardListPrintOut::getListPrintOut(*file->getCardList());
+    EXPECT_FALSE(job->isLandscape());
+    EXPECT_EQ(job->getDetails().first(), QStringLiteral("Card Details List"));
+}
+
+TEST(AllCompetitionsListPrintOut, StrokeAndMatchPlayCompetitionsInListOrder)
+{
+    const auto file = society();
+    GolfAllCompetitionsList all;
+    all.addAll(file->getCompetitionList()->items());
+    all.addAll(file->getMatchPlayCompetitionList()->items());
+    const auto rows = AllCompetitionsListPrintOut::rows(all);
+    ASSERT_EQ(rows.size(), 6);
+    int matchPlay = 0;
+    for (int i = 0; i < rows.size(); ++i) {
+        const auto &entry = all.get(i);
+        if (const auto *c = std::get_if<GolfCompetitionPtr>(&entry)) {
+            const auto &competition = **c;
+            EXPECT_EQ(rows[i][0], competition.getName());
+            EXPECT_EQ(rows[i][1], competition.isClosed() ? QStringLiteral("Closed") : QStringLiteral("Open"));
+            EXPECT_EQ(rows[i][6], QString::number(competition.getNoRounds()));
+            EXPECT_EQ(rows[i][7], QString::number(competition.getTotalHolesPLayed()));
+        } else {
+            ++matchPlay;
+            EXPECT_EQ(rows[i][4], QStringLiteral("Match Play Competition"));
+            EXPECT_EQ(rows[i][7], QStringLiteral("-"));
+        }
+    }
+    EXPECT_EQ(matchPlay, 2);
+    // Competition 0: stroke play, league, closed; 1: stableford, cumulative, open.
+    const auto find = [&](const QString &name) {
+        for (const auto &row : rows) {
+            if (row[0] == name)
+                return row;
+        }
+        return QStringList();
+    };
+    EXPECT_EQ(find(QStringLiteral("Competition 0")).mid(1, 1), QStringList { QStringLiteral("Closed") });
+    EXPECT_EQ(find(QStringLiteral("Competition 0"))[4], QStringLiteral("Stroke Play League"));
+    EXPECT_EQ(find(QStringLiteral("Competition 1"))[4], QStringLiteral("Stableford Competition"));
+    EXPECT_EQ(find(QStringLiteral("Competition 1"))[1], QStringLiteral("Open"));
+
+    const auto job = AllCompetitionsListPrintOut::getListPrintOut(all);
+    EXPECT_EQ(job->pageCount(), 1);
+    EXPECT_EQ(job->getJobName(), QStringLiteral("Fairvale"));
+}
+
+TEST(ListTable, AnEmptyListPrintsItsHeaderOnOnePage)
+{
+    GolfFile file;
+    const auto job = PlayerListPrintOut::getListPrintOut(*file.getPlayerList(), file);
+    ASSERT_EQ(job->pageCount(), 1);
+    EXPECT_EQ(firstPageTexts(*job).size(), 8);
+}
