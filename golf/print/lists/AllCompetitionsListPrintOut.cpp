@@ -28,7 +28,7 @@ QStringList row(const GolfMatchPlayCompetition &c)
 {
     return { c.getName(), open(c.getCompetitionComplete()), c.getStartDateString(), c.getEndDateString(),
         QStringLiteral("Match Play Competition"), QString::number(c.getCompetitors()->size()),
-        QString::number(c.getRounds()), QStringLiteral("-") };
+        QString::number(c.getBracketRounds()), QStringLiteral("-") };
 }
 
 } // namespace

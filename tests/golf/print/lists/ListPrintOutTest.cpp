@@ -91,7 +91,6 @@ TEST(PlayerListPrintOut, AllowancesComeFromTheExactHandicapNotThePlayingOne)
     player->setSurname(QStringLiteral("Young"));
     player->set3CardRule(false);
     file.getPlayerList()->add(player);
-    const qint64 tomorrow = QDateTime::currentMSecsSinceEpoch() + 86'400'000;
     struct Case
     {
         const char *initial;
