@@ -63,18 +63,21 @@ public:
 
 private:
     static constexpr int InitialBits = 10;
+    static constexpr int BlockBits = 12; // 16-byte granules a block, as a power of two
 
     std::size_t mask() const { return table.size() - 1; }
 
     std::size_t indexOf(const void *key) const
     {
         // A writer walks the records mostly in the order they were made, so
-        // the addresses of one 256-byte block get neighbouring places and
-        // its look-ups stay in cache; the blocks themselves are scattered
-        // by Fibonacci hashing, whatever the spacing of the addresses.
+        // the addresses of one 4 KiB block get neighbouring places (256 of
+        // them, four cache lines a kilobyte of records) and its look-ups
+        // stay in cache or are streamed in; the blocks themselves are
+        // scattered by Fibonacci hashing, whatever the spacing of the
+        // addresses.
         const std::uint64_t granule = std::uint64_t(reinterpret_cast<std::uintptr_t>(key)) >> 4;
-        const std::uint64_t block = (granule >> 4) * 0x9E3779B97F4A7C15ull;
-        return std::size_t((block >> (64 - bits)) + (granule & 15)) & mask();
+        const std::uint64_t block = (granule >> BlockBits) * 0x9E3779B97F4A7C15ull;
+        return std::size_t((block >> (64 - bits)) + (granule & ((1u << BlockBits) - 1))) & mask();
     }
 
     void place(const void *key, qint32 handle)
