@@ -223,6 +223,13 @@ const std::vector<Change> &changes()
             [](GolfFile &file) {
                 file.getCourseList()->get(1)->deleteCourse(*file.getCourseList(), *file.getCourseCardList());
             } },
+        { "rename a player so that the sorted list moves him",
+            [](GolfFile &file) {
+                GolfPlayerList &players = *file.getPlayerList();
+                players.get(0)->setSurname(QStringLiteral("Young"));
+                players.setOrder(u'P');
+                players.sort();
+            } },
         { "rename a competition",
             [](GolfFile &file) {
                 file.getCompetitionList()->get(2)->setName(QStringLiteral("Spring Cup"));

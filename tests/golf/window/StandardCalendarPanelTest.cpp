@@ -13,6 +13,7 @@
 
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,21 @@ TEST_F(DiaryPanel, MonthButtonsKeepTheSelectedDayAndAClickedDaySelectsIt)
     EXPECT_EQ(panel.getCurrDate(), QDate(2021, 3, 12));
     ASSERT_EQ(panel.getRows().size(), 1u);
     EXPECT_EQ(panel.getRows()[0]->event->text(), QStringLiteral("Competition 1 - R1"));
+}
+
+TEST_F(DiaryPanel, AClickOnARowAsksForItsRecord)
+{
+    StandardCalendarPanel panel;
+    panel.setFile(file);
+    panel.selectDay(QDate(2021, 3, 2));
+    ASSERT_EQ(panel.getRows().size(), 6u);
+    std::vector<GolfCalendar::Entry> opened;
+    QObject::connect(&panel, &StandardCalendarPanel::entryOpened,
+        [&opened](const GolfCalendar::Entry &entry) { opened.push_back(entry); });
+    QTest::mouseClick(panel.getRows()[2], Qt::LeftButton, {}, QPoint(50, 10));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].getName(), QStringLiteral("Competition 0 - R1"));
+    EXPECT_TRUE(opened[0].getObj() == file.getCompetitionList()->get(0));
 }
 
 TEST_F(DiaryPanel, NamesFromTheFileShowAsTyped)
