@@ -228,3 +228,28 @@ TEST(PopupMenuRules, EntriesStillWithoutADialog)
         "pop-up entries still without a dialog: %s\n", qPrintable(missing.join(QStringLiteral(", "))));
     EXPECT_EQ(missing.size(), int(entries.size()));
 }
+
+TEST(PopupMenuRules, ADoubleClickSelectsAPlayersCardButNotARoundCard)
+{
+    const windowtest::Installation install;
+    windowtest::ScriptedWindow window;
+    window.paths = { windowtest::jdkSociety(install.path(QString())) };
+    window.action(MenuEntry::fileOpen)->trigger();
+    StandardTree *tree = window.getMainTree();
+    ASSERT_NE(tree, nullptr);
+    StandardTreeModel *model = tree->getTreeModel();
+    const StandardTreeNode *roundCard = findNode(*model->getRoot(), [](const StandardTreeNode &node) {
+        const GolfCardPtr card = node.getUserObject().as<GolfCard>();
+        return card && surnameOf(*card).isEmpty();
+    });
+    const StandardTreeNode *playerCard = findNode(*model->getRoot(), [](const StandardTreeNode &node) {
+        const GolfCardPtr card = node.getUserObject().as<GolfCard>();
+        return card && !surnameOf(*card).isEmpty();
+    });
+    ASSERT_NE(roundCard, nullptr);
+    ASSERT_NE(playerCard, nullptr);
+    window.tree_mouseClicked(model->indexOf(roundCard));
+    EXPECT_EQ(tree->getSelectedNode(), nullptr);
+    window.tree_mouseClicked(model->indexOf(playerCard));
+    EXPECT_EQ(tree->getSelectedNode(), playerCard);
+}
