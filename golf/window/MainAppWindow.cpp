@@ -1,19 +1,27 @@
 #include "golf/window/MainAppWindow.h"
 
 #include "golf/model/ErrorMessage.h"
+#include "golf/model/GolfCard.h"
+#include "golf/model/GolfCompetition.h"
+#include "golf/model/GolfMatchPlayCompetition.h"
+#include "golf/model/GolfPlayer.h"
 #include "golf/shell/ApplicationProperties.h"
 #include "golf/shell/CourseUpload.h"
 #include "golf/ui/dialogs/ErrorBox.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
+#include "golf/ui/tree/StandardTree.h"
 #include "golf/ui/widgets/StandardLabel.h"
 #include "golf/window/About.h"
 #include "golf/window/ApplicationPropertiesAmend.h"
 #include "golf/window/DatabaseEULA.h"
 #include "golf/window/FairvaleHelp.h"
+#include "golf/window/GolfTreeBuilder.h"
 #include "golf/window/LocationAmend.h"
 #include "golf/window/MainWindowLayout.h"
+#include "golf/window/PopupMenuRules.h"
 #include "golf/window/StandardMenu.h"
 #include "golf/window/StandardMenuItem.h"
+#include "golf/window/TreeRefresh.h"
 #include "golf/window/VersionFile.h"
 #include "golf/window/WindowMenuRules.h"
 #include "platform/InstallationSettings.h"
@@ -26,6 +34,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProgressDialog>
 #include <QScreen>
@@ -71,14 +80,36 @@ bool MainAppWindow::hasDialog(MenuEntry item)
     return dialogOpeners().count(item) == 1;
 }
 
+const std::map<QString, MainAppWindow::PopupOpener> &MainAppWindow::popupOpeners()
+{
+    // Each entry joins as its dialog lands; "Amend Competitors" is to open
+    // the competitors selection of the list's competition.
+    static const std::map<QString, PopupOpener> openers;
+    return openers;
+}
+
+bool MainAppWindow::hasPopupDialog(const QString &entry)
+{
+    return popupOpeners().count(entry) == 1;
+}
+
+std::vector<QString> MainAppWindow::popupDialogNames()
+{
+    std::vector<QString> names = PopupMenuRules::allEntries();
+    // The double click on a card, and the diary's competition and card rows.
+    names.push_back(QStringLiteral("View Competition Card"));
+    names.push_back(QStringLiteral("View Competition"));
+    names.push_back(QStringLiteral("Golf Card"));
+    return names;
+}
+
 MainAppWindow::MainAppWindow()
     : noHelp(std::make_unique<NoHelp>())
     , files(*this)
     , content(new QWidget(this))
-    , statsPanel(new QWidget(content))
-    , calendarPanel(new QWidget(content))
+    , statsPanel(new StandardFileProperties(content))
+    , calendarPanel(new StandardCalendarPanel(content))
     , TreeScrollPane(new QScrollArea(content))
-    , MainTree(new QWidget)
     , version(new StandardLabel(content))
     , cornerImage(new QLabel(content))
     , jLabel4(new QLabel(content))
@@ -130,7 +161,6 @@ void MainAppWindow::jbInit()
     jLabel6->setGeometry(0, 0, 1432, 71);
     appPropertiesLocal->getMainAppProps()->setVersion(versionText);
 
-    TreeScrollPane->setWidget(MainTree);
     TreeScrollPane->setWidgetResizable(true);
     // Back to front: the background, the banner, the tree, the panels, the
     // corner picture and the version on top.
@@ -142,6 +172,20 @@ void MainAppWindow::jbInit()
     cornerImage->raise();
     version->raise();
 
+    connect(
+        calendarPanel, &StandardCalendarPanel::entryOpened, this, [this](const GolfCalendar::Entry &entry) {
+            const std::shared_ptr<Diarisable> &obj = entry.getObj();
+            TreeRecord record = TreeRecord::of(std::dynamic_pointer_cast<GolfCard>(obj));
+            if (record.isNull())
+                record = TreeRecord::of(std::dynamic_pointer_cast<GolfCompetition>(obj));
+            if (record.isNull())
+                record = TreeRecord::of(std::dynamic_pointer_cast<GolfMatchPlayCompetition>(obj));
+            const QString dialog
+                = record.is<GolfCard>() ? QStringLiteral("Golf Card") : QStringLiteral("View Competition");
+            const auto opener = popupOpeners().find(dialog);
+            if (opener != popupOpeners().end())
+                opener->second(*this, record, x(), y());
+        });
     buildMenus();
     setWindowIcon(QIcon(Skin::APPLICATIONICON()));
 
@@ -250,12 +294,56 @@ void MainAppWindow::setSkin()
 
 void MainAppWindow::setTree()
 {
+    const GolfFilePtr &file = getCurrentFile();
+    if (!file) {
+        if (MainTree) {
+            delete TreeScrollPane->takeWidget();
+            MainTree = nullptr;
+        }
+        setTreeAttribs();
+        return;
+    }
+    std::unique_ptr<StandardTreeNode> fileTree = GolfTreeBuilder::getTree(*file, true);
+    auto root = std::make_unique<StandardTreeNode>(fileTree->getName(), TreeRecord(fileTree->getName()));
+    root->add(std::move(fileTree));
+    delete TreeScrollPane->takeWidget();
+    MainTree = new StandardTree(std::move(root));
+    MainTree->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(MainTree, &QWidget::customContextMenuRequested, this, &MainAppWindow::tree_mouseReleased);
+    connect(MainTree, &QAbstractItemView::doubleClicked, this, &MainAppWindow::tree_mouseClicked);
+    TreeScrollPane->setWidget(MainTree);
+    setDefaultVisibleNodes();
+    statsPanel->setFile(*file);
+    calendarPanel->setFile(*file);
+    setTreeAttribs();
+}
+
+void MainAppWindow::setTreeAttribs()
+{
     const bool open = getCurrentFile() != nullptr;
+    if (MainTree) {
+        MainTree->setFrameShape(QFrame::NoFrame);
+        StandardTreeModel *model = MainTree->getTreeModel();
+        MainTree->setRootIndex(model->indexOf(model->getRoot()));
+    }
     TreeScrollPane->setVisible(open);
     statsPanel->setVisible(open);
     calendarPanel->setVisible(open);
     jLabel4->setVisible(true);
     jLabel4->lower();
+}
+
+void MainAppWindow::setDefaultVisibleNodes()
+{
+    if (!MainTree)
+        return;
+    StandardTreeModel *model = MainTree->getTreeModel();
+    StandardTreeNode *fileNode = model->getRoot()->getChildAt(0);
+    if (!fileNode)
+        return;
+    MainTree->expand(model->indexOf(fileNode));
+    if (fileNode->getChildCount() > 2)
+        MainTree->expand(model->indexOf(fileNode->getChildAt(2)));
 }
 
 void MainAppWindow::setMainStats()
@@ -265,8 +353,87 @@ void MainAppWindow::setMainStats()
 
 void MainAppWindow::refreshTree()
 {
-    setTree();
+    const GolfFilePtr &file = getCurrentFile();
+    StandardTreeNode *shown = MainTree ? MainTree->getTreeModel()->getRoot()->getChildAt(0) : nullptr;
+    if (!file || !shown || !shown->getUserObject().isEqual(GolfTreeBuilder::fileRecord(*file))) {
+        setTree();
+        setMenus();
+        return;
+    }
+    StandardTreeModel *model = MainTree->getTreeModel();
+    std::set<const StandardTreeNode *> expanded;
+    std::function<void(const StandardTreeNode &)> collect = [&](const StandardTreeNode &node) {
+        for (int i = 0; i < node.getChildCount(); ++i) {
+            const StandardTreeNode *child = node.getChildAt(i);
+            if (MainTree->isExpanded(model->indexOf(child)))
+                expanded.insert(child);
+            collect(*child);
+        }
+    };
+    collect(*model->getRoot());
+    std::unique_ptr<StandardTreeNode> fresh = GolfTreeBuilder::getTree(*file, true);
+    TreeRefresh(*model, expanded).refreshNodeList(*shown, *fresh);
+    for (const StandardTreeNode *node : expanded)
+        MainTree->expand(model->indexOf(node));
+    statsPanel->setFile(*file);
+    calendarPanel->setFile(*file);
     setMenus();
+}
+
+std::unique_ptr<QMenu> MainAppWindow::popupMenuAt(const QPoint &pos)
+{
+    if (!MainTree || !getCurrentFile())
+        return nullptr;
+    const QModelIndex index = MainTree->indexAt(pos);
+    StandardTreeNode *node = MainTree->nodeAt(index);
+    if (!node)
+        return nullptr;
+    MainTree->setCurrentIndex(index);
+    const TreeRecord record = node->getUserObject();
+    const TreeRecord parent = node->getParent() ? node->getParent()->getUserObject() : TreeRecord();
+    const std::optional<PopupChoice> choice = PopupMenuRules::choose(record, parent, *getCurrentFile());
+    if (!choice)
+        return nullptr;
+    auto popup = std::make_unique<QMenu>(this);
+    for (const QString &entry : choice->entries) {
+        auto *item = new StandardMenuItem(entry, popup.get());
+        popup->addAction(item);
+        connect(item, &QAction::triggered, this, [this, entry, record] { runPopupEntry(entry, record); });
+    }
+    return popup;
+}
+
+void MainAppWindow::tree_mouseReleased(const QPoint &pos)
+{
+    std::unique_ptr<QMenu> popup = popupMenuAt(pos);
+    if (popup)
+        popup->exec(MainTree->viewport()->mapToGlobal(pos));
+}
+
+void MainAppWindow::tree_mouseClicked(const QModelIndex &index)
+{
+    StandardTreeNode *node = MainTree ? MainTree->nodeAt(index) : nullptr;
+    if (!node)
+        return;
+    const GolfCardPtr card = node->getUserObject().as<GolfCard>();
+    if (!card || !card->getPlayer() || card->getPlayer()->getSurname().isEmpty())
+        return;
+    MainTree->setCurrentIndex(index);
+    runPopupEntry(QStringLiteral("View Competition Card"), node->getUserObject());
+}
+
+void MainAppWindow::runPopupEntry(const QString &entry, const TreeRecord &record)
+{
+    const auto opener = popupOpeners().find(entry);
+    if (opener == popupOpeners().end())
+        return;
+    const GolfFilePtr &file = getCurrentFile();
+    for (const char *changing : { "New ", "Amend ", "Delete ", "Administer " }) {
+        if (file && entry.startsWith(QLatin1String(changing)))
+            file->setChanged(true);
+    }
+    opener->second(*this, record, x(), y());
+    refreshTree();
 }
 
 void MainAppWindow::setMenus()

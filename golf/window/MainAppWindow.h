@@ -3,10 +3,13 @@
 #include "golf/shell/ApplicationPropertiesLocal.h"
 #include "golf/shell/GolfFile.h"
 #include "golf/ui/dialogs/ApplicationFrame.h"
+#include "golf/ui/tree/TreeRecord.h"
 #include "golf/window/CommandTable.h"
 #include "golf/window/FileCommands.h"
 #include "golf/window/MenuEntry.h"
 #include "golf/window/MenuRules.h"
+#include "golf/window/StandardCalendarPanel.h"
+#include "golf/window/StandardFileProperties.h"
 
 #include <QMainWindow>
 
@@ -17,6 +20,8 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QModelIndex;
+class QPoint;
 class QScrollArea;
 
 namespace golf {
@@ -25,6 +30,8 @@ class FairvaleHelp;
 class NoHelp;
 class StandardLabel;
 class StandardMenu;
+class StandardTree;
+class StandardTreeNode;
 
 // The program's one frame: the menu bar, the navigation tree and the
 // "File Details" and "Diary" panels of the current file over the banner and
@@ -55,8 +62,16 @@ public:
     void setSkin();
     void setMenus();
     void setMainStats();
+    // The navigation tree of the current file, shown anew.
     void setTree();
+    void setTreeAttribs();
+    // The file node open, and its third child ("Competitions").
+    void setDefaultVisibleNodes();
+    // Brings the shown tree up to date with the file in place, keeping open
+    // what the user opened, then the panels and the menus.
     void refreshTree();
+    // The tree of the current file; none without one.
+    StandardTree *getMainTree() const { return MainTree; }
 
     // The menu bar's menus and items by field.
     QAction *action(MenuEntry entry) const;
@@ -70,11 +85,22 @@ public:
     QLabel *getVersionLabel() const;
     QLabel *getCornerImage() const;
     QScrollArea *getTreeScrollPane() const { return TreeScrollPane; }
-    QWidget *getStatsPanel() const { return statsPanel; }
-    QWidget *getCalendarPanel() const { return calendarPanel; }
+    StandardFileProperties *getStatsPanel() const { return statsPanel; }
+    StandardCalendarPanel *getCalendarPanel() const { return calendarPanel; }
 
     // Whether a command's dialog is built and connected.
     static bool hasDialog(MenuEntry item);
+    // Whether a pop-up entry of the tree (or "View Competition Card", the
+    // double click on a card) has its dialog connected.
+    static bool hasPopupDialog(const QString &entry);
+    // The entries the tree's pop-up menus, its double click and the diary's
+    // rows open: each joins as its dialog lands.
+    static std::vector<QString> popupDialogNames();
+
+    // The pop-up menu of the tree row at a point of the tree's viewport, its
+    // row selected; none where the point holds no row or the row's record
+    // has no menu.
+    std::unique_ptr<QMenu> popupMenuAt(const QPoint &pos);
 
 public slots:
     void fileNew_actionPerformed();
@@ -84,6 +110,9 @@ public slots:
     void fileClose_actionPerformed();
     void jMenuFileExit_actionPerformed();
     void jMenuHelp_actionPerformed();
+    // The tree's context-menu click and double click.
+    void tree_mouseReleased(const QPoint &pos);
+    void tree_mouseClicked(const QModelIndex &index);
 
 signals:
     // The Exit command closed every file: the program ends with this code
@@ -105,6 +134,9 @@ protected:
 private:
     using Opener = std::function<void(MainAppWindow &, int x, int y)>;
     static const std::map<MenuEntry, Opener> &dialogOpeners();
+    using PopupOpener = std::function<void(MainAppWindow &, const TreeRecord &record, int x, int y)>;
+    static const std::map<QString, PopupOpener> &popupOpeners();
+    void runPopupEntry(const QString &entry, const TreeRecord &record);
 
     void jbInit();
     void buildMenus();
@@ -121,10 +153,10 @@ private:
     QString versionText = QLatin1String("");
 
     QWidget *content;
-    QWidget *statsPanel;
-    QWidget *calendarPanel;
+    StandardFileProperties *statsPanel;
+    StandardCalendarPanel *calendarPanel;
     QScrollArea *TreeScrollPane;
-    QWidget *MainTree;
+    StandardTree *MainTree = nullptr;
     StandardLabel *version;
     // A plain label: a styled label is always 15 high, too low for the picture.
     QLabel *cornerImage;

@@ -3,7 +3,8 @@
 # from a copy of the staged installation folder with a throwaway home, shows
 # its main window (leak reports of the display libraries are off: the
 # sanitizers' other checks stay), opens a society file the reference classes wrote through
-# File > Open..., and ends with exit code 0 when its window is closed.
+# File > Open..., opens a tree row's pop-up menu, the players and a diary
+# month with events, and ends with exit code 0 when its window is closed.
 #     x-session.sh STAGE-DIR XWINDOW-TOOL JAVA REFERENCE-JAR SHELL-FIXTURES OUT-DIR
 set -u
 stage=$1 xwindow=$2 java=$3 jar=$4 fixtures=$5 out=$6
@@ -44,6 +45,28 @@ xdotool key Return
 opened=$("$xwindow" find "Fairvale - $society" 15) || fail "the society did not open; title: $("$xwindow" title "$main")"
 sleep 1
 "$xwindow" shot "$out/main-window-open.png" || fail "no screenshot"
+
+# The tree's pop-up menu on "Players (7)" (the row below the file's), closed
+# again without choosing.
+xdotool mousemove $((wx + 100)) $((wy + 128)) click 3
+sleep 0.7
+"$xwindow" shot "$out/main-window-tree-popup.png" || fail "no screenshot"
+xdotool key Escape
+sleep 0.3
+# The players opened, and the diary moved back month by month to March 2021
+# (the society's first rounds), its 2nd chosen.
+xdotool mousemove $((wx + 40)) $((wy + 128)) click 1
+months=$(( ($(date -u +%Y) - 2021) * 12 + 10#$(date -u +%m) - 3 ))
+xdotool mousemove $((wx + 427)) $((wy + 136))
+for _ in $(seq 1 "$months"); do
+    xdotool click 1
+    sleep 0.03
+done
+sleep 0.3
+xdotool mousemove $((wx + 488)) $((wy + 185)) click 1
+sleep 0.7
+"$xwindow" shot "$out/main-window-diary.png" || fail "no screenshot"
+kill -0 "$pid" 2>/dev/null || fail "the program ended while its tree and diary were used"
 
 # The close box: the Exit command ends the program (nothing has changed).
 "$xwindow" close "$main" || fail "cannot send the close request"

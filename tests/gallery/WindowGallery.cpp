@@ -1,4 +1,5 @@
-// The main window with no file and with a society open, its menus open, the
+// The main window with no file and with a society open (its tree, file
+// details and diary), its menus open, the
 // save prompt, the about, terms, preferences and options dialogs and the
 // help window.
 
@@ -6,6 +7,7 @@
 
 #include "golf/model/ErrorMessage.h"
 #include "golf/ui/dialogs/ErrorBox.h"
+#include "golf/ui/tree/StandardTree.h"
 #include "golf/window/About.h"
 #include "golf/window/ApplicationPropertiesAmend.h"
 #include "golf/window/DatabaseEULA.h"
@@ -104,6 +106,23 @@ std::vector<Item> items()
     std::vector<Item> list {
         { QStringLiteral("main-no-file"), [] { return std::unique_ptr<QWidget>(mainWindow(false)); } },
         { QStringLiteral("main-file-open"), [] { return std::unique_ptr<QWidget>(mainWindow(true)); } },
+        { QStringLiteral("main-society-tree-diary"),
+            [] {
+                // The players and the first player's cards open, the diary
+                // on a day of the society's first competition round.
+                std::unique_ptr<MainAppWindow> window = mainWindow(true);
+                if (StandardTree *tree = window->getMainTree()) {
+                    StandardTreeModel *model = tree->getTreeModel();
+                    StandardTreeNode *players = model->getRoot()->getChildAt(0)->getChildAt(0);
+                    tree->expand(model->indexOf(players));
+                    if (StandardTreeNode *first = players->getChildAt(0)) {
+                        tree->expand(model->indexOf(first));
+                        tree->expand(model->indexOf(first->getChildAt(0)));
+                    }
+                }
+                window->getCalendarPanel()->selectDay(QDate(2021, 3, 2));
+                return std::unique_ptr<QWidget>(std::move(window));
+            } },
         { QStringLiteral("save-prompt"),
             [] {
                 const ErrorMessage prompt(QStringLiteral("File not saved"),

@@ -1,5 +1,7 @@
 #include "golf/ui/tree/StandardTreeModel.h"
 
+#include <algorithm>
+
 namespace golf {
 
 StandardTreeModel::StandardTreeModel(QObject *parent)
@@ -20,6 +22,34 @@ void StandardTreeModel::setRoot(std::unique_ptr<StandardTreeNode> newRoot)
     beginResetModel();
     root = std::move(newRoot);
     endResetModel();
+}
+
+void StandardTreeModel::insertNodeInto(
+    std::unique_ptr<StandardTreeNode> child, StandardTreeNode &parent, int index)
+{
+    const int row = std::clamp(index, 0, parent.getChildCount());
+    beginInsertRows(indexOf(&parent), row, row);
+    parent.insert(row, std::move(child));
+    endInsertRows();
+}
+
+std::unique_ptr<StandardTreeNode> StandardTreeModel::removeNodeFromParent(StandardTreeNode &child)
+{
+    StandardTreeNode *parent = child.getParent();
+    if (!parent)
+        return nullptr;
+    const int row = parent->getIndex(&child);
+    beginRemoveRows(indexOf(parent), row, row);
+    std::unique_ptr<StandardTreeNode> taken = parent->take(row);
+    endRemoveRows();
+    return taken;
+}
+
+void StandardTreeModel::nodeChanged(const StandardTreeNode &node)
+{
+    const QModelIndex at = indexOf(&node);
+    if (at.isValid())
+        emit dataChanged(at, at);
 }
 
 StandardTreeNode *StandardTreeModel::nodeAt(const QModelIndex &index) const

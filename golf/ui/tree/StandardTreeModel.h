@@ -27,6 +27,11 @@ public:
     StandardTreeNode *nodeAt(const QModelIndex &index) const;
     QModelIndex indexOf(const StandardTreeNode *node) const;
 
+    // Changes of the shown tree, told to the views.
+    void insertNodeInto(std::unique_ptr<StandardTreeNode> child, StandardTreeNode &parent, int index);
+    std::unique_ptr<StandardTreeNode> removeNodeFromParent(StandardTreeNode &child);
+    void nodeChanged(const StandardTreeNode &node);
+
     QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
     QModelIndex parent(const QModelIndex &child) const override;
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;

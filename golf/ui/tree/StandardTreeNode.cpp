@@ -55,6 +55,24 @@ void StandardTreeNode::removeAllChildren()
     children.clear();
 }
 
+StandardTreeNode &StandardTreeNode::insert(int index, std::unique_ptr<StandardTreeNode> child)
+{
+    child->parent = this;
+    const auto at
+        = children.insert(children.begin() + std::clamp(index, 0, getChildCount()), std::move(child));
+    return **at;
+}
+
+std::unique_ptr<StandardTreeNode> StandardTreeNode::take(int index)
+{
+    if (index < 0 || index >= getChildCount())
+        return nullptr;
+    std::unique_ptr<StandardTreeNode> child = std::move(children[std::size_t(index)]);
+    children.erase(children.begin() + index);
+    child->parent = nullptr;
+    return child;
+}
+
 StandardTreeNode *StandardTreeNode::getChildAt(int index) const
 {
     if (index < 0 || index >= getChildCount())

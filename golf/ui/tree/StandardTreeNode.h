@@ -39,6 +39,10 @@ public:
     StandardTreeNode &add(std::unique_ptr<StandardTreeNode> child);
     StandardTreeNode &add(const QString &name, TreeRecord record);
     void removeAllChildren();
+    // Puts a child at a position (0 to the child count) and returns it.
+    StandardTreeNode &insert(int index, std::unique_ptr<StandardTreeNode> child);
+    // Takes the child at a position out of this node.
+    std::unique_ptr<StandardTreeNode> take(int index);
 
     int getChildCount() const { return int(children.size()); }
     StandardTreeNode *getChildAt(int index) const;

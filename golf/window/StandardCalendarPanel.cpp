@@ -1,0 +1,159 @@
+#include "golf/window/StandardCalendarPanel.h"
+
+#include "golf/shell/GolfFile.h"
+#include "golf/ui/datetime/StandardDateNo.h"
+#include "golf/ui/widgets/StandardLabel.h"
+#include "golf/ui/widgets/StandardPrintSubTitlePanel.h"
+#include "golf/window/DiaryRules.h"
+#include "golf/window/StandardDiaryButton.h"
+#include "golf/window/StandardDiaryMainEntry.h"
+
+#include <QLabel>
+
+namespace golf {
+
+StandardCalendarPanel::StandardCalendarPanel(QWidget *parent)
+    : StandardFramePanel(parent)
+    , CurrMonthDate(QDate::currentDate())
+    , CurrDate(QDate::currentDate())
+    , datesOuterPanel(new StandardFramePanel(this))
+    , dayOuterPanel(new StandardFramePanel(this))
+    , datesPanel(new QWidget(datesOuterPanel))
+    , dayPanel(new QWidget(dayOuterPanel))
+{
+    jbInit();
+    setDates();
+    setDiary();
+}
+
+void StandardCalendarPanel::jbInit()
+{
+    const int small = SMALLTITLEHEIGHT;
+    datesOuterPanel->setGeometry(5, 5, 229, 160 - small);
+    datesPanel->setGeometry(8, 5, 214, 150 - small);
+    const QStringList days { QStringLiteral("Sun"), QStringLiteral("Mon"), QStringLiteral("Tue"),
+        QStringLiteral("Wed"), QStringLiteral("Thur"), QStringLiteral("Fri"), QStringLiteral("Sat") };
+    for (int column = 0; column < 7; ++column) {
+        auto *label = new StandardLabel(days[column], datesPanel);
+        label->setAlignment(Qt::AlignCenter);
+        label->setBounds(1 + 30 * column, 7, 30, 13);
+    }
+    for (int cell = 0; cell < DiaryRules::Cells; ++cell) {
+        auto *day = new StandardDateNo(datesPanel);
+        day->setGeometry(DiaryRules::cellBounds(cell));
+        Dates[std::size_t(cell)] = day;
+        connect(day, &StandardDateNo::clicked, this, [this, cell] { DaySelector_mouseClicked(cell); });
+    }
+    datesOuterPanel->addSmallLabel(QString());
+    PrevMonth = new StandardDiaryButton(true, datesOuterPanel->getTitle());
+    PrevMonth->move(5, 4);
+    NextMonth = new StandardDiaryButton(false, datesOuterPanel->getTitle());
+    NextMonth->move(189, 4);
+    PrevMonth->raise();
+    NextMonth->raise();
+
+    dayOuterPanel->setGeometry(5, 204, 229, 301 - small);
+    dayPanel->setGeometry(5, 5, 219, 291 - small);
+    dayOuterPanel->addSmallLabel(QString());
+
+    addLabel(QStringLiteral("Diary"));
+    setFixedSize(WIDTH, HEIGHT);
+    connect(PrevMonth, &QPushButton::clicked, this, &StandardCalendarPanel::PrevMonth_actionPerformed);
+    connect(NextMonth, &QPushButton::clicked, this, &StandardCalendarPanel::NextMonth_actionPerformed);
+}
+
+void StandardCalendarPanel::setFile(GolfFile &file)
+{
+    file.getCalendar().refreshEntries();
+    calendar = &file.getCalendar();
+    setDates();
+    setDiary();
+}
+
+void StandardCalendarPanel::setDates()
+{
+    CurrMonthDate = QDate(CurrMonthDate.year(), CurrMonthDate.month(), 1);
+    const std::array<int, DiaryRules::Cells> cells = DiaryRules::monthCells(CurrMonthDate);
+    for (int cell = 0; cell < DiaryRules::Cells; ++cell) {
+        StandardDateNo *day = Dates[std::size_t(cell)];
+        const int number = cells[std::size_t(cell)];
+        day->setText(QString::number(number));
+        day->setVisible(number != 0);
+        if (number == 0)
+            continue;
+        const QDate date(CurrMonthDate.year(), CurrMonthDate.month(), number);
+        if (date == CurrDate) {
+            day->setSelected();
+            continue;
+        }
+        const bool entries = calendar && !calendar->getDateEntires(DiaryRules::midnight(date)).empty();
+        day->setHasEntries(entries);
+        if (entries)
+            day->setNotSelectedDiaryItems();
+        else
+            day->setNotSelected();
+    }
+    if (StandardPrintSubTitlePanel *title = datesOuterPanel->getTitle())
+        title->getLabel()->setText(getMonthTitle());
+}
+
+void StandardCalendarPanel::setDiary()
+{
+    if (StandardPrintSubTitlePanel *title = dayOuterPanel->getTitle())
+        title->getLabel()->setText(getDayTitle());
+    for (StandardDiaryMainEntry *row : rows)
+        delete row;
+    rows.clear();
+    if (!calendar)
+        return;
+    for (const GolfCalendar::Entry &entry : calendar->getDateEntires(DiaryRules::midnight(CurrDate))) {
+        auto *row = new StandardDiaryMainEntry(dayPanel);
+        row->setGeometry(DiaryRules::rowBounds(int(rows.size())));
+        row->setEntry(entry);
+        row->show();
+        connect(row, &StandardDiaryMainEntry::opened, this, &StandardCalendarPanel::entryOpened);
+        rows.push_back(row);
+    }
+}
+
+QString StandardCalendarPanel::getMonthTitle() const
+{
+    return DiaryRules::monthTitle(CurrMonthDate);
+}
+
+QString StandardCalendarPanel::getDayTitle() const
+{
+    return DiaryRules::dayTitle(CurrDate);
+}
+
+void StandardCalendarPanel::selectDay(QDate day)
+{
+    CurrDate = day;
+    CurrMonthDate = day;
+    setDates();
+    setDiary();
+}
+
+void StandardCalendarPanel::PrevMonth_actionPerformed()
+{
+    CurrMonthDate = CurrMonthDate.addMonths(-1);
+    setDates();
+}
+
+void StandardCalendarPanel::NextMonth_actionPerformed()
+{
+    CurrMonthDate = CurrMonthDate.addMonths(1);
+    setDates();
+}
+
+void StandardCalendarPanel::DaySelector_mouseClicked(int cell)
+{
+    const int number = DiaryRules::monthCells(CurrMonthDate)[std::size_t(cell)];
+    if (number == 0)
+        return;
+    CurrDate = QDate(CurrMonthDate.year(), CurrMonthDate.month(), number);
+    setDates();
+    setDiary();
+}
+
+} // namespace golf

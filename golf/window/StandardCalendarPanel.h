@@ -1,0 +1,70 @@
+#pragma once
+
+#include "golf/shell/GolfCalendar.h"
+#include "golf/ui/dialogs/StandardFramePanel.h"
+
+#include <QDate>
+
+#include <array>
+#include <vector>
+
+namespace golf {
+
+class GolfFile;
+class StandardDateNo;
+class StandardDiaryButton;
+class StandardDiaryMainEntry;
+
+// The "Diary" panel: a month grid marking the days that hold events and the
+// list of the selected day's events; a click on a row asks for its record
+// to be opened.
+class StandardCalendarPanel : public StandardFramePanel
+{
+    Q_OBJECT
+public:
+    static constexpr int WIDTH = 239;
+    static constexpr int HEIGHT = 530;
+
+    explicit StandardCalendarPanel(QWidget *parent = nullptr);
+
+    // Rebuilds the file's diary and shows it for the same month and day.
+    void setFile(GolfFile &file);
+    void setDates();
+    void setDiary();
+
+    // The shown month and the selected day; selecting a day shows its month.
+    QDate getCurrMonthDate() const { return CurrMonthDate; }
+    QDate getCurrDate() const { return CurrDate; }
+    void selectDay(QDate day);
+
+    const std::array<StandardDateNo *, 42> &getDates() const { return Dates; }
+    const std::vector<StandardDiaryMainEntry *> &getRows() const { return rows; }
+    StandardDiaryButton *getPrevMonth() const { return PrevMonth; }
+    StandardDiaryButton *getNextMonth() const { return NextMonth; }
+    QString getMonthTitle() const;
+    QString getDayTitle() const;
+
+    void PrevMonth_actionPerformed();
+    void NextMonth_actionPerformed();
+    void DaySelector_mouseClicked(int cell);
+
+signals:
+    void entryOpened(const GolfCalendar::Entry &entry);
+
+private:
+    void jbInit();
+
+    const GolfCalendar *calendar = nullptr;
+    std::array<StandardDateNo *, 42> Dates {};
+    QDate CurrMonthDate;
+    QDate CurrDate;
+    StandardDiaryButton *PrevMonth;
+    StandardDiaryButton *NextMonth;
+    StandardFramePanel *datesOuterPanel;
+    StandardFramePanel *dayOuterPanel;
+    QWidget *datesPanel;
+    QWidget *dayPanel;
+    std::vector<StandardDiaryMainEntry *> rows;
+};
+
+} // namespace golf

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "golf/shell/GolfCalendar.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QLabel;
+
+namespace golf {
+
+// One row of the diary's day list: the record's icon, the time and the
+// event's name, shown as plain text.
+class StandardDiaryMainEntry : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int WIDTH = 209;
+    static constexpr int HEIGHT = 30;
+
+    explicit StandardDiaryMainEntry(QWidget *parent = nullptr);
+
+    void setEntry(const GolfCalendar::Entry &entry);
+    const std::optional<GolfCalendar::Entry> &getEntry() const { return entry; }
+
+    QLabel *icon;
+    QLabel *time;
+    QLabel *event;
+
+signals:
+    // The row was clicked: its record is to be opened.
+    void opened(const GolfCalendar::Entry &entry);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    std::optional<GolfCalendar::Entry> entry;
+    bool hover = false;
+};
+
+} // namespace golf

@@ -1,0 +1,255 @@
+// The pop-up menus of the navigation tree, chosen by the record under the
+// pointer and its parent row, over a society the reference classes wrote.
+
+#include "WindowTestSupport.h"
+
+#include "golf/model/GolfCard.h"
+#include "golf/model/GolfCompetition.h"
+#include "golf/model/GolfPlayer.h"
+#include "golf/model/GolfPlayerList.h"
+#include "golf/ui/tree/StandardTree.h"
+#include "golf/window/GolfTreeBuilder.h"
+#include "golf/window/PopupMenuRules.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace golf;
+
+namespace {
+
+using Find = std::function<bool(const StandardTreeNode &node)>;
+
+const StandardTreeNode *findNode(const StandardTreeNode &node, const Find &wanted)
+{
+    if (wanted(node))
+        return &node;
+    for (int i = 0; i < node.getChildCount(); ++i) {
+        if (const StandardTreeNode *found = findNode(*node.getChildAt(i), wanted))
+            return found;
+    }
+    return nullptr;
+}
+
+QString surnameOf(const GolfCard &card)
+{
+    return card.getPlayer() ? card.getPlayer()->getSurname() : QString();
+}
+
+TreeRecord parentRecord(const StandardTreeNode &node)
+{
+    return node.getParent() ? node.getParent()->getUserObject() : TreeRecord();
+}
+
+bool underCompetition(const StandardTreeNode &node, bool closed)
+{
+    for (const StandardTreeNode *at = node.getParent(); at; at = at->getParent()) {
+        if (const GolfCompetitionPtr competition = at->getUserObject().as<GolfCompetition>())
+            return competition->isClosed() == closed;
+    }
+    return false;
+}
+
+QString closedCompetitionName(const StandardTreeNode &tree)
+{
+    const StandardTreeNode *closed = findNode(tree, [](const StandardTreeNode &node) {
+        const GolfCompetitionPtr competition = node.getUserObject().as<GolfCompetition>();
+        return competition && competition->isClosed();
+    });
+    return closed ? closed->getUserObject().as<GolfCompetition>()->toString() : QString();
+}
+
+struct Case
+{
+    const char *row;
+    Find find;
+    std::vector<const char *> entries;
+};
+
+} // namespace
+
+TEST(PopupMenuRules, EachRowKindAndConditionGivesItsEntries)
+{
+    QTemporaryDir folder;
+    GolfFile file;
+    ASSERT_TRUE(file.load(windowtest::jdkSociety(folder.path())));
+    const std::unique_ptr<StandardTreeNode> tree = GolfTreeBuilder::getTree(file, true);
+    const QString closedName = closedCompetitionName(*tree);
+    ASSERT_FALSE(closedName.isEmpty());
+
+    const auto competition = [](bool closed) {
+        return [closed](const StandardTreeNode &node) {
+            const GolfCompetitionPtr record = node.getUserObject().as<GolfCompetition>();
+            return record && record->isClosed() == closed;
+        };
+    };
+    const auto competitors = [](bool closed) {
+        return [closed](const StandardTreeNode &node) {
+            return node.getUserObject().is<GolfPlayerList>() && node.getParent()
+                && node.getParent()->getUserObject().is<GolfCompetition>() && underCompetition(node, closed);
+        };
+    };
+    const std::vector<Case> cases {
+        { "open competition", competition(false),
+            { "View Stroke Play Competition", "Amend Stroke Play Competition",
+                "Delete Stroke Play Competition", "Administer Stroke Play Competition" } },
+        { "closed competition", competition(true), { "View Stroke Play Competition" } },
+        { "player list of an open competition", competitors(false), { "Amend Competitors" } },
+        { "player list of a closed competition", competitors(true), {} },
+        { "the main player list",
+            [](const StandardTreeNode &node) {
+                return node.getUserObject().is<GolfPlayerList>() && node.getParent()
+                    && node.getParent()->getUserObject().is<GolfFile>();
+            },
+            { "New Player" } },
+        { "player under the main list",
+            [](const StandardTreeNode &node) {
+                return node.getUserObject().is<GolfPlayer>() && node.getParent()->getParent()
+                    && node.getParent()->getParent()->getUserObject().is<GolfFile>();
+            },
+            { "View Player", "Amend Player", "Delete Player", "Amend Player Handicap" } },
+        { "player under a stroke-play competitor list",
+            [](const StandardTreeNode &node) {
+                return node.getUserObject().is<GolfPlayer>() && parentRecord(node).is<GolfPlayerList>()
+                    && node.getParent()->getParent()->getUserObject().is<GolfCompetition>();
+            },
+            { "View Competitor" } },
+        { "player under a match-play competitor list",
+            [](const StandardTreeNode &node) {
+                return node.getUserObject().is<GolfPlayer>() && parentRecord(node).isText();
+            },
+            { "View Competitor" } },
+        { "card whose player's surname is empty",
+            [](const StandardTreeNode &node) {
+                const GolfCardPtr card = node.getUserObject().as<GolfCard>();
+                return card && surnameOf(*card).isEmpty();
+            },
+            {} },
+        { "card of a closed competition",
+            [closedName](const StandardTreeNode &node) {
+                const GolfCardPtr card = node.getUserObject().as<GolfCard>();
+                return card && !surnameOf(*card).isEmpty() && card->getCompetitionRef() == closedName;
+            },
+            { "View Card" } },
+        { "practice card",
+            [](const StandardTreeNode &node) {
+                const GolfCardPtr card = node.getUserObject().as<GolfCard>();
+                return card && card->getCompetitionRef().isEmpty();
+            },
+            { "Amend Card", "Delete Card", "View Card" } },
+        { "card of an open competition",
+            [](const StandardTreeNode &node) {
+                const GolfCardPtr card = node.getUserObject().as<GolfCard>();
+                return card && !surnameOf(*card).isEmpty() && underCompetition(node, false);
+            },
+            { "Amend Card", "Delete Card", "View Card" } },
+        { "course list", [](const StandardTreeNode &node) { return node.getName().startsWith("Courses ("); },
+            { "New Course" } },
+        { "course", [](const StandardTreeNode &node) { return node.getUserObject().is<GolfCourse>(); },
+            { "View Course", "Amend Course", "Delete Course", "New Course Card" } },
+        { "course card",
+            [](const StandardTreeNode &node) { return node.getUserObject().is<GolfCourseCard>(); },
+            { "View Course Card", "Amend Course Card", "Delete Course Card" } },
+        { "stroke-play list",
+            [](const StandardTreeNode &node) { return node.getName().startsWith("Stroke Play"); },
+            { "New Stroke Play Competition" } },
+        { "match-play list",
+            [](const StandardTreeNode &node) { return node.getName().startsWith("Match Play"); },
+            { "New Match Play Competition" } },
+        { "match-play competition",
+            [](const StandardTreeNode &node) { return node.getName().startsWith("Knockout"); },
+            { "View Match Play Competition", "Amend Match Play Competition", "Delete Match Play Competition",
+                "Administer Match Play Competition" } },
+        { "the file", [](const StandardTreeNode &node) { return node.getUserObject().is<GolfFile>(); }, {} },
+        { "the competitions group",
+            [](const StandardTreeNode &node) { return node.getName() == "Competitions"; }, {} },
+        { "a rounds group",
+            [](const StandardTreeNode &node) { return node.getName().startsWith("Rounds ("); }, {} },
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.row);
+        const StandardTreeNode *node = findNode(*tree, test.find);
+        ASSERT_NE(node, nullptr);
+        const std::optional<PopupChoice> choice
+            = PopupMenuRules::choose(node->getUserObject(), parentRecord(*node), file);
+        std::vector<QString> expected;
+        for (const char *entry : test.entries)
+            expected.push_back(QString::fromLatin1(entry));
+        if (expected.empty()) {
+            EXPECT_FALSE(choice.has_value());
+        } else {
+            ASSERT_TRUE(choice.has_value());
+            EXPECT_EQ(choice->entries, expected);
+        }
+    }
+}
+
+TEST(PopupMenuRules, TheWindowOpensNothingOnEmptySpaceAndTheRowsMenuOnARow)
+{
+    const windowtest::Installation install;
+    windowtest::ScriptedWindow window;
+    window.paths = { windowtest::jdkSociety(install.path(QString())) };
+    window.action(MenuEntry::fileOpen)->trigger();
+    window.show();
+    QApplication::processEvents();
+    StandardTree *tree = window.getMainTree();
+    ASSERT_NE(tree, nullptr);
+    const QPoint below(5, tree->viewport()->height() - 2);
+    ASSERT_FALSE(tree->indexAt(below).isValid());
+    EXPECT_EQ(window.popupMenuAt(below), nullptr);
+
+    StandardTreeModel *model = tree->getTreeModel();
+    const StandardTreeNode *courses = model->getRoot()->getChildAt(0)->getChildAt(1);
+    const std::unique_ptr<QMenu> popup
+        = window.popupMenuAt(tree->visualRect(model->indexOf(courses)).center());
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->actions().size(), 1);
+    EXPECT_EQ(popup->actions().at(0)->text(), QStringLiteral("New Course"));
+    EXPECT_EQ(tree->getSelectedNode(), courses);
+}
+
+TEST(PopupMenuRules, EntriesStillWithoutADialog)
+{
+    const std::vector<QString> entries = MainAppWindow::popupDialogNames();
+    QStringList missing;
+    for (const QString &entry : entries) {
+        if (!MainAppWindow::hasPopupDialog(entry))
+            missing.append(entry);
+    }
+    // The dialogs come with the player, course, card and competition
+    // screens and the diary's rows with the competition and card views; this
+    // list shrinks to nothing.
+    std::printf(
+        "pop-up entries still without a dialog: %s\n", qPrintable(missing.join(QStringLiteral(", "))));
+    EXPECT_EQ(missing.size(), int(entries.size()));
+}
+
+TEST(PopupMenuRules, ADoubleClickSelectsAPlayersCardButNotARoundCard)
+{
+    const windowtest::Installation install;
+    windowtest::ScriptedWindow window;
+    window.paths = { windowtest::jdkSociety(install.path(QString())) };
+    window.action(MenuEntry::fileOpen)->trigger();
+    StandardTree *tree = window.getMainTree();
+    ASSERT_NE(tree, nullptr);
+    StandardTreeModel *model = tree->getTreeModel();
+    const StandardTreeNode *roundCard = findNode(*model->getRoot(), [](const StandardTreeNode &node) {
+        const GolfCardPtr card = node.getUserObject().as<GolfCard>();
+        return card && surnameOf(*card).isEmpty();
+    });
+    const StandardTreeNode *playerCard = findNode(*model->getRoot(), [](const StandardTreeNode &node) {
+        const GolfCardPtr card = node.getUserObject().as<GolfCard>();
+        return card && !surnameOf(*card).isEmpty();
+    });
+    ASSERT_NE(roundCard, nullptr);
+    ASSERT_NE(playerCard, nullptr);
+    window.tree_mouseClicked(model->indexOf(roundCard));
+    EXPECT_EQ(tree->getSelectedNode(), nullptr);
+    window.tree_mouseClicked(model->indexOf(playerCard));
+    EXPECT_EQ(tree->getSelectedNode(), playerCard);
+}

@@ -1,0 +1,66 @@
+// The "File Details" panel: the counts of the open file's records.
+
+#include "WindowTestSupport.h"
+
+#include "golf/model/GolfCompetition.h"
+#include "golf/model/GolfCompetitionList.h"
+#include "golf/model/GolfPlayer.h"
+#include "golf/model/GolfPlayerList.h"
+#include "golf/ui/widgets/StandardTextField.h"
+#include "golf/window/FileDetailsCounts.h"
+#include "golf/window/StandardFileProperties.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace golf;
+
+TEST(StandardFileProperties, TheReferenceSocietysCountsFillTheFields)
+{
+    QTemporaryDir folder;
+    GolfFile file;
+    ASSERT_TRUE(file.load(windowtest::jdkSociety(folder.path())));
+    StandardFileProperties panel;
+    EXPECT_EQ(panel.size(), QSize(StandardFileProperties::WIDTH, StandardFileProperties::HEIGHT));
+    EXPECT_TRUE(panel.Players->text().isEmpty());
+    panel.setFile(file);
+    // The society: 7 players, 3 courses of 2 cards each, 4 competitions of
+    // 1, 2, 3 and 1 rounds with 2 cards a round (the first and the last
+    // closed), 16 practice cards, 2 match-play competitions under way.
+    const std::vector<std::pair<StandardTextField *, QString>> fields {
+        { panel.Location, file.getFileName() },
+        { panel.Players, QStringLiteral("7") },
+        { panel.Courses, QStringLiteral("3") },
+        { panel.CourseCards, QStringLiteral("6") },
+        { panel.PracticeCards, QStringLiteral("16") },
+        { panel.CompetitionCards, QStringLiteral("14") },
+        { panel.StrokeCompOpen, QStringLiteral("2") },
+        { panel.StrokeCompComplete, QStringLiteral("2") },
+        { panel.MatchCompOpen, QStringLiteral("2") },
+        { panel.MatchCompComplete, QStringLiteral("0") },
+    };
+    for (const auto &[field, text] : fields) {
+        EXPECT_EQ(field->text(), text);
+        EXPECT_FALSE(field->isEditable());
+    }
+
+    // Each call counts afresh.
+    file.getCompetitionList()->get(1)->setClosed(true);
+    file.getPlayerList()->add(std::make_shared<GolfPlayer>());
+    panel.setFile(file);
+    EXPECT_EQ(panel.StrokeCompOpen->text(), QStringLiteral("1"));
+    EXPECT_EQ(panel.StrokeCompComplete->text(), QStringLiteral("3"));
+    EXPECT_EQ(panel.Players->text(), QStringLiteral("8"));
+}
+
+TEST(StandardFileProperties, ANewFileCountsNothing)
+{
+    const GolfFile file(QStringLiteral("Untitled1.glf"));
+    const FileDetailsCounts counts = FileDetailsCounts::of(file);
+    EXPECT_EQ(counts.Location, QStringLiteral("Untitled1.glf"));
+    for (const int count : { counts.Players, counts.Courses, counts.CourseCards, counts.PracticeCards,
+             counts.CompetitionCards, counts.StrokeCompOpen, counts.StrokeCompComplete, counts.MatchCompOpen,
+             counts.MatchCompComplete })
+        EXPECT_EQ(count, 0);
+}
