@@ -284,7 +284,10 @@ void MainAppWindow::setSkin()
     jLabel4->setPixmap(Skin::MAINBACKGROUND());
     const MainWindowLayout layout = MainWindowLayout::forFrame(frameGeometry().size(), banner.height());
     TreeScrollPane->setGeometry(layout.treeScrollPane);
-    setTree();
+    // Laid out again on every resize: a tree already shown keeps what the
+    // user opened.
+    if (!MainTree)
+        setTree();
     statsPanel->move(layout.statsPanel.topLeft());
     calendarPanel->move(layout.calendarPanel.topLeft());
     // A styled label keeps its own height.

@@ -335,4 +335,10 @@ TEST(MainAppWindowTree, TheSocietyShowsWithCompetitionsOpenAndARefreshKeepsWhatT
     EXPECT_TRUE(tree->isExpanded(model->indexOf(lastPlayer)));
     EXPECT_TRUE(tree->isExpanded(model->indexOf(fileNode->getChildAt(2))));
     EXPECT_TRUE(TreeRefresh::sameTree(*fileNode, *GolfTreeBuilder::getTree(*file, true)));
+
+    // A resize lays the window out again without closing what was opened.
+    window.setSkin();
+    EXPECT_EQ(window.getMainTree(), tree);
+    EXPECT_TRUE(tree->isExpanded(model->indexOf(players)));
+    EXPECT_TRUE(tree->isExpanded(model->indexOf(lastPlayer)));
 }
