@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 using golf::ApplicationPropertiesLocal;
 using golf::MainAppWindow;
 using golf::MenuEntry;
@@ -231,18 +233,21 @@ TEST(MainAppWindow, ACommandThatMarksChangedDoesSoBeforeItsDialog)
 
 TEST(MainAppWindow, CommandsStillWithoutADialog)
 {
+    // The commands whose dialogs are built; the others come with the
+    // competition, statistics and web screens.
+    const std::set<MenuEntry> built {
+        MenuEntry::inetOptions,
+        MenuEntry::prefferenceOptions,
+        MenuEntry::jMenuHelpAbout,
+    };
     QStringList missing;
     for (const golf::Command &command : golf::CommandTable::commands()) {
+        EXPECT_EQ(MainAppWindow::hasDialog(command.item), built.count(command.item) == 1)
+            << qPrintable(command.dialog);
         if (!MainAppWindow::hasDialog(command.item))
             missing.append(command.dialog);
     }
-    // The dialogs of the player, course, card, competition and web screens
-    // come with those screens; this list shrinks to nothing.
     std::printf("commands still without a dialog: %s\n", qPrintable(missing.join(QStringLiteral(", "))));
-    EXPECT_EQ(missing.size(), int(golf::CommandTable::commands().size()) - 3);
-    for (const MenuEntry built :
-        { MenuEntry::inetOptions, MenuEntry::prefferenceOptions, MenuEntry::jMenuHelpAbout })
-        EXPECT_TRUE(MainAppWindow::hasDialog(built));
 }
 
 TEST(MainAppWindow, ASaveWithNoCourseDatabaseWritesTheFileAndKeepsTheCoursesToOffer)

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 using namespace golf;
 
@@ -215,18 +216,18 @@ TEST(PopupMenuRules, TheWindowOpensNothingOnEmptySpaceAndTheRowsMenuOnARow)
 
 TEST(PopupMenuRules, EntriesStillWithoutADialog)
 {
-    const std::vector<QString> entries = MainAppWindow::popupDialogNames();
+    // The entries whose dialogs are built; the others come with the
+    // competition screens, and the diary's rows with the competition and
+    // card views.
+    const std::set<QString> built {};
     QStringList missing;
-    for (const QString &entry : entries) {
+    for (const QString &entry : MainAppWindow::popupDialogNames()) {
+        EXPECT_EQ(MainAppWindow::hasPopupDialog(entry), built.count(entry) == 1) << qPrintable(entry);
         if (!MainAppWindow::hasPopupDialog(entry))
             missing.append(entry);
     }
-    // The dialogs come with the player, course, card and competition
-    // screens and the diary's rows with the competition and card views; this
-    // list shrinks to nothing.
     std::printf(
         "pop-up entries still without a dialog: %s\n", qPrintable(missing.join(QStringLiteral(", "))));
-    EXPECT_EQ(missing.size(), int(entries.size()));
 }
 
 TEST(PopupMenuRules, ADoubleClickSelectsAPlayersCardButNotARoundCard)
