@@ -26,6 +26,10 @@ GolfCard::GolfCard()
 {
 }
 
+GolfCard::GolfCard(platform::objstream::FilledByStream)
+{
+}
+
 QString GolfCard::toString() const
 {
     return getFullName();

@@ -37,6 +37,8 @@ public:
     // A new empty player, course and course card, a zero handicap snapshot,
     // and both dates now.
     GolfCard();
+    // For the reader, which sets every stored field next.
+    explicit GolfCard(platform::objstream::FilledByStream);
 
     // getFullName.
     QString toString() const;

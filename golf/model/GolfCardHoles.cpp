@@ -27,6 +27,10 @@ GolfCardHoles::GolfCardHoles()
         Holes.push_back(std::make_shared<GolfHole>());
 }
 
+GolfCardHoles::GolfCardHoles(platform::objstream::FilledByStream)
+{
+}
+
 std::shared_ptr<GolfCardHoles> GolfCardHoles::clone() const
 {
     auto copy = std::make_shared<GolfCardHoles>(*this);

@@ -23,6 +23,8 @@ public:
     static constexpr int HoleCount = 18;
 
     GolfCardHoles();
+    // For the reader, which sets every stored field next.
+    explicit GolfCardHoles(platform::objstream::FilledByStream);
 
     // A copy with clones of the 18 holes and an empty error.
     std::shared_ptr<GolfCardHoles> clone() const;

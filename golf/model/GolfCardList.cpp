@@ -23,6 +23,10 @@ GolfCardList::GolfCardList()
 {
 }
 
+GolfCardList::GolfCardList(platform::objstream::FilledByStream)
+{
+}
+
 GolfCardList::GolfCardList(const GolfPlayer &player, const GolfCardList &cardList, PlayerMatch match)
     : GolfCardList()
 {

@@ -31,6 +31,8 @@ public:
 
     // Empty, with an empty name and a new empty current card.
     GolfCardList();
+    // For the reader, which sets every stored field next.
+    explicit GolfCardList(platform::objstream::FilledByStream);
     // A new list of the given list's cards of the player, in list order.
     GolfCardList(
         const GolfPlayer &player, const GolfCardList &cardList, PlayerMatch match = PlayerMatch::SameObject);

@@ -49,6 +49,10 @@ GolfCompetition::GolfCompetition()
 {
 }
 
+GolfCompetition::GolfCompetition(platform::objstream::FilledByStream)
+{
+}
+
 void GolfCompetition::setName(const QString &name)
 {
     CompName = name;

@@ -63,6 +63,8 @@ public:
     // "Practice", stroke play, accumulative, no rounds, full allowance,
     // cards never count for handicap, count-back for every place.
     GolfCompetition();
+    // For the reader, which sets every stored field next.
+    explicit GolfCompetition(platform::objstream::FilledByStream);
 
     void setType(int type) { CompType = type; }
     int getType() const override { return CompType; }

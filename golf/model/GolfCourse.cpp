@@ -34,6 +34,10 @@ GolfCourse::GolfCourse()
 {
 }
 
+GolfCourse::GolfCourse(platform::objstream::FilledByStream)
+{
+}
+
 QString GolfCourse::toString() const
 {
     return CourseName;

@@ -38,6 +38,8 @@ public:
 
     // Empty name and web site, a new empty address, no facilities.
     GolfCourse();
+    // For the reader, which sets every stored field next.
+    explicit GolfCourse(platform::objstream::FilledByStream);
 
     // The course name.
     QString toString() const;

@@ -52,6 +52,10 @@ GolfCourseCard::GolfCourseCard()
 {
 }
 
+GolfCourseCard::GolfCourseCard(platform::objstream::FilledByStream)
+{
+}
+
 QString GolfCourseCard::toString() const
 {
     return CardName + QLatin1String(" - Par ") + QString::number(Holes->getPar()) + QLatin1String(" - ")

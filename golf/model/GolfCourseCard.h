@@ -29,6 +29,8 @@ public:
     static const platform::objstream::ClassForm &storedForm();
 
     GolfCourseCard();
+    // For the reader, which sets every stored field next.
+    explicit GolfCourseCard(platform::objstream::FilledByStream);
 
     // CardName + " - Par " + total par + " - " + total yards + " Yards".
     QString toString() const;

@@ -13,6 +13,10 @@ GolfCourseList::GolfCourseList()
 {
 }
 
+GolfCourseList::GolfCourseList(platform::objstream::FilledByStream)
+{
+}
+
 GolfCourseList::GolfCourseList(ShareStorage, const GolfCourseList &list)
     : CourseList(list.CourseList)
     , Name(QStringLiteral(""))

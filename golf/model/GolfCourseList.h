@@ -24,6 +24,8 @@ public:
 
     // Empty, with an empty name, sorted, with a new empty current course.
     GolfCourseList();
+    // For the reader, which sets every stored field next.
+    explicit GolfCourseList(platform::objstream::FilledByStream);
     // Shares the given list's storage; cursor reset.
     GolfCourseList(ShareStorage, const GolfCourseList &list);
 

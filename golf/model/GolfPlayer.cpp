@@ -41,6 +41,10 @@ GolfPlayer::GolfPlayer()
 {
 }
 
+GolfPlayer::GolfPlayer(platform::objstream::FilledByStream)
+{
+}
+
 QString GolfPlayer::toString() const
 {
     return getFullName(true);

@@ -47,6 +47,8 @@ public:
     // Empty names, a new address, handicap 0.0 without date, no photo, male,
     // playing, 3-card rule on.
     GolfPlayer();
+    // For the reader, which sets every stored field next.
+    explicit GolfPlayer(platform::objstream::FilledByStream);
 
     // getFullName(true).
     QString toString() const;

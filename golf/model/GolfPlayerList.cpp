@@ -15,6 +15,10 @@ GolfPlayerList::GolfPlayerList()
 {
 }
 
+GolfPlayerList::GolfPlayerList(platform::objstream::FilledByStream)
+{
+}
+
 GolfPlayerList::GolfPlayerList(ShareStorage, const GolfPlayerList &list)
     : PlayerList(list.PlayerList)
     , Name(QStringLiteral("Players"))

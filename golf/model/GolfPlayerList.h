@@ -35,6 +35,8 @@ public:
 
     // Empty, named "Players", sorted by name, with a new empty current player.
     GolfPlayerList();
+    // For the reader, which sets every stored field next.
+    explicit GolfPlayerList(platform::objstream::FilledByStream);
     // Shares the given list's storage; named "Players", sorted, cursor reset.
     GolfPlayerList(ShareStorage, const GolfPlayerList &list);
 

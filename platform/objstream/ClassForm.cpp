@@ -11,12 +11,13 @@ QString RecordType::className() const
 }
 
 ClassForm::ClassForm(const QString &className, qint64 serialVersionUID, SerialVersion rule,
-    std::type_index type, Factory factory)
+    std::type_index type, Factory factory, Factory filledFactory)
     : name(className)
     , uid(serialVersionUID)
     , rule(rule)
     , type(type)
     , factory(factory)
+    , filledFactory(filledFactory)
 {
 }
 

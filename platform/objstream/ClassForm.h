@@ -541,6 +541,12 @@ public:
     // as superclasses.
     bool isInstantiable() const { return factory != nullptr; }
     std::shared_ptr<Storable> create() const { return factory ? factory() : nullptr; }
+    // A record whose every stored field the caller sets next: built with
+    // the class's FilledByStream constructor where it has one.
+    std::shared_ptr<Storable> createFilledByStream() const
+    {
+        return filledFactory ? filledFactory() : create();
+    }
     std::type_index cppType() const { return type; }
     // The size of one record of the class itself, without what it refers to.
     std::size_t recordBytes() const { return bytes; }
@@ -554,7 +560,7 @@ protected:
     using Factory = std::shared_ptr<Storable> (*)();
 
     ClassForm(const QString &className, qint64 serialVersionUID, SerialVersion rule, std::type_index type,
-        Factory factory);
+        Factory factory, Factory filledFactory);
 
     // Throws std::logic_error on a field name used twice.
     void addField(std::shared_ptr<const FieldBinding> binding);
@@ -569,6 +575,7 @@ private:
     SerialVersion rule;
     std::type_index type;
     Factory factory;
+    Factory filledFactory;
     std::vector<std::shared_ptr<const FieldBinding>> bindings;
 };
 
@@ -586,7 +593,7 @@ template <class C> class FormBuilder : public ClassForm
 {
 public:
     FormBuilder(const QString &className, qint64 serialVersionUID, SerialVersion rule)
-        : ClassForm(className, serialVersionUID, rule, typeid(C), factoryOf())
+        : ClassForm(className, serialVersionUID, rule, typeid(C), factoryOf(), filledFactoryOf())
     {
         static_assert(std::is_base_of_v<Storable, C>, "stored records derive from Storable");
         bytes = sizeof(C);
@@ -703,6 +710,14 @@ private:
     {
         if constexpr (std::is_default_constructible_v<C> && !std::is_abstract_v<C>)
             return []() -> std::shared_ptr<Storable> { return std::make_shared<C>(); };
+        else
+            return nullptr;
+    }
+
+    static Factory filledFactoryOf()
+    {
+        if constexpr (std::is_constructible_v<C, FilledByStream> && !std::is_abstract_v<C>)
+            return []() -> std::shared_ptr<Storable> { return std::make_shared<C>(FilledByStream()); };
         else
             return nullptr;
     }

@@ -66,6 +66,7 @@ struct StreamClass
     char componentCode = 0; // arrays: element type code, 'L' for objects
     const ClassForm *componentForm = nullptr; // arrays of records
     qint64 recordCost = 0; // stored records: what one takes, for the allowance
+    bool setsEveryField = false; // stored records: the stream holds every field the form declares
 
     bool hasWriteMethod() const { return flags & SC_WRITE_METHOD; }
 
@@ -571,6 +572,7 @@ private:
     bool arrayFits(const StreamClass &type, const RecordType &element) const;
     QString describe(Handle handle) const;
     void charge(qint64 cost, qint64 at);
+    static bool setsEveryField(const StreamClass &type);
     qint64 recordCost(const StreamClass &type);
     qint64 defaultFootprint(const ClassForm &form) const;
 
@@ -1071,10 +1073,10 @@ void ReaderCore::charge(qint64 cost, qint64 at)
             at);
 }
 
-// A record read takes its own size; one whose stream class leaves fields
-// out keeps what its constructor put there, which the record's default
-// footprint bounds.
-qint64 ReaderCore::recordCost(const StreamClass &type)
+// Whether the stream's fields of a record class bind every field its form
+// and the forms above it declare (each stream field binds a field of its
+// own level, once).
+bool ReaderCore::setsEveryField(const StreamClass &type)
 {
     std::size_t bound = 0;
     for (const StreamClass *level : type.chain) {
@@ -1084,7 +1086,15 @@ qint64 ReaderCore::recordCost(const StreamClass &type)
     std::size_t declared = 0;
     for (const ClassForm *form = type.stored; form; form = form->superForm())
         declared += form->fields().size();
-    if (bound >= declared)
+    return bound >= declared;
+}
+
+// A record read takes its own size; one whose stream class leaves fields
+// out keeps what its constructor put there, which the record's default
+// footprint bounds.
+qint64 ReaderCore::recordCost(const StreamClass &type)
+{
+    if (type.setsEveryField)
         return qint64(type.stored->recordBytes()) + BlockCost;
     const auto found = footprints.find(type.stored);
     if (found != footprints.end())
@@ -1418,7 +1428,10 @@ Value ReaderCore::readNewRecord(const StreamClass &type, const Expect &expect, q
                   .arg(type.name),
             at);
     charge(type.recordCost, at);
-    std::shared_ptr<Storable> object = type.stored->create();
+    // When the stream sets every field, the defaults a constructor builds
+    // would only be replaced.
+    std::shared_ptr<Storable> object
+        = type.setsEveryField ? type.stored->createFilledByStream() : type.stored->create();
     if (expect.kind == Expect::Kind::Record && !type.accepted(*expect.record, *object))
         mismatch(expect, QStringLiteral("an object of class ") + type.name, at);
     const qint32 handle = newHandle();
@@ -1679,8 +1692,10 @@ StreamClassPtr ReaderCore::readNewClassDesc()
     if (type->kind == ClassKind::Record) {
         for (const StreamClass *level = type; level; level = level->super)
             type->chain.insert(type->chain.begin(), level);
-        if (type->stored)
+        if (type->stored) {
+            type->setsEveryField = setsEveryField(*type);
             type->recordCost = recordCost(*type);
+        }
     }
 
     DescriptorMemo::FieldTypes fieldTypes;

@@ -109,6 +109,15 @@ struct Evolving : Storable
 {
     static const ClassForm &storedForm();
 
+    Evolving() = default;
+    // Leaves the new fields empty, as the reader may only when the stream
+    // sets every field.
+    explicit Evolving(platform::objstream::FilledByStream)
+        : added(0)
+        , addedText()
+    {
+    }
+
     int kept = 0;
     int added = 42;
     QString addedText = QStringLiteral("new");
