@@ -21,6 +21,11 @@ ClassForm::ClassForm(const QString &className, qint64 serialVersionUID, SerialVe
 {
 }
 
+RecordBatch ClassForm::createBatch(std::size_t count) const
+{
+    return batchFactory ? batchFactory(count) : RecordBatch();
+}
+
 bool ClassForm::isSameOrSubclassOf(const ClassForm &other) const
 {
     for (const ClassForm *form = this; form; form = form->superForm()) {

@@ -515,6 +515,34 @@ enum class SerialVersion { Fixed, KeptFromStream };
 
 template <class C> class FormBuilder;
 
+// Records of one class built together in one allocation (a record array's
+// elements, say): element i is a record of its own, held by a pointer that
+// shares the batch's control block.
+class RecordBatch
+{
+public:
+    using Element = Storable *(*)(void *first, std::size_t index);
+
+    RecordBatch() = default;
+    RecordBatch(std::shared_ptr<void> block, std::size_t count, Element element)
+        : block(std::move(block))
+        , count(count)
+        , element(element)
+    {
+    }
+
+    std::size_t size() const { return count; }
+    std::shared_ptr<Storable> at(std::size_t index) const
+    {
+        return std::shared_ptr<Storable>(block, element(block.get(), index));
+    }
+
+private:
+    std::shared_ptr<void> block;
+    std::size_t count = 0;
+    Element element = nullptr;
+};
+
 // The stored form of one record class: its stream class name, identifier,
 // superclass and fields. Built once beside the record, in the order the
 // record lists its fields; kept in the protocol's field order.
@@ -547,6 +575,10 @@ public:
     {
         return filledFactory ? filledFactory() : create();
     }
+    // `count` new records of the class in one array, all sharing one
+    // control block (the block lives while any of them is held); empty when
+    // the class is not instantiable.
+    RecordBatch createBatch(std::size_t count) const;
     std::type_index cppType() const { return type; }
     // The size of one record of the class itself, without what it refers to.
     std::size_t recordBytes() const { return bytes; }
@@ -558,6 +590,7 @@ public:
 
 protected:
     using Factory = std::shared_ptr<Storable> (*)();
+    using BatchFactory = RecordBatch (*)(std::size_t count);
 
     ClassForm(const QString &className, qint64 serialVersionUID, SerialVersion rule, std::type_index type,
         Factory factory, Factory filledFactory);
@@ -568,6 +601,7 @@ protected:
     const ClassForm &(*superOf)() = nullptr;
     std::function<QString(const Storable &)> checker;
     std::size_t bytes = 0;
+    BatchFactory batchFactory = nullptr;
 
 private:
     QString name;
@@ -597,6 +631,7 @@ public:
     {
         static_assert(std::is_base_of_v<Storable, C>, "stored records derive from Storable");
         bytes = sizeof(C);
+        batchFactory = batchFactoryOf();
     }
 
     // The stored superclass, whose fields its own form binds.
@@ -720,6 +755,24 @@ private:
             return []() -> std::shared_ptr<Storable> { return std::make_shared<C>(FilledByStream()); };
         else
             return nullptr;
+    }
+
+    static BatchFactory batchFactoryOf()
+    {
+        if constexpr (std::is_default_constructible_v<C> && !std::is_abstract_v<C>) {
+            return [](std::size_t count) {
+                const auto element = [](void *first, std::size_t index) -> Storable * {
+                    return &static_cast<C *>(first)[index];
+                };
+                // Each record default-constructed, as create() makes one; the
+                // block and its control block are two allocations (should the
+                // second fail, the unique_ptr still frees the first).
+                auto records = std::make_unique<C[]>(count);
+                return RecordBatch(std::shared_ptr<C[]>(std::move(records)), count, element);
+            };
+        } else {
+            return nullptr;
+        }
     }
 
     template <class Codec, class M> FormBuilder &add(const QString &name, M C::*member)

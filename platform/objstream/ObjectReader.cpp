@@ -12,6 +12,7 @@
 #include <deque>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -492,6 +493,7 @@ public:
 private:
     class CustomData;
     class DepthGuard;
+    class ElementBatch;
     class FieldContext;
 
     [[noreturn]] void error(const QString &problem, qint64 at) const;
@@ -589,8 +591,56 @@ private:
     qint64 allowance;
     qint64 used = 0;
     std::unordered_map<const ClassForm *, qint64> footprints; // recordCost of classes missing fields
+    ElementBatch *elementBatch = nullptr; // of the record array whose element comes next
     const StreamClass *contextClass = nullptr;
     const StreamField *contextField = nullptr;
+};
+
+// The elements of a new array of records, built in batches: a new record of
+// the array's own class takes the next record of the current batch, and when
+// that is used up a batch is built for up to twice as many as the array has
+// taken (two at first), never more than it has elements left. So a card's 18
+// holes come in three batches (2, 4, 12) instead of 18 allocations, and a
+// batch's unused records, charged like the rest, never outnumber twice those
+// taken.
+class ReaderCore::ElementBatch
+{
+public:
+    ElementBatch(ReaderCore &reader, const ClassForm *form, qint32 length)
+        : r(reader)
+        , form(form)
+        , left(length)
+        , outer(std::exchange(reader.elementBatch, this))
+    {
+    }
+    ~ElementBatch() { r.elementBatch = outer; }
+    ElementBatch(const ElementBatch &) = delete;
+    ElementBatch &operator=(const ElementBatch &) = delete;
+
+    // A new record for the element being read, if it is of the array's class.
+    std::shared_ptr<Storable> take(const StreamClass &type, qint64 at)
+    {
+        if (type.stored != form)
+            return nullptr;
+        if (next == batch.size()) {
+            const qint64 count = std::min<qint64>(left, std::max<qint64>(2, 2 * taken));
+            r.charge(count * type.recordCost, at);
+            batch = form->createBatch(std::size_t(count));
+            next = 0;
+        }
+        ++taken;
+        return batch.at(next++);
+    }
+    void elementRead() { --left; }
+
+private:
+    ReaderCore &r;
+    const ClassForm *form;
+    qint64 left; // elements not yet read, the one being read included
+    qint64 taken = 0;
+    RecordBatch batch;
+    std::size_t next = 0;
+    ElementBatch *outer;
 };
 
 class ReaderCore::DepthGuard
@@ -883,7 +933,11 @@ bool ReaderCore::readRecordArray(const RecordType &type, RecordArraySink &sink)
         const NewArray array = beginNewArray(expect, at);
         charge(BlockCost + qint64(array.length) * RecordPointerCost, at);
         sink.begin(array.length);
-        readElements(array, add);
+        ElementBatch batch(*this, array.type->componentForm, array.length);
+        readElements(array, [&](Value &&element) {
+            add(std::move(element));
+            batch.elementRead();
+        });
         return true;
     }
     const qint64 at = pos;
@@ -1427,11 +1481,16 @@ Value ReaderCore::readNewRecord(const StreamClass &type, const Expect &expect, q
         error(QStringLiteral("class %1 is only a superclass in this kind of file, not a stored class")
                   .arg(type.name),
             at);
-    charge(type.recordCost, at);
-    // When the stream sets every field, the defaults a constructor builds
-    // would only be replaced.
-    std::shared_ptr<Storable> object
-        = type.setsEveryField ? type.stored->createFilledByStream() : type.stored->create();
+    // Only the array's own elements come from its batch, not the records
+    // they refer to.
+    ElementBatch *batch = std::exchange(elementBatch, nullptr);
+    std::shared_ptr<Storable> object = batch ? batch->take(type, at) : nullptr;
+    if (!object) {
+        charge(type.recordCost, at);
+        // When the stream sets every field, the defaults a constructor
+        // builds would only be replaced.
+        object = type.setsEveryField ? type.stored->createFilledByStream() : type.stored->create();
+    }
     if (expect.kind == Expect::Kind::Record && !type.accepted(*expect.record, *object))
         mismatch(expect, QStringLiteral("an object of class ") + type.name, at);
     const qint32 handle = newHandle();
@@ -1443,6 +1502,7 @@ Value ReaderCore::readNewRecord(const StreamClass &type, const Expect &expect, q
     }
     handles.setObject(handle, Handle::Kind::Record, object);
     lastHandle = handle;
+    elementBatch = batch;
     return object;
 }
 
