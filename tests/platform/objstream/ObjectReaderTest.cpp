@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
 
 using namespace platform::objstream;
 using fvtest::Card;
@@ -78,6 +79,50 @@ TEST(ObjectReader, ARecordReachedFromSeveralPlacesIsOneObject)
     EXPECT_EQ(card->Extras->at(0), card->Best);
     // An equal but distinct hole stays distinct.
     EXPECT_NE(card->Extras->at(1), card->Best);
+}
+
+// The new holes of a long array are built in batches: each one is still a
+// record of its own, beside a shared hole and nulls between them.
+TEST(ObjectReader, EveryNewRecordOfALongArrayIsARecordOfItsOwn)
+{
+    const auto card = std::make_shared<Card>();
+    card->Best = std::make_shared<Hole>(QStringLiteral("Ridge"), 4, 7, 0.875f, true);
+    std::vector<fvtest::HolePtr> holes;
+    for (int i = 0; i < 40; ++i) {
+        if (i == 5 || i == 30)
+            holes.push_back(card->Best);
+        else if (i == 6 || i == 39)
+            holes.push_back(nullptr);
+        else
+            holes.push_back(std::make_shared<Hole>(QString::number(i), 3 + i % 3, i, 1.0f, i % 2 == 0));
+    }
+    card->HoleArray = holes;
+    const QByteArray stream = support::writeAll({ card });
+
+    const auto objects = support::readAll(stream);
+    ASSERT_EQ(objects.size(), 1u);
+    const auto read = as<Card>(objects.front());
+    ASSERT_NE(read, nullptr);
+    ASSERT_TRUE(read->HoleArray.has_value());
+    ASSERT_EQ(read->HoleArray->size(), holes.size());
+    std::set<const Hole *> distinct;
+    for (std::size_t i = 0; i < holes.size(); ++i) {
+        const fvtest::HolePtr &hole = read->HoleArray->at(i);
+        if (!holes[i]) {
+            EXPECT_EQ(hole, nullptr) << i;
+        } else if (holes[i] == card->Best) {
+            EXPECT_EQ(hole, read->Best) << i;
+        } else {
+            expectHole(hole, QString::number(i), 3 + int(i) % 3, int(i), 1.0f, i % 2 == 0);
+            EXPECT_TRUE(distinct.insert(hole.get()).second) << i;
+        }
+    }
+    EXPECT_EQ(distinct.count(read->Best.get()), 0u);
+    EXPECT_EQ(support::writeAll(objects), stream);
+    // One hole held alone outlives the array and the card.
+    const fvtest::HolePtr last = read->HoleArray->at(38);
+    read->HoleArray.reset();
+    EXPECT_EQ(last->getName(), QStringLiteral("38"));
 }
 
 TEST(ObjectReader, NullStaysNullInEveryNullableField)
