@@ -107,6 +107,9 @@ public:
     virtual QString typeString() const = 0;
 
     virtual void read(Storable &record, ValueInput &in) const = 0;
+    // A primitive field straight from its big-endian bytes in the stream,
+    // which the reader has checked are there.
+    virtual void readPrimitive(Storable &record, const uchar *bytes) const = 0;
     virtual void write(const Storable &record, ValueOutput &out) const = 0;
 
 protected:
@@ -262,6 +265,26 @@ template <char Code> struct PrimitiveCodec
             member = in.readFloat64();
         else
             member = in.readBoolean();
+    }
+
+    template <class M> static void read(const uchar *bytes, M &member)
+    {
+        if constexpr (Code == 'B')
+            member = qint8(bytes[0]);
+        else if constexpr (Code == 'S')
+            member = fromBigEndian<qint16>(bytes);
+        else if constexpr (Code == 'C')
+            member = M(fromBigEndian<char16_t>(bytes));
+        else if constexpr (Code == 'I')
+            member = fromBigEndian<qint32>(bytes);
+        else if constexpr (Code == 'J')
+            member = fromBigEndian<qint64>(bytes);
+        else if constexpr (Code == 'F')
+            member = fromBigEndian<float>(bytes);
+        else if constexpr (Code == 'D')
+            member = fromBigEndian<double>(bytes);
+        else
+            member = bytes[0] != 0;
     }
 
     template <class M> static void write(ValueOutput &out, const M &member)
@@ -474,6 +497,11 @@ public:
     {
         Codec::read(in, static_cast<C &>(record).*member);
     }
+    void readPrimitive(Storable &record, const uchar *bytes) const override
+    {
+        if constexpr (Codec::code != 'L' && Codec::code != '[')
+            Codec::read(bytes, static_cast<C &>(record).*member);
+    }
     void write(const Storable &record, ValueOutput &out) const override
     {
         Codec::write(out, static_cast<const C &>(record).*member);
@@ -500,6 +528,7 @@ public:
         static const RecordType nothing { nullptr, [](const Storable &) { return false; } };
         in.readRecord(nothing);
     }
+    void readPrimitive(Storable &, const uchar *) const override { } // never primitive
     void write(const Storable &, ValueOutput &out) const override { out.writeRecord(nullptr); }
 
 private:

@@ -46,6 +46,7 @@ enum class ClassKind { Record, Vector, ArrayList, Date, Array };
 struct StreamField
 {
     char code = 0;
+    qint8 size = 0; // of a primitive field, in the stream
     QString name;
     QString typeString;
     qint64 offset = 0;
@@ -59,7 +60,8 @@ struct StreamClass
     qint64 uid = 0;
     quint8 flags = 0;
     ClassKind kind = ClassKind::Record;
-    std::vector<StreamField> fields;
+    std::vector<StreamField> fields; // the primitive ones first
+    qint64 primitiveBytes = 0; // what the primitive fields take in the stream
     const StreamClass *super = nullptr;
     const ClassForm *form = nullptr; // records
     const ClassForm *stored = nullptr; // records that are stored in their own right
@@ -1508,12 +1510,26 @@ Value ReaderCore::readNewRecord(const StreamClass &type, const Expect &expect, q
 
 void ReaderCore::readClassData(const StreamClass &level, Storable *object)
 {
-    for (const StreamField &field : level.fields) {
-        FieldContext context(*this, level, field);
-        if (field.binding && object)
-            field.binding->read(*object, *this);
+    auto field = level.fields.begin();
+    // The primitive fields come first. With all their bytes in the window,
+    // they go straight from there into the record, past one bounds check;
+    // otherwise they take the general way below, which reports a short stream.
+    if (object && level.primitiveBytes > 0) {
+        if (const uchar *bytes = input.near(pos, level.primitiveBytes)) {
+            for (; field != level.fields.end() && field->size > 0; ++field) {
+                if (field->binding)
+                    field->binding->readPrimitive(*object, bytes);
+                bytes += field->size;
+            }
+            pos += level.primitiveBytes;
+        }
+    }
+    for (; field != level.fields.end(); ++field) {
+        FieldContext context(*this, level, *field);
+        if (field->binding && object)
+            field->binding->read(*object, *this);
         else
-            skipField(field);
+            skipField(*field);
     }
     if (level.hasWriteMethod())
         CustomData(*this).finish();
@@ -1718,6 +1734,8 @@ StreamClassPtr ReaderCore::readNewClassDesc()
         field.code = char(byte());
         field.name = readUtf();
         if (isPrimitiveCode(field.code)) {
+            field.size = qint8(primitiveSize(field.code));
+            type->primitiveBytes += field.size;
             if (objectSeen)
                 error(QStringLiteral("primitive field %1 of %2 after its object fields")
                           .arg(field.name, type->name),
