@@ -52,6 +52,18 @@ StandardCourseCard::StandardCourseCard(int panelMode, QWidget *parent)
     setFixedSize(WIDTH, HEIGHT);
 }
 
+StandardCourseCard::~StandardCourseCard()
+{
+    for (std::size_t i = 0; i < 18; ++i) {
+        for (QObject *cell : { static_cast<QObject *>(Par[i]), static_cast<QObject *>(Yards[i]),
+                 static_cast<QObject *>(SI[i]), static_cast<QObject *>(Include[i]) })
+            disconnect(cell, nullptr, this, nullptr);
+    }
+    for (QObject *field : { static_cast<QObject *>(STDSSS), static_cast<QObject *>(STDCardName),
+             static_cast<QObject *>(color) })
+        disconnect(field, nullptr, this, nullptr);
+}
+
 void StandardCourseCard::setBounds(int x, int y, int, int)
 {
     setGeometry(x, y, WIDTH, HEIGHT);

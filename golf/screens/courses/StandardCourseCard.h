@@ -35,6 +35,8 @@ public:
     static constexpr int HEIGHT = 325;
 
     explicit StandardCourseCard(int mode, QWidget *parent = nullptr);
+    // Cells losing the focus while the panel goes must not reach it.
+    ~StandardCourseCard() override;
 
     void setBounds(int x, int y, int width, int height);
 
