@@ -120,7 +120,9 @@ std::unique_ptr<QWidget> cardDialog(int mode)
 
 std::unique_ptr<QWidget> printedCard()
 {
-    std::unique_ptr<GolfPrint> job = CourseCardPrintOut::getPrintOut(*firstCard());
+    // The page borrows its content from the job, which must outlive it.
+    static std::unique_ptr<GolfPrint> job;
+    job = CourseCardPrintOut::getPrintOut(*firstCard());
     return job->frame(0);
 }
 
