@@ -43,18 +43,22 @@ std::optional<ErrorMessage> PlayerDialogRules::amendPlayer(
 
 bool PlayerDialogRules::playsInCompetitions(const GolfPlayer &player, const GolfFile &file)
 {
+    // A competitor list that shares the file's own list loses the player
+    // with it.
+    const auto &own = file.getPlayerList()->getStorage();
+    const auto listsHim = [&](const GolfPlayerListPtr &competitors) {
+        return competitors && competitors->getStorage() != own && competitors->alreadyInList(player);
+    };
     for (const auto &competition : file.getCompetitionList()->items()) {
         for (const GolfCardPtr &card : competition->getCompetitionCards()) {
             if (card && card->getPlayer().get() == &player)
                 return true;
         }
-        const auto &competitors = competition->getCompPlayerList();
-        if (competitors && competitors->alreadyInList(player))
+        if (listsHim(competition->getCompPlayerList()))
             return true;
     }
     for (const auto &competition : file.getMatchPlayCompetitionList()->items()) {
-        const auto &competitors = competition->getCompetitors();
-        if (competitors && competitors->alreadyInList(player))
+        if (listsHim(competition->getCompetitors()))
             return true;
     }
     return false;
