@@ -15,7 +15,8 @@ PlayerDisplay::PlayerDisplay(
 {
     playerDetails->setBounds(0, 0);
     playerDetails->changePlayer(*player);
-    handicap->move(0, 381);
+    // Below the titled panel: at 381 it would cover the panel's foot.
+    handicap->move(0, playerDetails->height() + 10);
     setBackgroundImage(StandardApplicationSkin::DIALOGDEFAULTBACKGROUND());
     setBounds(x + 40, y + 40, 0, 0);
 }

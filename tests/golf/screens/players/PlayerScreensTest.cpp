@@ -2,13 +2,22 @@
 
 #include "WindowTestSupport.h"
 
+#include "Society.h"
+
+#include "golf/print/GolfPrint.h"
+#include "golf/print/PrintPageFrame.h"
+#include "golf/print/options/PrintKindTable.h"
 #include "golf/screens/players/PlayerAmend.h"
 #include "golf/screens/players/PlayerAmendHandicap.h"
+#include "golf/screens/players/PlayerAmendHandicapRules.h"
 #include "golf/screens/players/PlayerDelete.h"
 #include "golf/screens/players/PlayerNew.h"
+#include "golf/screens/players/PlayerPrintOut.h"
+#include "golf/screens/players/PrintPlayer.h"
 #include "golf/screens/players/StandardHandicapAmendment.h"
 #include "golf/screens/players/StandardHandicapChangesTable.h"
 #include "golf/screens/players/StandardPlayer.h"
+#include "golf/screens/players/StandardPlayerHandicap.h"
 #include "golf/ui/widgets/StandardButton.h"
 #include "golf/ui/widgets/StandardCheckBox.h"
 #include "golf/ui/widgets/StandardTable.h"
@@ -165,4 +174,30 @@ TEST(PlayerScreens, CancellingAnAmendmentLeavesTheResetsAsTheyWere)
     EXPECT_EQ(file->getHandicapResetList()->size(), 0);
     EXPECT_EQ(dialog.getHandicapAmendments()->getTable()->model()->rowCount(), 1);
     EXPECT_NE(dialog.getHandicap(), nullptr);
+}
+
+TEST(PlayerScreens, APlayerPrintsOnePlayerStatsPageOfHisDetailsAndHandicap)
+{
+    const windowtest::Installation install;
+    const auto file = shelltest::smallSociety(QStringLiteral("Print"));
+    const GolfPlayerPtr player = file->getPlayerList()->get(0);
+    PrintKindTable table;
+    PlayerPrintOut::addKinds(table);
+    const PrintObject printObject(player);
+    EXPECT_EQ(table.kindsFor(printObject), QStringList { QStringLiteral("Print Player Statistics") });
+    const PrintKindTable::Kind *kind = table.find(printObject, QStringLiteral("Print Player Statistics"));
+    ASSERT_NE(kind, nullptr);
+    EXPECT_EQ(kind->build(printObject, nullptr), nullptr);
+    const std::unique_ptr<GolfPrint> job = kind->build(printObject, file.get());
+    ASSERT_NE(job, nullptr);
+    EXPECT_EQ(job->getJobName(), QStringLiteral("Fairvale"));
+    ASSERT_EQ(job->pageCount(), 1);
+    const auto frame = job->frame(0);
+    EXPECT_EQ(frame->title(), QStringLiteral("Player Stats"));
+    auto *page = frame->findChild<PrintPlayer *>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getPlayerDetails()->getPlayerNameDisplay()->text(), player->getFullName(false));
+    const auto engine = PlayerAmendHandicapRules::engineFor(*file, player);
+    EXPECT_EQ(page->getHandicap()->getHcapCurr()->text().toFloat(),
+        engine->getFloatHandicap(page->getHandicap()->getNow()));
 }
