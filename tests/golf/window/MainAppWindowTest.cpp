@@ -239,6 +239,11 @@ TEST(MainAppWindow, CommandsStillWithoutADialog)
         MenuEntry::inetOptions,
         MenuEntry::prefferenceOptions,
         MenuEntry::jMenuHelpAbout,
+        MenuEntry::playersView,
+        MenuEntry::playerNew,
+        MenuEntry::playerAmend,
+        MenuEntry::playerDelete,
+        MenuEntry::playerHandicapAmend,
     };
     QStringList missing;
     for (const golf::Command &command : golf::CommandTable::commands()) {
