@@ -5,6 +5,9 @@
 #include "golf/model/GolfCompetition.h"
 #include "golf/model/GolfMatchPlayCompetition.h"
 #include "golf/model/GolfPlayer.h"
+#include "golf/screens/courses/CourseCardAmend.h"
+#include "golf/screens/courses/CourseCardDelete.h"
+#include "golf/screens/courses/CourseCardView.h"
 #include "golf/shell/ApplicationProperties.h"
 #include "golf/shell/CourseUpload.h"
 #include "golf/ui/dialogs/ErrorBox.h"
@@ -84,7 +87,33 @@ const std::map<QString, MainAppWindow::PopupOpener> &MainAppWindow::popupOpeners
 {
     // Each entry joins as its dialog lands; "Amend Competitors" is to open
     // the competitors selection of the list's competition.
-    static const std::map<QString, PopupOpener> openers;
+    static const std::map<QString, PopupOpener> openers {
+        { QStringLiteral("View Course Card"),
+            [](MainAppWindow &window, const TreeRecord &record, int x, int y) {
+                CourseCardView dialog(&window, QStringLiteral("View Course Card"),
+                    StandardDialog::Modality::Modal, x, y, window.getCurrentFile(),
+                    record.as<GolfCourseCard>());
+                dialog.exec();
+            } },
+        { QStringLiteral("Amend Course Card"),
+            [](MainAppWindow &window, const TreeRecord &record, int x, int y) {
+                const GolfFilePtr &file = window.getCurrentFile();
+                file->setChanged(true);
+                CourseCardAmend dialog(&window, QStringLiteral("Amend Golf Course Card"), x, y,
+                    file->getCourseList(), file->getCourseCardList(), record.as<GolfCourseCard>());
+                dialog.exec();
+                window.refreshTree();
+            } },
+        { QStringLiteral("Delete Course Card"),
+            [](MainAppWindow &window, const TreeRecord &record, int x, int y) {
+                const GolfFilePtr &file = window.getCurrentFile();
+                file->setChanged(true);
+                CourseCardDelete dialog(&window, QStringLiteral("Delete Golf Course Card"), x, y,
+                    file->getCourseList(), file->getCourseCardList(), record.as<GolfCourseCard>());
+                dialog.exec();
+                window.refreshTree();
+            } },
+    };
     return openers;
 }
 
