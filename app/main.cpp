@@ -1,7 +1,9 @@
 // The main program: the main window on the user's display.
 
 #include "app/GolfApplication.h"
+#include "golf/print/options/PrintKindTable.h"
 #include "golf/print/options/StandardPrintRequest.h"
+#include "golf/screens/cards/CardPrintOut.h"
 
 #include <QApplication>
 
@@ -11,6 +13,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Fairvale"));
     golf::GolfApplication::setNativeLook();
     golf::StandardPrintRequest::install();
+    golf::CardPrintOut::addPrintKinds(golf::PrintKindTable::program());
     golf::GolfApplication start;
     return QApplication::exec();
 }

@@ -239,6 +239,10 @@ TEST(MainAppWindow, CommandsStillWithoutADialog)
         MenuEntry::inetOptions,
         MenuEntry::prefferenceOptions,
         MenuEntry::jMenuHelpAbout,
+        MenuEntry::practiceNew,
+        MenuEntry::practiceAmend,
+        MenuEntry::practiceDelete,
+        MenuEntry::CardsView,
     };
     QStringList missing;
     for (const golf::Command &command : golf::CommandTable::commands()) {

@@ -219,7 +219,8 @@ TEST(PopupMenuRules, EntriesStillWithoutADialog)
     // The entries whose dialogs are built; the others come with the
     // competition screens, and the diary's rows with the competition and
     // card views.
-    const std::set<QString> built { "View Course Card", "Amend Course Card", "Delete Course Card" };
+    const std::set<QString> built { "View Course Card", "Amend Course Card", "Delete Course Card",
+        "Golf Card", "View Competition Card" };
     QStringList missing;
     for (const QString &entry : MainAppWindow::popupDialogNames()) {
         EXPECT_EQ(MainAppWindow::hasPopupDialog(entry), built.count(entry) == 1) << qPrintable(entry);
@@ -249,8 +250,13 @@ TEST(PopupMenuRules, ADoubleClickSelectsAPlayersCardButNotARoundCard)
     });
     ASSERT_NE(roundCard, nullptr);
     ASSERT_NE(playerCard, nullptr);
-    window.tree_mouseClicked(model->indexOf(roundCard));
+    const auto close = [](QWidget &dialog) { dialog.close(); };
+    EXPECT_EQ(
+        windowtest::answeringDialogs([&] { window.tree_mouseClicked(model->indexOf(roundCard)); }, close),
+        QStringList());
     EXPECT_EQ(tree->getSelectedNode(), nullptr);
-    window.tree_mouseClicked(model->indexOf(playerCard));
+    EXPECT_EQ(
+        windowtest::answeringDialogs([&] { window.tree_mouseClicked(model->indexOf(playerCard)); }, close),
+        QStringList { QStringLiteral("View Competition Card") });
     EXPECT_EQ(tree->getSelectedNode(), playerCard);
 }
