@@ -37,7 +37,7 @@ QVariant CardViewTable::MyTableModel::data(const QModelIndex &index, int role) c
     if (role != Qt::DisplayRole)
         return QVariant();
     const GolfCard &card = *CardList->items()[std::size_t(index.row())];
-    return QStringLiteral("  ") + CardViewTableRules::value(card, *currentFile, index.column());
+    return CardViewTableRules::value(card, *currentFile, index.column());
 }
 
 QVariant CardViewTable::MyTableModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -389,6 +389,7 @@ void StandardCard::CopyCard()
         CourseName->setText(card->getCourse()->getName());
     cardName->setText(card->getCourseCard()->getName());
     CompDate->setText(card->getDate());
+    CompDate->setCursorPosition(0);
     for (std::size_t i = 0; i < 18; ++i) {
         const StandardCardRules::HoleCells cells = StandardCardRules::hole(holes, int(i) + 1);
         Yards[i]->setText(cells.yards);
