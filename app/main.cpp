@@ -3,6 +3,7 @@
 #include "app/GolfApplication.h"
 #include "golf/print/options/PrintKindTable.h"
 #include "golf/print/options/StandardPrintRequest.h"
+#include "golf/screens/cards/CardPrintOut.h"
 #include "golf/screens/players/PlayerPrintOut.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
     golf::GolfApplication::setNativeLook();
     golf::StandardPrintRequest::install();
     golf::PlayerPrintOut::addKinds(golf::PrintKindTable::program());
+    golf::CardPrintOut::addPrintKinds(golf::PrintKindTable::program());
     golf::GolfApplication start;
     return QApplication::exec();
 }

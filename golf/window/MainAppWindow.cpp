@@ -5,6 +5,11 @@
 #include "golf/model/GolfCompetition.h"
 #include "golf/model/GolfMatchPlayCompetition.h"
 #include "golf/model/GolfPlayer.h"
+#include "golf/screens/cards/CardDisplay.h"
+#include "golf/screens/cards/CardView.h"
+#include "golf/screens/cards/PracticeCardAmend.h"
+#include "golf/screens/cards/PracticeCardDelete.h"
+#include "golf/screens/cards/PracticeCardNew.h"
 #include "golf/screens/courses/CourseCardAmend.h"
 #include "golf/screens/courses/CourseCardDelete.h"
 #include "golf/screens/courses/CourseCardView.h"
@@ -109,6 +114,27 @@ const std::map<MenuEntry, MainAppWindow::Opener> &MainAppWindow::dialogOpeners()
                     StandardDialog::Modality::Modal, x, y, window.getCurrentFile(), nullptr);
                 dialog.exec();
             } },
+        { MenuEntry::practiceNew,
+            [](MainAppWindow &window, int x, int y) {
+                PracticeCardNew dialog(&window, x, y, window.getCurrentFile());
+                dialog.exec();
+            } },
+        { MenuEntry::practiceAmend,
+            [](MainAppWindow &window, int x, int y) {
+                PracticeCardAmend dialog(&window, x, y, window.getCurrentFile());
+                dialog.exec();
+            } },
+        { MenuEntry::practiceDelete,
+            [](MainAppWindow &window, int x, int y) {
+                PracticeCardDelete dialog(&window, x, y, window.getCurrentFile());
+                dialog.exec();
+            } },
+        { MenuEntry::CardsView,
+            [](MainAppWindow &window, int x, int y) {
+                CardView dialog(&window, QStringLiteral("Find Cards"), StandardDialog::Modality::Modal, x, y,
+                    window.getCurrentFile());
+                dialog.exec();
+            } },
     };
     return openers;
 }
@@ -172,6 +198,23 @@ const std::map<QString, MainAppWindow::PopupOpener> &MainAppWindow::popupOpeners
             [](MainAppWindow &window, const TreeRecord &record, int x, int y) {
                 PlayerAmendHandicap dialog(&window, QStringLiteral("Amend Player Handicap"),
                     StandardDialog::Modality::Modal, x, y, window.getCurrentFile(), record.as<GolfPlayer>());
+                dialog.exec();
+            } },
+        { QStringLiteral("Golf Card"),
+            [](MainAppWindow &window, const TreeRecord &record, int x, int y) {
+                const GolfCardPtr card = record.as<GolfCard>();
+                if (!card || !window.getCurrentFile())
+                    return;
+                CardDisplay dialog(&window, x, y, card, window.getCurrentFile());
+                dialog.exec();
+            } },
+        { QStringLiteral("View Competition Card"),
+            [](MainAppWindow &window, const TreeRecord &record, int x, int y) {
+                const GolfCardPtr card = record.as<GolfCard>();
+                if (!card || !window.getCurrentFile())
+                    return;
+                CardDisplay dialog(&window, x, y, card, window.getCurrentFile(),
+                    QStringLiteral("View Competition Card"), QStringLiteral("StrokePlayCardView"));
                 dialog.exec();
             } },
     };

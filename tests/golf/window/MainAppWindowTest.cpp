@@ -244,6 +244,10 @@ TEST(MainAppWindow, CommandsStillWithoutADialog)
         MenuEntry::playerAmend,
         MenuEntry::playerDelete,
         MenuEntry::playerHandicapAmend,
+        MenuEntry::practiceNew,
+        MenuEntry::practiceAmend,
+        MenuEntry::practiceDelete,
+        MenuEntry::CardsView,
     };
     QStringList missing;
     for (const golf::Command &command : golf::CommandTable::commands()) {

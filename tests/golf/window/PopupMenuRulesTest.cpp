@@ -229,6 +229,8 @@ TEST(PopupMenuRules, EntriesStillWithoutADialog)
         QStringLiteral("Amend Player"),
         QStringLiteral("Delete Player"),
         QStringLiteral("Amend Player Handicap"),
+        QStringLiteral("Golf Card"),
+        QStringLiteral("View Competition Card"),
     };
     QStringList missing;
     for (const QString &entry : MainAppWindow::popupDialogNames()) {
@@ -259,8 +261,13 @@ TEST(PopupMenuRules, ADoubleClickSelectsAPlayersCardButNotARoundCard)
     });
     ASSERT_NE(roundCard, nullptr);
     ASSERT_NE(playerCard, nullptr);
-    window.tree_mouseClicked(model->indexOf(roundCard));
+    const auto close = [](QWidget &dialog) { dialog.close(); };
+    EXPECT_EQ(
+        windowtest::answeringDialogs([&] { window.tree_mouseClicked(model->indexOf(roundCard)); }, close),
+        QStringList());
     EXPECT_EQ(tree->getSelectedNode(), nullptr);
-    window.tree_mouseClicked(model->indexOf(playerCard));
+    EXPECT_EQ(
+        windowtest::answeringDialogs([&] { window.tree_mouseClicked(model->indexOf(playerCard)); }, close),
+        QStringList { QStringLiteral("View Competition Card") });
     EXPECT_EQ(tree->getSelectedNode(), playerCard);
 }

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "golf/model/GolfCardList.h"
+#include "golf/screens/cards/CardSearchRules.h"
+#include "golf/shell/GolfFile.h"
+#include "golf/ui/dialogs/StandardDialog.h"
+
+namespace golf {
+
+class CardViewTable;
+class StandardButton;
+class StandardComboBox;
+class StandardSearch;
+
+// "Find Cards": the criteria column, the table of the cards found and
+// "View Card", which opens the selected card read-only.
+class CardView : public StandardDialog
+{
+    Q_OBJECT
+public:
+    CardView(QWidget *owner, const QString &title, Modality modal, int x, int y, GolfFilePtr file);
+
+    // The criteria as the dialog's controls hold them now.
+    CardSearchRules criteria() const;
+
+    CardViewTable *getTable() const { return table; }
+    StandardButton *getFindButton() const { return find; }
+    StandardButton *getViewButton() const { return view; }
+    StandardComboBox *getPlayerBox() const { return player; }
+    StandardComboBox *getCourseBox() const { return course; }
+    StandardComboBox *getCompetitionBox() const { return competition; }
+    StandardSearch *getDate() const { return date; }
+    StandardSearch *getHoles() const { return holes; }
+    StandardSearch *getGross() const { return gross; }
+    StandardSearch *getNet() const { return net; }
+    StandardSearch *getStableford() const { return stableford; }
+
+public slots:
+    void jButton2_actionPerformed();
+    void jButton1_actionPerformed();
+    void lineSelected();
+
+private:
+    StandardComboBox *choice(
+        QWidget *column, const QString &title, const QPoint &at, const QStringList &entries);
+
+    GolfFilePtr currentFile;
+    GolfCardListPtr tempCardList;
+    StandardComboBox *player;
+    StandardSearch *date;
+    StandardSearch *holes;
+    StandardSearch *gross;
+    StandardSearch *net;
+    StandardSearch *stableford;
+    StandardComboBox *course;
+    StandardComboBox *competition;
+    CardViewTable *table;
+    StandardButton *view;
+    StandardButton *find;
+};
+
+} // namespace golf

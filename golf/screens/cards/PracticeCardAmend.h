@@ -1,0 +1,25 @@
+#pragma once
+
+#include "golf/screens/cards/PracticeCardSelection.h"
+
+namespace golf {
+
+// "Amend Practice Card": the chosen practice card takes the values edited on
+// the panel, and every card of its player is given his handicap again.
+class PracticeCardAmend : public PracticeCardSelection
+{
+    Q_OBJECT
+public:
+    PracticeCardAmend(QWidget *owner, int x, int y, GolfFilePtr file);
+
+    StandardButton *getAmendButton() const { return commitButton; }
+
+public slots:
+    void amendButton_actionPerformed();
+
+protected:
+    void commit() override { amendButton_actionPerformed(); }
+    void cardChosen(const GolfCardPtr &chosen) override;
+};
+
+} // namespace golf

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "golf/screens/cards/PracticeCardSelection.h"
+
+namespace golf {
+
+// "Delete Practice Card": the chosen practice card leaves the file's card
+// list, without a question, and the player's other cards are given his
+// handicap again.
+class PracticeCardDelete : public PracticeCardSelection
+{
+    Q_OBJECT
+public:
+    PracticeCardDelete(QWidget *owner, int x, int y, GolfFilePtr file);
+
+    StandardButton *getDeleteButton() const { return commitButton; }
+
+public slots:
+    void deleteButton_actionPerformed();
+
+protected:
+    void commit() override { deleteButton_actionPerformed(); }
+};
+
+} // namespace golf

@@ -1,0 +1,167 @@
+#pragma once
+
+#include "golf/model/GolfCard.h"
+#include "golf/model/GolfCompetition.h"
+#include "golf/model/GolfCompetitionList.h"
+#include "golf/model/GolfHandicapList.h"
+#include "golf/model/GolfPlayerList.h"
+#include "golf/screens/cards/StandardCardRules.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+class QLabel;
+
+namespace golf {
+
+class CardFocusTraversalPolicy;
+class StandardCardLegend;
+class StandardCardNumberTextfield;
+class StandardCardTitleTextfield;
+class StandardCheckBox;
+class StandardComboBox;
+class StandardCourseCardListBox;
+class StandardCourseListBox;
+class StandardLabel;
+class StandardPicture;
+class StandardSmallButton;
+class StandardTextField;
+
+// The one score-card panel: a paper score card of one card, on its own copy
+// `card`, in one of the modes ADD, AMEND, DELETE or VIEW. Every setter ends
+// with CopyCard, which shows the copy again and formats the panel.
+class StandardCard : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int ADD = StandardCardRules::ADD;
+    static constexpr int AMEND = StandardCardRules::AMEND;
+    static constexpr int DELETE = StandardCardRules::DELETE;
+    static constexpr int VIEW = StandardCardRules::VIEW;
+    static constexpr int PRACTICE = StandardCardRules::PRACTICE;
+    static constexpr int COMPETITION = StandardCardRules::COMPETITION;
+    static constexpr int TEMPLATE = StandardCardRules::TEMPLATE;
+    static constexpr int WIDTH = 540;
+    static constexpr int HEIGHT = 457;
+
+    StandardCard(QWidget *frame, int mode, GolfCompetitionListPtr competitionList, int cardType,
+        QWidget *parent = nullptr);
+    ~StandardCard() override;
+
+    void setCard(const GolfCard &card, GolfCompetitionPtr competition);
+    void setPlayer(
+        const GolfPlayerPtr &player, const GolfCardList &cardList, const GolfHandicapResetList &resets);
+    void setHandicapList(
+        const GolfPlayerPtr &player, const GolfCardList &cardList, const GolfHandicapResetList &resets);
+    void setCourse(const GolfCourse &course);
+    void setCourseCard(const GolfCourseCard &courseCard);
+    void setHandicap(int n);
+    void setTemplate(bool b);
+    void setYards(StandardCardNumberTextfield *cell, int hole);
+    // The hole's stroke index.
+    void setSSS(StandardCardNumberTextfield *cell, int hole);
+    void setPar(StandardCardNumberTextfield *cell, int hole);
+    void setScore(StandardCardNumberTextfield *cell, int hole);
+    // Keeps the position; the size is always 540 x 457.
+    void setBounds(const QRect &r);
+    void CopyCard();
+    void formatCard();
+
+    // The player box's players (the panel's own box of the file's players).
+    void setPlayerEntries(GolfPlayerListPtr players);
+    GolfPlayerPtr getSelectedPlayer() const;
+
+    // The player's history, none until a player is set.
+    GolfHandicapList *getHandicapList() const { return HandicapList.get(); }
+    int getMode() const { return mode; }
+    int getCardType() const { return cardType; }
+    bool isTemplate() const { return template_; }
+
+    // The panel's own copy, read by the dialogs on commit.
+    GolfCardPtr card;
+    GolfCompetitionPtr competition;
+    int cardType = PRACTICE;
+
+    StandardComboBox *playerNameListBox;
+    StandardCourseListBox *courseNameListBox;
+    StandardCourseCardListBox *cardNameListBox;
+
+    // The cells, index 0 = hole 1.
+    std::array<StandardCardNumberTextfield *, 18> Yards {};
+    std::array<StandardCardNumberTextfield *, 18> SI {};
+    std::array<StandardCardNumberTextfield *, 18> Par {};
+    std::array<StandardCardNumberTextfield *, 18> Score {};
+    std::array<StandardCardNumberTextfield *, 18> NetScore {};
+    std::array<StandardCardNumberTextfield *, 18> StablefordScore {};
+    std::array<StandardCardTitleTextfield *, 18> HoleNo {};
+    std::array<QWidget *, 18> incBox {};
+    std::array<StandardCheckBox *, 18> Include {};
+
+    QLabel *competitionLab;
+    StandardTextField *PlayerName;
+    StandardTextField *CompDate;
+    StandardTextField *CourseSSS;
+    StandardTextField *CourseName;
+    StandardTextField *cardName;
+    StandardTextField *Shots;
+    StandardTextField *CardHandicap;
+    StandardCheckBox *useForHandicap;
+    StandardSmallButton *DateChange;
+    StandardPicture *playerPhotoPanel;
+    QLabel *sponsorByLab;
+    QLabel *sponsorWebsiteLab;
+    QLabel *sponsorEmailLab;
+    QLabel *sponsorTelephoneLab;
+
+    // The sums, in the Part's names.
+    StandardCardTitleTextfield *STDOutPar, *STDOutPar2, *STDInPar, *STDPar;
+    StandardCardTitleTextfield *STDOutYards, *STDOutYards2, *STDInYards, *STDYards;
+    StandardCardTitleTextfield *STDOutScr, *STDOutScr2, *STDInScr, *STDScr;
+    StandardCardTitleTextfield *STDOutNet, *STDOutNet2, *STDInNet, *STDNetScr;
+    StandardCardTitleTextfield *STDOutStb, *STDOutStb2, *STDInStb, *STDStb;
+    StandardCardTitleTextfield *STDHandicap;
+
+public slots:
+    void useForHandicap_itemStateChanged(bool on);
+    void DateChange_actionPerformed();
+    void CourseSSS_focusLost();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void jbInit();
+    void buildHoleBlock(QWidget *block, int firstHole);
+    StandardCardTitleTextfield *title(QWidget *block, const QString &text, const QRect &r);
+    void showSponsor();
+    void showPhoto();
+    void showTeeColours();
+    void setRowVisible(const std::array<StandardCardNumberTextfield *, 18> &cells,
+        const std::vector<QWidget *> &others, bool visible);
+
+    QWidget *frame;
+    int mode;
+    GolfCompetitionListPtr CompetitionList;
+    std::unique_ptr<GolfHandicapList> HandicapList;
+    GolfPlayerListPtr players;
+    bool initialising = true;
+    bool template_ = false;
+    bool sssReadOnly = false;
+
+    StandardCardLegend *legend;
+    QWidget *CardDet1;
+    QWidget *front9;
+    QWidget *back9;
+    StandardLabel *Player, *Date, *SSS, *CourseLab, *cardLab, *HcapLab, *ShotsRecd;
+    // Headings of the two blocks, and the row labels.
+    std::vector<StandardCardTitleTextfield *> incHeadings, yardsHeadings, scoreHeadings, nettHeadings,
+        stablefordHeadings;
+    StandardCardTitleTextfield *HcapLab2;
+    StandardCardTitleTextfield *NetScrLab;
+    CardFocusTraversalPolicy *focusPolicy;
+};
+
+} // namespace golf

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+namespace golf {
+
+class GolfCardHoles;
+
+// What the score-card panel shows, lets the user type and greys, for its
+// mode, card type and competition, and what each hole's cells read. The panel
+// only applies it.
+class StandardCardRules
+{
+public:
+    // Panel modes.
+    enum Mode : qint32 { ADD = 0, AMEND = 1, DELETE = 2, VIEW = 3 };
+    // Card types.
+    enum CardType : qint32 { PRACTICE = 0, COMPETITION = 1, TEMPLATE = 2 };
+    // Marker types of the number cells.
+    enum Marker : qint32 { NONE = 0, EAGLE = 1, BIRDIE = 2, PAR = 3, BOGEY = 4, DBOGEY = 5, OTHER = 6 };
+    // Competition types that change the card.
+    static constexpr int STROKE_PLAY = 0;
+    static constexpr int STABLEFORD = 1;
+
+    // Whether the player, course or course card is shown as its choice box
+    // or as its read-only text.
+    enum class Shown { Text, ChoiceBox };
+
+    // What the panel knows when it formats itself.
+    struct Situation
+    {
+        int mode = ADD;
+        int cardType = PRACTICE;
+        bool isTemplate = false;
+        // The competition's type; none for no competition.
+        std::optional<int> competitionType;
+        // The card's CompetitionRef is "".
+        bool practiceRef = true;
+    };
+
+    struct Format
+    {
+        // The title line reads "Practice Card".
+        bool practiceTitle = false;
+        bool useForHandicapVisible = true;
+        // None: the box keeps the state it has.
+        std::optional<bool> useForHandicapEnabled;
+        bool scoreRowVisible = true;
+        bool stablefordRowVisible = true;
+        bool nettRowVisible = true;
+        bool handicapGroupVisible = true;
+        bool playerGroupVisible = true;
+        bool dateChangeVisible = true;
+        bool parEditable = true;
+        bool yardsEditable = true;
+        bool siEditable = true;
+        bool scoreEditable = true;
+        // The SSS becomes read-only and stays so.
+        bool sssReadOnly = false;
+        bool scoreGreyed = false;
+        bool stablefordGreyed = false;
+        bool nettGreyed = false;
+        bool incVisible = true;
+        // None: the widgets keep what they show.
+        std::optional<Shown> player;
+        std::optional<Shown> course;
+    };
+
+    // The rule table, applied in order, later rows overriding earlier ones.
+    static Format format(const Situation &situation);
+
+    // The cells of hole h (1..18) as the panel shows them.
+    struct HoleCells
+    {
+        QString yards;
+        QString si;
+        QString par;
+        QString score;
+        QString nett;
+        QString stableford;
+        // The six value cells show.
+        bool enabled = true;
+        // The hole's "Inc" box may show.
+        bool included = true;
+        bool incTicked = true;
+        Marker scoreMarker = PAR;
+        Marker nettMarker = PAR;
+    };
+    static HoleCells hole(const GolfCardHoles &holes, int h);
+
+    // The sums of the card; the "Out" sums show twice.
+    struct Sums
+    {
+        int outPar, inPar, par;
+        int outYards, inYards, yards;
+        int outScore, inScore, score;
+        int outNet, inNet, net;
+        int outStableford, inStableford, stableford;
+        int shots;
+        int handicap;
+    };
+    static Sums sums(const GolfCardHoles &holes);
+
+    // The marker of a score against par; a hole without a score is PAR.
+    static Marker marker(int par, int score);
+
+    // The title line of a competition card.
+    static QString competitionTitle(const QString &competitionName, int round);
+
+    // A cell's text as a decimal whole number: trimmed, an optional sign,
+    // digits only; none for anything else.
+    static std::optional<int> wholeNumber(const QString &text);
+};
+
+} // namespace golf

@@ -1,0 +1,191 @@
+#include "golf/screens/cards/StandardCard.h"
+#include "CardsTestSupport.h"
+#include "golf/screens/cards/CardDisplay.h"
+#include "golf/screens/cards/PracticeCardAmend.h"
+#include "golf/screens/cards/PracticeCardDelete.h"
+#include "golf/screens/cards/PracticeCardNew.h"
+#include "golf/screens/cards/StandardCardListBox.h"
+#include "golf/screens/courses/StandardCardNumberTextfield.h"
+#include "golf/screens/courses/StandardCardTitleTextfield.h"
+#include "golf/screens/courses/StandardCourseListBox.h"
+#include "golf/ui/widgets/StandardButton.h"
+#include "golf/ui/widgets/StandardCheckBox.h"
+#include "golf/ui/widgets/StandardComboBox.h"
+#include "golf/ui/widgets/StandardTextField.h"
+
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace golf;
+
+namespace {
+
+void type(StandardCard &panel, StandardCardNumberTextfield *cell, int hole, const QString &text)
+{
+    cell->selectAll();
+    QTest::keyClicks(cell, text);
+    panel.setScore(cell, hole);
+}
+
+// Every cell and sum the panel shows, against the records' own values.
+void expectPanelShowsTheRecords(const StandardCard &panel)
+{
+    const GolfCardHoles &holes = *panel.card->getHoles();
+    for (int h = 1; h <= 18; ++h) {
+        SCOPED_TRACE(h);
+        const std::size_t i = std::size_t(h - 1);
+        EXPECT_EQ(panel.Score[i]->text().toInt(), holes.getHoleScore(h));
+        EXPECT_EQ(
+            panel.NetScore[i]->text().toInt(), holes.getHoleScore(h) == 0 ? 0 : holes.getHoleNetScore(h));
+        EXPECT_EQ(panel.StablefordScore[i]->text().toInt(), holes.getHoleStableford(h));
+        EXPECT_EQ(panel.Score[i]->isHidden(), !holes.getHoleEnabled(h));
+    }
+    EXPECT_EQ(panel.STDScr->text().toInt(), holes.getScore());
+    EXPECT_EQ(panel.STDOutScr->text().toInt(), holes.getOutScore());
+    EXPECT_EQ(panel.STDInScr->text().toInt(), holes.getInScore());
+    EXPECT_EQ(panel.STDNetScr->text().toInt(), holes.getNetScore());
+    EXPECT_EQ(panel.STDOutNet->text().toInt(), holes.getOutNetScore());
+    EXPECT_EQ(panel.STDInNet->text().toInt(), holes.getInNetScore());
+    EXPECT_EQ(panel.STDStb->text().toInt(), holes.getStableford());
+    EXPECT_EQ(panel.STDOutStb->text().toInt(), holes.getStablefordOut());
+    EXPECT_EQ(panel.STDInStb->text().toInt(), holes.getStablefordIn());
+    EXPECT_EQ(panel.Shots->text().toInt(), holes.getShotsReceived());
+    EXPECT_EQ(panel.STDHandicap->text().toInt(), holes.getHandicap());
+    EXPECT_EQ(panel.STDPar->text().toInt(), holes.getPar());
+    EXPECT_EQ(panel.STDYards->text().toInt(), holes.getYards());
+}
+
+} // namespace
+
+TEST(StandardCard, ScoringThroughThePanelShowsTheRecordsOwnFigures)
+{
+    const std::unique_ptr<GolfFile> file = cardstest::jdkSociety();
+    ASSERT_TRUE(file);
+    const GolfCourseCardPtr tees = file->getCourseCardList()->items().front();
+    const struct
+    {
+        const char *name;
+        int handicap;
+        float allowance;
+        std::vector<int> excluded;
+        bool nineHoles;
+        int over;
+    } cases[] = {
+        { "scratch, level par", 0, 1.0f, {}, false, 0 },
+        { "handicap 18, bogey golf", 18, 1.0f, {}, false, 1 },
+        { "handicap 24 at seven eighths", 24, 0.875f, {}, false, 2 },
+        { "handicap 10, holes 3 and 12 switched off", 10, 1.0f, { 3, 12 }, false, 1 },
+        { "nine holes off handicap 14", 14, 1.0f, {}, true, 1 },
+        { "plus two under par", -2, 1.0f, {}, false, -1 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        StandardCard panel(nullptr, StandardCard::ADD, file->getCompetitionList(), StandardCard::PRACTICE);
+        panel.setCourseCard(*tees);
+        panel.card->getHoles()->setMultiplier(c.allowance);
+        panel.setHandicap(c.handicap);
+        for (int hole : c.excluded)
+            panel.Include[std::size_t(hole - 1)]->click();
+        if (c.nineHoles) {
+            for (int hole = 10; hole <= 18; ++hole)
+                panel.Include[std::size_t(hole - 1)]->setChecked(false);
+        }
+        for (int h = 1; h <= 18; ++h)
+            type(panel, panel.Score[std::size_t(h - 1)], h,
+                QString::number(panel.card->getHoles()->getHolePar(h) + c.over));
+        for (int hole : c.excluded)
+            EXPECT_FALSE(panel.card->getHoles()->getHoleEnabled(hole));
+        EXPECT_EQ(panel.card->getHoles()->getEnabledHoles(), c.nineHoles ? 9 : 18 - int(c.excluded.size()));
+        expectPanelShowsTheRecords(panel);
+        // A refused entry puts the stored value back.
+        type(panel, panel.Score[0], 1, QStringLiteral("120"));
+        EXPECT_EQ(panel.Score[0]->text(), QString::number(panel.card->getHoles()->getHolePar(1) + c.over));
+    }
+}
+
+TEST(StandardCard, AStablefordCompetitionCardShowsItsOwnRecords)
+{
+    const std::unique_ptr<GolfFile> file = cardstest::jdkSociety();
+    ASSERT_TRUE(file);
+    for (const auto &competition : file->getCompetitionList()->items()) {
+        for (const GolfCardPtr &card : competition->getCompCardsList()->items()) {
+            std::unique_ptr<StandardCard> panel(CardDisplay::viewPanel(nullptr, *card, *file, nullptr));
+            expectPanelShowsTheRecords(*panel);
+            EXPECT_FALSE(panel->Score[0]->isEditable());
+            EXPECT_EQ(panel->STDStb->isHidden(), competition->getType() == GolfCompetition::STROKE_PLAY);
+            EXPECT_EQ(panel->competitionLab->text(),
+                QStringLiteral("%1 - Round %2").arg(competition->getName()).arg(card->getRound()));
+        }
+    }
+}
+
+TEST(PracticeCardDialogs, ACardEnteredThroughTheWidgetsRecomputesThePlayersHandicaps)
+{
+    const std::unique_ptr<GolfFile> loaded = cardstest::jdkSociety();
+    ASSERT_TRUE(loaded);
+    const GolfFilePtr file(loaded.get(), [](GolfFile *) {});
+    const GolfPlayerPtr player = file->getPlayerList()->items()[1];
+    const std::size_t count = file->getCardList()->items().size();
+    std::vector<int> before;
+    for (const GolfCardPtr &card : file->getCardList()->items()) {
+        if (card->getPlayer() == player)
+            before.push_back(card->getHandicap());
+    }
+
+    PracticeCardNew add(nullptr, 0, 0, file);
+    StandardCard &panel = *add.getCardPanel();
+    EXPECT_EQ(panel.competitionLab->text(), QStringLiteral("Practice Card"));
+    EXPECT_TRUE(panel.playerNameListBox->isVisibleTo(&panel));
+    panel.playerNameListBox->setCurrentIndex(1);
+    ASSERT_EQ(panel.card->getPlayer(), player);
+    panel.courseNameListBox->setCurrentIndex(0);
+    ASSERT_FALSE(panel.card->getCourseCard()->getName().isEmpty());
+    // The day before the player's first card, far over par.
+    panel.card->setDateTime(file->getCardList()->items().front()->getDateTime() - 86400000);
+    for (int h = 1; h <= 18; ++h)
+        type(panel, panel.Score[std::size_t(h - 1)], h,
+            QString::number(panel.card->getHoles()->getHolePar(h) + 4));
+    if (!panel.useForHandicap->isChecked())
+        panel.useForHandicap->click();
+    ASSERT_TRUE(panel.card->getHandicapFrom());
+    QTest::mouseClick(add.getAddButton(), Qt::LeftButton);
+    EXPECT_EQ(add.result(), QDialog::Accepted);
+    ASSERT_EQ(file->getCardList()->items().size(), count + 1);
+    EXPECT_EQ(cardstest::cardWithoutEngineHandicap(*file, player), QString());
+    std::vector<int> after;
+    GolfCardPtr added;
+    for (const GolfCardPtr &card : file->getCardList()->items()) {
+        if (card->getPlayer() != player)
+            continue;
+        if (!added)
+            added = card;
+        else
+            after.push_back(card->getHandicap());
+    }
+    EXPECT_NE(after, before);
+
+    PracticeCardAmend amend(nullptr, 0, 0, file);
+    amend.getPlayerSelection()->setCurrentIndex(
+        amend.getPlayerSelection()->findText(player->getFullName(true)));
+    amend.getCardSelection()->setCurrentIndex(0);
+    ASSERT_EQ(amend.getCardSelection()->getSelectedCard(), added);
+    StandardCard &amended = *amend.getCardPanel();
+    for (int h = 1; h <= 18; ++h)
+        type(amended, amended.Score[std::size_t(h - 1)], h,
+            QString::number(amended.card->getHoles()->getHolePar(h) - 1));
+    QTest::mouseClick(amend.getAmendButton(), Qt::LeftButton);
+    EXPECT_EQ(amend.result(), QDialog::Accepted);
+    EXPECT_EQ(added->getHoles()->getHoleScore(1), added->getHoles()->getHolePar(1) - 1);
+    EXPECT_EQ(cardstest::cardWithoutEngineHandicap(*file, player), QString());
+
+    PracticeCardDelete remove(nullptr, 0, 0, file);
+    remove.getPlayerSelection()->setCurrentIndex(
+        remove.getPlayerSelection()->findText(player->getFullName(true)));
+    remove.getCardSelection()->setCurrentIndex(0);
+    EXPECT_FALSE(remove.getCardPanel()->Score[0]->isEditable());
+    QTest::mouseClick(remove.getDeleteButton(), Qt::LeftButton);
+    EXPECT_EQ(file->getCardList()->items().size(), count);
+    EXPECT_EQ(cardstest::cardWithoutEngineHandicap(*file, player), QString());
+}
