@@ -2,6 +2,7 @@
 
 #include "app/GolfApplication.h"
 #include "golf/print/options/StandardPrintRequest.h"
+#include "golf/screens/courses/BlankCardPages.h"
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Fairvale"));
     golf::GolfApplication::setNativeLook();
     golf::StandardPrintRequest::install();
+    golf::BlankCardPages::install();
     golf::GolfApplication start;
     return QApplication::exec();
 }
