@@ -5,6 +5,10 @@
 #include "golf/model/GolfCompetition.h"
 #include "golf/model/GolfMatchPlayCompetition.h"
 #include "golf/model/GolfPlayer.h"
+#include "golf/screens/courses/CourseAmend.h"
+#include "golf/screens/courses/CourseDelete.h"
+#include "golf/screens/courses/CourseNew.h"
+#include "golf/screens/courses/CourseView.h"
 #include "golf/shell/ApplicationProperties.h"
 #include "golf/shell/CourseUpload.h"
 #include "golf/ui/dialogs/ErrorBox.h"
@@ -71,6 +75,24 @@ const std::map<MenuEntry, MainAppWindow::Opener> &MainAppWindow::dialogOpeners()
                 About dialog(&window, x, y, *window.appPropertiesLocal->getMainAppProps());
                 dialog.exec();
             } },
+        { MenuEntry::jMenuItem8,
+            [](MainAppWindow &window, int x, int y) {
+                CourseNew dialog(
+                    &window, CommandTable::find(MenuEntry::jMenuItem8)->title, x, y, window.getCurrentFile());
+                dialog.exec();
+            } },
+        { MenuEntry::jMenuItem44,
+            [](MainAppWindow &window, int x, int y) {
+                CourseAmend dialog(&window, CommandTable::find(MenuEntry::jMenuItem44)->title, x, y, nullptr,
+                    window.getCurrentFile());
+                dialog.exec();
+            } },
+        { MenuEntry::jMenuItem45,
+            [](MainAppWindow &window, int x, int y) {
+                CourseDelete dialog(&window, CommandTable::find(MenuEntry::jMenuItem45)->title, x, y,
+                    window.getCurrentFile(), nullptr);
+                dialog.exec();
+            } },
     };
     return openers;
 }
@@ -84,7 +106,31 @@ const std::map<QString, MainAppWindow::PopupOpener> &MainAppWindow::popupOpeners
 {
     // Each entry joins as its dialog lands; "Amend Competitors" is to open
     // the competitors selection of the list's competition.
-    static const std::map<QString, PopupOpener> openers;
+    static const std::map<QString, PopupOpener> openers {
+        { QStringLiteral("New Course"),
+            [](MainAppWindow &window, const TreeRecord &, int x, int y) {
+                CourseNew dialog(&window, QStringLiteral("New Course"), x, y, window.getCurrentFile());
+                dialog.exec();
+            } },
+        { QStringLiteral("View Course"),
+            [](MainAppWindow &window, const TreeRecord &record, int x, int y) {
+                CourseView dialog(&window, QStringLiteral("View Course"), x, y, window.getCurrentFile(),
+                    record.as<GolfCourse>());
+                dialog.exec();
+            } },
+        { QStringLiteral("Amend Course"),
+            [](MainAppWindow &window, const TreeRecord &record, int x, int y) {
+                CourseAmend dialog(&window, QStringLiteral("Amend Course"), x, y, record.as<GolfCourse>(),
+                    window.getCurrentFile());
+                dialog.exec();
+            } },
+        { QStringLiteral("Delete Course"),
+            [](MainAppWindow &window, const TreeRecord &record, int x, int y) {
+                CourseDelete dialog(&window, QStringLiteral("Delete Course"), x, y, window.getCurrentFile(),
+                    record.as<GolfCourse>());
+                dialog.exec();
+            } },
+    };
     return openers;
 }
 

@@ -239,6 +239,9 @@ TEST(MainAppWindow, CommandsStillWithoutADialog)
         MenuEntry::inetOptions,
         MenuEntry::prefferenceOptions,
         MenuEntry::jMenuHelpAbout,
+        MenuEntry::jMenuItem8,
+        MenuEntry::jMenuItem44,
+        MenuEntry::jMenuItem45,
     };
     QStringList missing;
     for (const golf::Command &command : golf::CommandTable::commands()) {

@@ -219,7 +219,12 @@ TEST(PopupMenuRules, EntriesStillWithoutADialog)
     // The entries whose dialogs are built; the others come with the
     // competition screens, and the diary's rows with the competition and
     // card views.
-    const std::set<QString> built {};
+    const std::set<QString> built {
+        QStringLiteral("New Course"),
+        QStringLiteral("View Course"),
+        QStringLiteral("Amend Course"),
+        QStringLiteral("Delete Course"),
+    };
     QStringList missing;
     for (const QString &entry : MainAppWindow::popupDialogNames()) {
         EXPECT_EQ(MainAppWindow::hasPopupDialog(entry), built.count(entry) == 1) << qPrintable(entry);
