@@ -9,6 +9,9 @@
 #include "golf/screens/courses/CourseDelete.h"
 #include "golf/screens/courses/CourseNew.h"
 #include "golf/screens/courses/CourseView.h"
+#include "golf/screens/courses/CourseCardAmend.h"
+#include "golf/screens/courses/CourseCardDelete.h"
+#include "golf/screens/courses/CourseCardView.h"
 #include "golf/shell/ApplicationProperties.h"
 #include "golf/shell/CourseUpload.h"
 #include "golf/ui/dialogs/ErrorBox.h"
@@ -129,6 +132,31 @@ const std::map<QString, MainAppWindow::PopupOpener> &MainAppWindow::popupOpeners
                 CourseDelete dialog(&window, QStringLiteral("Delete Course"), x, y, window.getCurrentFile(),
                     record.as<GolfCourse>());
                 dialog.exec();
+            } },
+        { QStringLiteral("View Course Card"),
+            [](MainAppWindow &window, const TreeRecord &record, int x, int y) {
+                CourseCardView dialog(&window, QStringLiteral("View Course Card"),
+                    StandardDialog::Modality::Modal, x, y, window.getCurrentFile(),
+                    record.as<GolfCourseCard>());
+                dialog.exec();
+            } },
+        { QStringLiteral("Amend Course Card"),
+            [](MainAppWindow &window, const TreeRecord &record, int x, int y) {
+                const GolfFilePtr &file = window.getCurrentFile();
+                file->setChanged(true);
+                CourseCardAmend dialog(&window, QStringLiteral("Amend Golf Course Card"), x, y,
+                    file->getCourseList(), file->getCourseCardList(), record.as<GolfCourseCard>());
+                dialog.exec();
+                window.refreshTree();
+            } },
+        { QStringLiteral("Delete Course Card"),
+            [](MainAppWindow &window, const TreeRecord &record, int x, int y) {
+                const GolfFilePtr &file = window.getCurrentFile();
+                file->setChanged(true);
+                CourseCardDelete dialog(&window, QStringLiteral("Delete Golf Course Card"), x, y,
+                    file->getCourseList(), file->getCourseCardList(), record.as<GolfCourseCard>());
+                dialog.exec();
+                window.refreshTree();
             } },
     };
     return openers;

@@ -3,6 +3,7 @@
 #include "golf/model/GolfCourseCardList.h"
 #include "golf/model/GolfCourseList.h"
 #include "golf/screens/courses/StandardCourse.h"
+#include "golf/screens/courses/StandardCourseCards.h"
 #include "golf/screens/courses/StandardCourseFacilities.h"
 
 namespace golf {
@@ -11,7 +12,7 @@ CourseDelete::CourseDelete(
     QWidget *frame, const QString &title, int x, int y, GolfFilePtr file, GolfCoursePtr course)
     : CourseDialog(frame, x, y, std::move(file), std::move(course),
         { title, QStringLiteral("CourseDelete"), StandardCourse::DELETE, StandardCourseFacilities::DELETE,
-            QStringLiteral("Delete"), true, false })
+            StandardCourseCards::DELETE, QStringLiteral("Delete"), true, false })
 {
 }
 

@@ -3,6 +3,7 @@
 #include "golf/model/GolfCourseCardList.h"
 #include "golf/model/GolfCourseList.h"
 #include "golf/screens/courses/StandardCourse.h"
+#include "golf/screens/courses/StandardCourseCards.h"
 #include "golf/screens/courses/StandardCourseFacilities.h"
 #include "golf/screens/courses/StandardCourseListBox.h"
 #include "golf/screens/courses/StandardCourseListBoxPanel.h"
@@ -22,6 +23,7 @@ CourseDialog::CourseDialog(
     , tabs(new StandardTabbedPane(this))
     , details(new StandardCourse(form.detailsMode))
     , facilities(new StandardCourseFacilities(form.facilitiesMode))
+    , cardsMode(form.cardsMode)
 {
     const bool choosing = form.withChoice && !course;
     const int top = form.withChoice ? 50 : 0;
@@ -34,6 +36,7 @@ CourseDialog::CourseDialog(
     tabs->setGeometry(0, top, form.actionText.isEmpty() ? 425 : 420, 330);
     tabs->addTab(QStringLiteral("Course Details"), details);
     tabs->addTab(QStringLiteral("Facilities"), facilities);
+    showCards(course);
     if (!form.actionText.isEmpty()) {
         action = new StandardButton(form.actionText, this);
         action->setBounds(192, top + 345, 70, StandardButton::HEIGHT);
@@ -63,6 +66,30 @@ void CourseDialog::showCourse(const GolfCourse &shown)
     facilities->changeCourse(shown);
 }
 
+void CourseDialog::showCards(const GolfCoursePtr &shown)
+{
+    GolfCourseCardList copies;
+    if (shown && file) {
+        const GolfCourseCardList own(*file->getCourseCardList(), *shown);
+        for (const GolfCourseCardPtr &card : own.items())
+            copies.add(card->clone());
+    }
+    auto *fresh
+        = new StandardCourseCards(cardsMode, copies, frame, file, this, shown ? shown : details->getCourse());
+    if (cards) {
+        tabs->removeTab(2);
+        cards->deleteLater();
+    }
+    cards = fresh;
+    tabs->addTab(QStringLiteral("Score Cards"), cards);
+}
+
+std::vector<GolfCourseCardPtr> CourseDialog::tabCards() const
+{
+    cards->applyDefaults();
+    return cards->getCards()->items();
+}
+
 void CourseDialog::Cancel_actionPerformed()
 {
     reject();
@@ -77,6 +104,7 @@ void CourseDialog::CourseName_actionPerformed(const QString &command)
         return;
     course = chosen;
     showCourse(*course);
+    showCards(course);
     tabs->setCurrentIndex(0);
 }
 

@@ -1,7 +1,9 @@
 #include "golf/screens/courses/CourseNew.h"
 
+#include "golf/model/GolfCourseCardList.h"
 #include "golf/model/GolfCourseList.h"
 #include "golf/screens/courses/StandardCourse.h"
+#include "golf/screens/courses/StandardCourseCards.h"
 #include "golf/screens/courses/StandardCourseFacilities.h"
 
 namespace golf {
@@ -9,7 +11,7 @@ namespace golf {
 CourseNew::CourseNew(QWidget *frame, const QString &title, int x, int y, GolfFilePtr file)
     : CourseDialog(frame, x, y, std::move(file), nullptr,
         { title, QStringLiteral("CourseCreate"), StandardCourse::ADD, StandardCourseFacilities::ADD,
-            QStringLiteral("OK"), false, false })
+            StandardCourseCards::ADD, QStringLiteral("OK"), false, false })
 {
 }
 
@@ -22,6 +24,10 @@ void CourseNew::action_actionPerformed()
     if (!file || !added->addCourse(*file->getCourseList()))
         return refuse(added->getError());
     course = added;
+    for (const GolfCourseCardPtr &card : tabCards()) {
+        card->setCourse(added);
+        file->getCourseCardList()->add(card);
+    }
     accept();
 }
 

@@ -1,6 +1,7 @@
 #include "golf/screens/courses/CourseView.h"
 
 #include "golf/screens/courses/StandardCourse.h"
+#include "golf/screens/courses/StandardCourseCards.h"
 #include "golf/screens/courses/StandardCourseFacilities.h"
 
 namespace golf {
@@ -9,7 +10,7 @@ CourseView::CourseView(
     QWidget *frame, const QString &title, int x, int y, GolfFilePtr file, GolfCoursePtr course)
     : CourseDialog(frame, x, y, std::move(file), std::move(course),
         { title, QStringLiteral("CourseView"), StandardCourse::VIEW, StandardCourseFacilities::DELETE,
-            QString(), false, true })
+            StandardCourseCards::VIEW, QString(), false, true })
 {
 }
 

@@ -224,6 +224,9 @@ TEST(PopupMenuRules, EntriesStillWithoutADialog)
         QStringLiteral("View Course"),
         QStringLiteral("Amend Course"),
         QStringLiteral("Delete Course"),
+        QStringLiteral("View Course Card"),
+        QStringLiteral("Amend Course Card"),
+        QStringLiteral("Delete Course Card"),
     };
     QStringList missing;
     for (const QString &entry : MainAppWindow::popupDialogNames()) {

@@ -8,6 +8,7 @@
 #include "golf/screens/courses/CourseNew.h"
 #include "golf/screens/courses/CourseView.h"
 #include "golf/screens/courses/StandardCourse.h"
+#include "golf/screens/courses/StandardCourseCards.h"
 #include "golf/screens/courses/StandardCourseFacilities.h"
 #include "golf/screens/courses/StandardCourseListBox.h"
 #include "golf/screens/courses/StandardCourseListBoxPanel.h"
@@ -124,6 +125,25 @@ TEST(CourseAmend, ChosenFromTheBoxItRefusesAnotherCoursesNameAndKeepsItsOwn)
     EXPECT_TRUE(clickAnswering(dialog.getActionButton()).isEmpty());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(ashby->getCourseAddress()->getEmail(), QStringLiteral("club@ashby.example"));
+    ASSERT_EQ(file->getCourseCardList()->size(), 4);
+    EXPECT_EQ(GolfCourseCardList(*file->getCourseCardList(), *ashby).size(), 2);
+}
+
+TEST(CourseAmend, TheScoreCardsTabShowsTheCoursesCardsAndKeepsThemOnARename)
+{
+    const GolfFilePtr file = society();
+    const GolfCoursePtr brook = file->getCourseList()->getCourse(QStringLiteral("Brook"));
+    CourseAmend dialog(nullptr, QStringLiteral("Amend Course"), 0, 0, brook, file);
+    dialog.show();
+    ASSERT_NE(dialog.getCards(), nullptr);
+    EXPECT_EQ(dialog.getCards()->rowCount(), 2);
+    type(dialog.getDetails()->getCourseNameField(), QStringLiteral("Brook Vale"));
+    EXPECT_TRUE(clickAnswering(dialog.getActionButton()).isEmpty());
+    ASSERT_EQ(file->getCourseCardList()->size(), 4);
+    const GolfCourseCardList own(*file->getCourseCardList(), *brook);
+    ASSERT_EQ(own.size(), 2);
+    for (const auto &card : own.items())
+        EXPECT_EQ(card->getCourse(), brook);
 }
 
 TEST(CourseAmend, CancelLeavesTheStoredCourseAsItWas)

@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -67,6 +68,7 @@ struct Started
     QString program;
     QStringList arguments;
     int count = 0;
+    QPointer<QProcess> process;
 };
 
 // A launch that records what it would start and runs a harmless program.
@@ -119,6 +121,9 @@ TEST(StandardCourse, ViewFollowsTheWebAddressAndRefusesWhatIsNotAWebPage)
     EXPECT_EQ(started.count, 1);
     EXPECT_EQ(started.program, QStringLiteral("xdg-open"));
     EXPECT_EQ(started.arguments, QStringList { QStringLiteral("https://ashby.example/tees?a=1&b=$(id)") });
+    WebBrowserLaunch::Launch launch;
+    launch.process = started.process;
+    waitUntilEnded(launch);
 }
 
 TEST(WebBrowserLaunch, TheOpenersOutputGoesIntoItsLogAndAFailureToStartIntoTheOther)

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "golf/screens/courses/CardFocusOrder.h"
+
+#include <QObject>
+
+#include <vector>
+
+class QLineEdit;
+class QWidget;
+
+namespace golf {
+
+// The Tab order of a card's cells: it takes over Tab and Shift-Tab on every
+// cell of its groups and moves the focus as CardFocusOrder says. A cell is
+// a candidate while it is editable, enabled and shown within the owner.
+// Tab from a cell with no candidate to go to leaves the focus where it is.
+class CardFocusTraversalPolicy : public QObject
+{
+    Q_OBJECT
+public:
+    using Cells = std::vector<QLineEdit *>;
+
+    // Groups of cells, each in its Tab order; the owner is the card panel.
+    CardFocusTraversalPolicy(QWidget *owner, std::vector<Cells> groups);
+
+    QLineEdit *getComponentAfter(QWidget *cell) const;
+    QLineEdit *getComponentBefore(QWidget *cell) const;
+    QLineEdit *getFirstComponent() const;
+    QLineEdit *getLastComponent() const;
+
+    bool isCandidate(const QLineEdit &cell) const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    CardFocusOrder order() const;
+    std::optional<CardFocusOrder::Position> positionOf(const QWidget *cell) const;
+    QLineEdit *at(const std::optional<CardFocusOrder::Position> &position) const;
+
+    QWidget *owner;
+    std::vector<Cells> groups;
+};
+
+} // namespace golf

@@ -1,0 +1,31 @@
+#include "golf/screens/courses/CourseCardPrintOut.h"
+
+#include "golf/print/GolfPrint.h"
+#include "golf/print/options/PrintKindTable.h"
+#include "golf/screens/courses/StandardCourseCard.h"
+
+namespace golf {
+
+std::unique_ptr<GolfPrint> CourseCardPrintOut::getPrintOut(const GolfCourseCard &card)
+{
+    auto job = std::make_unique<GolfPrint>(QStringLiteral("Fairvale"));
+    auto panel = std::make_unique<StandardCourseCard>(StandardCourseCard::VIEW);
+    panel->setCard(card);
+    GolfPrint::setComponentsToPrint(panel.get());
+    job->addPage(std::move(panel), QStringLiteral("Course Card"));
+    return job;
+}
+
+void CourseCardPrintOut::addKind(PrintKindTable &table)
+{
+    if (!table.kindsFor(std::make_any<GolfCourseCardPtr>(std::make_shared<GolfCourseCard>())).isEmpty())
+        return;
+    table.addKind<GolfCourseCard>(QStringLiteral("GolfCourseCard"),
+        { QStringLiteral("Print Course Card"),
+            [](const std::any &object, GolfFile *) -> std::unique_ptr<GolfPrint> {
+                const auto &card = std::any_cast<const GolfCourseCardPtr &>(object);
+                return card ? getPrintOut(*card) : nullptr;
+            } });
+}
+
+} // namespace golf

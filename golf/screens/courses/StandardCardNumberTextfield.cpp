@@ -1,0 +1,150 @@
+#include "golf/screens/courses/StandardCardNumberTextfield.h"
+
+#include "golf/ui/skin/StandardApplicationSkin.h"
+#include "golf/ui/widgets/ForcedSize.h"
+
+#include <QPainter>
+
+namespace golf {
+
+namespace {
+
+using Skin = StandardApplicationSkin;
+
+const QImage &markerImage(CardMarkerRules::Marker marker)
+{
+    static const QImage none;
+    switch (marker) {
+    case CardMarkerRules::EAGLE:
+        return Skin::EAGLEIMAGE();
+    case CardMarkerRules::BIRDIE:
+        return Skin::BIRDIEIMAGE();
+    case CardMarkerRules::PAR:
+        return Skin::PARIMAGE();
+    case CardMarkerRules::BOGEY:
+        return Skin::BOGEYIMAGE();
+    case CardMarkerRules::DBOGEY:
+        return Skin::DBOGEYIMAGE();
+    case CardMarkerRules::OTHER:
+        return Skin::OTHERIMAGE();
+    case CardMarkerRules::NONE:
+        break;
+    }
+    return none;
+}
+
+} // namespace
+
+const QColor StandardCardNumberTextfield::GREYEDBACKGROUND(230, 230, 230);
+const QColor StandardCardNumberTextfield::GREYEDTEXT(190, 190, 190);
+
+StandardCardNumberTextfield::StandardCardNumberTextfield(QWidget *parent)
+    : QLineEdit(parent)
+{
+    setFrame(false);
+    setAutoFillBackground(true);
+    setAlignment(Qt::AlignCenter);
+    // The line, then an empty margin of 1 above and below and 3 at the sides.
+    setContentsMargins(1, 1, 1, 1);
+    setTextMargins(3, 0, 3, 0);
+    look.setFont(*this, Skin::CARDNUMBERFONT());
+    setFixedHeight(HEIGHT);
+    setEditable(true);
+}
+
+void StandardCardNumberTextfield::setBounds(QRect &r)
+{
+    forcedsize::placeWithHeight(*this, r, HEIGHT);
+}
+
+void StandardCardNumberTextfield::setBounds(int x, int y, int width, int height)
+{
+    QRect r(x, y, width, height);
+    setBounds(r);
+}
+
+void StandardCardNumberTextfield::setEditable(bool editable)
+{
+    setReadOnly(!editable);
+    applyColours();
+}
+
+void StandardCardNumberTextfield::setType(Marker marker)
+{
+    if (type == marker)
+        return;
+    type = marker;
+    update();
+}
+
+void StandardCardNumberTextfield::setBackColor(std::optional<QColor> colour)
+{
+    backColor = std::move(colour);
+    applyColours();
+}
+
+void StandardCardNumberTextfield::setForeColor(std::optional<QColor> colour)
+{
+    foreColor = std::move(colour);
+    applyColours();
+}
+
+void StandardCardNumberTextfield::setGreyed(bool isGreyed)
+{
+    greyed = isGreyed;
+    applyColours();
+}
+
+QColor StandardCardNumberTextfield::shownBackground() const
+{
+    if (greyed)
+        return GREYEDBACKGROUND;
+    return backColor.value_or(Skin::WHITE);
+}
+
+QColor StandardCardNumberTextfield::shownText() const
+{
+    if (greyed)
+        return GREYEDTEXT;
+    return foreColor.value_or(Skin::BLACK);
+}
+
+void StandardCardNumberTextfield::applyColours()
+{
+    look.set(*this, QPalette::Base, shownBackground());
+    look.set(*this, QPalette::Window, shownBackground());
+    look.set(*this, QPalette::Text, shownText());
+    update();
+}
+
+void StandardCardNumberTextfield::paintEvent(QPaintEvent *event)
+{
+    QLineEdit::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(Skin::BLACK);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    const QImage &marker = markerImage(type);
+    if (!marker.isNull())
+        painter.drawImage(QPoint(0, 0), marker);
+}
+
+void StandardCardNumberTextfield::changeEvent(QEvent *event)
+{
+    QLineEdit::changeEvent(event);
+    look.enforce(*this, *event);
+}
+
+void StandardCardNumberTextfield::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    emit focusGained();
+}
+
+void StandardCardNumberTextfield::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    emit focusLost();
+}
+
+} // namespace golf
