@@ -71,7 +71,7 @@ struct Started
     QPointer<QProcess> process;
 };
 
-// A launch that records what it would start and runs a harmless program.
+// A launch that records what it would start and starts nothing.
 WebBrowserLaunch recording(const QString &folder, Started &started)
 {
     return WebBrowserLaunch(
@@ -79,7 +79,7 @@ WebBrowserLaunch recording(const QString &folder, Started &started)
             started.program = program;
             started.arguments = args;
             ++started.count;
-            process.start(QStringLiteral("true"), {});
+            started.process = &process;
         });
 }
 
@@ -121,9 +121,8 @@ TEST(StandardCourse, ViewFollowsTheWebAddressAndRefusesWhatIsNotAWebPage)
     EXPECT_EQ(started.count, 1);
     EXPECT_EQ(started.program, QStringLiteral("xdg-open"));
     EXPECT_EQ(started.arguments, QStringList { QStringLiteral("https://ashby.example/tees?a=1&b=$(id)") });
-    WebBrowserLaunch::Launch launch;
-    launch.process = started.process;
-    waitUntilEnded(launch);
+    // Never started, so it never ends by itself.
+    delete started.process;
 }
 
 TEST(WebBrowserLaunch, TheOpenersOutputGoesIntoItsLogAndAFailureToStartIntoTheOther)
