@@ -1,8 +1,10 @@
 // The main program: the main window on the user's display.
 
 #include "app/GolfApplication.h"
+#include "golf/print/options/PrintKindTable.h"
 #include "golf/print/options/StandardPrintRequest.h"
 #include "golf/screens/courses/BlankCardPages.h"
+#include "golf/screens/players/PlayerPrintOut.h"
 
 #include <QApplication>
 
@@ -13,6 +15,7 @@ int main(int argc, char *argv[])
     golf::GolfApplication::setNativeLook();
     golf::StandardPrintRequest::install();
     golf::BlankCardPages::install();
+    golf::PlayerPrintOut::addKinds(golf::PrintKindTable::program());
     golf::GolfApplication start;
     return QApplication::exec();
 }

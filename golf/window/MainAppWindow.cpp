@@ -6,12 +6,18 @@
 #include "golf/model/GolfMatchPlayCompetition.h"
 #include "golf/model/GolfPlayer.h"
 #include "golf/screens/courses/CourseAmend.h"
-#include "golf/screens/courses/CourseDelete.h"
-#include "golf/screens/courses/CourseNew.h"
-#include "golf/screens/courses/CourseView.h"
 #include "golf/screens/courses/CourseCardAmend.h"
 #include "golf/screens/courses/CourseCardDelete.h"
 #include "golf/screens/courses/CourseCardView.h"
+#include "golf/screens/courses/CourseDelete.h"
+#include "golf/screens/courses/CourseNew.h"
+#include "golf/screens/courses/CourseView.h"
+#include "golf/screens/players/PlayerAmend.h"
+#include "golf/screens/players/PlayerAmendHandicap.h"
+#include "golf/screens/players/PlayerDelete.h"
+#include "golf/screens/players/PlayerDisplay.h"
+#include "golf/screens/players/PlayerNew.h"
+#include "golf/screens/players/PlayerView.h"
 #include "golf/shell/ApplicationProperties.h"
 #include "golf/shell/CourseUpload.h"
 #include "golf/ui/dialogs/ErrorBox.h"
@@ -96,6 +102,35 @@ const std::map<MenuEntry, MainAppWindow::Opener> &MainAppWindow::dialogOpeners()
                     window.getCurrentFile(), nullptr);
                 dialog.exec();
             } },
+        { MenuEntry::playersView,
+            [](MainAppWindow &window, int x, int y) {
+                PlayerView dialog(&window, x, y, window.getCurrentFile());
+                dialog.exec();
+            } },
+        { MenuEntry::playerNew,
+            [](MainAppWindow &window, int x, int y) {
+                PlayerNew dialog(&window, QStringLiteral("New Player"), StandardDialog::Modality::Modal, x, y,
+                    window.getCurrentFile()->getPlayerList());
+                dialog.exec();
+            } },
+        { MenuEntry::playerAmend,
+            [](MainAppWindow &window, int x, int y) {
+                PlayerAmend dialog(&window, QStringLiteral("Amend Player"), StandardDialog::Modality::Modal,
+                    x, y, window.getCurrentFile(), nullptr);
+                dialog.exec();
+            } },
+        { MenuEntry::playerDelete,
+            [](MainAppWindow &window, int x, int y) {
+                PlayerDelete dialog(&window, QStringLiteral("Delete Player"), StandardDialog::Modality::Modal,
+                    x, y, window.getCurrentFile(), nullptr);
+                dialog.exec();
+            } },
+        { MenuEntry::playerHandicapAmend,
+            [](MainAppWindow &window, int x, int y) {
+                PlayerAmendHandicap dialog(&window, QStringLiteral("Amend Player Handicap"),
+                    StandardDialog::Modality::Modal, x, y, window.getCurrentFile(), nullptr);
+                dialog.exec();
+            } },
     };
     return openers;
 }
@@ -158,8 +193,43 @@ const std::map<QString, MainAppWindow::PopupOpener> &MainAppWindow::popupOpeners
                 dialog.exec();
                 window.refreshTree();
             } },
+        { QStringLiteral("View Player"), &MainAppWindow::openPlayerDisplay },
+        { QStringLiteral("View Competitor"), &MainAppWindow::openPlayerDisplay },
+        { QStringLiteral("New Player"),
+            [](MainAppWindow &window, const TreeRecord &, int x, int y) {
+                PlayerNew dialog(&window, QStringLiteral("New Player"), StandardDialog::Modality::Modal, x, y,
+                    window.getCurrentFile()->getPlayerList());
+                dialog.exec();
+            } },
+        { QStringLiteral("Amend Player"),
+            [](MainAppWindow &window, const TreeRecord &record, int x, int y) {
+                PlayerAmend dialog(&window, QStringLiteral("Amend Player"), StandardDialog::Modality::Modal,
+                    x, y, window.getCurrentFile(), record.as<GolfPlayer>());
+                dialog.exec();
+            } },
+        { QStringLiteral("Delete Player"),
+            [](MainAppWindow &window, const TreeRecord &record, int x, int y) {
+                PlayerDelete dialog(&window, QStringLiteral("Delete Player"), StandardDialog::Modality::Modal,
+                    x, y, window.getCurrentFile(), record.as<GolfPlayer>());
+                dialog.exec();
+            } },
+        { QStringLiteral("Amend Player Handicap"),
+            [](MainAppWindow &window, const TreeRecord &record, int x, int y) {
+                PlayerAmendHandicap dialog(&window, QStringLiteral("Amend Player Handicap"),
+                    StandardDialog::Modality::Modal, x, y, window.getCurrentFile(), record.as<GolfPlayer>());
+                dialog.exec();
+            } },
     };
     return openers;
+}
+
+void MainAppWindow::openPlayerDisplay(MainAppWindow &window, const TreeRecord &record, int x, int y)
+{
+    const GolfPlayerPtr player = record.as<GolfPlayer>();
+    if (!player)
+        return;
+    PlayerDisplay dialog(&window, x, y, player, window.getCurrentFile());
+    dialog.exec();
 }
 
 bool MainAppWindow::hasPopupDialog(const QString &entry)

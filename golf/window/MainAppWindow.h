@@ -136,6 +136,7 @@ private:
     static const std::map<MenuEntry, Opener> &dialogOpeners();
     using PopupOpener = std::function<void(MainAppWindow &, const TreeRecord &record, int x, int y)>;
     static const std::map<QString, PopupOpener> &popupOpeners();
+    static void openPlayerDisplay(MainAppWindow &window, const TreeRecord &record, int x, int y);
     void runPopupEntry(const QString &entry, const TreeRecord &record);
 
     void jbInit();

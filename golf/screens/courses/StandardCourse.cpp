@@ -1,6 +1,7 @@
 #include "golf/screens/courses/StandardCourse.h"
 
 #include "golf/screens/courses/StandardCourseRules.h"
+#include "golf/screens/players/StandardAddress.h"
 #include "golf/ui/dialogs/ErrorBox.h"
 #include "golf/ui/widgets/StandardLabel.h"
 #include "golf/ui/widgets/StandardSmallButton.h"
@@ -28,6 +29,7 @@ StandardCourse::StandardCourse(int panelMode, QWidget *parent)
     , emailLab(new StandardLabel(QStringLiteral("Email"), jPanel3))
     , websiteLab(new StandardLabel(QStringLiteral("Website"), jPanel3))
     , viewWeb(new StandardSmallButton(QStringLiteral("View"), jPanel3))
+    , address(new StandardAddress(this))
 {
     jbInit();
     setBounds(0, 0, WIDTH, HEIGHT);
@@ -39,6 +41,7 @@ void StandardCourse::jbInit()
     jPanel1->setBounds(5, 5, 380, 30);
     courseName->setBounds(5, 7, 80, 15);
     STDCourseName->setBounds(90, 5, 285, 19);
+    address->setBounds(5, 40, 280, 118);
     jPanel3->setBounds(5, 188, 380, 55);
     emailLab->setBounds(5, 7, 80, 15);
     STDEmail->setBounds(90, 5, 285, 19);
@@ -70,6 +73,7 @@ void StandardCourse::setFormat()
     const bool editable = mode == ADD || mode == AMEND;
     for (StandardTextField *field : { STDCourseName, STDTelephone, STDBooking, STDEmail, STDwebsite })
         field->setEditable(editable);
+    address->setEditable(editable);
 }
 
 void StandardCourse::changeCourse(const GolfCourse &course)
@@ -80,11 +84,12 @@ void StandardCourse::changeCourse(const GolfCourse &course)
 
 void StandardCourse::CopyCourse()
 {
-    const AddressPtr &address = Course->getCourseAddress();
+    const AddressPtr &postal = Course->getCourseAddress();
     STDCourseName->setText(Course->getName());
-    STDTelephone->setText(address ? address->getTelephone() : QString());
-    STDBooking->setText(address ? address->getContactTelephone() : QString());
-    STDEmail->setText(address ? address->getEmail() : QString());
+    address->setAddress(Course->getCourseAddress());
+    STDTelephone->setText(postal ? postal->getTelephone() : QString());
+    STDBooking->setText(postal ? postal->getContactTelephone() : QString());
+    STDEmail->setText(postal ? postal->getEmail() : QString());
     STDwebsite->setText(Course->getWebsite());
     viewWeb->setEnabled(StandardCourseRules::viewEnabled(*Course));
 }
@@ -150,6 +155,7 @@ void StandardCourse::highlightDifferences(const GolfCourse &other)
     websiteLab->setHighlighted(d.website);
     telephone->setHighlighted(d.telephone);
     bookNoLab->setHighlighted(d.booking);
+    address->setHighlighted(d.address);
 }
 
 } // namespace golf

@@ -6,11 +6,12 @@
 
 namespace golf {
 
+class StandardAddress;
 class StandardLabel;
 class StandardSmallButton;
 class StandardTextField;
 
-// The "Course Details" panel: name, e-mail, web address with its "View"
+// The "Course Details" panel: name, postal address, e-mail, web address with its "View"
 // button, telephone and booking number of its own copy of a course. Each
 // field is written into the copy when it loses the focus.
 class StandardCourse : public StandardPanel
@@ -45,6 +46,7 @@ public:
     StandardLabel *getBookingLabel() const { return bookNoLab; }
     StandardLabel *getEmailLabel() const { return emailLab; }
     StandardLabel *getWebsiteLabel() const { return websiteLab; }
+    StandardAddress *getAddress() const { return address; }
 
 public slots:
     void STDwebsite_focusLost();
@@ -79,6 +81,7 @@ private:
     StandardLabel *emailLab;
     StandardLabel *websiteLab;
     StandardSmallButton *viewWeb;
+    StandardAddress *address;
 };
 
 } // namespace golf

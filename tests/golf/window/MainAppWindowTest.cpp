@@ -242,6 +242,11 @@ TEST(MainAppWindow, CommandsStillWithoutADialog)
         MenuEntry::jMenuItem8,
         MenuEntry::jMenuItem44,
         MenuEntry::jMenuItem45,
+        MenuEntry::playersView,
+        MenuEntry::playerNew,
+        MenuEntry::playerAmend,
+        MenuEntry::playerDelete,
+        MenuEntry::playerHandicapAmend,
     };
     QStringList missing;
     for (const golf::Command &command : golf::CommandTable::commands()) {

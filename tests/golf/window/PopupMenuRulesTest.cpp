@@ -227,6 +227,12 @@ TEST(PopupMenuRules, EntriesStillWithoutADialog)
         QStringLiteral("View Course Card"),
         QStringLiteral("Amend Course Card"),
         QStringLiteral("Delete Course Card"),
+        QStringLiteral("View Player"),
+        QStringLiteral("View Competitor"),
+        QStringLiteral("New Player"),
+        QStringLiteral("Amend Player"),
+        QStringLiteral("Delete Player"),
+        QStringLiteral("Amend Player Handicap"),
     };
     QStringList missing;
     for (const QString &entry : MainAppWindow::popupDialogNames()) {

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "golf/model/ErrorMessage.h"
+#include "golf/model/GolfPlayer.h"
+
+#include <optional>
+
+namespace golf {
+
+class GolfFile;
+class GolfPlayerList;
+
+// What the add, amend and delete player dialogs check and write when the
+// user confirms. Each returns the message to show, or none when the change
+// was made.
+class PlayerDialogRules
+{
+public:
+    PlayerDialogRules() = delete;
+
+    // A name already listed, then an invalid player, are refused; otherwise
+    // this very player object joins the list in name order.
+    static std::optional<ErrorMessage> addPlayer(GolfPlayerList &players, const GolfPlayerPtr &player);
+
+    // The stored player takes over the edited copy's values (refused for a
+    // name another player has, or an invalid copy); resets holding a copy
+    // of him follow him to a new name, and the handicaps of his cards are
+    // worked out again, since his sex sets his handicap limits.
+    static std::optional<ErrorMessage> amendPlayer(
+        const GolfPlayerPtr &player, GolfPlayer &edited, GolfFile &file);
+
+    // A player who plays in a competition (a competitor, or a card in one) is
+    // kept, so that no competition refers to a player the file no longer
+    // lists. Otherwise the player and all his practice cards go.
+    static std::optional<ErrorMessage> deletePlayer(const GolfPlayerPtr &player, GolfFile &file);
+    static bool playsInCompetitions(const GolfPlayer &player, const GolfFile &file);
+};
+
+} // namespace golf

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "golf/ui/dialogs/StandardDialog.h"
+
+namespace golf {
+
+class StandardPlayer;
+class StandardPlayerHandicap;
+
+// "Player Details & Statistics": the player in the view form of the player
+// panel over his handicap details. It only shows; Print prints the player.
+class PlayerDisplay : public StandardDialog
+{
+    Q_OBJECT
+
+public:
+    PlayerDisplay(QWidget *frame, int x, int y, const GolfPlayerPtr &player, const GolfFilePtr &file);
+
+    StandardPlayer *getPlayerDetails() const { return playerDetails; }
+    StandardPlayerHandicap *getHandicap() const { return handicap; }
+
+private:
+    StandardPlayer *playerDetails;
+    StandardPlayerHandicap *handicap;
+};
+
+} // namespace golf

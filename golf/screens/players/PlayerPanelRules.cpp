@@ -1,0 +1,96 @@
+#include "golf/screens/players/PlayerPanelRules.h"
+
+#include "golf/model/GolfPlayer.h"
+#include "golf/model/StandardCountryList.h"
+#include "platform/JavaText.h"
+
+namespace golf {
+
+PlayerPanelRules::Form PlayerPanelRules::form(int mode)
+{
+    Form f;
+    const bool editing = mode == ADD || mode == AMEND;
+    f.photo = QRect(6, 6, 280, 77);
+    f.editable = editing;
+    f.showNames = editing;
+    f.showHandicap = mode == ADD;
+    if (editing) {
+        f.name = QRect(6, 108, 280, 55);
+        f.gender = QRect(6, 167, 280, 30);
+        f.address = QRect(6, 202, 280, 146);
+        f.email = QRect(6, 352, 280, 34);
+        f.telephone = QRect(6, 390, 280, 34);
+        f.handicap = QRect(6, 428, 280, 34);
+        f.size = mode == ADD ? QSize(293, 468) : QSize(293, 428);
+    } else {
+        f.gender = QRect(6, 108, 280, 30);
+        f.address = QRect(6, 143, 280, 146);
+        f.email = QRect(6, 293, 280, 34);
+        f.telephone = QRect(6, 331, 280, 34);
+        f.size = QSize(293, 371);
+    }
+    return f;
+}
+
+QString PlayerPanelRules::trimField(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin).unicode() <= u' ')
+        ++begin;
+    while (end > begin && text.at(end - 1).unicode() <= u' ')
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+QString PlayerPanelRules::handicapText(const GolfPlayer &player)
+{
+    return platform::floatToString(player.getInitialHcap());
+}
+
+QString PlayerPanelRules::sexText(const GolfPlayer &player)
+{
+    return player.getSex() == GolfPlayer::FEMALE ? QStringLiteral("Female") : QStringLiteral("Male");
+}
+
+bool PlayerPanelRules::handicapEditable(const GolfPlayer &player)
+{
+    return !player.get3CardRule();
+}
+
+void PlayerPanelRules::enterFirstName(GolfPlayer &player, const QString &text)
+{
+    player.setFirstName(trimField(text));
+}
+
+void PlayerPanelRules::enterSurname(GolfPlayer &player, const QString &text)
+{
+    player.setSurname(trimField(text));
+}
+
+void PlayerPanelRules::enterTelephone(GolfPlayer &player, const QString &text)
+{
+    player.getPlayerAddress()->setTelephone(trimField(text));
+}
+
+void PlayerPanelRules::enterEmail(GolfPlayer &player, const QString &text)
+{
+    player.getPlayerAddress()->setEmail(trimField(text));
+}
+
+void PlayerPanelRules::enterHandicap(GolfPlayer &player, const QString &text)
+{
+    player.setInitialHandicap(trimField(text));
+}
+
+int PlayerPanelRules::countryIndex(const StandardCountryList &countries, const QString &countryCode)
+{
+    const auto &list = countries.getCountries();
+    for (int i = 0; i < list.size(); ++i) {
+        if (list.at(i).getCountryID() == countryCode)
+            return i;
+    }
+    return 0;
+}
+
+} // namespace golf

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+namespace golf {
+
+class GolfPlayer;
+class StandardCountryList;
+
+// What the player panel shows in each of its modes and how its fields turn
+// typed text into the working copy of the player.
+class PlayerPanelRules
+{
+public:
+    PlayerPanelRules() = delete;
+
+    enum Mode : int { ADD = 0, AMEND = 1, DELETE = 2, VIEW = 3, PRINT = 4 };
+
+    // The panel's groups in one mode: where they stand and which show.
+    struct Form
+    {
+        QSize size;
+        QRect photo;
+        QRect name;
+        QRect gender;
+        QRect address;
+        QRect email;
+        QRect telephone;
+        QRect handicap;
+        bool editable = false;
+        bool showNames = false;
+        bool showHandicap = false;
+    };
+    static Form form(int mode);
+
+    // The text without leading and trailing blanks and control characters
+    // (every character up to the space).
+    static QString trimField(const QString &text);
+
+    // What the fields show of the player.
+    static QString handicapText(const GolfPlayer &player);
+    static QString sexText(const GolfPlayer &player);
+    // The initial handicap is typed only while the 3-card rule is off.
+    static bool handicapEditable(const GolfPlayer &player);
+
+    // The typed texts, trimmed, into the working copy.
+    static void enterFirstName(GolfPlayer &player, const QString &text);
+    static void enterSurname(GolfPlayer &player, const QString &text);
+    static void enterTelephone(GolfPlayer &player, const QString &text);
+    static void enterEmail(GolfPlayer &player, const QString &text);
+    // Limited to -6.0 .. 28.0 and one decimal; no number keeps the figure.
+    static void enterHandicap(GolfPlayer &player, const QString &text);
+
+    // The country choice's position of a country code: 0 when it is not listed.
+    static int countryIndex(const StandardCountryList &countries, const QString &countryCode);
+};
+
+} // namespace golf

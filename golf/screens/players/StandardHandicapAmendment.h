@@ -1,0 +1,73 @@
+#pragma once
+
+#include "golf/model/ErrorMessage.h"
+#include "golf/model/GolfHandicapList.h"
+#include "golf/model/GolfHandicapReset.h"
+#include "golf/ui/dialogs/StandardFramePanel.h"
+
+namespace golf {
+
+class StandardLabel;
+class StandardPanel;
+class StandardSmallButton;
+class StandardTextField;
+
+// "Amendment Details": the date from which a handicap amendment applies,
+// the handicap just before it and the new figure. It edits the reset it is
+// given, in place.
+class StandardHandicapAmendment : public StandardFramePanel
+{
+    Q_OBJECT
+
+public:
+    static constexpr int ADD = 0;
+    static constexpr int AMEND = 1;
+    static constexpr int DELETE = 2;
+    static constexpr int VIEW = 3;
+
+    // The date picker opens over `frame` at (x, y); the engine must outlive
+    // the panel.
+    StandardHandicapAmendment(int mode, QWidget *frame, int x, int y, GolfHandicapResetPtr reset,
+        const GolfHandicapList &engine, QWidget *parent = nullptr);
+
+    bool trimHandicapValue(const QString &text);
+    void resetNewHandicap();
+    void resetDate();
+    bool isNewHandicapValid();
+    float getNewHandicap() const;
+    const ErrorMessage &getErrorMsg() const { return errorMsg; }
+
+    StandardTextField *getDate() const { return date; }
+    StandardTextField *getOldHandicap() const { return oldHandicap; }
+    StandardTextField *getNewHandicapField() const { return newHandicap; }
+    StandardSmallButton *getDateChange() const { return dateChange; }
+
+public slots:
+    void newHandicap_focusLost();
+    void newHandicap_focusGained();
+    void dateChange_actionPerformed();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    StandardPanel *dateOuter;
+    StandardLabel *dateLab;
+    StandardTextField *date;
+    StandardSmallButton *dateChange;
+    StandardPanel *oldHandicapOuter;
+    StandardLabel *oldHandicapLab;
+    StandardTextField *oldHandicap;
+    StandardPanel *newHandicapOuter;
+    StandardLabel *newHandicapLab;
+    StandardTextField *newHandicap;
+    ErrorMessage errorMsg;
+    GolfHandicapResetPtr handicapReset;
+    int mode;
+    QWidget *frame;
+    const GolfHandicapList &handicapList;
+    int x;
+    int y;
+};
+
+} // namespace golf

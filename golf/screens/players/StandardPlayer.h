@@ -1,0 +1,109 @@
+#pragma once
+
+#include "golf/model/GolfPlayer.h"
+#include "golf/screens/players/PlayerPanelRules.h"
+#include "golf/ui/dialogs/StandardFramePanel.h"
+
+class QButtonGroup;
+
+namespace golf {
+
+class StandardAddress;
+class StandardButton;
+class StandardCheckBox;
+class StandardLabel;
+class StandardPanel;
+class StandardPlayerPicture;
+class StandardRadioButton;
+class StandardTextField;
+
+// "Player Details": the panel that shows and edits one player in every
+// player screen. It works on its own copy of the player; the dialog that
+// holds it decides what to do with that copy.
+class StandardPlayer : public StandardFramePanel
+{
+    Q_OBJECT
+
+public:
+    static constexpr int ADD = PlayerPanelRules::ADD;
+    static constexpr int AMEND = PlayerPanelRules::AMEND;
+    static constexpr int DELETE = PlayerPanelRules::DELETE;
+    static constexpr int VIEW = PlayerPanelRules::VIEW;
+    static constexpr int PRINT = PlayerPanelRules::PRINT;
+    static constexpr int WIDTH = 293;
+    static constexpr int HEIGHT = 428;
+
+    // `frame` owns the file chooser and the messages (none in print).
+    StandardPlayer(int mode, QWidget *frame, QWidget *parent = nullptr);
+
+    // The panel works on a clone of the player from now on.
+    void changePlayer(const GolfPlayer &player);
+    // The working copy, its sex taken from the radio buttons.
+    const GolfPlayerPtr &getPlayer();
+    void CopyPlayer();
+    // Keeps the position; the size is the mode's.
+    void setBounds(int x, int y);
+
+    // Reads an image file into the working copy's photo; a file that cannot
+    // be read gives "File Error" and keeps the photo.
+    bool loadPhoto(const QString &path);
+
+    int getMode() const { return mode; }
+    StandardTextField *getFirstName() const { return firstName; }
+    StandardTextField *getSurname() const { return surname; }
+    StandardTextField *getTelephone() const { return Telephone; }
+    StandardTextField *getEmail() const { return Email; }
+    StandardTextField *getHandicap() const { return Handicap; }
+    StandardTextField *getPlayerNameDisplay() const { return playerNameDisplay; }
+    StandardRadioButton *getMaleButton() const { return maleButton; }
+    StandardRadioButton *getFemaleButton() const { return femaleButton; }
+    StandardTextField *getSexLabel() const { return sexLabel; }
+    StandardCheckBox *getHcap3Card() const { return Hcap3Card; }
+    StandardButton *getNewPhoto() const { return newPhoto; }
+    StandardAddress *getAddress() const { return address; }
+    StandardPlayerPicture *getPhotoPanel() const { return photoPanel; }
+
+public slots:
+    void FirstName_focusLost();
+    void Surname_focusLost();
+    void Telephone_focusLost();
+    void Email_focusLost();
+    void Handicap_focusLost();
+    void maleButton_itemStateChanged(bool selected);
+    void femaleButton_itemStateChanged(bool selected);
+    void Hcap3Card_itemStateChanged(bool selected);
+    void newPhoto_actionPerformed();
+
+private:
+    void jbInit();
+    void setFormat();
+
+    int mode;
+    GolfPlayerPtr Player;
+    QWidget *frame;
+    bool copying = false;
+
+    StandardPanel *photoGroup;
+    StandardPanel *nameGroup;
+    StandardPanel *genderGroup;
+    StandardPanel *emailGroup;
+    StandardPanel *telephoneGroup;
+    StandardPanel *handicapGroup;
+    StandardTextField *firstName;
+    StandardTextField *surname;
+    StandardTextField *Telephone;
+    StandardTextField *Email;
+    StandardTextField *Handicap;
+    StandardLabel *playerNameLabel;
+    StandardTextField *playerNameDisplay;
+    StandardRadioButton *maleButton;
+    StandardRadioButton *femaleButton;
+    QButtonGroup *genderButtons;
+    StandardTextField *sexLabel;
+    StandardCheckBox *Hcap3Card;
+    StandardButton *newPhoto;
+    StandardAddress *address;
+    StandardPlayerPicture *photoPanel;
+};
+
+} // namespace golf

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "golf/model/GolfHandicapList.h"
+#include "golf/shell/GolfFile.h"
+#include "golf/ui/dialogs/StandardFramePanel.h"
+
+#include <memory>
+
+namespace golf {
+
+class StandardLabel;
+class StandardPanel;
+class StandardTextField;
+
+// "Handicap Details": the player's current, lowest and highest handicap at
+// the moment the panel was built.
+class StandardPlayerHandicap : public StandardFramePanel
+{
+    Q_OBJECT
+
+public:
+    static constexpr int WIDTH = 253;
+    static constexpr int HEIGHT = 60;
+
+    // The file must outlive the panel.
+    StandardPlayerHandicap(const GolfPlayerPtr &player, const GolfFile &file, QWidget *parent = nullptr);
+    ~StandardPlayerHandicap() override;
+
+    // A new engine for this player, evaluated at the same moment.
+    void changePlayer(const GolfPlayerPtr &player);
+    void CopyStats();
+
+    qint64 getNow() const { return now; }
+    StandardTextField *getHcapLow() const { return HcapLow; }
+    StandardTextField *getHcapHigh() const { return HcapHigh; }
+    StandardTextField *getHcapCurr() const { return HcapCurr; }
+
+private:
+    void jbInit();
+
+    GolfPlayerPtr Player;
+    const GolfFile *currentFile;
+    std::unique_ptr<GolfHandicapList> HandicapList;
+    qint64 now;
+    StandardPanel *handicapStats;
+    StandardLabel *lowLab;
+    StandardLabel *highLab;
+    StandardLabel *currentLab;
+    StandardTextField *HcapLow;
+    StandardTextField *HcapHigh;
+    StandardTextField *HcapCurr;
+};
+
+} // namespace golf

@@ -1,0 +1,42 @@
+#include "golf/screens/players/StandardPlayerListBox.h"
+
+namespace golf {
+
+StandardPlayerListBox::StandardPlayerListBox(QWidget *parent)
+    : StandardComboBox(parent)
+{
+    setEditable(false);
+}
+
+void StandardPlayerListBox::setSelectedPlayer(const GolfPlayer *player)
+{
+    if (!PlayerList)
+        return;
+    const auto &players = PlayerList->items();
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        if (players[i].get() == player) {
+            setCurrentIndex(int(i));
+            return;
+        }
+    }
+}
+
+void StandardPlayerListBox::setListBoxEntries(GolfPlayerListPtr list)
+{
+    PlayerList = std::move(list);
+    clear();
+    if (!PlayerList)
+        return;
+    for (const GolfPlayerPtr &player : PlayerList->items())
+        addItem(player->getSurname() + QStringLiteral(", ") + player->getFirstName());
+}
+
+GolfPlayerPtr StandardPlayerListBox::getSelectedPlayer() const
+{
+    const int index = currentIndex();
+    if (!PlayerList || index < 0 || index >= PlayerList->size())
+        return nullptr;
+    return PlayerList->get(index);
+}
+
+} // namespace golf

@@ -1,0 +1,351 @@
+// The player screens' rules, without a display.
+
+#include "Society.h"
+
+#include "golf/model/GolfCompetition.h"
+#include "golf/model/GolfHandicapList.h"
+#include "golf/screens/players/HandicapAmendmentRules.h"
+#include "golf/screens/players/HandicapChangesRules.h"
+#include "golf/screens/players/PlayerAmendHandicapRules.h"
+#include "golf/screens/players/PlayerDialogRules.h"
+#include "golf/screens/players/PlayerPanelRules.h"
+#include "golf/screens/players/PlayerViewRules.h"
+
+#include <QDateTime>
+
+#include <gtest/gtest.h>
+
+using namespace golf;
+
+namespace {
+
+GolfPlayerPtr named(const QString &first, const QString &surname)
+{
+    auto player = std::make_shared<GolfPlayer>();
+    player->setFirstName(first);
+    player->setSurname(surname);
+    return player;
+}
+
+// A player of the society with practice cards and competition cards.
+GolfPlayerPtr playerWithAllKindsOfCards(const GolfFile &file)
+{
+    for (const GolfPlayerPtr &player : file.getPlayerList()->items()) {
+        bool practice = false;
+        bool competition = false;
+        for (const GolfCardPtr &card : file.getCardList()->items())
+            practice = practice || card->getPlayer() == player;
+        for (const auto &c : file.getCompetitionList()->items()) {
+            for (const GolfCardPtr &card : c->getCompetitionCards())
+                competition = competition || card->getPlayer() == player;
+        }
+        if (practice && competition)
+            return player;
+    }
+    return nullptr;
+}
+
+std::vector<GolfCardPtr> cardsOf(const GolfFile &file, const GolfPlayerPtr &player)
+{
+    std::vector<GolfCardPtr> cards;
+    for (const GolfCardPtr &card : file.getCardList()->items()) {
+        if (card->getPlayer() == player)
+            cards.push_back(card);
+    }
+    for (const auto &c : file.getCompetitionList()->items()) {
+        for (const GolfCardPtr &card : c->getCompetitionCards()) {
+            if (card->getPlayer() == player)
+                cards.push_back(card);
+        }
+    }
+    return cards;
+}
+
+// Every card carries what a fresh engine gives at its date, and the
+// history table reads the engine's rows.
+void expectCardsFollowTheEngine(const GolfFile &file, const GolfPlayerPtr &player, int resets)
+{
+    const auto engine = PlayerAmendHandicapRules::engineFor(file, player);
+    const std::vector<GolfCardPtr> cards = cardsOf(file, player);
+    ASSERT_FALSE(cards.empty());
+    for (const GolfCardPtr &card : cards)
+        EXPECT_EQ(card->getHandicap(), engine->getHandicap(card->getDateTime()))
+            << qPrintable(card->getDate());
+    const HandicapChangesRules table(engine.get());
+    ASSERT_EQ(table.getRowCount(), engine->size());
+    int amendmentRows = 0;
+    for (int row = 0; row < table.getRowCount(); ++row) {
+        const GolfHandicapList::Item &item = engine->get(row);
+        const QString type = table.getValueAt(row, 2);
+        if (std::holds_alternative<GolfHandicapResetPtr>(item)) {
+            ++amendmentRows;
+            EXPECT_EQ(type, QStringLiteral("Handicap Amendment"));
+            EXPECT_TRUE(table.amendsRow(row));
+        } else {
+            EXPECT_EQ(type,
+                std::holds_alternative<GolfPlayerPtr>(item) ? QStringLiteral("Initial Handicap")
+                                                            : QStringLiteral("Golf Card"));
+            EXPECT_FALSE(table.amendsRow(row));
+        }
+    }
+    EXPECT_EQ(amendmentRows, resets);
+}
+
+} // namespace
+
+TEST(PlayerPanelRules, FieldsAreTrimmedOfBlanksAndControlCharacters)
+{
+    const struct
+    {
+        QString typed;
+        QString kept;
+    } cases[] = {
+        { QStringLiteral("  Lee  "), QStringLiteral("Lee") },
+        { QStringLiteral("\tAnn Marie\n"), QStringLiteral("Ann Marie") },
+        { QStringLiteral("   "), QString() },
+        { QStringLiteral("O'Neil"), QStringLiteral("O'Neil") },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(PlayerPanelRules::trimField(c.typed), c.kept) << qPrintable(c.typed);
+}
+
+TEST(PlayerPanelRules, TheHandicapFieldShowsWhatThePlayerKept)
+{
+    const struct
+    {
+        QString before;
+        QString typed;
+        QString shown;
+    } cases[] = {
+        { QStringLiteral("12.3"), QStringLiteral("30"), QStringLiteral("28.0") },
+        { QStringLiteral("12.3"), QStringLiteral("-7"), QStringLiteral("-6.0") },
+        { QStringLiteral("12.3"), QStringLiteral(" 16.76 "), QStringLiteral("16.8") },
+        { QStringLiteral("12.3"), QStringLiteral("ten"), QStringLiteral("12.3") },
+        { QStringLiteral("0"), QStringLiteral("16"), QStringLiteral("16.0") },
+    };
+    for (const auto &c : cases) {
+        GolfPlayer player;
+        PlayerPanelRules::enterHandicap(player, c.before);
+        PlayerPanelRules::enterHandicap(player, c.typed);
+        EXPECT_EQ(PlayerPanelRules::handicapText(player), c.shown) << qPrintable(c.typed);
+    }
+}
+
+TEST(PlayerPanelRules, EachModeHasItsSizeAndItsGroups)
+{
+    const struct
+    {
+        int mode;
+        QSize size;
+        bool editable;
+        bool handicap;
+    } cases[] = {
+        { PlayerPanelRules::ADD, QSize(293, 468), true, true },
+        { PlayerPanelRules::AMEND, QSize(293, 428), true, false },
+        { PlayerPanelRules::DELETE, QSize(293, 371), false, false },
+        { PlayerPanelRules::VIEW, QSize(293, 371), false, false },
+        { PlayerPanelRules::PRINT, QSize(293, 371), false, false },
+    };
+    for (const auto &c : cases) {
+        const PlayerPanelRules::Form form = PlayerPanelRules::form(c.mode);
+        EXPECT_EQ(form.size, c.size) << c.mode;
+        EXPECT_EQ(form.editable, c.editable) << c.mode;
+        EXPECT_EQ(form.showNames, c.editable) << c.mode;
+        EXPECT_EQ(form.showHandicap, c.handicap) << c.mode;
+    }
+}
+
+TEST(PlayerDialogRules, AddRefusesADuplicateNameBeforeAnInvalidPlayer)
+{
+    GolfPlayerList players;
+    players.add(named(QStringLiteral("Ann"), QStringLiteral("Lee")));
+    const struct
+    {
+        GolfPlayerPtr player;
+        QString title;
+        QString message;
+    } cases[] = {
+        { named(QStringLiteral("Ann"), QStringLiteral("Lee")), QStringLiteral("Player Already Exists"),
+            QStringLiteral("Please enter a new player name") },
+        { named(QString(), QStringLiteral("Lee")), QStringLiteral("First name is not valid"),
+            QStringLiteral("Please enter a first name") },
+        { named(QStringLiteral("Bob"), QString()), QStringLiteral("Surname is not valid"),
+            QStringLiteral("Please enter a surname") },
+    };
+    for (const auto &c : cases) {
+        const auto refused = PlayerDialogRules::addPlayer(players, c.player);
+        ASSERT_TRUE(refused.has_value()) << qPrintable(c.title);
+        EXPECT_EQ(refused->getTitle(), c.title);
+        EXPECT_EQ(refused->getMessage(), c.message);
+    }
+    EXPECT_EQ(players.size(), 1);
+
+    const GolfPlayerPtr bob = named(QStringLiteral("Bob"), QStringLiteral("Adams"));
+    EXPECT_FALSE(PlayerDialogRules::addPlayer(players, bob).has_value());
+    ASSERT_EQ(players.size(), 2);
+    EXPECT_EQ(players.get(0), bob);
+}
+
+TEST(PlayerDialogRules, AnAmendedCopyReachesThePlayerOnlyWhenConfirmedAndValid)
+{
+    const auto file = shelltest::smallSociety(QStringLiteral("Amend"));
+    const GolfPlayerPtr first = file->getPlayerList()->get(0);
+    const GolfPlayerPtr second = file->getPlayerList()->get(1);
+    const QString surname = first->getSurname();
+
+    // Editing a copy and dropping it leaves the stored player as he was.
+    const GolfPlayerPtr copy = first->clone();
+    copy->setSurname(QStringLiteral("Changed"));
+    copy->getPlayerAddress()->setTelephone(QStringLiteral("0123"));
+    EXPECT_EQ(first->getSurname(), surname);
+    EXPECT_NE(first->getPlayerAddress()->getTelephone(), QStringLiteral("0123"));
+
+    const GolfPlayerPtr taken = first->clone();
+    taken->setFirstName(second->getFirstName());
+    taken->setSurname(second->getSurname());
+    const auto refused = PlayerDialogRules::amendPlayer(first, *taken, *file);
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(
+        refused->getMessage(), QStringLiteral("This player name is already taken, please choose another"));
+    EXPECT_EQ(first->getSurname(), surname);
+
+    EXPECT_FALSE(PlayerDialogRules::amendPlayer(first, *copy, *file).has_value());
+    EXPECT_EQ(first->getSurname(), QStringLiteral("Changed"));
+    EXPECT_EQ(first->getPlayerAddress()->getTelephone(), QStringLiteral("0123"));
+}
+
+TEST(PlayerDialogRules, ARenamedPlayerKeepsTheResetsThatHoldACopyOfHim)
+{
+    const auto file = shelltest::smallSociety(QStringLiteral("Rename"));
+    const GolfPlayerPtr player = file->getPlayerList()->get(0);
+    auto reset = std::make_shared<GolfHandicapReset>();
+    reset->setPlayer(player->clone());
+    reset->setDate(0);
+    reset->setHandicapReset(9.0f);
+    file->getHandicapResetList()->add(reset);
+
+    const GolfPlayerPtr edited = player->clone();
+    edited->setSurname(QStringLiteral("Newname"));
+    ASSERT_FALSE(PlayerDialogRules::amendPlayer(player, *edited, *file).has_value());
+    const GolfHandicapResetList his(*player, *file->getHandicapResetList());
+    EXPECT_TRUE(
+        std::any_of(his.items().begin(), his.items().end(), [&](const auto &r) { return r == reset; }));
+}
+
+TEST(PlayerDialogRules, DeleteRemovesPracticeCardsButKeepsCompetitors)
+{
+    const auto file = shelltest::smallSociety(QStringLiteral("Delete"));
+    const GolfPlayerPtr competitor = playerWithAllKindsOfCards(*file);
+    ASSERT_NE(competitor, nullptr);
+    const int players = file->getPlayerList()->size();
+    const auto refused = PlayerDialogRules::deletePlayer(competitor, *file);
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(refused->getTitle(), QStringLiteral("Player Cannot Be Deleted"));
+    EXPECT_EQ(file->getPlayerList()->size(), players);
+
+    // A player of no competition goes, with his practice cards.
+    const GolfPlayerPtr loner = named(QStringLiteral("Lone"), QStringLiteral("Golfer"));
+    file->getPlayerList()->add(loner);
+    auto card = file->getCardList()->get(0)->clone();
+    card->setPlayer(loner);
+    file->getCardList()->add(card);
+    const int cards = file->getCardList()->size();
+    EXPECT_FALSE(PlayerDialogRules::deletePlayer(loner, *file).has_value());
+    EXPECT_FALSE(file->getPlayerList()->alreadyInList(*loner));
+    EXPECT_EQ(file->getCardList()->size(), cards - 1);
+}
+
+TEST(PlayerViewRules, RowsReadNameHandicapPhoneAndEmail)
+{
+    const auto file = shelltest::smallSociety(QStringLiteral("View"));
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const PlayerViewRules rules(*file, now);
+    ASSERT_EQ(rules.getRowCount(), file->getPlayerList()->size());
+    const GolfPlayerPtr first = file->getPlayerList()->get(0);
+    const auto engine = PlayerAmendHandicapRules::engineFor(*file, first);
+    EXPECT_EQ(rules.getValueAt(0, 0), first->getSurname() + QStringLiteral(", ") + first->getFirstName());
+    EXPECT_EQ(rules.getValueAt(0, 1).toFloat(), engine->getFloatHandicap(now));
+    EXPECT_EQ(rules.getValueAt(0, 2), first->getPlayerAddress()->getTelephone());
+    EXPECT_EQ(rules.getValueAt(0, 4), QStringLiteral("error"));
+    EXPECT_EQ(PlayerViewRules::getColumnName(4), QStringLiteral("invalid"));
+    EXPECT_FALSE(PlayerViewRules::viewPlayerEnabled(-1));
+    EXPECT_TRUE(PlayerViewRules::viewPlayerEnabled(0));
+}
+
+TEST(HandicapAmendmentRules, TheNewHandicapIsCheckedInOrder)
+{
+    const QString notANumber = QStringLiteral("Handicap must be between -6 and 28 ie. 16.7");
+    const QString outside = QStringLiteral("Handicap must be between -6 and 28");
+    const QString decimals = QStringLiteral("Handicap must be to only one decimal place");
+    const struct
+    {
+        QString typed;
+        QString message;
+        QString shownAfter;
+    } cases[] = {
+        { QStringLiteral("16.75"), decimals, QStringLiteral("Err") },
+        { QStringLiteral("-6.1"), outside, QStringLiteral("Err") },
+        { QStringLiteral("28.1"), outside, QStringLiteral("Err") },
+        { QStringLiteral("abc"), notANumber, QStringLiteral("Err") },
+        { QStringLiteral("nan"), notANumber, QStringLiteral("Err") },
+        { QStringLiteral("-6"), QString(), QStringLiteral("-6.0") },
+        { QStringLiteral("28"), QString(), QStringLiteral("28.0") },
+        { QStringLiteral("16"), QString(), QStringLiteral("16.0") },
+        { QStringLiteral("16.7"), QString(), QStringLiteral("16.7") },
+    };
+    for (const auto &c : cases) {
+        const auto refused = HandicapAmendmentRules::trimHandicapValue(c.typed);
+        EXPECT_EQ(refused ? refused->getMessage() : QString(), c.message) << qPrintable(c.typed);
+        if (refused)
+            EXPECT_EQ(refused->getTitle(), QStringLiteral("Handicap is Invalid"));
+        GolfHandicapReset reset;
+        reset.setHandicapReset(3.0f);
+        EXPECT_EQ(HandicapAmendmentRules::newHandicapFocusLost(c.typed, reset), c.shownAfter);
+        EXPECT_EQ(reset.getHandicapReset(), refused ? 3.0f : c.typed.toFloat()) << qPrintable(c.typed);
+    }
+}
+
+TEST(PlayerAmendHandicapRules, EveryChangeOfAResetRewritesThePlayersCardsAsTheEngineGivesThem)
+{
+    const auto file = shelltest::smallSociety(QStringLiteral("Resets"));
+    const GolfPlayerPtr player = playerWithAllKindsOfCards(*file);
+    ASSERT_NE(player, nullptr);
+    const int before = GolfHandicapResetList(*player, *file->getHandicapResetList()).size();
+    const std::vector<GolfCardPtr> cards = cardsOf(*file, player);
+    ASSERT_GE(cards.size(), 2u);
+    qint64 earliest = cards.front()->getDateTime();
+    for (const GolfCardPtr &card : cards)
+        earliest = std::min(earliest, card->getDateTime());
+
+    // Added before every card, so every card changes.
+    auto engine = PlayerAmendHandicapRules::engineFor(*file, player);
+    const GolfHandicapResetPtr reset = PlayerAmendHandicapRules::newReset(*engine);
+    EXPECT_EQ(reset->getPlayer(), player);
+    reset->setDate(earliest - 86'400'000);
+    reset->setHandicapReset(27.0f);
+    PlayerAmendHandicapRules::addReset(*file, player, reset);
+    expectCardsFollowTheEngine(*file, player, before + 1);
+
+    // Amended through a copy: the stored reset keeps the player himself.
+    const GolfHandicapResetPtr copy = reset->clone();
+    copy->setHandicapReset(-4.0f);
+    copy->setDate(earliest - 3'600'000);
+    PlayerAmendHandicapRules::amendReset(*file, player, *reset, *copy);
+    EXPECT_EQ(reset->getPlayer(), player);
+    EXPECT_EQ(reset->getHandicapReset(), -4.0f);
+    expectCardsFollowTheEngine(*file, player, before + 1);
+
+    PlayerAmendHandicapRules::deleteReset(*file, player, *reset);
+    expectCardsFollowTheEngine(*file, player, before);
+}
+
+TEST(HandicapChangesRules, CellsOutsideTheTableReadErrorAndNoEngineGivesNoRows)
+{
+    const HandicapChangesRules empty;
+    EXPECT_EQ(empty.getRowCount(), 0);
+    EXPECT_FALSE(empty.amendsRow(0));
+    EXPECT_FALSE(empty.amendsRow(-1));
+    EXPECT_EQ(empty.getValueAt(0, 0), QStringLiteral("error"));
+    EXPECT_EQ(HandicapChangesRules::getColumnName(-1), QStringLiteral("invalid"));
+    EXPECT_EQ(HandicapChangesRules::getColumnName(3), QStringLiteral("New"));
+}

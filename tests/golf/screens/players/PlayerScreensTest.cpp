@@ -1,0 +1,168 @@
+// The player screens driven through their widgets, offscreen.
+
+#include "WindowTestSupport.h"
+
+#include "golf/screens/players/PlayerAmend.h"
+#include "golf/screens/players/PlayerAmendHandicap.h"
+#include "golf/screens/players/PlayerDelete.h"
+#include "golf/screens/players/PlayerNew.h"
+#include "golf/screens/players/StandardHandicapAmendment.h"
+#include "golf/screens/players/StandardHandicapChangesTable.h"
+#include "golf/screens/players/StandardPlayer.h"
+#include "golf/ui/widgets/StandardButton.h"
+#include "golf/ui/widgets/StandardCheckBox.h"
+#include "golf/ui/widgets/StandardTable.h"
+#include "golf/ui/widgets/StandardTextField.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace golf;
+using Modal = StandardDialog::Modality;
+
+namespace {
+
+void showActive(QWidget &dialog)
+{
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+}
+
+// Types into the field as a user does and leaves it with Tab.
+void type(StandardTextField *field, const QString &text)
+{
+    // Focus moves, and is lost, only in the active window.
+    QWidget *window = field->window();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Tab);
+}
+
+void click(QAbstractButton *button)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// The file saved and read back.
+std::unique_ptr<GolfFile> reloaded(GolfFile &file, const QString &path)
+{
+    EXPECT_TRUE(file.save(path)) << qPrintable(file.getLastError());
+    auto loaded = std::make_unique<GolfFile>();
+    EXPECT_TRUE(loaded->load(path)) << qPrintable(loaded->getLastError());
+    return loaded;
+}
+
+} // namespace
+
+TEST(PlayerScreens, APlayerIsAddedRenamedGivenAResetAndDeletedThroughTheWidgets)
+{
+    const windowtest::Installation install;
+    QTemporaryDir dir;
+    const auto file = std::make_shared<GolfFile>(QStringLiteral("Club"));
+
+    {
+        PlayerNew dialog(nullptr, QStringLiteral("New Player"), Modal::Modal, 0, 0, file->getPlayerList());
+        showActive(dialog);
+        StandardPlayer *panel = dialog.getPanel();
+        // An empty first name is refused with its message; the dialog stays.
+        const QStringList boxes = windowtest::answeringDialogs([&] { click(dialog.getAddButton()); },
+            [](QWidget &box) { windowtest::clickButton(box, QStringLiteral("OK")); });
+        EXPECT_EQ(boxes, QStringList { QStringLiteral("First name is not valid") });
+        type(panel->getFirstName(), QStringLiteral("  Ann "));
+        type(panel->getSurname(), QStringLiteral("Lee"));
+        EXPECT_EQ(panel->getFirstName()->text(), QStringLiteral("Ann"));
+        click(panel->getHcap3Card());
+        EXPECT_TRUE(panel->getHandicap()->isEnabled());
+        type(panel->getHandicap(), QStringLiteral("30"));
+        EXPECT_EQ(panel->getHandicap()->text(), QStringLiteral("28.0"));
+        type(panel->getHandicap(), QStringLiteral("12.3"));
+        click(dialog.getAddButton());
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    ASSERT_EQ(file->getPlayerList()->size(), 1);
+    const GolfPlayerPtr ann = file->getPlayerList()->get(0);
+    EXPECT_EQ(ann->getFullName(false), QStringLiteral("Ann Lee"));
+    EXPECT_EQ(ann->getInitialHcap(), 12.3f);
+    EXPECT_FALSE(ann->get3CardRule());
+
+    {
+        PlayerAmend dialog(nullptr, QStringLiteral("Amend Player"), Modal::Modal, 0, 0, file, ann);
+        showActive(dialog);
+        type(dialog.getPanel()->getSurname(), QStringLiteral("Leigh"));
+        // Only the copy has changed until "Amend".
+        EXPECT_EQ(ann->getSurname(), QStringLiteral("Lee"));
+        click(dialog.getAmendButton());
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(ann->getSurname(), QStringLiteral("Leigh"));
+
+    {
+        PlayerAmendHandicap dialog(
+            nullptr, QStringLiteral("Amend Player Handicap"), Modal::Modal, 0, 0, file, ann);
+        showActive(dialog);
+        EXPECT_FALSE(dialog.getAmendButton()->isEnabled());
+        const QStringList opened = windowtest::answeringDialogs([&] { click(dialog.getAddButton()); },
+            [](QWidget &details) {
+                auto *panel = details.findChild<StandardHandicapAmendment *>();
+                ASSERT_NE(panel, nullptr);
+                type(panel->getNewHandicapField(), QStringLiteral("16"));
+                EXPECT_EQ(panel->getNewHandicapField()->text(), QStringLiteral("16.0"));
+                windowtest::clickButton(details, QStringLiteral("Add"));
+            });
+        EXPECT_EQ(opened, QStringList { QStringLiteral("Handicap Amendment Details") });
+        StandardHandicapChangesTable *table = dialog.getHandicapAmendments();
+        ASSERT_EQ(table->getTable()->model()->rowCount(), 2);
+        EXPECT_EQ(table->getRules().getValueAt(1, 2), QStringLiteral("Handicap Amendment"));
+        // A selected amendment enables Amend and Delete; a cleared selection disables them.
+        table->getTable()->selectRow(1);
+        EXPECT_TRUE(dialog.getAmendButton()->isEnabled());
+        table->getTable()->clearSelection();
+        EXPECT_FALSE(dialog.getAmendButton()->isEnabled());
+        EXPECT_FALSE(dialog.getDeleteButton()->isEnabled());
+    }
+    ASSERT_EQ(file->getHandicapResetList()->size(), 1);
+    EXPECT_EQ(file->getHandicapResetList()->get(0)->getPlayer(), ann);
+
+    const auto middle = reloaded(*file, dir.filePath(QStringLiteral("middle.glf")));
+    ASSERT_EQ(middle->getPlayerList()->size(), 1);
+    EXPECT_EQ(middle->getPlayerList()->get(0)->getFullName(false), QStringLiteral("Ann Leigh"));
+    ASSERT_EQ(middle->getHandicapResetList()->size(), 1);
+    EXPECT_EQ(middle->getHandicapResetList()->get(0)->getHandicapReset(), 16.0f);
+    // One player record, shared by the list and the reset.
+    EXPECT_EQ(middle->getHandicapResetList()->get(0)->getPlayer(), middle->getPlayerList()->get(0));
+
+    {
+        PlayerDelete dialog(nullptr, QStringLiteral("Delete Player"), Modal::Modal, 0, 0, file, ann);
+        showActive(dialog);
+        click(dialog.getDeleteButton());
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    const auto last = reloaded(*file, dir.filePath(QStringLiteral("last.glf")));
+    EXPECT_EQ(last->getPlayerList()->size(), 0);
+    EXPECT_EQ(last->getCardList()->size(), 0);
+    EXPECT_EQ(last->getHandicapResetList()->size(), 1);
+}
+
+TEST(PlayerScreens, CancellingAnAmendmentLeavesTheResetsAsTheyWere)
+{
+    const windowtest::Installation install;
+    const auto file = std::make_shared<GolfFile>(QStringLiteral("Club"));
+    auto ann = std::make_shared<GolfPlayer>();
+    ann->setFirstName(QStringLiteral("Ann"));
+    ann->setSurname(QStringLiteral("Lee"));
+    file->getPlayerList()->add(ann);
+    PlayerAmendHandicap dialog(
+        nullptr, QStringLiteral("Amend Player Handicap"), Modal::Modal, 0, 0, file, nullptr);
+    showActive(dialog);
+    windowtest::answeringDialogs([&] { click(dialog.getAddButton()); },
+        [](QWidget &details) { windowtest::clickButton(details, QStringLiteral("Cancel")); });
+    EXPECT_EQ(file->getHandicapResetList()->size(), 0);
+    EXPECT_EQ(dialog.getHandicapAmendments()->getTable()->model()->rowCount(), 1);
+    EXPECT_NE(dialog.getHandicap(), nullptr);
+}
