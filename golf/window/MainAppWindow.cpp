@@ -12,6 +12,7 @@
 #include "golf/screens/courses/CourseDelete.h"
 #include "golf/screens/courses/CourseNew.h"
 #include "golf/screens/courses/CourseView.h"
+#include "golf/screens/courses/CoursesView.h"
 #include "golf/screens/players/PlayerAmend.h"
 #include "golf/screens/players/PlayerAmendHandicap.h"
 #include "golf/screens/players/PlayerDelete.h"
@@ -82,6 +83,12 @@ const std::map<MenuEntry, MainAppWindow::Opener> &MainAppWindow::dialogOpeners()
         { MenuEntry::jMenuHelpAbout,
             [](MainAppWindow &window, int x, int y) {
                 About dialog(&window, x, y, *window.appPropertiesLocal->getMainAppProps());
+                dialog.exec();
+            } },
+        { MenuEntry::coursesView,
+            [](MainAppWindow &window, int x, int y) {
+                CoursesView dialog(&window, CommandTable::find(MenuEntry::coursesView)->title, x, y,
+                    window.getCurrentFile());
                 dialog.exec();
             } },
         { MenuEntry::jMenuItem8,

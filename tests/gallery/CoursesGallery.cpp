@@ -11,11 +11,17 @@
 #include "golf/print/PrintPageFrame.h"
 #include "golf/print/options/GolfCompetitionPrintable.h"
 #include "golf/screens/courses/BlankCardPages.h"
+#include "golf/screens/courses/CourseAmend.h"
+#include "golf/screens/courses/CourseDelete.h"
+#include "golf/screens/courses/CourseNew.h"
+#include "golf/screens/courses/CourseView.h"
+#include "golf/screens/courses/CoursesView.h"
 #include "golf/screens/courses/StandardBlankCard.h"
 #include "golf/screens/courses/StandardCourse.h"
 #include "golf/screens/courses/StandardCourseFacilities.h"
 #include "golf/shell/GolfFile.h"
 #include "golf/ui/widgets/StandardIconButton.h"
+#include "golf/ui/widgets/StandardTabbedPane.h"
 
 #include <QLabel>
 
@@ -66,6 +72,38 @@ GolfCompetitionPtr competition()
 std::vector<Item> coursesItems()
 {
     return {
+        { QStringLiteral("course-new"),
+            [] {
+                return std::make_unique<CourseNew>(
+                    nullptr, QStringLiteral("New Golf Course"), 0, 0, society());
+            } },
+        { QStringLiteral("course-amend-choice"),
+            [] {
+                return std::make_unique<CourseAmend>(
+                    nullptr, QStringLiteral("Amend Golf Course"), 0, 0, nullptr, society());
+            } },
+        { QStringLiteral("course-amend"),
+            [] {
+                auto dialog = std::make_unique<CourseAmend>(nullptr, QStringLiteral("Amend Course"), 0, 0,
+                    society()->getCourseList()->items().front(), society());
+                dialog->getTabs()->setCurrentIndex(2);
+                return dialog;
+            } },
+        { QStringLiteral("course-delete"),
+            [] {
+                return std::make_unique<CourseDelete>(nullptr, QStringLiteral("Delete Course"), 0, 0,
+                    society(), society()->getCourseList()->items().front());
+            } },
+        { QStringLiteral("course-view"),
+            [] {
+                return std::make_unique<CourseView>(nullptr, QStringLiteral("View Course"), 0, 0, society(),
+                    society()->getCourseList()->items().front());
+            } },
+        { QStringLiteral("courses-view"),
+            [] {
+                return std::make_unique<CoursesView>(
+                    nullptr, QStringLiteral("View Courses"), 0, 0, society());
+            } },
         { QStringLiteral("course-details"),
             [] {
                 auto panel = std::make_unique<StandardCourse>(StandardCourse::AMEND);

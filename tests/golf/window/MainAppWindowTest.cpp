@@ -239,6 +239,7 @@ TEST(MainAppWindow, CommandsStillWithoutADialog)
         MenuEntry::inetOptions,
         MenuEntry::prefferenceOptions,
         MenuEntry::jMenuHelpAbout,
+        MenuEntry::coursesView,
         MenuEntry::jMenuItem8,
         MenuEntry::jMenuItem44,
         MenuEntry::jMenuItem45,

@@ -7,6 +7,8 @@
 #include "golf/screens/courses/CourseDelete.h"
 #include "golf/screens/courses/CourseNew.h"
 #include "golf/screens/courses/CourseView.h"
+#include "golf/screens/courses/CoursesView.h"
+#include "golf/screens/courses/CoursesViewTableRules.h"
 #include "golf/screens/courses/StandardCourse.h"
 #include "golf/screens/courses/StandardCourseCards.h"
 #include "golf/screens/courses/StandardCourseFacilities.h"
@@ -17,6 +19,7 @@
 #include "golf/ui/widgets/StandardButton.h"
 #include "golf/ui/widgets/StandardCheckBox.h"
 #include "golf/ui/widgets/StandardIconButton.h"
+#include "golf/ui/widgets/StandardTable.h"
 #include "golf/ui/widgets/StandardTextField.h"
 
 #include <QApplication>
@@ -184,4 +187,25 @@ TEST(CourseView, ShowsTheCourseReadOnlyWithAPrintButton)
     EXPECT_NE(dialog.getPrintButton(), nullptr);
     EXPECT_EQ(dialog.getDetails()->getCourseNameField()->text(), QStringLiteral("Brook"));
     EXPECT_FALSE(dialog.getDetails()->getCourseNameField()->isEditable());
+}
+
+TEST(CoursesView, ViewCourseWaitsForARowAndTheTableReadsEachCourse)
+{
+    const GolfFilePtr file = society();
+    file->getCourseList()->items().front()->getCourseAddress()->setTelephone(QStringLiteral("01632 1"));
+    CoursesView dialog(nullptr, QStringLiteral("View Courses"), 0, 0, file);
+    dialog.show();
+    EXPECT_FALSE(dialog.getViewCourse()->isEnabled());
+    QAbstractItemModel *model = dialog.getTable()->model();
+    ASSERT_EQ(model->rowCount(), 2);
+    EXPECT_EQ(model->data(model->index(0, 0)).toString(), QStringLiteral("Ashby"));
+    EXPECT_EQ(model->data(model->index(0, 1)).toString(), QStringLiteral("01632 1"));
+    EXPECT_EQ(model->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Email"));
+    dialog.getTable()->selectRow(1);
+    EXPECT_TRUE(dialog.getViewCourse()->isEnabled());
+    dialog.getTable()->clearSelection();
+    EXPECT_FALSE(dialog.getViewCourse()->isEnabled());
+    EXPECT_EQ(CoursesViewTableRules::header(4), QStringLiteral("invalid"));
+    EXPECT_EQ(
+        CoursesViewTableRules::value(*file->getCourseList()->items().front(), 7), QStringLiteral("error"));
 }
