@@ -6,6 +6,7 @@
 #include "golf/model/GolfCompetitionList.h"
 #include "golf/model/GolfCourseList.h"
 #include "golf/print/GolfCompetitionPrintObject.h"
+#include "golf/print/GolfPrint.h"
 #include "golf/print/PageRenderer.h"
 #include "golf/print/PrintJob.h"
 #include "golf/print/PrintPageFrame.h"
@@ -14,6 +15,7 @@
 #include "golf/screens/courses/CourseAmend.h"
 #include "golf/screens/courses/CourseDelete.h"
 #include "golf/screens/courses/CourseNew.h"
+#include "golf/screens/courses/CoursePrintOut.h"
 #include "golf/screens/courses/CourseView.h"
 #include "golf/screens/courses/CoursesView.h"
 #include "golf/screens/courses/StandardBlankCard.h"
@@ -135,6 +137,17 @@ std::vector<Item> coursesItems()
                 const GolfCompetitionPtr c = competition();
                 return std::make_unique<StandardBlankCard>(
                     BlankCardPages::prepareCard(*c, 1, 0, society().get()), *c);
+            } },
+        { QStringLiteral("course-print"),
+            [] {
+                auto job
+                    = CoursePrintOut::getPrintOut(*society()->getCourseList()->items().front(), *society());
+                const auto frame = job->frame(0);
+                const QImage image = PageRenderer::drawPagePreview(frame.get());
+                auto label = std::make_unique<QLabel>();
+                label->setPixmap(QPixmap::fromImage(image));
+                label->resize(image.size());
+                return std::unique_ptr<QWidget>(std::move(label));
             } },
         { QStringLiteral("blank-card-page"),
             [] {

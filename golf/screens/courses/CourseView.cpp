@@ -1,5 +1,7 @@
 #include "golf/screens/courses/CourseView.h"
 
+#include "golf/print/options/PrintKindTable.h"
+#include "golf/screens/courses/CoursePrintOut.h"
 #include "golf/screens/courses/StandardCourse.h"
 #include "golf/screens/courses/StandardCourseCards.h"
 #include "golf/screens/courses/StandardCourseFacilities.h"
@@ -12,6 +14,7 @@ CourseView::CourseView(
         { title, QStringLiteral("CourseView"), StandardCourse::VIEW, StandardCourseFacilities::DELETE,
             StandardCourseCards::VIEW, QString(), false, true })
 {
+    CoursePrintOut::addKind(PrintKindTable::program());
 }
 
 } // namespace golf

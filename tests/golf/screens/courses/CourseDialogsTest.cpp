@@ -3,13 +3,17 @@
 #include "golf/model/GolfCourseCard.h"
 #include "golf/model/GolfCourseCardList.h"
 #include "golf/model/GolfCourseList.h"
+#include "golf/print/GolfPrint.h"
+#include "golf/print/options/PrintKindTable.h"
 #include "golf/screens/courses/CourseAmend.h"
 #include "golf/screens/courses/CourseDelete.h"
 #include "golf/screens/courses/CourseNew.h"
+#include "golf/screens/courses/CoursePrintOut.h"
 #include "golf/screens/courses/CourseView.h"
 #include "golf/screens/courses/CoursesView.h"
 #include "golf/screens/courses/CoursesViewTableRules.h"
 #include "golf/screens/courses/StandardCourse.h"
+#include "golf/screens/courses/StandardCourseCard.h"
 #include "golf/screens/courses/StandardCourseCards.h"
 #include "golf/screens/courses/StandardCourseFacilities.h"
 #include "golf/screens/courses/StandardCourseListBox.h"
@@ -208,4 +212,24 @@ TEST(CoursesView, ViewCourseWaitsForARowAndTheTableReadsEachCourse)
     EXPECT_EQ(CoursesViewTableRules::header(4), QStringLiteral("invalid"));
     EXPECT_EQ(
         CoursesViewTableRules::value(*file->getCourseList()->items().front(), 7), QStringLiteral("error"));
+}
+
+TEST(CoursePrintOut, OnePageOfTheCourseWithAPanelForEachOfItsCards)
+{
+    const GolfFilePtr file = society();
+    const GolfCoursePtr brook = file->getCourseList()->getCourse(QStringLiteral("Brook"));
+    CourseView view(nullptr, QStringLiteral("View Course"), 0, 0, file, brook);
+    const PrintKindTable::Kind *kind
+        = PrintKindTable::program().find(PrintObject(brook), QStringLiteral("Print Course Details"));
+    ASSERT_NE(kind, nullptr);
+    const auto job = kind->build(PrintObject(brook), file.get());
+    ASSERT_NE(job, nullptr);
+    EXPECT_EQ(job->getJobName(), QStringLiteral("Fairvale"));
+    ASSERT_EQ(job->pageCount(), 1);
+    EXPECT_EQ(job->getDetails().first(), QStringLiteral("Course Details"));
+    const auto panel = CoursePrintOut::getPrint(*brook, *file->getCourseCardList());
+    EXPECT_EQ(panel->findChildren<StandardCourseCard *>().size(), 2);
+    const auto *details = panel->findChild<StandardCourse *>();
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(details->getCourseNameField()->text(), QStringLiteral("Brook"));
 }
