@@ -9,6 +9,7 @@
 #include "golf/ui/pictures/PictureImages.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace golf {
@@ -124,7 +125,11 @@ StandardBlankCard::StandardBlankCard(
 QLabel *StandardBlankCard::caption(const QString &text, const QRect &bounds)
 {
     auto *label = new QLabel(text, this);
-    label->setFont(Skin::LABELFONT());
+    // A caption wider than its box in this font steps down until it fits.
+    QFont font = Skin::LABELFONT();
+    while (font.pixelSize() > 7 && QFontMetrics(font).horizontalAdvance(text) > bounds.width() - 2)
+        font.setPixelSize(font.pixelSize() - 1);
+    label->setFont(font);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setStyleSheet(plainStyle);
     label->setGeometry(bounds);
