@@ -4,6 +4,7 @@
 #include "golf/print/options/PrintKindTable.h"
 #include "golf/print/options/StandardPrintRequest.h"
 #include "golf/screens/cards/CardPrintOut.h"
+#include "golf/screens/courses/BlankCardPages.h"
 #include "golf/screens/players/PlayerPrintOut.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Fairvale"));
     golf::GolfApplication::setNativeLook();
     golf::StandardPrintRequest::install();
+    golf::BlankCardPages::install();
     golf::PlayerPrintOut::addKinds(golf::PrintKindTable::program());
     golf::CardPrintOut::addPrintKinds(golf::PrintKindTable::program());
     golf::GolfApplication start;

@@ -374,6 +374,11 @@ int GolfCardHoles::getHoleNetScore(int hole) const
     return at(hole).getNetScore();
 }
 
+int GolfCardHoles::getHoleShotsRecd(int hole) const
+{
+    return at(hole).getShotsRecd();
+}
+
 const QString &GolfCardHoles::getHoleName(int hole) const
 {
     return at(hole).getName();

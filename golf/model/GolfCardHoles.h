@@ -86,6 +86,7 @@ public:
     int getHoleSI(int hole) const;
     int getHolePar(int hole) const;
     int getHoleNetScore(int hole) const;
+    int getHoleShotsRecd(int hole) const;
     const QString &getHoleName(int hole) const;
     bool getHoleIncluded(int hole) const;
     bool getHoleEnabled(int hole) const;

@@ -146,7 +146,7 @@ std::unique_ptr<QWidget> CompetitionResultPages::details(int round) const
 }
 
 std::unique_ptr<QWidget> CompetitionResultPages::page(
-    const GolfCompetitionPrintObject &selection, int p) const
+    const GolfCompetitionPrintObject &selection, int p, const GolfFile *file) const
 {
     const CompetitionPrintPlan pages = plan(selection);
     const CompetitionPrintPlan::Page *planned = pages.page(p);
@@ -156,7 +156,7 @@ std::unique_ptr<QWidget> CompetitionResultPages::page(
         const int first = 2 * planned->part;
         const int last = std::min(first + 1, competition->getCompPlayerList()->size() - 1);
         if (blankCardsBuilder())
-            return blankCardsBuilder()(*competition, planned->round, first, last);
+            return blankCardsBuilder()(*competition, planned->round, first, last, file);
         return whitePanel(644, 960);
     }
     const int round = planned->kind == CompetitionPrintPlan::Kind::RoundResult ? planned->round : 0;

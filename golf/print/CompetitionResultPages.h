@@ -11,6 +11,8 @@
 
 namespace golf {
 
+class GolfFile;
+
 // The pages of a stroke-play competition's print-out: its result tables
 // (the overall standings or league table, and each selected round's
 // result) on table pages that keep their top 130 units for the details
@@ -26,8 +28,10 @@ public:
     // competition's name and the table's caption, and a blank-card page is
     // left empty.
     using DetailsPanel = std::function<std::unique_ptr<QWidget>(const GolfCompetition &, int round)>;
+    // The blank cards carry handicaps worked out from the data file's
+    // records, so their builder is given the file (none when unknown).
     using BlankCardsPage = std::function<std::unique_ptr<QWidget>(
-        const GolfCompetition &, int round, int firstCompetitor, int lastCompetitor)>;
+        const GolfCompetition &, int round, int firstCompetitor, int lastCompetitor, const GolfFile *file)>;
     static void setDetailsPanel(DetailsPanel builder);
     static void setBlankCardsPage(BlankCardsPage builder);
 
@@ -37,7 +41,8 @@ public:
     // The table of round r, or of the overall standings for round 0.
     PrintableTable table(int round) const;
     // The content of page p (from 1) of the plan; none outside it.
-    std::unique_ptr<QWidget> page(const GolfCompetitionPrintObject &selection, int p) const;
+    std::unique_ptr<QWidget> page(
+        const GolfCompetitionPrintObject &selection, int p, const GolfFile *file = nullptr) const;
 
     // The caption of a table: "Overall Standings", "League Table", "Round 2 Result".
     QString caption(int round) const;

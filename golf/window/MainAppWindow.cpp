@@ -10,9 +10,14 @@
 #include "golf/screens/cards/PracticeCardAmend.h"
 #include "golf/screens/cards/PracticeCardDelete.h"
 #include "golf/screens/cards/PracticeCardNew.h"
+#include "golf/screens/courses/CourseAmend.h"
 #include "golf/screens/courses/CourseCardAmend.h"
 #include "golf/screens/courses/CourseCardDelete.h"
 #include "golf/screens/courses/CourseCardView.h"
+#include "golf/screens/courses/CourseDelete.h"
+#include "golf/screens/courses/CourseNew.h"
+#include "golf/screens/courses/CourseView.h"
+#include "golf/screens/courses/CoursesView.h"
 #include "golf/screens/players/PlayerAmend.h"
 #include "golf/screens/players/PlayerAmendHandicap.h"
 #include "golf/screens/players/PlayerDelete.h"
@@ -85,6 +90,30 @@ const std::map<MenuEntry, MainAppWindow::Opener> &MainAppWindow::dialogOpeners()
                 About dialog(&window, x, y, *window.appPropertiesLocal->getMainAppProps());
                 dialog.exec();
             } },
+        { MenuEntry::coursesView,
+            [](MainAppWindow &window, int x, int y) {
+                CoursesView dialog(&window, CommandTable::find(MenuEntry::coursesView)->title, x, y,
+                    window.getCurrentFile());
+                dialog.exec();
+            } },
+        { MenuEntry::jMenuItem8,
+            [](MainAppWindow &window, int x, int y) {
+                CourseNew dialog(
+                    &window, CommandTable::find(MenuEntry::jMenuItem8)->title, x, y, window.getCurrentFile());
+                dialog.exec();
+            } },
+        { MenuEntry::jMenuItem44,
+            [](MainAppWindow &window, int x, int y) {
+                CourseAmend dialog(&window, CommandTable::find(MenuEntry::jMenuItem44)->title, x, y, nullptr,
+                    window.getCurrentFile());
+                dialog.exec();
+            } },
+        { MenuEntry::jMenuItem45,
+            [](MainAppWindow &window, int x, int y) {
+                CourseDelete dialog(&window, CommandTable::find(MenuEntry::jMenuItem45)->title, x, y,
+                    window.getCurrentFile(), nullptr);
+                dialog.exec();
+            } },
         { MenuEntry::playersView,
             [](MainAppWindow &window, int x, int y) {
                 PlayerView dialog(&window, x, y, window.getCurrentFile());
@@ -149,6 +178,29 @@ const std::map<QString, MainAppWindow::PopupOpener> &MainAppWindow::popupOpeners
     // Each entry joins as its dialog lands; "Amend Competitors" is to open
     // the competitors selection of the list's competition.
     static const std::map<QString, PopupOpener> openers {
+        { QStringLiteral("New Course"),
+            [](MainAppWindow &window, const TreeRecord &, int x, int y) {
+                CourseNew dialog(&window, QStringLiteral("New Course"), x, y, window.getCurrentFile());
+                dialog.exec();
+            } },
+        { QStringLiteral("View Course"),
+            [](MainAppWindow &window, const TreeRecord &record, int x, int y) {
+                CourseView dialog(&window, QStringLiteral("View Course"), x, y, window.getCurrentFile(),
+                    record.as<GolfCourse>());
+                dialog.exec();
+            } },
+        { QStringLiteral("Amend Course"),
+            [](MainAppWindow &window, const TreeRecord &record, int x, int y) {
+                CourseAmend dialog(&window, QStringLiteral("Amend Course"), x, y, record.as<GolfCourse>(),
+                    window.getCurrentFile());
+                dialog.exec();
+            } },
+        { QStringLiteral("Delete Course"),
+            [](MainAppWindow &window, const TreeRecord &record, int x, int y) {
+                CourseDelete dialog(&window, QStringLiteral("Delete Course"), x, y, window.getCurrentFile(),
+                    record.as<GolfCourse>());
+                dialog.exec();
+            } },
         { QStringLiteral("View Course Card"),
             [](MainAppWindow &window, const TreeRecord &record, int x, int y) {
                 CourseCardView dialog(&window, QStringLiteral("View Course Card"),

@@ -44,12 +44,12 @@ std::unique_ptr<PrintJob> GolfCompetitionPrintable::getPrintJob(const std::any &
 }
 
 std::unique_ptr<QWidget> GolfCompetitionPrintable::getPrintPage(
-    const std::any &selection, int page, GolfFile *)
+    const std::any &selection, int page, GolfFile *file)
 {
     const auto *chosen = std::any_cast<GolfCompetitionPrintObject>(&selection);
     if (!chosen)
         return nullptr;
-    return CompetitionResultPages(competition).page(*chosen, page);
+    return CompetitionResultPages(competition).page(*chosen, page, file);
 }
 
 int GolfCompetitionPrintable::getPrintTotalPages(const std::any &selection, GolfFile *)

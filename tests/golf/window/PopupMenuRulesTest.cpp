@@ -220,6 +220,10 @@ TEST(PopupMenuRules, EntriesStillWithoutADialog)
     // competition screens, and the diary's rows with the competition and
     // card views.
     const std::set<QString> built {
+        QStringLiteral("New Course"),
+        QStringLiteral("View Course"),
+        QStringLiteral("Amend Course"),
+        QStringLiteral("Delete Course"),
         QStringLiteral("View Course Card"),
         QStringLiteral("Amend Course Card"),
         QStringLiteral("Delete Course Card"),

@@ -1,0 +1,58 @@
+#include "golf/screens/courses/CourseAmend.h"
+
+#include "golf/model/GolfCourseCardList.h"
+#include "golf/model/GolfCourseList.h"
+#include "golf/screens/courses/StandardCourse.h"
+#include "golf/screens/courses/StandardCourseCards.h"
+#include "golf/screens/courses/StandardCourseFacilities.h"
+
+namespace golf {
+
+CourseAmend::CourseAmend(
+    QWidget *frame, const QString &title, int x, int y, GolfCoursePtr course, GolfFilePtr file)
+    : CourseDialog(frame, x, y, std::move(file), std::move(course),
+        { title, QStringLiteral("CourseAmend"), StandardCourse::AMEND, StandardCourseFacilities::AMEND,
+            StandardCourseCards::AMEND, QStringLiteral("Amend"), true, false })
+{
+}
+
+void CourseAmend::action_actionPerformed()
+{
+    // Opened from the menu with no course chosen yet: nothing to amend.
+    if (!course || !file)
+        return;
+    const GolfCoursePtr edited = getDetails()->getCourse();
+    getFacilities()->addDetailsToCourse(*edited);
+    if (!course->amend(*edited, *file->getCourseList()))
+        return refuse(course->getError());
+    GolfCourseCardList &fileCards = *file->getCourseCardList();
+    std::vector<GolfCourseCardPtr> oldCards = GolfCourseCardList(fileCards, *course).items();
+    for (const GolfCourseCardPtr &card : tabCards()) {
+        card->setCourse(course);
+        if (const GolfCourseCardPtr matching = fileCards.getMatchingCard(*card)) {
+            if (!matching->isIdentical(*card)) {
+                matching->amend(*card);
+                matching->setUploaded(false);
+            }
+            matching->setDefaultCard(card->isDefaultCard());
+            std::erase(oldCards, matching);
+        } else {
+            card->setUploaded(false);
+            fileCards.add(card);
+        }
+    }
+    // Cards deleted or renamed in the tab.
+    for (const GolfCourseCardPtr &old : oldCards) {
+        for (int i = 0; i < fileCards.size(); ++i) {
+            if (fileCards.items()[std::size_t(i)] == old) {
+                fileCards.getItem(i);
+                fileCards.deleteCurrent();
+                break;
+            }
+        }
+    }
+    fileCards.setFirst();
+    accept();
+}
+
+} // namespace golf

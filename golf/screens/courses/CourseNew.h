@@ -1,0 +1,18 @@
+#pragma once
+
+#include "golf/screens/courses/CourseDialog.h"
+
+namespace golf {
+
+// A new course ("OK" adds it to the file).
+class CourseNew : public CourseDialog
+{
+    Q_OBJECT
+public:
+    CourseNew(QWidget *frame, const QString &title, int x, int y, GolfFilePtr file);
+
+protected:
+    void action_actionPerformed() override;
+};
+
+} // namespace golf

@@ -1,0 +1,20 @@
+#include "golf/screens/courses/CourseView.h"
+
+#include "golf/print/options/PrintKindTable.h"
+#include "golf/screens/courses/CoursePrintOut.h"
+#include "golf/screens/courses/StandardCourse.h"
+#include "golf/screens/courses/StandardCourseCards.h"
+#include "golf/screens/courses/StandardCourseFacilities.h"
+
+namespace golf {
+
+CourseView::CourseView(
+    QWidget *frame, const QString &title, int x, int y, GolfFilePtr file, GolfCoursePtr course)
+    : CourseDialog(frame, x, y, std::move(file), std::move(course),
+        { title, QStringLiteral("CourseView"), StandardCourse::VIEW, StandardCourseFacilities::DELETE,
+            StandardCourseCards::VIEW, QString(), false, true })
+{
+    CoursePrintOut::addKind(PrintKindTable::program());
+}
+
+} // namespace golf

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "golf/screens/courses/CourseDialog.h"
+
+namespace golf {
+
+// Shows a course read-only, with a Print button for it.
+class CourseView : public CourseDialog
+{
+    Q_OBJECT
+public:
+    CourseView(QWidget *frame, const QString &title, int x, int y, GolfFilePtr file, GolfCoursePtr course);
+};
+
+} // namespace golf

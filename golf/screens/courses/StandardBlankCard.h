@@ -1,0 +1,82 @@
+#pragma once
+
+#include "golf/model/GolfCard.h"
+#include "golf/model/GolfCompetition.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QWidget>
+
+#include <array>
+
+namespace golf {
+
+class StandardBlankCardFooter;
+class StandardBlankCardHole;
+class StandardBlankCardTitle;
+
+// A printed, empty score card of one competitor for one round, 600 x 445:
+// competition and round, course, player with photo, date, playing handicap
+// and strokes received, a row per hole, the totals, signature boxes, the
+// trophy and the sponsor. `card` is the round's card made out for him.
+class StandardBlankCard : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int WIDTH = 600;
+    static constexpr int HEIGHT = 445;
+
+    StandardBlankCard(GolfCardPtr card, const GolfCompetition &competition, QWidget *parent = nullptr);
+
+    const GolfCardPtr &getCard() const { return card; }
+    QLabel *getCompetitionLab() const { return competitionLab; }
+    QLabel *getCourse() const { return course; }
+    QLabel *getPlayerName() const { return playerName; }
+    QLabel *getDate() const { return date; }
+    QLabel *getHandicap() const { return handicap; }
+    QLabel *getShots() const { return shots; }
+    StandardBlankCardHole *getHole(int holeNo) const { return holes[std::size_t(holeNo - 1)]; }
+    StandardBlankCardFooter *getHcap() const { return hcap; }
+    StandardBlankCardFooter *getNett() const { return nett; }
+    StandardBlankCardFooter *getTotal() const { return total; }
+    QLabel *getSponsorByLab() const { return sponsorByLab; }
+    // Each of the sponsor's lines, null when not shown.
+    QLabel *getSponsorWebsiteLab() const { return sponsorWebsiteLab; }
+    QLabel *getSponsorEmailLab() const { return sponsorEmailLab; }
+    QLabel *getSponsorTelephoneLab() const { return sponsorTelephoneLab; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QLabel *caption(const QString &text, const QRect &bounds);
+    QLabel *valueBox(const QString &text, const QRect &bounds);
+
+    GolfCardPtr card;
+    QImage trophy;
+    QImage sponsorLogo;
+    QLabel *competitionLab;
+    QLabel *photo;
+    QLabel *course;
+    QLabel *playerName;
+    QLabel *date;
+    QLabel *handicap;
+    QLabel *shots;
+    QLabel *markerSig;
+    QLabel *playerSig;
+    QLabel *sponsorByLab = nullptr;
+    QLabel *sponsorWebsiteLab = nullptr;
+    QLabel *sponsorEmailLab = nullptr;
+    QLabel *sponsorTelephoneLab = nullptr;
+    StandardBlankCardTitle *frontTitles;
+    StandardBlankCardTitle *backTitles;
+    std::array<StandardBlankCardHole *, 18> holes {};
+    StandardBlankCardFooter *in;
+    StandardBlankCardFooter *out1;
+    StandardBlankCardFooter *out2;
+    StandardBlankCardFooter *total;
+    StandardBlankCardFooter *hcap;
+    StandardBlankCardFooter *nett;
+};
+
+} // namespace golf

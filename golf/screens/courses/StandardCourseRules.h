@@ -1,0 +1,35 @@
+#pragma once
+
+#include "golf/model/GolfCourse.h"
+
+#include <QString>
+
+namespace golf {
+
+// What the course panel shows and compares, without widgets.
+class StandardCourseRules
+{
+public:
+    StandardCourseRules() = delete;
+
+    // The text without leading and trailing characters of code 32 or below.
+    static QString trimField(const QString &text);
+
+    // "View" opens the web address: only a course that has one.
+    static bool viewEnabled(const GolfCourse &course) { return !course.getWebsite().isEmpty(); }
+
+    // Which captions differ between two courses; texts compare exactly. The
+    // address counts its four lines and the post code, not the country.
+    struct Differences
+    {
+        bool courseName = false;
+        bool email = false;
+        bool website = false;
+        bool telephone = false;
+        bool booking = false;
+        bool address = false;
+    };
+    static Differences differences(const GolfCourse &mine, const GolfCourse &other);
+};
+
+} // namespace golf

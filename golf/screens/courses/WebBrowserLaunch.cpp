@@ -1,0 +1,79 @@
+#include "golf/screens/courses/WebBrowserLaunch.h"
+
+#include "golf/shell/StreamGobbler.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QMetaEnum>
+
+namespace golf {
+
+const QString WebBrowserLaunch::OPENER = QStringLiteral("xdg-open");
+
+WebBrowserLaunch::WebBrowserLaunch(QString folder, Starter start)
+    : logFolder(std::move(folder))
+    , starter(std::move(start))
+{
+    if (!starter) {
+        starter = [](QProcess &process, const QString &program, const QStringList &arguments) {
+            process.start(program, arguments);
+        };
+    }
+}
+
+QString WebBrowserLaunch::outputLog() const
+{
+    return QDir(logFolder).filePath(QStringLiteral("errorlog5.txt"));
+}
+
+QString WebBrowserLaunch::failureLog() const
+{
+    return QDir(logFolder).filePath(QStringLiteral("errorlog3.txt"));
+}
+
+void WebBrowserLaunch::logFailure(const QString &kind, const QString &message) const
+{
+    const QString text = kind + QStringLiteral(": ") + message;
+    qWarning().noquote() << "The web browser could not be started:" << text;
+    QFile log(failureLog());
+    // A failure to write the log itself is ignored.
+    if (log.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        log.write(text.toUtf8() + '\n');
+}
+
+WebBrowserLaunch::Launch WebBrowserLaunch::open(const QString &address) const
+{
+    Launch launch;
+    launch.verdict = WebAddressRules::check(address);
+    if (launch.verdict != WebAddressRules::Verdict::Openable)
+        return launch;
+
+    auto *process = new QProcess;
+    auto *output = new QFile(outputLog(), process);
+    if (!output->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        logFailure(QStringLiteral("FileError"), output->errorString());
+        output->deleteLater();
+        output = nullptr;
+    }
+    auto *errors = new StreamGobbler(process, QProcess::StandardError, QStringLiteral("ERROR"));
+    auto *lines = new StreamGobbler(process, QProcess::StandardOutput, QStringLiteral("OUTPUT"), output);
+    if (output)
+        QObject::connect(lines, &StreamGobbler::finished, output, [output] { output->close(); });
+    const WebBrowserLaunch self = *this;
+    QObject::connect(
+        process, &QProcess::errorOccurred, process, [self, process](QProcess::ProcessError error) {
+            const char *kind = QMetaEnum::fromType<QProcess::ProcessError>().valueToKey(error);
+            self.logFailure(QString::fromLatin1(kind ? kind : "ProcessError"), process->errorString());
+            if (error == QProcess::FailedToStart)
+                process->deleteLater();
+        });
+    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    errors->start();
+    lines->start();
+    starter(*process, OPENER, { address });
+    launch.process = process;
+    return launch;
+}
+
+} // namespace golf

@@ -1,0 +1,176 @@
+// Courses: the course details and facilities panels over a course of the
+// society the reference classes wrote, and the printed blank score card.
+
+#include "Gallery.h"
+
+#include "golf/model/GolfCompetitionList.h"
+#include "golf/model/GolfCourseList.h"
+#include "golf/print/GolfCompetitionPrintObject.h"
+#include "golf/print/GolfPrint.h"
+#include "golf/print/PageRenderer.h"
+#include "golf/print/PrintJob.h"
+#include "golf/print/PrintPageFrame.h"
+#include "golf/print/options/GolfCompetitionPrintable.h"
+#include "golf/screens/courses/BlankCardPages.h"
+#include "golf/screens/courses/CourseAmend.h"
+#include "golf/screens/courses/CourseDelete.h"
+#include "golf/screens/courses/CourseNew.h"
+#include "golf/screens/courses/CoursePrintOut.h"
+#include "golf/screens/courses/CourseView.h"
+#include "golf/screens/courses/CoursesView.h"
+#include "golf/screens/courses/StandardBlankCard.h"
+#include "golf/screens/courses/StandardCourse.h"
+#include "golf/screens/courses/StandardCourseFacilities.h"
+#include "golf/shell/GolfFile.h"
+#include "golf/ui/widgets/StandardIconButton.h"
+#include "golf/ui/widgets/StandardTabbedPane.h"
+
+#include <QLabel>
+
+#include <stdexcept>
+
+namespace {
+
+using namespace golf;
+using gallery::Item;
+
+std::shared_ptr<GolfFile> society()
+{
+    static std::shared_ptr<GolfFile> file = [] {
+        auto loaded = std::make_shared<GolfFile>();
+        if (!loaded->load(QStringLiteral(FV_GALLERY_SOCIETY)))
+            throw std::runtime_error(loaded->getLastError().toStdString());
+        return loaded;
+    }();
+    return file;
+}
+
+// The society's first course, with a clubhouse serving food and a range.
+GolfCoursePtr course()
+{
+    const auto &courses = society()->getCourseList()->items();
+    if (courses.empty())
+        throw std::runtime_error("the society has no course");
+    GolfCoursePtr shown = courses.front()->clone();
+    shown->setWebsite(QStringLiteral("https://www.ashby-golf.example/"));
+    auto club = std::make_shared<GolfCourseClubHouse>();
+    club->setBar(true);
+    club->setFood(true);
+    shown->setClubHouse(club);
+    shown->setRange(std::make_shared<GolfCourseRange>());
+    return shown;
+}
+
+GolfCompetitionPtr competition()
+{
+    const auto &competitions = society()->getCompetitionList()->items();
+    for (const auto &c : competitions) {
+        if (c->getCompPlayerList()->size() > 1 && c->getNoRounds() > 0)
+            return c;
+    }
+    throw std::runtime_error("the society has no competition with competitors");
+}
+
+std::vector<Item> coursesItems()
+{
+    return {
+        { QStringLiteral("course-new"),
+            [] {
+                return std::make_unique<CourseNew>(
+                    nullptr, QStringLiteral("New Golf Course"), 0, 0, society());
+            } },
+        { QStringLiteral("course-amend-choice"),
+            [] {
+                return std::make_unique<CourseAmend>(
+                    nullptr, QStringLiteral("Amend Golf Course"), 0, 0, nullptr, society());
+            } },
+        { QStringLiteral("course-amend"),
+            [] {
+                auto dialog = std::make_unique<CourseAmend>(nullptr, QStringLiteral("Amend Course"), 0, 0,
+                    society()->getCourseList()->items().front(), society());
+                dialog->getTabs()->setCurrentIndex(2);
+                return dialog;
+            } },
+        { QStringLiteral("course-delete"),
+            [] {
+                return std::make_unique<CourseDelete>(nullptr, QStringLiteral("Delete Course"), 0, 0,
+                    society(), society()->getCourseList()->items().front());
+            } },
+        { QStringLiteral("course-view"),
+            [] {
+                return std::make_unique<CourseView>(nullptr, QStringLiteral("View Course"), 0, 0, society(),
+                    society()->getCourseList()->items().front());
+            } },
+        { QStringLiteral("courses-view"),
+            [] {
+                return std::make_unique<CoursesView>(
+                    nullptr, QStringLiteral("View Courses"), 0, 0, society());
+            } },
+        { QStringLiteral("course-details"),
+            [] {
+                auto panel = std::make_unique<StandardCourse>(StandardCourse::AMEND);
+                panel->changeCourse(*course());
+                return panel;
+            } },
+        { QStringLiteral("course-details-view"),
+            [] {
+                auto panel = std::make_unique<StandardCourse>(StandardCourse::VIEW);
+                panel->changeCourse(*course());
+                return panel;
+            } },
+        { QStringLiteral("course-facilities"),
+            [] {
+                auto panel = std::make_unique<StandardCourseFacilities>(StandardCourseFacilities::AMEND);
+                panel->changeCourse(*course());
+                panel->facilityButton_actionPerformed(CourseFacility::ClubHouse);
+                return panel;
+            } },
+        { QStringLiteral("course-facilities-view"),
+            [] {
+                auto panel = std::make_unique<StandardCourseFacilities>(StandardCourseFacilities::VIEW);
+                panel->changeCourse(*course());
+                panel->facilityButton_actionPerformed(CourseFacility::Range);
+                return panel;
+            } },
+        { QStringLiteral("blank-card"),
+            [] {
+                const GolfCompetitionPtr c = competition();
+                return std::make_unique<StandardBlankCard>(
+                    BlankCardPages::prepareCard(*c, 1, 0, society().get()), *c);
+            } },
+        { QStringLiteral("course-print"),
+            [] {
+                auto job
+                    = CoursePrintOut::getPrintOut(*society()->getCourseList()->items().front(), *society());
+                const auto frame = job->frame(0);
+                const QImage image = PageRenderer::drawPagePreview(frame.get());
+                auto label = std::make_unique<QLabel>();
+                label->setPixmap(QPixmap::fromImage(image));
+                label->resize(image.size());
+                return std::unique_ptr<QWidget>(std::move(label));
+            } },
+        { QStringLiteral("blank-card-page"),
+            [] {
+                BlankCardPages::install();
+                const GolfCompetitionPtr c = competition();
+                std::vector<bool> cards(std::size_t(c->getNoRounds()), false);
+                cards[0] = true;
+                auto printable = std::make_shared<GolfCompetitionPrintable>(c);
+                auto job = printable->getPrintJob(
+                    GolfCompetitionPrintObject(false, std::vector<bool>(cards.size(), false), cards),
+                    society().get());
+                const auto frame = job->frame(0);
+                if (!frame)
+                    throw std::runtime_error("no blank card page");
+                const QImage image = PageRenderer::drawPagePreview(frame.get());
+                auto label = std::make_unique<QLabel>();
+                label->setPixmap(QPixmap::fromImage(image));
+                label->resize(image.size());
+                return std::unique_ptr<QWidget>(std::move(label));
+            } },
+    };
+}
+
+const gallery::Registration courses(QStringLiteral("courses"), coursesItems());
+
+} // namespace

@@ -1,0 +1,235 @@
+// The course dialogs driven through their widgets, and what they write.
+
+#include "golf/model/GolfCourseCard.h"
+#include "golf/model/GolfCourseCardList.h"
+#include "golf/model/GolfCourseList.h"
+#include "golf/print/GolfPrint.h"
+#include "golf/print/options/PrintKindTable.h"
+#include "golf/screens/courses/CourseAmend.h"
+#include "golf/screens/courses/CourseDelete.h"
+#include "golf/screens/courses/CourseNew.h"
+#include "golf/screens/courses/CoursePrintOut.h"
+#include "golf/screens/courses/CourseView.h"
+#include "golf/screens/courses/CoursesView.h"
+#include "golf/screens/courses/CoursesViewTableRules.h"
+#include "golf/screens/courses/StandardCourse.h"
+#include "golf/screens/courses/StandardCourseCard.h"
+#include "golf/screens/courses/StandardCourseCards.h"
+#include "golf/screens/courses/StandardCourseFacilities.h"
+#include "golf/screens/courses/StandardCourseListBox.h"
+#include "golf/screens/courses/StandardCourseListBoxPanel.h"
+#include "golf/shell/GolfFile.h"
+#include "golf/ui/dialogs/ErrorBox.h"
+#include "golf/ui/widgets/StandardButton.h"
+#include "golf/ui/widgets/StandardCheckBox.h"
+#include "golf/ui/widgets/StandardIconButton.h"
+#include "golf/ui/widgets/StandardTable.h"
+#include "golf/ui/widgets/StandardTextField.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace golf;
+
+namespace {
+
+void type(StandardTextField *field, const QString &text)
+{
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(field, &out);
+}
+
+// Clicks the button, closing every message box it opens; their titles and texts.
+QStringList clickAnswering(QPushButton *button)
+{
+    QStringList messages;
+    QTimer timer;
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, [&messages] {
+        if (auto *box = qobject_cast<ErrorBox *>(QApplication::activeModalWidget())) {
+            messages << box->windowTitle() + " / " + box->getErrorMessageArea()->toPlainText();
+            QTest::mouseClick(box->getOkButton(), Qt::LeftButton);
+        }
+    });
+    timer.start();
+    QTest::mouseClick(button, Qt::LeftButton);
+    return messages;
+}
+
+GolfFilePtr society()
+{
+    auto file = std::make_shared<GolfFile>();
+    for (const char *name : { "Ashby", "Brook" }) {
+        auto course = std::make_shared<GolfCourse>();
+        course->setName(QString::fromLatin1(name));
+        course->addCourse(*file->getCourseList());
+        for (const char *tees : { "White", "Yellow" }) {
+            auto card = std::make_shared<GolfCourseCard>();
+            card->setCourse(course);
+            card->setName(QString::fromLatin1(tees));
+            file->getCourseCardList()->add(card);
+        }
+    }
+    return file;
+}
+
+} // namespace
+
+TEST(CourseNew, RefusesAnEmptyOrTakenNameAndAddsAValidCourse)
+{
+    const GolfFilePtr file = society();
+    CourseNew dialog(nullptr, QStringLiteral("New Golf Course"), 0, 0, file);
+    dialog.show();
+    QStringList messages = clickAnswering(dialog.getActionButton());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("Please enter a course name")))
+        << qPrintable(messages[0]);
+    type(dialog.getDetails()->getCourseNameField(), QStringLiteral("Ashby"));
+    messages = clickAnswering(dialog.getActionButton());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("Please enter a new course name or amend the original")));
+    EXPECT_EQ(file->getCourseList()->size(), 2);
+
+    type(dialog.getDetails()->getCourseNameField(), QStringLiteral("Carden"));
+    dialog.getFacilities()->getBox(CourseFacility::Pro)->click();
+    EXPECT_TRUE(clickAnswering(dialog.getActionButton()).isEmpty());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    const GolfCoursePtr added = file->getCourseList()->getCourse(QStringLiteral("Carden"));
+    ASSERT_NE(added, nullptr);
+    EXPECT_NE(added->getPro(), nullptr);
+    EXPECT_EQ(added->getShop(), nullptr);
+}
+
+TEST(CourseAmend, ChosenFromTheBoxItRefusesAnotherCoursesNameAndKeepsItsOwn)
+{
+    const GolfFilePtr file = society();
+    const GolfCoursePtr ashby = file->getCourseList()->getCourse(QStringLiteral("Ashby"));
+    CourseAmend dialog(nullptr, QStringLiteral("Amend Golf Course"), 0, 0, nullptr, file);
+    dialog.show();
+    ASSERT_NE(dialog.getChoice(), nullptr);
+    // Nothing chosen: nothing to amend, and the dialog stays.
+    EXPECT_TRUE(clickAnswering(dialog.getActionButton()).isEmpty());
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+
+    dialog.getChoice()->getNameBox()->setCurrentIndex(0);
+    EXPECT_EQ(dialog.getDetails()->getCourseNameField()->text(), QStringLiteral("Ashby"));
+    type(dialog.getDetails()->getCourseNameField(), QStringLiteral("Brook"));
+    const QStringList messages = clickAnswering(dialog.getActionButton());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(
+        messages[0].contains(QStringLiteral("This course name is already taken, please choose another")));
+    EXPECT_EQ(ashby->getName(), QStringLiteral("Ashby"));
+
+    type(dialog.getDetails()->getCourseNameField(), QStringLiteral("Ashby"));
+    type(dialog.getDetails()->getEmailField(), QStringLiteral("club@ashby.example"));
+    EXPECT_TRUE(clickAnswering(dialog.getActionButton()).isEmpty());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(ashby->getCourseAddress()->getEmail(), QStringLiteral("club@ashby.example"));
+    ASSERT_EQ(file->getCourseCardList()->size(), 4);
+    EXPECT_EQ(GolfCourseCardList(*file->getCourseCardList(), *ashby).size(), 2);
+}
+
+TEST(CourseAmend, TheScoreCardsTabShowsTheCoursesCardsAndKeepsThemOnARename)
+{
+    const GolfFilePtr file = society();
+    const GolfCoursePtr brook = file->getCourseList()->getCourse(QStringLiteral("Brook"));
+    CourseAmend dialog(nullptr, QStringLiteral("Amend Course"), 0, 0, brook, file);
+    dialog.show();
+    ASSERT_NE(dialog.getCards(), nullptr);
+    EXPECT_EQ(dialog.getCards()->rowCount(), 2);
+    type(dialog.getDetails()->getCourseNameField(), QStringLiteral("Brook Vale"));
+    EXPECT_TRUE(clickAnswering(dialog.getActionButton()).isEmpty());
+    ASSERT_EQ(file->getCourseCardList()->size(), 4);
+    const GolfCourseCardList own(*file->getCourseCardList(), *brook);
+    ASSERT_EQ(own.size(), 2);
+    for (const auto &card : own.items())
+        EXPECT_EQ(card->getCourse(), brook);
+}
+
+TEST(CourseAmend, CancelLeavesTheStoredCourseAsItWas)
+{
+    const GolfFilePtr file = society();
+    const GolfCoursePtr ashby = file->getCourseList()->getCourse(QStringLiteral("Ashby"));
+    CourseAmend dialog(nullptr, QStringLiteral("Amend Course"), 0, 0, ashby, file);
+    dialog.show();
+    EXPECT_EQ(dialog.getChoice(), nullptr);
+    type(dialog.getDetails()->getCourseNameField(), QStringLiteral("Ashby Park"));
+    dialog.getFacilities()->getBox(CourseFacility::Shop)->click();
+    QTest::mouseClick(dialog.getCancelButton(), Qt::LeftButton);
+    EXPECT_EQ(ashby->getName(), QStringLiteral("Ashby"));
+    EXPECT_EQ(ashby->getShop(), nullptr);
+}
+
+TEST(CourseDelete, RemovesTheCourseAndEveryCardOfIt)
+{
+    const GolfFilePtr file = society();
+    const GolfCoursePtr ashby = file->getCourseList()->getCourse(QStringLiteral("Ashby"));
+    CourseDelete dialog(nullptr, QStringLiteral("Delete Course"), 0, 0, file, ashby);
+    dialog.show();
+    EXPECT_FALSE(dialog.getDetails()->getCourseNameField()->isEditable());
+    EXPECT_FALSE(dialog.getFacilities()->getBox(CourseFacility::Shop)->isEnabled());
+    QTest::mouseClick(dialog.getActionButton(), Qt::LeftButton);
+    EXPECT_EQ(file->getCourseList()->size(), 1);
+    ASSERT_EQ(file->getCourseCardList()->size(), 2);
+    for (const auto &card : file->getCourseCardList()->items())
+        EXPECT_EQ(card->getCourse()->getName(), QStringLiteral("Brook"));
+}
+
+TEST(CourseView, ShowsTheCourseReadOnlyWithAPrintButton)
+{
+    const GolfFilePtr file = society();
+    const GolfCoursePtr brook = file->getCourseList()->getCourse(QStringLiteral("Brook"));
+    CourseView dialog(nullptr, QStringLiteral("View Course"), 0, 0, file, brook);
+    EXPECT_EQ(dialog.getActionButton(), nullptr);
+    EXPECT_NE(dialog.getPrintButton(), nullptr);
+    EXPECT_EQ(dialog.getDetails()->getCourseNameField()->text(), QStringLiteral("Brook"));
+    EXPECT_FALSE(dialog.getDetails()->getCourseNameField()->isEditable());
+}
+
+TEST(CoursesView, ViewCourseWaitsForARowAndTheTableReadsEachCourse)
+{
+    const GolfFilePtr file = society();
+    file->getCourseList()->items().front()->getCourseAddress()->setTelephone(QStringLiteral("01632 1"));
+    CoursesView dialog(nullptr, QStringLiteral("View Courses"), 0, 0, file);
+    dialog.show();
+    EXPECT_FALSE(dialog.getViewCourse()->isEnabled());
+    QAbstractItemModel *model = dialog.getTable()->model();
+    ASSERT_EQ(model->rowCount(), 2);
+    EXPECT_EQ(model->data(model->index(0, 0)).toString(), QStringLiteral("Ashby"));
+    EXPECT_EQ(model->data(model->index(0, 1)).toString(), QStringLiteral("01632 1"));
+    EXPECT_EQ(model->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Email"));
+    dialog.getTable()->selectRow(1);
+    EXPECT_TRUE(dialog.getViewCourse()->isEnabled());
+    dialog.getTable()->clearSelection();
+    EXPECT_FALSE(dialog.getViewCourse()->isEnabled());
+    EXPECT_EQ(CoursesViewTableRules::header(4), QStringLiteral("invalid"));
+    EXPECT_EQ(
+        CoursesViewTableRules::value(*file->getCourseList()->items().front(), 7), QStringLiteral("error"));
+}
+
+TEST(CoursePrintOut, OnePageOfTheCourseWithAPanelForEachOfItsCards)
+{
+    const GolfFilePtr file = society();
+    const GolfCoursePtr brook = file->getCourseList()->getCourse(QStringLiteral("Brook"));
+    CourseView view(nullptr, QStringLiteral("View Course"), 0, 0, file, brook);
+    const PrintKindTable::Kind *kind
+        = PrintKindTable::program().find(PrintObject(brook), QStringLiteral("Print Course Details"));
+    ASSERT_NE(kind, nullptr);
+    const auto job = kind->build(PrintObject(brook), file.get());
+    ASSERT_NE(job, nullptr);
+    EXPECT_EQ(job->getJobName(), QStringLiteral("Fairvale"));
+    ASSERT_EQ(job->pageCount(), 1);
+    EXPECT_EQ(job->getDetails().first(), QStringLiteral("Course Details"));
+    const auto panel = CoursePrintOut::getPrint(*brook, *file->getCourseCardList());
+    EXPECT_EQ(panel->findChildren<StandardCourseCard *>().size(), 2);
+    const auto *details = panel->findChild<StandardCourse *>();
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(details->getCourseNameField()->text(), QStringLiteral("Brook"));
+}

@@ -1,0 +1,353 @@
+// The course panels and the blank score cards, driven through their widgets.
+
+#include "CompetitionFixtures.h"
+
+#include "golf/model/GolfCourseList.h"
+#include "golf/model/GolfHandicapList.h"
+#include "golf/model/GolfHandicapReset.h"
+#include "golf/model/GolfHandicapResetList.h"
+#include "golf/print/GolfCompetitionPrintObject.h"
+#include "golf/print/PrintJob.h"
+#include "golf/print/options/GolfCompetitionPrintable.h"
+#include "golf/screens/courses/BlankCardPages.h"
+#include "golf/screens/courses/StandardBlankCard.h"
+#include "golf/screens/courses/StandardBlankCardFooter.h"
+#include "golf/screens/courses/StandardCourse.h"
+#include "golf/screens/courses/StandardCourseFacilities.h"
+#include "golf/shell/GolfFile.h"
+#include "golf/ui/dialogs/ErrorBox.h"
+#include "golf/ui/dialogs/StandardFramePanel.h"
+#include "golf/ui/widgets/StandardButton.h"
+#include "golf/ui/widgets/StandardCheckBox.h"
+#include "golf/ui/widgets/StandardIconButton.h"
+#include "golf/ui/widgets/StandardSmallButton.h"
+#include "golf/ui/widgets/StandardTextField.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace golf;
+
+namespace {
+
+void type(StandardTextField *field, const QString &text)
+{
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(field, &out);
+}
+
+// Runs `action`, closing every message box it opens with OK; the messages.
+QStringList answeringMessages(const std::function<void()> &action)
+{
+    QStringList messages;
+    QTimer timer;
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, [&messages] {
+        if (auto *box = qobject_cast<ErrorBox *>(QApplication::activeModalWidget())) {
+            messages << box->getErrorMessageArea()->toPlainText();
+            QTest::mouseClick(box->getOkButton(), Qt::LeftButton);
+        }
+    });
+    timer.start();
+    action();
+    return messages;
+}
+
+struct Started
+{
+    QString program;
+    QStringList arguments;
+    int count = 0;
+    QPointer<QProcess> process;
+};
+
+// A launch that records what it would start and starts nothing.
+WebBrowserLaunch recording(const QString &folder, Started &started)
+{
+    return WebBrowserLaunch(
+        folder, [&started](QProcess &process, const QString &program, const QStringList &args) {
+            started.program = program;
+            started.arguments = args;
+            ++started.count;
+            started.process = &process;
+        });
+}
+
+void waitUntilEnded(const WebBrowserLaunch::Launch &launch)
+{
+    if (launch.process)
+        launch.process->waitForFinished();
+    while (launch.process)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete),
+            QCoreApplication::processEvents();
+}
+
+} // namespace
+
+TEST(StandardCourse, ViewFollowsTheWebAddressAndRefusesWhatIsNotAWebPage)
+{
+    QTemporaryDir logs;
+    Started started;
+    StandardCourse panel(StandardCourse::AMEND);
+    panel.setBrowserLaunch(recording(logs.path(), started));
+    panel.show();
+    EXPECT_FALSE(panel.getViewButton()->isEnabled());
+
+    for (const char *address : { "javascript:alert(document.cookie)", "file:///etc/passwd" }) {
+        type(panel.getWebsiteField(), QString::fromLatin1(address));
+        ASSERT_TRUE(panel.getViewButton()->isEnabled()) << address;
+        const QStringList messages
+            = answeringMessages([&] { QTest::mouseClick(panel.getViewButton(), Qt::LeftButton); });
+        ASSERT_EQ(messages.size(), 1) << address;
+        EXPECT_TRUE(messages[0].contains(QStringLiteral("http://"))) << address;
+    }
+    EXPECT_EQ(started.count, 0);
+
+    type(panel.getWebsiteField(), QStringLiteral("  https://ashby.example/tees?a=1&b=$(id)  "));
+    EXPECT_EQ(panel.getCourse()->getWebsite(), QStringLiteral("https://ashby.example/tees?a=1&b=$(id)"));
+    const QStringList none
+        = answeringMessages([&] { QTest::mouseClick(panel.getViewButton(), Qt::LeftButton); });
+    EXPECT_TRUE(none.isEmpty());
+    EXPECT_EQ(started.count, 1);
+    EXPECT_EQ(started.program, QStringLiteral("xdg-open"));
+    EXPECT_EQ(started.arguments, QStringList { QStringLiteral("https://ashby.example/tees?a=1&b=$(id)") });
+    // Never started, so it never ends by itself.
+    delete started.process;
+}
+
+TEST(WebBrowserLaunch, TheOpenersOutputGoesIntoItsLogAndAFailureToStartIntoTheOther)
+{
+    QTemporaryDir logs;
+    const WebBrowserLaunch echo(logs.path(), [](QProcess &process, const QString &, const QStringList &args) {
+        process.start(QStringLiteral("echo"), args);
+    });
+    waitUntilEnded(echo.open(QStringLiteral("https://ashby.example/")));
+    QFile output(echo.outputLog());
+    ASSERT_TRUE(output.open(QIODevice::ReadOnly));
+    EXPECT_EQ(output.readAll(), QByteArray("https://ashby.example/\n"));
+
+    const WebBrowserLaunch missing(
+        logs.path(), [](QProcess &process, const QString &, const QStringList &args) {
+            process.start(QStringLiteral("/nonexistent/opener"), args);
+        });
+    waitUntilEnded(missing.open(QStringLiteral("http://ashby.example/")));
+    QFile failure(missing.failureLog());
+    ASSERT_TRUE(failure.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(failure.readAll().startsWith("FailedToStart: "));
+}
+
+TEST(StandardCourse, ValidationTextsComeFromTheCourseThePanelHolds)
+{
+    GolfCourseList courses;
+    auto ashby = std::make_shared<GolfCourse>();
+    ashby->setName(QStringLiteral("Ashby"));
+    ASSERT_TRUE(ashby->addCourse(courses));
+
+    StandardCourse panel(StandardCourse::ADD);
+    panel.show();
+    type(panel.getCourseNameField(), QStringLiteral("   "));
+    EXPECT_FALSE(panel.getCourse()->isValid());
+    EXPECT_EQ(panel.getCourse()->getError().getTitle(), QStringLiteral("Course name is not valid"));
+    EXPECT_EQ(panel.getCourse()->getError().getMessage(), QStringLiteral("Please enter a course name"));
+
+    type(panel.getCourseNameField(), QStringLiteral(" Ashby "));
+    ASSERT_TRUE(panel.getCourse()->isValid());
+    EXPECT_FALSE(panel.getCourse()->addCourse(courses));
+    EXPECT_EQ(panel.getCourse()->getError().getTitle(), QStringLiteral("Course Already Exists"));
+    EXPECT_EQ(panel.getCourse()->getError().getMessage(),
+        QStringLiteral("Please enter a new course name or amend the original"));
+}
+
+TEST(StandardCourseFacilities, ButtonsShowPresenceAndTheOpenFrameInEveryMode)
+{
+    GolfCourse shopOnly;
+    shopOnly.setShop(std::make_shared<GolfCourseShop>());
+    struct Case
+    {
+        const char *what;
+        int mode;
+        std::optional<CourseFacility> press;
+        CourseFacility look;
+        bool enabled, selected, hasInfo, frameShown, boxEnabled;
+    };
+    using F = CourseFacility;
+    const Case cases[] = {
+        { "absent", StandardCourseFacilities::AMEND, std::nullopt, F::Range, true, false, false, false,
+            true },
+        { "present", StandardCourseFacilities::AMEND, std::nullopt, F::Shop, true, false, true, false, true },
+        { "present, opened", StandardCourseFacilities::AMEND, F::Shop, F::Shop, true, true, true, true,
+            true },
+        { "absent, opened", StandardCourseFacilities::ADD, F::Pro, F::Pro, true, true, false, true, true },
+        { "absent, read-only", StandardCourseFacilities::VIEW, std::nullopt, F::Pro, false, false, false,
+            false, false },
+        { "present, read-only, opened", StandardCourseFacilities::VIEW, F::Shop, F::Shop, true, true, true,
+            true, false },
+    };
+    for (const Case &c : cases) {
+        StandardCourseFacilities panel(c.mode);
+        panel.changeCourse(shopOnly);
+        panel.show();
+        for (CourseFacility f : allCourseFacilities)
+            EXPECT_FALSE(panel.getFrame(f)->isVisible()) << c.what;
+        if (c.press)
+            QTest::mouseClick(panel.getButton(*c.press), Qt::LeftButton);
+        StandardIconButton *button = panel.getButton(c.look);
+        EXPECT_EQ(button->isEnabled(), c.enabled) << c.what;
+        EXPECT_EQ(button->isSelected(), c.selected) << c.what;
+        EXPECT_EQ(button->getHasInfo(), c.hasInfo) << c.what;
+        EXPECT_EQ(panel.getFrame(c.look)->isVisible(), c.frameShown) << c.what;
+        EXPECT_EQ(panel.getBox(c.look)->isEnabled(), c.boxEnabled) << c.what;
+        EXPECT_EQ(panel.getBox(c.look)->isChecked(), c.hasInfo) << c.what;
+    }
+}
+
+TEST(StandardCourseFacilities, UntickingTheClubhouseClearsAndDisablesItsDetails)
+{
+    StandardCourseFacilities panel(StandardCourseFacilities::ADD);
+    panel.show();
+    QTest::mouseClick(panel.getButton(CourseFacility::ClubHouse), Qt::LeftButton);
+    EXPECT_FALSE(panel.getClubFood()->isEnabled());
+    panel.getBox(CourseFacility::ClubHouse)->click();
+    ASSERT_TRUE(panel.getClubFood()->isEnabled());
+    panel.getClubFood()->click();
+    EXPECT_TRUE(panel.getCourse()->getClubHouse()->getFood());
+    panel.getBox(CourseFacility::ClubHouse)->click();
+    EXPECT_EQ(panel.getCourse()->getClubHouse(), nullptr);
+    EXPECT_FALSE(panel.getClubFood()->isChecked());
+    EXPECT_FALSE(panel.getClubFood()->isEnabled());
+}
+
+TEST(CourseAmending, NameClubhouseAndRangeSurviveASaveAndLoad)
+{
+    QTemporaryDir folder;
+    GolfFile file;
+    auto stored = std::make_shared<GolfCourse>();
+    stored->setName(QStringLiteral("Ashby"));
+    stored->setWebsite(QStringLiteral("https://ashby.example"));
+    auto range = std::make_shared<GolfCourseRange>();
+    range->setBays(24);
+    range->setPrice(2.5f);
+    range->setBalls(60);
+    stored->setRange(range);
+    stored->setPro(std::make_shared<GolfCoursePro>());
+    stored->setClubHouse(std::make_shared<GolfCourseClubHouse>());
+    ASSERT_TRUE(stored->addCourse(*file.getCourseList()));
+
+    StandardCourse details(StandardCourse::AMEND);
+    StandardCourseFacilities facilities(StandardCourseFacilities::AMEND);
+    details.changeCourse(*stored);
+    facilities.changeCourse(*stored);
+    details.show();
+    facilities.show();
+    type(details.getCourseNameField(), QStringLiteral("Ashby Park"));
+    QTest::mouseClick(facilities.getButton(CourseFacility::ClubHouse), Qt::LeftButton);
+    facilities.getClubBar()->click();
+    facilities.getClubChanging()->click();
+    QTest::mouseClick(facilities.getButton(CourseFacility::Shop), Qt::LeftButton);
+    facilities.getBox(CourseFacility::Shop)->click();
+
+    // What "Amend" commits.
+    const GolfCoursePtr edited = details.getCourse();
+    facilities.addDetailsToCourse(*edited);
+    ASSERT_TRUE(stored->amend(*edited, *file.getCourseList()));
+    const QString path = folder.filePath(QStringLiteral("society.glf"));
+    ASSERT_TRUE(file.save(path)) << qPrintable(file.getLastError());
+
+    GolfFile loaded;
+    ASSERT_TRUE(loaded.load(path)) << qPrintable(loaded.getLastError());
+    ASSERT_EQ(loaded.getCourseList()->size(), 1);
+    const GolfCoursePtr course = loaded.getCourseList()->items().front();
+    EXPECT_EQ(course->getName(), QStringLiteral("Ashby Park"));
+    EXPECT_EQ(course->getWebsite(), QStringLiteral("https://ashby.example"));
+    ASSERT_NE(course->getRange(), nullptr);
+    EXPECT_EQ(course->getRange()->getBays(), 24);
+    EXPECT_EQ(course->getRange()->getPrice(), 2.5f);
+    EXPECT_EQ(course->getRange()->getBalls(), 60);
+    ASSERT_NE(course->getClubHouse(), nullptr);
+    EXPECT_TRUE(course->getClubHouse()->getBar());
+    EXPECT_FALSE(course->getClubHouse()->getFood());
+    EXPECT_TRUE(course->getClubHouse()->getChanging());
+    EXPECT_NE(course->getShop(), nullptr);
+    EXPECT_NE(course->getPro(), nullptr);
+    EXPECT_EQ(course->getPracticeGround(), nullptr);
+    EXPECT_EQ(course->getPracticeGreen(), nullptr);
+    EXPECT_EQ(course->getCarts(), nullptr);
+}
+
+TEST(BlankCardPages, TwoRoundsForFiveCompetitorsGiveSevenPagesWithTheHandicapAtEachRoundsDate)
+{
+    BlankCardPages::install();
+    auto file = std::make_shared<GolfFile>();
+    auto competition = fixtures::competition(GolfCompetition::STROKE_PLAY, 2);
+    std::vector<GolfPlayerPtr> players;
+    for (int i = 0; i < 5; ++i) {
+        players.push_back(fixtures::addPlayer(*competition, QStringLiteral("Player %1").arg(i)));
+        file->getPlayerList()->add(players.back());
+        auto start = std::make_shared<GolfHandicapReset>();
+        start->setPlayer(players.back());
+        start->setDate(fixtures::startDate - 30 * fixtures::day);
+        start->setHandicapReset(10.0f + float(i));
+        file->getHandicapResetList()->add(start);
+    }
+    // Player 0's handicap is cut between the rounds.
+    auto reset = std::make_shared<GolfHandicapReset>();
+    reset->setPlayer(players[0]);
+    reset->setDate(fixtures::startDate + 3 * fixtures::day);
+    reset->setHandicapReset(4.0f);
+    file->getHandicapResetList()->add(reset);
+    file->getCompetitionList()->add(competition);
+
+    auto printable = std::make_shared<GolfCompetitionPrintable>(competition);
+    const std::any selection = GolfCompetitionPrintObject(true, { false, false }, { true, true });
+    const auto job = printable->getPrintJob(selection, file.get());
+    ASSERT_EQ(job->getPages(), 7);
+
+    std::vector<std::pair<int, QString>> seen;
+    for (int page = 2; page <= 7; ++page) {
+        const auto content = printable->getPrintPage(selection, page, file.get());
+        ASSERT_NE(content, nullptr);
+        for (const StandardBlankCard *card : content->findChildren<StandardBlankCard *>()) {
+            const GolfCardPtr &c = card->getCard();
+            const GolfHandicapList history(c->getPlayer(), *file->getCardList(),
+                *file->getHandicapResetList(), file->getCompetitionList()->getCardSources());
+            EXPECT_EQ(card->getHandicap()->text(), QString::number(history.getHandicap(c->getDateTime())));
+            seen.emplace_back(
+                c->getRound(), card->getPlayerName()->text() + " " + card->getHandicap()->text());
+        }
+    }
+    ASSERT_EQ(seen.size(), 10u);
+    EXPECT_EQ(seen[0], std::make_pair(1, QStringLiteral("Ann Player 0 10")));
+    EXPECT_EQ(seen[4], std::make_pair(1, QStringLiteral("Ann Player 4 14")));
+    EXPECT_EQ(seen[5], std::make_pair(2, QStringLiteral("Ann Player 0 4")));
+    EXPECT_EQ(seen[9], std::make_pair(2, QStringLiteral("Ann Player 4 14")));
+}
+
+TEST(StandardBlankCard, HeaderAndTotalsCarryThePlayingHandicap)
+{
+    auto competition = fixtures::competition(GolfCompetition::STROKE_PLAY, 1, QStringLiteral("Spring Cup"));
+    fixtures::addPlayer(*competition, QStringLiteral("Archer"));
+    const GolfCardPtr card = BlankCardPages::prepareCard(*competition, 1, 0, nullptr);
+    ASSERT_NE(card, nullptr);
+    card->setHandicap(18);
+    StandardBlankCard blank(card, *competition);
+    EXPECT_EQ(blank.size(), QSize(600, 445));
+    EXPECT_EQ(blank.getCompetitionLab()->text(), QStringLiteral("Spring Cup - Round 1"));
+    EXPECT_EQ(blank.getPlayerName()->text(), QStringLiteral("Ann Archer"));
+    EXPECT_EQ(blank.getCourse()->text(), QStringLiteral("Ashby"));
+    EXPECT_EQ(blank.getShots()->text(), QStringLiteral("18"));
+    EXPECT_EQ(blank.getHcap()->cell(2)->text(), QStringLiteral("18"));
+    EXPECT_EQ(blank.getNett()->cell(2)->text(), QStringLiteral("54"));
+    EXPECT_EQ(blank.getSponsorByLab(), nullptr);
+    EXPECT_EQ(BlankCardPages::prepareCard(*competition, 2, 0, nullptr), nullptr);
+    EXPECT_EQ(BlankCardPages::prepareCard(*competition, 1, 1, nullptr), nullptr);
+}
