@@ -13,6 +13,7 @@
 #include "golf/screens/courses/CourseAmend.h"
 #include "golf/screens/courses/CourseCardAmend.h"
 #include "golf/screens/courses/CourseCardDelete.h"
+#include "golf/screens/courses/CourseCardDialog.h"
 #include "golf/screens/courses/CourseCardView.h"
 #include "golf/screens/courses/CourseDelete.h"
 #include "golf/screens/courses/CourseNew.h"
@@ -211,20 +212,28 @@ const std::map<QString, MainAppWindow::PopupOpener> &MainAppWindow::popupOpeners
         { QStringLiteral("Amend Course Card"),
             [](MainAppWindow &window, const TreeRecord &record, int x, int y) {
                 const GolfFilePtr &file = window.getCurrentFile();
-                file->setChanged(true);
                 CourseCardAmend dialog(&window, QStringLiteral("Amend Golf Course Card"), x, y,
                     file->getCourseList(), file->getCourseCardList(), record.as<GolfCourseCard>());
                 dialog.exec();
-                window.refreshTree();
             } },
         { QStringLiteral("Delete Course Card"),
             [](MainAppWindow &window, const TreeRecord &record, int x, int y) {
                 const GolfFilePtr &file = window.getCurrentFile();
-                file->setChanged(true);
                 CourseCardDelete dialog(&window, QStringLiteral("Delete Golf Course Card"), x, y,
                     file->getCourseList(), file->getCourseCardList(), record.as<GolfCourseCard>());
                 dialog.exec();
-                window.refreshTree();
+            } },
+        { QStringLiteral("New Course Card"),
+            [](MainAppWindow &window, const TreeRecord &record, int x, int y) {
+                const GolfFilePtr &file = window.getCurrentFile();
+                const GolfCoursePtr course = record.as<GolfCourse>();
+                if (!file || !course)
+                    return;
+                // The duplicate check runs against this course's own cards.
+                const GolfCourseCardList cards(*file->getCourseCardList(), *course);
+                if (const GolfCourseCardPtr card = CourseCardDialog::getNewCard(&window,
+                        QStringLiteral("New Course Card"), x, y, file, course, CourseCardDialog::ADD, cards))
+                    file->getCourseCardList()->add(card);
             } },
         { QStringLiteral("View Player"), &MainAppWindow::openPlayerDisplay },
         { QStringLiteral("View Competitor"), &MainAppWindow::openPlayerDisplay },

@@ -5,8 +5,12 @@
 
 #include "golf/model/GolfCard.h"
 #include "golf/model/GolfCompetition.h"
+#include "golf/model/GolfCourse.h"
+#include "golf/model/GolfCourseCardList.h"
 #include "golf/model/GolfPlayer.h"
 #include "golf/model/GolfPlayerList.h"
+#include "golf/screens/courses/CourseCardDialog.h"
+#include "golf/screens/courses/StandardCourseCard.h"
 #include "golf/ui/tree/StandardTree.h"
 #include "golf/window/GolfTreeBuilder.h"
 #include "golf/window/PopupMenuRules.h"
@@ -227,6 +231,7 @@ TEST(PopupMenuRules, EntriesStillWithoutADialog)
         QStringLiteral("View Course Card"),
         QStringLiteral("Amend Course Card"),
         QStringLiteral("Delete Course Card"),
+        QStringLiteral("New Course Card"),
         QStringLiteral("View Player"),
         QStringLiteral("View Competitor"),
         QStringLiteral("New Player"),
@@ -274,4 +279,69 @@ TEST(PopupMenuRules, ADoubleClickSelectsAPlayersCardButNotARoundCard)
         windowtest::answeringDialogs([&] { window.tree_mouseClicked(model->indexOf(playerCard)); }, close),
         QStringList { QStringLiteral("View Competition Card") });
     EXPECT_EQ(tree->getSelectedNode(), playerCard);
+}
+
+TEST(PopupMenuRules, NewCourseCardAddsTheAcceptedCardToTheFileAndACancelAddsNothing)
+{
+    const windowtest::Installation install;
+    windowtest::ScriptedWindow window;
+    window.paths = { windowtest::jdkSociety(install.path(QString())) };
+    window.action(MenuEntry::fileOpen)->trigger();
+    window.show();
+    QApplication::processEvents();
+    StandardTree *tree = window.getMainTree();
+    ASSERT_NE(tree, nullptr);
+    StandardTreeModel *model = tree->getTreeModel();
+    const StandardTreeNode *courseNode = findNode(*model->getRoot(),
+        [](const StandardTreeNode &node) { return node.getUserObject().as<GolfCourse>() != nullptr; });
+    ASSERT_NE(courseNode, nullptr);
+    tree->scrollTo(model->indexOf(courseNode));
+    const GolfCoursePtr course = courseNode->getUserObject().as<GolfCourse>();
+    const GolfCourseCardListPtr cards = window.getCurrentFile()->getCourseCardList();
+    const int before = cards->size();
+
+    const auto newCard = [&](const std::function<void(QWidget &)> &answer) {
+        const std::unique_ptr<QMenu> popup
+            = window.popupMenuAt(tree->visualRect(model->indexOf(courseNode)).center());
+        ASSERT_NE(popup, nullptr);
+        QAction *entry = nullptr;
+        for (QAction *action : popup->actions()) {
+            if (action->text() == QStringLiteral("New Course Card"))
+                entry = action;
+        }
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(windowtest::answeringDialogs([&] { entry->trigger(); }, answer),
+            QStringList { QStringLiteral("New Course Card") });
+    };
+
+    newCard([](QWidget &dialog) { windowtest::clickButton(dialog, QStringLiteral("Cancel")); });
+    EXPECT_EQ(cards->size(), before);
+    EXPECT_TRUE(window.getCurrentFile()->hasChanged())
+        << "the entry marks the file changed before its dialog";
+
+    newCard([&](QWidget &dialog) {
+        auto *cardDialog = qobject_cast<CourseCardDialog *>(&dialog);
+        ASSERT_NE(cardDialog, nullptr);
+        GolfCourseCard typed;
+        typed.setCourse(course);
+        typed.setName(QStringLiteral("Purple"));
+        typed.setSSS(70);
+        for (int h = 1; h <= 18; ++h) {
+            typed.getHoles()->setHolePar(h, 4);
+            typed.getHoles()->setHoleYards(h, 350);
+            typed.getHoles()->setHoleSI(h, h);
+        }
+        cardDialog->getCardDetails()->setCard(typed);
+        windowtest::clickButton(dialog, QStringLiteral("Add"));
+    });
+    ASSERT_EQ(cards->size(), before + 1);
+    int purple = 0;
+    for (const GolfCourseCardPtr &card : cards->items()) {
+        if (card->getName() == QStringLiteral("Purple")) {
+            ++purple;
+            EXPECT_EQ(card->getCourse()->getName(), course->getName());
+            EXPECT_EQ(card->getSSS(), 70);
+        }
+    }
+    EXPECT_EQ(purple, 1);
 }
