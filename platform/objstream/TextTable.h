@@ -69,7 +69,10 @@ private:
 
     std::vector<Slot> table; // a power of two in size, at most half full
     std::vector<QString> texts;
-    std::size_t seed = QHashSeed::globalSeed();
+    // Unseeded, as the standard hash of a QString is: with a seed, Qt's
+    // string hash takes a far slower function (a writer of many texts took
+    // four times as long).
+    static constexpr std::size_t seed = 0;
 };
 
 } // namespace platform::objstream
