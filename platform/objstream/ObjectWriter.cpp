@@ -4,6 +4,7 @@
 #include "platform/objstream/Protocol.h"
 
 #include "platform/objstream/IdentityMap.h"
+#include "platform/objstream/TextTable.h"
 
 #include <algorithm>
 #include <cstring>
@@ -119,7 +120,7 @@ private:
     qint32 nextHandle = 0;
     IdentityMap objects;
     // Standard containers: Qt's cannot report a failed allocation.
-    std::unordered_map<QString, qint32> texts;
+    TextTable texts;
     std::unordered_map<QString, qint32> descriptors;
     std::unordered_map<const ClassForm *, FormState> forms;
     std::unordered_map<const std::type_info *, FormState *> statesByType;
@@ -231,12 +232,11 @@ void WriterCore::writeText(const QString &text)
         byte(TC_NULL);
         return;
     }
-    const auto known = texts.find(text);
-    if (known != texts.end()) {
-        reference(known->second);
+    if (const qint32 known = texts.findOrAdd(text, nextHandle); known >= 0) {
+        reference(known);
         return;
     }
-    texts.emplace(text, assign());
+    assign();
     const qint64 length = mutf8::encodedLength(text);
     if (length <= MaxShortUtfLength) {
         byte(TC_STRING);

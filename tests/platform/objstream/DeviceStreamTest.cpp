@@ -5,6 +5,7 @@
 #include "platform/objstream/ModifiedUtf8.h"
 #include "platform/objstream/ObjectReader.h"
 #include "platform/objstream/ObjectWriter.h"
+#include "platform/objstream/TextTable.h"
 
 #include <QBuffer>
 #include <QTemporaryFile>
@@ -450,6 +451,37 @@ TEST(IdentityMap, FindsEveryAddressItHoldsAndNoOther)
             map.insertAt(map.locate(address(k)), address(k), qint32(k / 2));
         for (std::size_t k = 0; k < 2 * c.count; ++k)
             ASSERT_EQ(map.locate(address(k)).handle, k % 2 == 1 ? qint32(k / 2) : -1) << "address " << k;
+    }
+}
+
+TEST(TextTable, FindsEveryTextItHoldsByValueAndNoOther)
+{
+    // Texts that share prefixes, differ in one character or in length, and
+    // the empty text; enough of them for the table to grow many times.
+    constexpr int Count = 50000;
+    const auto textOf
+        = [](int k) { return k == 0 ? QStringLiteral("") : QStringLiteral("Player ") + QString::number(k); };
+    TextTable table;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "new table" : "after clear");
+        for (int k = 0; k < Count; k += 2) {
+            ASSERT_EQ(table.findOrAdd(textOf(k), qint32(3 * k + round)), -1) << "text " << k;
+            // Found by value, in a string of its own.
+            ASSERT_EQ(
+                table.findOrAdd(QString(textOf(k).constData(), textOf(k).size()), 0), qint32(3 * k + round))
+                << "text " << k;
+        }
+        for (int k = 0; k < Count; ++k) {
+            const qint32 expected = k % 2 == 0 ? qint32(3 * k + round) : -1;
+            ASSERT_EQ(table.findOrAdd(textOf(k), qint32(3 * k + round)), expected) << "text " << k;
+        }
+        // The odd texts went in just now, with their own handles.
+        for (int k = 1; k < Count; k += 2)
+            ASSERT_EQ(table.findOrAdd(textOf(k), -2), qint32(3 * k + round)) << "text " << k;
+        EXPECT_EQ(table.findOrAdd(QStringLiteral("player 1"), 7), -1)
+            << "a text differing in case is another";
+        EXPECT_EQ(table.findOrAdd(QStringLiteral("Player 1 "), 8), -1) << "a longer text is another";
+        table.clear();
     }
 }
 
