@@ -1,18 +1,10 @@
 #pragma once
 
-#include "golf/model/GolfPlayerList.h"
-#include "golf/ui/dialogs/StandardDialog.h"
+#include "golf/screens/players/PlayerFileDialog.h"
 
 namespace golf {
 
-class StandardButton;
-class StandardPlayer;
-class StandardPlayerListBoxPanel;
-
-// The amend player dialog: the chosen player (or the one given) in the
-// amend form of the player panel, on a copy; "Amend" lets the stored
-// player take over the copy's values.
-class PlayerAmend : public StandardDialog
+class PlayerAmend : public PlayerFileDialog
 {
     Q_OBJECT
 
@@ -21,26 +13,10 @@ public:
     PlayerAmend(QWidget *frame, const QString &title, Modality modal, int x, int y, GolfFilePtr file,
         GolfPlayerPtr player);
 
-    StandardPlayer *getPanel() const { return panel1; }
-    StandardPlayerListBoxPanel *getPlayerName() const { return PlayerName; }
-    StandardButton *getAmendButton() const { return jButton1; }
-    StandardButton *getCancelButton() const { return jButton2; }
-    const GolfPlayerPtr &getPlayer() const { return Player; }
-    bool getShowListBox() const { return showListBox; }
+    StandardButton *getAmendButton() const { return actionButton(); }
 
-public slots:
-    void jButton1_actionPerformed();
-    void jButton2_actionPerformed();
-    void PYRAMDName_actionPerformed(const QString &command);
-
-private:
-    StandardPlayerListBoxPanel *PlayerName;
-    StandardPlayer *panel1;
-    StandardButton *jButton1;
-    StandardButton *jButton2;
-    GolfFilePtr file;
-    GolfPlayerPtr Player;
-    bool showListBox;
+protected:
+    std::optional<ErrorMessage> commit(const GolfPlayerPtr &player, GolfFile &file) override;
 };
 
 } // namespace golf

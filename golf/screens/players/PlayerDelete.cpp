@@ -1,70 +1,20 @@
 #include "golf/screens/players/PlayerDelete.h"
 
 #include "golf/screens/players/PlayerDialogRules.h"
-#include "golf/screens/players/StandardPlayer.h"
-#include "golf/screens/players/StandardPlayerListBox.h"
-#include "golf/screens/players/StandardPlayerListBoxPanel.h"
-#include "golf/ui/dialogs/ErrorBox.h"
-#include "golf/ui/skin/StandardApplicationSkin.h"
-#include "golf/ui/widgets/StandardButton.h"
 
 namespace golf {
 
 PlayerDelete::PlayerDelete(QWidget *frame, const QString &title, Modality modal, int x, int y,
     GolfFilePtr file, GolfPlayerPtr player)
-    : StandardDialog(frame, title, modal, QStringLiteral("PlayerDelete"))
-    , PlayerName(player ? nullptr : new StandardPlayerListBoxPanel(this))
-    , panel1(new StandardPlayer(StandardPlayer::DELETE, nullptr, this))
-    , jButton1(new StandardButton(QStringLiteral("Delete"), this))
-    , jButton2(new StandardButton(QStringLiteral("Cancel"), this))
-    , file(std::move(file))
-    , Player(std::move(player))
-    , showListBox(!Player)
+    : PlayerFileDialog(frame, title, modal, x, y, std::move(file), std::move(player),
+        { QStringLiteral("PlayerDelete"), StandardPlayer::DELETE, nullptr, QStringLiteral("Delete"),
+            QRect(70, 441, 66, 24), QRect(155, 441, 66, 24) })
 {
-    panel1->setBounds(0, 50);
-    jButton1->setBounds(70, 441, 66, 24);
-    jButton2->setBounds(155, 441, 66, 24);
-    if (showListBox) {
-        // Filling the choice selects its first player.
-        PlayerName->setBounds(0, 0);
-        PlayerName->getNameBox()->setListBoxEntries(this->file->getPlayerList());
-        Player = PlayerName->getNameBox()->getSelectedPlayer();
-    }
-    if (Player)
-        panel1->changePlayer(*Player);
-    setBackgroundImage(StandardApplicationSkin::DIALOGDEFAULTBACKGROUND());
-    setBounds(x + 40, y + 40, 0, 0);
-
-    if (PlayerName)
-        connect(PlayerName->getNameBox(), &StandardComboBox::actionPerformed, this,
-            &PlayerDelete::PYRAMDName_actionPerformed);
-    connect(jButton1, &QAbstractButton::clicked, this, &PlayerDelete::jButton1_actionPerformed);
-    connect(jButton2, &QAbstractButton::clicked, this, &PlayerDelete::jButton2_actionPerformed);
 }
 
-void PlayerDelete::PYRAMDName_actionPerformed(const QString &command)
+std::optional<ErrorMessage> PlayerDelete::commit(const GolfPlayerPtr &player, GolfFile &file)
 {
-    if (command != QLatin1String("comboBoxChanged") || !PlayerName)
-        return;
-    Player = PlayerName->getNameBox()->getSelectedPlayer();
-    if (Player)
-        panel1->changePlayer(*Player);
-}
-
-void PlayerDelete::jButton1_actionPerformed()
-{
-    if (!Player)
-        return;
-    if (const auto refused = PlayerDialogRules::deletePlayer(Player, *file)) {
-        ErrorBox::selectedOption(this, this->x(), this->y(), *refused, ErrorBox::OK_BOX);
-        return;
-    }
-    accept();
-}
-
-void PlayerDelete::jButton2_actionPerformed()
-{
-    reject();
+    return PlayerDialogRules::deletePlayer(player, file);
 }
 
 } // namespace golf
