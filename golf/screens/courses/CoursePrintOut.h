@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 namespace golf {
 
@@ -21,11 +22,19 @@ public:
     CoursePrintOut() = delete;
 
     static std::unique_ptr<QWidget> getPrint(const GolfCourse &course, const GolfCourseCardList &cards);
-    // The job "Fairvale" of one page titled "Course Details", over the
-    // file's cards of the course.
+    // The same panels in pages that each fit a printed page: the details
+    // and the cards that fit below them, then the further cards.
+    static std::vector<std::unique_ptr<QWidget>> getPrintPages(
+        const GolfCourse &course, const GolfCourseCardList &cards);
+    // The job "Fairvale" of those pages, each titled "Course Details", over
+    // the file's cards of the course.
     static std::unique_ptr<GolfPrint> getPrintOut(const GolfCourse &course, const GolfFile &file);
     // Adds the course's kind "Print Course Details" to the table once.
     static void addKind(PrintKindTable &table);
+
+private:
+    static std::vector<std::unique_ptr<QWidget>> pagesOf(
+        const GolfCourse &course, const GolfCourseCardList &cards, int pageHeight);
 };
 
 } // namespace golf

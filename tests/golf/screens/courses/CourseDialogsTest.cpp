@@ -4,6 +4,7 @@
 #include "golf/model/GolfCourseCardList.h"
 #include "golf/model/GolfCourseList.h"
 #include "golf/print/GolfPrint.h"
+#include "golf/print/PrintPageFrame.h"
 #include "golf/print/options/PrintKindTable.h"
 #include "golf/screens/courses/CourseAmend.h"
 #include "golf/screens/courses/CourseDelete.h"
@@ -214,7 +215,7 @@ TEST(CoursesView, ViewCourseWaitsForARowAndTheTableReadsEachCourse)
         CoursesViewTableRules::value(*file->getCourseList()->items().front(), 7), QStringLiteral("error"));
 }
 
-TEST(CoursePrintOut, OnePageOfTheCourseWithAPanelForEachOfItsCards)
+TEST(CoursePrintOut, TheCourseAndAPanelForEachOfItsCardsInPagesThatFitAPrintedPage)
 {
     const GolfFilePtr file = society();
     const GolfCoursePtr brook = file->getCourseList()->getCourse(QStringLiteral("Brook"));
@@ -225,11 +226,28 @@ TEST(CoursePrintOut, OnePageOfTheCourseWithAPanelForEachOfItsCards)
     const auto job = kind->build(PrintObject(brook), file.get());
     ASSERT_NE(job, nullptr);
     EXPECT_EQ(job->getJobName(), QStringLiteral("Fairvale"));
-    ASSERT_EQ(job->pageCount(), 1);
-    EXPECT_EQ(job->getDetails().first(), QStringLiteral("Course Details"));
-    const auto panel = CoursePrintOut::getPrint(*brook, *file->getCourseCardList());
-    EXPECT_EQ(panel->findChildren<StandardCourseCard *>().size(), 2);
-    const auto *details = panel->findChild<StandardCourse *>();
+    // The details and one card fill the first page; the second card would
+    // have run into its footer.
+    ASSERT_EQ(job->pageCount(), 2);
+    for (const QString &title : job->getDetails())
+        EXPECT_EQ(title, QStringLiteral("Course Details"));
+
+    const auto pages = CoursePrintOut::getPrintPages(*brook, *file->getCourseCardList());
+    ASSERT_EQ(pages.size(), 2u);
+    int cards = 0;
+    for (const auto &page : pages) {
+        EXPECT_LE(page->height(), PrintPageFrame::MAINHEIGHT);
+        for (const QWidget *child : page->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            EXPECT_LE(child->geometry().bottom(), PrintPageFrame::MAINHEIGHT);
+        cards += int(page->findChildren<StandardCourseCard *>().size());
+    }
+    EXPECT_EQ(cards, 2);
+    const auto *details = pages.front()->findChild<StandardCourse *>();
     ASSERT_NE(details, nullptr);
     EXPECT_EQ(details->getCourseNameField()->text(), QStringLiteral("Brook"));
+    EXPECT_EQ(pages.back()->findChild<StandardCourse *>(), nullptr);
+
+    // The one panel of the whole course holds them all.
+    const auto panel = CoursePrintOut::getPrint(*brook, *file->getCourseCardList());
+    EXPECT_EQ(panel->findChildren<StandardCourseCard *>().size(), 2);
 }
