@@ -18,6 +18,7 @@
 #include "golf/screens/cards/StandardCard.h"
 #include "golf/screens/cards/StandardCardListBox.h"
 #include "golf/screens/courses/StandardCourseListBox.h"
+#include "golf/screens/players/StandardPlayerListBox.h"
 #include "golf/shell/GolfFile.h"
 #include "golf/ui/widgets/StandardComboBox.h"
 #include "golf/ui/widgets/StandardTable.h"

@@ -1,4 +1,5 @@
 #include "golf/screens/cards/PracticeCardNew.h"
+#include "golf/screens/players/StandardPlayerListBox.h"
 
 #include "golf/model/GolfCourseCardList.h"
 #include "golf/screens/cards/PracticeCardRules.h"

@@ -1,5 +1,7 @@
 #include "golf/screens/cards/StandardCard.h"
 
+#include "golf/screens/players/StandardPlayerListBox.h"
+
 #include "golf/screens/cards/StandardCardLayout.h"
 #include "golf/screens/courses/CardFocusTraversalPolicy.h"
 #include "golf/screens/courses/StandardCardLegend.h"
@@ -117,7 +119,7 @@ void StandardCard::jbInit()
     ShotsRecd->setBounds(Layout::ShotsRecd);
     PlayerName = new StandardTextField(CardDet1);
     PlayerName->setBounds(Layout::PlayerName);
-    playerNameListBox = new StandardComboBox(CardDet1);
+    playerNameListBox = new StandardPlayerListBox(CardDet1);
     playerNameListBox->setBounds(Layout::PlayerName);
     useForHandicap = new StandardCheckBox(QStringLiteral("Use card for handicap"), CardDet1);
     useForHandicap->setBounds(Layout::useForHandicap);
@@ -323,20 +325,12 @@ void StandardCard::setBounds(const QRect &r)
 
 void StandardCard::setPlayerEntries(GolfPlayerListPtr list)
 {
-    players = std::move(list);
-    playerNameListBox->clear();
-    if (!players)
-        return;
-    for (const GolfPlayerPtr &player : players->items())
-        playerNameListBox->addItem(player->getFullName(true));
+    playerNameListBox->setListBoxEntries(std::move(list));
 }
 
 GolfPlayerPtr StandardCard::getSelectedPlayer() const
 {
-    const int index = playerNameListBox->currentIndex();
-    if (!players || index < 0 || index >= int(players->items().size()))
-        return nullptr;
-    return players->items()[std::size_t(index)];
+    return playerNameListBox->getSelectedPlayer();
 }
 
 void StandardCard::useForHandicap_itemStateChanged(bool on)

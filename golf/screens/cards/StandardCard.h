@@ -25,6 +25,7 @@ class StandardCheckBox;
 class StandardComboBox;
 class StandardCourseCardListBox;
 class StandardCourseListBox;
+class StandardPlayerListBox;
 class StandardLabel;
 class StandardPicture;
 class StandardSmallButton;
@@ -70,7 +71,7 @@ public:
     void CopyCard();
     void formatCard();
 
-    // The player box's players (the panel's own box of the file's players).
+    // The player box's players (the player screens' choice of the file's players).
     void setPlayerEntries(GolfPlayerListPtr players);
     GolfPlayerPtr getSelectedPlayer() const;
 
@@ -85,7 +86,7 @@ public:
     GolfCompetitionPtr competition;
     int cardType = PRACTICE;
 
-    StandardComboBox *playerNameListBox;
+    StandardPlayerListBox *playerNameListBox;
     StandardCourseListBox *courseNameListBox;
     StandardCourseCardListBox *cardNameListBox;
 
@@ -146,7 +147,6 @@ private:
     int mode;
     GolfCompetitionListPtr CompetitionList;
     std::unique_ptr<GolfHandicapList> HandicapList;
-    GolfPlayerListPtr players;
     bool initialising = true;
     bool template_ = false;
     bool sssReadOnly = false;

@@ -8,6 +8,7 @@
 #include "golf/screens/courses/StandardCardNumberTextfield.h"
 #include "golf/screens/courses/StandardCardTitleTextfield.h"
 #include "golf/screens/courses/StandardCourseListBox.h"
+#include "golf/screens/players/StandardPlayerListBox.h"
 #include "golf/ui/widgets/StandardButton.h"
 #include "golf/ui/widgets/StandardCheckBox.h"
 #include "golf/ui/widgets/StandardComboBox.h"
