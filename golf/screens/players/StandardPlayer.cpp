@@ -1,12 +1,9 @@
 #include "golf/screens/players/StandardPlayer.h"
 
-#include "golf/model/ErrorMessage.h"
 #include "golf/screens/players/StandardAddress.h"
 #include "golf/screens/players/StandardPlayerPicture.h"
-#include "golf/ui/dialogs/ErrorBox.h"
 #include "golf/ui/dialogs/StandardPanel.h"
 #include "golf/ui/pictures/ImageFileChooser.h"
-#include "golf/ui/pictures/ImageFileRules.h"
 #include "golf/ui/pictures/PictureImages.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/StandardButton.h"
@@ -235,15 +232,10 @@ void StandardPlayer::newPhoto_actionPerformed()
 
 bool StandardPlayer::loadPhoto(const QString &path)
 {
-    const ImageFileRules::Loaded loaded = ImageFileRules::load(path);
-    if (loaded.outcome != ImageFileRules::Outcome::Loaded) {
-        const QPoint at = mapToGlobal(QPoint(0, 0));
-        ErrorBox::selectedOption(frame, at.x(), at.y(),
-            ErrorMessage(QStringLiteral("File Error"), QStringLiteral("This file cannot be opened")),
-            ErrorBox::OK_BOX);
+    const std::optional<QImage> image = ImageFileChooser::openImage(path, frame, *this);
+    if (!image)
         return false;
-    }
-    PictureImages::setPhoto(*Player, loaded.image);
+    PictureImages::setPhoto(*Player, *image);
     photoPanel->changePlayer(Player);
     return true;
 }

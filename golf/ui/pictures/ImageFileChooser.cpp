@@ -1,5 +1,7 @@
 #include "golf/ui/pictures/ImageFileChooser.h"
 
+#include "golf/model/ErrorMessage.h"
+#include "golf/ui/dialogs/ErrorBox.h"
 #include "golf/ui/pictures/ImageFileRules.h"
 
 #include <QFileSystemModel>
@@ -31,6 +33,18 @@ QString ImageFileChooser::chooseFile(QWidget *parent)
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
         return QString();
     return chooser.selectedFiles().constFirst();
+}
+
+std::optional<QImage> ImageFileChooser::openImage(const QString &path, QWidget *frame, const QWidget &over)
+{
+    ImageFileRules::Loaded loaded = ImageFileRules::load(path);
+    if (loaded.outcome == ImageFileRules::Outcome::Loaded)
+        return std::move(loaded.image);
+    const QPoint at = over.mapToGlobal(QPoint(0, 0));
+    ErrorBox::selectedOption(frame, at.x(), at.y(),
+        ErrorMessage(QStringLiteral("File Error"), QStringLiteral("This file cannot be opened")),
+        ErrorBox::OK_BOX);
+    return std::nullopt;
 }
 
 } // namespace golf

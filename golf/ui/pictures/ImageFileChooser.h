@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QFileDialog>
+#include <QImage>
 #include <QSortFilterProxyModel>
+
+#include <optional>
 
 namespace golf {
 
@@ -29,6 +32,10 @@ public:
 
     // Shows the chooser; the chosen file, or "" when cancelled.
     static QString chooseFile(QWidget *parent);
+
+    // The image of the file at `path`; when it cannot be opened, "File
+    // Error" over `frame` at the top left of `over`, and nothing.
+    static std::optional<QImage> openImage(const QString &path, QWidget *frame, const QWidget &over);
 };
 
 } // namespace golf

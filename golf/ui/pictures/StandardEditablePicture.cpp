@@ -1,9 +1,6 @@
 #include "golf/ui/pictures/StandardEditablePicture.h"
 
-#include "golf/model/ErrorMessage.h"
-#include "golf/ui/dialogs/ErrorBox.h"
 #include "golf/ui/pictures/ImageFileChooser.h"
-#include "golf/ui/pictures/ImageFileRules.h"
 #include "golf/ui/pictures/PictureImages.h"
 #include "golf/ui/pictures/StandardPicture.h"
 #include "golf/ui/widgets/StandardButton.h"
@@ -51,17 +48,12 @@ void StandardEditablePicture::changePicture_actionPerformed()
 
 bool StandardEditablePicture::loadPicture(const QString &path)
 {
-    const ImageFileRules::Loaded loaded = ImageFileRules::load(path);
-    if (loaded.outcome != ImageFileRules::Outcome::Loaded) {
-        const QPoint at = mapToGlobal(QPoint(0, 0));
-        ErrorBox::selectedOption(frame, at.x(), at.y(),
-            ErrorMessage(QStringLiteral("File Error"), QStringLiteral("This file cannot be opened")),
-            ErrorBox::OK_BOX);
+    const std::optional<QImage> image = ImageFileChooser::openImage(path, frame, *this);
+    if (!image)
         return false;
-    }
     if (!picture)
         picture = std::make_shared<GolfPicture>();
-    PictureImages::setImage(*picture, loaded.image, w, h);
+    PictureImages::setImage(*picture, *image, w, h);
     picturePanel->changeImage(picture);
     return true;
 }
