@@ -1,5 +1,7 @@
 #include "golf/screens/courses/StandardBlankCardRules.h"
 
+#include <algorithm>
+
 namespace golf {
 
 namespace {
@@ -113,13 +115,16 @@ QSize StandardBlankCardRules::fitSponsorLogo(const QSize &size)
 std::vector<StandardBlankCardRules::Line> StandardBlankCardRules::sponsorLines(
     const GolfSponsor &sponsor, int logoHeight)
 {
+    // The logo is centred on y 75: below a low logo the lines would run
+    // through it, so they start under its lower edge.
+    const int top = logoHeight > 0 ? std::max(logoHeight + 48, 70 + logoHeight / 2) : 48;
     std::vector<Line> lines;
     if (!sponsor.getWebsite().isEmpty())
-        lines.push_back({ QStringLiteral("Website : ") + sponsor.getWebsite(), logoHeight + 48 });
+        lines.push_back({ QStringLiteral("Website : ") + sponsor.getWebsite(), top });
     if (!sponsor.getEmail().isEmpty())
-        lines.push_back({ QStringLiteral("email : ") + sponsor.getEmail(), logoHeight + 60 });
+        lines.push_back({ QStringLiteral("email : ") + sponsor.getEmail(), top + 12 });
     if (!sponsor.getTelephone().isEmpty())
-        lines.push_back({ QStringLiteral("Tel : ") + sponsor.getTelephone(), logoHeight + 72 });
+        lines.push_back({ QStringLiteral("Tel : ") + sponsor.getTelephone(), top + 24 });
     return lines;
 }
 

@@ -262,4 +262,10 @@ TEST(StandardBlankCardRules, PicturesAreFittedHeightFirstAndSponsorLinesFollowTh
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].text, QStringLiteral("Website : acme.org"));
     EXPECT_EQ(lines[0].y, 98);
+    // Without a logo the lines start at 48; under a logo 10 high (centred
+    // on 75, so reaching 80) they start below it, not through it.
+    EXPECT_EQ(StandardBlankCardRules::sponsorLines(sponsor, 0)[0].y, 48);
+    lines = StandardBlankCardRules::sponsorLines(sponsor, 10);
+    EXPECT_EQ(lines[0].y, 75);
+    EXPECT_EQ(lines[1].y, 99);
 }
