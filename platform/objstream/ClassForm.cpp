@@ -21,9 +21,9 @@ ClassForm::ClassForm(const QString &className, qint64 serialVersionUID, SerialVe
 {
 }
 
-RecordBatch ClassForm::createBatch(std::size_t count) const
+RecordBatch ClassForm::createBatch(std::size_t count, RecordArena *arena) const
 {
-    return batchFactory ? batchFactory(count) : RecordBatch();
+    return batchFactory ? batchFactory(count, arena) : RecordBatch();
 }
 
 bool ClassForm::isSameOrSubclassOf(const ClassForm &other) const
@@ -53,6 +53,7 @@ void ClassForm::addField(std::shared_ptr<const FieldBinding> binding)
         = std::upper_bound(bindings.begin(), bindings.end(), binding, [](const auto &a, const auto &b) {
               return protocol::fieldPrecedes(a->typeCode(), a->name(), b->typeCode(), b->name());
           });
+    primitiveByteCount += binding->primitiveBytes();
     bindings.insert(at, std::move(binding));
 }
 

@@ -3,6 +3,7 @@
 #include "platform/JavaVector.h"
 #include "platform/objstream/FieldIo.h"
 #include "platform/objstream/Protocol.h"
+#include "platform/objstream/RecordArena.h"
 #include "platform/objstream/Storable.h"
 
 #include <QChar>
@@ -59,7 +60,8 @@ template <class T> const RecordType &recordType()
 struct ListType
 {
     const RecordType &element;
-    std::shared_ptr<Storable> (*create)();
+    // A new empty list, in `arena` when one is given.
+    std::shared_ptr<Storable> (*create)(RecordArena *arena);
     bool (*isList)(const Storable &object);
     void (*append)(Storable &list, const std::shared_ptr<Storable> &element);
     void (*setShape)(Storable &list, int capacity, int capacityIncrement);
@@ -69,7 +71,11 @@ template <class T> const ListType &listType()
 {
     using List = JavaVector<std::shared_ptr<T>>;
     static const ListType type { recordType<T>(),
-        []() -> std::shared_ptr<Storable> { return std::make_shared<List>(0); },
+        [](RecordArena *arena) -> std::shared_ptr<Storable> {
+            if (arena)
+                return std::allocate_shared<List>(ArenaAllocator<List>(*arena), 0);
+            return std::make_shared<List>(0);
+        },
         [](const Storable &object) { return dynamic_cast<const List *>(&object) != nullptr; },
         [](Storable &list, const std::shared_ptr<Storable> &element) {
             // The reader hands over only elements that recordType<T>() accepted.
@@ -102,7 +108,9 @@ public:
 
     const QString &name() const { return fieldName; }
     char typeCode() const { return code; }
-    bool isPrimitive() const { return protocol::isPrimitiveCode(code); }
+    bool isPrimitive() const { return size > 0; }
+    // What a primitive field takes in the stream; 0 for an object field.
+    int primitiveBytes() const { return size; }
     // The type string of an object field ("Ljava/lang/String;"); empty for a primitive.
     virtual QString typeString() const = 0;
 
@@ -111,17 +119,22 @@ public:
     // which the reader has checked are there.
     virtual void readPrimitive(Storable &record, const uchar *bytes) const = 0;
     virtual void write(const Storable &record, ValueOutput &out) const = 0;
+    // A primitive field as its big-endian bytes, into room the writer has
+    // made for them.
+    virtual void writePrimitive(const Storable &record, uchar *bytes) const = 0;
 
 protected:
     FieldBinding(const QString &name, char typeCode)
         : fieldName(name)
         , code(typeCode)
+        , size(qint8(protocol::primitiveSize(typeCode)))
     {
     }
 
 private:
     QString fieldName;
     char code;
+    qint8 size;
 };
 
 namespace detail {
@@ -285,6 +298,26 @@ template <char Code> struct PrimitiveCodec
             member = fromBigEndian<double>(bytes);
         else
             member = bytes[0] != 0;
+    }
+
+    template <class M> static void write(uchar *bytes, const M &member)
+    {
+        if constexpr (Code == 'B')
+            putBigEndian<qint8>(bytes, member);
+        else if constexpr (Code == 'S')
+            putBigEndian<qint16>(bytes, member);
+        else if constexpr (Code == 'C')
+            putBigEndian<char16_t>(bytes, toChar16(member));
+        else if constexpr (Code == 'I')
+            putBigEndian<qint32>(bytes, member);
+        else if constexpr (Code == 'J')
+            putBigEndian<qint64>(bytes, member);
+        else if constexpr (Code == 'F')
+            putBigEndian<float>(bytes, member);
+        else if constexpr (Code == 'D')
+            putBigEndian<double>(bytes, member);
+        else
+            putBigEndian<bool>(bytes, member);
     }
 
     template <class M> static void write(ValueOutput &out, const M &member)
@@ -506,6 +539,11 @@ public:
     {
         Codec::write(out, static_cast<const C &>(record).*member);
     }
+    void writePrimitive(const Storable &record, uchar *bytes) const override
+    {
+        if constexpr (Codec::code != 'L' && Codec::code != '[')
+            Codec::write(bytes, static_cast<const C &>(record).*member);
+    }
 
 private:
     M C::*member;
@@ -530,6 +568,7 @@ public:
     }
     void readPrimitive(Storable &, const uchar *) const override { } // never primitive
     void write(const Storable &, ValueOutput &out) const override { out.writeRecord(nullptr); }
+    void writePrimitive(const Storable &, uchar *) const override { } // never primitive
 
 private:
     QString type;
@@ -592,22 +631,29 @@ public:
 
     // This class's own fields, primitive fields first, each group by name.
     const std::vector<std::shared_ptr<const FieldBinding>> &fields() const { return bindings; }
+    // What this class's own primitive fields take in the stream.
+    qsizetype primitiveBytes() const { return primitiveByteCount; }
     const FieldBinding *field(QStringView fieldName) const;
 
     // Abstract classes and classes without a default constructor only serve
     // as superclasses.
     bool isInstantiable() const { return factory != nullptr; }
-    std::shared_ptr<Storable> create() const { return factory ? factory() : nullptr; }
+    // Each record is built in `arena` when one is given, on the heap
+    // otherwise.
+    std::shared_ptr<Storable> create(RecordArena *arena = nullptr) const
+    {
+        return factory ? factory(arena) : nullptr;
+    }
     // A record whose every stored field the caller sets next: built with
     // the class's FilledByStream constructor where it has one.
-    std::shared_ptr<Storable> createFilledByStream() const
+    std::shared_ptr<Storable> createFilledByStream(RecordArena *arena = nullptr) const
     {
-        return filledFactory ? filledFactory() : create();
+        return filledFactory ? filledFactory(arena) : create(arena);
     }
     // `count` new records of the class in one array, all sharing one
     // control block (the block lives while any of them is held); empty when
     // the class is not instantiable.
-    RecordBatch createBatch(std::size_t count) const;
+    RecordBatch createBatch(std::size_t count, RecordArena *arena = nullptr) const;
     std::type_index cppType() const { return type; }
     // The size of one record of the class itself, without what it refers to.
     std::size_t recordBytes() const { return bytes; }
@@ -618,8 +664,8 @@ public:
     QString checkRead(const Storable &record) const { return checker ? checker(record) : QString(); }
 
 protected:
-    using Factory = std::shared_ptr<Storable> (*)();
-    using BatchFactory = RecordBatch (*)(std::size_t count);
+    using Factory = std::shared_ptr<Storable> (*)(RecordArena *arena);
+    using BatchFactory = RecordBatch (*)(std::size_t count, RecordArena *arena);
 
     ClassForm(const QString &className, qint64 serialVersionUID, SerialVersion rule, std::type_index type,
         Factory factory, Factory filledFactory);
@@ -640,6 +686,7 @@ private:
     Factory factory;
     Factory filledFactory;
     std::vector<std::shared_ptr<const FieldBinding>> bindings;
+    qsizetype primitiveByteCount = 0;
 };
 
 // Builds the form of record class C from member pointers, so that private
@@ -773,7 +820,11 @@ private:
     static Factory factoryOf()
     {
         if constexpr (std::is_default_constructible_v<C> && !std::is_abstract_v<C>)
-            return []() -> std::shared_ptr<Storable> { return std::make_shared<C>(); };
+            return [](RecordArena *arena) -> std::shared_ptr<Storable> {
+                if (arena)
+                    return std::allocate_shared<C>(ArenaAllocator<C>(*arena));
+                return std::make_shared<C>();
+            };
         else
             return nullptr;
     }
@@ -781,7 +832,11 @@ private:
     static Factory filledFactoryOf()
     {
         if constexpr (std::is_constructible_v<C, FilledByStream> && !std::is_abstract_v<C>)
-            return []() -> std::shared_ptr<Storable> { return std::make_shared<C>(FilledByStream()); };
+            return [](RecordArena *arena) -> std::shared_ptr<Storable> {
+                if (arena)
+                    return std::allocate_shared<C>(ArenaAllocator<C>(*arena), FilledByStream());
+                return std::make_shared<C>(FilledByStream());
+            };
         else
             return nullptr;
     }
@@ -789,13 +844,16 @@ private:
     static BatchFactory batchFactoryOf()
     {
         if constexpr (std::is_default_constructible_v<C> && !std::is_abstract_v<C>) {
-            return [](std::size_t count) {
+            return [](std::size_t count, RecordArena *arena) {
                 const auto element = [](void *first, std::size_t index) -> Storable * {
                     return &static_cast<C *>(first)[index];
                 };
-                // Each record default-constructed, as create() makes one; the
-                // block and its control block are two allocations (should the
-                // second fail, the unique_ptr still frees the first).
+                // Each record default-constructed, as create() makes one.
+                if (arena)
+                    return RecordBatch(arenaBatch(count, *arena), count, element);
+                // On the heap the block and its control block are two
+                // allocations (should the second fail, the unique_ptr still
+                // frees the first).
                 auto records = std::make_unique<C[]>(count);
                 return RecordBatch(std::shared_ptr<C[]>(std::move(records)), count, element);
             };
@@ -803,6 +861,36 @@ private:
             return nullptr;
         }
     }
+
+    // `count` records and their control block in the arena.
+    static std::shared_ptr<C> arenaBatch(std::size_t count, RecordArena &arena)
+    {
+        ArenaAllocator<C> allocator(arena);
+        C *records = allocator.allocate(count);
+        std::size_t built = 0;
+        try {
+            for (; built < count; ++built)
+                ::new (static_cast<void *>(records + built)) C();
+        } catch (...) {
+            std::destroy_n(records, built);
+            allocator.deallocate(records, count);
+            throw;
+        }
+        // Should the control block fail, shared_ptr hands the records to
+        // the deleter.
+        return std::shared_ptr<C>(records, BatchDeleter { count, &arena }, allocator);
+    }
+
+    struct BatchDeleter
+    {
+        std::size_t count;
+        RecordArena *arena;
+        void operator()(C *records) const
+        {
+            std::destroy_n(records, count);
+            ArenaAllocator<C>(*arena).deallocate(records, count);
+        }
+    };
 
     template <class Codec, class M> FormBuilder &add(const QString &name, M C::*member)
     {

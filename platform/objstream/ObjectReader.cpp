@@ -465,6 +465,8 @@ class ReaderCore final : public ValueInput
 {
 public:
     ReaderCore(StreamInput input, const ClassRegistry &registry);
+    ReaderCore(const ReaderCore &) = delete;
+    ReaderCore &operator=(const ReaderCore &) = delete;
 
     std::shared_ptr<Storable> readTopLevel(const RecordType &type);
     bool atEnd() const { return pos == size; }
@@ -580,6 +582,9 @@ private:
     qint64 recordCost(const StreamClass &type);
     qint64 defaultFootprint(const ClassForm &form) const;
 
+    // Declared first, released last: every record and list the read builds
+    // lives in it (and keeps it while the record lives).
+    RecordArena::Hold arena = RecordArena::create();
     StreamInput input;
     qint64 size;
     qint64 pos = 0;
@@ -627,7 +632,7 @@ public:
         if (next == batch.size()) {
             const qint64 count = std::min<qint64>(left, std::max<qint64>(2, 2 * taken));
             r.charge(count * type.recordCost, at);
-            batch = form->createBatch(std::size_t(count));
+            batch = form->createBatch(std::size_t(count), r.arena.get());
             next = 0;
         }
         ++taken;
@@ -1491,7 +1496,8 @@ Value ReaderCore::readNewRecord(const StreamClass &type, const Expect &expect, q
         charge(type.recordCost, at);
         // When the stream sets every field, the defaults a constructor
         // builds would only be replaced.
-        object = type.setsEveryField ? type.stored->createFilledByStream() : type.stored->create();
+        object = type.setsEveryField ? type.stored->createFilledByStream(arena.get())
+                                     : type.stored->create(arena.get());
     }
     if (expect.kind == Expect::Kind::Record && !type.accepted(*expect.record, *object))
         mismatch(expect, QStringLiteral("an object of class ") + type.name, at);
@@ -1538,7 +1544,7 @@ void ReaderCore::readClassData(const StreamClass &level, Storable *object)
 Value ReaderCore::readNewList(const StreamClass &type, ListClass listClass, const ListType &listType)
 {
     charge(ListCost, pos);
-    const std::shared_ptr<Storable> list = listType.create();
+    const std::shared_ptr<Storable> list = listType.create(arena.get());
     const qint32 handle = newHandle();
     if (listClass == ListClass::Vector)
         readVectorData(type, *list, listType);

@@ -288,8 +288,18 @@ void WriterCore::writeRecord(const Storable *record)
     objects.insertAt(spot, record, assign());
 
     for (const ClassForm *level : state->chain) {
-        for (const auto &field : level->fields())
-            field->write(*record, *this);
+        const auto &fields = level->fields();
+        auto field = fields.begin();
+        // The primitive fields come first: straight into the room they take.
+        if (const qsizetype bytes = level->primitiveBytes()) {
+            auto *at = reinterpret_cast<uchar *>(room(bytes));
+            for (; field != fields.end() && (*field)->isPrimitive(); ++field) {
+                (*field)->writePrimitive(*record, at);
+                at += (*field)->primitiveBytes();
+            }
+        }
+        for (; field != fields.end(); ++field)
+            (*field)->write(*record, *this);
     }
 }
 

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace platform::objstream {
+
+// Memory for what one read builds (records, their control blocks, record
+// batches and lists), taken from the heap in large blocks and handed out in
+// order. A large data file holds about a million records: one bump of a
+// pointer each, instead of a heap allocation each, and at the end one free
+// a block instead of one a record.
+//
+// Each piece handed out holds the arena, and so does its creator; the arena
+// returns its blocks to the heap when the last hold goes, so records may
+// outlive the read that built them. A released piece is not reused: the
+// arena lives as long as the longest-lived of its records.
+//
+// Pieces are handed out on one thread (the reader's); they may be released
+// on any.
+class RecordArena
+{
+public:
+    // Gives up the creator's hold, on the thread that allocates.
+    struct Release
+    {
+        void operator()(RecordArena *arena) const noexcept { arena->releaseCreator(); }
+    };
+    using Hold = std::unique_ptr<RecordArena, Release>;
+
+    // A new arena, with the caller's hold.
+    static Hold create();
+
+    RecordArena(const RecordArena &) = delete;
+    RecordArena &operator=(const RecordArena &) = delete;
+
+    // `bytes` at `align` (a power of two, at most alignof(std::max_align_t)),
+    // with a hold of their own. Throws std::bad_alloc.
+    void *allocate(std::size_t bytes, std::size_t align);
+    // Gives up a piece's hold, once the piece is no longer used. The last
+    // hold given up deletes the arena.
+    void release(void *piece, std::size_t bytes) noexcept;
+
+    // What the arena has taken from the heap.
+    std::size_t reservedBytes() const { return reserved; }
+
+private:
+    static constexpr std::size_t FirstBlockBytes = std::size_t(16) << 10;
+    static constexpr std::size_t BlockBytes = std::size_t(1) << 20;
+
+    RecordArena() = default;
+    ~RecordArena();
+
+    void *allocateFar(std::size_t bytes, std::size_t align);
+    void releaseCreator() noexcept;
+
+    // The allocating thread counts the pieces it hands out without
+    // synchronising (a piece is one pointer bump); `holds` starts at a bias
+    // that no count of pieces reaches and loses one for each piece
+    // released, so it cannot reach zero while the creator holds on. The
+    // creator's release trades the bias for the count of pieces, leaving
+    // the pieces still held.
+    static constexpr std::int64_t CreatorBias = std::int64_t(1) << 62;
+    std::atomic<std::int64_t> holds { CreatorBias };
+    std::int64_t handedOut = 0;
+    std::vector<void *> blocks;
+    char *next = nullptr;
+    char *end = nullptr;
+    std::size_t reserved = 0;
+};
+
+// A standard allocator over a RecordArena, for std::allocate_shared and the
+// control blocks of std::shared_ptr.
+template <class T> class ArenaAllocator
+{
+public:
+    using value_type = T;
+
+    explicit ArenaAllocator(RecordArena &arena) noexcept
+        : owner(&arena)
+    {
+    }
+    template <class U>
+    ArenaAllocator(const ArenaAllocator<U> &other) noexcept
+        : owner(&other.arena())
+    {
+    }
+
+    T *allocate(std::size_t count)
+    {
+        if (count > std::size_t(-1) / sizeof(T))
+            throw std::bad_array_new_length();
+        return static_cast<T *>(owner->allocate(count * sizeof(T), alignof(T)));
+    }
+    void deallocate(T *pieces, std::size_t count) noexcept { owner->release(pieces, count * sizeof(T)); }
+
+    RecordArena &arena() const noexcept { return *owner; }
+
+    template <class U> bool operator==(const ArenaAllocator<U> &other) const noexcept
+    {
+        return owner == &other.arena();
+    }
+
+private:
+    RecordArena *owner;
+};
+
+} // namespace platform::objstream

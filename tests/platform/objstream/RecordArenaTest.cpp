@@ -1,0 +1,143 @@
+#include "StreamTestSupport.h"
+#include "TestRecords.h"
+
+#include "platform/objstream/ClassForm.h"
+#include "platform/objstream/ObjectWriter.h"
+#include "platform/objstream/RecordArena.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <stdexcept>
+#include <vector>
+
+using namespace platform::objstream;
+using namespace support;
+
+namespace {
+
+// Counts its lives; the constructor throws when told to.
+struct Probe : Storable
+{
+    static inline int alive = 0;
+    static inline int failAt = -1; // the construction that throws, counting from 0
+    static inline int built = 0;
+
+    Probe()
+    {
+        if (built++ == failAt)
+            throw std::runtime_error("probe");
+        ++alive;
+    }
+    Probe(const Probe &) = delete;
+    ~Probe() override { --alive; }
+
+    static const ClassForm &storedForm()
+    {
+        static const auto form = ClassForm::build<Probe>(QStringLiteral("fvtest.Probe"), 1)
+                                     .int64(QStringLiteral("value"), &Probe::value);
+        return form;
+    }
+
+    qint64 value = 0;
+    char padding[40] = {};
+};
+
+class RecordArenaTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Probe::alive = 0;
+        Probe::built = 0;
+        Probe::failAt = -1;
+    }
+};
+
+} // namespace
+
+// Records of many blocks, one piece far larger than a block, each at its
+// alignment and intact after its arena's creator has let go; each record is
+// destroyed with its last pointer, and the arena with the last of them (the
+// sanitizer build reports an arena that is never freed as a leak, and a
+// record used after its release).
+TEST_F(RecordArenaTest, RecordsOutliveTheCreatorAndDieWithTheirLastPointer)
+{
+    std::vector<std::shared_ptr<Probe>> records;
+    std::shared_ptr<std::vector<double>> large;
+    {
+        RecordArena::Hold arena = RecordArena::create();
+        for (int i = 0; i < 40000; ++i) {
+            records.push_back(std::allocate_shared<Probe>(ArenaAllocator<Probe>(*arena)));
+            records.back()->value = i;
+        }
+        large = std::allocate_shared<std::vector<double>>(ArenaAllocator<std::vector<double>>(*arena), 10);
+        auto *huge = ArenaAllocator<char>(*arena).allocate(3 << 20);
+        huge[(3 << 20) - 1] = 'x';
+        ArenaAllocator<char>(*arena).deallocate(huge, 3 << 20);
+        EXPECT_GT(arena->reservedBytes(), std::size_t(40000 * sizeof(Probe) + (3 << 20)));
+    }
+    EXPECT_EQ(Probe::alive, 40000);
+    for (int i = 0; i < 40000; ++i) {
+        ASSERT_EQ(records[std::size_t(i)]->value, i);
+        ASSERT_EQ(reinterpret_cast<std::uintptr_t>(records[std::size_t(i)].get()) % alignof(Probe), 0u);
+    }
+    records.erase(records.begin(), records.begin() + 20000);
+    EXPECT_EQ(Probe::alive, 20000);
+    EXPECT_EQ(records.front()->value, 20000);
+    records.clear();
+    EXPECT_EQ(Probe::alive, 0);
+    EXPECT_EQ(large->size(), 10u);
+}
+
+TEST_F(RecordArenaTest, ABatchIsOneRecordEachSharingTheBatchsLife)
+{
+    RecordBatch batch;
+    {
+        RecordArena::Hold arena = RecordArena::create();
+        batch = Probe::storedForm().createBatch(12, arena.get());
+    }
+    ASSERT_EQ(batch.size(), 12u);
+    EXPECT_EQ(Probe::alive, 12);
+    std::shared_ptr<Storable> last = batch.at(11);
+    EXPECT_NE(batch.at(0).get(), last.get());
+    batch = RecordBatch();
+    EXPECT_EQ(Probe::alive, 12) << "the batch lives while one of its records is held";
+    last.reset();
+    EXPECT_EQ(Probe::alive, 0);
+}
+
+TEST_F(RecordArenaTest, ABatchWhoseRecordFailsToBuildLeavesNoRecordBehind)
+{
+    Probe::failAt = 5;
+    RecordArena::Hold arena = RecordArena::create();
+    EXPECT_THROW(Probe::storedForm().createBatch(12, arena.get()), std::runtime_error);
+    EXPECT_EQ(Probe::alive, 0);
+    Probe::failAt = -1;
+    EXPECT_EQ(Probe::storedForm().createBatch(3, arena.get()).size(), 3u) << "the arena goes on";
+}
+
+// What a read builds lives in the read's arena: it must stay whole after the
+// reader, the stream and every other record are gone.
+TEST_F(RecordArenaTest, ARecordReadOutlivesTheReaderAndTheRestOfTheGraph)
+{
+    auto card = std::make_shared<fvtest::Card>();
+    card->Title = QStringLiteral("Medal");
+    card->Holes = std::make_shared<platform::JavaVector<fvtest::HolePtr>>(0);
+    for (int i = 1; i <= 18; ++i)
+        card->Holes->add(std::make_shared<fvtest::Hole>(QStringLiteral("Hole %1").arg(i), 4, i, 1.0f, true));
+    card->HoleArray = std::vector<fvtest::HolePtr>(card->Holes->begin(), card->Holes->end());
+    card->Best = card->Holes->at(17);
+
+    std::shared_ptr<fvtest::Hole> kept;
+    {
+        const Objects objects = readAll(writeAll({ card }));
+        const auto read = as<fvtest::Card>(objects.at(0));
+        ASSERT_TRUE(read);
+        kept = read->Best;
+        ASSERT_EQ(read->HoleArray->at(17), kept) << "one identity across the vector, the array and the field";
+    }
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->getName(), QStringLiteral("Hole 18"));
+    EXPECT_EQ(kept->getSI(), 18);
+}
