@@ -9,6 +9,7 @@
 #include <QChar>
 #include <QString>
 #include <QStringView>
+#include <QtEndian>
 
 #include <bit>
 #include <cmath>
@@ -220,6 +221,12 @@ inline quint64 doubleBits(double value)
     return std::isnan(value) ? 0x7ff8000000000000ull : std::bit_cast<quint64>(value);
 }
 
+// The unsigned integer as wide as an element type in the stream.
+template <class E>
+using StreamBits = std::conditional_t<streamSize<E>() == 1, quint8,
+    std::conditional_t<streamSize<E>() == 2, quint16,
+        std::conditional_t<streamSize<E>() == 4, quint32, quint64>>>;
+
 template <class E> void putBigEndian(uchar *out, const E &value)
 {
     quint64 bits = 0;
@@ -233,16 +240,12 @@ template <class E> void putBigEndian(uchar *out, const E &value)
         bits = doubleBits(value);
     else
         bits = quint64(std::make_unsigned_t<E>(value));
-    constexpr int size = streamSize<E>();
-    for (int i = 0; i < size; ++i)
-        out[i] = uchar(bits >> ((size - 1 - i) * 8));
+    qToBigEndian(StreamBits<E>(bits), out);
 }
 
 template <class E> E fromBigEndian(const uchar *p)
 {
-    quint64 bits = 0;
-    for (int i = 0; i < streamSize<E>(); ++i)
-        bits = (bits << 8) | p[i];
+    const quint64 bits = qFromBigEndian<StreamBits<E>>(p);
     if constexpr (std::is_same_v<E, bool>)
         return bits != 0;
     else if constexpr (Char16<E>)

@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -47,8 +48,10 @@ public:
     // Handles only grow.
     void insertAt(const Spot &spot, const void *object, qint32 handle)
     {
+        // Filled up to its capacity at once: one resize per growth rather
+        // than one per handle.
         if (addresses.size() <= std::size_t(handle))
-            addresses.resize(std::size_t(handle) + 1, nullptr);
+            addresses.resize(std::max(std::size_t(handle) + 1, addresses.capacity()), nullptr);
         addresses[std::size_t(handle)] = object;
         table[spot.at] = handle;
         ++count;

@@ -62,6 +62,15 @@ struct StreamClass
     ClassKind kind = ClassKind::Record;
     std::vector<StreamField> fields; // the primitive ones first
     qint64 primitiveBytes = 0; // what the primitive fields take in the stream
+    std::size_t primitiveCount = 0;
+    // Records: each primitive field we bind, with where its bytes start
+    // among those of the primitive fields.
+    struct PrimitiveStep
+    {
+        const FieldBinding *binding;
+        qint64 offset;
+    };
+    std::vector<PrimitiveStep> primitiveSteps;
     const StreamClass *super = nullptr;
     const ClassForm *form = nullptr; // records
     const ClassForm *stored = nullptr; // records that are stored in their own right
@@ -504,7 +513,12 @@ private:
     [[noreturn]] void mismatch(const Expect &expect, const QString &found, qint64 at) const;
 
     qint64 bytesLeft() const { return size - pos; }
-    void need(qint64 count);
+    void need(qint64 count)
+    {
+        if (count > bytesLeft())
+            streamEnds(count);
+    }
+    [[noreturn]] void streamEnds(qint64 count) const;
     // The next `count` bytes: look stays before them, take moves past them.
     const uchar *look(qint64 count)
     {
@@ -531,7 +545,12 @@ private:
 
     // The handle the stream names next; its index in `index`, if given.
     Handle handleAt(qint64 at, qint32 *index = nullptr);
-    void checkHandleRoom() const;
+    void checkHandleRoom() const
+    {
+        if (handles.size() >= HandleTable::MaxHandles)
+            tooManyHandles();
+    }
+    [[noreturn]] void tooManyHandles() const;
     qint32 newHandle(Handle::Kind kind = Handle::Kind::Pending)
     {
         checkHandleRoom();
@@ -577,7 +596,13 @@ private:
     bool matches(Handle handle, const Value &value, const Expect &expect) const;
     bool arrayFits(const StreamClass &type, const RecordType &element) const;
     QString describe(Handle handle) const;
-    void charge(qint64 cost, qint64 at);
+    void charge(qint64 cost, qint64 at)
+    {
+        used += cost;
+        if (used > allowance)
+            overAllowance(at);
+    }
+    [[noreturn]] void overAllowance(qint64 at) const;
     static bool setsEveryField(const StreamClass &type);
     qint64 recordCost(const StreamClass &type);
     qint64 defaultFootprint(const ClassForm &form) const;
@@ -798,11 +823,9 @@ void ReaderCore::mismatch(const Expect &expect, const QString &found, qint64 at)
     error(QStringLiteral("expected %1, found %2").arg(expect.describe(), found), at);
 }
 
-void ReaderCore::need(qint64 count)
+void ReaderCore::streamEnds(qint64 count) const
 {
-    if (count > bytesLeft())
-        error(
-            QStringLiteral("stream ends: %1 more bytes expected, %2 left").arg(count).arg(bytesLeft()), pos);
+    error(QStringLiteral("stream ends: %1 more bytes expected, %2 left").arg(count).arg(bytesLeft()), pos);
 }
 
 const uchar *ReaderCore::lookFar(qint64 count)
@@ -1020,10 +1043,9 @@ Value ReaderCore::readContent(const Expect &expect)
     }
 }
 
-void ReaderCore::checkHandleRoom() const
+void ReaderCore::tooManyHandles() const
 {
-    if (handles.size() >= HandleTable::MaxHandles)
-        error(QStringLiteral("the stream holds more than %1 objects").arg(HandleTable::MaxHandles), pos);
+    error(QStringLiteral("the stream holds more than %1 objects").arg(HandleTable::MaxHandles), pos);
 }
 
 Handle ReaderCore::handleAt(qint64 at, qint32 *handleIndex)
@@ -1123,15 +1145,13 @@ Value ReaderCore::valueOf(Handle handle) const
     return std::monostate();
 }
 
-void ReaderCore::charge(qint64 cost, qint64 at)
+void ReaderCore::overAllowance(qint64 at) const
 {
-    used += cost;
-    if (used > allowance)
-        error(QStringLiteral("reading the stream would take more memory than the %1 bytes allowed for "
-                             "%2 bytes of stream")
-                  .arg(allowance)
-                  .arg(size),
-            at);
+    error(QStringLiteral("reading the stream would take more memory than the %1 bytes allowed for "
+                         "%2 bytes of stream")
+              .arg(allowance)
+              .arg(size),
+        at);
 }
 
 // Whether the stream's fields of a record class bind every field its form
@@ -1522,11 +1542,9 @@ void ReaderCore::readClassData(const StreamClass &level, Storable *object)
     // otherwise they take the general way below, which reports a short stream.
     if (object && level.primitiveBytes > 0) {
         if (const uchar *bytes = input.near(pos, level.primitiveBytes)) {
-            for (; field != level.fields.end() && field->size > 0; ++field) {
-                if (field->binding)
-                    field->binding->readPrimitive(*object, bytes);
-                bytes += field->size;
-            }
+            for (const StreamClass::PrimitiveStep &step : level.primitiveSteps)
+                step.binding->readPrimitive(*object, bytes + step.offset);
+            field += std::ptrdiff_t(level.primitiveCount);
             pos += level.primitiveBytes;
         }
     }
@@ -1742,6 +1760,7 @@ StreamClassPtr ReaderCore::readNewClassDesc()
         if (isPrimitiveCode(field.code)) {
             field.size = qint8(primitiveSize(field.code));
             type->primitiveBytes += field.size;
+            ++type->primitiveCount;
             if (objectSeen)
                 error(QStringLiteral("primitive field %1 of %2 after its object fields")
                           .arg(field.name, type->name),
@@ -1914,8 +1933,12 @@ void ReaderCore::resolve(StreamClass &type, qint64 uidAt, qint64 superAt) const
                       .arg(type.name, type.super->name),
                 superAt);
     }
+    qint64 primitiveOffset = 0;
     for (StreamField &field : type.fields) {
         field.binding = type.form->field(field.name);
+        if (field.binding && field.size > 0)
+            type.primitiveSteps.push_back({ field.binding, primitiveOffset });
+        primitiveOffset += field.size;
         if (!field.binding)
             continue;
         if ((isPrimitiveCode(field.code) || field.binding->isPrimitive())

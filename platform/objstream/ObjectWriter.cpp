@@ -6,6 +6,8 @@
 #include "platform/objstream/IdentityMap.h"
 #include "platform/objstream/TextTable.h"
 
+#include <QtEndian>
+
 #include <algorithm>
 #include <cstring>
 #include <typeinfo>
@@ -71,7 +73,7 @@ private:
     {
         if (end - used < count)
             grow(count);
-        char *at = out.data() + used;
+        char *at = buffer + used;
         used += count;
         return at;
     }
@@ -113,6 +115,10 @@ private:
     // The stream, or with a sink the part not yet written to it; bytes
     // beyond `used` are room. bytes() trims it, hence mutable.
     mutable QByteArray out;
+    // out's bytes, taken once each time it changes size (its data() checks
+    // for sharing at every call); bytes() leaves no room, so the next write
+    // takes them anew.
+    char *buffer = nullptr;
     qsizetype used = 0;
     mutable qsizetype end = 0;
     QIODevice *sink;
@@ -137,6 +143,7 @@ WriterCore::WriterCore(const ClassRegistry &registry, const DescriptorMemo *memo
     if (sink) {
         out.resize(SinkBufferBytes);
         end = out.size();
+        buffer = out.data();
     }
     bigEndian<2>(StreamMagic);
     bigEndian<2>(StreamVersion);
@@ -163,6 +170,7 @@ void WriterCore::grow(qsizetype count)
     }
     out.resize(std::max({ used + count, 2 * out.size(), qsizetype(4096) }));
     end = out.size();
+    buffer = out.data();
 }
 
 void WriterCore::flush()
@@ -222,8 +230,9 @@ void WriterCore::utf(const QString &text)
 
 void WriterCore::reference(qint32 handle)
 {
-    byte(TC_REFERENCE);
-    bigEndian<4>(quint32(BaseWireHandle + handle));
+    char *at = room(5);
+    at[0] = char(TC_REFERENCE);
+    qToBigEndian(quint32(BaseWireHandle + handle), at + 1);
 }
 
 void WriterCore::writeText(const QString &text)

@@ -20,6 +20,16 @@ public:
     // The handle of `text`, or -1 after adding it with `handle` (>= 0).
     qint32 findOrAdd(const QString &text, qint32 handle)
     {
+        // Most texts written are copies sharing the characters of one the
+        // table holds (the same hole name on every card): those are found by
+        // where their characters are, without hashing them. A shared
+        // buffer is never changed, and the table's own copy keeps it from
+        // being freed and its place taken by another text.
+        Recent &recent = recentOf(text.constData());
+        if (recent.characters == text.constData() && recent.size == text.size() && recent.handle >= 0
+            && texts[recent.text].isSharedWith(text))
+            return recent.handle;
+
         if ((texts.size() + 1) * 2 > table.size())
             grow();
         const std::size_t hash = qHash(QStringView(text), seed);
@@ -28,10 +38,14 @@ public:
             if (slot.handle < 0) {
                 texts.push_back(text);
                 slot = { hash, handle, quint32(texts.size() - 1) };
+                remember(recent, text, slot);
                 return -1;
             }
-            if (slot.hash == hash && texts[slot.text] == text)
+            if (slot.hash == hash && texts[slot.text] == text) {
+                if (texts[slot.text].isSharedWith(text))
+                    remember(recent, text, slot);
                 return slot.handle;
+            }
         }
     }
 
@@ -39,6 +53,7 @@ public:
     {
         table.clear();
         texts.clear();
+        recents.clear();
     }
 
 private:
@@ -50,6 +65,28 @@ private:
         qint32 handle = -1; // -1 is free
         quint32 text = 0; // in `texts`
     };
+
+    // A text met lately, by where its characters are.
+    struct Recent
+    {
+        const QChar *characters = nullptr;
+        qsizetype size = 0;
+        quint32 text = 0; // in `texts`
+        qint32 handle = -1;
+    };
+    static constexpr int RecentBits = 12;
+
+    Recent &recentOf(const QChar *characters)
+    {
+        if (recents.empty())
+            recents.resize(std::size_t(1) << RecentBits);
+        const std::uint64_t key = std::uint64_t(reinterpret_cast<std::uintptr_t>(characters)) >> 1;
+        return recents[std::size_t((key * 0x9E3779B97F4A7C15ull) >> (64 - RecentBits))];
+    }
+    static void remember(Recent &recent, const QString &text, const Slot &slot)
+    {
+        recent = { text.constData(), text.size(), slot.text, slot.handle };
+    }
 
     std::size_t mask() const { return table.size() - 1; }
 
@@ -69,6 +106,7 @@ private:
 
     std::vector<Slot> table; // a power of two in size, at most half full
     std::vector<QString> texts;
+    std::vector<Recent> recents;
     // Unseeded, as the standard hash of a QString is: with a seed, Qt's
     // string hash takes a far slower function (a writer of many texts took
     // four times as long).

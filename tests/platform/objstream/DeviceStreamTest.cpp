@@ -485,6 +485,39 @@ TEST(TextTable, FindsEveryTextItHoldsByValueAndNoOther)
     }
 }
 
+// Copies sharing a held text's characters are found by where those are;
+// characters the table does not hold are never trusted by their place: an
+// equal text in a buffer of its own, once freed, may give its place to
+// another text of the same length.
+TEST(TextTable, TrustsTheCharactersOfAHeldTextOnlyWhileItHoldsThem)
+{
+    TextTable table;
+    const QString held = QStringLiteral("Hole ") + QString::number(7);
+    ASSERT_EQ(table.findOrAdd(held, 1), -1);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(table.findOrAdd(QString(held), 0), 1) << "a copy sharing its characters";
+
+    const QChar *freedAt = nullptr;
+    {
+        const QString equal(held.constData(), held.size());
+        ASSERT_NE(equal.constData(), held.constData());
+        EXPECT_EQ(table.findOrAdd(equal, 0), 1) << "found by value";
+        freedAt = equal.constData();
+    }
+    // The heap hands the freed place out again, mostly at once.
+    bool reused = false;
+    for (int i = 0; i < 8; ++i) {
+        const QString other = QStringLiteral("Hole ") + QString::number(8 + i % 2);
+        reused = reused || other.constData() == freedAt;
+        EXPECT_EQ(table.findOrAdd(other, 10 + i), i < 2 ? -1 : 10 + i % 2);
+    }
+    if (!reused)
+        GTEST_LOG_(INFO) << "the freed place was not handed out again";
+
+    table.clear();
+    EXPECT_EQ(table.findOrAdd(QString(held), 4), -1) << "nothing is remembered past a clear";
+}
+
 TEST(DeviceStream, ReaderAndWriterCountTheSameHandles)
 {
     const auto hole = [] { return std::make_shared<Hole>(QStringLiteral("Ridge"), 4, 7, 1.0f, true); };
