@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <deque>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -175,6 +174,43 @@ struct Handle
     bool isList() const { return kind == Kind::Vector || kind == Kind::ArrayList; }
 };
 
+// A table that grows in blocks of a fixed size: nothing it holds is moved
+// or copied as it grows, there is no doubling peak, and an element is found
+// by a shift and a mask.
+template <class T> class BlockList
+{
+public:
+    std::size_t size() const { return count; }
+    const T &operator[](std::size_t index) const { return blocks[index >> BlockBits][index & BlockMask]; }
+    T &operator[](std::size_t index) { return blocks[index >> BlockBits][index & BlockMask]; }
+
+    template <class V> void push_back(V &&value)
+    {
+        if ((count & BlockMask) == 0 && count >> BlockBits == blocks.size())
+            blocks.push_back(std::make_unique<T[]>(BlockSize));
+        (*this)[count] = std::forward<V>(value);
+        ++count;
+    }
+    void append(const T *first, std::size_t length)
+    {
+        for (std::size_t i = 0; i < length; ++i)
+            push_back(first[i]);
+    }
+    void clear()
+    {
+        blocks.clear();
+        count = 0;
+    }
+
+private:
+    static constexpr int BlockBits = 12;
+    static constexpr std::size_t BlockSize = std::size_t(1) << BlockBits;
+    static constexpr std::size_t BlockMask = BlockSize - 1;
+
+    std::vector<std::unique_ptr<T[]>> blocks;
+    std::size_t count = 0;
+};
+
 // The objects a stream defined so far, by handle. A handle is taken when its
 // object starts and filled in when the object is complete, so a reference to
 // an object still being read (a cycle) finds it pending. A large data file
@@ -224,7 +260,7 @@ public:
     void setObjectArray(qint32 handle, const StreamClass *type, const qint32 *elements, qint32 length)
     {
         fill(handle, Kind::ObjectArray, objectArrays, StoredArray { type, elementHandles.size(), length });
-        elementHandles.insert(elementHandles.end(), elements, elements + length);
+        elementHandles.append(elements, std::size_t(length));
     }
 
     const StreamClass *descriptor(Handle handle) const { return classes[handle.slot]; }
@@ -256,20 +292,20 @@ public:
 private:
     static quint32 pack(Kind kind, std::size_t slot) { return quint32(kind) << 28 | quint32(slot); }
 
-    template <class T, class V> void fill(qint32 handle, Kind kind, std::deque<T> &table, V &&value)
+    template <class T, class V> void fill(qint32 handle, Kind kind, BlockList<T> &table, V &&value)
     {
         entries[std::size_t(handle)] = pack(kind, table.size());
         table.push_back(std::forward<V>(value));
     }
 
-    std::deque<quint32> entries;
-    std::deque<const StreamClass *> classes;
-    std::deque<QString> texts;
-    std::deque<std::shared_ptr<Storable>> objects; // records and lists
-    std::deque<qint64> dates;
-    std::deque<std::shared_ptr<const PrimitiveArray>> primitiveArrays;
-    std::deque<StoredArray> objectArrays;
-    std::deque<qint32> elementHandles;
+    BlockList<quint32> entries;
+    BlockList<const StreamClass *> classes;
+    BlockList<QString> texts;
+    BlockList<std::shared_ptr<Storable>> objects; // records and lists
+    BlockList<qint64> dates;
+    BlockList<std::shared_ptr<const PrimitiveArray>> primitiveArrays;
+    BlockList<StoredArray> objectArrays;
+    BlockList<qint32> elementHandles;
 };
 
 // What the reader expects at a point of the stream.
@@ -545,6 +581,7 @@ private:
 
     // The handle the stream names next; its index in `index`, if given.
     Handle handleAt(qint64 at, qint32 *index = nullptr);
+    [[noreturn]] void undefinedHandle(qint32 wire, qint64 at) const;
     void checkHandleRoom() const
     {
         if (handles.size() >= HandleTable::MaxHandles)
@@ -1053,13 +1090,18 @@ Handle ReaderCore::handleAt(qint64 at, qint32 *handleIndex)
     const qint32 wire = readInt32();
     const qint64 index = qint64(wire) - BaseWireHandle;
     if (index < 0 || index >= handles.size())
-        error(QStringLiteral("reference to handle %1, which is not defined (%2 handles defined)")
-                  .arg(hex(quint32(wire), 8))
-                  .arg(handles.size()),
-            at);
+        undefinedHandle(wire, at);
     if (handleIndex)
         *handleIndex = qint32(index);
     return handles[index];
+}
+
+void ReaderCore::undefinedHandle(qint32 wire, qint64 at) const
+{
+    error(QStringLiteral("reference to handle %1, which is not defined (%2 handles defined)")
+              .arg(hex(quint32(wire), 8))
+              .arg(handles.size()),
+        at);
 }
 
 Value ReaderCore::readReference(const Expect &expect, qint64 at)

@@ -293,7 +293,11 @@ void WriterCore::writeRecord(const Storable *record)
         error(QStringLiteral("no stored form for a record of C++ class %1 in this kind of file")
                   .arg(QString::fromLatin1(typeid(*record).name())));
     byte(TC_OBJECT);
-    formDescriptor(*state->chain.back());
+    // The record's own class is the last of its levels.
+    if (state->descriptor >= 0)
+        reference(state->descriptor);
+    else
+        formDescriptor(*state->chain.back());
     objects.insertAt(spot, record, assign());
 
     for (const ClassForm *level : state->chain) {
