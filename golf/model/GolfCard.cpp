@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
+#include <QStringBuilder>
 #include <QTime>
 
 #include <array>
@@ -111,7 +112,7 @@ QList<qint64> GolfCard::getDiaryDates() const
 QStringList GolfCard::getDiaryNames() const
 {
     // A card without a player (a damaged file) still has its diary entry.
-    return { QStringLiteral("Practice Card - ") + (Player ? Player->getFullName(false) : QString()) };
+    return { QStringLiteral("Practice Card - ") % (Player ? Player->getFullName(false) : QString()) };
 }
 
 QStringList GolfCard::getDiaryLinks() const

@@ -8,6 +8,7 @@
 #include "golf/model/GolfPlayerList.h"
 
 #include <QDateTime>
+#include <QStringBuilder>
 
 #include <cmath>
 #include <stdexcept>
@@ -159,7 +160,10 @@ bool GolfPlayer::isValid()
 
 QString GolfPlayer::getFullName(bool surnameFirst) const
 {
-    return surnameFirst ? Surname + ", " + FirstName : FirstName + " " + Surname;
+    // Built in one piece: the diary asks for every card's player.
+    if (surnameFirst)
+        return Surname % QLatin1String(", ") % FirstName;
+    return FirstName % QLatin1Char(' ') % Surname;
 }
 
 void GolfPlayer::deletePlayer(GolfPlayerList &playerList, GolfCardList &cardList)
