@@ -21,6 +21,9 @@
 
 #include <array>
 #include <exception>
+#include <memory>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 namespace golf {
@@ -48,6 +51,33 @@ template <class T> std::shared_ptr<T> readTopLevel(ObjectReader &reader)
     std::shared_ptr<T> object = reader.readObject<T>();
     return object ? object : std::make_shared<T>();
 }
+
+// Lets go of a finished reader on a thread of its own, joined when this
+// goes: its tables (a handle for every object of the file, each holding its
+// object) are released while the loaded file is put to use. Where no
+// thread can be started, the reader goes at once.
+class ReaderRelease
+{
+public:
+    explicit ReaderRelease(std::unique_ptr<ObjectReader> reader)
+    {
+        try {
+            worker = std::thread([finished = std::move(reader)]() mutable { finished.reset(); });
+        } catch (const std::system_error &) {
+            // The thread's state, and the reader with it, is gone already.
+        }
+    }
+    ~ReaderRelease()
+    {
+        if (worker.joinable())
+            worker.join();
+    }
+    ReaderRelease(const ReaderRelease &) = delete;
+    ReaderRelease &operator=(const ReaderRelease &) = delete;
+
+private:
+    std::thread worker;
+};
 
 const QString &outOfMemory()
 {
@@ -210,7 +240,8 @@ bool GolfFile::loadWhole(const QString &path)
         return false;
     }
     QString name = path;
-    ObjectReader reader(file, dataFileClasses());
+    auto readerOwned = std::make_unique<ObjectReader>(file, dataFileClasses());
+    ObjectReader &reader = *readerOwned;
     GolfPlayerListPtr players = readTopLevel<GolfPlayerList>(reader);
     GolfCourseListPtr courses = readTopLevel<GolfCourseList>(reader);
     GolfCourseCardListPtr courseCards = readTopLevel<GolfCourseCardList>(reader);
@@ -221,6 +252,7 @@ bool GolfFile::loadWhole(const QString &path)
     GolfFilePropertiesPtr properties = readTopLevel<GolfFileProperties>(reader);
     platform::objstream::DescriptorMemo descriptors = reader.memo();
     qint64 handles = reader.handleCount();
+    const ReaderRelease readerGone(std::move(readerOwned));
 
     // Swaps only: cannot fail.
     const auto exchange = [&] {
