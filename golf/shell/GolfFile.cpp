@@ -22,7 +22,6 @@
 #include <array>
 #include <exception>
 #include <memory>
-#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -63,8 +62,9 @@ public:
     {
         try {
             worker = std::thread([finished = std::move(reader)]() mutable { finished.reset(); });
-        } catch (const std::system_error &) {
-            // The thread's state, and the reader with it, is gone already.
+        } catch (...) {
+            // No thread (none to be had, or no memory for one): the reader
+            // went with the thread's state, here and now.
         }
     }
     ~ReaderRelease()
