@@ -49,7 +49,9 @@ void *RecordArena::allocateFar(std::size_t bytes, std::size_t align)
     const std::size_t blockBytes = std::clamp(reserved, FirstBlockBytes, BlockBytes);
     const bool ownBlock = bytes > blockBytes / 4;
     const std::size_t size = ownBlock ? bytes : blockBytes;
-    blocks.reserve(blocks.size() + 1);
+    // Room first, so that the block cannot be lost once taken.
+    if (blocks.size() == blocks.capacity())
+        blocks.reserve(2 * blocks.size() + 8);
     void *block = std::malloc(size);
     if (!block)
         throw std::bad_alloc();

@@ -21,11 +21,12 @@ namespace platform::objstream {
 // arena lives as long as the longest-lived of its records.
 //
 // Pieces are handed out on one thread (the reader's); they may be released
-// on any.
+// on any, and so may the creator's hold once the pieces have stopped.
 class RecordArena
 {
 public:
-    // Gives up the creator's hold, on the thread that allocates.
+    // Gives up the creator's hold, once the arena hands out no more: on the
+    // thread that allocated, or on one that thread handed the arena to.
     struct Release
     {
         void operator()(RecordArena *arena) const noexcept { arena->releaseCreator(); }
