@@ -32,14 +32,6 @@ namespace {
 using namespace golf;
 using gallery::Item;
 
-GolfFilePtr society()
-{
-    auto loaded = std::make_shared<GolfFile>();
-    if (!loaded->load(QStringLiteral(FV_GALLERY_SOCIETY)))
-        throw std::runtime_error(loaded->getLastError().toStdString());
-    return loaded;
-}
-
 GolfCardPtr competitionCard(const GolfFile &file, int type)
 {
     for (const auto &competition : file.getCompetitionList()->items()) {
@@ -65,49 +57,49 @@ const gallery::Registration cards(QStringLiteral("cards"),
     {
         { QStringLiteral("practice-card-panel"),
             [] {
-                const GolfFilePtr file = society();
+                const GolfFilePtr file = gallery::loadSociety();
                 return std::unique_ptr<QWidget>(
                     CardDisplay::viewPanel(nullptr, *file->getCardList()->items().front(), *file, nullptr));
             } },
         { QStringLiteral("stroke-play-card-panel"),
             [] {
-                const GolfFilePtr file = society();
+                const GolfFilePtr file = gallery::loadSociety();
                 return std::unique_ptr<QWidget>(
                     CardDisplay::viewPanel(nullptr, *competitionCard(*file, 0), *file, nullptr));
             } },
         { QStringLiteral("stableford-card-panel"),
             [] {
-                const GolfFilePtr file = society();
+                const GolfFilePtr file = gallery::loadSociety();
                 return std::unique_ptr<QWidget>(
                     CardDisplay::viewPanel(nullptr, *competitionCard(*file, 1), *file, nullptr));
             } },
         { QStringLiteral("practice-card-new"),
             [] {
-                auto dialog = std::make_unique<PracticeCardNew>(nullptr, 0, 0, society());
+                auto dialog = std::make_unique<PracticeCardNew>(nullptr, 0, 0, gallery::loadSociety());
                 dialog->getCardPanel()->playerNameListBox->setCurrentIndex(1);
                 dialog->getCardPanel()->courseNameListBox->setCurrentIndex(0);
                 return std::unique_ptr<QWidget>(std::move(dialog));
             } },
         { QStringLiteral("practice-card-amend"),
-            [] { return chosenCard(new PracticeCardAmend(nullptr, 0, 0, society())); } },
+            [] { return chosenCard(new PracticeCardAmend(nullptr, 0, 0, gallery::loadSociety())); } },
         { QStringLiteral("practice-card-delete"),
-            [] { return chosenCard(new PracticeCardDelete(nullptr, 0, 0, society())); } },
+            [] { return chosenCard(new PracticeCardDelete(nullptr, 0, 0, gallery::loadSociety())); } },
         { QStringLiteral("card-view"),
             [] {
-                auto dialog = std::make_unique<CardView>(
-                    nullptr, QStringLiteral("Find Cards"), StandardDialog::Modality::Modal, 0, 0, society());
+                auto dialog = std::make_unique<CardView>(nullptr, QStringLiteral("Find Cards"),
+                    StandardDialog::Modality::Modal, 0, 0, gallery::loadSociety());
                 dialog->getTable()->getTable()->selectRow(2);
                 return std::unique_ptr<QWidget>(std::move(dialog));
             } },
         { QStringLiteral("golf-card"),
             [] {
-                const GolfFilePtr file = society();
+                const GolfFilePtr file = gallery::loadSociety();
                 return std::unique_ptr<QWidget>(
                     std::make_unique<CardDisplay>(nullptr, 0, 0, competitionCard(*file, 0), file));
             } },
         { QStringLiteral("printed-card"),
             [] {
-                const GolfFilePtr file = society();
+                const GolfFilePtr file = gallery::loadSociety();
                 auto job = CardPrintOut::getPrintOut(*file->getCardList()->items().front(), *file);
                 const auto frame = job->frame(0);
                 const QImage image = PageRenderer::drawPagePreview(frame.get());

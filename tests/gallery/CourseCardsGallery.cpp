@@ -26,17 +26,7 @@ namespace {
 
 using namespace golf;
 using gallery::Item;
-
-std::shared_ptr<GolfFile> society()
-{
-    static std::shared_ptr<GolfFile> file = [] {
-        auto loaded = std::make_shared<GolfFile>();
-        if (!loaded->load(QStringLiteral(FV_GALLERY_SOCIETY)))
-            throw std::runtime_error("the gallery society does not load");
-        return loaded;
-    }();
-    return file;
-}
+using gallery::society;
 
 GolfCourseCardPtr firstCard()
 {

@@ -4,6 +4,8 @@
 #include <QEnterEvent>
 #include <QMouseEvent>
 
+#include <stdexcept>
+
 namespace gallery {
 
 namespace {
@@ -19,6 +21,20 @@ std::vector<Item> &registry()
 const std::vector<Item> &items()
 {
     return registry();
+}
+
+golf::GolfFilePtr loadSociety()
+{
+    auto loaded = std::make_shared<golf::GolfFile>();
+    if (!loaded->load(QStringLiteral(FV_GALLERY_SOCIETY)))
+        throw std::runtime_error(loaded->getLastError().toStdString());
+    return loaded;
+}
+
+golf::GolfFilePtr society()
+{
+    static const golf::GolfFilePtr file = loadSociety();
+    return file;
 }
 
 Registration::Registration(const QString &subject, const std::vector<Item> &subjectItems)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "golf/shell/GolfFile.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -31,6 +33,12 @@ class Registration
 public:
     Registration(const QString &subject, const std::vector<Item> &subjectItems);
 };
+
+// The society the reference classes wrote for the gallery, loaded anew
+// (for pictures that change it); throws when it does not load.
+golf::GolfFilePtr loadSociety();
+// One loaded society, shared by the pictures that only show it.
+golf::GolfFilePtr society();
 
 // States a widget is shown in, without a real mouse.
 void hover(QWidget &widget);

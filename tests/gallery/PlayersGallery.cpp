@@ -25,23 +25,11 @@
 
 #include <QLabel>
 
-#include <stdexcept>
-
 namespace {
 
 using namespace golf;
+using gallery::society;
 using Modal = StandardDialog::Modality;
-
-GolfFilePtr society()
-{
-    static GolfFilePtr file = [] {
-        auto loaded = std::make_shared<GolfFile>();
-        if (!loaded->load(QStringLiteral(FV_GALLERY_SOCIETY)))
-            throw std::runtime_error(loaded->getLastError().toStdString());
-        return loaded;
-    }();
-    return file;
-}
 
 GolfPlayerPtr player(int index)
 {

@@ -32,17 +32,7 @@ namespace {
 
 using namespace golf;
 using gallery::Item;
-
-std::shared_ptr<GolfFile> society()
-{
-    static std::shared_ptr<GolfFile> file = [] {
-        auto loaded = std::make_shared<GolfFile>();
-        if (!loaded->load(QStringLiteral(FV_GALLERY_SOCIETY)))
-            throw std::runtime_error(loaded->getLastError().toStdString());
-        return loaded;
-    }();
-    return file;
-}
+using gallery::society;
 
 std::unique_ptr<QWidget> pictureOf(const QImage &image)
 {
