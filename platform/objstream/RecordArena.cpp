@@ -1,8 +1,11 @@
 #include "platform/objstream/RecordArena.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
+#include <mutex>
+#include <thread>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define FV_ARENA_POISONS 1
@@ -18,10 +21,97 @@
 
 namespace platform::objstream {
 
+// Fresh heap memory costs a page fault at the first touch of each page: in a
+// large read, about a third of the time its records take to build. So the
+// full-size blocks of a large read are taken from the heap and touched on a
+// thread of their own, a few ahead of the reader, which takes them ready.
+// The reader never waits for the thread: with no block ready, it takes one
+// from the heap itself.
+class RecordArena::BlockPrefetch
+{
+public:
+    // Null where no thread can be started.
+    static std::unique_ptr<BlockPrefetch> start()
+    {
+        try {
+            auto prefetch = std::make_unique<BlockPrefetch>();
+            prefetch->ready.reserve(Depth);
+            prefetch->worker = std::thread(&BlockPrefetch::run, prefetch.get());
+            return prefetch;
+        } catch (...) {
+            return nullptr;
+        }
+    }
+
+    // Stops the thread; the blocks not taken go back to the heap.
+    ~BlockPrefetch()
+    {
+        {
+            const std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        changed.notify_all();
+        if (worker.joinable())
+            worker.join();
+        for (void *block : ready)
+            std::free(block);
+    }
+
+    // A block of BlockBytes, touched; null when none is ready.
+    void *take()
+    {
+        void *block = nullptr;
+        {
+            const std::lock_guard lock(mutex);
+            if (ready.empty())
+                return nullptr;
+            block = ready.back();
+            ready.pop_back();
+        }
+        changed.notify_all();
+        return block;
+    }
+
+private:
+    static constexpr std::size_t Depth = 4;
+    // At most the page size of any machine we run on: touching more often
+    // than once a page costs nothing more.
+    static constexpr std::size_t PageBytes = 4096;
+
+    void run()
+    {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            changed.wait(lock, [this] { return stopping || ready.size() < Depth; });
+            if (stopping)
+                return;
+            lock.unlock();
+            auto *block = static_cast<char *>(std::malloc(BlockBytes));
+            if (block) {
+                for (std::size_t at = 0; at < BlockBytes; at += PageBytes)
+                    static_cast<volatile char *>(block)[at] = 0;
+            }
+            lock.lock();
+            // Out of memory: the reader's own allocation reports it.
+            if (!block)
+                return;
+            ready.push_back(block); // within the reserved room
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<void *> ready;
+    bool stopping = false;
+    std::thread worker;
+};
+
 RecordArena::Hold RecordArena::create()
 {
     return Hold(new RecordArena());
 }
+
+RecordArena::RecordArena() = default;
 
 RecordArena::~RecordArena()
 {
@@ -52,7 +142,7 @@ void *RecordArena::allocateFar(std::size_t bytes, std::size_t align)
     // Room first, so that the block cannot be lost once taken.
     if (blocks.size() == blocks.capacity())
         blocks.reserve(2 * blocks.size() + 8);
-    void *block = std::malloc(size);
+    void *block = takeBlock(size);
     if (!block)
         throw std::bad_alloc();
     blocks.push_back(block);
@@ -66,6 +156,22 @@ void *RecordArena::allocateFar(std::size_t bytes, std::size_t align)
     (void)align;
     ++handedOut;
     return start;
+}
+
+void *RecordArena::takeBlock(std::size_t bytes)
+{
+    if (bytes != BlockBytes)
+        return std::malloc(bytes);
+    // A read that has come to full-size blocks is a large one.
+    if (!prefetch && !prefetchTried) {
+        prefetchTried = true;
+        prefetch = BlockPrefetch::start();
+    }
+    if (prefetch) {
+        if (void *block = prefetch->take())
+            return block;
+    }
+    return std::malloc(bytes);
 }
 
 void RecordArena::release(void *piece, std::size_t bytes) noexcept
@@ -84,6 +190,7 @@ void RecordArena::release(void *piece, std::size_t bytes) noexcept
 
 void RecordArena::releaseCreator() noexcept
 {
+    prefetch.reset();
     const std::int64_t change = handedOut - CreatorBias;
     if (holds.fetch_add(change, std::memory_order_acq_rel) + change == 0)
         delete this;

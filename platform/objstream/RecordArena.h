@@ -50,13 +50,16 @@ public:
     std::size_t reservedBytes() const { return reserved; }
 
 private:
+    class BlockPrefetch;
+
     static constexpr std::size_t FirstBlockBytes = std::size_t(16) << 10;
     static constexpr std::size_t BlockBytes = std::size_t(1) << 20;
 
-    RecordArena() = default;
+    RecordArena();
     ~RecordArena();
 
     void *allocateFar(std::size_t bytes, std::size_t align);
+    void *takeBlock(std::size_t bytes);
     void releaseCreator() noexcept;
 
     // The allocating thread counts the pieces it hands out without
@@ -69,6 +72,10 @@ private:
     std::atomic<std::int64_t> holds { CreatorBias };
     std::int64_t handedOut = 0;
     std::vector<void *> blocks;
+    // Full-size blocks made ready on a thread of its own, once a read has
+    // shown itself large; stopped with the creator's hold.
+    std::unique_ptr<BlockPrefetch> prefetch;
+    bool prefetchTried = false;
     char *next = nullptr;
     char *end = nullptr;
     std::size_t reserved = 0;

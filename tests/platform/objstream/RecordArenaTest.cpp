@@ -90,6 +90,33 @@ TEST_F(RecordArenaTest, RecordsOutliveTheCreatorAndDieWithTheirLastPointer)
     EXPECT_EQ(large->size(), 10u);
 }
 
+// A large read takes its full-size blocks ready from a thread of their own:
+// every piece of forty such blocks is its own memory (no block handed out
+// twice, none overlapping another), intact when all are handed out.
+TEST_F(RecordArenaTest, PiecesOfManyFullBlocksAreDistinctAndIntact)
+{
+    constexpr std::size_t pieceBytes = 4096;
+    constexpr int pieceCount = 40 * 256;
+    RecordArena::Hold arena = RecordArena::create();
+    ArenaAllocator<std::uint32_t> words(*arena);
+    std::vector<std::uint32_t *> pieces;
+    for (int i = 0; i < pieceCount; ++i) {
+        std::uint32_t *piece = words.allocate(pieceBytes / sizeof(std::uint32_t));
+        for (std::size_t w = 0; w < pieceBytes / sizeof(std::uint32_t); ++w)
+            piece[w] = std::uint32_t(i);
+        pieces.push_back(piece);
+    }
+    int damaged = 0;
+    for (int i = 0; i < pieceCount; ++i) {
+        for (std::size_t w = 0; w < pieceBytes / sizeof(std::uint32_t); ++w)
+            damaged += pieces[std::size_t(i)][w] != std::uint32_t(i);
+    }
+    EXPECT_EQ(damaged, 0);
+    EXPECT_GE(arena->reservedBytes(), pieceBytes * pieceCount);
+    for (std::uint32_t *piece : pieces)
+        words.deallocate(piece, pieceBytes / sizeof(std::uint32_t));
+}
+
 TEST_F(RecordArenaTest, ABatchIsOneRecordEachSharingTheBatchsLife)
 {
     RecordBatch batch;
