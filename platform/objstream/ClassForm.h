@@ -14,6 +14,7 @@
 #include <bit>
 #include <cmath>
 #include <concepts>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -595,14 +596,16 @@ public:
     using Element = Storable *(*)(void *first, std::size_t index);
 
     RecordBatch() = default;
+    // `count` fits in 32 bits: a batch is part of one array.
     RecordBatch(std::shared_ptr<void> block, std::size_t count, Element element)
         : block(std::move(block))
-        , count(count)
         , element(element)
+        , count(std::uint32_t(count))
     {
     }
 
     std::size_t size() const { return count; }
+    bool sharesRecordsWith(const RecordBatch &other) const { return block == other.block; }
     std::shared_ptr<Storable> at(std::size_t index) const
     {
         return std::shared_ptr<Storable>(block, element(block.get(), index));
@@ -610,8 +613,8 @@ public:
 
 private:
     std::shared_ptr<void> block;
-    std::size_t count = 0;
     Element element = nullptr;
+    std::uint32_t count = 0;
 };
 
 // The stored form of one record class: its stream class name, identifier,

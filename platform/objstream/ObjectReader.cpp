@@ -146,8 +146,11 @@ struct ObjectArray
 struct StoredArray
 {
     const StreamClass *type = nullptr;
-    std::size_t first = 0; // in the table's element handles
+    // In the table's element handles; or, when the elements' handles follow
+    // one another (new objects, one after the other), the first of them.
+    std::size_t first = 0;
     qint32 length = 0;
+    bool consecutive = false;
 };
 
 // What one handle stands for: its kind, and where in the table of its kind
@@ -164,7 +167,8 @@ struct Handle
         ArrayList,
         Date,
         PrimitiveArray,
-        ObjectArray
+        ObjectArray,
+        BatchRecord // a record of a record batch
     };
 
     Kind kind = Kind::Pending;
@@ -172,6 +176,7 @@ struct Handle
 
     bool isDescriptor() const { return kind == Kind::PendingDescriptor || kind == Kind::Descriptor; }
     bool isList() const { return kind == Kind::Vector || kind == Kind::ArrayList; }
+    bool isRecord() const { return kind == Kind::Record || kind == Kind::BatchRecord; }
 };
 
 // A table that grows in blocks of a fixed size: nothing it holds is moved
@@ -252,6 +257,19 @@ public:
     {
         fill(handle, kind, objects, std::move(object));
     }
+    // Record `index` of `batch`. The records of a batch are kept as runs
+    // (the batch, and where a run of its records starts) instead of a
+    // pointer each: a card's 18 holes take three runs.
+    void setBatchRecord(qint32 handle, const RecordBatch &batch, std::size_t index)
+    {
+        const std::size_t slot = batchRecordCount;
+        const bool continuesRun = runs.size() > 0 && runs[runs.size() - 1].batch.sharesRecordsWith(batch)
+            && runs[runs.size() - 1].firstIndex + (slot - runs[runs.size() - 1].firstSlot) == index;
+        if (!continuesRun)
+            runs.push_back(BatchRun { batch, quint32(slot), quint32(index) });
+        entries[std::size_t(handle)] = pack(Kind::BatchRecord, slot);
+        ++batchRecordCount;
+    }
     void setDate(qint32 handle, qint64 millis) { fill(handle, Kind::Date, dates, millis); }
     void setPrimitiveArray(qint32 handle, std::shared_ptr<const PrimitiveArray> array)
     {
@@ -259,13 +277,38 @@ public:
     }
     void setObjectArray(qint32 handle, const StreamClass *type, const qint32 *elements, qint32 length)
     {
-        fill(handle, Kind::ObjectArray, objectArrays, StoredArray { type, elementHandles.size(), length });
+        bool consecutive = length > 0 && elements[0] >= 0;
+        for (qint32 i = 1; consecutive && i < length; ++i)
+            consecutive = elements[i] == elements[0] + i;
+        if (consecutive) {
+            fill(handle, Kind::ObjectArray, objectArrays,
+                StoredArray { type, std::size_t(elements[0]), length, true });
+            return;
+        }
+        fill(handle, Kind::ObjectArray, objectArrays,
+            StoredArray { type, elementHandles.size(), length, false });
         elementHandles.append(elements, std::size_t(length));
     }
 
     const StreamClass *descriptor(Handle handle) const { return classes[handle.slot]; }
     const QString &text(Handle handle) const { return texts[handle.slot]; }
-    const std::shared_ptr<Storable> &object(Handle handle) const { return objects[handle.slot]; }
+    std::shared_ptr<Storable> object(Handle handle) const
+    {
+        if (handle.kind != Kind::BatchRecord)
+            return objects[handle.slot];
+        // The last run starting at or before the slot.
+        std::size_t low = 0;
+        std::size_t high = runs.size();
+        while (high - low > 1) {
+            const std::size_t middle = low + (high - low) / 2;
+            if (runs[middle].firstSlot <= handle.slot)
+                low = middle;
+            else
+                high = middle;
+        }
+        const BatchRun &run = runs[low];
+        return run.batch.at(run.firstIndex + (handle.slot - run.firstSlot));
+    }
     qint64 date(Handle handle) const { return dates[handle.slot]; }
     const std::shared_ptr<const PrimitiveArray> &primitiveArray(Handle handle) const
     {
@@ -274,6 +317,8 @@ public:
     const StoredArray &objectArray(Handle handle) const { return objectArrays[handle.slot]; }
     qint32 element(const StoredArray &array, qint32 index) const
     {
+        if (array.consecutive)
+            return qint32(array.first) + index;
         return elementHandles[array.first + std::size_t(index)];
     }
 
@@ -287,9 +332,18 @@ public:
         primitiveArrays.clear();
         objectArrays.clear();
         elementHandles.clear();
+        runs.clear();
+        batchRecordCount = 0;
     }
 
 private:
+    struct BatchRun
+    {
+        RecordBatch batch;
+        quint32 firstSlot = 0; // of the batch records
+        quint32 firstIndex = 0; // in the batch
+    };
+
     static quint32 pack(Kind kind, std::size_t slot) { return quint32(kind) << 28 | quint32(slot); }
 
     template <class T, class V> void fill(qint32 handle, Kind kind, BlockList<T> &table, V &&value)
@@ -306,6 +360,8 @@ private:
     BlockList<std::shared_ptr<const PrimitiveArray>> primitiveArrays;
     BlockList<StoredArray> objectArrays;
     BlockList<qint32> elementHandles;
+    BlockList<BatchRun> runs;
+    std::size_t batchRecordCount = 0;
 };
 
 // What the reader expects at a point of the stream.
@@ -687,6 +743,7 @@ public:
     ElementBatch &operator=(const ElementBatch &) = delete;
 
     // A new record for the element being read, if it is of the array's class.
+    // Until the next take, it is record `index()` of `current()`.
     std::shared_ptr<Storable> take(const StreamClass &type, qint64 at)
     {
         if (type.stored != form)
@@ -701,6 +758,8 @@ public:
         return batch.at(next++);
     }
     void elementRead() { --left; }
+    const RecordBatch &current() const { return batch; }
+    std::size_t index() const { return next - 1; }
 
 private:
     ReaderCore &r;
@@ -1154,7 +1213,7 @@ std::shared_ptr<ObjectArray> ReaderCore::rebuiltArray(Handle handle, qint64 at)
         const Handle elementHandle = handles[element];
         if (elementHandle.kind == Kind::Text)
             array->elements.emplace_back(handles.text(elementHandle));
-        else if (elementHandle.kind == Kind::Record)
+        else if (elementHandle.isRecord())
             array->elements.emplace_back(handles.object(elementHandle));
         else
             return nullptr;
@@ -1169,6 +1228,7 @@ Value ReaderCore::valueOf(Handle handle) const
     case Kind::Text:
         return handles.text(handle);
     case Kind::Record:
+    case Kind::BatchRecord:
         return handles.object(handle);
     case Kind::Vector:
         return ListValue { handles.object(handle), ListClass::Vector };
@@ -1342,7 +1402,7 @@ bool ReaderCore::matches(Handle handle, const Value &value, const Expect &expect
     case Expect::Kind::Text:
         return handle.kind == Kind::Text;
     case Expect::Kind::Record:
-        return handle.kind == Kind::Record && expect.record->accepts(*handles.object(handle));
+        return handle.isRecord() && expect.record->accepts(*handles.object(handle));
     case Expect::Kind::List:
         return handle.isList() && expect.list->isList(*handles.object(handle))
             && (expect.listClass == ListClass::Vector || handle.kind == Kind::ArrayList);
@@ -1374,6 +1434,7 @@ QString ReaderCore::describe(Handle handle) const
     case Kind::Text:
         return QStringLiteral("a text");
     case Kind::Record:
+    case Kind::BatchRecord:
         if (const ClassForm *form = registry.formOf(*handles.object(handle)))
             return object + form->className();
         return QStringLiteral("a record");
@@ -1554,6 +1615,7 @@ Value ReaderCore::readNewRecord(const StreamClass &type, const Expect &expect, q
     // they refer to.
     ElementBatch *batch = std::exchange(elementBatch, nullptr);
     std::shared_ptr<Storable> object = batch ? batch->take(type, at) : nullptr;
+    const bool fromBatch = object != nullptr;
     if (!object) {
         charge(type.recordCost, at);
         // When the stream sets every field, the defaults a constructor
@@ -1570,7 +1632,11 @@ Value ReaderCore::readNewRecord(const StreamClass &type, const Expect &expect, q
         if (const QString problem = level->form->checkRead(*object); !problem.isEmpty())
             error(problem, at);
     }
-    handles.setObject(handle, Handle::Kind::Record, object);
+    // The batch's take is the next element's, after this record is complete.
+    if (fromBatch)
+        handles.setBatchRecord(handle, batch->current(), batch->index());
+    else
+        handles.setObject(handle, Handle::Kind::Record, object);
     lastHandle = handle;
     elementBatch = batch;
     return object;

@@ -73,7 +73,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t Depth = 4;
+    static constexpr std::size_t Depth = 2;
     // At most the page size of any machine we run on: touching more often
     // than once a page costs nothing more.
     static constexpr std::size_t PageBytes = 4096;

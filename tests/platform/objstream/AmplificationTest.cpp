@@ -5,6 +5,7 @@
 // size shows the read stays within it.
 
 #include "StreamBytes.h"
+#include "StreamTestSupport.h"
 #include "TestRecords.h"
 
 #include "platform/objstream/ObjectReader.h"
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -377,5 +379,59 @@ TEST(Amplification, EveryShapeIsRefusedOrReadWithinTheAllowance)
         // The heap's own overhead (and the sanitizers') on top of what the
         // reader charges stays within as much again.
         EXPECT_LE(outcome.peakGrowthBytes, 2 * limit) << c.name;
+    }
+}
+
+// An array read again through a reference has the elements it had, whether
+// their handles follow one another (new texts, kept as a range) or not (a
+// null among them, a text read before).
+TEST(Amplification, AnArrayReferredToAgainHasItsOwnElements)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(Shapes &, int title)> elements; // three of them
+        std::vector<QString> expected;
+    };
+    const QString t = QStringLiteral("t");
+    const std::vector<Case> cases {
+        { "new texts",
+            [](Shapes &s, int) {
+                s.newText("a");
+                s.newText("b");
+                s.newText("c");
+            },
+            { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") } },
+        { "a null among them",
+            [](Shapes &s, int) {
+                s.newText("a");
+                s.nulls(1);
+                s.newText("c");
+            },
+            { QStringLiteral("a"), QString(), QStringLiteral("c") } },
+        { "a text read before",
+            [](Shapes &s, int title) {
+                s.newText("a");
+                s.ref(title);
+                s.newText("c");
+            },
+            { QStringLiteral("a"), t, QStringLiteral("c") } },
+    };
+    for (const Case &c : cases) {
+        Shapes s;
+        int lines = -1;
+        s.card([&] {
+            const int title = s.newText("t");
+            lines = s.texts(3, [&] { c.elements(s, title); });
+            s.nulls(4);
+        });
+        s.cardWith(Lines, [&] { s.ref(lines); });
+        const support::Objects read = support::readAll(s.bytes);
+        ASSERT_EQ(read.size(), std::size_t(2)) << c.name;
+        for (const auto &object : read) {
+            const auto card = support::as<fvtest::Card>(object);
+            ASSERT_TRUE(card && card->Lines) << c.name;
+            EXPECT_EQ(*card->Lines, c.expected) << c.name;
+        }
     }
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <random>
 #include <stdexcept>
 #include <vector>
 
@@ -167,4 +168,71 @@ TEST_F(RecordArenaTest, ARecordReadOutlivesTheReaderAndTheRestOfTheGraph)
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->getName(), QStringLiteral("Hole 18"));
     EXPECT_EQ(kept->getSI(), 18);
+}
+
+namespace {
+
+// A tree of `depth` levels below `value`, each branch with `fanOut`
+// children; `done` gets every branch in the order a reader completes them
+// (its children first).
+std::shared_ptr<fvtest::Branch> grow(int depth, int fanOut, int &value, std::vector<fvtest::Branch *> &done)
+{
+    auto branch = std::make_shared<fvtest::Branch>();
+    branch->value = value++;
+    if (depth > 0) {
+        branch->children.emplace();
+        for (int i = 0; i < fanOut; ++i)
+            branch->children->push_back(grow(depth - 1, fanOut, value, done));
+    }
+    done.push_back(branch.get());
+    return branch;
+}
+
+void collect(fvtest::Branch &branch, std::vector<fvtest::Branch *> &done)
+{
+    if (branch.children) {
+        for (const auto &child : *branch.children)
+            collect(*child, done);
+    }
+    done.push_back(&branch);
+}
+
+} // namespace
+
+// The elements of arrays within arrays come from interleaved batches; each
+// branch's link (after its children in the stream) refers back to a branch
+// completed before it, and every reference finds that very record.
+TEST_F(RecordArenaTest, RecordsOfNestedArraysAreFoundAgainByTheirHandles)
+{
+    std::vector<fvtest::Branch *> written;
+    int value = 0;
+    const std::shared_ptr<fvtest::Branch> root = grow(3, 5, value, written);
+    std::minstd_rand random(7);
+    std::vector<std::size_t> targets(written.size(), 0);
+    for (std::size_t k = 1; k < written.size(); ++k) {
+        targets[k] = random() % k;
+        // Aliasing the root: the writer knows a record by its address.
+        written[k]->link = std::shared_ptr<fvtest::Branch>(root, written[targets[k]]);
+    }
+    static const ClassRegistry branches({ &fvtest::Branch::storedForm() }, {});
+    ObjectWriter writer(branches);
+    writer.writeObject(root);
+    const QByteArray stream = writer.bytes();
+    for (fvtest::Branch *branch : written)
+        branch->link.reset(); // each held the root
+
+    ObjectReader reader(stream, branches);
+    const auto read = reader.readObject<fvtest::Branch>();
+    ASSERT_TRUE(read);
+    std::vector<fvtest::Branch *> done;
+    collect(*read, done);
+    ASSERT_EQ(done.size(), written.size());
+    int wrong = 0;
+    for (std::size_t k = 0; k < done.size(); ++k) {
+        fvtest::Branch *expected = k == 0 ? nullptr : done[targets[k]];
+        wrong += done[k]->value != written[k]->value || done[k]->link.get() != expected;
+    }
+    EXPECT_EQ(wrong, 0);
+    for (fvtest::Branch *branch : done)
+        branch->link.reset(); // siblings share a batch, and a link may hold it
 }

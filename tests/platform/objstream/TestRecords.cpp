@@ -108,6 +108,15 @@ const ClassForm &Node::storedForm()
     return form;
 }
 
+const ClassForm &Branch::storedForm()
+{
+    static const auto form = ClassForm::build<Branch>(QStringLiteral("fvtest.Branch"), 4)
+                                 .int32(QStringLiteral("value"), &Branch::value)
+                                 .array(QStringLiteral("children"), &Branch::children)
+                                 .record(QStringLiteral("link"), &Branch::link);
+    return form;
+}
+
 const ClassRegistry &registry()
 {
     static const ClassRegistry classes(

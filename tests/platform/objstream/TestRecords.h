@@ -139,6 +139,17 @@ struct Node : Storable
     std::shared_ptr<Node> next;
 };
 
+// Only in C++: arrays of records within arrays of records, each branch
+// able to refer to any other.
+struct Branch : Storable
+{
+    static const ClassForm &storedForm();
+
+    int value = 0;
+    std::optional<std::vector<std::shared_ptr<Branch>>> children;
+    std::shared_ptr<Branch> link;
+};
+
 // Every class above but Node, with Vector, ArrayList and Date.
 const platform::objstream::ClassRegistry &registry();
 
