@@ -27,6 +27,12 @@ public:
         : elementCapacity(initialCapacity)
     {
     }
+    // Holding `items`, with room for them.
+    explicit JavaVector(std::vector<T> items)
+        : elements(std::move(items))
+        , elementCapacity(std::max(DefaultCapacity, size()))
+    {
+    }
 
     int size() const { return int(elements.size()); }
     bool isEmpty() const { return elements.empty(); }

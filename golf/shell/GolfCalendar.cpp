@@ -1,6 +1,7 @@
 #include "golf/shell/GolfCalendar.h"
 
 #include "golf/model/GolfCard.h"
+#include "golf/model/GolfCardList.h"
 #include "golf/model/GolfCompetition.h"
 #include "golf/model/GolfMatchPlayCompetition.h"
 #include "golf/shell/GolfFile.h"
@@ -9,20 +10,55 @@
 #include <QDate>
 #include <QDateTime>
 
+#include <algorithm>
+#include <iterator>
+#include <unordered_set>
 #include <utility>
 
 namespace golf {
 
 namespace {
 
-template <class List> void addRecordsOf(GolfCalendar &calendar, const std::shared_ptr<List> &list)
+using Entry = GolfCalendar::Entry;
+
+// `names`, when given, holds the names met so far: a name met before is
+// kept once, shared (a player's practice cards all bear his name).
+void addEntries(std::vector<Entry> &entries, const std::shared_ptr<Diarisable> &record,
+    std::unordered_set<QString> *names = nullptr)
+{
+    if (!record)
+        return;
+    const QList<qint64> dates = record->getDiaryDates();
+    const QStringList texts = record->getDiaryNames();
+    const QStringList links = record->getDiaryLinks();
+    // A record whose lists fall short of its dates gets empty texts rather
+    // than a read past the end.
+    const auto textAt = [](const QStringList &texts, qsizetype i) {
+        return i < texts.size() ? texts.at(i) : QStringLiteral("");
+    };
+    for (qsizetype i = 0; i < dates.size(); ++i) {
+        QString name = textAt(texts, i);
+        if (names) {
+            // Inserted or met, the name in the set is the one kept.
+            name = *names->insert(name).first;
+        }
+        entries.emplace_back(dates.at(i), name, textAt(links, i), record);
+    }
+}
+
+template <class List>
+void addEntriesOf(std::vector<Entry> &entries, const std::shared_ptr<List> &list,
+    std::unordered_set<QString> *names = nullptr)
 {
     if (!list || !list->getStorage())
         return;
-    for (const auto &record : list->getStorage()->items()) {
-        if (record)
-            calendar.addDiaryObject(record);
-    }
+    for (const auto &record : list->getStorage()->items())
+        addEntries(entries, record, names);
+}
+
+bool earlier(const Entry &a, const Entry &b)
+{
+    return a.compareTo(b) < 0;
 }
 
 } // namespace
@@ -52,15 +88,45 @@ GolfCalendar::GolfCalendar(const GolfFile &file)
     refreshEntries();
 }
 
+GolfCalendar::GolfCalendar(const GolfFile &file, std::vector<Entry> practice)
+    : currentFile(&file)
+{
+    setEntries(std::move(practice));
+}
+
+std::vector<Entry> GolfCalendar::practiceEntries(const std::shared_ptr<GolfCardList> &cards)
+{
+    std::vector<Entry> practice;
+    // A card is one entry.
+    if (cards && cards->getStorage())
+        practice.reserve(cards->getStorage()->items().size());
+    std::unordered_set<QString> names;
+    addEntriesOf(practice, cards, &names);
+    std::stable_sort(practice.begin(), practice.end(), earlier);
+    return practice;
+}
+
 void GolfCalendar::refreshEntries()
 {
-    entries = platform::JavaVector<Entry>();
-    addRecordsOf(*this, currentFile->getCompetitionList());
-    addRecordsOf(*this, currentFile->getMatchPlayCompetitionList());
-    addRecordsOf(*this, currentFile->getCardList());
-    // Stable: events at the same moment keep stroke play, match play,
-    // practice cards, and within one record the order of its dates.
-    entries.stableSort([](const Entry &a, const Entry &b) { return a.compareTo(b) < 0; });
+    setEntries(practiceEntries(currentFile->getCardList()));
+}
+
+// Stable: events at the same moment keep stroke play, match play, practice
+// cards, and within one record the order of its dates. So the competitions'
+// entries, sorted, are merged with the practice cards' entries, sorted,
+// the competitions' first where the dates are equal.
+void GolfCalendar::setEntries(std::vector<Entry> practice)
+{
+    std::vector<Entry> competitions;
+    addEntriesOf(competitions, currentFile->getCompetitionList());
+    addEntriesOf(competitions, currentFile->getMatchPlayCompetitionList());
+    std::stable_sort(competitions.begin(), competitions.end(), earlier);
+    std::vector<Entry> merged;
+    merged.reserve(competitions.size() + practice.size());
+    std::merge(std::make_move_iterator(competitions.begin()), std::make_move_iterator(competitions.end()),
+        std::make_move_iterator(practice.begin()), std::make_move_iterator(practice.end()),
+        std::back_inserter(merged), earlier);
+    entries = platform::JavaVector<Entry>(std::move(merged));
 }
 
 std::vector<GolfCalendar::Entry> GolfCalendar::getDateEntires(qint64 date) const
@@ -78,18 +144,10 @@ std::vector<GolfCalendar::Entry> GolfCalendar::getDateEntires(qint64 date) const
 
 void GolfCalendar::addDiaryObject(const std::shared_ptr<Diarisable> &record)
 {
-    if (!record)
-        return;
-    const QList<qint64> dates = record->getDiaryDates();
-    const QStringList names = record->getDiaryNames();
-    const QStringList links = record->getDiaryLinks();
-    // A record whose lists fall short of its dates gets empty texts rather
-    // than a read past the end.
-    const auto textAt = [](const QStringList &texts, qsizetype i) {
-        return i < texts.size() ? texts.at(i) : QStringLiteral("");
-    };
-    for (qsizetype i = 0; i < dates.size(); ++i)
-        entries.add(Entry(dates.at(i), textAt(names, i), textAt(links, i), record));
+    std::vector<Entry> added;
+    addEntries(added, record);
+    for (Entry &entry : added)
+        entries.add(std::move(entry));
 }
 
 } // namespace golf

@@ -11,6 +11,7 @@
 
 namespace golf {
 
+class GolfCardList;
 class GolfFile;
 
 // The diary of one data file: every round of every stroke-play competition,
@@ -47,6 +48,13 @@ public:
 
     // Keeps the file, which must outlive the calendar, and reads its records.
     explicit GolfCalendar(const GolfFile &file);
+    // With the entries of the file's practice cards built already
+    // (practiceEntries of its card list).
+    GolfCalendar(const GolfFile &file, std::vector<Entry> practice);
+
+    // The entries of a list of practice cards, in date order: the part of
+    // the diary a load can build while it reads the rest of the file.
+    static std::vector<Entry> practiceEntries(const std::shared_ptr<GolfCardList> &cards);
 
     // Rebuilds the entries from the file's competitions, match-play
     // competitions and practice cards.
@@ -60,6 +68,8 @@ public:
     const platform::JavaVector<Entry> &getEntries() const { return entries; }
 
 private:
+    void setEntries(std::vector<Entry> practice);
+
     const GolfFile *currentFile;
     platform::JavaVector<Entry> entries;
 };

@@ -8,6 +8,7 @@
 #include "golf/model/GolfPicture.h"
 #include "golf/model/GolfSponsor.h"
 #include "golf/shell/ApplicationPropertiesLocal.h"
+#include "golf/shell/AsideWork.h"
 #include "golf/shell/CourseDatabase.h"
 #include "golf/shell/CourseUpload.h"
 #include "golf/shell/DataFileClasses.h"
@@ -22,7 +23,6 @@
 #include <array>
 #include <exception>
 #include <memory>
-#include <thread>
 #include <utility>
 
 namespace golf {
@@ -50,34 +50,6 @@ template <class T> std::shared_ptr<T> readTopLevel(ObjectReader &reader)
     std::shared_ptr<T> object = reader.readObject<T>();
     return object ? object : std::make_shared<T>();
 }
-
-// Lets go of a finished reader on a thread of its own, joined when this
-// goes: its tables (a handle for every object of the file, each holding its
-// object) are released while the loaded file is put to use. Where no
-// thread can be started, the reader goes at once.
-class ReaderRelease
-{
-public:
-    explicit ReaderRelease(std::unique_ptr<ObjectReader> reader)
-    {
-        try {
-            worker = std::thread([finished = std::move(reader)]() mutable { finished.reset(); });
-        } catch (...) {
-            // No thread (none to be had, or no memory for one): the reader
-            // went with the thread's state, here and now.
-        }
-    }
-    ~ReaderRelease()
-    {
-        if (worker.joinable())
-            worker.join();
-    }
-    ReaderRelease(const ReaderRelease &) = delete;
-    ReaderRelease &operator=(const ReaderRelease &) = delete;
-
-private:
-    std::thread worker;
-};
 
 const QString &outOfMemory()
 {
@@ -246,13 +218,18 @@ bool GolfFile::loadWhole(const QString &path)
     GolfCourseListPtr courses = readTopLevel<GolfCourseList>(reader);
     GolfCourseCardListPtr courseCards = readTopLevel<GolfCourseCardList>(reader);
     GolfCardListPtr cards = readTopLevel<GolfCardList>(reader);
+    // The practice cards' part of the diary is built while the rest is read:
+    // the reader changes no record it has finished.
+    AsideWork practiceDiary([cards] { return GolfCalendar::practiceEntries(cards); });
     GolfCompetitionListPtr competitions = readTopLevel<GolfCompetitionList>(reader);
     GolfMatchPlayCompetitionListPtr matchPlay = readTopLevel<GolfMatchPlayCompetitionList>(reader);
     GolfHandicapResetListPtr resets = readTopLevel<GolfHandicapResetList>(reader);
     GolfFilePropertiesPtr properties = readTopLevel<GolfFileProperties>(reader);
     platform::objstream::DescriptorMemo descriptors = reader.memo();
     qint64 handles = reader.handleCount();
-    const ReaderRelease readerGone(std::move(readerOwned));
+    // The reader's tables (a handle for every object of the file, each
+    // holding its object) are let go while the loaded file is put to use.
+    AsideWork readerGone([finished = std::move(readerOwned)]() mutable { finished.reset(); });
 
     // Swaps only: cannot fail.
     const auto exchange = [&] {
@@ -272,7 +249,7 @@ bool GolfFile::loadWhole(const QString &path)
     const qint32 previousVersion = version;
     exchange();
     try {
-        calendar = GolfCalendar(*this);
+        calendar = GolfCalendar(*this, practiceDiary.take());
         Properties->unsealPassword();
         // The file read is of the oldest version until the upgrade says
         // otherwise, also when this object held a file before.
