@@ -9,7 +9,11 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -30,6 +34,125 @@ struct FieldSpec
     QString typeString;
 };
 
+// Writes `size` bytes to `device`, which may take part of them at a time;
+// `offset` is where they start in the stream. The error, if it fails.
+std::optional<StreamError> writeOut(QIODevice &device, const char *data, qsizetype size, qint64 offset)
+{
+    qsizetype written = 0;
+    while (written < size) {
+        const qint64 taken = device.write(data + written, size - written);
+        if (taken <= 0)
+            return StreamError(
+                QStringLiteral("cannot write the stream: ") + device.errorString(), offset + written);
+        written += qsizetype(taken);
+    }
+    return std::nullopt;
+}
+
+// Writes a large stream's full pieces to its device on a thread of its own,
+// so that the next piece is gathered while the last one is written (a
+// write copies into the system's file cache: a sizeable part of a large
+// save). One piece at a time; a failed write is thrown at the next hand-over
+// or wait.
+class PieceWriter
+{
+public:
+    // Null where no thread can be started.
+    static std::unique_ptr<PieceWriter> start(QIODevice &device)
+    {
+        try {
+            auto writer = std::make_unique<PieceWriter>(device);
+            writer->worker = std::thread(&PieceWriter::run, writer.get());
+            return writer;
+        } catch (...) {
+            return nullptr;
+        }
+    }
+
+    explicit PieceWriter(QIODevice &device)
+        : device(device)
+    {
+    }
+    ~PieceWriter()
+    {
+        {
+            const std::unique_lock lock(mutex);
+            stopping = true;
+        }
+        changed.notify_all();
+        if (worker.joinable())
+            worker.join(); // after the piece in hand
+    }
+    PieceWriter(const PieceWriter &) = delete;
+    PieceWriter &operator=(const PieceWriter &) = delete;
+
+    // Waits for the piece before; the new one must stay as it is until the
+    // next hand-over or wait.
+    void handOver(const char *data, qsizetype size, qint64 offset)
+    {
+        std::unique_lock lock(mutex);
+        idle.wait(lock, [this] { return !piece; });
+        throwFailure();
+        piece = Piece { data, size, offset };
+        lock.unlock();
+        changed.notify_all();
+    }
+    void wait()
+    {
+        std::unique_lock lock(mutex);
+        idle.wait(lock, [this] { return !piece; });
+        throwFailure();
+    }
+
+private:
+    struct Piece
+    {
+        const char *data;
+        qsizetype size;
+        qint64 offset;
+    };
+
+    void throwFailure()
+    {
+        if (failure)
+            throw *failure;
+    }
+
+    void run()
+    {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            changed.wait(lock, [this] { return stopping || piece; });
+            if (!piece)
+                return;
+            const Piece next = *piece;
+            lock.unlock();
+            std::optional<StreamError> failed;
+            try {
+                // Once failed, the pieces after are not written.
+                if (!failure)
+                    failed = writeOut(device, next.data, next.size, next.offset);
+            } catch (...) {
+                failed = StreamError(QStringLiteral("cannot write the stream"), next.offset);
+            }
+            lock.lock();
+            if (failed && !failure)
+                failure = std::move(failed);
+            piece.reset();
+            idle.notify_all();
+        }
+    }
+
+    QIODevice &device;
+    std::mutex mutex;
+    std::condition_variable changed; // a piece or the stop
+    std::condition_variable idle; // the piece written
+    std::optional<Piece> piece;
+    std::optional<StreamError> failure;
+    bool stopping = false;
+    std::thread worker;
+};
+
 } // namespace
 
 class WriterCore final : public ValueOutput
@@ -44,6 +167,7 @@ public:
         return out;
     }
     void reset();
+    // Writes what is gathered to the sink, and waits until it is written.
     void flush();
     void reserve(qint64 handles) { objects.reserve(std::size_t(std::max<qint64>(handles, 0))); }
     qint64 handleCount() const { return nextHandle; }
@@ -78,6 +202,9 @@ private:
         return at;
     }
     void grow(qsizetype count);
+    // Hands what is gathered to the sink; a large stream's pieces are
+    // written while the next is gathered.
+    void handOver();
     void byte(quint8 value) { *room(1) = char(value); }
     template <int Count> void bigEndian(quint64 value)
     {
@@ -123,6 +250,9 @@ private:
     mutable qsizetype end = 0;
     QIODevice *sink;
     qint64 flushed = 0;
+    // With a sink: the piece being written while `out` gathers the next.
+    QByteArray spare;
+    std::unique_ptr<PieceWriter> pieces;
     qint32 nextHandle = 0;
     IdentityMap objects;
     // Standard containers: Qt's cannot report a failed allocation.
@@ -164,7 +294,10 @@ void WriterCore::reset()
 void WriterCore::grow(qsizetype count)
 {
     if (sink) {
-        flush();
+        // A stream larger than one piece is a large one.
+        if (!pieces)
+            pieces = PieceWriter::start(*sink);
+        handOver();
         if (count <= end)
             return;
     }
@@ -173,21 +306,32 @@ void WriterCore::grow(qsizetype count)
     buffer = out.data();
 }
 
+void WriterCore::handOver()
+{
+    if (!pieces) {
+        if (std::optional<StreamError> failed = writeOut(*sink, buffer, used, flushed))
+            throw *failed;
+        flushed += used;
+        used = 0;
+        return;
+    }
+    pieces->handOver(buffer, used, flushed);
+    std::swap(out, spare);
+    if (out.size() < SinkBufferBytes)
+        out.resize(SinkBufferBytes);
+    end = out.size();
+    buffer = out.data();
+    flushed += used;
+    used = 0;
+}
+
 void WriterCore::flush()
 {
     if (!sink)
         return;
-    // A device may take part of the bytes at a time.
-    qsizetype written = 0;
-    while (written < used) {
-        const qint64 taken = sink->write(out.constData() + written, used - written);
-        if (taken <= 0)
-            throw StreamError(
-                QStringLiteral("cannot write the stream: ") + sink->errorString(), flushed + written);
-        written += qsizetype(taken);
-    }
-    flushed += used;
-    used = 0;
+    handOver();
+    if (pieces)
+        pieces->wait();
 }
 
 WriterCore::FormState &WriterCore::stateOf(const ClassForm &form)
