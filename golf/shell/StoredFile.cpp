@@ -1,5 +1,7 @@
 #include "golf/shell/StoredFile.h"
 
+#include "platform/HeldFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -89,10 +91,15 @@ bool StoredFile::write(const QString &path, const std::function<void(QIODevice &
     }
     // An exception leaves with the new file uncommitted, which removes it.
     fill(file);
+    // The file replaced is closed aside, so that the save does not wait for
+    // the file system to free its blocks.
+    platform::FileCloser &closer = platform::FileCloser::instance();
+    platform::HeldFile replaced(path);
     if (!file.commit()) {
         report(error, QStringLiteral("cannot complete %1: %2").arg(path, file.errorString()));
         return false;
     }
+    closer.close(std::move(replaced));
     return true;
 }
 
