@@ -78,6 +78,9 @@ struct StreamClass
     const ClassForm *componentForm = nullptr; // arrays of records
     qint64 recordCost = 0; // stored records: what one takes, for the allowance
     bool setsEveryField = false; // stored records: the stream holds every field the form declares
+    // Arrays of records: the records the last array of this class took from
+    // its batches, so that the next starts with a batch that size.
+    mutable qint64 elementsTaken = 0;
 
     bool hasWriteMethod() const { return flags & SC_WRITE_METHOD; }
 
@@ -724,21 +727,28 @@ private:
 // The elements of a new array of records, built in batches: a new record of
 // the array's own class takes the next record of the current batch, and when
 // that is used up a batch is built for up to twice as many as the array has
-// taken (two at first), never more than it has elements left. So a card's 18
-// holes come in three batches (2, 4, 12) instead of 18 allocations, and a
-// batch's unused records, charged like the rest, never outnumber twice those
-// taken.
+// taken (at first as many as the last array of its class took, or two),
+// never more than it has elements left. So the first card's 18 holes come in
+// three batches (2, 4, 12) and every other card's in one, instead of 18
+// allocations; a batch's unused records, charged like the rest, never
+// outnumber twice those the array took, or at first those the array before
+// took.
 class ReaderCore::ElementBatch
 {
 public:
-    ElementBatch(ReaderCore &reader, const ClassForm *form, qint32 length)
+    ElementBatch(ReaderCore &reader, const StreamClass &arrayType, qint32 length)
         : r(reader)
-        , form(form)
+        , arrayType(arrayType)
+        , form(arrayType.componentForm)
         , left(length)
         , outer(std::exchange(reader.elementBatch, this))
     {
     }
-    ~ElementBatch() { r.elementBatch = outer; }
+    ~ElementBatch()
+    {
+        arrayType.elementsTaken = taken;
+        r.elementBatch = outer;
+    }
     ElementBatch(const ElementBatch &) = delete;
     ElementBatch &operator=(const ElementBatch &) = delete;
 
@@ -749,7 +759,8 @@ public:
         if (type.stored != form)
             return nullptr;
         if (next == batch.size()) {
-            const qint64 count = std::min<qint64>(left, std::max<qint64>(2, 2 * taken));
+            const qint64 wanted = taken == 0 ? std::max<qint64>(2, arrayType.elementsTaken) : 2 * taken;
+            const qint64 count = std::min<qint64>(left, wanted);
             r.charge(count * type.recordCost, at);
             batch = form->createBatch(std::size_t(count), r.arena.get());
             next = 0;
@@ -763,6 +774,7 @@ public:
 
 private:
     ReaderCore &r;
+    const StreamClass &arrayType;
     const ClassForm *form;
     qint64 left; // elements not yet read, the one being read included
     qint64 taken = 0;
@@ -1059,7 +1071,7 @@ bool ReaderCore::readRecordArray(const RecordType &type, RecordArraySink &sink)
         const NewArray array = beginNewArray(expect, at);
         charge(BlockCost + qint64(array.length) * RecordPointerCost, at);
         sink.begin(array.length);
-        ElementBatch batch(*this, array.type->componentForm, array.length);
+        ElementBatch batch(*this, *array.type, array.length);
         readElements(array, [&](Value &&element) {
             add(std::move(element));
             batch.elementRead();
