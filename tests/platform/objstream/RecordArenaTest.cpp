@@ -236,3 +236,36 @@ TEST_F(RecordArenaTest, RecordsOfNestedArraysAreFoundAgainByTheirHandles)
     for (fvtest::Branch *branch : done)
         branch->link.reset(); // siblings share a batch, and a link may hold it
 }
+
+// The first array of a class grows its batches (2, 4, 12 of 18 holes); an
+// array after it starts with a batch of what that one took: each later
+// card's holes share one batch.
+TEST_F(RecordArenaTest, AnArrayStartsWithABatchOfWhatTheLastOfItsClassTook)
+{
+    Objects cards;
+    for (int c = 0; c < 3; ++c) {
+        auto card = std::make_shared<fvtest::Card>();
+        card->HoleArray.emplace();
+        for (int i = 1; i <= 18; ++i)
+            card->HoleArray->push_back(
+                std::make_shared<fvtest::Hole>(QStringLiteral("Hole"), 4, i, 1.0f, true));
+        cards.push_back(card);
+    }
+    const Objects read = readAll(writeAll(cards));
+    ASSERT_EQ(read.size(), cards.size());
+    // Where a new batch starts among a card's holes.
+    const auto batchStarts = [](const fvtest::Card &card) {
+        std::vector<int> starts;
+        const auto &holes = *card.HoleArray;
+        for (std::size_t i = 0; i < holes.size(); ++i) {
+            const bool shared
+                = i > 0 && !holes[i].owner_before(holes[i - 1]) && !holes[i - 1].owner_before(holes[i]);
+            if (!shared)
+                starts.push_back(int(i));
+        }
+        return starts;
+    };
+    EXPECT_EQ(batchStarts(*as<fvtest::Card>(read[0])), (std::vector<int> { 0, 2, 6 }));
+    EXPECT_EQ(batchStarts(*as<fvtest::Card>(read[1])), (std::vector<int> { 0 }));
+    EXPECT_EQ(batchStarts(*as<fvtest::Card>(read[2])), (std::vector<int> { 0 }));
+}
