@@ -75,7 +75,7 @@ template <class T> const ListType &listType()
     static const ListType type { recordType<T>(),
         [](RecordArena *arena) -> std::shared_ptr<Storable> {
             if (arena)
-                return std::allocate_shared<List>(ArenaAllocator<List>(*arena), 0);
+                return allocateShared<List>(*arena, 0);
             return std::make_shared<List>(0);
         },
         [](const Storable &object) { return dynamic_cast<const List *>(&object) != nullptr; },
@@ -828,7 +828,7 @@ private:
         if constexpr (std::is_default_constructible_v<C> && !std::is_abstract_v<C>)
             return [](RecordArena *arena) -> std::shared_ptr<Storable> {
                 if (arena)
-                    return std::allocate_shared<C>(ArenaAllocator<C>(*arena));
+                    return allocateShared<C>(*arena);
                 return std::make_shared<C>();
             };
         else
@@ -840,7 +840,7 @@ private:
         if constexpr (std::is_constructible_v<C, FilledByStream> && !std::is_abstract_v<C>)
             return [](RecordArena *arena) -> std::shared_ptr<Storable> {
                 if (arena)
-                    return std::allocate_shared<C>(ArenaAllocator<C>(*arena), FilledByStream());
+                    return allocateShared<C>(*arena, FilledByStream());
                 return std::make_shared<C>(FilledByStream());
             };
         else
@@ -871,7 +871,8 @@ private:
     // `count` records and their control block in the arena.
     static std::shared_ptr<C> arenaBatch(std::size_t count, RecordArena &arena)
     {
-        ArenaAllocator<C> allocator(arena);
+        const RecordArena::Scope scope(arena);
+        ArenaAllocator<C> allocator;
         C *records = allocator.allocate(count);
         std::size_t built = 0;
         try {
@@ -884,17 +885,16 @@ private:
         }
         // Should the control block fail, shared_ptr hands the records to
         // the deleter.
-        return std::shared_ptr<C>(records, BatchDeleter { count, &arena }, allocator);
+        return std::shared_ptr<C>(records, BatchDeleter { count }, allocator);
     }
 
     struct BatchDeleter
     {
         std::size_t count;
-        RecordArena *arena;
         void operator()(C *records) const
         {
             std::destroy_n(records, count);
-            ArenaAllocator<C>(*arena).deallocate(records, count);
+            ArenaAllocator<C>().deallocate(records, count);
         }
     };
 

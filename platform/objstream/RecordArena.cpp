@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -86,7 +87,7 @@ private:
             if (stopping)
                 return;
             lock.unlock();
-            auto *block = static_cast<char *>(std::malloc(BlockBytes));
+            auto *block = static_cast<char *>(newBlock(BlockBytes));
             if (block) {
                 for (std::size_t at = 0; at < BlockBytes; at += PageBytes)
                     static_cast<volatile char *>(block)[at] = 0;
@@ -138,7 +139,9 @@ void *RecordArena::allocateFar(std::size_t bytes, std::size_t align)
     // block's tail is kept for the pieces after it.
     const std::size_t blockBytes = std::clamp(reserved, FirstBlockBytes, BlockBytes);
     const bool ownBlock = bytes > blockBytes / 4;
-    const std::size_t size = ownBlock ? bytes : blockBytes;
+    if (ownBlock && bytes > std::size_t(-1) - HeaderBytes)
+        throw std::bad_alloc();
+    const std::size_t size = ownBlock ? HeaderBytes + bytes : blockBytes;
     // Room first, so that the block cannot be lost once taken.
     if (blocks.size() == blocks.capacity())
         blocks.reserve(2 * blocks.size() + 8);
@@ -147,12 +150,13 @@ void *RecordArena::allocateFar(std::size_t bytes, std::size_t align)
         throw std::bad_alloc();
     blocks.push_back(block);
     reserved += size;
-    char *start = static_cast<char *>(block);
+    *static_cast<RecordArena **>(block) = this;
+    // The header's size is the largest alignment allocate() takes.
+    char *start = static_cast<char *>(block) + HeaderBytes;
     if (!ownBlock) {
         next = start + bytes;
-        end = start + size;
+        end = static_cast<char *>(block) + size;
     }
-    // malloc's alignment covers every alignment allocate() takes.
     (void)align;
     ++handedOut;
     return start;
@@ -161,7 +165,7 @@ void *RecordArena::allocateFar(std::size_t bytes, std::size_t align)
 void *RecordArena::takeBlock(std::size_t bytes)
 {
     if (bytes != BlockBytes)
-        return std::malloc(bytes);
+        return newBlock(bytes);
     // A read that has come to full-size blocks is a large one.
     if (!prefetch && !prefetchTried) {
         prefetchTried = true;
@@ -171,7 +175,20 @@ void *RecordArena::takeBlock(std::size_t bytes)
         if (void *block = prefetch->take())
             return block;
     }
-    return std::malloc(bytes);
+    return newBlock(bytes);
+}
+
+void *RecordArena::newBlock(std::size_t bytes) noexcept
+{
+    void *block = nullptr;
+    return posix_memalign(&block, BlockBytes, bytes) == 0 ? block : nullptr;
+}
+
+RecordArena &RecordArena::current()
+{
+    if (!scoped)
+        throw std::logic_error("an arena allocation outside any arena's scope");
+    return *scoped;
 }
 
 void RecordArena::release(void *piece, std::size_t bytes) noexcept

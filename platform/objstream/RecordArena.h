@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <utility>
 #include <vector>
 
 namespace platform::objstream {
@@ -22,6 +23,10 @@ namespace platform::objstream {
 //
 // Pieces are handed out on one thread (the reader's); they may be released
 // on any, and so may the creator's hold once the pieces have stopped.
+//
+// Every block starts at a multiple of its largest size, with its arena in
+// its first bytes: a piece finds its arena from its own address, so that the
+// control block of a record need not keep it (a record's allocator is empty).
 class RecordArena
 {
 public:
@@ -49,17 +54,49 @@ public:
     // What the arena has taken from the heap.
     std::size_t reservedBytes() const { return reserved; }
 
+    // The arena that handed out `piece` (its start).
+    static RecordArena &of(const void *piece) noexcept
+    {
+        const std::uintptr_t block = std::uintptr_t(piece) & ~std::uintptr_t(BlockBytes - 1);
+        return **reinterpret_cast<RecordArena *const *>(block);
+    }
+
+    // While it lives, the arena this thread's ArenaAllocators take from.
+    class Scope
+    {
+    public:
+        explicit Scope(RecordArena &arena) noexcept
+            : outer(std::exchange(scoped, &arena))
+        {
+        }
+        ~Scope() { scoped = outer; }
+        Scope(const Scope &) = delete;
+        Scope &operator=(const Scope &) = delete;
+
+    private:
+        RecordArena *outer;
+    };
+    // The innermost scope's arena; throws std::logic_error outside any.
+    static RecordArena &current();
+
 private:
     class BlockPrefetch;
 
     static constexpr std::size_t FirstBlockBytes = std::size_t(16) << 10;
     static constexpr std::size_t BlockBytes = std::size_t(1) << 20;
+    // Where a block's pieces start: after its arena, at the largest alignment.
+    static constexpr std::size_t HeaderBytes = alignof(std::max_align_t);
+
+    static inline thread_local RecordArena *scoped = nullptr;
 
     RecordArena();
     ~RecordArena();
 
     void *allocateFar(std::size_t bytes, std::size_t align);
     void *takeBlock(std::size_t bytes);
+    // A block of `bytes` from the heap, at a multiple of BlockBytes; null
+    // when there is no memory for it.
+    static void *newBlock(std::size_t bytes) noexcept;
     void releaseCreator() noexcept;
 
     // The allocating thread counts the pieces it hands out without
@@ -81,40 +118,37 @@ private:
     std::size_t reserved = 0;
 };
 
-// A standard allocator over a RecordArena, for std::allocate_shared and the
-// control blocks of std::shared_ptr.
+// A standard allocator over the arena of the innermost RecordArena::Scope,
+// for std::allocate_shared and the control blocks of std::shared_ptr. Empty:
+// a piece is given back to the arena it came from, found from its address.
 template <class T> class ArenaAllocator
 {
 public:
     using value_type = T;
 
-    explicit ArenaAllocator(RecordArena &arena) noexcept
-        : owner(&arena)
-    {
-    }
-    template <class U>
-    ArenaAllocator(const ArenaAllocator<U> &other) noexcept
-        : owner(&other.arena())
-    {
-    }
+    ArenaAllocator() noexcept = default;
+    template <class U> ArenaAllocator(const ArenaAllocator<U> &) noexcept { }
 
     T *allocate(std::size_t count)
     {
         if (count > std::size_t(-1) / sizeof(T))
             throw std::bad_array_new_length();
-        return static_cast<T *>(owner->allocate(count * sizeof(T), alignof(T)));
+        return static_cast<T *>(RecordArena::current().allocate(count * sizeof(T), alignof(T)));
     }
-    void deallocate(T *pieces, std::size_t count) noexcept { owner->release(pieces, count * sizeof(T)); }
-
-    RecordArena &arena() const noexcept { return *owner; }
-
-    template <class U> bool operator==(const ArenaAllocator<U> &other) const noexcept
+    void deallocate(T *pieces, std::size_t count) noexcept
     {
-        return owner == &other.arena();
+        RecordArena::of(pieces).release(pieces, count * sizeof(T));
     }
 
-private:
-    RecordArena *owner;
+    template <class U> bool operator==(const ArenaAllocator<U> &) const noexcept { return true; }
 };
+
+// std::allocate_shared<T>(args...) in `arena`: the record and its control
+// block in one piece.
+template <class T, class... Args> std::shared_ptr<T> allocateShared(RecordArena &arena, Args &&...args)
+{
+    const RecordArena::Scope scope(arena);
+    return std::allocate_shared<T>(ArenaAllocator<T>(), std::forward<Args>(args)...);
+}
 
 } // namespace platform::objstream

@@ -68,14 +68,15 @@ TEST_F(RecordArenaTest, RecordsOutliveTheCreatorAndDieWithTheirLastPointer)
     std::shared_ptr<std::vector<double>> large;
     {
         RecordArena::Hold arena = RecordArena::create();
+        const RecordArena::Scope scope(*arena);
         for (int i = 0; i < 40000; ++i) {
-            records.push_back(std::allocate_shared<Probe>(ArenaAllocator<Probe>(*arena)));
+            records.push_back(std::allocate_shared<Probe>(ArenaAllocator<Probe>()));
             records.back()->value = i;
         }
-        large = std::allocate_shared<std::vector<double>>(ArenaAllocator<std::vector<double>>(*arena), 10);
-        auto *huge = ArenaAllocator<char>(*arena).allocate(3 << 20);
+        large = std::allocate_shared<std::vector<double>>(ArenaAllocator<std::vector<double>>(), 10);
+        auto *huge = ArenaAllocator<char>().allocate(3 << 20);
         huge[(3 << 20) - 1] = 'x';
-        ArenaAllocator<char>(*arena).deallocate(huge, 3 << 20);
+        ArenaAllocator<char>().deallocate(huge, 3 << 20);
         EXPECT_GT(arena->reservedBytes(), std::size_t(40000 * sizeof(Probe) + (3 << 20)));
     }
     EXPECT_EQ(Probe::alive, 40000);
@@ -91,6 +92,28 @@ TEST_F(RecordArenaTest, RecordsOutliveTheCreatorAndDieWithTheirLastPointer)
     EXPECT_EQ(large->size(), 10u);
 }
 
+// An allocator finds its arena in the innermost scope; outside any there is
+// none to take from.
+TEST_F(RecordArenaTest, AnAllocatorTakesFromTheInnermostScopesArena)
+{
+    EXPECT_THROW(ArenaAllocator<int>().allocate(1), std::logic_error);
+    RecordArena::Hold outer = RecordArena::create();
+    RecordArena::Hold inner = RecordArena::create();
+    const RecordArena::Scope outerScope(*outer);
+    int *first = ArenaAllocator<int>().allocate(1);
+    int *second = nullptr;
+    {
+        const RecordArena::Scope innerScope(*inner);
+        second = ArenaAllocator<int>().allocate(1);
+    }
+    int *third = ArenaAllocator<int>().allocate(1);
+    EXPECT_EQ(&RecordArena::of(first), outer.get());
+    EXPECT_EQ(&RecordArena::of(second), inner.get());
+    EXPECT_EQ(&RecordArena::of(third), outer.get());
+    for (int *piece : { first, second, third })
+        ArenaAllocator<int>().deallocate(piece, 1);
+}
+
 // A large read takes its full-size blocks ready from a thread of their own:
 // every piece of forty such blocks is its own memory (no block handed out
 // twice, none overlapping another), intact when all are handed out.
@@ -99,7 +122,8 @@ TEST_F(RecordArenaTest, PiecesOfManyFullBlocksAreDistinctAndIntact)
     constexpr std::size_t pieceBytes = 4096;
     constexpr int pieceCount = 40 * 256;
     RecordArena::Hold arena = RecordArena::create();
-    ArenaAllocator<std::uint32_t> words(*arena);
+    const RecordArena::Scope scope(*arena);
+    ArenaAllocator<std::uint32_t> words;
     std::vector<std::uint32_t *> pieces;
     for (int i = 0; i < pieceCount; ++i) {
         std::uint32_t *piece = words.allocate(pieceBytes / sizeof(std::uint32_t));
