@@ -25,7 +25,7 @@ namespace platform::objstream {
 // Fresh heap memory costs a page fault at the first touch of each page: in a
 // large read, about a third of the time its records take to build. So the
 // full-size blocks of a large read are taken from the heap and touched on a
-// thread of their own, a few ahead of the reader, which takes them ready.
+// thread of their own, one ahead of the reader, which takes them ready.
 // The reader never waits for the thread: with no block ready, it takes one
 // from the heap itself.
 class RecordArena::BlockPrefetch
@@ -74,7 +74,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t Depth = 2;
+    static constexpr std::size_t Depth = 1;
     // At most the page size of any machine we run on: touching more often
     // than once a page costs nothing more.
     static constexpr std::size_t PageBytes = 4096;
