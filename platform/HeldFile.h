@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "platform/HandOverThread.h"
 
-#include <condition_variable>
-#include <mutex>
-#include <thread>
+#include <QString>
 
 namespace platform {
 
@@ -28,7 +26,6 @@ public:
     void close() noexcept;
 
 private:
-    friend class FileCloser;
     int handle = -1;
 };
 
@@ -47,19 +44,10 @@ public:
     // the file before is in hand).
     void close(HeldFile file) noexcept;
 
-    ~FileCloser();
-    FileCloser(const FileCloser &) = delete;
-    FileCloser &operator=(const FileCloser &) = delete;
-
 private:
-    FileCloser() = default;
-    void run() noexcept;
+    FileCloser();
 
-    std::mutex mutex;
-    std::condition_variable changed;
-    int inHand = -1;
-    bool stopping = false;
-    std::thread worker;
+    HandOverThread<HeldFile> thread;
 };
 
 } // namespace platform

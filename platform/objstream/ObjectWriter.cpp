@@ -1,5 +1,7 @@
 #include "platform/objstream/ObjectWriter.h"
 
+#include "platform/HandOverThread.h"
+
 #include "platform/objstream/ModifiedUtf8.h"
 #include "platform/objstream/Protocol.h"
 
@@ -9,11 +11,10 @@
 #include <QtEndian>
 
 #include <algorithm>
-#include <condition_variable>
 #include <cstring>
-#include <mutex>
+#include <memory>
+#include <new>
 #include <optional>
-#include <thread>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -62,46 +63,30 @@ public:
     {
         try {
             auto writer = std::make_unique<PieceWriter>(device);
-            writer->worker = std::thread(&PieceWriter::run, writer.get());
-            return writer;
-        } catch (...) {
+            return writer->thread.isRunning() ? std::move(writer) : nullptr;
+        } catch (const std::bad_alloc &) {
             return nullptr;
         }
     }
 
     explicit PieceWriter(QIODevice &device)
         : device(device)
+        , thread([this](const Piece &piece) { write(piece); })
     {
     }
-    ~PieceWriter()
-    {
-        {
-            const std::unique_lock lock(mutex);
-            stopping = true;
-        }
-        changed.notify_all();
-        if (worker.joinable())
-            worker.join(); // after the piece in hand
-    }
-    PieceWriter(const PieceWriter &) = delete;
-    PieceWriter &operator=(const PieceWriter &) = delete;
 
     // Waits for the piece before; the new one must stay as it is until the
     // next hand-over or wait.
     void handOver(const char *data, qsizetype size, qint64 offset)
     {
-        std::unique_lock lock(mutex);
-        idle.wait(lock, [this] { return !piece; });
-        throwFailure();
-        piece = Piece { data, size, offset };
-        lock.unlock();
-        changed.notify_all();
+        wait();
+        thread.handOver(Piece { data, size, offset });
     }
     void wait()
     {
-        std::unique_lock lock(mutex);
-        idle.wait(lock, [this] { return !piece; });
-        throwFailure();
+        thread.waitIdle();
+        if (failure)
+            throw *failure;
     }
 
 private:
@@ -112,45 +97,21 @@ private:
         qint64 offset;
     };
 
-    void throwFailure()
+    void write(const Piece &piece) noexcept
     {
+        // Once failed, the pieces after are not written.
         if (failure)
-            throw *failure;
-    }
-
-    void run()
-    {
-        std::unique_lock lock(mutex);
-        for (;;) {
-            changed.wait(lock, [this] { return stopping || piece; });
-            if (!piece)
-                return;
-            const Piece next = *piece;
-            lock.unlock();
-            std::optional<StreamError> failed;
-            try {
-                // Once failed, the pieces after are not written.
-                if (!failure)
-                    failed = writeOut(device, next.data, next.size, next.offset);
-            } catch (...) {
-                failed = StreamError(QStringLiteral("cannot write the stream"), next.offset);
-            }
-            lock.lock();
-            if (failed && !failure)
-                failure = std::move(failed);
-            piece.reset();
-            idle.notify_all();
+            return;
+        try {
+            failure = writeOut(device, piece.data, piece.size, piece.offset);
+        } catch (...) {
+            failure = StreamError(QStringLiteral("cannot write the stream"), piece.offset);
         }
     }
 
     QIODevice &device;
-    std::mutex mutex;
-    std::condition_variable changed; // a piece or the stop
-    std::condition_variable idle; // the piece written
-    std::optional<Piece> piece;
-    std::optional<StreamError> failure;
-    bool stopping = false;
-    std::thread worker;
+    std::optional<StreamError> failure; // written by the thread, read once it is idle
+    platform::HandOverThread<Piece> thread; // last: goes first, after the piece in hand
 };
 
 } // namespace

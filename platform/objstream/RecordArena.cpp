@@ -7,6 +7,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define FV_ARENA_POISONS 1
@@ -36,7 +37,6 @@ public:
     {
         try {
             auto prefetch = std::make_unique<BlockPrefetch>();
-            prefetch->ready.reserve(Depth);
             prefetch->worker = std::thread(&BlockPrefetch::run, prefetch.get());
             return prefetch;
         } catch (...) {
@@ -44,7 +44,7 @@ public:
         }
     }
 
-    // Stops the thread; the blocks not taken go back to the heap.
+    // Stops the thread; a block not taken goes back to the heap.
     ~BlockPrefetch()
     {
         {
@@ -54,8 +54,7 @@ public:
         changed.notify_all();
         if (worker.joinable())
             worker.join();
-        for (void *block : ready)
-            std::free(block);
+        std::free(ready);
     }
 
     // A block of BlockBytes, touched; null when none is ready.
@@ -64,17 +63,14 @@ public:
         void *block = nullptr;
         {
             const std::lock_guard lock(mutex);
-            if (ready.empty())
-                return nullptr;
-            block = ready.back();
-            ready.pop_back();
+            block = std::exchange(ready, nullptr);
         }
-        changed.notify_all();
+        if (block)
+            changed.notify_all();
         return block;
     }
 
 private:
-    static constexpr std::size_t Depth = 1;
     // At most the page size of any machine we run on: touching more often
     // than once a page costs nothing more.
     static constexpr std::size_t PageBytes = 4096;
@@ -83,7 +79,7 @@ private:
     {
         std::unique_lock lock(mutex);
         for (;;) {
-            changed.wait(lock, [this] { return stopping || ready.size() < Depth; });
+            changed.wait(lock, [this] { return stopping || !ready; });
             if (stopping)
                 return;
             lock.unlock();
@@ -96,13 +92,13 @@ private:
             // Out of memory: the reader's own allocation reports it.
             if (!block)
                 return;
-            ready.push_back(block); // within the reserved room
+            ready = block;
         }
     }
 
     std::mutex mutex;
     std::condition_variable changed;
-    std::vector<void *> ready;
+    void *ready = nullptr; // the block made ready, until taken
     bool stopping = false;
     std::thread worker;
 };
