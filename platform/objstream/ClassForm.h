@@ -595,25 +595,44 @@ class RecordBatch
 public:
     using Element = Storable *(*)(void *first, std::size_t index);
 
+    // The records of a batch without their count: what a table that keeps
+    // a great many batches holds of each.
+    class Records
+    {
+    public:
+        Records() = default;
+        Records(std::shared_ptr<void> block, Element element)
+            : block(std::move(block))
+            , element(element)
+        {
+        }
+
+        std::shared_ptr<Storable> at(std::size_t index) const
+        {
+            return std::shared_ptr<Storable>(block, element(block.get(), index));
+        }
+        bool sameAs(const Records &other) const { return block == other.block; }
+
+    private:
+        std::shared_ptr<void> block;
+        Element element = nullptr;
+    };
+
     RecordBatch() = default;
     // `count` fits in 32 bits: a batch is part of one array.
     RecordBatch(std::shared_ptr<void> block, std::size_t count, Element element)
-        : block(std::move(block))
-        , element(element)
+        : batchRecords(std::move(block), element)
         , count(std::uint32_t(count))
     {
     }
 
     std::size_t size() const { return count; }
-    bool sharesRecordsWith(const RecordBatch &other) const { return block == other.block; }
-    std::shared_ptr<Storable> at(std::size_t index) const
-    {
-        return std::shared_ptr<Storable>(block, element(block.get(), index));
-    }
+    bool sharesRecordsWith(const RecordBatch &other) const { return batchRecords.sameAs(other.batchRecords); }
+    std::shared_ptr<Storable> at(std::size_t index) const { return batchRecords.at(index); }
+    const Records &records() const { return batchRecords; }
 
 private:
-    std::shared_ptr<void> block;
-    Element element = nullptr;
+    Records batchRecords;
     std::uint32_t count = 0;
 };
 

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <limits>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -141,20 +143,19 @@ struct ObjectArray
     std::vector<Value> elements;
 };
 
-// One entry of the handle table: the object itself for records and lists,
-// its place in a side table for the rest. Kept small: a large data file
-// defines millions of handles.
 // An array of objects as the handle table keeps it: the handles of its
-// elements (-1 for null), each element being an object of its own.
+// elements (-1 for null), each element being an object of its own. Sixteen
+// bytes: a data file holds an array for every card.
 struct StoredArray
 {
     const StreamClass *type = nullptr;
     // In the table's element handles; or, when the elements' handles follow
     // one another (new objects, one after the other), the first of them.
-    std::size_t first = 0;
-    qint32 length = 0;
-    bool consecutive = false;
+    quint32 first = 0;
+    quint32 length : 31 = 0;
+    quint32 consecutive : 1 = 0;
 };
+static_assert(sizeof(StoredArray) == 16);
 
 // What one handle stands for: its kind, and where in the table of its kind
 // the object is.
@@ -184,10 +185,19 @@ struct Handle
 
 // A table that grows in blocks of a fixed size: nothing it holds is moved
 // or copied as it grows, there is no doubling peak, and an element is found
-// by a shift and a mask.
+// by a shift and a mask. A block takes about 256 KB, and its elements are
+// built as they are added: the heap gives a block that large pages of its
+// own, which count as resident only once written and go back to the system
+// with the table, so that the tables of a large read leave room for what
+// the loaded file builds next.
 template <class T> class BlockList
 {
 public:
+    BlockList() = default;
+    BlockList(const BlockList &) = delete;
+    BlockList &operator=(const BlockList &) = delete;
+    ~BlockList() { clear(); }
+
     std::size_t size() const { return count; }
     const T &operator[](std::size_t index) const { return blocks[index >> BlockBits][index & BlockMask]; }
     T &operator[](std::size_t index) { return blocks[index >> BlockBits][index & BlockMask]; }
@@ -195,8 +205,9 @@ public:
     template <class V> void push_back(V &&value)
     {
         if ((count & BlockMask) == 0 && count >> BlockBits == blocks.size())
-            blocks.push_back(std::make_unique<T[]>(BlockSize));
-        (*this)[count] = std::forward<V>(value);
+            addBlock();
+        ::new (static_cast<void *>(blocks[count >> BlockBits] + (count & BlockMask)))
+            T(std::forward<V>(value));
         ++count;
     }
     void append(const T *first, std::size_t length)
@@ -204,18 +215,32 @@ public:
         for (std::size_t i = 0; i < length; ++i)
             push_back(first[i]);
     }
-    void clear()
+    void clear() noexcept
     {
+        if constexpr (!std::is_trivially_destructible_v<T>) {
+            for (std::size_t i = 0; i < count; ++i)
+                (*this)[i].~T();
+        }
+        for (T *block : blocks)
+            ::operator delete(block);
         blocks.clear();
         count = 0;
     }
 
 private:
-    static constexpr int BlockBits = 12;
+    static constexpr int BlockBits = std::bit_width((std::size_t(256) << 10) / sizeof(T)) - 1;
     static constexpr std::size_t BlockSize = std::size_t(1) << BlockBits;
     static constexpr std::size_t BlockMask = BlockSize - 1;
 
-    std::vector<std::unique_ptr<T[]>> blocks;
+    // Throws std::bad_alloc, leaving the table as it was.
+    void addBlock()
+    {
+        if (blocks.size() == blocks.capacity())
+            blocks.reserve(std::max<std::size_t>(16, 2 * blocks.size()));
+        blocks.push_back(static_cast<T *>(::operator new(BlockSize * sizeof(T))));
+    }
+
+    std::vector<T *> blocks; // of BlockSize elements each, the first `count` of them built
     std::size_t count = 0;
 };
 
@@ -232,6 +257,8 @@ public:
 
     // Kind and slot share four bytes.
     static constexpr qint64 MaxHandles = qint64(1) << 28;
+    // The element handles of arrays that are not consecutive, in all.
+    static constexpr std::size_t MaxElementHandles = std::numeric_limits<quint32>::max();
 
     qint64 size() const { return qint64(entries.size()); }
     Handle operator[](qint64 index) const
@@ -266,10 +293,10 @@ public:
     void setBatchRecord(qint32 handle, const RecordBatch &batch, std::size_t index)
     {
         const std::size_t slot = batchRecordCount;
-        const bool continuesRun = runs.size() > 0 && runs[runs.size() - 1].batch.sharesRecordsWith(batch)
+        const bool continuesRun = runs.size() > 0 && runs[runs.size() - 1].records.sameAs(batch.records())
             && runs[runs.size() - 1].firstIndex + (slot - runs[runs.size() - 1].firstSlot) == index;
         if (!continuesRun)
-            runs.push_back(BatchRun { batch, quint32(slot), quint32(index) });
+            runs.push_back(BatchRun { batch.records(), quint32(slot), quint32(index) });
         entries[std::size_t(handle)] = pack(Kind::BatchRecord, slot);
         ++batchRecordCount;
     }
@@ -278,6 +305,7 @@ public:
     {
         fill(handle, Kind::PrimitiveArray, primitiveArrays, std::move(array));
     }
+    // Callers keep to elementRoomFor().
     void setObjectArray(qint32 handle, const StreamClass *type, const qint32 *elements, qint32 length)
     {
         bool consecutive = length > 0 && elements[0] >= 0;
@@ -285,11 +313,11 @@ public:
             consecutive = elements[i] == elements[0] + i;
         if (consecutive) {
             fill(handle, Kind::ObjectArray, objectArrays,
-                StoredArray { type, std::size_t(elements[0]), length, true });
+                StoredArray { type, quint32(elements[0]), quint32(length), 1 });
             return;
         }
         fill(handle, Kind::ObjectArray, objectArrays,
-            StoredArray { type, elementHandles.size(), length, false });
+            StoredArray { type, quint32(elementHandles.size()), quint32(length), 0 });
         elementHandles.append(elements, std::size_t(length));
     }
 
@@ -310,7 +338,7 @@ public:
                 high = middle;
         }
         const BatchRun &run = runs[low];
-        return run.batch.at(run.firstIndex + (handle.slot - run.firstSlot));
+        return run.records.at(run.firstIndex + (handle.slot - run.firstSlot));
     }
     qint64 date(Handle handle) const { return dates[handle.slot]; }
     const std::shared_ptr<const PrimitiveArray> &primitiveArray(Handle handle) const
@@ -322,7 +350,12 @@ public:
     {
         if (array.consecutive)
             return qint32(array.first) + index;
-        return elementHandles[array.first + std::size_t(index)];
+        return elementHandles[std::size_t(array.first) + std::size_t(index)];
+    }
+    // Whether the element handles of an array of `length` more fit.
+    bool elementRoomFor(qint32 length) const
+    {
+        return elementHandles.size() + std::size_t(length) <= MaxElementHandles;
     }
 
     void clear()
@@ -342,7 +375,7 @@ public:
 private:
     struct BatchRun
     {
-        RecordBatch batch;
+        RecordBatch::Records records;
         quint32 firstSlot = 0; // of the batch records
         quint32 firstIndex = 0; // in the batch
     };
@@ -355,16 +388,18 @@ private:
         table.push_back(std::forward<V>(value));
     }
 
-    BlockList<quint32> entries;
-    BlockList<const StreamClass *> classes;
     BlockList<QString> texts;
     BlockList<std::shared_ptr<Storable>> objects; // records and lists
-    BlockList<qint64> dates;
     BlockList<std::shared_ptr<const PrimitiveArray>> primitiveArrays;
-    BlockList<StoredArray> objectArrays;
-    BlockList<qint32> elementHandles;
     BlockList<BatchRun> runs;
     std::size_t batchRecordCount = 0;
+    // Declared last, freed first: the tables that hold no object go at
+    // once, before those that let go of millions of objects.
+    BlockList<quint32> entries;
+    BlockList<const StreamClass *> classes;
+    BlockList<qint64> dates;
+    BlockList<StoredArray> objectArrays;
+    BlockList<qint32> elementHandles;
 };
 
 // What the reader expects at a point of the stream.
@@ -516,7 +551,7 @@ public:
     }
 
 private:
-    static constexpr qint64 ChunkBytes = 1 << 20;
+    static constexpr qint64 ChunkBytes = 256 << 10;
 
     const uchar *fill(qint64 from, qint64 count)
     {
@@ -1554,6 +1589,10 @@ template <class Take> void ReaderCore::readElements(const NewArray &array, Take 
         elementScratch.push_back(lastHandle);
         take(std::move(value));
     }
+    if (!handles.elementRoomFor(array.length))
+        error(QStringLiteral("the stream holds more than %1 array elements")
+                  .arg(HandleTable::MaxElementHandles),
+            pos);
     handles.setObjectArray(array.handle, array.type, elementScratch.data() + base, array.length);
     elementScratch.resize(base);
     lastHandle = array.handle;
