@@ -28,6 +28,10 @@ Address::Address()
 {
 }
 
+Address::Address(platform::objstream::FilledByStream)
+{
+}
+
 const StandardCountryList &Address::CountriesList()
 {
     static const StandardCountryList list;

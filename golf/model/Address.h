@@ -29,6 +29,8 @@ public:
 
     // Four empty lines, empty texts and the default locale's country.
     Address();
+    // For the reader, which sets every stored field next.
+    explicit Address(platform::objstream::FilledByStream);
 
     // The country list shared by every address, built in the default locale
     // when it is first asked for.
