@@ -111,8 +111,13 @@ QList<qint64> GolfCard::getDiaryDates() const
 
 QStringList GolfCard::getDiaryNames() const
 {
+    return { getDiaryName() };
+}
+
+QString GolfCard::getDiaryName() const
+{
     // A card without a player (a damaged file) still has its diary entry.
-    return { QStringLiteral("Practice Card - ") % (Player ? Player->getFullName(false) : QString()) };
+    return QStringLiteral("Practice Card - ") % (Player ? Player->getFullName(false) : QString());
 }
 
 QStringList GolfCard::getDiaryLinks() const

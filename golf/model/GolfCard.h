@@ -71,9 +71,12 @@ public:
     // "<date> Practice" or "<date> - Round <n> - <course>".
     QString getFullName() const;
 
+    // A card is one diary entry: its date, getDiaryName() and no link.
     QList<qint64> getDiaryDates() const override;
     QStringList getDiaryNames() const override;
     QStringList getDiaryLinks() const override;
+    // "Practice Card - " and the player's name.
+    QString getDiaryName() const;
 
     // "dd MMM yy".
     QString getDateNoTime() const;

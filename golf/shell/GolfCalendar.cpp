@@ -4,6 +4,7 @@
 #include "golf/model/GolfCardList.h"
 #include "golf/model/GolfCompetition.h"
 #include "golf/model/GolfMatchPlayCompetition.h"
+#include "golf/model/GolfPlayer.h"
 #include "golf/shell/GolfFile.h"
 #include "platform/JavaText.h"
 
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -21,10 +23,7 @@ namespace {
 
 using Entry = GolfCalendar::Entry;
 
-// `names`, when given, holds the names met so far: a name met before is
-// kept once, shared (a player's practice cards all bear his name).
-void addEntries(std::vector<Entry> &entries, const std::shared_ptr<Diarisable> &record,
-    std::unordered_set<QString> *names = nullptr)
+void addEntries(std::vector<Entry> &entries, const std::shared_ptr<Diarisable> &record)
 {
     if (!record)
         return;
@@ -36,24 +35,16 @@ void addEntries(std::vector<Entry> &entries, const std::shared_ptr<Diarisable> &
     const auto textAt = [](const QStringList &texts, qsizetype i) {
         return i < texts.size() ? texts.at(i) : QStringLiteral("");
     };
-    for (qsizetype i = 0; i < dates.size(); ++i) {
-        QString name = textAt(texts, i);
-        if (names) {
-            // Inserted or met, the name in the set is the one kept.
-            name = *names->insert(name).first;
-        }
-        entries.emplace_back(dates.at(i), name, textAt(links, i), record);
-    }
+    for (qsizetype i = 0; i < dates.size(); ++i)
+        entries.emplace_back(dates.at(i), textAt(texts, i), textAt(links, i), record);
 }
 
-template <class List>
-void addEntriesOf(std::vector<Entry> &entries, const std::shared_ptr<List> &list,
-    std::unordered_set<QString> *names = nullptr)
+template <class List> void addEntriesOf(std::vector<Entry> &entries, const std::shared_ptr<List> &list)
 {
     if (!list || !list->getStorage())
         return;
     for (const auto &record : list->getStorage()->items())
-        addEntries(entries, record, names);
+        addEntries(entries, record);
 }
 
 bool earlier(const Entry &a, const Entry &b)
@@ -94,15 +85,36 @@ GolfCalendar::GolfCalendar(const GolfFile &file, std::vector<Entry> practice)
     setEntries(std::move(practice));
 }
 
+// A large society's diary is mostly practice cards, one entry each: they
+// are sorted as (date, place) pairs and each entry is built in its place.
+// A player's name is made once for all his cards, and one text is kept for
+// each name (players may be copies).
 std::vector<Entry> GolfCalendar::practiceEntries(const std::shared_ptr<GolfCardList> &cards)
 {
     std::vector<Entry> practice;
-    // A card is one entry.
-    if (cards && cards->getStorage())
-        practice.reserve(cards->getStorage()->items().size());
+    if (!cards || !cards->getStorage())
+        return practice;
+    const std::vector<GolfCardPtr> &records = cards->getStorage()->items();
+    std::vector<std::pair<qint64, std::size_t>> order;
+    order.reserve(records.size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (records[i])
+            order.emplace_back(records[i]->getDateTime(), i);
+    }
+    std::sort(order.begin(), order.end());
+    // Room for the competitions' entries to join them in place
+    // (setEntries), without a second copy of a large diary: a society has
+    // far fewer competition dates than cards.
+    practice.reserve(order.size() + order.size() / 32 + 64);
+    std::unordered_map<const GolfPlayer *, QString> nameOf;
     std::unordered_set<QString> names;
-    addEntriesOf(practice, cards, &names);
-    std::stable_sort(practice.begin(), practice.end(), earlier);
+    for (const auto &[date, place] : order) {
+        const GolfCardPtr &card = records[place];
+        auto name = nameOf.find(card->getPlayer().get());
+        if (name == nameOf.end())
+            name = nameOf.emplace(card->getPlayer().get(), *names.insert(card->getDiaryName()).first).first;
+        practice.emplace_back(date, name->second, QStringLiteral(""), card);
+    }
     return practice;
 }
 
@@ -114,19 +126,23 @@ void GolfCalendar::refreshEntries()
 // Stable: events at the same moment keep stroke play, match play, practice
 // cards, and within one record the order of its dates. So the competitions'
 // entries, sorted, are merged with the practice cards' entries, sorted,
-// the competitions' first where the dates are equal.
+// the competitions' first where the dates are equal. The merge is made in
+// the practice entries' own vector, which has room for the few others.
 void GolfCalendar::setEntries(std::vector<Entry> practice)
 {
     std::vector<Entry> competitions;
     addEntriesOf(competitions, currentFile->getCompetitionList());
     addEntriesOf(competitions, currentFile->getMatchPlayCompetitionList());
     std::stable_sort(competitions.begin(), competitions.end(), earlier);
-    std::vector<Entry> merged;
-    merged.reserve(competitions.size() + practice.size());
-    std::merge(std::make_move_iterator(competitions.begin()), std::make_move_iterator(competitions.end()),
-        std::make_move_iterator(practice.begin()), std::make_move_iterator(practice.end()),
-        std::back_inserter(merged), earlier);
-    entries = platform::JavaVector<Entry>(std::move(merged));
+    const std::ptrdiff_t practiceCount = std::ptrdiff_t(practice.size());
+    practice.insert(practice.end(), std::make_move_iterator(competitions.begin()),
+        std::make_move_iterator(competitions.end()));
+    // Competitions first, then the merge: it takes a buffer the size of the
+    // smaller run.
+    std::rotate(practice.begin(), practice.begin() + practiceCount, practice.end());
+    std::inplace_merge(
+        practice.begin(), practice.begin() + std::ptrdiff_t(competitions.size()), practice.end(), earlier);
+    entries = platform::JavaVector<Entry>(std::move(practice));
 }
 
 std::vector<GolfCalendar::Entry> GolfCalendar::getDateEntires(qint64 date) const

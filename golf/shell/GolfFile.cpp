@@ -34,12 +34,13 @@ using platform::objstream::ObjectWriter;
 using platform::objstream::StreamError;
 
 // The records of a list in list order; nothing for a list whose storage a
-// damaged or foreign file left out.
-template <class List> auto recordsOf(const std::shared_ptr<List> &list)
+// damaged or foreign file left out. Valid while the list is not changed.
+template <class List>
+const std::vector<typename List::RecordPtr> &recordsOf(const std::shared_ptr<List> &list)
 {
-    using Records = std::vector<typename List::RecordPtr>;
+    static const std::vector<typename List::RecordPtr> none;
     if (!list || !list->getStorage())
-        return Records();
+        return none;
     return list->getStorage()->items();
 }
 
@@ -218,9 +219,6 @@ bool GolfFile::loadWhole(const QString &path)
     GolfCourseListPtr courses = readTopLevel<GolfCourseList>(reader);
     GolfCourseCardListPtr courseCards = readTopLevel<GolfCourseCardList>(reader);
     GolfCardListPtr cards = readTopLevel<GolfCardList>(reader);
-    // The practice cards' part of the diary is built while the rest is read:
-    // the reader changes no record it has finished.
-    AsideWork practiceDiary([cards] { return GolfCalendar::practiceEntries(cards); });
     GolfCompetitionListPtr competitions = readTopLevel<GolfCompetitionList>(reader);
     GolfMatchPlayCompetitionListPtr matchPlay = readTopLevel<GolfMatchPlayCompetitionList>(reader);
     GolfHandicapResetListPtr resets = readTopLevel<GolfHandicapResetList>(reader);
@@ -230,6 +228,10 @@ bool GolfFile::loadWhole(const QString &path)
     // The reader's tables (a handle for every object of the file, each
     // holding its object) are let go while the loaded file is put to use.
     AsideWork readerGone([finished = std::move(readerOwned)]() mutable { finished.reset(); });
+    // The practice cards' part of the diary is built while the file is
+    // brought up to date, which changes nothing the diary reads (the cards'
+    // dates and players).
+    AsideWork practiceDiary([cards] { return GolfCalendar::practiceEntries(cards); });
 
     // Swaps only: cannot fail.
     const auto exchange = [&] {
@@ -249,12 +251,12 @@ bool GolfFile::loadWhole(const QString &path)
     const qint32 previousVersion = version;
     exchange();
     try {
-        calendar = GolfCalendar(*this, practiceDiary.take());
         Properties->unsealPassword();
         // The file read is of the oldest version until the upgrade says
         // otherwise, also when this object held a file before.
         version = V01_00_006;
         bringUpToDate();
+        calendar = GolfCalendar(*this, practiceDiary.take());
     } catch (...) {
         exchange();
         version = previousVersion;
@@ -333,8 +335,13 @@ void GolfFile::setCardColor(GolfCourseCard &card)
         { QLatin1StringView("Purple"), 7 },
         { QLatin1StringView("Cyan"), 8 },
     } };
+    // Every card of a society passes here on an upgrade: the first letter
+    // rules out most colours before a whole prefix is compared.
+    const QString &name = card.getName();
+    if (name.isEmpty())
+        return;
     for (const auto &[prefix, colour] : colours) {
-        if (card.getName().startsWith(prefix, Qt::CaseSensitive)) {
+        if (name.front() == QChar(prefix.front()) && name.startsWith(prefix, Qt::CaseSensitive)) {
             card.setColor(colour);
             return;
         }

@@ -243,6 +243,36 @@ TEST(GolfCalendar, MissingRecordsInTheListsAreSkipped)
     EXPECT_EQ(namesOf(file.getCalendar()), QStringList { QStringLiteral("Practice Card - Ann Archer") });
 }
 
+TEST(GolfCalendar, EachPracticeCardIsNamedForItsOwnPlayer)
+{
+    GolfFile file(QStringLiteral("Untitled1"));
+    const auto ann = practiceCard(QStringLiteral("Ann"), QStringLiteral("Archer"), 1);
+    // Her second card shares her player; a copy of him and a card without
+    // a player come between.
+    auto annAgain = std::make_shared<golf::GolfCard>();
+    annAgain->setPlayer(ann->getPlayer());
+    annAgain->setDateTime(4);
+    const auto bob = practiceCard(QStringLiteral("Bob"), QStringLiteral("Brown"), 2);
+    auto bobCopy = std::make_shared<golf::GolfCard>();
+    bobCopy->setPlayer(std::make_shared<golf::GolfPlayer>(*bob->getPlayer()));
+    bobCopy->setDateTime(5);
+    auto nobody = std::make_shared<golf::GolfCard>();
+    nobody->setPlayer(nullptr);
+    nobody->setDateTime(3);
+    for (const auto &card : { annAgain, bobCopy, nobody, bob, ann })
+        file.getCardList()->add(card);
+
+    file.getCalendar().refreshEntries();
+    EXPECT_EQ(namesOf(file.getCalendar()),
+        (QStringList { QStringLiteral("Practice Card - Ann Archer"),
+            QStringLiteral("Practice Card - Bob Brown"), QStringLiteral("Practice Card - "),
+            QStringLiteral("Practice Card - Ann Archer"), QStringLiteral("Practice Card - Bob Brown") }));
+    const auto &entries = file.getCalendar().getEntries();
+    EXPECT_EQ(entries[0].getObj(), ann);
+    EXPECT_EQ(entries[3].getObj(), annAgain);
+    EXPECT_EQ(entries[4].getObj(), bobCopy);
+}
+
 TEST(GolfCalendarEntry, TimeIsTheTwentyFourHourClockWithTheMarker)
 {
     const LocaleGuard english(QLocale(QLocale::English, QLocale::UnitedKingdom));
