@@ -12,6 +12,7 @@
 #include "golf/shell/CourseDatabase.h"
 #include "golf/shell/CourseUpload.h"
 #include "golf/shell/DataFileClasses.h"
+#include "golf/shell/ReaderRelease.h"
 #include "golf/shell/StoredFile.h"
 #include "platform/InstallationSettings.h"
 #include "platform/SecretSeal.h"
@@ -89,6 +90,12 @@ GolfFile::GolfFile()
     : GolfFile(QLatin1String(""))
 {
     named = true;
+}
+
+GolfFile::~GolfFile()
+{
+    if (readerReleased)
+        ReaderRelease::instance().waitIdle();
 }
 
 bool GolfFile::uploadItem(Uploadable &item)
@@ -213,6 +220,10 @@ bool GolfFile::loadWhole(const QString &path)
         return false;
     }
     QString name = path;
+    // The reader of a load before is gone first: a load never holds two
+    // readers' tables.
+    ReaderRelease &release = ReaderRelease::instance();
+    release.waitIdle();
     auto readerOwned = std::make_unique<ObjectReader>(file, dataFileClasses());
     ObjectReader &reader = *readerOwned;
     GolfPlayerListPtr players = readTopLevel<GolfPlayerList>(reader);
@@ -225,9 +236,9 @@ bool GolfFile::loadWhole(const QString &path)
     GolfFilePropertiesPtr properties = readTopLevel<GolfFileProperties>(reader);
     platform::objstream::DescriptorMemo descriptors = reader.memo();
     qint64 handles = reader.handleCount();
-    // The reader's tables (a handle for every object of the file, each
-    // holding its object) are let go while the loaded file is put to use.
-    AsideWork readerGone([finished = std::move(readerOwned)]() mutable { finished.reset(); });
+    // The reader's tables go while the loaded file is put to use, and after.
+    release.release(std::move(readerOwned));
+    readerReleased = true;
     // The practice cards' part of the diary is built while the file is
     // brought up to date, which changes nothing the diary reads (the cards'
     // dates and players).

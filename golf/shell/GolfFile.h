@@ -44,6 +44,10 @@ public:
     explicit GolfFile(const QString &name);
     // A file to be opened: the same with FileName "" and named; load fills it.
     GolfFile();
+    // Waits for the reader of its last load to be gone (ReaderRelease): the
+    // file's records then go here, rather than partly on the release's
+    // thread while whatever comes next runs.
+    ~GolfFile();
     // The diary refers back to its file, so a file stays where it was built.
     GolfFile(const GolfFile &) = delete;
     GolfFile &operator=(const GolfFile &) = delete;
@@ -138,6 +142,8 @@ private:
     // How many handles the file's stream held when last read or written:
     // the next save sizes its tables by it.
     qint64 streamHandles = 0;
+    // A load has handed its reader to the ReaderRelease.
+    bool readerReleased = false;
     QString lastError;
     QString lastUploadError;
 };
