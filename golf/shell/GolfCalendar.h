@@ -53,7 +53,7 @@ public:
     GolfCalendar(const GolfFile &file, std::vector<Entry> practice);
 
     // The entries of a list of practice cards, in date order: the part of
-    // the diary a load can build while it reads the rest of the file.
+    // the diary a load can build aside while it upgrades the file.
     static std::vector<Entry> practiceEntries(const std::shared_ptr<GolfCardList> &cards);
 
     // Rebuilds the entries from the file's competitions, match-play
