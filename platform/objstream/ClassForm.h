@@ -627,7 +627,6 @@ public:
     }
 
     std::size_t size() const { return count; }
-    bool sharesRecordsWith(const RecordBatch &other) const { return batchRecords.sameAs(other.batchRecords); }
     std::shared_ptr<Storable> at(std::size_t index) const { return batchRecords.at(index); }
     const Records &records() const { return batchRecords; }
 
