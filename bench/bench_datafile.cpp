@@ -12,7 +12,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 #include <sys/resource.h>
@@ -102,12 +104,21 @@ void reportJdk()
 
 int main(int argc, char **argv)
 {
+    // --no_jdk: our figures only, for comparing two builds of ours.
+    const auto noJdk = std::find_if(
+        argv + 1, argv + argc, [](const char *arg) { return std::strcmp(arg, "--no_jdk") == 0; });
+    const bool withJdk = noJdk == argv + argc;
+    if (!withJdk) {
+        std::rotate(noJdk, noJdk + 1, argv + argc);
+        --argc;
+    }
     reportLoadMemory();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    reportJdk();
+    if (withJdk)
+        reportJdk();
     return 0;
 }

@@ -65,7 +65,7 @@ struct ListType
     // A new empty list, in `arena` when one is given.
     std::shared_ptr<Storable> (*create)(RecordArena *arena);
     bool (*isList)(const Storable &object);
-    void (*append)(Storable &list, const std::shared_ptr<Storable> &element);
+    void (*append)(Storable &list, std::shared_ptr<Storable> element);
     void (*setShape)(Storable &list, int capacity, int capacityIncrement);
 };
 
@@ -79,9 +79,9 @@ template <class T> const ListType &listType()
             return std::make_shared<List>(0);
         },
         [](const Storable &object) { return dynamic_cast<const List *>(&object) != nullptr; },
-        [](Storable &list, const std::shared_ptr<Storable> &element) {
+        [](Storable &list, std::shared_ptr<Storable> element) {
             // The reader hands over only elements that recordType<T>() accepted.
-            static_cast<List &>(list).add(std::static_pointer_cast<T>(element));
+            static_cast<List &>(list).add(std::static_pointer_cast<T>(std::move(element)));
         },
         [](Storable &list, int capacity, int capacityIncrement) {
             auto &vector = static_cast<List &>(list);
@@ -120,16 +120,25 @@ public:
     // A primitive field straight from its big-endian bytes in the stream,
     // which the reader has checked are there.
     virtual void readPrimitive(Storable &record, const uchar *bytes) const = 0;
+
+    // Whether the reader may fill the member in place, without the calls
+    // above: a primitive member of the field's own type in the stream
+    // (qint32 for 'I', bool for 'Z'...), or a text.
+    enum class InPlace : quint8 { No, Primitive, Text };
+    InPlace inPlace() const { return place; }
+    // The member itself in `record`, when it is filled in place; null otherwise.
+    virtual void *member(Storable &record) const = 0;
     virtual void write(const Storable &record, ValueOutput &out) const = 0;
     // A primitive field as its big-endian bytes, into room the writer has
     // made for them.
     virtual void writePrimitive(const Storable &record, uchar *bytes) const = 0;
 
 protected:
-    FieldBinding(const QString &name, char typeCode)
+    FieldBinding(const QString &name, char typeCode, InPlace place = InPlace::No)
         : fieldName(name)
         , code(typeCode)
         , size(qint8(protocol::primitiveSize(typeCode)))
+        , place(place)
     {
     }
 
@@ -137,6 +146,7 @@ private:
     QString fieldName;
     char code;
     qint8 size;
+    InPlace place;
 };
 
 namespace detail {
@@ -520,37 +530,94 @@ template <class E> struct ArrayCodec
     }
 };
 
+// The member type of a primitive field that the reader fills in place.
+template <char Code> struct InPlaceType
+{
+    using type = void;
+};
+template <> struct InPlaceType<'B'>
+{
+    using type = qint8;
+};
+template <> struct InPlaceType<'S'>
+{
+    using type = qint16;
+};
+template <> struct InPlaceType<'C'>
+{
+    using type = char16_t;
+};
+template <> struct InPlaceType<'I'>
+{
+    using type = qint32;
+};
+template <> struct InPlaceType<'J'>
+{
+    using type = qint64;
+};
+template <> struct InPlaceType<'F'>
+{
+    using type = float;
+};
+template <> struct InPlaceType<'D'>
+{
+    using type = double;
+};
+template <> struct InPlaceType<'Z'>
+{
+    using type = bool;
+};
+
+template <class M, class Codec> constexpr FieldBinding::InPlace inPlaceOf()
+{
+    if constexpr (std::is_same_v<Codec, TextCodec>)
+        return FieldBinding::InPlace::Text;
+    else if constexpr (std::is_same_v<Codec,
+                           PrimitiveCodec<
+                               Codec::code>> && std::is_same_v<M, typename InPlaceType<Codec::code>::type>)
+        return FieldBinding::InPlace::Primitive;
+    else
+        return FieldBinding::InPlace::No;
+}
+
 template <class C, class M, class Codec> class MemberBinding final : public FieldBinding
 {
 public:
     MemberBinding(const QString &name, M C::*member)
-        : FieldBinding(name, Codec::code)
-        , member(member)
+        : FieldBinding(name, Codec::code, inPlaceOf<M, Codec>())
+        , memberOf(member)
     {
     }
 
     QString typeString() const override { return Codec::typeString(); }
     void read(Storable &record, ValueInput &in) const override
     {
-        Codec::read(in, static_cast<C &>(record).*member);
+        Codec::read(in, static_cast<C &>(record).*memberOf);
     }
     void readPrimitive(Storable &record, const uchar *bytes) const override
     {
         if constexpr (Codec::code != 'L' && Codec::code != '[')
-            Codec::read(bytes, static_cast<C &>(record).*member);
+            Codec::read(bytes, static_cast<C &>(record).*memberOf);
     }
     void write(const Storable &record, ValueOutput &out) const override
     {
-        Codec::write(out, static_cast<const C &>(record).*member);
+        Codec::write(out, static_cast<const C &>(record).*memberOf);
     }
     void writePrimitive(const Storable &record, uchar *bytes) const override
     {
         if constexpr (Codec::code != 'L' && Codec::code != '[')
-            Codec::write(bytes, static_cast<const C &>(record).*member);
+            Codec::write(bytes, static_cast<const C &>(record).*memberOf);
+    }
+    void *member(Storable &record) const override
+    {
+        if constexpr (inPlaceOf<M, Codec>() != InPlace::No)
+            return &(static_cast<C &>(record).*memberOf);
+        else
+            return nullptr;
     }
 
 private:
-    M C::*member;
+    M C::*memberOf;
 };
 
 // A field of object type that this program never sets (a tree node the
@@ -573,6 +640,7 @@ public:
     void readPrimitive(Storable &, const uchar *) const override { } // never primitive
     void write(const Storable &, ValueOutput &out) const override { out.writeRecord(nullptr); }
     void writePrimitive(const Storable &, uchar *) const override { } // never primitive
+    void *member(Storable &) const override { return nullptr; }
 
 private:
     QString type;

@@ -7,9 +7,11 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
@@ -72,6 +74,24 @@ struct StreamClass
         qint64 offset;
     };
     std::vector<PrimitiveStep> primitiveSteps;
+    // How the fields of one level of a stored record are filled: a member
+    // the binding lets the reader fill in place is given as its offset from
+    // the record, and is filled without a call through the binding. Members
+    // filled in place are grouped by type, so that each group is one loop.
+    static constexpr qint32 ThroughBinding = std::numeric_limits<qint32>::min();
+    struct PlacedPrimitive
+    {
+        qint32 streamOffset; // among the level's primitive bytes
+        qint32 memberOffset;
+    };
+    static constexpr std::array<char, 8> InPlaceCodes { 'B', 'S', 'C', 'I', 'J', 'F', 'D', 'Z' };
+    struct LevelPlan
+    {
+        std::array<std::vector<PlacedPrimitive>, InPlaceCodes.size()> inPlace; // by InPlaceCodes
+        quint8 inPlaceGroups = 0; // a bit for each of those that is not empty
+        std::vector<PrimitiveStep> throughBinding;
+        std::vector<qint32> texts; // by field: a text member's offset, or ThroughBinding
+    };
     const StreamClass *super = nullptr;
     const ClassForm *form = nullptr; // records
     const ClassForm *stored = nullptr; // records that are stored in their own right
@@ -83,6 +103,10 @@ struct StreamClass
     // Arrays of records: the records the last array of this class took from
     // its batches, so that the next starts with a batch that size.
     mutable qint64 elementsTaken = 0;
+    // Stored records: a plan for each level of the chain, made on the first
+    // record read. Every record of a stored class is of one C++ class, so a
+    // member lies at the same offset in each.
+    mutable std::vector<LevelPlan> plans;
 
     bool hasWriteMethod() const { return flags & SC_WRITE_METHOD; }
 
@@ -716,7 +740,8 @@ private:
     void readVectorData(const StreamClass &type, Storable &list, const ListType &listType);
     qint64 readVectorElements(Storable &list, const ListType &listType, qint32 count);
     void readArrayListData(const StreamClass &type, Storable &list, const ListType &listType);
-    void readClassData(const StreamClass &level, Storable *object);
+    static std::vector<StreamClass::LevelPlan> plan(const StreamClass &type, Storable &record);
+    void readClassData(const StreamClass &level, const StreamClass::LevelPlan &plan, Storable &object);
 
     StreamClassPtr readClassDesc();
     StreamClassPtr readNewClassDesc();
@@ -746,6 +771,13 @@ private:
     qint64 pos = 0;
     const ClassRegistry &registry;
     HandleTable handles;
+    // Descriptors referred to lately, by wire handle; emptied with the table.
+    struct RecentDescriptor
+    {
+        qint32 wire = 0;
+        const StreamClass *type = nullptr;
+    };
+    std::array<RecentDescriptor, 64> recentDescriptors {};
     qint32 lastHandle = -1; // the handle of the value readContent returned last; -1 for null
     std::vector<qint32> elementScratch; // element handles of the arrays being read
     std::vector<std::unique_ptr<StreamClass>> classes; // every descriptor read, resets or not
@@ -1018,6 +1050,7 @@ std::shared_ptr<Storable> ReaderCore::readTopLevel(const RecordType &type)
     while (!atEnd() && *look(1) == TC_RESET) {
         skip(1);
         handles.clear();
+        recentDescriptors.fill({});
     }
     Value value = readContent(Expect::recordOf(type));
     if (auto *record = std::get_if<std::shared_ptr<Storable>>(&value))
@@ -1677,8 +1710,10 @@ Value ReaderCore::readNewRecord(const StreamClass &type, const Expect &expect, q
     if (expect.kind == Expect::Kind::Record && !type.accepted(*expect.record, *object))
         mismatch(expect, QStringLiteral("an object of class ") + type.name, at);
     const qint32 handle = newHandle();
-    for (const StreamClass *level : type.chain)
-        readClassData(*level, object.get());
+    if (type.plans.empty())
+        type.plans = plan(type, *object);
+    for (std::size_t i = 0; i < type.chain.size(); ++i)
+        readClassData(*type.chain[i], type.plans[i], *object);
     for (const StreamClass *level : type.chain) {
         if (const QString problem = level->form->checkRead(*object); !problem.isEmpty())
             error(problem, at);
@@ -1693,24 +1728,87 @@ Value ReaderCore::readNewRecord(const StreamClass &type, const Expect &expect, q
     return object;
 }
 
-void ReaderCore::readClassData(const StreamClass &level, Storable *object)
+// The plan of each level of a stored class, from its first record.
+std::vector<StreamClass::LevelPlan> ReaderCore::plan(const StreamClass &type, Storable &record)
 {
+    using InPlace = FieldBinding::InPlace;
+    const auto offsetOf = [&record](const FieldBinding &binding, InPlace place) {
+        if (binding.inPlace() != place)
+            return StreamClass::ThroughBinding;
+        const std::ptrdiff_t offset
+            = static_cast<char *>(binding.member(record)) - reinterpret_cast<char *>(&record);
+        if (offset <= StreamClass::ThroughBinding || offset > std::numeric_limits<qint32>::max())
+            return StreamClass::ThroughBinding;
+        return qint32(offset);
+    };
+    std::vector<StreamClass::LevelPlan> plans(type.chain.size());
+    for (std::size_t i = 0; i < type.chain.size(); ++i) {
+        const StreamClass &level = *type.chain[i];
+        StreamClass::LevelPlan &levelPlan = plans[i];
+        for (const StreamClass::PrimitiveStep &step : level.primitiveSteps) {
+            const qint32 member = offsetOf(*step.binding, InPlace::Primitive);
+            const auto *code = std::find(
+                StreamClass::InPlaceCodes.begin(), StreamClass::InPlaceCodes.end(), step.binding->typeCode());
+            if (member == StreamClass::ThroughBinding || code == StreamClass::InPlaceCodes.end()) {
+                levelPlan.throughBinding.push_back(step);
+            } else {
+                const auto group = std::size_t(code - StreamClass::InPlaceCodes.begin());
+                levelPlan.inPlace[group].push_back({ qint32(step.offset), member });
+                levelPlan.inPlaceGroups |= quint8(1u << group);
+            }
+        }
+        for (const StreamField &field : level.fields)
+            levelPlan.texts.push_back(
+                field.binding ? offsetOf(*field.binding, InPlace::Text) : StreamClass::ThroughBinding);
+    }
+    return plans;
+}
+
+namespace {
+
+// The members of one type a level fills in place, each from its bytes in
+// the stream; then those of the next type.
+template <std::size_t... Group>
+void fillInPlace(
+    char *record, const uchar *bytes, const StreamClass::LevelPlan &plan, std::index_sequence<Group...>)
+{
+    const auto fill = [&]<std::size_t G>(std::integral_constant<std::size_t, G>) {
+        using T = typename detail::InPlaceType<StreamClass::InPlaceCodes[G]>::type;
+        if (!(plan.inPlaceGroups & (1u << G)))
+            return;
+        for (const StreamClass::PlacedPrimitive &member : plan.inPlace[G]) {
+            const T value = detail::fromBigEndian<T>(bytes + member.streamOffset);
+            std::memcpy(record + member.memberOffset, &value, sizeof value);
+        }
+    };
+    (fill(std::integral_constant<std::size_t, Group>()), ...);
+}
+
+} // namespace
+
+void ReaderCore::readClassData(const StreamClass &level, const StreamClass::LevelPlan &plan, Storable &object)
+{
+    char *const record = reinterpret_cast<char *>(&object);
     auto field = level.fields.begin();
     // The primitive fields come first. With all their bytes in the window,
     // they go straight from there into the record, past one bounds check;
     // otherwise they take the general way below, which reports a short stream.
-    if (object && level.primitiveBytes > 0) {
+    if (level.primitiveBytes > 0) {
         if (const uchar *bytes = input.near(pos, level.primitiveBytes)) {
-            for (const StreamClass::PrimitiveStep &step : level.primitiveSteps)
-                step.binding->readPrimitive(*object, bytes + step.offset);
+            fillInPlace(record, bytes, plan, std::make_index_sequence<StreamClass::InPlaceCodes.size()>());
+            for (const StreamClass::PrimitiveStep &step : plan.throughBinding)
+                step.binding->readPrimitive(object, bytes + step.offset);
             field += std::ptrdiff_t(level.primitiveCount);
             pos += level.primitiveBytes;
         }
     }
     for (; field != level.fields.end(); ++field) {
         FieldContext context(*this, level, *field);
-        if (field->binding && object)
-            field->binding->read(*object, *this);
+        const qint32 text = plan.texts[std::size_t(field - level.fields.begin())];
+        if (text != StreamClass::ThroughBinding)
+            *std::launder(reinterpret_cast<QString *>(record + text)) = readText();
+        else if (field->binding)
+            field->binding->read(object, *this);
         else
             skipField(*field);
     }
@@ -1825,9 +1923,9 @@ void ReaderCore::readArrayListData(const StreamClass &type, Storable &list, cons
     custom.readInt32(); // the capacity, which the platform ignores as well
     const Expect element = Expect::recordOf(listType.element);
     for (qint32 i = 0; i < size; ++i) {
-        const Value value = custom.readObject(element);
+        Value value = custom.readObject(element);
         auto *record = std::get_if<std::shared_ptr<Storable>>(&value);
-        listType.append(list, record ? *record : nullptr);
+        listType.append(list, record ? std::move(*record) : nullptr);
     }
     custom.finish();
     listType.setShape(list, size, 0);
@@ -1853,19 +1951,34 @@ Value ReaderCore::readNewDate(const StreamClass &type)
 
 StreamClassPtr ReaderCore::readClassDesc()
 {
+    // Nearly every object names its class by a reference to a descriptor
+    // met before, most often one of a few: those are found by their wire
+    // handle alone.
+    if (const uchar *bytes = input.near(pos, 5); bytes && bytes[0] == TC_REFERENCE) {
+        const qint32 wire = qFromBigEndian<qint32>(bytes + 1);
+        const RecentDescriptor &recent = recentDescriptors[quint32(wire) % recentDescriptors.size()];
+        if (recent.wire == wire && recent.type) {
+            pos += 5;
+            return recent.type;
+        }
+    }
     const qint64 at = pos;
     const quint8 tc = byte();
     switch (tc) {
     case TC_NULL:
         return nullptr;
     case TC_REFERENCE: {
-        const Handle handle = handleAt(at);
+        qint32 index = 0;
+        const Handle handle = handleAt(at, &index);
         if (!handle.isDescriptor())
             error(
                 QStringLiteral("expected a class descriptor, found a reference to ") + describe(handle), at);
         if (handle.kind == Handle::Kind::PendingDescriptor)
             error(QStringLiteral("reference to a class descriptor that is still being read (a cycle)"), at);
-        return handles.descriptor(handle);
+        const StreamClass *type = handles.descriptor(handle);
+        const qint32 wire = qint32(qint64(index) + BaseWireHandle);
+        recentDescriptors[quint32(wire) % recentDescriptors.size()] = { wire, type };
+        return type;
     }
     case TC_CLASSDESC:
         return readNewClassDesc();

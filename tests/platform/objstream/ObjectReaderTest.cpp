@@ -1,5 +1,6 @@
 #include "Graphs.h"
 #include "Reference.h"
+#include "StreamBytes.h"
 #include "StreamTestSupport.h"
 
 #include "platform/objstream/ObjectReader.h"
@@ -243,6 +244,41 @@ TEST(ObjectReader, SharesNothingAcrossAReset)
     EXPECT_NE(before->Best, after->Best);
     EXPECT_EQ(after->Best, as<Hole>(objects[2]));
     expectHole(after->Best, QStringLiteral("Ridge"), 4, 7, 0.875f, true);
+}
+
+// After a reset a handle names whatever the stream defines next: here the
+// descriptor at the first handle is a hole's before the reset and a set of
+// scalars' after it, and each is referred to by that handle.
+TEST(ObjectReader, AResetLetsAHandleNameAnotherClass)
+{
+    using namespace protocol;
+    using support::StreamBytes;
+    StreamBytes stream;
+    const auto hole = [&stream](int par) { stream.i32(par).i32(3).u8(1).u8(TC_NULL); };
+    stream.u8(TC_OBJECT)
+        .classDesc("fvtest.Hole", 800, SC_SERIALIZABLE,
+            { { 'I', "Par" }, { 'I', "SI" }, { 'Z', "enabled" }, { 'L', "Name", "Ljava/lang/String;" } })
+        .u8(TC_NULL);
+    hole(4);
+    stream.u8(TC_OBJECT).ref(0);
+    hole(5);
+    stream.u8(TC_RESET)
+        .u8(TC_OBJECT)
+        .classDesc("fvtest.Scalars", 1, SC_SERIALIZABLE, { { 'I', "i" }, { 'Z', "z" } })
+        .u8(TC_NULL);
+    stream.i32(-7).u8(1);
+    stream.u8(TC_OBJECT).ref(0).i32(9).u8(0);
+
+    const auto objects = support::readAll(stream.bytes);
+    ASSERT_EQ(objects.size(), 4u);
+    expectHole(as<Hole>(objects[1]), QString(), 5, 3, 1.0f, true);
+    const auto first = as<fvtest::Scalars>(objects[2]);
+    const auto second = as<fvtest::Scalars>(objects[3]);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->i, -7);
+    EXPECT_TRUE(first->z);
+    EXPECT_EQ(second->i, 9);
+    EXPECT_FALSE(second->z);
 }
 
 TEST(ObjectReader, DroppedFieldsAreSkippedAndNewFieldsKeepTheirDefaults)
