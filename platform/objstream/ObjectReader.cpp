@@ -1,5 +1,6 @@
 #include "platform/objstream/ObjectReader.h"
 
+#include "platform/objstream/LastingTexts.h"
 #include "platform/objstream/ModifiedUtf8.h"
 #include "platform/objstream/Protocol.h"
 
@@ -300,6 +301,7 @@ public:
     qint32 addText(const QString &text)
     {
         const qint32 handle = addPending();
+        lastingTried.push_back(quint8(0));
         fill(handle, Kind::Text, texts, text);
         return handle;
     }
@@ -347,6 +349,19 @@ public:
 
     const StreamClass *descriptor(Handle handle) const { return classes[handle.slot]; }
     const QString &text(Handle handle) const { return texts[handle.slot]; }
+    // The text at `handle` for one more use. From its first use again on,
+    // it is a lasting text where it can be one, and is then handed out
+    // without a reference count.
+    QString textAgain(Handle handle)
+    {
+        quint8 &tried = lastingTried[handle.slot];
+        if (!tried) {
+            tried = 1;
+            if (QString lasting = LastingTexts::process().find(texts[handle.slot]); !lasting.isNull())
+                texts[handle.slot] = std::move(lasting);
+        }
+        return texts[handle.slot];
+    }
     std::shared_ptr<Storable> object(Handle handle) const
     {
         if (handle.kind != Kind::BatchRecord)
@@ -387,6 +402,7 @@ public:
         entries.clear();
         classes.clear();
         texts.clear();
+        lastingTried.clear();
         objects.clear();
         dates.clear();
         primitiveArrays.clear();
@@ -422,6 +438,7 @@ private:
     BlockList<quint32> entries;
     BlockList<const StreamClass *> classes;
     BlockList<qint64> dates;
+    BlockList<quint8> lastingTried; // by text: whether it was offered to the lasting texts
     BlockList<StoredArray> objectArrays;
     BlockList<qint32> elementHandles;
 };
@@ -1075,7 +1092,7 @@ QString ReaderCore::readText()
             break;
         skip(5);
         lastHandle = qint32(index);
-        return handles.text(handles[index]);
+        return handles.textAgain(handles[index]);
     }
     default:
         break;

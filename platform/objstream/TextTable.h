@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/objstream/LastingTexts.h"
+
 #include <QHashFunctions>
 #include <QString>
 
@@ -27,7 +29,7 @@ public:
         // being freed and its place taken by another text.
         Recent &recent = recentOf(text.constData());
         if (recent.characters == text.constData() && recent.size == text.size() && recent.handle >= 0
-            && texts[recent.text].isSharedWith(text))
+            && sameCharacters(texts[recent.text], text))
             return recent.handle;
 
         if ((texts.size() + 1) * 2 > table.size())
@@ -42,7 +44,7 @@ public:
                 return -1;
             }
             if (slot.hash == hash && texts[slot.text] == text) {
-                if (texts[slot.text].isSharedWith(text))
+                if (sameCharacters(texts[slot.text], text))
                     remember(recent, text, slot);
                 return slot.handle;
             }
@@ -86,6 +88,14 @@ private:
     static void remember(Recent &recent, const QString &text, const Slot &slot)
     {
         recent = { text.constData(), text.size(), slot.text, slot.handle };
+    }
+
+    // Whether two texts are one set of characters that cannot change or go:
+    // a shared buffer, or a lasting text.
+    static bool sameCharacters(const QString &held, const QString &text)
+    {
+        return held.isSharedWith(text)
+            || (held.constData() == text.constData() && LastingTexts::process().holds(text.constData()));
     }
 
     std::size_t mask() const { return table.size() - 1; }
