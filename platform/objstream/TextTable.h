@@ -90,12 +90,12 @@ private:
         recent = { text.constData(), text.size(), slot.text, slot.handle };
     }
 
-    // Whether two texts are one set of characters that cannot change or go:
-    // a shared buffer, or a lasting text.
-    static bool sameCharacters(const QString &held, const QString &text)
+    // Whether `text` may be known by where its characters are, as the text
+    // `held`: they share a buffer, which the table's copy keeps; or its
+    // characters are a lasting text's, which never change.
+    bool sameCharacters(const QString &held, const QString &text) const
     {
-        return held.isSharedWith(text)
-            || (held.constData() == text.constData() && LastingTexts::process().holds(text.constData()));
+        return held.isSharedWith(text) || lasting.holds(text.constData());
     }
 
     std::size_t mask() const { return table.size() - 1; }
@@ -114,6 +114,7 @@ private:
         }
     }
 
+    const LastingTexts &lasting = LastingTexts::process();
     std::vector<Slot> table; // a power of two in size, at most half full
     std::vector<QString> texts;
     std::vector<Recent> recents;
