@@ -570,14 +570,14 @@ template <> struct InPlaceType<'Z'>
 
 template <class M, class Codec> constexpr FieldBinding::InPlace inPlaceOf()
 {
-    if constexpr (std::is_same_v<Codec, TextCodec>)
+    constexpr bool isPrimitive = std::is_same_v<Codec, PrimitiveCodec<Codec::code>>;
+    if constexpr (std::is_same_v<Codec, TextCodec>) {
         return FieldBinding::InPlace::Text;
-    else if constexpr (std::is_same_v<Codec,
-                           PrimitiveCodec<
-                               Codec::code>> && std::is_same_v<M, typename InPlaceType<Codec::code>::type>)
-        return FieldBinding::InPlace::Primitive;
-    else
-        return FieldBinding::InPlace::No;
+    } else if constexpr (isPrimitive) {
+        if constexpr (std::is_same_v<M, typename InPlaceType<Codec::code>::type>)
+            return FieldBinding::InPlace::Primitive;
+    }
+    return FieldBinding::InPlace::No;
 }
 
 template <class C, class M, class Codec> class MemberBinding final : public FieldBinding
