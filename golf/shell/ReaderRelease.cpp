@@ -17,7 +17,6 @@ void ReaderRelease::release(std::unique_ptr<platform::objstream::ObjectReader> r
 {
     if (!reader || !thread.isRunning())
         return;
-    // Its device may go before it does.
     reader->stopReadingAhead();
     thread.handOver(std::move(reader));
 }
