@@ -17,6 +17,7 @@ void ReaderRelease::release(std::unique_ptr<platform::objstream::ObjectReader> r
 {
     if (!reader || !thread.isRunning())
         return;
+    reader->stopReadingAhead();
     thread.handOver(std::move(reader));
 }
 

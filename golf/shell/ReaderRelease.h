@@ -18,8 +18,9 @@ public:
     // std::bad_alloc; where no thread can be started, readers go at once.
     static ReaderRelease &instance();
 
-    // Takes the reader and lets it go aside; allocates nothing (it waits
-    // while the reader before is in hand).
+    // Takes the reader and lets it go aside, its reading ahead stopped
+    // first, so that its device may go before it; allocates nothing (it
+    // waits while the reader before is in hand).
     void release(std::unique_ptr<platform::objstream::ObjectReader> reader) noexcept;
     // Waits until the reader in hand is gone.
     void waitIdle() noexcept;

@@ -3,6 +3,7 @@
 #include "platform/objstream/LastingTexts.h"
 #include "platform/objstream/ModifiedUtf8.h"
 #include "platform/objstream/Protocol.h"
+#include "platform/objstream/StreamInput.h"
 
 #include <QIODevice>
 #include <QtEndian>
@@ -551,93 +552,6 @@ QString describeTypeCode(quint8 tc)
     }
 }
 
-// The bytes of the stream as the reader moves through them: the whole
-// stream when it is in memory, or a window onto a device read in pieces,
-// so that a large file is never held whole.
-class StreamInput
-{
-public:
-    explicit StreamInput(const QByteArray &stream)
-        : held(stream)
-        , total(stream.size())
-        , windowEnd(total)
-        , window(reinterpret_cast<const uchar *>(held.constData()))
-    {
-    }
-
-    StreamInput(QIODevice &device, qint64 size)
-        : device(&device)
-        , total(size)
-    {
-    }
-
-    qint64 size() const { return total; }
-    // How far the stream came from the device; all of it when in memory.
-    qint64 deliveredEnd() const { return device ? delivered : total; }
-
-    // The stream from `from` on, at least `count` bytes of it, which the
-    // caller has checked the stream holds; null when the device gives out
-    // before (the file shrank while being read).
-    const uchar *at(qint64 from, qint64 count)
-    {
-        if (const uchar *bytes = near(from, count))
-            return bytes;
-        return fill(from, count);
-    }
-
-    // The same when the bytes are in the window already; null otherwise.
-    const uchar *near(qint64 from, qint64 count) const
-    {
-        return from >= windowStart && count <= windowEnd - from ? window + (from - windowStart) : nullptr;
-    }
-
-private:
-    static constexpr qint64 ChunkBytes = 256 << 10;
-
-    const uchar *fill(qint64 from, qint64 count)
-    {
-        if (!device)
-            return nullptr;
-        const qint64 keep = from >= windowStart && from < windowEnd ? windowEnd - from : 0;
-        if (from > windowEnd) {
-            const qint64 skipped = std::max<qint64>(device->skip(from - windowEnd), 0);
-            if (skipped != from - windowEnd) {
-                delivered = windowEnd + skipped;
-                return nullptr;
-            }
-        }
-        const qint64 length = std::min(std::max(count, ChunkBytes), total - from);
-        if (held.size() < length) {
-            QByteArray larger(length, Qt::Uninitialized);
-            if (keep > 0)
-                std::memcpy(larger.data(), window + (from - windowStart), std::size_t(keep));
-            held = std::move(larger);
-        } else if (keep > 0) {
-            std::memmove(held.data(), window + (from - windowStart), std::size_t(keep));
-        }
-        qint64 have = keep;
-        while (have < length) {
-            const qint64 got = device->read(held.data() + have, length - have);
-            if (got <= 0)
-                break;
-            have += got;
-        }
-        window = reinterpret_cast<const uchar *>(held.constData());
-        windowStart = from;
-        windowEnd = from + have;
-        delivered = windowEnd;
-        return have >= count ? window : nullptr;
-    }
-
-    QByteArray held; // the stream in memory, or the window's buffer
-    QIODevice *device = nullptr;
-    qint64 total = 0;
-    qint64 windowStart = 0;
-    qint64 windowEnd = 0;
-    qint64 delivered = 0;
-    const uchar *window = nullptr;
-};
-
 } // namespace
 
 // The reading state of one stream; the field bindings read through it.
@@ -654,6 +568,7 @@ public:
     qint64 handleCount() const { return handles.size(); }
     qint64 charged() const { return used; }
     const DescriptorMemo &descriptors() const { return memo; }
+    void stopReadingAhead() noexcept { input.stopReadingAhead(); }
 
     qint8 readInt8() override { return qint8(byte()); }
     qint16 readInt16() override { return qFromBigEndian<qint16>(take(2)); }
@@ -2290,6 +2205,11 @@ qint64 ObjectReader::charged() const
 const DescriptorMemo &ObjectReader::memo() const
 {
     return core->descriptors();
+}
+
+void ObjectReader::stopReadingAhead() noexcept
+{
+    core->stopReadingAhead();
 }
 
 } // namespace platform::objstream

@@ -37,7 +37,9 @@ public:
     // Checks the stream header; the registry must outlive the reader.
     ObjectReader(const QByteArray &stream, const ClassRegistry &registry);
     // The stream from the device's position to its end, read in pieces as the
-    // reader goes; the device must outlive the reader.
+    // reader goes (a large one a piece ahead, on a thread of the reader's
+    // own); the device must outlive the reader, or its reading ahead be
+    // stopped first.
     ObjectReader(QIODevice &device, const ClassRegistry &registry);
     ~ObjectReader();
     ObjectReader(const ObjectReader &) = delete;
@@ -60,6 +62,12 @@ public:
 
     // The class descriptors read so far, for writing the data back.
     const DescriptorMemo &memo() const;
+
+    // Waits for the piece of the device being read ahead and reads no more
+    // ahead: from then on the device is read only within readObject(), on
+    // the caller's thread. Before a reader done with its device goes to
+    // another thread, or outlives the device.
+    void stopReadingAhead() noexcept;
 
 private:
     std::unique_ptr<ReaderCore> core;

@@ -32,6 +32,8 @@ using HoleList = platform::JavaVector<HolePtr>;
 
 // The codec reads and writes a device in pieces of this size.
 constexpr qint64 Piece = 1 << 20;
+// The reader reads a device a piece of this size ahead of where it is.
+constexpr qint64 ReadPiece = 256 << 10;
 
 // The large stream: cards, and among them one whose alias is a text that
 // runs over the end of the first piece, one with a text longer than a
@@ -183,10 +185,13 @@ public:
     }
 
     qint64 size() const override { return faults.claimedSize.value_or(QBuffer::size()); }
+    // How far into the buffer reads have asked for bytes.
+    qint64 askedUpTo() const { return askedEnd; }
 
 protected:
     qint64 readData(char *data, qint64 maxSize) override
     {
+        askedEnd = std::max(askedEnd, pos() + maxSize);
         return QBuffer::readData(data, std::min(maxSize, faults.readPiece));
     }
 
@@ -200,6 +205,7 @@ protected:
 
 private:
     Faults faults;
+    qint64 askedEnd = 0;
 };
 
 support::Objects readFrom(QIODevice &device)
@@ -345,6 +351,50 @@ TEST(DeviceStream, AFileCutShortWhileBeingReadIsAStreamError)
             EXPECT_TRUE(error.message().startsWith(earlyEnd)) << error.message().toStdString();
             EXPECT_LE(error.offset(), c.latestOffset);
         }
+    }
+}
+
+TEST(DeviceStream, AReaderGoneMidStreamHasReadNoFurtherThanAPieceAhead)
+{
+    const QByteArray &plain = largeStream();
+    // A byte no stream has where the marked date's block data ends.
+    QByteArray broken = plain;
+    const qsizetype brokenAt = markedTimeEnd(plain);
+    ASSERT_GT(brokenAt, 0);
+    broken[brokenAt] = char(0xff);
+
+    struct Case
+    {
+        const char *name;
+        const QByteArray &stream;
+        int objects; // read before the reader goes, unless it fails first
+        bool fails;
+    };
+    const Case cases[] = {
+        { "the reader stopped after the first object", plain, 1, false },
+        { "the reader stopped after half the objects", plain, CardCount / 2, false },
+        { "the reader failed in the middle", broken, CardCount, true },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray data = c.stream;
+        FaultyBuffer device(&data, Faults {});
+        ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+        qint64 offset = 0;
+        {
+            ObjectReader reader(device, fvtest::registry());
+            try {
+                for (int i = 0; i < c.objects; ++i)
+                    reader.readObject<Storable>();
+                EXPECT_FALSE(c.fails) << "no error";
+                offset = reader.offset();
+            } catch (const StreamError &error) {
+                EXPECT_TRUE(c.fails) << error.message().toStdString();
+                offset = error.offset();
+            }
+        }
+        ASSERT_LT(offset + 4 * ReadPiece, plain.size()) << "much of the stream is left";
+        EXPECT_LE(device.askedUpTo(), offset + 2 * ReadPiece);
     }
 }
 
