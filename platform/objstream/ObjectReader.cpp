@@ -992,25 +992,23 @@ std::shared_ptr<Storable> ReaderCore::readTopLevel(const RecordType &type)
 
 QString ReaderCore::readText()
 {
-    // Most texts in a file are null or refer back to one met before.
-    // Anything else takes the general way, which explains what is wrong.
-    switch (*look(1)) {
-    case TC_NULL:
-        skip(1);
-        lastHandle = -1;
-        return QString();
-    case TC_REFERENCE: {
-        if (bytesLeft() < 5)
-            break;
-        const qint64 index = qint64(qFromBigEndian<qint32>(look(5) + 1)) - BaseWireHandle;
-        if (index < 0 || index >= handles.size() || handles[index].kind != Handle::Kind::Text)
-            break;
-        skip(5);
-        lastHandle = qint32(index);
-        return handles.textAgain(handles[index]);
-    }
-    default:
-        break;
+    // Most texts in a file are null or refer back to one met before, with
+    // the bytes of either in the window. Anything else takes the general
+    // way, which explains what is wrong.
+    if (const uchar *bytes = input.near(pos, 5)) {
+        if (bytes[0] == TC_NULL) {
+            pos += 1;
+            lastHandle = -1;
+            return QString();
+        }
+        if (bytes[0] == TC_REFERENCE) {
+            const qint64 index = qint64(qFromBigEndian<qint32>(bytes + 1)) - BaseWireHandle;
+            if (index >= 0 && index < handles.size() && handles[index].kind == Handle::Kind::Text) {
+                pos += 5;
+                lastHandle = qint32(index);
+                return handles.textAgain(handles[index]);
+            }
+        }
     }
     Value value = readContent(Expect::text());
     if (auto *text = std::get_if<QString>(&value))
