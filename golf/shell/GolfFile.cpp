@@ -230,10 +230,15 @@ bool GolfFile::loadWhole(const QString &path)
     GolfCourseListPtr courses = readTopLevel<GolfCourseList>(reader);
     GolfCourseCardListPtr courseCards = readTopLevel<GolfCourseCardList>(reader);
     GolfCardListPtr cards = readTopLevel<GolfCardList>(reader);
+    // The upgrade's colours of the course cards read so far are set while
+    // the rest is read: the reader adds records and never changes one it has
+    // finished, nor reads their colours.
+    AsideWork colouring([courseCards, cards] { colourCourseCards(courseCards, cards); });
     GolfCompetitionListPtr competitions = readTopLevel<GolfCompetitionList>(reader);
     GolfMatchPlayCompetitionListPtr matchPlay = readTopLevel<GolfMatchPlayCompetitionList>(reader);
     GolfHandicapResetListPtr resets = readTopLevel<GolfHandicapResetList>(reader);
     GolfFilePropertiesPtr properties = readTopLevel<GolfFileProperties>(reader);
+    colouring.take();
     platform::objstream::DescriptorMemo descriptors = reader.memo();
     qint64 handles = reader.handleCount();
     // The reader's tables go while the loaded file is put to use, and after.
@@ -266,7 +271,7 @@ bool GolfFile::loadWhole(const QString &path)
         // The file read is of the oldest version until the upgrade says
         // otherwise, also when this object held a file before.
         version = V01_00_006;
-        bringUpToDate();
+        bringUpToDate(Colouring::CompetitionsOnly);
         calendar = GolfCalendar(*this, practiceDiary.take());
     } catch (...) {
         exchange();
@@ -287,7 +292,7 @@ int GolfFile::getTotalCard() const
     return total;
 }
 
-void GolfFile::bringUpToDate()
+void GolfFile::bringUpToDate(Colouring colouring)
 {
     if (version < V01_01_007) {
         for (const GolfCoursePtr &course : recordsOf(CourseList)) {
@@ -313,24 +318,28 @@ void GolfFile::bringUpToDate()
         version = V01_01_007;
     }
     if (version < V01_01_011) {
-        for (const GolfCourseCardPtr &card : recordsOf(CourseCardList)) {
-            if (card)
-                setCardColor(*card);
-        }
-        const auto colourCards = [](const GolfCardListPtr &cards) {
-            for (const GolfCardPtr &card : recordsOf(cards)) {
-                if (card && card->getCourseCard())
-                    setCardColor(*card->getCourseCard());
-            }
-        };
-        colourCards(CardList);
+        if (colouring == Colouring::Every)
+            colourCourseCards(CourseCardList, CardList);
         for (const GolfCompetitionPtr &competition : recordsOf(CompetitionList)) {
             if (!competition)
                 continue;
-            colourCards(competition->getCompCardsList());
-            colourCards(competition->getCompRoundList());
+            colourCourseCards(nullptr, competition->getCompCardsList());
+            colourCourseCards(nullptr, competition->getCompRoundList());
         }
         version = V01_01_011;
+    }
+}
+
+// The course cards of a list and those of a list's cards.
+void GolfFile::colourCourseCards(const GolfCourseCardListPtr &courseCards, const GolfCardListPtr &cards)
+{
+    for (const GolfCourseCardPtr &card : recordsOf(courseCards)) {
+        if (card)
+            setCardColor(*card);
+    }
+    for (const GolfCardPtr &card : recordsOf(cards)) {
+        if (card && card->getCourseCard())
+            setCardColor(*card->getCourseCard());
     }
 }
 

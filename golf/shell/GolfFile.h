@@ -88,7 +88,7 @@ public:
 
     // The upgrade of a freshly read file: fills in what older versions left
     // out and sets course-card colours from their names. Harmless to repeat.
-    void bringUpToDate();
+    void bringUpToDate() { bringUpToDate(Colouring::Every); }
 
     bool isNamed() const { return named; }
     void setNamed(bool value) { named = value; }
@@ -119,6 +119,11 @@ public:
 private:
     bool loadWhole(const QString &path);
     bool write(const QString &path);
+    // The course cards the upgrade colours: a load colours those of the
+    // course card list and the card list while it reads the rest.
+    enum class Colouring { Every, CompetitionsOnly };
+    void bringUpToDate(Colouring colouring);
+    static void colourCourseCards(const GolfCourseCardListPtr &courseCards, const GolfCardListPtr &cards);
     static void setCardColor(GolfCourseCard &card);
 
     QString FileName;
