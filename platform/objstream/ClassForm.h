@@ -531,42 +531,28 @@ template <class E> struct ArrayCodec
 };
 
 // The member type of a primitive field that the reader fills in place.
-template <char Code> struct InPlaceType
+template <char Code> constexpr auto inPlaceType()
 {
-    using type = void;
-};
-template <> struct InPlaceType<'B'>
-{
-    using type = qint8;
-};
-template <> struct InPlaceType<'S'>
-{
-    using type = qint16;
-};
-template <> struct InPlaceType<'C'>
-{
-    using type = char16_t;
-};
-template <> struct InPlaceType<'I'>
-{
-    using type = qint32;
-};
-template <> struct InPlaceType<'J'>
-{
-    using type = qint64;
-};
-template <> struct InPlaceType<'F'>
-{
-    using type = float;
-};
-template <> struct InPlaceType<'D'>
-{
-    using type = double;
-};
-template <> struct InPlaceType<'Z'>
-{
-    using type = bool;
-};
+    if constexpr (Code == 'B')
+        return std::type_identity<qint8>();
+    else if constexpr (Code == 'S')
+        return std::type_identity<qint16>();
+    else if constexpr (Code == 'C')
+        return std::type_identity<char16_t>();
+    else if constexpr (Code == 'I')
+        return std::type_identity<qint32>();
+    else if constexpr (Code == 'J')
+        return std::type_identity<qint64>();
+    else if constexpr (Code == 'F')
+        return std::type_identity<float>();
+    else if constexpr (Code == 'D')
+        return std::type_identity<double>();
+    else if constexpr (Code == 'Z')
+        return std::type_identity<bool>();
+    else
+        return std::type_identity<void>();
+}
+template <char Code> using InPlaceType = typename decltype(inPlaceType<Code>())::type;
 
 template <class M, class Codec> constexpr FieldBinding::InPlace inPlaceOf()
 {
@@ -574,7 +560,7 @@ template <class M, class Codec> constexpr FieldBinding::InPlace inPlaceOf()
     if constexpr (std::is_same_v<Codec, TextCodec>) {
         return FieldBinding::InPlace::Text;
     } else if constexpr (isPrimitive) {
-        if constexpr (std::is_same_v<M, typename InPlaceType<Codec::code>::type>)
+        if constexpr (std::is_same_v<M, InPlaceType<Codec::code>>)
             return FieldBinding::InPlace::Primitive;
     }
     return FieldBinding::InPlace::No;

@@ -1703,7 +1703,7 @@ void fillInPlace(
     char *record, const uchar *bytes, const StreamClass::LevelPlan &plan, std::index_sequence<Group...>)
 {
     const auto fill = [&]<std::size_t G>(std::integral_constant<std::size_t, G>) {
-        using T = typename detail::InPlaceType<StreamClass::InPlaceCodes[G]>::type;
+        using T = detail::InPlaceType<StreamClass::InPlaceCodes[G]>;
         if (!(plan.inPlaceGroups & (1u << G)))
             return;
         for (const StreamClass::PlacedPrimitive &member : plan.inPlace[G]) {
