@@ -30,7 +30,8 @@ namespace {
 
 using HoleList = platform::JavaVector<HolePtr>;
 
-// The codec reads and writes a device in pieces of this size.
+// The codec writes a device in pieces of this size, and reads it in pieces
+// of ReadPiece: what is longer than a piece below is longer than either.
 constexpr qint64 Piece = 1 << 20;
 // The reader reads a device a piece of this size ahead of where it is.
 constexpr qint64 ReadPiece = 256 << 10;
