@@ -90,7 +90,6 @@ struct StreamClass
     struct LevelPlan
     {
         std::array<std::vector<PlacedPrimitive>, InPlaceCodes.size()> inPlace; // by InPlaceCodes
-        quint8 inPlaceGroups = 0; // a bit for each of those that is not empty
         std::vector<PrimitiveStep> throughBinding;
         std::vector<qint32> texts; // by field: a text member's offset, or ThroughBinding
     };
@@ -1682,9 +1681,8 @@ std::vector<StreamClass::LevelPlan> ReaderCore::plan(const StreamClass &type, St
             if (member == StreamClass::ThroughBinding || code == StreamClass::InPlaceCodes.end()) {
                 levelPlan.throughBinding.push_back(step);
             } else {
-                const auto group = std::size_t(code - StreamClass::InPlaceCodes.begin());
-                levelPlan.inPlace[group].push_back({ qint32(step.offset), member });
-                levelPlan.inPlaceGroups |= quint8(1u << group);
+                levelPlan.inPlace[std::size_t(code - StreamClass::InPlaceCodes.begin())].push_back(
+                    { qint32(step.offset), member });
             }
         }
         for (const StreamField &field : level.fields)
@@ -1704,8 +1702,6 @@ void fillInPlace(
 {
     const auto fill = [&]<std::size_t G>(std::integral_constant<std::size_t, G>) {
         using T = detail::InPlaceType<StreamClass::InPlaceCodes[G]>;
-        if (!(plan.inPlaceGroups & (1u << G)))
-            return;
         for (const StreamClass::PlacedPrimitive &member : plan.inPlace[G]) {
             const T value = detail::fromBigEndian<T>(bytes + member.streamOffset);
             std::memcpy(record + member.memberOffset, &value, sizeof value);
