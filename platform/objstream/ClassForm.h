@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <type_traits>
 #include <typeindex>
 #include <vector>
@@ -530,37 +531,23 @@ template <class E> struct ArrayCodec
     }
 };
 
-// The member type of a primitive field that the reader fills in place.
-template <char Code> constexpr auto inPlaceType()
+// The member types of primitive fields that the reader fills in place: for
+// each type code, the type elementCode() gives it.
+using InPlaceTypes = std::tuple<qint8, qint16, char16_t, qint32, qint64, float, double, bool>;
+
+template <class M, class Types> struct IsOneOf;
+template <class M, class... Types> struct IsOneOf<M, std::tuple<Types...>>
 {
-    if constexpr (Code == 'B')
-        return std::type_identity<qint8>();
-    else if constexpr (Code == 'S')
-        return std::type_identity<qint16>();
-    else if constexpr (Code == 'C')
-        return std::type_identity<char16_t>();
-    else if constexpr (Code == 'I')
-        return std::type_identity<qint32>();
-    else if constexpr (Code == 'J')
-        return std::type_identity<qint64>();
-    else if constexpr (Code == 'F')
-        return std::type_identity<float>();
-    else if constexpr (Code == 'D')
-        return std::type_identity<double>();
-    else if constexpr (Code == 'Z')
-        return std::type_identity<bool>();
-    else
-        return std::type_identity<void>();
-}
-template <char Code> using InPlaceType = typename decltype(inPlaceType<Code>())::type;
+    static constexpr bool value = (std::is_same_v<M, Types> || ...);
+};
 
 template <class M, class Codec> constexpr FieldBinding::InPlace inPlaceOf()
 {
     constexpr bool isPrimitive = std::is_same_v<Codec, PrimitiveCodec<Codec::code>>;
     if constexpr (std::is_same_v<Codec, TextCodec>) {
         return FieldBinding::InPlace::Text;
-    } else if constexpr (isPrimitive) {
-        if constexpr (std::is_same_v<M, InPlaceType<Codec::code>>)
+    } else if constexpr (isPrimitive && IsOneOf<M, InPlaceTypes>::value) {
+        if constexpr (elementCode<M>() == Codec::code)
             return FieldBinding::InPlace::Primitive;
     }
     return FieldBinding::InPlace::No;

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <limits>
 #include <new>
+#include <tuple>
 #include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
@@ -86,10 +87,18 @@ struct StreamClass
         qint32 streamOffset; // among the level's primitive bytes
         qint32 memberOffset;
     };
-    static constexpr std::array<char, 8> InPlaceCodes { 'B', 'S', 'C', 'I', 'J', 'F', 'D', 'Z' };
+    static constexpr std::size_t InPlaceGroups = std::tuple_size_v<detail::InPlaceTypes>;
+    // The type code of each group, as in detail::InPlaceTypes.
+    static constexpr auto InPlaceCodes = []<std::size_t... Group>(std::index_sequence<Group...>)
+    {
+        return std::array<char, InPlaceGroups> {
+            detail::elementCode<std::tuple_element_t<Group, detail::InPlaceTypes>>()...
+        };
+    }
+    (std::make_index_sequence<InPlaceGroups>());
     struct LevelPlan
     {
-        std::array<std::vector<PlacedPrimitive>, InPlaceCodes.size()> inPlace; // by InPlaceCodes
+        std::array<std::vector<PlacedPrimitive>, InPlaceGroups> inPlace; // by detail::InPlaceTypes
         std::vector<PrimitiveStep> throughBinding;
         std::vector<qint32> texts; // by field: a text member's offset, or ThroughBinding
     };
@@ -1701,7 +1710,7 @@ void fillInPlace(
     char *record, const uchar *bytes, const StreamClass::LevelPlan &plan, std::index_sequence<Group...>)
 {
     const auto fill = [&]<std::size_t G>(std::integral_constant<std::size_t, G>) {
-        using T = detail::InPlaceType<StreamClass::InPlaceCodes[G]>;
+        using T = std::tuple_element_t<G, detail::InPlaceTypes>;
         for (const StreamClass::PlacedPrimitive &member : plan.inPlace[G]) {
             const T value = detail::fromBigEndian<T>(bytes + member.streamOffset);
             std::memcpy(record + member.memberOffset, &value, sizeof value);
@@ -1721,7 +1730,7 @@ void ReaderCore::readClassData(const StreamClass &level, const StreamClass::Leve
     // otherwise they take the general way below, which reports a short stream.
     if (level.primitiveBytes > 0) {
         if (const uchar *bytes = input.near(pos, level.primitiveBytes)) {
-            fillInPlace(record, bytes, plan, std::make_index_sequence<StreamClass::InPlaceCodes.size()>());
+            fillInPlace(record, bytes, plan, std::make_index_sequence<StreamClass::InPlaceGroups>());
             for (const StreamClass::PrimitiveStep &step : plan.throughBinding)
                 step.binding->readPrimitive(object, bytes + step.offset);
             field += std::ptrdiff_t(level.primitiveCount);
