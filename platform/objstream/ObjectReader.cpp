@@ -946,6 +946,7 @@ void ReaderCore::streamEnds(qint64 count) const
 const uchar *ReaderCore::lookFar(qint64 count)
 {
     need(count);
+    arena->setProgress(quint64(pos), quint64(size));
     const uchar *bytes = input.at(pos, count);
     if (!bytes)
         error(QStringLiteral("the file ended early: it changed while being read"),

@@ -9,6 +9,8 @@
 #include <thread>
 #include <utility>
 
+#include <sys/mman.h>
+
 #if defined(__SANITIZE_ADDRESS__)
 #define FV_ARENA_POISONS 1
 #elif defined(__has_feature)
@@ -23,12 +25,12 @@
 
 namespace platform::objstream {
 
-// Fresh heap memory costs a page fault at the first touch of each page: in a
-// large read, about a third of the time its records take to build. So the
-// full-size blocks of a large read are taken from the heap and touched on a
-// thread of their own, one ahead of the reader, which takes them ready.
-// The reader never waits for the thread: with no block ready, it takes one
-// from the heap itself.
+// Fresh heap memory costs a page fault at the first touch of each page (of
+// each huge page, for a full-size block): in a large read, about a third of
+// the time its records take to build. So the full-size blocks of a large
+// read are taken from the heap and touched on a thread of their own, one
+// ahead of the reader, which takes them ready. The reader never waits for
+// the thread: with no block ready, it takes one from the heap itself.
 class RecordArena::BlockPrefetch
 {
 public:
@@ -57,15 +59,17 @@ public:
         std::free(ready);
     }
 
-    // A block of BlockBytes, touched; null when none is ready.
-    void *take()
+    // A block of BlockBytes, touched; null when none is ready. With
+    // `another`, the thread goes on to make the next one ready.
+    void *take(bool another)
     {
         void *block = nullptr;
         {
             const std::lock_guard lock(mutex);
             block = std::exchange(ready, nullptr);
+            wanted = another;
         }
-        if (block)
+        if (another)
             changed.notify_all();
         return block;
     }
@@ -79,9 +83,10 @@ private:
     {
         std::unique_lock lock(mutex);
         for (;;) {
-            changed.wait(lock, [this] { return stopping || !ready; });
+            changed.wait(lock, [this] { return stopping || (wanted && !ready); });
             if (stopping)
                 return;
+            wanted = false;
             lock.unlock();
             auto *block = static_cast<char *>(newBlock(BlockBytes));
             if (block) {
@@ -99,8 +104,73 @@ private:
     std::mutex mutex;
     std::condition_variable changed;
     void *ready = nullptr; // the block made ready, until taken
+    bool wanted = true; // whether the reader wants a block made ready
     bool stopping = false;
     std::thread worker;
+};
+
+// Full-size blocks of arenas gone, kept for the next large read (the next
+// file opened): a block taken again is resident already and costs no page
+// faults, where a fresh one costs one a page. Kept blocks stay resident; on
+// some machines, writing to pages lent back to the kernel (MADV_FREE) costs
+// as much as faulting them in.
+class RecordArena::SpareBlocks
+{
+public:
+    static SpareBlocks &instance()
+    {
+        // Never destroyed: arenas may go at exit, after statics.
+        static SpareBlocks *const spare = new SpareBlocks();
+        return *spare;
+    }
+
+    // Keeps `block` (of BlockBytes), or frees it when enough are kept.
+    void give(void *block) noexcept
+    {
+        {
+            const std::lock_guard lock(mutex);
+            if (kept.size() < Kept) {
+                kept.push_back(block);
+                return;
+            }
+        }
+        std::free(block);
+    }
+
+    // A kept block; null when none is kept.
+    void *take() noexcept
+    {
+        void *block = nullptr;
+        {
+            const std::lock_guard lock(mutex);
+            if (kept.empty())
+                return nullptr;
+            block = kept.back();
+            kept.pop_back();
+        }
+#ifdef FV_ARENA_POISONS
+        ASAN_UNPOISON_MEMORY_REGION(block, BlockBytes);
+#endif
+        return block;
+    }
+
+    std::size_t size() noexcept
+    {
+        const std::lock_guard lock(mutex);
+        return kept.size();
+    }
+
+private:
+    // 256 MiB: the records of a data file several times the largest met.
+    static constexpr std::size_t Kept = 128;
+
+    SpareBlocks()
+    {
+        kept.reserve(Kept);
+    }
+
+    std::mutex mutex;
+    std::vector<void *> kept;
 };
 
 RecordArena::Hold RecordArena::create()
@@ -112,8 +182,12 @@ RecordArena::RecordArena() = default;
 
 RecordArena::~RecordArena()
 {
-    for (void *block : blocks)
-        std::free(block);
+    for (const auto &[block, bytes] : blocks) {
+        if (bytes == BlockBytes)
+            SpareBlocks::instance().give(block);
+        else
+            std::free(block);
+    }
 }
 
 void *RecordArena::allocate(std::size_t bytes, std::size_t align)
@@ -144,7 +218,7 @@ void *RecordArena::allocateFar(std::size_t bytes, std::size_t align)
     void *block = takeBlock(size);
     if (!block)
         throw std::bad_alloc();
-    blocks.push_back(block);
+    blocks.push_back({ block, size });
     reserved += size;
     *static_cast<RecordArena **>(block) = this;
     // The header's size is the largest alignment allocate() takes.
@@ -162,22 +236,46 @@ void *RecordArena::takeBlock(std::size_t bytes)
 {
     if (bytes != BlockBytes)
         return newBlock(bytes);
+    if (void *block = SpareBlocks::instance().take())
+        return block;
     // A read that has come to full-size blocks is a large one.
     if (!prefetch && !prefetchTried) {
         prefetchTried = true;
         prefetch = BlockPrefetch::start();
     }
     if (prefetch) {
-        if (void *block = prefetch->take())
+        if (void *block = prefetch->take(needsAnotherBlock()))
             return block;
     }
     return newBlock(bytes);
 }
 
+bool RecordArena::needsAnotherBlock() const
+{
+    // What the read will still take, at the rate it has taken blocks so far
+    // for the input it has read; more than the block being taken (nearly
+    // all of `reserved` is in use when a block is taken).
+    if (progressDone == 0 || progressTotal <= progressDone)
+        return progressDone == 0;
+    const double more = double(reserved) * double(progressTotal - progressDone) / double(progressDone);
+    return more > double(BlockBytes);
+}
+
 void *RecordArena::newBlock(std::size_t bytes) noexcept
 {
     void *block = nullptr;
-    return posix_memalign(&block, BlockBytes, bytes) == 0 ? block : nullptr;
+    if (posix_memalign(&block, BlockBytes, bytes) != 0)
+        return nullptr;
+#ifdef MADV_HUGEPAGE
+    if (bytes == BlockBytes)
+        madvise(block, bytes, MADV_HUGEPAGE);
+#endif
+    return block;
+}
+
+std::size_t RecordArena::spareBytes() noexcept
+{
+    return SpareBlocks::instance().size() * BlockBytes;
 }
 
 RecordArena &RecordArena::current()

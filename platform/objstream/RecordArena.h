@@ -17,9 +17,10 @@ namespace platform::objstream {
 // a block instead of one a record.
 //
 // Each piece handed out holds the arena, and so does its creator; the arena
-// returns its blocks to the heap when the last hold goes, so records may
-// outlive the read that built them. A released piece is not reused: the
-// arena lives as long as the longest-lived of its records.
+// gives back its blocks when the last hold goes, so records may outlive the
+// read that built them. A released piece is not reused: the arena lives as
+// long as the longest-lived of its records. Its full-size blocks are kept
+// for the arenas after it, up to a bound; the others go back to the heap.
 //
 // Pieces are handed out on one thread (the reader's); they may be released
 // on any, and so may the creator's hold once the pieces have stopped.
@@ -53,6 +54,17 @@ public:
 
     // What the arena has taken from the heap.
     std::size_t reservedBytes() const { return reserved; }
+    // What the arenas gone have kept for the arenas after them.
+    static std::size_t spareBytes() noexcept;
+
+    // How far the read that fills the arena has come through its input, on
+    // the allocating thread: so that no block is made ready that the read
+    // will not need.
+    void setProgress(std::uint64_t done, std::uint64_t total) noexcept
+    {
+        progressDone = done;
+        progressTotal = total;
+    }
 
     // The arena that handed out `piece` (its start).
     static RecordArena &of(const void *piece) noexcept
@@ -81,9 +93,12 @@ public:
 
 private:
     class BlockPrefetch;
+    class SpareBlocks;
 
     static constexpr std::size_t FirstBlockBytes = std::size_t(16) << 10;
-    static constexpr std::size_t BlockBytes = std::size_t(1) << 20;
+    // A huge page of the machines we run on: a full-size block is marked
+    // for one, so that it costs one page fault instead of 512.
+    static constexpr std::size_t BlockBytes = std::size_t(2) << 20;
     // Where a block's pieces start: after its arena, at the largest alignment.
     static constexpr std::size_t HeaderBytes = alignof(std::max_align_t);
 
@@ -97,6 +112,9 @@ private:
     // A block of `bytes` from the heap, at a multiple of BlockBytes; null
     // when there is no memory for it.
     static void *newBlock(std::size_t bytes) noexcept;
+    // Whether the read, as far as its progress tells, needs a full-size
+    // block after the one it takes now.
+    bool needsAnotherBlock() const;
     void releaseCreator() noexcept;
 
     // The allocating thread counts the pieces it hands out without
@@ -108,7 +126,7 @@ private:
     static constexpr std::int64_t CreatorBias = std::int64_t(1) << 62;
     std::atomic<std::int64_t> holds { CreatorBias };
     std::int64_t handedOut = 0;
-    std::vector<void *> blocks;
+    std::vector<std::pair<void *, std::size_t>> blocks; // and their sizes
     // Full-size blocks made ready on a thread of its own, once a read has
     // shown itself large; stopped with the creator's hold.
     std::unique_ptr<BlockPrefetch> prefetch;
@@ -116,6 +134,8 @@ private:
     char *next = nullptr;
     char *end = nullptr;
     std::size_t reserved = 0;
+    std::uint64_t progressDone = 0;
+    std::uint64_t progressTotal = 0;
 };
 
 // A standard allocator over the arena of the innermost RecordArena::Scope,

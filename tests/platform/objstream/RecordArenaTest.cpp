@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <stdexcept>
@@ -114,9 +115,10 @@ TEST_F(RecordArenaTest, AnAllocatorTakesFromTheInnermostScopesArena)
         ArenaAllocator<int>().deallocate(piece, 1);
 }
 
-// A large read takes its full-size blocks ready from a thread of their own:
-// every piece of forty such blocks is its own memory (no block handed out
-// twice, none overlapping another), intact when all are handed out.
+// A large read takes its full-size blocks kept from arenas gone, or ready
+// from a thread of their own: every piece of forty such blocks is its own
+// memory (no block handed out twice, none overlapping another), intact when
+// all are handed out.
 TEST_F(RecordArenaTest, PiecesOfManyFullBlocksAreDistinctAndIntact)
 {
     constexpr std::size_t pieceBytes = 4096;
@@ -140,6 +142,48 @@ TEST_F(RecordArenaTest, PiecesOfManyFullBlocksAreDistinctAndIntact)
     EXPECT_GE(arena->reservedBytes(), pieceBytes * pieceCount);
     for (std::uint32_t *piece : pieces)
         words.deallocate(piece, pieceBytes / sizeof(std::uint32_t));
+}
+
+// The full-size blocks of an arena gone are kept, and the next large arena
+// takes them: each piece of them its own and writable again (the sanitizer
+// build reports a piece still marked as released).
+TEST_F(RecordArenaTest, TheNextLargeArenaTakesTheBlocksOfOneGone)
+{
+    constexpr std::size_t pieceWords = 1024;
+    constexpr int pieceCount = 8 * 256;
+    const auto fill = [&](std::uint32_t mark) {
+        RecordArena::Hold arena = RecordArena::create();
+        const RecordArena::Scope scope(*arena);
+        ArenaAllocator<std::uint32_t> words;
+        std::vector<std::uint32_t *> pieces;
+        for (int i = 0; i < pieceCount; ++i) {
+            pieces.push_back(words.allocate(pieceWords));
+            std::fill_n(pieces.back(), pieceWords, mark + std::uint32_t(i));
+        }
+        int damaged = 0;
+        for (int i = 0; i < pieceCount; ++i)
+            damaged += std::count(pieces[std::size_t(i)], pieces[std::size_t(i)] + pieceWords,
+                           mark + std::uint32_t(i))
+                != pieceWords;
+        for (std::uint32_t *piece : pieces)
+            words.deallocate(piece, pieceWords);
+        return damaged;
+    };
+    EXPECT_EQ(fill(0), 0);
+    const std::size_t kept = RecordArena::spareBytes();
+    EXPECT_GE(kept, std::size_t(6) << 20) << "most of eight megabytes in full-size blocks";
+    {
+        RecordArena::Hold arena = RecordArena::create();
+        const RecordArena::Scope scope(*arena);
+        ArenaAllocator<char> bytes;
+        std::vector<char *> pieces;
+        while (arena->reservedBytes() < (std::size_t(3) << 20))
+            pieces.push_back(bytes.allocate(4096));
+        EXPECT_LT(RecordArena::spareBytes(), kept) << "taken by the next arena";
+        for (char *piece : pieces)
+            bytes.deallocate(piece, 4096);
+    }
+    EXPECT_EQ(fill(1u << 20), 0);
 }
 
 TEST_F(RecordArenaTest, ABatchIsOneRecordEachSharingTheBatchsLife)
