@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/objstream/HugePageAllocator.h"
+
 #include <QtGlobal>
 
 #include <algorithm>
@@ -93,7 +95,7 @@ private:
 
     void rehash(std::size_t size)
     {
-        std::vector<qint32> old(size, -1);
+        Table old(size, -1);
         old.swap(table);
         bits = 0;
         for (std::size_t s = size; s > 1; s /= 2)
@@ -104,8 +106,12 @@ private:
         }
     }
 
-    std::vector<qint32> table; // a power of two in size, at most half full; -1 is free
-    std::vector<const void *> addresses; // by handle; null for handles of other things
+    // Millions of entries in a large file: in huge pages, so that filling
+    // them costs few page faults.
+    using Table = std::vector<qint32, HugePageAllocator<qint32>>;
+    Table table; // a power of two in size, at most half full; -1 is free
+    std::vector<const void *, HugePageAllocator<const void *>>
+        addresses; // by handle; null for handles of other things
     std::size_t count = 0;
     int bits = InitialBits; // of an index
 };
