@@ -718,6 +718,15 @@ private:
         const StreamClass *type = nullptr;
     };
     std::array<RecentDescriptor, 64> recentDescriptors {};
+    // Lasting texts referred to lately, by wire handle; emptied with the
+    // table. Their characters never change, so a hit is a QString over them.
+    struct RecentText
+    {
+        qint32 wire = 0;
+        const QChar *characters = nullptr;
+        qsizetype size = 0;
+    };
+    std::array<RecentText, 256> recentTexts {};
     qint32 lastHandle = -1; // the handle of the value readContent returned last; -1 for null
     std::vector<qint32> elementScratch; // element handles of the arrays being read
     std::vector<std::unique_ptr<StreamClass>> classes; // every descriptor read, resets or not
@@ -992,6 +1001,7 @@ std::shared_ptr<Storable> ReaderCore::readTopLevel(const RecordType &type)
         skip(1);
         handles.clear();
         recentDescriptors.fill({});
+        recentTexts.fill({});
     }
     Value value = readContent(Expect::recordOf(type));
     if (auto *record = std::get_if<std::shared_ptr<Storable>>(&value))
@@ -1011,11 +1021,21 @@ QString ReaderCore::readText()
             return QString();
         }
         if (bytes[0] == TC_REFERENCE) {
-            const qint64 index = qint64(qFromBigEndian<qint32>(bytes + 1)) - BaseWireHandle;
+            const qint32 wire = qFromBigEndian<qint32>(bytes + 1);
+            RecentText &recent = recentTexts[quint32(wire) % recentTexts.size()];
+            const qint64 index = qint64(wire) - BaseWireHandle;
+            if (recent.wire == wire && recent.characters) {
+                pos += 5;
+                lastHandle = qint32(index);
+                return QString::fromRawData(recent.characters, recent.size);
+            }
             if (index >= 0 && index < handles.size() && handles[index].kind == Handle::Kind::Text) {
                 pos += 5;
                 lastHandle = qint32(index);
-                return handles.textAgain(handles[index]);
+                QString text = handles.textAgain(handles[index]);
+                if (LastingTexts::process().holds(text.constData()))
+                    recent = { wire, text.constData(), text.size() };
+                return text;
             }
         }
     }

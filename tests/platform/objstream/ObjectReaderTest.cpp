@@ -281,6 +281,45 @@ TEST(ObjectReader, AResetLetsAHandleNameAnotherClass)
     EXPECT_FALSE(second->z);
 }
 
+// The same for a text referred to again and again before the reset: after
+// it, its handle names the text defined there.
+TEST(ObjectReader, AResetLetsAHandleNameAnotherText)
+{
+    using namespace protocol;
+    using support::StreamBytes;
+    StreamBytes stream;
+    const auto hole = [&stream](int par) { stream.i32(par).i32(3).u8(1); };
+    const auto holeDesc = [&stream] {
+        stream.classDesc("fvtest.Hole", 800, SC_SERIALIZABLE,
+            { { 'I', "Par" }, { 'I', "SI" }, { 'Z', "enabled" }, { 'L', "Name", "Ljava/lang/String;" } });
+        stream.u8(TC_NULL);
+    };
+    // Descriptor 0 (its field's type text 1), hole 2, its name 3; then two
+    // holes name it again. The same numbers after the reset.
+    stream.u8(TC_OBJECT);
+    holeDesc();
+    hole(4);
+    stream.text("alpha");
+    for (const int par : { 5, 3 }) {
+        stream.u8(TC_OBJECT).ref(0);
+        hole(par);
+        stream.ref(3);
+    }
+    stream.u8(TC_RESET).u8(TC_OBJECT);
+    holeDesc();
+    hole(4);
+    stream.text("beta");
+    stream.u8(TC_OBJECT).ref(0);
+    hole(5);
+    stream.ref(3);
+
+    const auto objects = support::readAll(stream.bytes);
+    ASSERT_EQ(objects.size(), 5u);
+    expectHole(as<Hole>(objects[2]), QStringLiteral("alpha"), 3, 3, 1.0f, true);
+    expectHole(as<Hole>(objects[3]), QStringLiteral("beta"), 4, 3, 1.0f, true);
+    expectHole(as<Hole>(objects[4]), QStringLiteral("beta"), 5, 3, 1.0f, true);
+}
+
 TEST(ObjectReader, DroppedFieldsAreSkippedAndNewFieldsKeepTheirDefaults)
 {
     const auto objects = support::readAll(reference::fixture("evolving.ser"));
