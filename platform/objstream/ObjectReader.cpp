@@ -1,5 +1,6 @@
 #include "platform/objstream/ObjectReader.h"
 
+#include "platform/objstream/HugePageAllocator.h"
 #include "platform/objstream/LastingTexts.h"
 #include "platform/objstream/ModifiedUtf8.h"
 #include "platform/objstream/Protocol.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -217,17 +219,36 @@ struct Handle
     bool isRecord() const { return kind == Kind::Record || kind == Kind::BatchRecord; }
 };
 
+// How far a read has come through its stream.
+struct ReadProgress
+{
+    quint64 done = 0;
+    quint64 total = 0;
+
+    // Whether a table of `count` elements, growing as it has so far, holds
+    // `wanted` by the end of the read.
+    bool reaches(std::size_t count, std::size_t wanted) const
+    {
+        return done > 0 && double(count) * double(total) >= double(wanted) * double(done);
+    }
+};
+
 // A table that grows in blocks of a fixed size: nothing it holds is moved
 // or copied as it grows, there is no doubling peak, and an element is found
-// by a shift and a mask. A block takes about 256 KB, and its elements are
+// by a shift and a mask. A block takes about 2 MB, and its elements are
 // built as they are added: the heap gives a block that large pages of its
 // own, which count as resident only once written and go back to the system
 // with the table, so that the tables of a large read leave room for what
-// the loaded file builds next.
+// the loaded file builds next. A block that the read's progress tells the
+// table will fill is taken in huge pages (one page fault instead of 512).
 template <class T> class BlockList
 {
 public:
     BlockList() = default;
+    explicit BlockList(const ReadProgress &progress)
+        : progress(&progress)
+    {
+    }
     BlockList(const BlockList &) = delete;
     BlockList &operator=(const BlockList &) = delete;
     ~BlockList() { clear(); }
@@ -256,13 +277,13 @@ public:
                 (*this)[i].~T();
         }
         for (T *block : blocks)
-            ::operator delete(block);
+            std::free(block);
         blocks.clear();
         count = 0;
     }
 
 private:
-    static constexpr int BlockBits = std::bit_width((std::size_t(256) << 10) / sizeof(T)) - 1;
+    static constexpr int BlockBits = std::bit_width(HugePageAllocator<T>::HugePageBytes / sizeof(T)) - 1;
     static constexpr std::size_t BlockSize = std::size_t(1) << BlockBits;
     static constexpr std::size_t BlockMask = BlockSize - 1;
 
@@ -271,9 +292,18 @@ private:
     {
         if (blocks.size() == blocks.capacity())
             blocks.reserve(std::max<std::size_t>(16, 2 * blocks.size()));
-        blocks.push_back(static_cast<T *>(::operator new(BlockSize * sizeof(T))));
+        constexpr std::size_t bytes = BlockSize * sizeof(T);
+        if (progress && progress->reaches(count, count + BlockSize)) {
+            blocks.push_back(static_cast<T *>(allocateHugePages(bytes)));
+            return;
+        }
+        void *block = std::malloc(bytes);
+        if (!block)
+            throw std::bad_alloc();
+        blocks.push_back(static_cast<T *>(block));
     }
 
+    const ReadProgress *progress = nullptr;
     std::vector<T *> blocks; // of BlockSize elements each, the first `count` of them built
     std::size_t count = 0;
 };
@@ -406,6 +436,9 @@ public:
         return elementHandles.size() + std::size_t(length) <= MaxElementHandles;
     }
 
+    // How far the read has come, for the tables' growth.
+    void setProgress(quint64 done, quint64 total) { progress = { done, total }; }
+
     void clear()
     {
         entries.clear();
@@ -437,19 +470,20 @@ private:
         table.push_back(std::forward<V>(value));
     }
 
-    BlockList<QString> texts;
-    BlockList<std::shared_ptr<Storable>> objects; // records and lists
-    BlockList<std::shared_ptr<const PrimitiveArray>> primitiveArrays;
-    BlockList<BatchRun> runs;
+    ReadProgress progress;
+    BlockList<QString> texts { progress };
+    BlockList<std::shared_ptr<Storable>> objects { progress }; // records and lists
+    BlockList<std::shared_ptr<const PrimitiveArray>> primitiveArrays { progress };
+    BlockList<BatchRun> runs { progress };
     std::size_t batchRecordCount = 0;
     // Declared last, freed first: the tables that hold no object go at
     // once, before those that let go of millions of objects.
-    BlockList<quint32> entries;
-    BlockList<const StreamClass *> classes;
-    BlockList<qint64> dates;
-    BlockList<quint8> lastingTried; // by text: whether it was offered to the lasting texts
-    BlockList<StoredArray> objectArrays;
-    BlockList<qint32> elementHandles;
+    BlockList<quint32> entries { progress };
+    BlockList<const StreamClass *> classes { progress };
+    BlockList<qint64> dates { progress };
+    BlockList<quint8> lastingTried { progress }; // by text: whether it was offered to the lasting texts
+    BlockList<StoredArray> objectArrays { progress };
+    BlockList<qint32> elementHandles { progress };
 };
 
 // What the reader expects at a point of the stream.
@@ -956,6 +990,7 @@ const uchar *ReaderCore::lookFar(qint64 count)
 {
     need(count);
     arena->setProgress(quint64(pos), quint64(size));
+    handles.setProgress(quint64(pos), quint64(size));
     const uchar *bytes = input.at(pos, count);
     if (!bytes)
         error(QStringLiteral("the file ended early: it changed while being read"),
