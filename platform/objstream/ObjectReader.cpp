@@ -235,12 +235,13 @@ struct ReadProgress
 
 // A table that grows in blocks of a fixed size: nothing it holds is moved
 // or copied as it grows, there is no doubling peak, and an element is found
-// by a shift and a mask. A block takes about 2 MB, and its elements are
+// by a shift and a mask. A block takes about 256 KB, and its elements are
 // built as they are added: the heap gives a block that large pages of its
 // own, which count as resident only once written and go back to the system
 // with the table, so that the tables of a large read leave room for what
-// the loaded file builds next. A block that the read's progress tells the
-// table will fill is taken in huge pages (one page fault instead of 512).
+// the loaded file builds next. Once the read's progress tells the table it
+// will fill a huge page's worth of blocks more, those blocks are taken
+// together in a huge page (one page fault instead of 512).
 template <class T> class BlockList
 {
 public:
@@ -276,35 +277,51 @@ public:
             for (std::size_t i = 0; i < count; ++i)
                 (*this)[i].~T();
         }
-        for (T *block : blocks)
-            std::free(block);
+        for (void *piece : owned)
+            std::free(piece);
+        owned.clear();
         blocks.clear();
+        regionLeft = 0;
         count = 0;
     }
 
 private:
-    static constexpr int BlockBits = std::bit_width(HugePageAllocator<T>::HugePageBytes / sizeof(T)) - 1;
+    static constexpr int BlockBits = std::bit_width((std::size_t(256) << 10) / sizeof(T)) - 1;
     static constexpr std::size_t BlockSize = std::size_t(1) << BlockBits;
     static constexpr std::size_t BlockMask = BlockSize - 1;
+    static constexpr std::size_t BlockBytes = BlockSize * sizeof(T);
+    static constexpr std::size_t RegionBlocks = HugePageAllocator<T>::HugePageBytes / BlockBytes;
 
     // Throws std::bad_alloc, leaving the table as it was.
     void addBlock()
     {
         if (blocks.size() == blocks.capacity())
             blocks.reserve(std::max<std::size_t>(16, 2 * blocks.size()));
-        constexpr std::size_t bytes = BlockSize * sizeof(T);
-        if (progress && progress->reaches(count, count + BlockSize)) {
-            blocks.push_back(static_cast<T *>(allocateHugePages(bytes)));
+        if (owned.size() == owned.capacity())
+            owned.reserve(std::max<std::size_t>(16, 2 * owned.size()));
+        if (regionLeft == 0 && progress && progress->reaches(count, count + RegionBlocks * BlockSize)) {
+            regionNext = static_cast<T *>(allocateHugePages(RegionBlocks * BlockBytes));
+            owned.push_back(regionNext);
+            regionLeft = RegionBlocks;
+        }
+        if (regionLeft > 0) {
+            blocks.push_back(regionNext);
+            regionNext += BlockSize;
+            --regionLeft;
             return;
         }
-        void *block = std::malloc(bytes);
+        void *block = std::malloc(BlockBytes);
         if (!block)
             throw std::bad_alloc();
+        owned.push_back(block);
         blocks.push_back(static_cast<T *>(block));
     }
 
     const ReadProgress *progress = nullptr;
     std::vector<T *> blocks; // of BlockSize elements each, the first `count` of them built
+    std::vector<void *> owned; // what the blocks were taken in: blocks, and huge pages of blocks
+    T *regionNext = nullptr; // the next block of the huge page being used, if any
+    std::size_t regionLeft = 0;
     std::size_t count = 0;
 };
 
