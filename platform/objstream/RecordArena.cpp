@@ -9,8 +9,6 @@
 #include <thread>
 #include <utility>
 
-#include <sys/mman.h>
-
 #if defined(__SANITIZE_ADDRESS__)
 #define FV_ARENA_POISONS 1
 #elif defined(__has_feature)
@@ -263,14 +261,15 @@ bool RecordArena::needsAnotherBlock() const
 
 void *RecordArena::newBlock(std::size_t bytes) noexcept
 {
+    if (bytes == BlockBytes) {
+        try {
+            return allocateHugePages(bytes);
+        } catch (const std::bad_alloc &) {
+            return nullptr;
+        }
+    }
     void *block = nullptr;
-    if (posix_memalign(&block, BlockBytes, bytes) != 0)
-        return nullptr;
-#ifdef MADV_HUGEPAGE
-    if (bytes == BlockBytes)
-        madvise(block, bytes, MADV_HUGEPAGE);
-#endif
-    return block;
+    return posix_memalign(&block, BlockBytes, bytes) == 0 ? block : nullptr;
 }
 
 std::size_t RecordArena::spareBytes() noexcept

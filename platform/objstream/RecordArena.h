@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/objstream/HugePageAllocator.h"
+
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -96,9 +98,9 @@ private:
     class SpareBlocks;
 
     static constexpr std::size_t FirstBlockBytes = std::size_t(16) << 10;
-    // A huge page of the machines we run on: a full-size block is marked
-    // for one, so that it costs one page fault instead of 512.
-    static constexpr std::size_t BlockBytes = std::size_t(2) << 20;
+    // A huge page: a full-size block is marked for one, so that it costs
+    // one page fault instead of 512.
+    static constexpr std::size_t BlockBytes = HugePageAllocator<char>::HugePageBytes;
     // Where a block's pieces start: after its arena, at the largest alignment.
     static constexpr std::size_t HeaderBytes = alignof(std::max_align_t);
 
