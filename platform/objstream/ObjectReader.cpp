@@ -4,6 +4,7 @@
 #include "platform/objstream/LastingTexts.h"
 #include "platform/objstream/ModifiedUtf8.h"
 #include "platform/objstream/Protocol.h"
+#include "platform/objstream/RecordArena.h"
 #include "platform/objstream/StreamInput.h"
 
 #include <QIODevice>
@@ -219,20 +220,6 @@ struct Handle
     bool isRecord() const { return kind == Kind::Record || kind == Kind::BatchRecord; }
 };
 
-// How far a read has come through its stream.
-struct ReadProgress
-{
-    quint64 done = 0;
-    quint64 total = 0;
-
-    // Whether a table of `count` elements, growing as it has so far, holds
-    // `wanted` by the end of the read.
-    bool reaches(std::size_t count, std::size_t wanted) const
-    {
-        return done > 0 && double(count) * double(total) >= double(wanted) * double(done);
-    }
-};
-
 // A table that grows in blocks of a fixed size: nothing it holds is moved
 // or copied as it grows, there is no doubling peak, and an element is found
 // by a shift and a mask. A block takes about 256 KB, and its elements are
@@ -299,7 +286,8 @@ private:
             blocks.reserve(std::max<std::size_t>(16, 2 * blocks.size()));
         if (owned.size() == owned.capacity())
             owned.reserve(std::max<std::size_t>(16, 2 * owned.size()));
-        if (regionLeft == 0 && progress && progress->reaches(count, count + RegionBlocks * BlockSize)) {
+        if (regionLeft == 0 && progress
+            && progress->reaches(double(count), double(count + RegionBlocks * BlockSize))) {
             regionNext = static_cast<T *>(allocateHugePages(RegionBlocks * BlockBytes));
             owned.push_back(regionNext);
             regionLeft = RegionBlocks;
@@ -454,7 +442,7 @@ public:
     }
 
     // How far the read has come, for the tables' growth.
-    void setProgress(quint64 done, quint64 total) { progress = { done, total }; }
+    void setProgress(ReadProgress now) { progress = now; }
 
     void clear()
     {
@@ -1006,8 +994,9 @@ void ReaderCore::streamEnds(qint64 count) const
 const uchar *ReaderCore::lookFar(qint64 count)
 {
     need(count);
-    arena->setProgress(quint64(pos), quint64(size));
-    handles.setProgress(quint64(pos), quint64(size));
+    const ReadProgress progress { quint64(pos), quint64(size) };
+    arena->setProgress(progress);
+    handles.setProgress(progress);
     const uchar *bytes = input.at(pos, count);
     if (!bytes)
         error(QStringLiteral("the file ended early: it changed while being read"),

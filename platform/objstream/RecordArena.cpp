@@ -251,12 +251,11 @@ void *RecordArena::takeBlock(std::size_t bytes)
 bool RecordArena::needsAnotherBlock() const
 {
     // What the read will still take, at the rate it has taken blocks so far
-    // for the input it has read; more than the block being taken (nearly
+    // for the input it has read: more than the block being taken (nearly
     // all of `reserved` is in use when a block is taken).
-    if (progressDone == 0 || progressTotal <= progressDone)
-        return progressDone == 0;
-    const double more = double(reserved) * double(progressTotal - progressDone) / double(progressDone);
-    return more > double(BlockBytes);
+    if (!progress.known())
+        return true;
+    return progress.reaches(double(reserved), double(reserved) + double(BlockBytes));
 }
 
 void *RecordArena::newBlock(std::size_t bytes) noexcept

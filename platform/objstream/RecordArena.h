@@ -12,6 +12,21 @@
 
 namespace platform::objstream {
 
+// How far a read has come through its input, for what grows with it.
+struct ReadProgress
+{
+    std::uint64_t done = 0;
+    std::uint64_t total = 0;
+
+    bool known() const noexcept { return done > 0; }
+    // Whether something that has come to `sofar` with the read, growing as
+    // it has so far, comes to `wanted` by the end of the read.
+    bool reaches(double sofar, double wanted) const noexcept
+    {
+        return known() && sofar * double(total) >= wanted * double(done);
+    }
+};
+
 // Memory for what one read builds (records, their control blocks, record
 // batches and lists), taken from the heap in large blocks and handed out in
 // order. A large data file holds about a million records: one bump of a
@@ -62,11 +77,7 @@ public:
     // How far the read that fills the arena has come through its input, on
     // the allocating thread: so that no block is made ready that the read
     // will not need.
-    void setProgress(std::uint64_t done, std::uint64_t total) noexcept
-    {
-        progressDone = done;
-        progressTotal = total;
-    }
+    void setProgress(ReadProgress now) noexcept { progress = now; }
 
     // The arena that handed out `piece` (its start).
     static RecordArena &of(const void *piece) noexcept
@@ -136,8 +147,7 @@ private:
     char *next = nullptr;
     char *end = nullptr;
     std::size_t reserved = 0;
-    std::uint64_t progressDone = 0;
-    std::uint64_t progressTotal = 0;
+    ReadProgress progress;
 };
 
 // A standard allocator over the arena of the innermost RecordArena::Scope,
