@@ -102,6 +102,7 @@ struct StreamClass
     struct LevelPlan
     {
         std::array<std::vector<PlacedPrimitive>, InPlaceGroups> inPlace; // by detail::InPlaceTypes
+        std::uint32_t groupsUsed = 0; // bit G: inPlace[G] is not empty
         std::vector<PrimitiveStep> throughBinding;
         std::vector<qint32> texts; // by field: a text member's offset, or ThroughBinding
     };
@@ -135,6 +136,8 @@ struct StreamClass
         acceptedType = &type;
         return true;
     }
+    // Whether a record of this class was accepted where `type` is expected.
+    bool acceptedFor(const RecordType &type) const { return acceptedType == &type; }
 
 private:
     mutable const RecordType *acceptedType = nullptr;
@@ -363,9 +366,10 @@ public:
     void setBatchRecord(qint32 handle, const RecordBatch &batch, std::size_t index)
     {
         const std::size_t slot = batchRecordCount;
-        const bool continuesRun = runs.size() > 0 && runs[runs.size() - 1].records.sameAs(batch.records())
-            && runs[runs.size() - 1].firstIndex + (slot - runs[runs.size() - 1].firstSlot) == index;
-        if (!continuesRun)
+        const auto continues = [&](const BatchRun &run) {
+            return run.records.sameAs(batch.records()) && run.firstIndex + (slot - run.firstSlot) == index;
+        };
+        if (runs.size() == 0 || !continues(runs[runs.size() - 1]))
             runs.push_back(BatchRun { batch.records(), quint32(slot), quint32(index) });
         entries[std::size_t(handle)] = pack(Kind::BatchRecord, slot);
         ++batchRecordCount;
@@ -627,6 +631,7 @@ public:
     bool readBoolean() override { return byte() != 0; }
 
     QString readText() override;
+    void readTextInto(QString &text);
     std::optional<qint64> readDate() override;
     std::shared_ptr<Storable> readRecord(const RecordType &type) override;
     std::shared_ptr<Storable> readList(ListClass listClass, const ListType &type) override;
@@ -685,6 +690,7 @@ private:
             tooManyHandles();
     }
     [[noreturn]] void tooManyHandles() const;
+    [[noreturn]] void tooDeep() const;
     qint32 newHandle(Handle::Kind kind = Handle::Kind::Pending)
     {
         checkHandleRoom();
@@ -708,12 +714,16 @@ private:
         Expect element;
     };
     NewArray beginNewArray(const Expect &expect, qint64 at);
-    template <class Take> void readElements(const NewArray &array, Take &&take);
+    // Reads the array's elements, each by `readOne`, which leaves
+    // `lastHandle` at the element's handle.
+    template <class ReadOne> void readElements(const NewArray &array, ReadOne &&readOne);
+    std::shared_ptr<Storable> readRepeatedElement(ElementBatch &batch, const RecordType &type);
     // A new array comes next (which the array readers take without
     // building a Value).
     bool nextIsNewArray() { return *look(1) == TC_ARRAY; }
     Value readNewObject(const Expect &expect, qint64 at);
     Value readNewRecord(const StreamClass &type, const Expect &expect, qint64 at);
+    qint32 fillNewRecord(const StreamClass &type, Storable &object, qint64 at);
     Value readNewList(const StreamClass &type, ListClass listClass, const ListType &listType);
     Value readNewDate(const StreamClass &type);
     void readVectorData(const StreamClass &type, Storable &list, const ListType &listType);
@@ -756,7 +766,7 @@ private:
         qint32 wire = 0;
         const StreamClass *type = nullptr;
     };
-    std::array<RecentDescriptor, 64> recentDescriptors {};
+    std::array<RecentDescriptor, 512> recentDescriptors {};
     // Lasting texts referred to lately, by wire handle; emptied with the
     // table. Their characters never change, so a hit is a QString over them.
     struct RecentText
@@ -809,17 +819,14 @@ public:
 
     // A new record for the element being read, if it is of the array's class.
     // Until the next take, it is record `index()` of `current()`.
+    // Whether a record of `type` comes from the batch.
+    bool takes(const StreamClass &type) const { return type.stored && type.stored == form; }
     std::shared_ptr<Storable> take(const StreamClass &type, qint64 at)
     {
-        if (type.stored != form)
+        if (!takes(type))
             return nullptr;
-        if (next == batch.size()) {
-            const qint64 wanted = taken == 0 ? std::max<qint64>(2, arrayType.elementsTaken) : 2 * taken;
-            const qint64 count = std::min<qint64>(left, wanted);
-            r.charge(count * type.recordCost, at);
-            batch = form->createBatch(std::size_t(count), r.arena.get());
-            next = 0;
-        }
+        if (next == batch.size())
+            refill(type, at);
         ++taken;
         return batch.at(next++);
     }
@@ -828,6 +835,8 @@ public:
     std::size_t index() const { return next - 1; }
 
 private:
+    void refill(const StreamClass &type, qint64 at);
+
     ReaderCore &r;
     const StreamClass &arrayType;
     const ClassForm *form;
@@ -838,6 +847,15 @@ private:
     ElementBatch *outer;
 };
 
+void ReaderCore::ElementBatch::refill(const StreamClass &type, qint64 at)
+{
+    const qint64 wanted = taken == 0 ? std::max<qint64>(2, arrayType.elementsTaken) : 2 * taken;
+    const qint64 count = std::min<qint64>(left, wanted);
+    r.charge(count * type.recordCost, at);
+    batch = form->createBatch(std::size_t(count), r.arena.get());
+    next = 0;
+}
+
 class ReaderCore::DepthGuard
 {
 public:
@@ -845,7 +863,7 @@ public:
         : r(reader)
     {
         if (r.depth >= MaxDepth)
-            r.error(QStringLiteral("objects nested deeper than %1 levels").arg(MaxDepth), r.pos);
+            r.tooDeep();
         ++r.depth;
     }
     ~DepthGuard() { --r.depth; }
@@ -1052,6 +1070,16 @@ std::shared_ptr<Storable> ReaderCore::readTopLevel(const RecordType &type)
 
 QString ReaderCore::readText()
 {
+    QString text;
+    readTextInto(text);
+    return text;
+}
+
+// Into the text given, rather than returned: a text returned is written to
+// memory and read back at once, which costs the processor a stall, and a
+// data file holds a million texts.
+void ReaderCore::readTextInto(QString &text)
+{
     // Most texts in a file are null or refer back to one met before, with
     // the bytes of either in the window. Anything else takes the general
     // way, which explains what is wrong.
@@ -1059,7 +1087,8 @@ QString ReaderCore::readText()
         if (bytes[0] == TC_NULL) {
             pos += 1;
             lastHandle = -1;
-            return QString();
+            text = QString();
+            return;
         }
         if (bytes[0] == TC_REFERENCE) {
             const qint32 wire = qFromBigEndian<qint32>(bytes + 1);
@@ -1068,22 +1097,25 @@ QString ReaderCore::readText()
             if (recent.wire == wire && recent.characters) {
                 pos += 5;
                 lastHandle = qint32(index);
-                return QString::fromRawData(recent.characters, recent.size);
+                text = QString(QString::DataPointer::fromRawData(
+                    reinterpret_cast<const char16_t *>(recent.characters), recent.size));
+                return;
             }
             if (index >= 0 && index < handles.size() && handles[index].kind == Handle::Kind::Text) {
                 pos += 5;
                 lastHandle = qint32(index);
-                QString text = handles.textAgain(handles[index]);
+                text = handles.textAgain(handles[index]);
                 if (LastingTexts::process().holds(text.constData()))
                     recent = { wire, text.constData(), text.size() };
-                return text;
+                return;
             }
         }
     }
     Value value = readContent(Expect::text());
-    if (auto *text = std::get_if<QString>(&value))
-        return std::move(*text);
-    return QString();
+    if (auto *read = std::get_if<QString>(&value))
+        text = std::move(*read);
+    else
+        text = QString();
 }
 
 std::optional<qint64> ReaderCore::readDate()
@@ -1140,8 +1172,11 @@ bool ReaderCore::readRecordArray(const RecordType &type, RecordArraySink &sink)
         charge(BlockCost + qint64(array.length) * RecordPointerCost, at);
         sink.begin(array.length);
         ElementBatch batch(*this, *array.type, array.length);
-        readElements(array, [&](Value &&element) {
-            add(std::move(element));
+        readElements(array, [&] {
+            if (std::shared_ptr<Storable> record = readRepeatedElement(batch, type))
+                sink.add(std::move(record));
+            else
+                add(readContent(array.element));
             batch.elementRead();
         });
         return true;
@@ -1173,7 +1208,8 @@ std::optional<std::vector<QString>> ReaderCore::readTextArray()
         const NewArray array = beginNewArray(expect, at);
         charge(BlockCost + qint64(array.length) * qint64(sizeof(QString)), at);
         texts.reserve(std::size_t(array.length));
-        readElements(array, add);
+        // An element is read as a text field is.
+        readElements(array, [&] { readTextInto(texts.emplace_back()); });
         return texts;
     }
     const qint64 at = pos;
@@ -1222,6 +1258,11 @@ Value ReaderCore::readContent(const Expect &expect)
 void ReaderCore::tooManyHandles() const
 {
     error(QStringLiteral("the stream holds more than %1 objects").arg(HandleTable::MaxHandles), pos);
+}
+
+void ReaderCore::tooDeep() const
+{
+    error(QStringLiteral("objects nested deeper than %1 levels").arg(MaxDepth), pos);
 }
 
 Handle ReaderCore::handleAt(qint64 at, qint32 *handleIndex)
@@ -1611,16 +1652,15 @@ ReaderCore::NewArray ReaderCore::beginNewArray(const Expect &expect, qint64 at)
     return { type, handle, length, element };
 }
 
-template <class Take> void ReaderCore::readElements(const NewArray &array, Take &&take)
+template <class ReadOne> void ReaderCore::readElements(const NewArray &array, ReadOne &&readOne)
 {
     // Nested arrays finish before this one goes on, so its element handles
     // stay together at the end of the scratch list.
     const std::size_t base = elementScratch.size();
     charge(qint64(array.length) * ArrayElementHandleCost, pos);
     for (qint32 i = 0; i < array.length; ++i) {
-        Value value = readContent(array.element);
+        readOne();
         elementScratch.push_back(lastHandle);
-        take(std::move(value));
     }
     if (!handles.elementRoomFor(array.length))
         error(QStringLiteral("the stream holds more than %1 array elements")
@@ -1646,13 +1686,13 @@ Value ReaderCore::readNewArray(const Expect &expect, qint64 at)
     }
     // Skipped: its elements are read and kept by handle, never built.
     if (expect.kind == Expect::Kind::Any) {
-        readElements(array, [](Value &&) {});
+        readElements(array, [&] { readContent(array.element); });
         return std::monostate();
     }
     charge(qint64(sizeof(ObjectArray)) + BlockCost + qint64(array.length) * qint64(sizeof(Value)), at);
     auto objects = std::make_shared<ObjectArray>(array.type);
     objects->elements.reserve(std::size_t(array.length));
-    readElements(array, [&objects](Value &&value) { objects->elements.push_back(std::move(value)); });
+    readElements(array, [&] { objects->elements.push_back(readContent(array.element)); });
     return objects;
 }
 
@@ -1709,15 +1749,7 @@ Value ReaderCore::readNewRecord(const StreamClass &type, const Expect &expect, q
     }
     if (expect.kind == Expect::Kind::Record && !type.accepted(*expect.record, *object))
         mismatch(expect, QStringLiteral("an object of class ") + type.name, at);
-    const qint32 handle = newHandle();
-    if (type.plans.empty())
-        type.plans = plan(type, *object);
-    for (std::size_t i = 0; i < type.chain.size(); ++i)
-        readClassData(*type.chain[i], type.plans[i], *object);
-    for (const StreamClass *level : type.chain) {
-        if (const QString problem = level->form->checkRead(*object); !problem.isEmpty())
-            error(problem, at);
-    }
+    const qint32 handle = fillNewRecord(type, *object, at);
     // The batch's take is the next element's, after this record is complete.
     if (fromBatch)
         handles.setBatchRecord(handle, batch->current(), batch->index());
@@ -1725,6 +1757,50 @@ Value ReaderCore::readNewRecord(const StreamClass &type, const Expect &expect, q
         handles.setObject(handle, Handle::Kind::Record, object);
     lastHandle = handle;
     elementBatch = batch;
+    return object;
+}
+
+// Takes the handle of a new record, then reads its class data into it and
+// checks what was read. Returns the handle.
+qint32 ReaderCore::fillNewRecord(const StreamClass &type, Storable &object, qint64 at)
+{
+    const qint32 handle = newHandle();
+    if (type.plans.empty())
+        type.plans = plan(type, object);
+    for (std::size_t i = 0; i < type.chain.size(); ++i)
+        readClassData(*type.chain[i], type.plans[i], object);
+    for (const StreamClass *level : type.chain) {
+        if (const QString problem = level->form->checkRead(object); !problem.isEmpty())
+            error(problem, at);
+    }
+    return handle;
+}
+
+// Nearly every element of an array of records is a new record of the
+// array's own class, naming its class by a reference to a descriptor met
+// lately and already accepted for the array: such an element is read here,
+// as readContent would read it, past its dispatch. Null, having read
+// nothing, for any other element.
+std::shared_ptr<Storable> ReaderCore::readRepeatedElement(ElementBatch &batch, const RecordType &type)
+{
+    const uchar *bytes = input.near(pos, 6);
+    if (!bytes || bytes[0] != TC_OBJECT || bytes[1] != TC_REFERENCE)
+        return nullptr;
+    const qint32 wire = qFromBigEndian<qint32>(bytes + 2);
+    const RecentDescriptor &recent = recentDescriptors[quint32(wire) % recentDescriptors.size()];
+    if (recent.wire != wire || !recent.type || !batch.takes(*recent.type) || !recent.type->acceptedFor(type))
+        return nullptr;
+    const StreamClass &recordClass = *recent.type;
+    DepthGuard guard(*this);
+    const qint64 at = pos;
+    pos += 6;
+    std::shared_ptr<Storable> object = batch.take(recordClass, at);
+    // The records this one refers to are not the array's own elements.
+    elementBatch = nullptr;
+    const qint32 handle = fillNewRecord(recordClass, *object, at);
+    handles.setBatchRecord(handle, batch.current(), batch.index());
+    lastHandle = handle;
+    elementBatch = &batch;
     return object;
 }
 
@@ -1752,8 +1828,9 @@ std::vector<StreamClass::LevelPlan> ReaderCore::plan(const StreamClass &type, St
             if (member == StreamClass::ThroughBinding || code == StreamClass::InPlaceCodes.end()) {
                 levelPlan.throughBinding.push_back(step);
             } else {
-                levelPlan.inPlace[std::size_t(code - StreamClass::InPlaceCodes.begin())].push_back(
-                    { qint32(step.offset), member });
+                const std::size_t group = std::size_t(code - StreamClass::InPlaceCodes.begin());
+                levelPlan.inPlace[group].push_back({ qint32(step.offset), member });
+                levelPlan.groupsUsed |= 1u << group;
             }
         }
         for (const StreamField &field : level.fields)
@@ -1773,6 +1850,8 @@ void fillInPlace(
 {
     const auto fill = [&]<std::size_t G>(std::integral_constant<std::size_t, G>) {
         using T = std::tuple_element_t<G, detail::InPlaceTypes>;
+        if (!(plan.groupsUsed & 1u << G))
+            return;
         for (const StreamClass::PlacedPrimitive &member : plan.inPlace[G]) {
             const T value = detail::fromBigEndian<T>(bytes + member.streamOffset);
             std::memcpy(record + member.memberOffset, &value, sizeof value);
@@ -1803,7 +1882,7 @@ void ReaderCore::readClassData(const StreamClass &level, const StreamClass::Leve
         FieldContext context(*this, level, *field);
         const qint32 text = plan.texts[std::size_t(field - level.fields.begin())];
         if (text != StreamClass::ThroughBinding)
-            *std::launder(reinterpret_cast<QString *>(record + text)) = readText();
+            readTextInto(*std::launder(reinterpret_cast<QString *>(record + text)));
         else if (field->binding)
             field->binding->read(object, *this);
         else
@@ -1882,7 +1961,8 @@ qint64 ReaderCore::readVectorElements(Storable &list, const ListType &listType, 
         const qint64 at = pos;
         skip(1);
         const NewArray array = beginNewArray(expect, at);
-        return append(array.length, [&](auto &&add) { readElements(array, add); });
+        return append(
+            array.length, [&](auto &&add) { readElements(array, [&] { add(readContent(array.element)); }); });
     }
     Value value = readContent(expect);
     auto *array = std::get_if<std::shared_ptr<ObjectArray>>(&value);
