@@ -724,8 +724,11 @@ private:
     Value readNewObject(const Expect &expect, qint64 at);
     Value readNewRecord(const StreamClass &type, const Expect &expect, qint64 at);
     qint32 fillNewRecord(const StreamClass &type, Storable &object, qint64 at);
+    std::shared_ptr<Storable> createRecord(const StreamClass &type, qint64 at);
+    const StreamClass *recentClassOfNew() const;
+    const StreamClass *recentRecordClass(const RecordType &type) const;
     Value readNewList(const StreamClass &type, ListClass listClass, const ListType &listType);
-    Value readNewDate(const StreamClass &type);
+    qint64 readNewDate(const StreamClass &type);
     void readVectorData(const StreamClass &type, Storable &list, const ListType &listType);
     qint64 readVectorElements(Storable &list, const ListType &listType, qint32 count);
     void readArrayListData(const StreamClass &type, Storable &list, const ListType &listType);
@@ -1120,6 +1123,17 @@ void ReaderCore::readTextInto(QString &text)
 
 std::optional<qint64> ReaderCore::readDate()
 {
+    // A date field mostly holds null or a new date.
+    if (const uchar *bytes = input.near(pos, 1); bytes && bytes[0] == TC_NULL) {
+        pos += 1;
+        lastHandle = -1;
+        return std::nullopt;
+    }
+    if (const StreamClass *dateClass = recentClassOfNew(); dateClass && dateClass->kind == ClassKind::Date) {
+        DepthGuard guard(*this);
+        pos += 6;
+        return readNewDate(*dateClass);
+    }
     const Value value = readContent(Expect::date());
     if (auto *date = std::get_if<DateValue>(&value))
         return date->millis;
@@ -1128,6 +1142,36 @@ std::optional<qint64> ReaderCore::readDate()
 
 std::shared_ptr<Storable> ReaderCore::readRecord(const RecordType &type)
 {
+    // Most record fields hold null, a new record of a class met lately or a
+    // reference to a record read before: those are read here, as
+    // readContent would read them, past its dispatch.
+    if (const uchar *bytes = input.near(pos, 5)) {
+        if (bytes[0] == TC_NULL) {
+            pos += 1;
+            lastHandle = -1;
+            return nullptr;
+        }
+        if (bytes[0] == TC_REFERENCE) {
+            const qint64 index = qint64(qFromBigEndian<qint32>(bytes + 1)) - BaseWireHandle;
+            if (index >= 0 && index < handles.size() && handles[index].isRecord()) {
+                std::shared_ptr<Storable> record = handles.object(handles[index]);
+                if (type.accepts(*record)) {
+                    pos += 5;
+                    lastHandle = qint32(index);
+                    return record;
+                }
+            }
+        } else if (const StreamClass *recordClass = recentRecordClass(type); recordClass && !elementBatch) {
+            DepthGuard guard(*this);
+            const qint64 at = pos;
+            pos += 6;
+            std::shared_ptr<Storable> record = createRecord(*recordClass, at);
+            const qint32 handle = fillNewRecord(*recordClass, *record, at);
+            handles.setObject(handle, Handle::Kind::Record, record);
+            lastHandle = handle;
+            return record;
+        }
+    }
     Value value = readContent(Expect::recordOf(type));
     if (auto *record = std::get_if<std::shared_ptr<Storable>>(&value))
         return std::move(*record);
@@ -1709,7 +1753,7 @@ Value ReaderCore::readNewObject(const Expect &expect, qint64 at)
     case ClassKind::Date:
         if (expect.kind != Expect::Kind::Any && expect.kind != Expect::Kind::Date)
             mismatch(expect, found(), at);
-        return readNewDate(*type);
+        return DateValue { readNewDate(*type) };
     case ClassKind::Vector:
     case ClassKind::ArrayList: {
         const ListClass listClass
@@ -1740,13 +1784,8 @@ Value ReaderCore::readNewRecord(const StreamClass &type, const Expect &expect, q
     ElementBatch *batch = std::exchange(elementBatch, nullptr);
     std::shared_ptr<Storable> object = batch ? batch->take(type, at) : nullptr;
     const bool fromBatch = object != nullptr;
-    if (!object) {
-        charge(type.recordCost, at);
-        // When the stream sets every field, the defaults a constructor
-        // builds would only be replaced.
-        object = type.setsEveryField ? type.stored->createFilledByStream(arena.get())
-                                     : type.stored->create(arena.get());
-    }
+    if (!object)
+        object = createRecord(type, at);
     if (expect.kind == Expect::Kind::Record && !type.accepted(*expect.record, *object))
         mismatch(expect, QStringLiteral("an object of class ") + type.name, at);
     const qint32 handle = fillNewRecord(type, *object, at);
@@ -1758,6 +1797,37 @@ Value ReaderCore::readNewRecord(const StreamClass &type, const Expect &expect, q
     lastHandle = handle;
     elementBatch = batch;
     return object;
+}
+
+// A new record of a stored class, charged to the allowance.
+std::shared_ptr<Storable> ReaderCore::createRecord(const StreamClass &type, qint64 at)
+{
+    charge(type.recordCost, at);
+    // When the stream sets every field, the defaults a constructor builds
+    // would only be replaced.
+    return type.setsEveryField ? type.stored->createFilledByStream(arena.get())
+                               : type.stored->create(arena.get());
+}
+
+// The class of the new object that comes next, when it names its class by
+// a reference to a descriptor met lately; null otherwise, having read
+// nothing.
+const StreamClass *ReaderCore::recentClassOfNew() const
+{
+    const uchar *bytes = input.near(pos, 6);
+    if (!bytes || bytes[0] != TC_OBJECT || bytes[1] != TC_REFERENCE)
+        return nullptr;
+    const qint32 wire = qFromBigEndian<qint32>(bytes + 2);
+    const RecentDescriptor &recent = recentDescriptors[quint32(wire) % recentDescriptors.size()];
+    return recent.wire == wire ? recent.type : nullptr;
+}
+
+// The same for a new record whose class's records were accepted where
+// `type` is expected before.
+const StreamClass *ReaderCore::recentRecordClass(const RecordType &type) const
+{
+    const StreamClass *recent = recentClassOfNew();
+    return recent && recent->stored && recent->acceptedFor(type) ? recent : nullptr;
 }
 
 // Takes the handle of a new record, then reads its class data into it and
@@ -1783,14 +1853,10 @@ qint32 ReaderCore::fillNewRecord(const StreamClass &type, Storable &object, qint
 // nothing, for any other element.
 std::shared_ptr<Storable> ReaderCore::readRepeatedElement(ElementBatch &batch, const RecordType &type)
 {
-    const uchar *bytes = input.near(pos, 6);
-    if (!bytes || bytes[0] != TC_OBJECT || bytes[1] != TC_REFERENCE)
+    const StreamClass *recent = recentRecordClass(type);
+    if (!recent || !batch.takes(*recent))
         return nullptr;
-    const qint32 wire = qFromBigEndian<qint32>(bytes + 2);
-    const RecentDescriptor &recent = recentDescriptors[quint32(wire) % recentDescriptors.size()];
-    if (recent.wire != wire || !recent.type || !batch.takes(*recent.type) || !recent.type->acceptedFor(type))
-        return nullptr;
-    const StreamClass &recordClass = *recent.type;
+    const StreamClass &recordClass = *recent;
     DepthGuard guard(*this);
     const qint64 at = pos;
     pos += 6;
@@ -2008,7 +2074,7 @@ void ReaderCore::readArrayListData(const StreamClass &type, Storable &list, cons
     listType.setShape(list, size, 0);
 }
 
-Value ReaderCore::readNewDate(const StreamClass &type)
+qint64 ReaderCore::readNewDate(const StreamClass &type)
 {
     const qint32 handle = newHandle();
     charge(qint64(sizeof(qint64)), pos);
@@ -2023,7 +2089,7 @@ Value ReaderCore::readNewDate(const StreamClass &type)
     custom.finish();
     handles.setDate(handle, date.millis);
     lastHandle = handle;
-    return date;
+    return date.millis;
 }
 
 StreamClassPtr ReaderCore::readClassDesc()

@@ -214,6 +214,14 @@ TEST(HostileStream, EveryFaultIsRefusedWithWhatWasExpectedAndWhere)
             "reference to handle 0x007e00ff, which is not defined", &nodes() },
         { "handle of another type", [](qsizetype *) { return StreamBytes().nodeHeader().ref(1).bytes; },
             "expected a record of class fvtest.Node, found a reference to a text", &nodes() },
+        { "reference to a record of another class",
+            [](qsizetype *) {
+                // A card, then a card whose best hole is the first card.
+                StreamBytes s;
+                s.cardWith({ 'L', "Best", "Lfvtest/Hole;" }).u8(TC_NULL);
+                return s.u8(TC_OBJECT).ref(0).ref(2).bytes;
+            },
+            "expected a record of class fvtest.Hole, found a reference to an object of class fvtest.Card" },
         { "class descriptor where an object is expected",
             [](qsizetype *) { return StreamBytes().nodeHeader().ref(0).bytes; },
             "found a reference to the class descriptor of fvtest.Node", &nodes() },
