@@ -2013,11 +2013,10 @@ qint64 ReaderCore::readVectorElements(Storable &list, const ListType &listType, 
     const auto append = [&](qint64 length, auto &&forEach) {
         charge(qint64(std::clamp<qint64>(count, 0, length)) * ListElementCost, pos);
         qint32 appended = 0;
-        forEach([&](Value &&element) {
+        forEach([&](std::shared_ptr<Storable> &&record) {
             if (appended >= count)
                 return;
-            auto *record = std::get_if<std::shared_ptr<Storable>>(&element);
-            listType.append(list, record ? std::move(*record) : nullptr);
+            listType.append(list, std::move(record));
             ++appended;
         });
         return length;
@@ -2027,8 +2026,9 @@ qint64 ReaderCore::readVectorElements(Storable &list, const ListType &listType, 
         const qint64 at = pos;
         skip(1);
         const NewArray array = beginNewArray(expect, at);
-        return append(
-            array.length, [&](auto &&add) { readElements(array, [&] { add(readContent(array.element)); }); });
+        // An element is read as a record field of the element type is.
+        return append(array.length,
+            [&](auto &&add) { readElements(array, [&] { add(readRecord(listType.element)); }); });
     }
     Value value = readContent(expect);
     auto *array = std::get_if<std::shared_ptr<ObjectArray>>(&value);
@@ -2036,8 +2036,10 @@ qint64 ReaderCore::readVectorElements(Storable &list, const ListType &listType, 
         return -1;
     std::vector<Value> &elements = (*array)->elements;
     return append(qint64(elements.size()), [&](auto &&add) {
-        for (Value &element : elements)
-            add(std::move(element));
+        for (Value &element : elements) {
+            auto *record = std::get_if<std::shared_ptr<Storable>>(&element);
+            add(record ? std::move(*record) : nullptr);
+        }
     });
 }
 
