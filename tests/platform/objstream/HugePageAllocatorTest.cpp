@@ -17,8 +17,9 @@ TEST(HugePageAllocatorTest, LargeTablesStartOnAHugePageAndAllKeepTheirElements)
         { std::size_t(10), page / sizeof(int) - 1, page / sizeof(int), 3 * page / sizeof(int) + 7 }) {
         std::vector<int, HugePageAllocator<int>> table(count);
         std::iota(table.begin(), table.end(), 0);
-        if (count * sizeof(int) >= page)
+        if (count * sizeof(int) >= page) {
             EXPECT_EQ(std::uintptr_t(table.data()) % page, 0u) << count;
+        }
         table.resize(2 * count + 1, -1);
         std::size_t wrong = 0;
         for (std::size_t i = 0; i < count; ++i)

@@ -296,8 +296,9 @@ TEST(HandicapAmendmentRules, TheNewHandicapIsCheckedInOrder)
     for (const auto &c : cases) {
         const auto refused = HandicapAmendmentRules::trimHandicapValue(c.typed);
         EXPECT_EQ(refused ? refused->getMessage() : QString(), c.message) << qPrintable(c.typed);
-        if (refused)
+        if (refused) {
             EXPECT_EQ(refused->getTitle(), QStringLiteral("Handicap is Invalid"));
+        }
         GolfHandicapReset reset;
         reset.setHandicapReset(3.0f);
         EXPECT_EQ(HandicapAmendmentRules::newHandicapFocusLost(c.typed, reset), c.shownAfter);
