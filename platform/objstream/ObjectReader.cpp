@@ -778,7 +778,7 @@ private:
         const QChar *characters = nullptr;
         qsizetype size = 0;
     };
-    std::array<RecentText, 256> recentTexts {};
+    std::array<RecentText, 1024> recentTexts {};
     qint32 lastHandle = -1; // the handle of the value readContent returned last; -1 for null
     std::vector<qint32> elementScratch; // element handles of the arrays being read
     std::vector<std::unique_ptr<StreamClass>> classes; // every descriptor read, resets or not
