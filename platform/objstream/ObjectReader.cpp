@@ -727,6 +727,7 @@ private:
     std::shared_ptr<Storable> createRecord(const StreamClass &type, qint64 at);
     const StreamClass *recentClassOfNew() const;
     const StreamClass *recentRecordClass(const RecordType &type) const;
+    std::shared_ptr<Storable> readRecentRecord(const StreamClass &type, ElementBatch *batch);
     Value readNewList(const StreamClass &type, ListClass listClass, const ListType &listType);
     qint64 readNewDate(const StreamClass &type);
     void readVectorData(const StreamClass &type, Storable &list, const ListType &listType);
@@ -1162,14 +1163,7 @@ std::shared_ptr<Storable> ReaderCore::readRecord(const RecordType &type)
                 }
             }
         } else if (const StreamClass *recordClass = recentRecordClass(type); recordClass && !elementBatch) {
-            DepthGuard guard(*this);
-            const qint64 at = pos;
-            pos += 6;
-            std::shared_ptr<Storable> record = createRecord(*recordClass, at);
-            const qint32 handle = fillNewRecord(*recordClass, *record, at);
-            handles.setObject(handle, Handle::Kind::Record, record);
-            lastHandle = handle;
-            return record;
+            return readRecentRecord(*recordClass, nullptr);
         }
     }
     Value value = readContent(Expect::recordOf(type));
@@ -1856,18 +1850,27 @@ std::shared_ptr<Storable> ReaderCore::readRepeatedElement(ElementBatch &batch, c
     const StreamClass *recent = recentRecordClass(type);
     if (!recent || !batch.takes(*recent))
         return nullptr;
-    const StreamClass &recordClass = *recent;
+    return readRecentRecord(*recent, &batch);
+}
+
+// The new record recentRecordClass found next, of `type`: taken from
+// `batch` when one is given, built otherwise.
+std::shared_ptr<Storable> ReaderCore::readRecentRecord(const StreamClass &type, ElementBatch *batch)
+{
     DepthGuard guard(*this);
     const qint64 at = pos;
     pos += 6;
-    std::shared_ptr<Storable> object = batch.take(recordClass, at);
-    // The records this one refers to are not the array's own elements.
+    std::shared_ptr<Storable> record = batch ? batch->take(type, at) : createRecord(type, at);
+    // The records this one refers to are not an array's own elements.
     elementBatch = nullptr;
-    const qint32 handle = fillNewRecord(recordClass, *object, at);
-    handles.setBatchRecord(handle, batch.current(), batch.index());
+    const qint32 handle = fillNewRecord(type, *record, at);
+    if (batch)
+        handles.setBatchRecord(handle, batch->current(), batch->index());
+    else
+        handles.setObject(handle, Handle::Kind::Record, record);
     lastHandle = handle;
-    elementBatch = &batch;
-    return object;
+    elementBatch = batch;
+    return record;
 }
 
 // The plan of each level of a stored class, from its first record.
