@@ -6,6 +6,7 @@
 #include "golf/screens/cards/CardPrintOut.h"
 #include "golf/screens/courses/BlankCardPages.h"
 #include "golf/screens/players/PlayerPrintOut.h"
+#include "golf/ui/skin/StandardApplicationSkin.h"
 
 #include <QApplication>
 
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Fairvale"));
     golf::GolfApplication::setNativeLook();
+    golf::StandardApplicationSkin::setToolkitFont();
     golf::StandardPrintRequest::install();
     golf::BlankCardPages::install();
     golf::PlayerPrintOut::addKinds(golf::PrintKindTable::program());

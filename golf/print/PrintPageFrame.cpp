@@ -76,10 +76,13 @@ PrintPageFrame::PrintPageFrame(bool withHeader, QWidget *mainPanel)
     pageNo = footerLabel(QStringLiteral("1"), PrintStyle::labelFont(), Qt::AlignLeft, this);
     pageNo->setGeometry(333, 985, 38, 15);
     icon = footerLabel(QString(), PrintStyle::labelFont(), Qt::AlignLeft, this);
-    icon->setPixmap(PrintStyle::applicationIcon());
-    icon->setGeometry(0, 980, 32, 15);
-    // The icon reaches under the web address, whose text stays on top.
-    icon->lower();
+    // The icon shrinks whole into the footer line's height, left of the web
+    // address.
+    const QPixmap appIcon = PrintStyle::applicationIcon();
+    if (!appIcon.isNull())
+        icon->setPixmap(
+            appIcon.scaled(FOOTERHEIGHT, FOOTERHEIGHT, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    icon->setGeometry(0, 985, FOOTERHEIGHT, FOOTERHEIGHT);
 }
 
 PrintPageFrame::~PrintPageFrame()

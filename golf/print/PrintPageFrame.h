@@ -22,6 +22,8 @@ public:
     static constexpr int FrameWidth = 655;
     // Down to the footer's lower edge.
     static constexpr int FrameHeight = 1000;
+    // The height of the footer line: web address, page number and icon.
+    static constexpr int FOOTERHEIGHT = 15;
     static constexpr float scale = 0.75f;
 
     ~PrintPageFrame() override;

@@ -57,7 +57,9 @@ QPixmap PrintStyle::applicationIcon()
 
 QString PrintStyle::webAddress()
 {
-    return platform::InstallationSettings::load().printWebAddress();
+    // Read once, as the skin's images are: every page's footer shows it.
+    static const QString address = platform::InstallationSettings::load().printWebAddress();
+    return address;
 }
 
 } // namespace golf

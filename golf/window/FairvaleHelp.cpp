@@ -4,9 +4,13 @@
 #include "platform/InstallFolder.h"
 
 #include <QDebug>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QHelpEngine>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace golf {
 
@@ -54,11 +58,56 @@ std::unique_ptr<FairvaleHelp> FairvaleHelp::createHelpSet(const QString &collect
     return std::unique_ptr<FairvaleHelp>(new FairvaleHelp(std::move(engine), owner));
 }
 
-void FairvaleHelp::showTopic(const QString &helpID)
+HelpWindow &FairvaleHelp::helpWindow()
 {
     if (!window)
         window = new HelpWindow(*engine, owner);
-    window->showTopic(helpID);
+    return *window;
+}
+
+void FairvaleHelp::showTopic(const QString &helpID)
+{
+    helpWindow().showTopic(helpID);
+}
+
+void FairvaleHelp::showTopicBeside(const QString &helpID, QWidget &dialog)
+{
+    HelpWindow &help = helpWindow();
+    QWidget *top = dialog.window();
+    // A window of the modal dialog's own is the only one it leaves usable.
+    if (help.parentWidget() != top) {
+        help.setParent(top, Qt::Window);
+        if (auto *modal = qobject_cast<QDialog *>(top))
+            QObject::connect(modal, &QDialog::finished, &help, [this] { giveBack(); });
+    }
+    const QScreen *screen = top->screen();
+    const QRect room
+        = screen ? screen->availableGeometry() : QRect(top->frameGeometry().topLeft(), help.size());
+    help.move(placeBeside(top->frameGeometry(), help.frameGeometry().size(), room));
+    help.showTopic(helpID);
+}
+
+void FairvaleHelp::giveBack()
+{
+    if (!window || window->parentWidget() == owner)
+        return;
+    const bool shown = window->isVisible();
+    const QRect where = window->geometry();
+    window->setParent(owner, Qt::Window);
+    window->setGeometry(where);
+    if (shown)
+        window->show();
+}
+
+QPoint FairvaleHelp::placeBeside(const QRect &dialog, const QSize &size, const QRect &screen)
+{
+    int x = dialog.right() + 1;
+    if (x + size.width() - 1 > screen.right())
+        x = dialog.left() - size.width() >= screen.left() ? dialog.left() - size.width()
+                                                          : screen.right() - size.width() + 1;
+    x = std::max(x, screen.left());
+    const int y = std::max(screen.top(), std::min(dialog.top(), screen.bottom() - size.height() + 1));
+    return { x, y };
 }
 
 } // namespace golf

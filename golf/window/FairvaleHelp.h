@@ -3,7 +3,9 @@
 #include "golf/ui/dialogs/HelpBroker.h"
 #include "golf/window/HelpWindow.h"
 
+#include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 
 #include <memory>
@@ -28,6 +30,12 @@ public:
     static std::unique_ptr<FairvaleHelp> createHelpSet(const QString &collection, QWidget *owner);
 
     void showTopic(const QString &helpID) override;
+    void showTopicBeside(const QString &helpID, QWidget &dialog) override;
+
+    // Where a window of `size` stands beside `dialog`: to its right, else to
+    // its left, else as far right as `screen` lets it; its top at the
+    // dialog's, inside the screen.
+    static QPoint placeBeside(const QRect &dialog, const QSize &size, const QRect &screen);
 
     QHelpEngine &getEngine() const { return *engine; }
     // The help window; built the first time a topic is shown.
@@ -35,6 +43,10 @@ public:
 
 private:
     FairvaleHelp(std::unique_ptr<QHelpEngine> engine, QWidget *owner);
+
+    HelpWindow &helpWindow();
+    // Back under the main window once the dialog it was lent to closes.
+    void giveBack();
 
     std::unique_ptr<QHelpEngine> engine;
     QPointer<QWidget> owner;

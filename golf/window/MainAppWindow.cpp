@@ -476,8 +476,8 @@ void MainAppWindow::setSkin()
     QPalette bar = menuBar()->palette();
     bar.setColor(QPalette::Window, Skin::MENUBACKGROUNDCOLOR);
     bar.setColor(QPalette::Button, Skin::MENUBACKGROUNDCOLOR);
-    bar.setColor(QPalette::ButtonText, Skin::MENUFOREGROUNDCOLOR);
-    bar.setColor(QPalette::WindowText, Skin::MENUFOREGROUNDCOLOR);
+    Skin::setEnabledTextColor(bar, QPalette::ButtonText, Skin::MENUFOREGROUNDCOLOR);
+    Skin::setEnabledTextColor(bar, QPalette::WindowText, Skin::MENUFOREGROUNDCOLOR);
     menuBar()->setPalette(bar);
     menuBar()->setAutoFillBackground(true);
     menuBar()->setFont(Skin::MENUFONT());
@@ -600,7 +600,7 @@ std::unique_ptr<QMenu> MainAppWindow::popupMenuAt(const QPoint &pos)
     const std::optional<PopupChoice> choice = PopupMenuRules::choose(record, parent, *getCurrentFile());
     if (!choice)
         return nullptr;
-    auto popup = std::make_unique<QMenu>(this);
+    auto popup = std::make_unique<StandardMenu>(QString(), this);
     for (const QString &entry : choice->entries) {
         auto *item = new StandardMenuItem(entry, popup.get());
         popup->addAction(item);
@@ -784,19 +784,22 @@ void MainAppWindow::showFirstRunDialogs()
 
 std::optional<QString> MainAppWindow::chooseFileToOpen(const GolfFileFilter &filter)
 {
-    const QString path
-        = QFileDialog::getOpenFileName(this, QStringLiteral("Open"), QString(), filter.nameFilter());
+    const QString path = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Open"), chooserFolder.startFolder(), filter.nameFilter());
     if (path.isEmpty())
         return std::nullopt;
+    chooserFolder.remember(path);
     return path;
 }
 
 std::optional<QString> MainAppWindow::chooseFileToSave(const GolfFileFilter *filter)
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save"), QString(),
-        filter ? filter->nameFilter() : QString(), nullptr, QFileDialog::DontConfirmOverwrite);
+    const QString path
+        = QFileDialog::getSaveFileName(this, QStringLiteral("Save"), chooserFolder.startFolder(),
+            filter ? filter->nameFilter() : QString(), nullptr, QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty())
         return std::nullopt;
+    chooserFolder.remember(path);
     return path;
 }
 

@@ -5,6 +5,7 @@
 #include "golf/ui/dialogs/ApplicationFrame.h"
 #include "golf/ui/tree/TreeRecord.h"
 #include "golf/window/CommandTable.h"
+#include "golf/window/FileChooserFolder.h"
 #include "golf/window/FileCommands.h"
 #include "golf/window/MenuEntry.h"
 #include "golf/window/MenuRules.h"
@@ -148,6 +149,7 @@ private:
 
     ApplicationPropertiesLocalPtr appPropertiesLocal;
     std::unique_ptr<FairvaleHelp> helpSet;
+    FileChooserFolder chooserFolder;
     std::unique_ptr<NoHelp> noHelp;
     FileCommands files;
     MenuState menuState;

@@ -4,7 +4,8 @@
 # its main window (leak reports of the display libraries are off: the
 # sanitizers' other checks stay), opens a society file the reference classes wrote through
 # File > Open..., opens a tree row's pop-up menu, the players and a diary
-# month with events, and ends with exit code 0 when its window is closed.
+# month with events, a player's details with help beside them, and ends with
+# exit code 0 when its window is closed.
 #     x-session.sh STAGE-DIR XWINDOW-TOOL JAVA REFERENCE-JAR SHELL-FIXTURES OUT-DIR
 set -u
 stage=$1 xwindow=$2 java=$3 jar=$4 fixtures=$5 out=$6
@@ -67,6 +68,33 @@ xdotool mousemove $((wx + 488)) $((wy + 185)) click 1
 sleep 0.7
 "$xwindow" shot "$out/main-window-diary.png" || fail "no screenshot"
 kill -0 "$pid" 2>/dev/null || fail "the program ended while its tree and diary were used"
+
+# "View Player" from the first player's pop-up menu, then help by F1 while the
+# dialog is open: the help window stands beside the dialog, not over it, and
+# takes its close box while the dialog waits.
+xdotool mousemove $((wx + 120)) $((wy + 146)) click 3
+sleep 0.7
+xdotool key Down Return
+dialog=$("$xwindow" find "Player Details" 15) || fail "no player details dialog"
+sleep 0.5
+xdotool key F1
+help=$("$xwindow" find "Fairvale Help" 15) || fail "no help window from the dialog"
+sleep 1
+"$xwindow" shot "$out/help-beside-dialog.png" || fail "no screenshot"
+read -r dx dy dw dh < <("$xwindow" geometry "$dialog")
+read -r hx hy hw hh < <("$xwindow" geometry "$help")
+echo "dialog at $dx,$dy ${dw}x$dh, help at $hx,$hy ${hw}x$hh"
+if [ $((hx < dx + dw && dx < hx + hw && hy < dy + dh && dy < hy + hh)) -eq 1 ]; then
+    fail "the help window covers the dialog"
+fi
+"$xwindow" close "$help" || fail "cannot send the close request"
+sleep 0.7
+"$xwindow" find "Fairvale Help" 1 > /dev/null && fail "the help window did not close while the dialog was open"
+"$xwindow" find "Player Details" 1 > /dev/null || fail "the dialog went with the help window"
+"$xwindow" close "$dialog" || fail "cannot send the close request"
+sleep 0.7
+"$xwindow" find "Player Details" 1 > /dev/null && fail "the player details dialog did not close"
+kill -0 "$pid" 2>/dev/null || fail "the program ended while help was shown"
 
 # The close box: the Exit command ends the program (nothing has changed).
 "$xwindow" close "$main" || fail "cannot send the close request"

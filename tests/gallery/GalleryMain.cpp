@@ -3,9 +3,14 @@
 //     fairvale_gallery OUTPUT-FOLDER INSTALLATION-FOLDER
 // The installation folder's Default/ gives the skin's images; without it
 // every item must still build and paint.
+//     fairvale_gallery --text-fit INSTALLATION-FOLDER
+// builds and shows every item and fails when a text is wider than the room
+// its widget gives it, but for the known cases of TextFit.cpp.
 
 #include "Gallery.h"
+#include "TextFit.h"
 
+#include "golf/ui/skin/StandardApplicationSkin.h"
 #include "platform/InstallFolder.h"
 
 #include <QApplication>
@@ -46,16 +51,61 @@ QString paintItem(const gallery::Item &item, const QDir &out)
     return QString();
 }
 
+// The findings of the item that are not known cases; the reason when the
+// item cannot be built.
+QStringList unknownOverflows(const gallery::Item &item)
+{
+    std::unique_ptr<QWidget> widget;
+    try {
+        widget = item.build();
+    } catch (const std::exception &e) {
+        return { QStringLiteral("build threw: %1").arg(QString::fromLocal8Bit(e.what())) };
+    }
+    if (!widget)
+        return { QStringLiteral("build gave no widget") };
+    widget->show();
+    QApplication::processEvents();
+    QStringList unknown;
+    for (const QString &finding : gallery::textOverflows(*widget)) {
+        if (!gallery::isKnownOverflow(item.name, finding))
+            unknown << finding;
+    }
+    widget->close();
+    widget.reset();
+    QApplication::processEvents();
+    return unknown;
+}
+
+int checkTextFit()
+{
+    int failures = 0;
+    for (const gallery::Item &item : gallery::items()) {
+        for (const QString &finding : unknownOverflows(item)) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(item.name), qPrintable(finding));
+            ++failures;
+        }
+    }
+    std::printf("%zu items checked, %d texts wider than their room\n", gallery::items().size(), failures);
+    return failures == 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    golf::StandardApplicationSkin::setToolkitFont();
     // Far from every window, so no item starts under the mouse.
     QCursor::setPos(10000, 10000);
     const QStringList args = QApplication::arguments();
+    if (args.size() == 3 && args.at(1) == QLatin1String("--text-fit")) {
+        platform::InstallFolder::setRoot(args.at(2));
+        return checkTextFit();
+    }
     if (args.size() != 3) {
-        std::fprintf(stderr, "usage: fairvale_gallery OUTPUT-FOLDER INSTALLATION-FOLDER\n");
+        std::fprintf(stderr,
+            "usage: fairvale_gallery OUTPUT-FOLDER INSTALLATION-FOLDER\n"
+            "       fairvale_gallery --text-fit INSTALLATION-FOLDER\n");
         return 2;
     }
     platform::InstallFolder::setRoot(args.at(2));

@@ -53,11 +53,8 @@ CardViewTable::CardViewTable(GolfFilePtr file, GolfCardListPtr list, QWidget *pa
     , currentFile(std::move(file))
 {
     table->setModel(&tableModel);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setRecordLook();
     table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    table->verticalHeader()->hide();
     for (int column = 0; column < CardViewTableRules::COLUMNS; ++column)
         table->setColumnWidth(column, CardViewTableRules::columnWidth(column));
     QPalette ground = table->palette();

@@ -49,12 +49,8 @@ CoursesView::CoursesView(QWidget *frame, const QString &title, int x, int y, Gol
     , viewCourse(new StandardButton(QStringLiteral("View Course"), this))
 {
     table->setModel(new CoursesViewTableModel(file, table));
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setRecordLook();
     table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    table->verticalHeader()->hide();
     for (int column = 0; column < Rules::COLUMNS; ++column)
         table->setColumnWidth(column, Rules::width(column));
     table->setGeometry(0, 0, 540, 400);

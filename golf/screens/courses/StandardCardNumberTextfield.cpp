@@ -1,6 +1,7 @@
 #include "golf/screens/courses/StandardCardNumberTextfield.h"
 
 #include "golf/ui/skin/StandardApplicationSkin.h"
+#include "golf/ui/widgets/FieldText.h"
 #include "golf/ui/widgets/ForcedSize.h"
 
 #include <QPainter>
@@ -44,9 +45,8 @@ StandardCardNumberTextfield::StandardCardNumberTextfield(QWidget *parent)
     setFrame(false);
     setAutoFillBackground(true);
     setAlignment(Qt::AlignCenter);
-    // The line, then an empty margin of 1 above and below and 3 at the sides.
-    setContentsMargins(1, 1, 1, 1);
-    setTextMargins(3, 0, 3, 0);
+    // The line, then the inner margin.
+    fieldtext::setSkinRoom(*this, 1, 0);
     look.setFont(*this, Skin::CARDNUMBERFONT());
     setFixedHeight(HEIGHT);
     setEditable(true);

@@ -21,7 +21,9 @@ StandardCardTitleTextfield::StandardCardTitleTextfield(const QString &text, QWid
     setReadOnly(true);
     setAutoFillBackground(true);
     setAlignment(Qt::AlignCenter);
-    setContentsMargins(1, 1, 1, 1);
+    // The headings' text may run up to the toolkit's own margin inside the
+    // line drawn over the edge.
+    setContentsMargins(0, 1, 0, 1);
     setTextMargins(0, 0, 0, 0);
     // Headings are not stops of the Tab key.
     setFocusPolicy(Qt::NoFocus);

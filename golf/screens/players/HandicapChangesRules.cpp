@@ -90,6 +90,12 @@ Qt::Alignment HandicapChangesRules::alignment(int column)
     return (column == 1 || column == 3 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
 }
 
+int HandicapChangesRules::preferredWidth(int column)
+{
+    static constexpr int widths[COLUMNS] = { 118, 32, 114, 32 };
+    return column >= 0 && column < COLUMNS ? widths[column] : 0;
+}
+
 bool HandicapChangesRules::amendsRow(int row) const
 {
     if (row < 0 || row >= getRowCount())

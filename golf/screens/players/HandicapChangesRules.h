@@ -24,6 +24,9 @@ public:
     // "error" outside the four columns or the rows.
     QString getValueAt(int row, int column) const;
     static Qt::Alignment alignment(int column);
+    // Room for a whole date and time, "Handicap Amendment" and a handicap;
+    // the last column takes what the table has left.
+    static int preferredWidth(int column);
 
     // "Amend" and "Delete" act on a handicap amendment row only; -1 is no
     // selected row.

@@ -21,7 +21,7 @@ PlayerViewTable::PlayerViewTable(const GolfFilePtr &file, QWidget *parent)
             &PlayerViewRules::alignment },
         this);
     table = new StandardTable(tableModel, this);
-    setPlayerTableLook(*table);
+    table->setRecordLook();
     for (int column = 0; column < PlayerViewRules::COLUMNS; ++column)
         table->setColumnWidth(column, PlayerViewRules::preferredWidth(column));
     setFrameShape(QFrame::Box);

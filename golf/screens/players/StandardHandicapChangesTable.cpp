@@ -27,8 +27,10 @@ StandardHandicapChangesTable::StandardHandicapChangesTable(QWidget *parent)
     , tableModel(new PlayerTableModel(sourceOf(rules), this))
     , table(new StandardTable(tableModel, this))
 {
-    setPlayerTableLook(*table);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table->setRecordLook();
+    for (int column = 0; column < HandicapChangesRules::COLUMNS; ++column)
+        table->setColumnWidth(column, HandicapChangesRules::preferredWidth(column));
+    table->horizontalHeader()->setStretchLastSection(true);
     setAutoFillBackground(true);
     QPalette background = palette();
     background.setColor(QPalette::Window, StandardApplicationSkin::TABLEBACKGROUNDCOLOR);

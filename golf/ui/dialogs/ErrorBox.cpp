@@ -57,8 +57,9 @@ void ErrorBox::jbInit()
     ErrorMessageArea->setPlainText(QString());
     ErrorMessageArea->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     ErrorMessageArea->setWordWrapMode(QTextOption::WordWrap);
-    // Text beyond the area is cut off.
-    ErrorMessageArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A text longer than the area scrolls; the buttons keep the focus.
+    ErrorMessageArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    ErrorMessageArea->setFocusPolicy(Qt::NoFocus);
     ErrorMessageArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     saveButton = new StandardButton(QStringLiteral("Save File"), this);
@@ -91,6 +92,11 @@ void ErrorBox::jbInit()
         saveAsButton->hide();
         noSaveButton->hide();
     }
+
+    // The first button answers Return and Space.
+    StandardButton *answer = type == SAVE_CONFIRM ? saveButton : okButton;
+    answer->setDefault(true);
+    answer->setFocus();
 
     QPalette contentLook = palette();
     contentLook.setColor(QPalette::Window, QColor(0, 100, 0));

@@ -139,7 +139,7 @@ void StandardDialog::bindHelp()
 void StandardDialog::showHelp()
 {
     if (auto *owner = dynamic_cast<ApplicationFrame *>(frame))
-        owner->getHelpBroker().showTopic(helpID);
+        owner->getHelpBroker().showTopicBeside(helpID, *this);
 }
 
 ApplicationPropertiesLocalPtr StandardDialog::getApplicationPropertiesLocal() const

@@ -3,6 +3,7 @@
 #include "platform/InstallFolder.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
 #include <QRect>
@@ -226,7 +227,8 @@ const char *const iconFiles[ICONCOUNT] = {
 
 QFont skinFont(bool bold, int pixelSize)
 {
-    QFont font(StandardApplicationSkin::FONTFACE);
+    QFont font;
+    font.setFamilies({ StandardApplicationSkin::FONTFACE, StandardApplicationSkin::FALLBACKFONTFACE });
     font.setStyleHint(QFont::SansSerif);
     font.setBold(bold);
     font.setPixelSize(pixelSize);
@@ -302,12 +304,21 @@ void FrameBorder::paint(QPainter &painter, const QRect &rect, const QColor &back
     painter.restore();
 }
 
+void StandardApplicationSkin::setEnabledTextColor(
+    QPalette &palette, QPalette::ColorRole role, const QColor &colour)
+{
+    palette.setColor(QPalette::Active, role, colour);
+    palette.setColor(QPalette::Inactive, role, colour);
+    palette.setColor(QPalette::Disabled, role, DISABLEDTEXTCOLOR);
+}
+
 QString StandardApplicationSkin::SkinLocation()
 {
     return platform::InstallFolder::defaultFolder();
 }
 
-const QString StandardApplicationSkin::FONTFACE = QStringLiteral("sans-serif");
+const QString StandardApplicationSkin::FONTFACE = QStringLiteral("Liberation Sans");
+const QString StandardApplicationSkin::FALLBACKFONTFACE = QStringLiteral("DejaVu Sans");
 
 const QColor StandardApplicationSkin::DARKGREEN(0, 50, 0);
 const QColor StandardApplicationSkin::STANDARDGREEN(87, 149, 128);
@@ -335,6 +346,7 @@ const QColor StandardApplicationSkin::TIELOSER(62, 62, 62);
 const QColor StandardApplicationSkin::TIESECONARDY(0, 0, 0);
 const QColor StandardApplicationSkin::TEXTFIELDBACKGROUNDCOLOR(255, 255, 255);
 const QColor StandardApplicationSkin::TEXTFIELDNOTEDITABLECOLOR(245, 245, 245);
+const QColor StandardApplicationSkin::DISABLEDTEXTCOLOR(128, 128, 128);
 const QColor StandardApplicationSkin::TEXTFIELDFOREGROUNDCOLOR(0, 0, 0);
 const QColor StandardApplicationSkin::TEXTFIELDCARETCOLOR(62, 62, 62);
 const QColor StandardApplicationSkin::TEXTFIELDBORDERCOLOR(0, 0, 0);
@@ -387,6 +399,18 @@ const QString StandardApplicationSkin::SHOTSRECDTEXT = QStringLiteral(
     "<html><b>Shots Recieved by Player</b><br>These are the shot recieved on the holes<br>with "
     "the lowest stroke index</html>");
 const QString StandardApplicationSkin::GOLFPLAYERTEXT = QStringLiteral("Player");
+
+const QFont &StandardApplicationSkin::TOOLKITFONT()
+{
+    // Apart from the other values: it is set before the skin's folder is known.
+    static const QFont font = skinFont(false, 12);
+    return font;
+}
+
+void StandardApplicationSkin::setToolkitFont()
+{
+    QGuiApplication::setFont(TOOLKITFONT());
+}
 
 const QFont &StandardApplicationSkin::LABELFONT()
 {

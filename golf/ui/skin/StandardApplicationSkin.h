@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPalette>
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
@@ -38,8 +39,10 @@ public:
 
     // The skin's folder: Default in the installation folder.
     static QString SkinLocation();
-    // The font family of every font: the system sans-serif.
+    // The font family of every font: a face with Arial's widths, which the
+    // screens' boxes are sized for, then a common sans-serif.
     static const QString FONTFACE;
+    static const QString FALLBACKFONTFACE;
 
     // Palette
     static const QColor DARKGREEN;
@@ -67,6 +70,8 @@ public:
     static const QColor TIESECONARDY;
     static const QColor TEXTFIELDBACKGROUNDCOLOR;
     static const QColor TEXTFIELDNOTEDITABLECOLOR;
+    // Text of disabled widgets and of data shown read-only.
+    static const QColor DISABLEDTEXTCOLOR;
     static const QColor TEXTFIELDFOREGROUNDCOLOR;
     static const QColor TEXTFIELDCARETCOLOR;
     static const QColor TEXTFIELDBORDERCOLOR;
@@ -93,8 +98,18 @@ public:
     static const QColor GRAPHLINE4COLOR;
     static const QColor GRAPHPLOTOUTERCOLOR;
 
+    // Sets a text colour for the active and inactive states; disabled text
+    // takes DISABLEDTEXTCOLOR, so it reads as disabled and stays readable.
+    static void setEnabledTextColor(QPalette &palette, QPalette::ColorRole role, const QColor &colour);
+
     // The border of framed panels, text areas and the graph dialogs.
     static const FrameBorder PANELFRAMEBORDER;
+
+    // The font of what takes no font of the skin's (lists, combo boxes, the
+    // tree): the skin's face at the toolkit's usual 12 pixels. Set for the
+    // whole application once it exists.
+    static const QFont &TOOLKITFONT();
+    static void setToolkitFont();
 
     // Fonts: the sizes are pixel sizes.
     static const QFont &LABELFONT();

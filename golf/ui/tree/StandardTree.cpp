@@ -4,6 +4,7 @@
 #include "golf/ui/tree/StandardTreeRenderer.h"
 
 #include <QDir>
+#include <QHeaderView>
 #include <QImageReader>
 #include <QPixmap>
 #include <QStyle>
@@ -31,6 +32,12 @@ void StandardTree::setUp()
     setHeaderHidden(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Whole node texts: the column is as wide as its widest text and the
+    // tree scrolls sideways.
+    setTextElideMode(Qt::ElideNone);
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     QPalette colours = palette();
     colours.setColor(QPalette::Base, StandardApplicationSkin::TREEBACKGROUND);
     colours.setColor(QPalette::Window, StandardApplicationSkin::TREEBACKGROUND);

@@ -1,5 +1,7 @@
 #include "golf/ui/widgets/LockedLook.h"
 
+#include "golf/ui/skin/StandardApplicationSkin.h"
+
 #include <QEvent>
 #include <QWidget>
 
@@ -40,8 +42,8 @@ bool LockedLook::locked(QPalette::ColorRole role) const
 
 namespace {
 
-// Text keeps the toolkit's disabled look; every other colour holds in all states.
-bool keepsDisabledLook(QPalette::ColorRole role)
+// Text takes the skin's disabled look; every other colour holds in all states.
+bool hasDisabledLook(QPalette::ColorRole role)
 {
     return role == QPalette::WindowText || role == QPalette::Text || role == QPalette::ButtonText;
 }
@@ -52,9 +54,8 @@ void LockedLook::apply(QWidget &widget)
 {
     QPalette palette = widget.palette();
     for (const Entry &entry : own) {
-        if (keepsDisabledLook(entry.role)) {
-            palette.setColor(QPalette::Active, entry.role, entry.colour);
-            palette.setColor(QPalette::Inactive, entry.role, entry.colour);
+        if (hasDisabledLook(entry.role)) {
+            StandardApplicationSkin::setEnabledTextColor(palette, entry.role, entry.colour);
         } else {
             palette.setColor(entry.role, entry.colour);
         }
@@ -74,7 +75,7 @@ void LockedLook::enforce(QWidget &widget, const QEvent &event)
             return locked(entry.role)
                 && (palette.color(QPalette::Active, entry.role) != entry.colour
                     || palette.color(QPalette::Inactive, entry.role) != entry.colour
-                    || (!keepsDisabledLook(entry.role)
+                    || (!hasDisabledLook(entry.role)
                         && palette.color(QPalette::Disabled, entry.role) != entry.colour));
         });
         if (changed)

@@ -70,6 +70,10 @@ void StandardButton::paintEvent(QPaintEvent *)
     painter.setFont(font());
     painter.setPen(text);
     painter.drawText(rect(), Qt::AlignCenter, QPushButton::text());
+    if (hasFocus()) {
+        painter.setPen(QPen(text, 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(3, 3, -4, -4));
+    }
 }
 
 } // namespace golf

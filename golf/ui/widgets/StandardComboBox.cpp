@@ -1,5 +1,6 @@
 #include "golf/ui/widgets/StandardComboBox.h"
 
+#include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/ForcedSize.h"
 
 #include <QPainter>
@@ -12,6 +13,8 @@ StandardComboBox::StandardComboBox(QWidget *parent)
     : QComboBox(parent)
 {
     setFixedHeight(HEIGHT);
+    // The choice reads as the fields beside it do.
+    setFont(StandardApplicationSkin::TEXTFIELDFONT());
     connect(this, &QComboBox::currentIndexChanged, this,
         [this](int) { emit actionPerformed(QStringLiteral("comboBoxChanged")); });
 }

@@ -9,7 +9,7 @@ StandardList::StandardList(QWidget *parent)
 {
     QPalette look = palette();
     look.setColor(QPalette::Base, StandardApplicationSkin::TEXTFIELDBACKGROUNDCOLOR);
-    look.setColor(QPalette::Text, QColor(0, 0, 0));
+    StandardApplicationSkin::setEnabledTextColor(look, QPalette::Text, QColor(0, 0, 0));
     setPalette(look);
     setFrameStyle(QFrame::Box | QFrame::Sunken);
     setAutoFillBackground(true);

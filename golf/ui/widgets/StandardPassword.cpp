@@ -1,6 +1,7 @@
 #include "golf/ui/widgets/StandardPassword.h"
 
 #include "golf/ui/skin/StandardApplicationSkin.h"
+#include "golf/ui/widgets/FieldText.h"
 #include "golf/ui/widgets/ForcedSize.h"
 
 #include <QPainter>
@@ -13,10 +14,7 @@ StandardPassword::StandardPassword(QWidget *parent)
     setEchoMode(QLineEdit::Password);
     setFrame(false);
     setAutoFillBackground(true);
-    setContentsMargins(StandardApplicationSkin::TEXTFIELDBORDERWIDTH,
-        StandardApplicationSkin::TEXTFIELDBORDERWIDTH, StandardApplicationSkin::TEXTFIELDBORDERWIDTH,
-        StandardApplicationSkin::TEXTFIELDBORDERWIDTH);
-    setTextMargins(3, 1, 3, 1);
+    fieldtext::setSkinRoom(*this, StandardApplicationSkin::TEXTFIELDBORDERWIDTH, 1);
     setFieldBackground(StandardApplicationSkin::TEXTFIELDBACKGROUNDCOLOR);
     look.set(*this, QPalette::Text, StandardApplicationSkin::TEXTFIELDFOREGROUNDCOLOR);
     setFont(StandardApplicationSkin::TEXTFIELDFONT());

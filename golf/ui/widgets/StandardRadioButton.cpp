@@ -14,7 +14,8 @@ StandardRadioButton::StandardRadioButton(const QString &text, QWidget *parent)
     : QRadioButton(text, parent)
 {
     QPalette look = palette();
-    look.setColor(QPalette::WindowText, StandardApplicationSkin::LABELFOREGROUNDCOLOR);
+    StandardApplicationSkin::setEnabledTextColor(
+        look, QPalette::WindowText, StandardApplicationSkin::LABELFOREGROUNDCOLOR);
     setPalette(look);
     setFont(StandardApplicationSkin::LABELFONT());
     setAutoFillBackground(false);

@@ -1,6 +1,7 @@
 #include "golf/ui/widgets/StandardTable.h"
 
 #include "golf/ui/skin/StandardApplicationSkin.h"
+#include "golf/ui/widgets/StandardTableCellRenderer.h"
 
 #include <QHeaderView>
 
@@ -32,6 +33,7 @@ void StandardTable::setStandard()
     look.setColor(QPalette::Highlight, StandardApplicationSkin::TABLEHEADERBACKGROUNDCOLOR);
     look.setColor(QPalette::HighlightedText, StandardApplicationSkin::TABLEFOREGROUNDCOLOR);
     setPalette(look);
+    setFont(StandardApplicationSkin::TEXTFIELDFONT());
 
     for (QHeaderView *header : { horizontalHeader(), verticalHeader() }) {
         QPalette headerLook = header->palette();
@@ -42,6 +44,16 @@ void StandardTable::setStandard()
         header->setPalette(headerLook);
         header->setFont(StandardApplicationSkin::LABELFONT());
     }
+}
+
+void StandardTable::setRecordLook()
+{
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    horizontalHeader()->setHighlightSections(false);
+    setItemDelegate(new StandardTableCellRenderer(this));
 }
 
 } // namespace golf

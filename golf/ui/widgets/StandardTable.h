@@ -5,7 +5,7 @@
 namespace golf {
 
 // A skin table: no grid lines, the skin's table, selection and header
-// colours and the label font in the header. View tables extend it with
+// colours, the text field font in the body and the label font in the header. View tables extend it with
 // their own cell painting.
 class StandardTable : public QTableView
 {
@@ -15,6 +15,9 @@ public:
     explicit StandardTable(QAbstractItemModel *model, QWidget *parent = nullptr);
 
     void setStandard();
+    // The look of the tables that list records: whole rows selected, read-only, a vertical scroll bar always
+    // and no horizontal one, the body drawn by StandardTableCellRenderer.
+    void setRecordLook();
 };
 
 } // namespace golf

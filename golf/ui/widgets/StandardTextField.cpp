@@ -1,6 +1,7 @@
 #include "golf/ui/widgets/StandardTextField.h"
 
 #include "golf/ui/skin/StandardApplicationSkin.h"
+#include "golf/ui/widgets/FieldText.h"
 #include "golf/ui/widgets/ForcedSize.h"
 
 #include <QPainter>
@@ -20,9 +21,9 @@ StandardTextField::StandardTextField(const QString &text, QWidget *parent)
 {
     setFrame(false);
     setAutoFillBackground(true);
-    // One pixel of border, then the inner margin of 1, 3, 1, 3.
-    setContentsMargins(1, 1, 1, 1);
-    setTextMargins(3, 1, 3, 1);
+    // One pixel of border, then the inner margin.
+    fieldtext::setSkinRoom(*this, 1, 1);
+    fieldtext::showStartWhenSet(*this);
     look.set(*this, QPalette::Base, StandardApplicationSkin::WHITE);
     look.set(*this, QPalette::Window, StandardApplicationSkin::WHITE);
     look.set(*this, QPalette::Text, StandardApplicationSkin::TEXTFIELDFOREGROUNDCOLOR);

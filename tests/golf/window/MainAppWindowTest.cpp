@@ -9,6 +9,7 @@
 #include "golf/shell/CourseUpload.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/window/FairvaleHelp.h"
+#include "golf/window/FileChooserFolder.h"
 #include "golf/window/HelpWindow.h"
 #include "golf/window/MainWindowLayout.h"
 
@@ -16,11 +17,13 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
@@ -147,6 +150,63 @@ TEST(MainAppWindowStart, HelpContentsOpensTheHelpWindowAtTheMainTopic)
     window.getHelpBroker().showTopic(QStringLiteral("MatchPlayAdministration"));
     EXPECT_EQ(help->getBrowser()->documentTitle(), QStringLiteral("Running a match-play knockout"));
     help->close();
+}
+
+TEST(MainAppWindowStart, HelpAskedByAModalDialogIsItsOwnWindowBesideItAndReturnsAfter)
+{
+    const Installation install(Installation::Help::With);
+    MainAppWindow window;
+    ASSERT_NE(window.getHelpSet(), nullptr);
+    window.getHelpBroker().showTopic(QStringLiteral("WhatIsQZ"));
+    golf::HelpWindow *help = window.getHelpSet()->getWindow();
+    ASSERT_NE(help, nullptr);
+    help->close();
+    // Small enough for the test's screen to hold both side by side.
+    help->resize(200, 150);
+    QDialog dialog(&window);
+    dialog.setModal(true);
+    dialog.setGeometry(50, 50, 300, 200);
+    dialog.show();
+    window.getHelpBroker().showTopicBeside(QStringLiteral("PlayerView"), dialog);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->getBrowser()->documentTitle(), QStringLiteral("Viewing players"));
+    // A window of the modal dialog's own: the dialog does not block it.
+    EXPECT_EQ(help->parentWidget(), &dialog);
+    EXPECT_TRUE(help->isWindow());
+    EXPECT_FALSE(help->frameGeometry().intersects(dialog.frameGeometry()));
+    dialog.done(QDialog::Rejected);
+    EXPECT_EQ(help->parentWidget(), &window);
+    EXPECT_TRUE(help->isVisible());
+    help->close();
+}
+
+TEST(FairvaleHelp, TheHelpWindowStandsRightOfTheDialogElseLeftInsideTheScreen)
+{
+    const QRect screen(0, 0, 1280, 800);
+    const QSize size(600, 500);
+    struct Case
+    {
+        QRect dialog;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        { QRect(40, 40, 400, 300), QPoint(440, 40) },
+        { QRect(700, 100, 400, 300), QPoint(100, 100) },
+        { QRect(300, 500, 700, 280), QPoint(680, 300) },
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(golf::FairvaleHelp::placeBeside(c.dialog, size, screen), c.expected) << c.dialog.x();
+}
+
+TEST(FileChooserFolder, StartsInTheLastChosenFilesFolderElseTheHome)
+{
+    golf::FileChooserFolder folder;
+    EXPECT_EQ(folder.startFolder(), QDir::homePath());
+    QTemporaryDir chosen;
+    folder.remember(chosen.filePath(QStringLiteral("Archers.glf")));
+    EXPECT_EQ(folder.startFolder(), QDir(chosen.path()).absolutePath());
+    chosen.remove();
+    EXPECT_EQ(folder.startFolder(), QDir::homePath());
 }
 
 TEST(MainAppWindow, ALayoutFollowsTheWindowSize)

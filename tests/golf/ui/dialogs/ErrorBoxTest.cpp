@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -115,6 +116,37 @@ TEST(ErrorBox, TheCloseBoxAndEscapeLeaveItOpen)
     EXPECT_EQ(box.getSelectedOption(), ErrorBox::CANCEL);
 }
 
+TEST(ErrorBox, TheFirstButtonHasTheFocusAndAnswersReturnAndSpace)
+{
+    struct Case
+    {
+        int type;
+        StandardButton *(ErrorBox::*button)() const;
+        Qt::Key key;
+        int result;
+    };
+    const Case cases[] = {
+        { ErrorBox::OK_BOX, &ErrorBox::getOkButton, Qt::Key_Return, ErrorBox::OK },
+        { ErrorBox::OK_CANCEL_BOX, &ErrorBox::getOkButton, Qt::Key_Space, ErrorBox::OK },
+        { ErrorBox::SAVE_CONFIRM, &ErrorBox::getSaveButton, Qt::Key_Return, ErrorBox::SAVE },
+    };
+    for (const Case &c : cases) {
+        ErrorBox box(nullptr, 0, 0, message, c.type);
+        box.show();
+        QApplication::setActiveWindow(&box);
+        QApplication::processEvents();
+        StandardButton *first = (box.*c.button)();
+        EXPECT_EQ(box.focusWidget(), first) << first->text().toStdString();
+        EXPECT_TRUE(first->isDefault());
+        // Escape does nothing, as the close box.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_TRUE(box.isVisible());
+        QTest::keyClick(QApplication::focusWidget(), c.key);
+        EXPECT_FALSE(box.isVisible()) << first->text().toStdString();
+        EXPECT_EQ(box.getSelectedOption(), c.result);
+    }
+}
+
 TEST(ErrorBox, SelectedOptionShowsTheBoxAndReturnsThePressedButton)
 {
     QTimer::singleShot(0, [] {
@@ -126,7 +158,7 @@ TEST(ErrorBox, SelectedOptionShowsTheBoxAndReturnsThePressedButton)
     EXPECT_EQ(ErrorBox::selectedOption(nullptr, 10, 10, message, ErrorBox::SAVE_CONFIRM), ErrorBox::NOSAVE);
 }
 
-TEST(ErrorBox, ALongMessageWrapsAtWordsWithoutAScrollBar)
+TEST(ErrorBox, ALongMessageWrapsAtWordsAndScrollsWhenLongerThanTheArea)
 {
     const QString longText
         = QStringLiteral("The file could not be read because it is not a data file of this "
@@ -143,8 +175,14 @@ TEST(ErrorBox, ALongMessageWrapsAtWordsWithoutAScrollBar)
         const QTextLine line = block.layout()->lineAt(i);
         EXPECT_EQ(longText.at(line.textStart() + line.textLength() - 1), QLatin1Char(' ')) << i;
     }
-    EXPECT_EQ(area->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(area->wordWrapMode(), QTextOption::WordWrap);
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+
+    // Twice as many lines as the area holds: the rest is reached by scrolling.
+    area->setPlainText(QStringList(8, longText).join(QLatin1Char(' ')));
+    QApplication::processEvents();
+    EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+    EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
 }
 
 } // namespace

@@ -83,7 +83,9 @@ TEST(StandardApplicationSkin, FontsAreTheSansSerifAtPixelSizes)
         EXPECT_EQ(c.font.pixelSize(), c.pixels);
         EXPECT_EQ(QFontInfo(c.font).pixelSize(), c.pixels);
     }
-    EXPECT_EQ(QFontInfo(Skin::LABELFONT()).family(), QStringLiteral("DejaVu Sans"));
+    // The face with Arial's widths that the screens' boxes are sized for.
+    EXPECT_EQ(QFontInfo(Skin::LABELFONT()).family(), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(QFontInfo(Skin::TOOLKITFONT()).pixelSize(), 12);
 }
 
 TEST(StandardApplicationSkin, ImagesAndIconsAreReadFromTheDefaultFolderByName)

@@ -8,6 +8,8 @@
 #include "golf/ui/widgets/StandardLabel.h"
 #include "golf/ui/widgets/StandardList.h"
 #include "golf/ui/widgets/StandardPassword.h"
+#include "golf/ui/widgets/StandardRadioButton.h"
+#include "golf/ui/widgets/StandardTableCellRenderer.h"
 #include "golf/ui/widgets/StandardTextArea.h"
 #include "golf/ui/widgets/StandardTextField.h"
 
@@ -15,6 +17,7 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QStyleOptionViewItem>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -183,6 +186,72 @@ TEST(StandardList, IsWhiteWithBlackText)
     StandardList list;
     EXPECT_EQ(list.palette().color(QPalette::Base), Skin::TEXTFIELDBACKGROUNDCOLOR);
     EXPECT_EQ(list.palette().color(QPalette::Text), QColor(0, 0, 0));
+}
+
+} // namespace
+} // namespace golf
+
+namespace golf {
+namespace {
+
+TEST(TextFieldText, ASetTextShowsItsStartWhileTypingKeepsTheCursor)
+{
+    StandardTextField field;
+    field.setBounds(0, 0, 30, 20);
+    field.show();
+    field.setText(QStringLiteral("16 Dec 2026 07:50 AM"));
+    EXPECT_EQ(field.cursorPosition(), 0);
+    // The text starts four pixels in, as the skin's fields give it.
+    EXPECT_EQ(field.contentsMargins().left() + field.textMargins().left() + 2, 4);
+
+    field.clear();
+    field.setFocus();
+    QTest::keyClicks(&field, QStringLiteral("Ashby"));
+    EXPECT_EQ(field.text(), QStringLiteral("Ashby"));
+    EXPECT_EQ(field.cursorPosition(), 5);
+}
+
+TEST(DisabledLook, TextOfDisabledWidgetsIsTheSkinsReadableGrey)
+{
+    StandardRadioButton radio(QStringLiteral("Stroke Play"));
+    StandardLabel label(QStringLiteral("Course"));
+    StandardTextField field(QStringLiteral("Ashby"));
+    const struct
+    {
+        const QWidget &widget;
+        QPalette::ColorRole role;
+    } cases[]
+        = { { radio, QPalette::WindowText }, { label, QPalette::WindowText }, { field, QPalette::Text } };
+    for (const auto &c : cases) {
+        const QPalette &palette = c.widget.palette();
+        EXPECT_EQ(palette.color(QPalette::Active, c.role), QColor(0, 0, 0))
+            << c.widget.metaObject()->className();
+        EXPECT_EQ(palette.color(QPalette::Disabled, c.role), QColor(128, 128, 128))
+            << c.widget.metaObject()->className();
+    }
+}
+
+TEST(StandardTableCellRenderer, CellsKeepTwoPixelsAtTheLeftAndSelectedRowsReadPaleYellowOnBlack)
+{
+    QStandardItemModel model;
+    model.appendRow(new QStandardItem(QStringLiteral("Archer, Ann")));
+    StandardTableCellRenderer renderer;
+    for (bool selected : { false, true }) {
+        QImage picture(120, 16, QImage::Format_RGB32);
+        picture.fill(Qt::gray);
+        QPainter painter(&picture);
+        QStyleOptionViewItem option;
+        option.rect = picture.rect();
+        option.font = Skin::TEXTFIELDFONT();
+        option.state = selected ? QStyle::State_Selected | QStyle::State_Enabled : QStyle::State_Enabled;
+        renderer.paint(&painter, option, model.index(0, 0));
+        painter.end();
+        const QColor ground = selected ? QColor(0, 0, 0) : Skin::TABLEBACKGROUNDCOLOR;
+        const QColor text = selected ? QColor(255, 255, 200) : Skin::TABLEFOREGROUNDCOLOR;
+        EXPECT_EQ(picture.pixelColor(118, 1), ground);
+        EXPECT_FALSE(testing::shows(picture.copy(0, 0, 2, 16), text, 80)) << "the margin is empty";
+        EXPECT_TRUE(testing::shows(picture.copy(2, 0, 60, 16), text, 80));
+    }
 }
 
 } // namespace

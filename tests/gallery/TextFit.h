@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace gallery {
+
+// The texts of a built screen that are wider than the room their widget
+// gives them: labels, buttons, check boxes, radio buttons, fields (counted
+// from the start of their text), combo boxes, table headings and the shown
+// cells of the record tables. Each finding reads
+// "<widget class> '<text>' needs N px, has M".
+QStringList textOverflows(QWidget &screen);
+
+// Whether a finding on gallery item `item` is one of the named cases where
+// the screen's own sizes leave no room (an e-mail address in a narrow
+// column, say); the reason is given beside each case.
+bool isKnownOverflow(const QString &item, const QString &finding);
+
+} // namespace gallery
