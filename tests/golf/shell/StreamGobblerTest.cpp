@@ -110,7 +110,7 @@ TEST(StreamGobbler, ALineWithoutAnEndIsPassedOnInBoundedPieces)
         [&] { mostPending = std::max(mostPending, out->pendingSize()); });
     process.start(QStringLiteral("/bin/sh"),
         { QStringLiteral("-c"),
-            QStringLiteral("head -c 300000 /dev/zero | tr '\\\\0' x; printf '\\r\\nend'") });
+            QStringLiteral("head -c 300000 /dev/zero | tr '\\0' x; printf '\\r\\nend'") });
     QTimer::singleShot(20000, &loop, &QEventLoop::quit);
     loop.exec();
     ASSERT_TRUE(out->isFinished());
