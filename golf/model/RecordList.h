@@ -131,12 +131,15 @@ protected:
     ~RecordList() = default;
 
     // Removes the record at the cursor and leaves the cursor where it is;
-    // false when the cursor is on no record.
+    // false when the cursor is on no record. A removed record never stays
+    // the current one, which the list's stored form would keep in the file.
     bool removeAtCursor()
     {
         const int index = cursor();
         if (index < 0 || index >= size())
             return false;
+        if (current() == storage().at(index))
+            current() = nullptr;
         storage().removeAt(index);
         return true;
     }

@@ -51,6 +51,13 @@ void StreamGobbler::drain()
         writeLine(line);
         partial.remove(0, lineEnd + 1);
     }
+    // A line without an end in sight is passed on as far as it goes; a
+    // last carriage return waits, as it may begin the line end.
+    if (partial.size() > MaxPendingLine) {
+        const qsizetype passed = partial.endsWith('\r') ? partial.size() - 1 : partial.size();
+        write(partial.left(passed));
+        partial.remove(0, passed);
+    }
 }
 
 void StreamGobbler::end()
@@ -69,9 +76,14 @@ void StreamGobbler::end()
 
 void StreamGobbler::writeLine(const QByteArray &line)
 {
+    write(line + '\n');
+}
+
+void StreamGobbler::write(const QByteArray &bytes)
+{
     if (!os)
         return;
-    if (os->write(line + '\n') < 0)
+    if (os->write(bytes) < 0)
         qWarning().noquote() << "The" << type << "stream could not be copied:" << os->errorString();
 }
 

@@ -13,7 +13,9 @@ namespace golf {
 // Drains one output channel of a started process to its end, so that the
 // process never blocks on a full pipe, copying each line (followed by the
 // line separator) to a log when one is given and dropping it otherwise. A
-// last line without a line end is copied with one. The log stays open: its
+// last line without a line end is copied with one. A line longer than
+// MaxPendingLine is copied on in pieces as it arrives, so that the pending
+// text stays bounded whatever the process writes. The log stays open: its
 // owner closes it after finished().
 class StreamGobbler : public QObject
 {
@@ -28,8 +30,13 @@ public:
     // fails to start); call before the process is started.
     void start();
 
+    // The most bytes of an unfinished line kept while its end is awaited.
+    static constexpr qsizetype MaxPendingLine = 64 * 1024;
+
     const QString &getType() const { return type; }
     bool isFinished() const { return done; }
+    // The bytes of the unfinished line kept now.
+    qsizetype pendingSize() const { return partial.size(); }
 
 signals:
     // The channel is drained to its end and the log flushed.
@@ -39,6 +46,7 @@ private:
     void drain();
     void end();
     void writeLine(const QByteArray &line);
+    void write(const QByteArray &bytes);
 
     QPointer<QProcess> process;
     QProcess::ProcessChannel channel;

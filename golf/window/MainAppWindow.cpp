@@ -375,8 +375,8 @@ void MainAppWindow::jbInit()
     cornerImage->raise();
     version->raise();
 
-    connect(
-        calendarPanel, &StandardCalendarPanel::entryOpened, this, [this](const GolfCalendar::Entry &entry) {
+    connect(calendarPanel, &StandardCalendarPanel::entryOpened, this,
+        [this](const GolfCalendar::Entry &entry, const QPoint &at) {
             const std::shared_ptr<Diarisable> &obj = entry.getObj();
             TreeRecord record = TreeRecord::of(std::dynamic_pointer_cast<GolfCard>(obj));
             if (record.isNull())
@@ -387,7 +387,7 @@ void MainAppWindow::jbInit()
                 = record.is<GolfCard>() ? QStringLiteral("Golf Card") : QStringLiteral("View Competition");
             const auto opener = popupOpeners().find(dialog);
             if (opener != popupOpeners().end())
-                opener->second(*this, record, x(), y());
+                opener->second(*this, record, at.x(), at.y());
         });
     buildMenus();
     setWindowIcon(QIcon(Skin::APPLICATIONICON()));

@@ -43,6 +43,8 @@ void StandardCalendarPanel::jbInit()
         day->setGeometry(DiaryRules::cellBounds(cell));
         Dates[std::size_t(cell)] = day;
         connect(day, &StandardDateNo::clicked, this, [this, cell] { DaySelector_mouseClicked(cell); });
+        connect(day, &StandardDateNo::mouseEntered, this, [this, cell] { DaySelector_mouseEntered(cell); });
+        connect(day, &StandardDateNo::mouseExited, this, [this, cell] { DaySelector_mouseExited(cell); });
     }
     datesOuterPanel->addSmallLabel(QString());
     PrevMonth = new StandardDiaryButton(true, datesOuterPanel->getTitle());
@@ -111,7 +113,8 @@ void StandardCalendarPanel::setDiary()
         row->setGeometry(DiaryRules::rowBounds(int(rows.size())));
         row->setEntry(entry);
         row->show();
-        connect(row, &StandardDiaryMainEntry::opened, this, &StandardCalendarPanel::entryOpened);
+        connect(row, &StandardDiaryMainEntry::opened, this,
+            [this, row](const GolfCalendar::Entry &opened) { emit entryOpened(opened, row->pos()); });
         rows.push_back(row);
     }
 }
@@ -154,6 +157,26 @@ void StandardCalendarPanel::DaySelector_mouseClicked(int cell)
     CurrDate = QDate(CurrMonthDate.year(), CurrMonthDate.month(), number);
     setDates();
     setDiary();
+}
+
+void StandardCalendarPanel::DaySelector_mouseEntered(int cell)
+{
+    StandardDateNo *day = Dates[std::size_t(cell)];
+    if (day->isSelected())
+        day->setSelectedHover();
+    else
+        day->setNotSelectedHover();
+}
+
+void StandardCalendarPanel::DaySelector_mouseExited(int cell)
+{
+    StandardDateNo *day = Dates[std::size_t(cell)];
+    if (day->isSelected())
+        day->setSelected();
+    else if (day->getHasEntries())
+        day->setNotSelectedDiaryItems();
+    else
+        day->setNotSelected();
 }
 
 } // namespace golf

@@ -47,9 +47,15 @@ public:
     void PrevMonth_actionPerformed();
     void NextMonth_actionPerformed();
     void DaySelector_mouseClicked(int cell);
+    // The pointer on a day cell shows its hover look; leaving it, its look
+    // of selected, diary day or plain day again.
+    void DaySelector_mouseEntered(int cell);
+    void DaySelector_mouseExited(int cell);
 
 signals:
-    void entryOpened(const GolfCalendar::Entry &entry);
+    // A row was clicked: its record is to be opened at the row's position
+    // within the day list.
+    void entryOpened(const GolfCalendar::Entry &entry, const QPoint &at);
 
 private:
     void jbInit();

@@ -36,8 +36,10 @@ CardView::CardView(QWidget *owner, const QString &title, Modality modal, int x, 
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     const CardSearchRules start(now);
     auto *searchFrame = new StandardFramePanel(this);
-    searchFrame->setGeometry(0, 0, 210, 550);
-    searchFrame->setSize(210, 530);
+    // The buttons are 25 high, so the column is 10 taller than 550 to hold
+    // "Find" at its place inside its frame.
+    searchFrame->setGeometry(0, 0, 210, 560);
+    searchFrame->setSize(210, 540);
     player = choice(
         searchFrame, QStringLiteral("Player"), { 5, 5 }, CardSearchRules::playerEntries(*currentFile));
     date = new StandardSearch(

@@ -2,6 +2,7 @@
 
 #include "golf/screens/cards/StandardCard.h"
 #include "golf/screens/cards/StandardCardListBox.h"
+#include "golf/screens/players/StandardPlayerListBox.h"
 #include "golf/ui/dialogs/StandardPanel.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/StandardButton.h"
@@ -24,7 +25,7 @@ PracticeCardSelection::PracticeCardSelection(QWidget *owner, int x, int y, GolfF
     selectPanel->setGeometry(5, 5, 530, 30);
     auto *nameLab = new StandardLabel(QStringLiteral("Player"), selectPanel);
     nameLab->setBounds(5, 7, 50, 15);
-    PlayerSelection = new StandardComboBox(selectPanel);
+    PlayerSelection = new StandardPlayerListBox(selectPanel);
     PlayerSelection->setBounds(60, 5, 210, 20);
     auto *cardLab = new StandardLabel(QStringLiteral("Card"), selectPanel);
     cardLab->setBounds(275, 7, 50, 15);
@@ -46,18 +47,16 @@ PracticeCardSelection::PracticeCardSelection(QWidget *owner, int x, int y, GolfF
     connect(commitButton, &QAbstractButton::clicked, this, [this] { commit(); });
     connect(
         cancelButton, &QAbstractButton::clicked, this, &PracticeCardSelection::cancelButton_actionPerformed);
-    for (const GolfPlayerPtr &player : ValidPlayerList->items())
-        PlayerSelection->addItem(player->getFullName(true));
+    PlayerSelection->setListBoxEntries(ValidPlayerList);
 }
 
 void PracticeCardSelection::PCAName_actionPerformed(const QString &command)
 {
     if (command != QStringLiteral("comboBoxChanged"))
         return;
-    const int index = PlayerSelection->currentIndex();
-    if (index < 0 || index >= int(ValidPlayerList->items().size()))
+    const GolfPlayerPtr player = PlayerSelection->getSelectedPlayer();
+    if (!player)
         return;
-    const GolfPlayerPtr &player = ValidPlayerList->items()[std::size_t(index)];
     PlayerCardList = std::make_shared<GolfCardList>(*player, *file->getCardList());
     cardSelection->setListBoxEntries(PlayerCardList);
 }

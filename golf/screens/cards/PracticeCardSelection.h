@@ -10,7 +10,7 @@ namespace golf {
 class StandardButton;
 class StandardCard;
 class StandardCardListBox;
-class StandardComboBox;
+class StandardPlayerListBox;
 
 // What the amend and delete dialogs of practice cards share: the selection
 // bar of a player with practice cards and one of his cards, the score-card
@@ -20,7 +20,7 @@ class PracticeCardSelection : public StandardDialog
     Q_OBJECT
 public:
     StandardCard *getCardPanel() const { return cardDetails; }
-    StandardComboBox *getPlayerSelection() const { return PlayerSelection; }
+    StandardPlayerListBox *getPlayerSelection() const { return PlayerSelection; }
     StandardCardListBox *getCardSelection() const { return cardSelection; }
     StandardButton *getCommitButton() const { return commitButton; }
     StandardButton *getCancelButton() const { return cancelButton; }
@@ -42,7 +42,7 @@ protected:
     GolfPlayerListPtr ValidPlayerList;
     GolfCardListPtr PlayerCardList;
     StandardCard *cardDetails;
-    StandardComboBox *PlayerSelection;
+    StandardPlayerListBox *PlayerSelection;
     StandardCardListBox *cardSelection;
     StandardButton *commitButton;
     StandardButton *cancelButton;

@@ -4,6 +4,7 @@
 
 #include "golf/screens/cards/StandardCardLayout.h"
 #include "golf/screens/courses/CardFocusTraversalPolicy.h"
+#include "golf/screens/courses/CardSponsorRules.h"
 #include "golf/screens/courses/StandardCardLegend.h"
 #include "golf/screens/courses/StandardCardNumberTextfield.h"
 #include "golf/screens/courses/StandardCardTitleTextfield.h"
@@ -177,7 +178,9 @@ void StandardCard::jbInit()
         courseGroup.insert(courseGroup.end(), { Par[i], Yards[i], SI[i] });
         scoreGroup.push_back(Score[i]);
     }
-    focusPolicy = new CardFocusTraversalPolicy(this, { courseGroup, scoreGroup });
+    // The yards of hole 1 are first, last and default.
+    focusPolicy
+        = new CardFocusTraversalPolicy(this, { courseGroup, scoreGroup }, { Yards[0], Yards[0], Yards[0] });
 
     for (std::size_t i = 0; i < 18; ++i) {
         const int hole = int(i) + 1;
@@ -467,7 +470,7 @@ void StandardCard::showSponsor()
     const GolfSponsorPtr sponsor = competition ? competition->getSponsor() : nullptr;
     for (QLabel *label : { sponsorWebsiteLab, sponsorEmailLab, sponsorTelephoneLab })
         label->clear();
-    if (!sponsor) {
+    if (!CardSponsorRules::showsSponsor(sponsor.get())) {
         sponsorByLab->clear();
         return;
     }
@@ -601,7 +604,7 @@ void StandardCard::paintEvent(QPaintEvent *event)
     if (!trophy.isNull())
         outlined(trophy, Layout::trophyRect(trophy.size()));
     const QImage logo = imageOf(sponsor->getPicture());
-    if (!logo.isNull()) {
+    if (!logo.isNull() && CardSponsorRules::showsSponsor(sponsor.get())) {
         const QRect at = Layout::sponsorRect(logo.size());
         painter.drawImage(
             at.topLeft(), logo.scaled(at.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));

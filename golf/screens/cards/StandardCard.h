@@ -53,6 +53,7 @@ public:
     ~StandardCard() override;
 
     void setCard(const GolfCard &card, GolfCompetitionPtr competition);
+    CardFocusTraversalPolicy *getFocusPolicy() const { return focusPolicy; }
     void setPlayer(
         const GolfPlayerPtr &player, const GolfCardList &cardList, const GolfHandicapResetList &resets);
     void setHandicapList(

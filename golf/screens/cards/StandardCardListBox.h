@@ -17,6 +17,9 @@ public:
     // The card at the selected position; none when nothing is selected.
     GolfCardPtr getSelectedCard() const;
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     GolfCardListPtr CardList;
 };

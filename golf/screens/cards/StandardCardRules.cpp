@@ -82,11 +82,11 @@ StandardCardRules::HoleCells StandardCardRules::hole(const GolfCardHoles &holes,
     cells.included = holes.getHoleIncluded(h);
     cells.incTicked = holes.getHoleEnabled(h);
     if (score == 0) {
-        cells.scoreMarker = marker(0, 0);
-        cells.nettMarker = marker(0, 0);
+        cells.scoreMarker = CardMarkerRules::markerFor(0, 0);
+        cells.nettMarker = CardMarkerRules::markerFor(0, 0);
     } else {
-        cells.scoreMarker = marker(par, score);
-        cells.nettMarker = marker(par, holes.getHoleNetScore(h));
+        cells.scoreMarker = CardMarkerRules::markerFor(par, score);
+        cells.nettMarker = CardMarkerRules::markerFor(par, holes.getHoleNetScore(h));
     }
     return cells;
 }
@@ -112,21 +112,6 @@ StandardCardRules::Sums StandardCardRules::sums(const GolfCardHoles &holes)
     s.shots = holes.getShotsReceived();
     s.handicap = holes.getHandicap();
     return s;
-}
-
-StandardCardRules::Marker StandardCardRules::marker(int par, int score)
-{
-    if (score + 2 == par)
-        return EAGLE;
-    if (score + 1 == par)
-        return BIRDIE;
-    if (score == par)
-        return PAR;
-    if (score - 1 == par)
-        return BOGEY;
-    if (score - 2 == par)
-        return DBOGEY;
-    return OTHER;
 }
 
 QString StandardCardRules::competitionTitle(const QString &competitionName, int round)

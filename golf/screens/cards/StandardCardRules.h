@@ -1,5 +1,7 @@
 #pragma once
 
+#include "golf/screens/courses/CardMarkerRules.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -19,8 +21,15 @@ public:
     enum Mode : qint32 { ADD = 0, AMEND = 1, DELETE = 2, VIEW = 3 };
     // Card types.
     enum CardType : qint32 { PRACTICE = 0, COMPETITION = 1, TEMPLATE = 2 };
-    // Marker types of the number cells.
-    enum Marker : qint32 { NONE = 0, EAGLE = 1, BIRDIE = 2, PAR = 3, BOGEY = 4, DBOGEY = 5, OTHER = 6 };
+    // Marker types of the number cells: the course card's, by one rule.
+    using Marker = CardMarkerRules::Marker;
+    static constexpr Marker NONE = CardMarkerRules::NONE;
+    static constexpr Marker EAGLE = CardMarkerRules::EAGLE;
+    static constexpr Marker BIRDIE = CardMarkerRules::BIRDIE;
+    static constexpr Marker PAR = CardMarkerRules::PAR;
+    static constexpr Marker BOGEY = CardMarkerRules::BOGEY;
+    static constexpr Marker DBOGEY = CardMarkerRules::DBOGEY;
+    static constexpr Marker OTHER = CardMarkerRules::OTHER;
     // Competition types that change the card.
     static constexpr int STROKE_PLAY = 0;
     static constexpr int STABLEFORD = 1;
@@ -72,7 +81,9 @@ public:
     // The rule table, applied in order, later rows overriding earlier ones.
     static Format format(const Situation &situation);
 
-    // The cells of hole h (1..18) as the panel shows them.
+    // The cells of hole h (1..18) as the panel shows them. The markers are
+    // CardMarkerRules' of the score and the nett score against par; a hole
+    // without a score is marked PAR.
     struct HoleCells
     {
         QString yards;
@@ -103,9 +114,6 @@ public:
         int handicap;
     };
     static Sums sums(const GolfCardHoles &holes);
-
-    // The marker of a score against par; a hole without a score is PAR.
-    static Marker marker(int par, int score);
 
     // The title line of a competition card.
     static QString competitionTitle(const QString &competitionName, int round);

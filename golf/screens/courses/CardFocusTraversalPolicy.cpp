@@ -8,9 +8,16 @@
 namespace golf {
 
 CardFocusTraversalPolicy::CardFocusTraversalPolicy(QWidget *ownerPanel, std::vector<Cells> cellGroups)
+    : CardFocusTraversalPolicy(ownerPanel, std::move(cellGroups), Ends {})
+{
+}
+
+CardFocusTraversalPolicy::CardFocusTraversalPolicy(
+    QWidget *ownerPanel, std::vector<Cells> cellGroups, Ends fixedEnds)
     : QObject(ownerPanel)
     , owner(ownerPanel)
     , groups(std::move(cellGroups))
+    , ends(fixedEnds)
 {
     for (const Cells &group : groups) {
         for (QLineEdit *cell : group)
@@ -63,14 +70,19 @@ QLineEdit *CardFocusTraversalPolicy::getComponentBefore(QWidget *cell) const
     return position ? at(order().before(*position)) : nullptr;
 }
 
-QLineEdit *CardFocusTraversalPolicy::getFirstComponent() const
+QWidget *CardFocusTraversalPolicy::getFirstComponent() const
 {
-    return at(order().first());
+    return ends.first ? ends.first : at(order().first());
 }
 
-QLineEdit *CardFocusTraversalPolicy::getLastComponent() const
+QWidget *CardFocusTraversalPolicy::getLastComponent() const
 {
-    return at(order().last());
+    return ends.last ? ends.last : at(order().last());
+}
+
+QWidget *CardFocusTraversalPolicy::getDefaultComponent() const
+{
+    return ends.byDefault ? ends.byDefault : getFirstComponent();
 }
 
 bool CardFocusTraversalPolicy::eventFilter(QObject *watched, QEvent *event)

@@ -21,13 +21,24 @@ class CardFocusTraversalPolicy : public QObject
 public:
     using Cells = std::vector<QLineEdit *>;
 
+    // The fixed first, last and default components a card names; where it
+    // names none, the first and last candidates of the groups.
+    struct Ends
+    {
+        QWidget *first = nullptr;
+        QWidget *last = nullptr;
+        QWidget *byDefault = nullptr;
+    };
+
     // Groups of cells, each in its Tab order; the owner is the card panel.
     CardFocusTraversalPolicy(QWidget *owner, std::vector<Cells> groups);
+    CardFocusTraversalPolicy(QWidget *owner, std::vector<Cells> groups, Ends ends);
 
     QLineEdit *getComponentAfter(QWidget *cell) const;
     QLineEdit *getComponentBefore(QWidget *cell) const;
-    QLineEdit *getFirstComponent() const;
-    QLineEdit *getLastComponent() const;
+    QWidget *getFirstComponent() const;
+    QWidget *getLastComponent() const;
+    QWidget *getDefaultComponent() const;
 
     bool isCandidate(const QLineEdit &cell) const;
 
@@ -41,6 +52,7 @@ private:
 
     QWidget *owner;
     std::vector<Cells> groups;
+    Ends ends;
 };
 
 } // namespace golf

@@ -29,7 +29,10 @@ CourseCardFileDialog::CourseCardFileDialog(QWidget *owner, const QString &title,
     CardDetails = new StandardCourseCard(mode, this);
     CardDetails->setBounds(0, showListBox ? ChoiceRowHeight : 0, 0, 0);
     CardDetails->setEditable(false);
-    CardDetails->setAmendable();
+    // Only the amend dialog edits; the delete dialog stays read-only, also
+    // while it shows no card.
+    if (mode == StandardCourseCard::AMEND)
+        CardDetails->setAmendable();
     ValidCourseList = CourseList->getCoursesWithCards(*CourseCardList);
     if (card) {
         CourseCard = card;

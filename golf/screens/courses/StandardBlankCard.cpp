@@ -2,6 +2,7 @@
 
 #include "golf/model/GolfCourse.h"
 #include "golf/model/GolfPlayer.h"
+#include "golf/screens/courses/CardSponsorRules.h"
 #include "golf/screens/courses/StandardBlankCardFooter.h"
 #include "golf/screens/courses/StandardBlankCardHole.h"
 #include "golf/screens/courses/StandardBlankCardRules.h"
@@ -97,7 +98,7 @@ StandardBlankCard::StandardBlankCard(
     if (competition.getTrophyPicture())
         trophy = PictureImages::getImage(*competition.getTrophyPicture());
     const GolfSponsorPtr &sponsor = competition.getSponsor();
-    if (sponsor && sponsor->getSponsored()) {
+    if (CardSponsorRules::showsSponsor(sponsor.get())) {
         if (sponsor->getPicture())
             sponsorLogo = PictureImages::getImage(*sponsor->getPicture());
         const int logoHeight = sponsorLogo.isNull() ? 0 : Rules::fitSponsorLogo(sponsorLogo.size()).height();

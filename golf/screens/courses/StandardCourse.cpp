@@ -61,6 +61,8 @@ void StandardCourse::jbInit()
     connect(STDEmail, &StandardTextField::focusLost, this, &StandardCourse::STDEmail_focusLost);
     connect(STDwebsite, &StandardTextField::focusLost, this, &StandardCourse::STDwebsite_focusLost);
     connect(viewWeb, &QPushButton::clicked, this, &StandardCourse::viewWeb_actionPerformed);
+    connect(address, &StandardAddress::addressCreated, this,
+        [this](const AddressPtr &created) { Course->setCourseAddress(created); });
 }
 
 void StandardCourse::setBounds(int x, int y, int, int)
@@ -109,24 +111,24 @@ void StandardCourse::STDCourseName_focusLost()
 void StandardCourse::STDTelephone_focusLost()
 {
     trimField(STDTelephone);
-    if (Course->getCourseAddress())
-        Course->getCourseAddress()->setTelephone(STDTelephone->text());
+    if (Address *postal = StandardCourseRules::addressFor(*Course, STDTelephone->text()))
+        postal->setTelephone(STDTelephone->text());
     CopyCourse();
 }
 
 void StandardCourse::STDBooking_focusLost()
 {
     trimField(STDBooking);
-    if (Course->getCourseAddress())
-        Course->getCourseAddress()->setContactTelephone(STDBooking->text());
+    if (Address *postal = StandardCourseRules::addressFor(*Course, STDBooking->text()))
+        postal->setContactTelephone(STDBooking->text());
     CopyCourse();
 }
 
 void StandardCourse::STDEmail_focusLost()
 {
     trimField(STDEmail);
-    if (Course->getCourseAddress())
-        Course->getCourseAddress()->setEmail(STDEmail->text());
+    if (Address *postal = StandardCourseRules::addressFor(*Course, STDEmail->text()))
+        postal->setEmail(STDEmail->text());
     CopyCourse();
 }
 

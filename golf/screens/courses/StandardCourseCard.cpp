@@ -148,7 +148,8 @@ void StandardCourseCard::jbInit()
         cells.push_back(Yards[i]);
         cells.push_back(SI[i]);
     }
-    policy = new CardFocusTraversalPolicy(this, { cells });
+    // The card name comes first and by default; the par of hole 1 is last.
+    policy = new CardFocusTraversalPolicy(this, { cells }, { STDCardName, Par[0], STDCardName });
 
     for (int h = 1; h <= 18; ++h) {
         const std::size_t i = std::size_t(h - 1);

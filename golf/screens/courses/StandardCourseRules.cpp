@@ -23,6 +23,13 @@ QString StandardCourseRules::trimField(const QString &text)
     return text.mid(first, last - first);
 }
 
+Address *StandardCourseRules::addressFor(GolfCourse &course, const QString &text)
+{
+    if (!course.getCourseAddress() && !text.isEmpty())
+        course.setCourseAddress(std::make_shared<Address>());
+    return course.getCourseAddress().get();
+}
+
 StandardCourseRules::Differences StandardCourseRules::differences(
     const GolfCourse &mine, const GolfCourse &other)
 {

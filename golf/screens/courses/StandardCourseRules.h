@@ -15,6 +15,11 @@ public:
     // The text without leading and trailing characters of code 32 or below.
     static QString trimField(const QString &text);
 
+    // The course's address to store a typed telephone, booking number or
+    // e-mail in: made when the course has none (a loaded file may hold one)
+    // and the text is not empty; none when there is nothing to store.
+    static Address *addressFor(GolfCourse &course, const QString &text);
+
     // "View" opens the web address: only a course that has one.
     static bool viewEnabled(const GolfCourse &course) { return !course.getWebsite().isEmpty(); }
 

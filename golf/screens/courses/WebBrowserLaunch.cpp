@@ -48,6 +48,7 @@ WebBrowserLaunch::Launch WebBrowserLaunch::open(const QString &address) const
     launch.verdict = WebAddressRules::check(address);
     if (launch.verdict != WebAddressRules::Verdict::Openable)
         return launch;
+    const QString page = WebAddressRules::openable(address);
 
     auto *process = new QProcess;
     auto *output = new QFile(outputLog(), process);
@@ -71,7 +72,7 @@ WebBrowserLaunch::Launch WebBrowserLaunch::open(const QString &address) const
     QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
     errors->start();
     lines->start();
-    starter(*process, OPENER, { address });
+    starter(*process, OPENER, { page });
     launch.process = process;
     return launch;
 }

@@ -70,6 +70,15 @@ std::optional<ErrorMessage> PlayerDialogRules::deletePlayer(const GolfPlayerPtr 
         return ErrorMessage(QStringLiteral("Player Cannot Be Deleted"),
             QStringLiteral("This player plays in a competition, please remove him from it first"));
     player->deletePlayer(*file.getPlayerList(), *file.getCardList());
+    GolfHandicapResetList &resets = *file.getHandicapResetList();
+    resets.setFirst();
+    while (resets.getNext()) {
+        const GolfPlayerPtr &owner = resets.getCurrent()->getPlayer();
+        if (owner && owner->getFirstName() == player->getFirstName()
+            && owner->getSurname() == player->getSurname())
+            resets.deleteCurrent();
+    }
+    resets.setFirst();
     return std::nullopt;
 }
 

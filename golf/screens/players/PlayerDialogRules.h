@@ -31,7 +31,9 @@ public:
 
     // A player who plays in a competition (a competitor, or a card in one) is
     // kept, so that no competition refers to a player the file no longer
-    // lists. Otherwise the player and all his practice cards go.
+    // lists. Otherwise the player, all his practice cards and his handicap
+    // resets go: resets find their player by name, so left behind they would
+    // pass to a later player of his name.
     static std::optional<ErrorMessage> deletePlayer(const GolfPlayerPtr &player, GolfFile &file);
     static bool playsInCompetitions(const GolfPlayer &player, const GolfFile &file);
 };

@@ -48,6 +48,18 @@ QString PlayerPanelRules::handicapText(const GolfPlayer &player)
     return platform::floatToString(player.getInitialHcap());
 }
 
+QString PlayerPanelRules::telephoneText(const GolfPlayer &player)
+{
+    const AddressPtr &address = player.getPlayerAddress();
+    return address ? address->getTelephone() : QString();
+}
+
+QString PlayerPanelRules::emailText(const GolfPlayer &player)
+{
+    const AddressPtr &address = player.getPlayerAddress();
+    return address ? address->getEmail() : QString();
+}
+
 QString PlayerPanelRules::sexText(const GolfPlayer &player)
 {
     return player.getSex() == GolfPlayer::FEMALE ? QStringLiteral("Female") : QStringLiteral("Male");
@@ -68,14 +80,31 @@ void PlayerPanelRules::enterSurname(GolfPlayer &player, const QString &text)
     player.setSurname(trimField(text));
 }
 
+namespace {
+
+// The player's address to store a typed text in: made when he has none and
+// the text is not empty, else none.
+Address *addressFor(GolfPlayer &player, const QString &text)
+{
+    if (!player.getPlayerAddress() && !text.isEmpty())
+        player.setPlayerAddress(std::make_shared<Address>());
+    return player.getPlayerAddress().get();
+}
+
+} // namespace
+
 void PlayerPanelRules::enterTelephone(GolfPlayer &player, const QString &text)
 {
-    player.getPlayerAddress()->setTelephone(trimField(text));
+    const QString value = trimField(text);
+    if (Address *address = addressFor(player, value))
+        address->setTelephone(value);
 }
 
 void PlayerPanelRules::enterEmail(GolfPlayer &player, const QString &text)
 {
-    player.getPlayerAddress()->setEmail(trimField(text));
+    const QString value = trimField(text);
+    if (Address *address = addressFor(player, value))
+        address->setEmail(value);
 }
 
 void PlayerPanelRules::enterHandicap(GolfPlayer &player, const QString &text)

@@ -39,13 +39,17 @@ public:
     // (every character up to the space).
     static QString trimField(const QString &text);
 
-    // What the fields show of the player.
+    // What the fields show of the player; a player without an address (a
+    // loaded file may hold one) shows empty texts.
     static QString handicapText(const GolfPlayer &player);
+    static QString telephoneText(const GolfPlayer &player);
+    static QString emailText(const GolfPlayer &player);
     static QString sexText(const GolfPlayer &player);
     // The initial handicap is typed only while the 3-card rule is off.
     static bool handicapEditable(const GolfPlayer &player);
 
-    // The typed texts, trimmed, into the working copy.
+    // The typed texts, trimmed, into the working copy. A player without an
+    // address gets a new one when a telephone or e-mail is typed.
     static void enterFirstName(GolfPlayer &player, const QString &text);
     static void enterSurname(GolfPlayer &player, const QString &text);
     static void enterTelephone(GolfPlayer &player, const QString &text);

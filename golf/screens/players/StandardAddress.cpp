@@ -47,8 +47,17 @@ StandardAddress::StandardAddress(QWidget *parent)
 
 void StandardAddress::setAddress(AddressPtr newAddress)
 {
-    address = newAddress ? std::move(newAddress) : std::make_shared<Address>();
+    bound = newAddress != nullptr;
+    address = bound ? std::move(newAddress) : std::make_shared<Address>();
     CopyAddress();
+}
+
+void StandardAddress::claim()
+{
+    if (bound)
+        return;
+    bound = true;
+    emit addressCreated(address);
 }
 
 void StandardAddress::CopyAddress()
@@ -86,7 +95,10 @@ void StandardAddress::setBounds(int x, int y, int, int)
 
 void StandardAddress::lineFocusLost(int line)
 {
-    address->setAddress(line, PlayerPanelRules::trimField(lines[std::size_t(line - 1)]->text()));
+    const QString text = PlayerPanelRules::trimField(lines[std::size_t(line - 1)]->text());
+    if (text != address->getAddress(line))
+        claim();
+    address->setAddress(line, text);
     CopyAddress();
 }
 
@@ -112,7 +124,10 @@ void StandardAddress::Address4_focusLost()
 
 void StandardAddress::AddressPC_focusLost()
 {
-    address->setPC(PlayerPanelRules::trimField(AddressPC->text()));
+    const QString text = PlayerPanelRules::trimField(AddressPC->text());
+    if (text != address->getPC())
+        claim();
+    address->setPC(text);
     CopyAddress();
 }
 
@@ -124,7 +139,10 @@ void StandardAddress::country_actionPerformed(const QString &command)
     const int index = country->currentIndex();
     if (index < 0 || index >= countries.size())
         return;
-    address->setCountry(countries.at(index).getCountryID());
+    const QString code = countries.at(index).getCountryID();
+    if (code != address->getCountryID())
+        claim();
+    address->setCountry(code);
     CopyAddress();
 }
 

@@ -13,7 +13,9 @@ class StandardTextField;
 
 // The postal-address block of the player and course panels: four lines, the
 // post code and the country. It edits the address it is given (the record
-// itself), committing each field when it loses the focus.
+// itself), committing each field when it loses the focus. A record without
+// an address (a loaded file may hold one) shows an empty block; the first
+// edit makes a new address and hands it out with addressCreated.
 class StandardAddress : public StandardPanel
 {
     Q_OBJECT
@@ -24,7 +26,8 @@ public:
 
     explicit StandardAddress(QWidget *parent = nullptr);
 
-    // Binds the panel to this record and shows it.
+    // Binds the panel to this record and shows it; null shows an empty
+    // address that is not yet anybody's.
     void setAddress(AddressPtr address);
     const AddressPtr &getAddress() const { return address; }
     void CopyAddress();
@@ -47,10 +50,20 @@ public slots:
     void AddressPC_focusLost();
     void country_actionPerformed(const QString &command);
 
+signals:
+    // The block was shown without an address and the user has just typed
+    // into it: this new address is to become the record's.
+    void addressCreated(const AddressPtr &address);
+
 private:
     void lineFocusLost(int line);
+    // Before an edit that changes the shown address: an address that is
+    // nobody's yet is handed out to become the record's.
+    void claim();
 
     AddressPtr address;
+    // The shown address belongs to the record (false for a stand-in).
+    bool bound = false;
     std::array<StandardTextField *, 4> lines {};
     StandardTextField *AddressPC;
     StandardComboBox *country;

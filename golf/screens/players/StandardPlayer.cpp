@@ -106,6 +106,8 @@ void StandardPlayer::jbInit()
     connect(femaleButton, &QAbstractButton::toggled, this, &StandardPlayer::femaleButton_itemStateChanged);
     connect(Hcap3Card, &QAbstractButton::toggled, this, &StandardPlayer::Hcap3Card_itemStateChanged);
     connect(newPhoto, &QAbstractButton::clicked, this, &StandardPlayer::newPhoto_actionPerformed);
+    connect(address, &StandardAddress::addressCreated, this,
+        [this](const AddressPtr &created) { Player->setPlayerAddress(created); });
 }
 
 void StandardPlayer::setFormat()
@@ -160,8 +162,8 @@ void StandardPlayer::CopyPlayer()
     surname->setText(Player->getSurname());
     playerNameDisplay->setText(Player->getFullName(false));
     address->setAddress(Player->getPlayerAddress());
-    Telephone->setText(Player->getPlayerAddress()->getTelephone());
-    Email->setText(Player->getPlayerAddress()->getEmail());
+    Telephone->setText(PlayerPanelRules::telephoneText(*Player));
+    Email->setText(PlayerPanelRules::emailText(*Player));
     Hcap3Card->setChecked(Player->get3CardRule());
     Handicap->setEnabled(PlayerPanelRules::handicapEditable(*Player));
     Handicap->setText(PlayerPanelRules::handicapText(*Player));

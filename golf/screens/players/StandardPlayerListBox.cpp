@@ -1,5 +1,7 @@
 #include "golf/screens/players/StandardPlayerListBox.h"
 
+#include <QPainter>
+
 namespace golf {
 
 StandardPlayerListBox::StandardPlayerListBox(QWidget *parent)
@@ -37,6 +39,16 @@ GolfPlayerPtr StandardPlayerListBox::getSelectedPlayer() const
     if (!PlayerList || index < 0 || index >= PlayerList->size())
         return nullptr;
     return PlayerList->get(index);
+}
+
+void StandardPlayerListBox::paintEvent(QPaintEvent *event)
+{
+    StandardComboBox::paintEvent(event);
+    // Two pixels of red 150, green 150, blue 255 around the box.
+    QPainter painter(this);
+    painter.setPen(QPen(BORDER, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(1, 1, -1, -1));
 }
 
 } // namespace golf

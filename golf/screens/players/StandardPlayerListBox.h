@@ -22,6 +22,9 @@ public:
     // None when nothing is selected.
     GolfPlayerPtr getSelectedPlayer() const;
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     GolfPlayerListPtr PlayerList;
 };

@@ -153,6 +153,8 @@ TEST(GolfCardList, DeleteCurrentStepsBackSoTheWalkSeesEveryCardOnce)
     ASSERT_TRUE(list.getNext());
     ASSERT_TRUE(list.deleteCurrent());
     EXPECT_EQ(list.getCursor(), -1);
+    // The stored form keeps the current card: a deleted one is never it.
+    EXPECT_EQ(list.getCurrent(), nullptr);
     ASSERT_TRUE(list.getNext());
     EXPECT_EQ(list.getCurrent(), b2);
     list.add(a1);

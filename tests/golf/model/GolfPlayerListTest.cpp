@@ -121,6 +121,7 @@ TEST(GolfPlayerList, DeleteCurrentRemovesThePlayerAndLeavesTheCursor)
     ASSERT_TRUE(list.getItem(0));
     EXPECT_TRUE(list.deleteCurrent());
     EXPECT_EQ(list.getCursor(), 0);
+    EXPECT_EQ(list.getCurrent(), nullptr) << "a deleted player is never the current one";
     // The cursor was not stepped back, so the walk goes on past Bob.
     ASSERT_TRUE(list.getNext());
     EXPECT_EQ(list.getCurrent(), c);

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 // Runs `script` under /bin/sh with a gobbler on each channel; what each
@@ -84,4 +86,34 @@ TEST(StreamGobbler, WithoutALogEverythingIsReadAndNothingKept)
     EXPECT_TRUE(d.bothFinished);
     EXPECT_EQ(d.output, QByteArray("done\n"));
     EXPECT_TRUE(d.error.isEmpty());
+}
+
+TEST(StreamGobbler, ALineWithoutAnEndIsPassedOnInBoundedPieces)
+{
+    static int argc = 1;
+    static char name[] = "shell_tests";
+    static char *argv[] = { name, nullptr };
+    if (!QCoreApplication::instance())
+        new QCoreApplication(argc, argv);
+
+    QByteArray copied;
+    QBuffer log(&copied);
+    log.open(QIODevice::WriteOnly);
+    QProcess process;
+    auto *out = new golf::StreamGobbler(&process, QProcess::StandardOutput, QStringLiteral("OUTPUT"), &log);
+    QEventLoop loop;
+    QObject::connect(out, &golf::StreamGobbler::finished, &loop, &QEventLoop::quit);
+    out->start();
+    // Connected after the gobbler's own drain, so it sees what is left.
+    qsizetype mostPending = 0;
+    QObject::connect(&process, &QProcess::readyReadStandardOutput, &loop,
+        [&] { mostPending = std::max(mostPending, out->pendingSize()); });
+    process.start(QStringLiteral("/bin/sh"),
+        { QStringLiteral("-c"),
+            QStringLiteral("head -c 300000 /dev/zero | tr '\\0' x; printf '\\r\\nend'") });
+    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+    loop.exec();
+    ASSERT_TRUE(out->isFinished());
+    EXPECT_LE(mostPending, golf::StreamGobbler::MaxPendingLine);
+    EXPECT_EQ(copied, QByteArray(300000, 'x') + "\nend\n");
 }

@@ -11,11 +11,15 @@
 #include "golf/window/StandardCalendarPanel.h"
 #include "golf/window/StandardDiaryMainEntry.h"
 
+#include <QApplication>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace golf;
 using Skin = StandardApplicationSkin;
@@ -142,12 +146,48 @@ TEST_F(DiaryPanel, AClickOnARowAsksForItsRecord)
     panel.selectDay(QDate(2021, 3, 2));
     ASSERT_EQ(panel.getRows().size(), 6u);
     std::vector<GolfCalendar::Entry> opened;
+    std::vector<QPoint> at;
     QObject::connect(&panel, &StandardCalendarPanel::entryOpened,
-        [&opened](const GolfCalendar::Entry &entry) { opened.push_back(entry); });
+        [&](const GolfCalendar::Entry &entry, const QPoint &where) {
+            opened.push_back(entry);
+            at.push_back(where);
+        });
     QTest::mouseClick(panel.getRows()[2], Qt::LeftButton, {}, QPoint(50, 10));
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].getName(), QStringLiteral("Competition 0 - R1"));
     EXPECT_TRUE(opened[0].getObj() == file.getCompetitionList()->get(0));
+    // The dialog opens at the row's position within the list.
+    EXPECT_EQ(at[0], DiaryRules::rowBounds(2).topLeft());
+}
+
+// The pointer over a day cell gives it the hover look (a border); leaving,
+// the cell takes its own look again.
+TEST_F(DiaryPanel, DayCellsTakeTheirHoverLooksAndGiveThemBack)
+{
+    StandardCalendarPanel panel;
+    panel.setFile(file);
+    const QDate day(2021, 3, 2);
+    panel.selectDay(day);
+    const auto cells = DiaryRules::monthCells(day);
+    // 2 March (selected), 3 March (events) and 30 March (no events).
+    for (const int number : { 2, 3, 30 }) {
+        SCOPED_TRACE(number);
+        const int cell = int(std::find(cells.begin(), cells.end(), number) - cells.begin());
+        StandardDateNo *dateNo = panel.getDates()[std::size_t(cell)];
+        const bool selected = dateNo->isSelected();
+        const bool entries = dateNo->getHasEntries();
+        const QColor before = dateNo->palette().color(QPalette::Window);
+        EXPECT_EQ(dateNo->hasBorder(), selected);
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QApplication::sendEvent(dateNo, &enter);
+        EXPECT_TRUE(dateNo->hasBorder());
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(dateNo, &leave);
+        EXPECT_EQ(dateNo->hasBorder(), selected);
+        EXPECT_EQ(dateNo->isSelected(), selected);
+        EXPECT_EQ(dateNo->getHasEntries(), entries);
+        EXPECT_EQ(dateNo->palette().color(QPalette::Window), before);
+    }
 }
 
 TEST_F(DiaryPanel, NamesFromTheFileShowAsTyped)

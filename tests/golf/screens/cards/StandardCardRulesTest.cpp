@@ -86,7 +86,9 @@ TEST(StandardCardRules, TheRuleTableGivesEachModeAndCardTypeItsCard)
     }
 }
 
-TEST(StandardCardRules, MarkersFollowTheScoreAgainstPar)
+// The panel's cells take the course card's marker rule: two or more under
+// par is an eagle, never "Other".
+TEST(StandardCardRules, HoleMarkersFollowTheScoreAgainstPar)
 {
     using R = StandardCardRules;
     const struct
@@ -95,7 +97,8 @@ TEST(StandardCardRules, MarkersFollowTheScoreAgainstPar)
         int score;
         R::Marker marker;
     } cases[] = {
-        { 4, 1, R::OTHER },
+        { 4, 1, R::EAGLE },
+        { 5, 2, R::EAGLE },
         { 4, 2, R::EAGLE },
         { 4, 3, R::BIRDIE },
         { 4, 4, R::PAR },
@@ -103,10 +106,14 @@ TEST(StandardCardRules, MarkersFollowTheScoreAgainstPar)
         { 4, 6, R::DBOGEY },
         { 4, 7, R::OTHER },
         { 5, 3, R::EAGLE },
-        { 0, 0, R::PAR },
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(R::marker(c.par, c.score), c.marker) << c.par << " " << c.score;
+    for (const auto &c : cases) {
+        GolfCardHoles holes;
+        holes.setHolePar(1, c.par);
+        holes.setHoleSI(1, 1);
+        holes.setHoleScore(1, c.score);
+        EXPECT_EQ(R::hole(holes, 1).scoreMarker, c.marker) << c.par << " " << c.score;
+    }
 }
 
 TEST(StandardCardRules, AHoleWithoutAScoreShowsNettZeroAndParMarkers)

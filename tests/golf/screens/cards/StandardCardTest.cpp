@@ -1,10 +1,12 @@
 #include "golf/screens/cards/StandardCard.h"
 #include "CardsTestSupport.h"
 #include "golf/screens/cards/CardDisplay.h"
+#include "golf/screens/cards/CardView.h"
 #include "golf/screens/cards/PracticeCardAmend.h"
 #include "golf/screens/cards/PracticeCardDelete.h"
 #include "golf/screens/cards/PracticeCardNew.h"
 #include "golf/screens/cards/StandardCardListBox.h"
+#include "golf/screens/courses/CardFocusTraversalPolicy.h"
 #include "golf/screens/courses/StandardCardNumberTextfield.h"
 #include "golf/screens/courses/StandardCardTitleTextfield.h"
 #include "golf/screens/courses/StandardCourseListBox.h"
@@ -106,6 +108,39 @@ TEST(StandardCard, ScoringThroughThePanelShowsTheRecordsOwnFigures)
     }
 }
 
+// Three under par is an eagle on the panel as on the course card's legend.
+TEST(StandardCard, ThreeUnderParShowsTheEagleMarker)
+{
+    const std::unique_ptr<GolfFile> file = cardstest::jdkSociety();
+    ASSERT_TRUE(file);
+    StandardCard panel(nullptr, StandardCard::ADD, file->getCompetitionList(), StandardCard::PRACTICE);
+    panel.setCourseCard(*file->getCourseCardList()->items().front());
+    int hole = 1;
+    while (hole < 18 && panel.card->getHoles()->getHolePar(hole) < 4)
+        ++hole;
+    const int par = panel.card->getHoles()->getHolePar(hole);
+    ASSERT_GE(par, 4);
+    const int other = hole == 1 ? 2 : 1;
+    const std::size_t at = std::size_t(hole - 1);
+    type(panel, panel.Score[at], hole, QString::number(par - 3));
+    type(panel, panel.Score[std::size_t(other - 1)], other,
+        QString::number(panel.card->getHoles()->getHolePar(other) + 3));
+    EXPECT_EQ(panel.Score[at]->getType(), StandardCardNumberTextfield::EAGLE);
+    EXPECT_EQ(panel.Score[std::size_t(other - 1)]->getType(), StandardCardNumberTextfield::OTHER);
+}
+
+TEST(StandardCard, TheTabPolicysFirstLastAndDefaultAreTheYardsOfHoleOne)
+{
+    auto competitions = std::make_shared<GolfCompetitionList>();
+    for (const int mode : { StandardCard::ADD, StandardCard::VIEW }) {
+        StandardCard panel(nullptr, mode, competitions, StandardCard::PRACTICE);
+        const CardFocusTraversalPolicy &policy = *panel.getFocusPolicy();
+        EXPECT_EQ(policy.getFirstComponent(), panel.Yards[0]) << mode;
+        EXPECT_EQ(policy.getLastComponent(), panel.Yards[0]) << mode;
+        EXPECT_EQ(policy.getDefaultComponent(), panel.Yards[0]) << mode;
+    }
+}
+
 TEST(StandardCard, AStablefordCompetitionCardShowsItsOwnRecords)
 {
     const std::unique_ptr<GolfFile> file = cardstest::jdkSociety();
@@ -185,8 +220,31 @@ TEST(PracticeCardDialogs, ACardEnteredThroughTheWidgetsRecomputesThePlayersHandi
     remove.getPlayerSelection()->setCurrentIndex(
         remove.getPlayerSelection()->findText(player->getFullName(true)));
     remove.getCardSelection()->setCurrentIndex(0);
+    EXPECT_EQ(remove.getPlayerSelection()->getSelectedPlayer(), player);
     EXPECT_FALSE(remove.getCardPanel()->Score[0]->isEditable());
+    // Both choice boxes wear the two-pixel blue line.
+    for (QWidget *box :
+        std::initializer_list<QWidget *> { remove.getPlayerSelection(), remove.getCardSelection() }) {
+        const QImage face = box->grab().toImage();
+        EXPECT_EQ(face.pixelColor(1, face.height() / 2), StandardComboBox::BORDER);
+        EXPECT_EQ(face.pixelColor(face.width() / 2, 1), StandardComboBox::BORDER);
+    }
     QTest::mouseClick(remove.getDeleteButton(), Qt::LeftButton);
     EXPECT_EQ(file->getCardList()->items().size(), count);
     EXPECT_EQ(cardstest::cardWithoutEngineHandicap(*file, player), QString());
+}
+
+TEST(CardView, FindLiesInsideTheCriteriaFrame)
+{
+    const std::unique_ptr<GolfFile> loaded = cardstest::jdkSociety();
+    ASSERT_TRUE(loaded);
+    const GolfFilePtr file(loaded.get(), [](GolfFile *) {});
+    CardView view(nullptr, QStringLiteral("Find Cards"), StandardDialog::Modality::Modal, 0, 0, file);
+    const QWidget *find = view.getFindButton();
+    const QWidget *frame = find->parentWidget();
+    // The frame's etched border is two pixels wide.
+    EXPECT_TRUE(frame->rect().adjusted(2, 2, -2, -2).contains(find->geometry()))
+        << find->y() << " + " << find->height() << " in " << frame->height();
+    const QWidget *above = view.getCompetitionBox()->parentWidget();
+    EXPECT_GT(find->y(), above->geometry().bottom());
 }

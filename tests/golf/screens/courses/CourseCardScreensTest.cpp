@@ -241,6 +241,10 @@ TEST(StandardCourseCard, TabWalksParYardsSIHoleByHoleSkippingLeftOutHoles)
     panel.siCell(9)->setFocus();
     QTest::keyClick(panel.siCell(9), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), panel.parCell(10));
+    // The card name first and by default, the par of hole 1 last.
+    EXPECT_EQ(policy.getFirstComponent(), panel.cardNameField());
+    EXPECT_EQ(policy.getDefaultComponent(), panel.cardNameField());
+    EXPECT_EQ(policy.getLastComponent(), panel.parCell(1));
 }
 
 TEST(CourseCardDialog, RefusesCardsWithTheRecordsTextsAndKeepsTheInput)
@@ -492,6 +496,40 @@ TEST(StandardCourseCards, AddAmendDefaultAndDeleteReachTheSavedFile)
     EXPECT_EQ(white.getHoleSI(7), 8);
     EXPECT_EQ(white.getHoleSI(8), 7);
     EXPECT_EQ(cards->get(0)->getHoles()->getHoleSI(1), 18);
+}
+
+// With no card to show, the delete dialog's panel stays read-only; the amend
+// dialog's par, yards, SI and SSS cells take typing, as its panel is made.
+TEST(CourseCardDelete, WithNoCardToShowNoCellTakesTyping)
+{
+    auto courses = std::make_shared<GolfCourseList>();
+    courses->add(course(QStringLiteral("Links")));
+    auto cards = std::make_shared<GolfCourseCardList>();
+    CourseCardDelete remove(
+        nullptr, QStringLiteral("Delete Golf Course Card"), 0, 0, courses, cards, nullptr);
+    CourseCardAmend amend(nullptr, QStringLiteral("Amend Golf Course Card"), 0, 0, courses, cards, nullptr);
+    const struct
+    {
+        const char *what;
+        StandardCourseCard *panel;
+        bool editable;
+    } cases[] = {
+        { "delete", remove.getCardDetails(), false },
+        { "amend", amend.getCardDetails(), true },
+    };
+    for (const auto &c : cases) {
+        int editable = 0;
+        for (int h = 1; h <= 18; ++h) {
+            for (QLineEdit *cell : { c.panel->parCell(h), c.panel->yardsCell(h), c.panel->siCell(h) })
+                editable += cell->isReadOnly() ? 0 : 1;
+        }
+        EXPECT_EQ(editable, c.editable ? 54 : 0) << c.what;
+        EXPECT_EQ(!c.panel->sssField()->isReadOnly(), c.editable) << c.what;
+        EXPECT_TRUE(c.panel->cardNameField()->isReadOnly()) << c.what;
+    }
+    EXPECT_EQ(remove.getCard(), nullptr);
+    QTest::mouseClick(remove.getDeleteButton(), Qt::LeftButton);
+    EXPECT_EQ(cards->size(), 0);
 }
 
 // The pop-up's dialogs change the file's own list: the amend keeps the list

@@ -75,20 +75,36 @@ TEST(StandardCourseRules, DifferencesMarkEachCaptionAndTheAddressButNotTheCountr
 TEST(WebAddressRules, OnlyHttpAndHttpsAddressesWithAHostAreOpened)
 {
     using V = WebAddressRules::Verdict;
-    const std::pair<const char *, V> cases[] = {
-        { "https://www.ashby-golf.co.uk/", V::Openable },
-        { "http://ashby.org/tees?x=1", V::Openable },
-        { "HTTPS://ASHBY.ORG", V::Openable },
-        { "", V::Empty },
-        { "javascript:alert(1)", V::NotAWebAddress },
-        { "file:///etc/passwd", V::NotAWebAddress },
-        { "www.ashby.org", V::NotAWebAddress },
-        { "--help", V::NotAWebAddress },
-        { "https://", V::NotAWebAddress },
-        { "ftp://ashby.org", V::NotAWebAddress },
+    // The address, its verdict and what the browser is given.
+    const struct
+    {
+        const char *address;
+        V verdict;
+        const char *handed;
+    } cases[] = {
+        { "https://www.ashby-golf.co.uk/", V::Openable, "https://www.ashby-golf.co.uk/" },
+        { "http://ashby.org/tees?x=1", V::Openable, "http://ashby.org/tees?x=1" },
+        { "HTTPS://ASHBY.ORG", V::Openable, "HTTPS://ASHBY.ORG" },
+        // Typed without a scheme, as the fixtures hold them.
+        { "www.ashby.org", V::Openable, "http://www.ashby.org" },
+        { "ashby.org/tees?x=1", V::Openable, "http://ashby.org/tees?x=1" },
+        { "", V::Empty, "" },
+        { "javascript:alert(1)", V::NotAWebAddress, "" },
+        { "file:///etc/passwd", V::NotAWebAddress, "" },
+        { "mailto:pro@ashby.org", V::NotAWebAddress, "" },
+        { "--help", V::NotAWebAddress, "" },
+        { "/etc/passwd", V::NotAWebAddress, "" },
+        { "//ashby.org", V::NotAWebAddress, "" },
+        { "pro@ashby.org", V::NotAWebAddress, "" },
+        { "www.ashby .org", V::NotAWebAddress, "" },
+        { "https://", V::NotAWebAddress, "" },
+        { "ftp://ashby.org", V::NotAWebAddress, "" },
     };
-    for (const auto &[address, verdict] : cases)
-        EXPECT_EQ(WebAddressRules::check(QString::fromUtf8(address)), verdict) << address;
+    for (const auto &c : cases) {
+        const QString address = QString::fromUtf8(c.address);
+        EXPECT_EQ(WebAddressRules::check(address), c.verdict) << c.address;
+        EXPECT_EQ(WebAddressRules::openable(address), QString::fromUtf8(c.handed)) << c.address;
+    }
     EXPECT_TRUE(WebAddressRules::refusal(QStringLiteral("file:///x"))
                     .getMessage()
                     .contains(QStringLiteral("http://")));

@@ -14,6 +14,7 @@
 #include "golf/screens/courses/StandardBlankCardFooter.h"
 #include "golf/screens/courses/StandardCourse.h"
 #include "golf/screens/courses/StandardCourseFacilities.h"
+#include "golf/screens/players/StandardAddress.h"
 #include "golf/shell/GolfFile.h"
 #include "golf/ui/dialogs/ErrorBox.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
@@ -123,6 +124,54 @@ TEST(StandardCourse, ViewFollowsTheWebAddressAndRefusesWhatIsNotAWebPage)
     EXPECT_EQ(started.arguments, QStringList { QStringLiteral("https://ashby.example/tees?a=1&b=$(id)") });
     // Never started, so it never ends by itself.
     delete started.process;
+
+    // An address typed without its scheme is kept as typed and opened as http.
+    type(panel.getWebsiteField(), QStringLiteral("www.ashby.org"));
+    EXPECT_TRUE(
+        answeringMessages([&] { QTest::mouseClick(panel.getViewButton(), Qt::LeftButton); }).isEmpty());
+    EXPECT_EQ(started.count, 2);
+    EXPECT_EQ(started.arguments, QStringList { QStringLiteral("http://www.ashby.org") });
+    EXPECT_EQ(panel.getCourse()->getWebsite(), QStringLiteral("www.ashby.org"));
+    delete started.process;
+}
+
+// A loaded file may hold a course without an address: the panel shows it
+// empty and what the user types makes the course one.
+TEST(StandardCourse, ACourseWithoutAnAddressGetsOneWhenTypedInto)
+{
+    GolfCourse bare;
+    bare.setName(QStringLiteral("Ashby"));
+    bare.setCourseAddress(nullptr);
+    const struct
+    {
+        const char *what;
+        StandardTextField *(StandardCourse::*field)() const;
+        QString (*stored)(const Address &);
+    } cases[] = {
+        { "telephone", &StandardCourse::getTelephoneField,
+            [](const Address &a) { return a.getTelephone(); } },
+        { "booking", &StandardCourse::getBookingField,
+            [](const Address &a) { return a.getContactTelephone(); } },
+        { "e-mail", &StandardCourse::getEmailField, [](const Address &a) { return a.getEmail(); } },
+        { "line 2", nullptr, [](const Address &a) { return a.getAddress(2); } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        StandardCourse panel(StandardCourse::AMEND);
+        panel.changeCourse(bare);
+        panel.show();
+        StandardTextField *field = c.field ? (panel.*c.field)() : panel.getAddress()->getLine(2);
+        EXPECT_EQ(field->text(), QString());
+        type(field, QString());
+        EXPECT_EQ(panel.getCourse()->getCourseAddress(), nullptr) << "nothing typed, nothing made";
+        type(field, QStringLiteral("  01632 960123 "));
+        const AddressPtr &made = panel.getCourse()->getCourseAddress();
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(c.stored(*made), QStringLiteral("01632 960123"));
+        EXPECT_EQ(field->text(), QStringLiteral("01632 960123"));
+        EXPECT_EQ(panel.getAddress()->getAddress(), made);
+    }
+    EXPECT_EQ(bare.getCourseAddress(), nullptr);
 }
 
 TEST(WebBrowserLaunch, TheOpenersOutputGoesIntoItsLogAndAFailureToStartIntoTheOther)

@@ -4,6 +4,8 @@
 
 #include "golf/model/GolfCompetition.h"
 #include "golf/model/GolfHandicapList.h"
+#include "golf/model/GolfHandicapReset.h"
+#include "golf/model/GolfHandicapResetList.h"
 #include "golf/screens/players/HandicapAmendmentRules.h"
 #include "golf/screens/players/HandicapChangesRules.h"
 #include "golf/screens/players/PlayerAmendHandicapRules.h"
@@ -253,6 +255,37 @@ TEST(PlayerDialogRules, DeleteRemovesPracticeCardsButKeepsCompetitors)
     EXPECT_FALSE(PlayerDialogRules::deletePlayer(loner, *file).has_value());
     EXPECT_FALSE(file->getPlayerList()->alreadyInList(*loner));
     EXPECT_EQ(file->getCardList()->size(), cards - 1);
+}
+
+// Resets find their player by name: a deleted player's resets go with him,
+// so that a later player of his name starts from his own handicap.
+TEST(PlayerDialogRules, ADeletedPlayersResetsGoWithHimAndSpareHisNamesake)
+{
+    const auto file = shelltest::smallSociety(QStringLiteral("Namesake"));
+    const GolfPlayerPtr kept = file->getPlayerList()->get(0);
+    const int keptResets = GolfHandicapResetList(*kept, *file->getHandicapResetList()).size();
+    const GolfPlayerPtr ann = named(QStringLiteral("Ann"), QStringLiteral("Lee"));
+    file->getPlayerList()->add(ann);
+    // His own reset, and one holding a copy of him as older files have them.
+    for (const GolfPlayerPtr &holder : { ann, ann->clone() }) {
+        auto reset = std::make_shared<GolfHandicapReset>();
+        reset->setPlayer(holder);
+        reset->setDate(QDateTime::currentMSecsSinceEpoch() - 86400000);
+        reset->setHandicapReset(24.0f);
+        file->getHandicapResetList()->add(reset);
+    }
+    const int resets = file->getHandicapResetList()->size();
+    ASSERT_FALSE(PlayerDialogRules::deletePlayer(ann, *file).has_value());
+    EXPECT_EQ(file->getHandicapResetList()->size(), resets - 2);
+    EXPECT_EQ(GolfHandicapResetList(*kept, *file->getHandicapResetList()).size(), keptResets);
+    EXPECT_EQ(file->getHandicapResetList()->getCurrent(), nullptr);
+
+    auto namesake = named(QStringLiteral("Ann"), QStringLiteral("Lee"));
+    namesake->set3CardRule(false);
+    namesake->setInitialHandicap(QStringLiteral("8.5"));
+    ASSERT_FALSE(PlayerDialogRules::addPlayer(*file->getPlayerList(), namesake).has_value());
+    const auto engine = PlayerAmendHandicapRules::engineFor(*file, namesake);
+    EXPECT_EQ(engine->getFloatHandicap(QDateTime::currentMSecsSinceEpoch()), 8.5f);
 }
 
 TEST(PlayerViewRules, RowsReadNameHandicapPhoneAndEmail)

@@ -14,6 +14,7 @@
 #include "golf/screens/players/PlayerNew.h"
 #include "golf/screens/players/PlayerPrintOut.h"
 #include "golf/screens/players/PrintPlayer.h"
+#include "golf/screens/players/StandardAddress.h"
 #include "golf/screens/players/StandardHandicapAmendment.h"
 #include "golf/screens/players/StandardHandicapChangesTable.h"
 #include "golf/screens/players/StandardPlayer.h"
@@ -155,7 +156,66 @@ TEST(PlayerScreens, APlayerIsAddedRenamedGivenAResetAndDeletedThroughTheWidgets)
     const auto last = reloaded(*file, dir.filePath(QStringLiteral("last.glf")));
     EXPECT_EQ(last->getPlayerList()->size(), 0);
     EXPECT_EQ(last->getCardList()->size(), 0);
-    EXPECT_EQ(last->getHandicapResetList()->size(), 1);
+    // His reset went with him.
+    EXPECT_EQ(last->getHandicapResetList()->size(), 0);
+}
+
+// A loaded file may hold a player without an address: his panels show empty
+// texts, and what the user types makes him one.
+TEST(PlayerScreens, APlayerWithoutAnAddressShowsItEmptyAndGetsOneWhenTypedInto)
+{
+    const windowtest::Installation install;
+    QTemporaryDir dir;
+    GolfFile written(QStringLiteral("Club"));
+    for (const char *first : { "Ann", "Bob" }) {
+        auto player = std::make_shared<GolfPlayer>();
+        player->setFirstName(QString::fromLatin1(first));
+        player->setSurname(QStringLiteral("Lee"));
+        player->setPlayerAddress(nullptr);
+        written.getPlayerList()->add(player);
+    }
+    const GolfFilePtr file = reloaded(written, dir.filePath(QStringLiteral("first.glf")));
+    const GolfPlayerPtr ann = file->getPlayerList()->get(0);
+    const GolfPlayerPtr bob = file->getPlayerList()->get(1);
+    ASSERT_EQ(ann->getPlayerAddress(), nullptr);
+
+    for (const int mode : { StandardPlayer::VIEW, StandardPlayer::DELETE, StandardPlayer::PRINT }) {
+        StandardPlayer panel(mode, nullptr);
+        panel.changePlayer(*ann);
+        EXPECT_EQ(panel.getTelephone()->text(), QString());
+        EXPECT_EQ(panel.getAddress()->getLine(1)->text(), QString());
+    }
+    {
+        // Leaving the fields untouched makes no address.
+        PlayerAmend dialog(nullptr, QStringLiteral("Amend Player"), Modal::Modal, 0, 0, file, bob);
+        showActive(dialog);
+        StandardPlayer *panel = dialog.getPanel();
+        type(panel->getEmail(), QString());
+        type(panel->getAddress()->getLine(2), QString());
+        click(dialog.getAmendButton());
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(bob->getPlayerAddress(), nullptr);
+    {
+        PlayerAmend dialog(nullptr, QStringLiteral("Amend Player"), Modal::Modal, 0, 0, file, ann);
+        showActive(dialog);
+        StandardPlayer *panel = dialog.getPanel();
+        EXPECT_EQ(panel->getEmail()->text(), QString());
+        type(panel->getAddress()->getLine(1), QStringLiteral("1 High Street"));
+        type(panel->getTelephone(), QStringLiteral("01632 960001"));
+        type(panel->getAddress()->getAddressPC(), QStringLiteral("B10 0CD"));
+        EXPECT_EQ(panel->getAddress()->getLine(1)->text(), QStringLiteral("1 High Street"));
+        EXPECT_EQ(ann->getPlayerAddress(), nullptr) << "only the copy has changed";
+        click(dialog.getAmendButton());
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    const auto loaded = reloaded(*file, dir.filePath(QStringLiteral("again.glf")));
+    const AddressPtr address = loaded->getPlayerList()->get(0)->getPlayerAddress();
+    ASSERT_NE(address, nullptr);
+    EXPECT_EQ(address->getAddress(1), QStringLiteral("1 High Street"));
+    EXPECT_EQ(address->getTelephone(), QStringLiteral("01632 960001"));
+    EXPECT_EQ(address->getPC(), QStringLiteral("B10 0CD"));
+    EXPECT_EQ(loaded->getPlayerList()->get(1)->getPlayerAddress(), nullptr);
 }
 
 TEST(PlayerScreens, CancellingAnAmendmentLeavesTheResetsAsTheyWere)

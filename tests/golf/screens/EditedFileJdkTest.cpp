@@ -1,0 +1,184 @@
+// A file edited through the screens stays readable by the reference
+// platform: what we save after the real dialogs have added a player, a
+// handicap reset, a course with a card and a practice card is a stream the
+// JDK reads and writes again with the same bytes.
+
+#include "WindowTestSupport.h"
+
+#include "golf/model/GolfCourseCardList.h"
+#include "golf/model/GolfCourseList.h"
+#include "golf/model/GolfHandicapResetList.h"
+#include "golf/screens/cards/PracticeCardDelete.h"
+#include "golf/screens/cards/PracticeCardNew.h"
+#include "golf/screens/cards/StandardCard.h"
+#include "golf/screens/cards/StandardCardListBox.h"
+#include "golf/screens/courses/CourseCardDialog.h"
+#include "golf/screens/courses/CourseNew.h"
+#include "golf/screens/courses/StandardCardNumberTextfield.h"
+#include "golf/screens/courses/StandardCourse.h"
+#include "golf/screens/courses/StandardCourseCard.h"
+#include "golf/screens/courses/StandardCourseCards.h"
+#include "golf/screens/courses/StandardCourseListBox.h"
+#include "golf/screens/players/PlayerAmendHandicap.h"
+#include "golf/screens/players/PlayerNew.h"
+#include "golf/screens/players/StandardHandicapAmendment.h"
+#include "golf/screens/players/StandardPlayer.h"
+#include "golf/screens/players/StandardPlayerListBox.h"
+#include "golf/ui/widgets/StandardButton.h"
+#include "golf/ui/widgets/StandardCheckBox.h"
+#include "golf/ui/widgets/StandardComboBox.h"
+#include "golf/ui/widgets/StandardTextField.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace golf;
+using Modal = StandardDialog::Modality;
+
+namespace {
+
+// Types into the field as the user does and moves the focus on.
+void type(QLineEdit *field, const QString &text, QWidget *next)
+{
+    field->setFocus();
+    QApplication::processEvents();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+    next->setFocus();
+    QApplication::processEvents();
+}
+
+// Types into the field of the active window and leaves it with Tab.
+void typeAndTab(QLineEdit *field, const QString &text)
+{
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Tab);
+}
+
+void showActive(QWidget &dialog)
+{
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+}
+
+// Saved, the file is a fixed point of the JDK's reader and writer.
+void expectTheJdkWritesItAgainAsItIs(GolfFile &file, const QString &path)
+{
+    ASSERT_TRUE(file.save(path)) << qPrintable(file.getLastError());
+    const QByteArray ours = shelltest::readFile(path);
+    const auto jdk = shelltest::readWithJdk(ours);
+    ASSERT_TRUE(jdk.has_value());
+    EXPECT_EQ(jdk->written, ours);
+}
+
+} // namespace
+
+TEST(EditedFileJdk, PlayerResetCourseCardAndPracticeCardFromTheDialogsStayAFixedPoint)
+{
+    const windowtest::Installation install;
+    QTemporaryDir dir;
+    const auto file = std::make_shared<GolfFile>(QStringLiteral("Club"));
+
+    {
+        PlayerNew dialog(nullptr, QStringLiteral("New Player"), Modal::Modal, 0, 0, file->getPlayerList());
+        showActive(dialog);
+        StandardPlayer *panel = dialog.getPanel();
+        type(panel->getFirstName(), QStringLiteral("Ann"), panel->getSurname());
+        type(panel->getSurname(), QStringLiteral("Lee"), panel->getEmail());
+        type(panel->getEmail(), QStringLiteral("ann@example.org"), panel->getTelephone());
+        QTest::mouseClick(panel->getHcap3Card(), Qt::LeftButton);
+        type(panel->getHandicap(), QStringLiteral("18.4"), panel->getTelephone());
+        QTest::mouseClick(dialog.getAddButton(), Qt::LeftButton);
+        ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    ASSERT_EQ(file->getPlayerList()->size(), 1);
+    const GolfPlayerPtr ann = file->getPlayerList()->get(0);
+
+    {
+        PlayerAmendHandicap dialog(
+            nullptr, QStringLiteral("Amend Player Handicap"), Modal::Modal, 0, 0, file, ann);
+        showActive(dialog);
+        windowtest::answeringDialogs([&] { QTest::mouseClick(dialog.getAddButton(), Qt::LeftButton); },
+            [](QWidget &details) {
+                auto *panel = details.findChild<StandardHandicapAmendment *>();
+                ASSERT_NE(panel, nullptr);
+                typeAndTab(panel->getNewHandicapField(), QStringLiteral("16"));
+                windowtest::clickButton(details, QStringLiteral("Add"));
+            });
+    }
+    ASSERT_EQ(file->getHandicapResetList()->size(), 1);
+
+    {
+        CourseNew dialog(nullptr, QStringLiteral("New Golf Course"), 0, 0, file);
+        showActive(dialog);
+        StandardCourse *details = dialog.getDetails();
+        type(details->getCourseNameField(), QStringLiteral("Ashby"), details->getTelephoneField());
+        type(details->getTelephoneField(), QStringLiteral("01632 960123"), details->getWebsiteField());
+        type(details->getWebsiteField(), QStringLiteral("www.ashby.org"), details->getCourseNameField());
+        windowtest::answeringDialogs(
+            [&] { QTest::mouseClick(dialog.getCards()->getAddCard(), Qt::LeftButton); },
+            [](QWidget &modal) {
+                auto *cardDialog = qobject_cast<CourseCardDialog *>(&modal);
+                ASSERT_NE(cardDialog, nullptr);
+                StandardCourseCard *card = cardDialog->getCardDetails();
+                QLineEdit *away = card->sssField();
+                type(card->cardNameField(), QStringLiteral("White"), away);
+                type(card->sssField(), QStringLiteral("70"), card->parCell(1));
+                for (int h = 1; h <= 18; ++h) {
+                    type(card->parCell(h), QString::number(h % 3 == 0 ? 3 : 4), away);
+                    type(card->yardsCell(h), QString::number(300 + h), away);
+                    type(card->siCell(h), QString::number(19 - h), away);
+                }
+                QTest::mouseClick(cardDialog->getActionButton(), Qt::LeftButton);
+            });
+        ASSERT_EQ(dialog.getCards()->getCards()->size(), 1);
+        QTest::mouseClick(dialog.getActionButton(), Qt::LeftButton);
+        ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    ASSERT_EQ(file->getCourseList()->size(), 1);
+    ASSERT_EQ(file->getCourseCardList()->size(), 1);
+
+    {
+        PracticeCardNew dialog(nullptr, 0, 0, file);
+        showActive(dialog);
+        int strokes = 0;
+        StandardCard &panel = *dialog.getCardPanel();
+        panel.playerNameListBox->setCurrentIndex(0);
+        panel.courseNameListBox->setCurrentIndex(0);
+        ASSERT_EQ(panel.card->getCourseCard()->getName(), QStringLiteral("White"));
+        for (int h = 1; h <= 18; ++h) {
+            type(panel.Score[std::size_t(h - 1)], QString::number(h % 4 + 3), panel.CourseSSS);
+            strokes += h % 4 + 3;
+        }
+        QTest::mouseClick(dialog.getAddButton(), Qt::LeftButton);
+        ASSERT_EQ(dialog.result(), QDialog::Accepted);
+        ASSERT_EQ(file->getCardList()->size(), 1);
+        EXPECT_EQ(file->getCardList()->get(0)->getHoles()->getScore(), strokes);
+    }
+
+    expectTheJdkWritesItAgainAsItIs(*file, dir.filePath(QStringLiteral("added.glf")));
+
+    // Deleting the card leaves no trace of it in the file.
+    {
+        PracticeCardDelete dialog(nullptr, 0, 0, file);
+        showActive(dialog);
+        dialog.getPlayerSelection()->setCurrentIndex(0);
+        dialog.getCardSelection()->setCurrentIndex(0);
+        QTest::mouseClick(dialog.getDeleteButton(), Qt::LeftButton);
+    }
+    ASSERT_EQ(file->getCardList()->size(), 0);
+    const QString path = dir.filePath(QStringLiteral("deleted.glf"));
+    expectTheJdkWritesItAgainAsItIs(*file, path);
+    GolfFile loaded;
+    ASSERT_TRUE(loaded.load(path)) << qPrintable(loaded.getLastError());
+    EXPECT_EQ(loaded.getCardList()->size(), 0);
+    EXPECT_EQ(loaded.getCardList()->getCurrent(), nullptr);
+    EXPECT_EQ(loaded.getHandicapResetList()->get(0)->getPlayer(), loaded.getPlayerList()->get(0));
+}
