@@ -15,8 +15,8 @@ class AmendLeagueScoringSystem : public StandardDialog
     Q_OBJECT
 
 public:
-    AmendLeagueScoringSystem(
-        QWidget *frame, const QString &title, Modality modal, int x, int y, GolfLeagueScoringSystemPtr system);
+    AmendLeagueScoringSystem(QWidget *frame, const QString &title, Modality modal, int x, int y,
+        GolfLeagueScoringSystemPtr system);
 
     StandardLeagueScoringSystem *getPanel() const { return panel; }
     StandardButton *getOKButton() const { return jButton1; }

@@ -45,7 +45,8 @@ std::optional<float> HcapMultSelectorRules::parse(const QString &text)
     if (!number.match(trimmed).hasMatch())
         return std::nullopt;
     QString digits = trimmed;
-    if (digits.endsWith(QLatin1Char('f'), Qt::CaseInsensitive) || digits.endsWith(QLatin1Char('d'), Qt::CaseInsensitive))
+    if (digits.endsWith(QLatin1Char('f'), Qt::CaseInsensitive)
+        || digits.endsWith(QLatin1Char('d'), Qt::CaseInsensitive))
         digits.chop(1);
     bool ok = false;
     const float value = digits.toFloat(&ok);

@@ -49,8 +49,8 @@ bool LeagueScoringRules::storeNoCardScore(GolfLeagueScoringSystem &system, const
     return value.has_value();
 }
 
-bool LeagueScoringRules::addLine(
-    GolfLeagueScoringSystem &system, const QString &fromText, const QString &toText, const QString &pointsText)
+bool LeagueScoringRules::addLine(GolfLeagueScoringSystem &system, const QString &fromText,
+    const QString &toText, const QString &pointsText)
 {
     const std::optional<int> from = CompetitionTextRules::wholeNumber(fromText);
     const std::optional<int> to = checkedTo(fromText, toText);

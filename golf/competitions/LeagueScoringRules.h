@@ -35,8 +35,8 @@ public:
     // Inserts the row from..to scoring points, read from the three texts,
     // with "to" raised to "from" when it is lower; nothing when any text is
     // not a whole number.
-    static bool addLine(
-        GolfLeagueScoringSystem &system, const QString &fromText, const QString &toText, const QString &pointsText);
+    static bool addLine(GolfLeagueScoringSystem &system, const QString &fromText, const QString &toText,
+        const QString &pointsText);
 };
 
 } // namespace golf

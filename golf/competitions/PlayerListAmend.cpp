@@ -58,7 +58,8 @@ PlayerListAmend::PlayerListAmend(QWidget *frame, const QString &title, Modality 
     setBounds(x + 40, y + 40, 0, 0);
 
     connect(fromList, &QListWidget::itemSelectionChanged, this, &PlayerListAmend::fromListBox_valueChanged);
-    connect(selectedList, &QListWidget::itemSelectionChanged, this, &PlayerListAmend::selectedListBox_valueChanged);
+    connect(selectedList, &QListWidget::itemSelectionChanged, this,
+        &PlayerListAmend::selectedListBox_valueChanged);
     connect(add, &QAbstractButton::clicked, this, &PlayerListAmend::jButton1_actionPerformed);
     connect(remove, &QAbstractButton::clicked, this, &PlayerListAmend::jButton2_actionPerformed);
     connect(addAll, &QAbstractButton::clicked, this, &PlayerListAmend::jButton3_actionPerformed);

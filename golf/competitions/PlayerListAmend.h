@@ -17,8 +17,8 @@ class PlayerListAmend : public StandardDialog
     Q_OBJECT
 
 public:
-    PlayerListAmend(QWidget *frame, const QString &title, Modality modal, int x, int y, GolfPlayerListPtr playerList,
-        GolfPlayerListPtr compPlayerList);
+    PlayerListAmend(QWidget *frame, const QString &title, Modality modal, int x, int y,
+        GolfPlayerListPtr playerList, GolfPlayerListPtr compPlayerList);
 
     // Both lists refilled, no row selected, and each button enabled exactly
     // when it has something to act on.

@@ -22,7 +22,8 @@ public:
 
     // A new list (in name order) of the file's players whose first name and
     // surname no competitor has.
-    static GolfPlayerListPtr availablePlayers(const GolfPlayerList &playerList, const GolfPlayerList &competitors);
+    static GolfPlayerListPtr availablePlayers(
+        const GolfPlayerList &playerList, const GolfPlayerList &competitors);
 
     // Rows outside their list move nothing (false).
     static bool add(GolfPlayerListPtr &available, GolfPlayerList &competitors, int availableRow);

@@ -12,13 +12,16 @@ StandardCompetitionBasic::StandardCompetitionBasic(Layout layout, int mode, QWid
     , wide(layout == Layout::Wide)
 {
     using Row = CompetitionBasicRules::Row;
-    const auto rulesLayout = wide ? CompetitionBasicRules::Layout::Wide : CompetitionBasicRules::Layout::Narrow;
-    QWidget *holder = this;
-    if (!wide) {
-        inner = new StandardPanel(this);
+    const auto rulesLayout
+        = wide ? CompetitionBasicRules::Layout::Wide : CompetitionBasicRules::Layout::Narrow;
+    // The rows stand on a panel's light ground: inset in the narrow layout,
+    // over the whole frame in the wide one, whose rows fill its height.
+    inner = new StandardPanel(this);
+    if (wide)
+        inner->setBounds(0, 0, WWIDTH, WHEIGHT);
+    else
         inner->setBounds(5, 5, NWIDTH - 10, NHEIGHT - 10);
-        holder = inner;
-    }
+    QWidget *holder = inner;
     const auto field = [&](Row row) {
         auto *f = new StandardTextField(holder);
         f->setEditable(false);
@@ -33,9 +36,8 @@ StandardCompetitionBasic::StandardCompetitionBasic(Layout layout, int mode, QWid
     type = field(Row::Type);
     complete = field(Row::Complete);
     players = field(Row::Players);
-    const auto label = [holder](const char *text) {
-        return new StandardLabel(QString::fromLatin1(text), holder);
-    };
+    const auto label
+        = [holder](const char *text) { return new StandardLabel(QString::fromLatin1(text), holder); };
     if (wide) {
         place(label("Competition Name"), compName, 5, 130, 5, 200);
         place(label("Start Date"), startDate, 275, 400, 5, 80);
@@ -47,8 +49,9 @@ StandardCompetitionBasic::StandardCompetitionBasic(Layout layout, int mode, QWid
         setSize(WWIDTH, WHEIGHT);
     } else {
         place(label("Competition Name"), compName, 5, 130, 5, 150);
-        place(label("Start Date"), startDate, 5, 130, 30, 70);
-        place(label("End Date"), endDate, 5, 130, 55, 70);
+        // 80 wide, as in the wide layout, so that a whole date fits.
+        place(label("Start Date"), startDate, 5, 130, 30, 80);
+        place(label("End Date"), endDate, 5, 130, 55, 80);
         place(label("Holes"), holes, 5, 130, 80, 30);
         place(label("Rounds"), rounds, 5, 130, 105, 30);
         place(label("Type"), type, 5, 130, 130, 150);
@@ -59,7 +62,8 @@ StandardCompetitionBasic::StandardCompetitionBasic(Layout layout, int mode, QWid
     addLabel(QStringLiteral("Competition Details"));
 }
 
-void StandardCompetitionBasic::place(StandardLabel *label, StandardTextField *field, int labelX, int x, int y, int width)
+void StandardCompetitionBasic::place(
+    StandardLabel *label, StandardTextField *field, int labelX, int x, int y, int width)
 {
     // A label reaching over the field to its left ("Holes" beside "Rounds")
     // keeps its right edge but starts after that field, so it covers none.

@@ -6,6 +6,7 @@ namespace golf {
 
 class StandardCompetitionListBox;
 class StandardLabel;
+class StandardPanel;
 
 // The framed "Competition Name" choice, always 325 x 40. Owners fill the
 // combo and listen to its actions.
@@ -25,6 +26,7 @@ public:
     StandardCompetitionListBox *getNameBox() const { return NameBox; }
 
 private:
+    StandardPanel *innerPanel;
     StandardLabel *nameLabel;
     StandardCompetitionListBox *NameBox;
 };

@@ -23,7 +23,8 @@ StandardCompetitionSponsor::StandardCompetitionSponsor(QWidget *frame, int mode,
     sponsorDetails->setBounds(48, 150, 325, 105);
     const auto row = [this](const char *text, int y) {
         auto *label = new StandardLabel(QString::fromLatin1(text), sponsorDetails);
-        label->setBounds(5, y + 2, 100, StandardLabel::HEIGHT);
+        // 110 wide from x 2, so that "Website Address" fits before its field.
+        label->setBounds(2, y + 2, 110, StandardLabel::HEIGHT);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         auto *field = new StandardTextField(sponsorDetails);
         field->setBounds(115, y, 200, StandardTextField::HEIGHT);
@@ -37,14 +38,18 @@ StandardCompetitionSponsor::StandardCompetitionSponsor(QWidget *frame, int mode,
     resize(WIDTH, HEIGHT);
     setFormat();
 
-    connect(sponsorName, &StandardTextField::focusLost, this, &StandardCompetitionSponsor::sponsorName_focusLost);
-    connect(sponsorWeb, &StandardTextField::focusLost, this, &StandardCompetitionSponsor::sponsorWeb_focusLost);
-    connect(sponsorEmail, &StandardTextField::focusLost, this, &StandardCompetitionSponsor::sponsorEmail_focusLost);
+    connect(
+        sponsorName, &StandardTextField::focusLost, this, &StandardCompetitionSponsor::sponsorName_focusLost);
+    connect(
+        sponsorWeb, &StandardTextField::focusLost, this, &StandardCompetitionSponsor::sponsorWeb_focusLost);
+    connect(sponsorEmail, &StandardTextField::focusLost, this,
+        &StandardCompetitionSponsor::sponsorEmail_focusLost);
     connect(sponsorTelephone, &StandardTextField::focusLost, this,
         &StandardCompetitionSponsor::sponsorTelephone_focusLost);
     connect(sponsorName, &QLineEdit::returnPressed, this, &StandardCompetitionSponsor::sponsorName_focusLost);
     connect(sponsorWeb, &QLineEdit::returnPressed, this, &StandardCompetitionSponsor::sponsorWeb_focusLost);
-    connect(sponsorEmail, &QLineEdit::returnPressed, this, &StandardCompetitionSponsor::sponsorEmail_focusLost);
+    connect(
+        sponsorEmail, &QLineEdit::returnPressed, this, &StandardCompetitionSponsor::sponsorEmail_focusLost);
     connect(sponsorTelephone, &QLineEdit::returnPressed, this,
         &StandardCompetitionSponsor::sponsorTelephone_focusLost);
 }

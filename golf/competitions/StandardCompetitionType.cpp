@@ -46,12 +46,18 @@ StandardCompetitionType::StandardCompetitionType(
     setSize(260, 105);
     addLabel(QStringLiteral("Competition Type"));
 
-    connect(jRadioButton1, &QAbstractButton::clicked, this, &StandardCompetitionType::jRadioButton1_actionPerformed);
-    connect(jRadioButton2, &QAbstractButton::clicked, this, &StandardCompetitionType::jRadioButton2_actionPerformed);
-    connect(jRadioButton3, &QAbstractButton::clicked, this, &StandardCompetitionType::jRadioButton3_actionPerformed);
-    connect(jRadioButton4, &QAbstractButton::clicked, this, &StandardCompetitionType::jRadioButton4_actionPerformed);
-    connect(jRadioButton3, &QAbstractButton::toggled, this, &StandardCompetitionType::jRadioButton3_itemStateChanged);
-    connect(amendScoring, &QAbstractButton::clicked, this, &StandardCompetitionType::jButton1_actionPerformed);
+    connect(jRadioButton1, &QAbstractButton::clicked, this,
+        &StandardCompetitionType::jRadioButton1_actionPerformed);
+    connect(jRadioButton2, &QAbstractButton::clicked, this,
+        &StandardCompetitionType::jRadioButton2_actionPerformed);
+    connect(jRadioButton3, &QAbstractButton::clicked, this,
+        &StandardCompetitionType::jRadioButton3_actionPerformed);
+    connect(jRadioButton4, &QAbstractButton::clicked, this,
+        &StandardCompetitionType::jRadioButton4_actionPerformed);
+    connect(jRadioButton3, &QAbstractButton::toggled, this,
+        &StandardCompetitionType::jRadioButton3_itemStateChanged);
+    connect(
+        amendScoring, &QAbstractButton::clicked, this, &StandardCompetitionType::jButton1_actionPerformed);
 }
 
 void StandardCompetitionType::setLeagueScoringSystem(GolfLeagueScoringSystemPtr system)
@@ -130,8 +136,8 @@ void StandardCompetitionType::jButton1_actionPerformed()
     if (!scoreSys)
         return;
     const QPoint at = dispComp ? dispComp->getDialogPosition() : (dialog ? dialog->pos() : QPoint());
-    AmendLeagueScoringSystem editor(
-        frame, QStringLiteral("Change League Scoring System"), StandardDialog::Modality::Modal, at.x(), at.y(), scoreSys);
+    AmendLeagueScoringSystem editor(frame, QStringLiteral("Change League Scoring System"),
+        StandardDialog::Modality::Modal, at.x(), at.y(), scoreSys);
     editor.exec();
 }
 

@@ -22,8 +22,8 @@ class StandardCompetitionType : public StandardFramePanel
 
 public:
     // Without an owner the choices are only held.
-    StandardCompetitionType(QWidget *frame, StandardDialog *dialog, CompetitionEditorOwner *editor,
-        QWidget *parent = nullptr);
+    StandardCompetitionType(
+        QWidget *frame, StandardDialog *dialog, CompetitionEditorOwner *editor, QWidget *parent = nullptr);
 
     void setLeagueScoringSystem(GolfLeagueScoringSystemPtr system);
     // 0 selects "League" and opens "Amend League"; anything else

@@ -52,8 +52,8 @@ void StandardCompetitors::amend_actionPerformed()
     if (!compPlayerList)
         return;
     const QPoint at = dispComp ? dispComp->getDialogPosition() : (Dialog ? Dialog->pos() : QPoint());
-    PlayerListAmend chooser(
-        frame, QStringLiteral("Amend Player"), StandardDialog::Modality::Modal, at.x(), at.y(), playerList, compPlayerList);
+    PlayerListAmend chooser(frame, QStringLiteral("Amend Player"), StandardDialog::Modality::Modal, at.x(),
+        at.y(), playerList, compPlayerList);
     chooser.exec();
     if (dispComp)
         dispComp->CopyCompetition();

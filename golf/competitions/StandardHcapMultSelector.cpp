@@ -33,10 +33,14 @@ StandardHcapMultSelector::StandardHcapMultSelector(QWidget *parent)
     setSize(140, 115);
     addLabel(QStringLiteral("Handicap Recieved"));
 
-    connect(jRadioButton1, &QAbstractButton::clicked, this, &StandardHcapMultSelector::jRadioButton1_actionPerformed);
-    connect(jRadioButton2, &QAbstractButton::clicked, this, &StandardHcapMultSelector::jRadioButton2_actionPerformed);
-    connect(jRadioButton3, &QAbstractButton::clicked, this, &StandardHcapMultSelector::jRadioButton3_actionPerformed);
-    connect(jRadioButton4, &QAbstractButton::clicked, this, &StandardHcapMultSelector::jRadioButton4_actionPerformed);
+    connect(jRadioButton1, &QAbstractButton::clicked, this,
+        &StandardHcapMultSelector::jRadioButton1_actionPerformed);
+    connect(jRadioButton2, &QAbstractButton::clicked, this,
+        &StandardHcapMultSelector::jRadioButton2_actionPerformed);
+    connect(jRadioButton3, &QAbstractButton::clicked, this,
+        &StandardHcapMultSelector::jRadioButton3_actionPerformed);
+    connect(jRadioButton4, &QAbstractButton::clicked, this,
+        &StandardHcapMultSelector::jRadioButton4_actionPerformed);
     connect(Multiplier, &StandardTextField::focusLost, this, &StandardHcapMultSelector::Multiplier_focusLost);
     connect(Multiplier, &QLineEdit::returnPressed, this, &StandardHcapMultSelector::Multiplier_focusLost);
 }

@@ -39,14 +39,16 @@ StandardLeagueScoringSystem::StandardLeagueScoringSystem(GolfLeagueScoringSystem
     , typeButtons(new QButtonGroup(this))
 {
     systemTypeOuter->setGeometry(5, 5, 200, 100 - SMALLTITLEHEIGHT);
-    StandardRadio = new StandardRadioButton(QStringLiteral("Standard"), systemTypeOuter);
-    IncRadio = new StandardRadioButton(QStringLiteral("Incremental"), systemTypeOuter);
-    UserRadio = new StandardRadioButton(QStringLiteral("User Defined"), systemTypeOuter);
+    auto *typeGround = new StandardPanel(systemTypeOuter);
+    typeGround->setBounds(0, 0, 200, 100 - SMALLTITLEHEIGHT);
+    StandardRadio = new StandardRadioButton(QStringLiteral("Standard"), typeGround);
+    IncRadio = new StandardRadioButton(QStringLiteral("Incremental"), typeGround);
+    UserRadio = new StandardRadioButton(QStringLiteral("User Defined"), typeGround);
     int y = 5;
     for (StandardRadioButton *radio : { StandardRadio, IncRadio, UserRadio }) {
         radio->setBounds(10, y, 180, StandardRadioButton::HEIGHT);
         typeButtons->addButton(radio);
-        y += 25;
+        y += 26;
     }
     systemTypeOuter->addSmallLabel(QStringLiteral("System Type"));
 
@@ -84,9 +86,12 @@ StandardLeagueScoringSystem::StandardLeagueScoringSystem(GolfLeagueScoringSystem
     if (leagueScoringSystem)
         chooseType(leagueScoringSystem->getScoringType());
 
-    connect(StandardRadio, &QAbstractButton::toggled, this, &StandardLeagueScoringSystem::StandardRadio_itemStateChanged);
-    connect(IncRadio, &QAbstractButton::toggled, this, &StandardLeagueScoringSystem::IncRadio_itemStateChanged);
-    connect(UserRadio, &QAbstractButton::toggled, this, &StandardLeagueScoringSystem::UserRadio_itemStateChanged);
+    connect(StandardRadio, &QAbstractButton::toggled, this,
+        &StandardLeagueScoringSystem::StandardRadio_itemStateChanged);
+    connect(
+        IncRadio, &QAbstractButton::toggled, this, &StandardLeagueScoringSystem::IncRadio_itemStateChanged);
+    connect(
+        UserRadio, &QAbstractButton::toggled, this, &StandardLeagueScoringSystem::UserRadio_itemStateChanged);
     connect(fromPos, &StandardTextField::focusLost, this, &StandardLeagueScoringSystem::FromPos_focusLost);
     connect(toPos, &StandardTextField::focusLost, this, &StandardLeagueScoringSystem::ToPos_focusLost);
     connect(points, &StandardTextField::focusLost, this, &StandardLeagueScoringSystem::Points_focusLost);
@@ -97,7 +102,8 @@ StandardLeagueScoringSystem::StandardLeagueScoringSystem(GolfLeagueScoringSystem
     connect(points, &QLineEdit::returnPressed, this, &StandardLeagueScoringSystem::Points_focusLost);
     connect(Other, &QLineEdit::returnPressed, this, &StandardLeagueScoringSystem::Other_focusLost);
     connect(NoCard, &QLineEdit::returnPressed, this, &StandardLeagueScoringSystem::NoCard_focusLost);
-    connect(Clear_All, &QAbstractButton::clicked, this, &StandardLeagueScoringSystem::Clear_All_actionPerformed);
+    connect(
+        Clear_All, &QAbstractButton::clicked, this, &StandardLeagueScoringSystem::Clear_All_actionPerformed);
     connect(add, &QAbstractButton::clicked, this, &StandardLeagueScoringSystem::Add_actionPerformed);
 }
 
@@ -107,7 +113,8 @@ void StandardLeagueScoringSystem::chooseType(int scoringType)
         : scoringType == GolfLeagueScoringSystem::NON_STANDARD                           ? UserRadio
                                                                                          : StandardRadio;
     radio->setChecked(true);
-    applyType(scoringType == GolfLeagueScoringSystem::POINT_PER_PLACE || scoringType == GolfLeagueScoringSystem::NON_STANDARD
+    applyType(scoringType == GolfLeagueScoringSystem::POINT_PER_PLACE
+                || scoringType == GolfLeagueScoringSystem::NON_STANDARD
             ? scoringType
             : GolfLeagueScoringSystem::STANDARD);
 }

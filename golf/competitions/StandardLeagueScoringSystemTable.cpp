@@ -29,7 +29,8 @@ void StandardLeagueScoringSystemTable::MyTableCellRenderer::paint(
     painter->restore();
 }
 
-StandardLeagueScoringSystemTable::StandardLeagueScoringSystemTable(GolfLeagueScoringSystemPtr system, QWidget *parent)
+StandardLeagueScoringSystemTable::StandardLeagueScoringSystemTable(
+    GolfLeagueScoringSystemPtr system, QWidget *parent)
     : QWidget(parent)
     , tableModel(new MyTableModel(std::move(system), this))
     , table(new StandardTable(tableModel, this))

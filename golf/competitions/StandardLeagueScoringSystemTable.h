@@ -28,7 +28,8 @@ public:
 
         explicit MyTableCellRenderer(QObject *parent = nullptr);
 
-        void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+        void paint(
+            QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     };
 
     explicit StandardLeagueScoringSystemTable(GolfLeagueScoringSystemPtr system, QWidget *parent = nullptr);

@@ -66,7 +66,8 @@ QVariant StandardLeagueScoringSystemTableModel::data(const QModelIndex &index, i
     return getValueAt(index.row(), index.column());
 }
 
-QVariant StandardLeagueScoringSystemTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+QVariant StandardLeagueScoringSystemTableModel::headerData(
+    int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QVariant();

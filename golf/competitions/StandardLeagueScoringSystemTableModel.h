@@ -15,7 +15,8 @@ class StandardLeagueScoringSystemTableModel : public QAbstractTableModel
 public:
     static constexpr int COLUMNS = 3;
 
-    explicit StandardLeagueScoringSystemTableModel(GolfLeagueScoringSystemPtr system, QObject *parent = nullptr);
+    explicit StandardLeagueScoringSystemTableModel(
+        GolfLeagueScoringSystemPtr system, QObject *parent = nullptr);
 
     // Shows another system (or the same one changed) afresh.
     void setScoringSystem(GolfLeagueScoringSystemPtr system);

@@ -1,6 +1,7 @@
 #include "golf/competitions/StandardTieResolutionSelector.h"
 
 #include "golf/competitions/TieResolutionRules.h"
+#include "golf/ui/dialogs/StandardPanel.h"
 #include "golf/ui/widgets/StandardRadioButton.h"
 
 #include <QButtonGroup>
@@ -11,17 +12,26 @@ namespace {
 
 using Button = TieResolutionRules::Button;
 
-// A box of 150 x 80 with a small title over its buttons.
-StandardFramePanel *box(QWidget *parent, int x)
+// A box of 150 x 80 with a small title over its buttons, which stand on a
+// panel's light ground.
+struct Box
 {
-    auto *panel = new StandardFramePanel(parent);
-    panel->setGeometry(x, 5, 150, 80 - StandardFramePanel::SMALLTITLEHEIGHT);
-    return panel;
+    StandardFramePanel *frame;
+    StandardPanel *ground;
+};
+
+Box box(QWidget *parent, int x)
+{
+    auto *frame = new StandardFramePanel(parent);
+    frame->setGeometry(x, 5, 150, 80 - StandardFramePanel::SMALLTITLEHEIGHT);
+    auto *ground = new StandardPanel(frame);
+    ground->setBounds(0, 0, 150, 80 - StandardFramePanel::SMALLTITLEHEIGHT);
+    return { frame, ground };
 }
 
-StandardRadioButton *button(QWidget *box, const char *text, int row, QButtonGroup *group)
+StandardRadioButton *button(const Box &box, const char *text, int row, QButtonGroup *group)
 {
-    auto *b = new StandardRadioButton(QString::fromLatin1(text), box);
+    auto *b = new StandardRadioButton(QString::fromLatin1(text), box.ground);
     b->setBounds(5, 2 + row * 20, 140, StandardRadioButton::HEIGHT);
     group->addButton(b);
     return b;
@@ -36,7 +46,8 @@ Button placeSelected(const StandardRadioButton *playOff, const StandardRadioButt
     return Button::AllowTies;
 }
 
-void select(Button which, StandardRadioButton *playOff, StandardRadioButton *countBack, StandardRadioButton *ties)
+void select(
+    Button which, StandardRadioButton *playOff, StandardRadioButton *countBack, StandardRadioButton *ties)
 {
     switch (which) {
     case Button::PlayOff:
@@ -59,9 +70,9 @@ StandardTieResolutionSelector::StandardTieResolutionSelector(QWidget *parent)
     , SecondPlaceButtons(new QButtonGroup(this))
     , OtherPlaceButtons(new QButtonGroup(this))
 {
-    StandardFramePanel *first = box(this, 5);
-    StandardFramePanel *second = box(this, 160);
-    StandardFramePanel *other = box(this, 315);
+    const Box first = box(this, 5);
+    const Box second = box(this, 160);
+    const Box other = box(this, 315);
     jRadioButton1 = button(first, "By Play Off", 0, FirstPlaceButtons);
     jRadioButton2 = button(first, "By Count Back", 1, FirstPlaceButtons);
     jRadioButton3 = button(first, "Allow Ties", 2, FirstPlaceButtons);
@@ -70,9 +81,9 @@ StandardTieResolutionSelector::StandardTieResolutionSelector(QWidget *parent)
     jRadioButton6 = button(second, "Allow Ties", 2, SecondPlaceButtons);
     jRadioButton7 = button(other, "By CountBack", 0, OtherPlaceButtons);
     jRadioButton8 = button(other, "Allow Ties", 1, OtherPlaceButtons);
-    first->addSmallLabel(QStringLiteral("First Place"));
-    second->addSmallLabel(QStringLiteral("Second Place"));
-    other->addSmallLabel(QStringLiteral("Other Places"));
+    first.frame->addSmallLabel(QStringLiteral("First Place"));
+    second.frame->addSmallLabel(QStringLiteral("Second Place"));
+    other.frame->addSmallLabel(QStringLiteral("Other Places"));
     jRadioButton1->setChecked(true);
     setSize(470, 90);
     addLabel(QStringLiteral("Tie Resolution"));

@@ -117,7 +117,10 @@ const gallery::Registration competitions(QStringLiteral("competitions"),
                 return panel;
             } },
         { QStringLiteral("league-standard"),
-            [] { return std::make_unique<StandardLeagueScoringSystem>(std::make_shared<GolfLeagueScoringSystem>()); } },
+            [] {
+                return std::make_unique<StandardLeagueScoringSystem>(
+                    std::make_shared<GolfLeagueScoringSystem>());
+            } },
         { QStringLiteral("league-user-defined"),
             [] { return std::make_unique<StandardLeagueScoringSystem>(userDefined()); } },
         { QStringLiteral("league-incremental"),
@@ -128,8 +131,8 @@ const gallery::Registration competitions(QStringLiteral("competitions"),
             } },
         { QStringLiteral("league-dialog"),
             [] {
-                return std::make_unique<AmendLeagueScoringSystem>(
-                    nullptr, QStringLiteral("Change League Scoring System"), Modal::Modal, 0, 0, userDefined());
+                return std::make_unique<AmendLeagueScoringSystem>(nullptr,
+                    QStringLiteral("Change League Scoring System"), Modal::Modal, 0, 0, userDefined());
             } },
         { QStringLiteral("competitors"),
             [] {
@@ -138,28 +141,33 @@ const gallery::Registration competitions(QStringLiteral("competitions"),
             } },
         { QStringLiteral("competitors-read-only"),
             [] {
-                auto panel = std::make_unique<StandardCompetitors>(nullptr, nullptr, society()->getPlayerList(),
-                    anyCompetition()->getCompPlayerList(), nullptr);
+                auto panel = std::make_unique<StandardCompetitors>(nullptr, nullptr,
+                    society()->getPlayerList(), anyCompetition()->getCompPlayerList(), nullptr);
                 panel->setEditable(false);
                 return panel;
             } },
         { QStringLiteral("amend-player"),
             [] {
                 const GolfFilePtr file = gallery::loadSociety();
-                auto dialog = std::make_unique<PlayerListAmend>(nullptr, QStringLiteral("Amend Player"), Modal::Modal,
-                    0, 0, file->getPlayerList(), file->getCompetitionList()->get(0)->getCompPlayerList());
+                auto dialog
+                    = std::make_unique<PlayerListAmend>(nullptr, QStringLiteral("Amend Player"), Modal::Modal,
+                        0, 0, file->getPlayerList(), file->getCompetitionList()->get(0)->getCompPlayerList());
                 dialog->getFromList()->setCurrentRow(0);
                 return dialog;
             } },
         { QStringLiteral("sponsor-add"),
             [] {
-                auto panel = std::make_unique<StandardCompetitionSponsor>(nullptr, StandardCompetitionSponsor::ADD);
+                auto panel
+                    = std::make_unique<StandardCompetitionSponsor>(nullptr, StandardCompetitionSponsor::ADD);
                 panel->setSponsor(std::make_shared<GolfSponsor>());
                 return panel;
             } },
-        { QStringLiteral("sponsor-amend"), [] { return sponsorPanel(StandardCompetitionSponsor::AMEND, true); } },
-        { QStringLiteral("sponsor-delete"), [] { return sponsorPanel(StandardCompetitionSponsor::DELETE, false); } },
-        { QStringLiteral("sponsor-view"), [] { return sponsorPanel(StandardCompetitionSponsor::VIEW, true); } },
+        { QStringLiteral("sponsor-amend"),
+            [] { return sponsorPanel(StandardCompetitionSponsor::AMEND, true); } },
+        { QStringLiteral("sponsor-delete"),
+            [] { return sponsorPanel(StandardCompetitionSponsor::DELETE, false); } },
+        { QStringLiteral("sponsor-view"),
+            [] { return sponsorPanel(StandardCompetitionSponsor::VIEW, true); } },
     });
 
 } // namespace

@@ -45,7 +45,8 @@ void typeAndReturn(StandardTextField *field, const QString &text)
 TEST(CompetitionBlocks, EditsDrivenThroughTheWidgetsSurviveAmendSaveAndLoad)
 {
     const std::unique_ptr<GolfFile> file = cardstest::jdkSociety();
-    const GolfCompetitionPtr original = file->getCompetitionList()->getCompetition(QStringLiteral("Competition 1"));
+    const GolfCompetitionPtr original
+        = file->getCompetitionList()->getCompetition(QStringLiteral("Competition 1"));
     ASSERT_NE(original, nullptr);
     ASSERT_NE(original->getSponsor(), nullptr);
     ASSERT_NE(original->getSponsor()->getPicture(), nullptr);
@@ -79,8 +80,8 @@ TEST(CompetitionBlocks, EditsDrivenThroughTheWidgetsSurviveAmendSaveAndLoad)
 
     std::vector<GolfPlayerPtr> added;
     {
-        PlayerListAmend chooser(nullptr, QStringLiteral("Amend Player"), StandardDialog::Modality::Modal, 0, 0,
-            file->getPlayerList(), copy->getCompPlayerList());
+        PlayerListAmend chooser(nullptr, QStringLiteral("Amend Player"), StandardDialog::Modality::Modal, 0,
+            0, file->getPlayerList(), copy->getCompPlayerList());
         ASSERT_GE(chooser.getOtherPlayerList()->size(), 2);
         for (int i = 0; i < 2; ++i) {
             added.push_back(chooser.getOtherPlayerList()->get(0));
@@ -96,14 +97,16 @@ TEST(CompetitionBlocks, EditsDrivenThroughTheWidgetsSurviveAmendSaveAndLoad)
     // What the editor takes from its blocks when it commits.
     copy->setHcapMultiplier(allowance.getMultiplier());
     copy->getSponsor()->setPicture(sponsor.sponsorPhotoPanel->getPicture());
-    ASSERT_TRUE(original->amend(*copy, *file->getCompetitionList())) << qPrintable(original->getError().getMessage());
+    ASSERT_TRUE(original->amend(*copy, *file->getCompetitionList()))
+        << qPrintable(original->getError().getMessage());
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Edited.glf"));
     ASSERT_TRUE(file->save(path)) << qPrintable(file->getLastError());
     GolfFile loaded;
     ASSERT_TRUE(loaded.load(path)) << qPrintable(loaded.getLastError());
-    const GolfCompetitionPtr competition = loaded.getCompetitionList()->getCompetition(QStringLiteral("Competition 1"));
+    const GolfCompetitionPtr competition
+        = loaded.getCompetitionList()->getCompetition(QStringLiteral("Competition 1"));
     ASSERT_NE(competition, nullptr);
 
     EXPECT_EQ(competition->getHcapMultiplier(), 0.9f);
@@ -122,7 +125,8 @@ TEST(CompetitionBlocks, EditsDrivenThroughTheWidgetsSurviveAmendSaveAndLoad)
         const auto found = std::find_if(competitors.items().begin(), competitors.items().end(),
             [&](const GolfPlayerPtr &p) { return p->getFullName(true) == player->getFullName(true); });
         ASSERT_NE(found, competitors.items().end());
-        EXPECT_TRUE(loaded.getPlayerList()->alreadyInList(**found)) << "a competitor is the file's own player";
+        EXPECT_TRUE(loaded.getPlayerList()->alreadyInList(**found))
+            << "a competitor is the file's own player";
     }
     for (const GolfPlayerPtr &p : competitors.items())
         EXPECT_TRUE(loaded.getPlayerList()->alreadyInList(*p));
@@ -130,5 +134,6 @@ TEST(CompetitionBlocks, EditsDrivenThroughTheWidgetsSurviveAmendSaveAndLoad)
     ASSERT_NE(competition->getSponsor(), nullptr);
     EXPECT_EQ(competition->getSponsor()->getName(), QStringLiteral("Fairway Motors"));
     ASSERT_NE(competition->getSponsor()->getPicture(), nullptr);
-    EXPECT_FALSE(competition->getSponsor()->getPicture()->hasPhoto()) << "an empty sponsor picture stays empty";
+    EXPECT_FALSE(competition->getSponsor()->getPicture()->hasPhoto())
+        << "an empty sponsor picture stays empty";
 }

@@ -22,8 +22,10 @@
 #include "golf/ui/widgets/StandardSmallButton.h"
 #include "golf/ui/widgets/StandardTextField.h"
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -161,7 +163,8 @@ TEST(StandardHcapAppSelector, CodesOfTheThreeButtons)
 {
     StandardHcapAppSelector app;
     EXPECT_EQ(app.getApp(), 0);
-    for (const auto &[stored, back] : { std::pair { 1, 1 }, std::pair { 2, 2 }, std::pair { 7, 2 }, std::pair { 0, 0 } }) {
+    for (const auto &[stored, back] :
+        { std::pair { 1, 1 }, std::pair { 2, 2 }, std::pair { 7, 2 }, std::pair { 0, 0 } }) {
         app.setApp(stored);
         EXPECT_EQ(app.getApp(), back);
     }
@@ -174,7 +177,8 @@ TEST(StandardCompetitionType, EachClickReachesTheCompetitionAndItsDetails)
     auto competition = std::make_shared<GolfCompetition>();
     Editor editor(competition);
     StandardCompetitionType type(nullptr, nullptr, &editor);
-    StandardCompetitionBasic details(StandardCompetitionBasic::Layout::Narrow, StandardCompetitionBasic::AMEND);
+    StandardCompetitionBasic details(
+        StandardCompetitionBasic::Layout::Narrow, StandardCompetitionBasic::AMEND);
     details.setCompetition(competition);
     EXPECT_TRUE(type.jRadioButton1->isChecked());
     EXPECT_FALSE(type.jRadioButton3->isChecked());
@@ -203,7 +207,8 @@ TEST(StandardCompetitionType, EachClickReachesTheCompetitionAndItsDetails)
 
     type.setLeague(0);
     type.setEditable(false);
-    for (StandardRadioButton *radio : { type.jRadioButton1, type.jRadioButton2, type.jRadioButton3, type.jRadioButton4 })
+    for (StandardRadioButton *radio :
+        { type.jRadioButton1, type.jRadioButton2, type.jRadioButton3, type.jRadioButton4 })
         EXPECT_FALSE(radio->isEnabled());
     EXPECT_FALSE(type.amendScoring->isEnabled());
     type.setEditable(true);
@@ -216,7 +221,8 @@ TEST(StandardCompetitionBasic, LayoutsShowTheirRowsAndTheNameIsReadOnlyInView)
     competition->setName(QStringLiteral("Autumn Medal"));
     competition->setClosed(true);
     competition->getCompPlayerList()->add(player("Lee", "Ann"));
-    StandardCompetitionBasic narrow(StandardCompetitionBasic::Layout::Narrow, StandardCompetitionBasic::AMEND);
+    StandardCompetitionBasic narrow(
+        StandardCompetitionBasic::Layout::Narrow, StandardCompetitionBasic::AMEND);
     narrow.refresh();
     EXPECT_EQ(narrow.compName->text(), QString()) << "nothing without a competition";
     narrow.setCompetition(competition);
@@ -279,8 +285,8 @@ TEST(StandardLeagueScoringSystem, EditsTheSystemOfANewLeagueCompetitionInPlace)
     EXPECT_EQ(model->rowCount(), 7);
     EXPECT_EQ(panel.Other->text(), QStringLiteral("1"));
     EXPECT_EQ(panel.NoCard->text(), QStringLiteral("0"));
-    for (QWidget *w : std::initializer_list<QWidget *> { panel.Other, panel.NoCard, panel.Clear_All, panel.fromPos,
-             panel.toPos, panel.points, panel.add })
+    for (QWidget *w : std::initializer_list<QWidget *> { panel.Other, panel.NoCard, panel.Clear_All,
+             panel.fromPos, panel.toPos, panel.points, panel.add })
         EXPECT_FALSE(w->isEnabled());
 
     clickRadio(panel.UserRadio);
@@ -371,11 +377,12 @@ TEST(PlayerListAmend, MovesPlayersAndEnablesOnlyWhatCanAct)
     auto competitors = std::make_shared<GolfPlayerList>();
     competitors->add(ann);
 
-    PlayerListAmend chooser(nullptr, QStringLiteral("Amend Player"), StandardDialog::Modality::Modal, 0, 0, file,
-        competitors);
+    PlayerListAmend chooser(
+        nullptr, QStringLiteral("Amend Player"), StandardDialog::Modality::Modal, 0, 0, file, competitors);
     EXPECT_EQ(chooser.windowTitle(), QStringLiteral("Amend Player"));
     EXPECT_EQ(chooser.getHelpID(), QString());
-    EXPECT_EQ(shown(chooser.getFromList()), (QStringList { QStringLiteral("Amos, Cat"), QStringLiteral("Cole, Bob") }))
+    EXPECT_EQ(shown(chooser.getFromList()),
+        (QStringList { QStringLiteral("Amos, Cat"), QStringLiteral("Cole, Bob") }))
         << "Ann's namesake never shows as available";
     EXPECT_FALSE(chooser.getAddButton()->isEnabled());
     EXPECT_FALSE(chooser.getRemoveButton()->isEnabled());
@@ -383,7 +390,8 @@ TEST(PlayerListAmend, MovesPlayersAndEnablesOnlyWhatCanAct)
     chooser.getFromList()->setCurrentRow(1);
     EXPECT_TRUE(chooser.getAddButton()->isEnabled());
     QTest::mouseClick(chooser.getAddButton(), Qt::LeftButton);
-    EXPECT_EQ(shown(chooser.getSelectedList()), (QStringList { QStringLiteral("Cole, Bob"), QStringLiteral("Lee, Ann") }));
+    EXPECT_EQ(shown(chooser.getSelectedList()),
+        (QStringList { QStringLiteral("Cole, Bob"), QStringLiteral("Lee, Ann") }));
     EXPECT_EQ(competitors->get(0), bob) << "the file's own player";
     EXPECT_FALSE(chooser.getAddButton()->isEnabled()) << "no row selected after a move";
     EXPECT_FALSE(chooser.getRemoveButton()->isEnabled());
@@ -391,7 +399,8 @@ TEST(PlayerListAmend, MovesPlayersAndEnablesOnlyWhatCanAct)
     chooser.getSelectedList()->setCurrentRow(1);
     EXPECT_TRUE(chooser.getRemoveButton()->isEnabled());
     QTest::mouseClick(chooser.getRemoveButton(), Qt::LeftButton);
-    EXPECT_EQ(shown(chooser.getFromList()), (QStringList { QStringLiteral("Amos, Cat"), QStringLiteral("Lee, Ann") }));
+    EXPECT_EQ(shown(chooser.getFromList()),
+        (QStringList { QStringLiteral("Amos, Cat"), QStringLiteral("Lee, Ann") }));
     EXPECT_FALSE(chooser.getRemoveButton()->isEnabled());
 
     QTest::mouseClick(chooser.getAddAllButton(), Qt::LeftButton);
@@ -416,7 +425,8 @@ TEST(StandardCompetitors, ListsTheCompetitorsAndHidesAmendWhenReadOnly)
     competitors->add(player("Cole", "Bob"));
     Editor editor(nullptr);
     StandardCompetitors box(nullptr, nullptr, file, competitors, &editor);
-    EXPECT_EQ(shown(box.competitorsListBox), (QStringList { QStringLiteral("Cole, Bob"), QStringLiteral("Lee, Ann") }));
+    EXPECT_EQ(shown(box.competitorsListBox),
+        (QStringList { QStringLiteral("Cole, Bob"), QStringLiteral("Lee, Ann") }));
     EXPECT_EQ(box.size(), QSize(200, 322));
     box.setEditable(false);
     EXPECT_FALSE(box.amend->isVisibleTo(&box));
@@ -463,4 +473,56 @@ TEST(StandardCompetitionSponsor, ModesAndTextsKeptWhenConfirmed)
 
     typeAndReturn(panel.sponsorName, QStringLiteral("   "));
     EXPECT_FALSE(sponsor->getSponsored());
+}
+
+TEST(StandardCompetitionType, AmendLeagueOpensThePointsEditorOverTheHeldSystem)
+{
+    auto competition = std::make_shared<GolfCompetition>();
+    Editor editor(competition);
+    StandardCompetitionType type(nullptr, nullptr, &editor);
+    type.setLeagueScoringSystem(competition->getLeagueScoringSystem());
+    type.setLeague(GolfCompetition::LEAGUE);
+
+    QString title;
+    QPoint at;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<AmendLeagueScoringSystem *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        title = dialog->windowTitle();
+        at = dialog->pos();
+        clickRadio(dialog->getPanel()->IncRadio);
+        QTest::mouseClick(dialog->getOKButton(), Qt::LeftButton);
+    });
+    QTest::mouseClick(type.amendScoring, Qt::LeftButton);
+    EXPECT_EQ(title, QStringLiteral("Change League Scoring System"));
+    EXPECT_EQ(at, QPoint(140, 100)) << "40 right of and below the editor's dialog";
+    EXPECT_EQ(
+        competition->getLeagueScoringSystem()->getScoringType(), GolfLeagueScoringSystem::POINT_PER_PLACE);
+}
+
+TEST(StandardCompetitors, AmendMovesPlayersThenRefreshesTheEditorAndTheList)
+{
+    auto file = std::make_shared<GolfPlayerList>();
+    file->add(player("Lee", "Ann"));
+    file->add(player("Cole", "Bob"));
+    auto competitors = std::make_shared<GolfPlayerList>();
+    Editor editor(nullptr);
+    StandardCompetitors box(nullptr, nullptr, file, competitors, &editor);
+
+    QString title;
+    QTimer::singleShot(0, [&] {
+        auto *chooser = qobject_cast<PlayerListAmend *>(QApplication::activeModalWidget());
+        if (!chooser)
+            return;
+        title = chooser->windowTitle();
+        QTest::mouseClick(chooser->getAddAllButton(), Qt::LeftButton);
+        chooser->close();
+    });
+    QTest::mouseClick(box.amend, Qt::LeftButton);
+    EXPECT_EQ(title, QStringLiteral("Amend Player"));
+    EXPECT_EQ(competitors->size(), 2);
+    EXPECT_EQ(editor.refreshes, 1);
+    EXPECT_EQ(shown(box.competitorsListBox),
+        (QStringList { QStringLiteral("Cole, Bob"), QStringLiteral("Lee, Ann") }));
 }

@@ -43,8 +43,8 @@ TEST(HcapMultSelectorRules, TextsBecomeTheStoredAllowanceAndItsButton)
 
 TEST(HcapMultSelectorRules, OnlyFiniteAllowancesOfZeroOrMoreAreTaken)
 {
-    for (const char *text : { "abc", "", " ", "NaN", "nan", "Infinity", "-Infinity", "-1", "-0.5", "1e39", "0x1p3",
-             "1,5", "0.9 0.1" }) {
+    for (const char *text : { "abc", "", " ", "NaN", "nan", "Infinity", "-Infinity", "-1", "-0.5", "1e39",
+             "0x1p3", "1,5", "0.9 0.1" }) {
         SCOPED_TRACE(text);
         EXPECT_EQ(HcapMultSelectorRules::parse(QString::fromLatin1(text)), std::nullopt);
     }
@@ -132,7 +132,8 @@ TEST(CompetitionBasicRules, CompleteOnlyWideAndCompetitorsOnlyNarrow)
 
 TEST(CompetitionTextRules, TrimsBlanksAndControlCharactersAtBothEnds)
 {
-    EXPECT_EQ(CompetitionTextRules::trimField(QStringLiteral("  Acme Golf \t\n")), QStringLiteral("Acme Golf"));
+    EXPECT_EQ(
+        CompetitionTextRules::trimField(QStringLiteral("  Acme Golf \t\n")), QStringLiteral("Acme Golf"));
     EXPECT_EQ(CompetitionTextRules::trimField(QStringLiteral("\x01 a  b \x1f")), QStringLiteral("a  b"));
     EXPECT_EQ(CompetitionTextRules::trimField(QStringLiteral("   ")), QString());
     EXPECT_EQ(CompetitionTextRules::trimField(QString(QChar(0x00a0)) + QStringLiteral("x")),

@@ -50,15 +50,17 @@ TEST(LeagueScoringRules, AddInsertsTheRowReadFromTheThreeFields)
     system.setScoringType(GolfLeagueScoringSystem::NON_STANDARD);
     ASSERT_EQ(rows(system), standardRows);
 
-    EXPECT_TRUE(LeagueScoringRules::addLine(system, QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("12")));
+    EXPECT_TRUE(
+        LeagueScoringRules::addLine(system, QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("12")));
     EXPECT_EQ(rows(system), QStringLiteral("1-3:12 4-4:5 5-5:4 6-6:3 7-10:2"));
 
     // Typed 5 to 2 and added at once: the row is 5 to 5, never reversed.
-    EXPECT_TRUE(LeagueScoringRules::addLine(system, QStringLiteral("5"), QStringLiteral("2"), QStringLiteral("9")));
+    EXPECT_TRUE(
+        LeagueScoringRules::addLine(system, QStringLiteral("5"), QStringLiteral("2"), QStringLiteral("9")));
     EXPECT_EQ(rows(system), QStringLiteral("1-3:12 4-4:5 5-5:9 6-6:3 7-10:2"));
 
-    for (const auto &[from, to, points] : { std::tuple { "a", "3", "1" }, std::tuple { "1", "3.0", "1" },
-             std::tuple { "1", "3", "" } }) {
+    for (const auto &[from, to, points] :
+        { std::tuple { "a", "3", "1" }, std::tuple { "1", "3.0", "1" }, std::tuple { "1", "3", "" } }) {
         EXPECT_FALSE(LeagueScoringRules::addLine(
             system, QString::fromLatin1(from), QString::fromLatin1(to), QString::fromLatin1(points)));
     }

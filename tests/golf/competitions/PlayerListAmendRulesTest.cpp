@@ -53,8 +53,8 @@ TEST(PlayerListAmendRules, MovesKeepTheFilesObjectsInNameOrder)
         file.add(p);
     GolfPlayerList competitors;
     GolfPlayerListPtr available = PlayerListAmendRules::availablePlayers(file, competitors);
-    ASSERT_EQ(names(*available), (QStringList { QStringLiteral("Cole, Bob"), QStringLiteral("Lee, Ann"),
-                                     QStringLiteral("Zed, Al") }));
+    ASSERT_EQ(names(*available),
+        (QStringList { QStringLiteral("Cole, Bob"), QStringLiteral("Lee, Ann"), QStringLiteral("Zed, Al") }));
 
     EXPECT_TRUE(PlayerListAmendRules::add(available, competitors, 2));
     EXPECT_TRUE(PlayerListAmendRules::add(available, competitors, 0));
@@ -72,8 +72,8 @@ TEST(PlayerListAmendRules, MovesKeepTheFilesObjectsInNameOrder)
 
     PlayerListAmendRules::addAll(available, competitors);
     EXPECT_EQ(available->size(), 0);
-    EXPECT_EQ(names(competitors), (QStringList { QStringLiteral("Cole, Bob"), QStringLiteral("Lee, Ann"),
-                                      QStringLiteral("Zed, Al") }));
+    EXPECT_EQ(names(competitors),
+        (QStringList { QStringLiteral("Cole, Bob"), QStringLiteral("Lee, Ann"), QStringLiteral("Zed, Al") }));
 
     const auto storage = competitors.getStorage();
     PlayerListAmendRules::removeAll(available, competitors);
