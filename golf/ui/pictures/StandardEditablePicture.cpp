@@ -26,17 +26,26 @@ StandardEditablePicture::StandardEditablePicture(
 
 void StandardEditablePicture::setPicture(GolfPicturePtr newPicture)
 {
-    picture = newPicture ? std::move(newPicture) : std::make_shared<GolfPicture>();
-    const QImage image = PictureImages::getImage(*picture);
+    picture = std::move(newPicture);
+    pictureLoaded = false;
+    showFitted(picture.get());
+}
+
+void StandardEditablePicture::showFitted(const GolfPicture *source)
+{
+    const QImage image = source ? PictureImages::getImage(*source) : QImage();
     if (image.isNull()) {
-        // A picture without image becomes an empty one of the box's size.
-        QImage empty(w, h, QImage::Format_RGB32);
-        empty.fill(Qt::black);
-        PictureImages::setImage(*picture, empty, w, h);
-    } else {
-        PictureImages::setImage(*picture, image, w, h);
+        picturePanel->changeImage(nullptr);
+        return;
     }
-    picturePanel->changeImage(picture);
+    auto copy = std::make_shared<GolfPicture>();
+    PictureImages::setImage(*copy, image, w, h);
+    picturePanel->changeImage(std::move(copy));
+}
+
+void StandardEditablePicture::setEditable(bool editable)
+{
+    changePicture->setEnabled(editable);
 }
 
 void StandardEditablePicture::changePicture_actionPerformed()
@@ -51,10 +60,11 @@ bool StandardEditablePicture::loadPicture(const QString &path)
     const std::optional<QImage> image = ImageFileChooser::openImage(path, frame, *this);
     if (!image)
         return false;
-    if (!picture)
-        picture = std::make_shared<GolfPicture>();
-    PictureImages::setImage(*picture, *image, w, h);
-    picturePanel->changeImage(picture);
+    auto loaded = std::make_shared<GolfPicture>();
+    PictureImages::setImage(*loaded, *image, w, h);
+    picture = std::move(loaded);
+    pictureLoaded = true;
+    showFitted(picture.get());
     return true;
 }
 

@@ -65,20 +65,41 @@ TEST(StandardPicture, PictureIsCentredAtItsOwnSizeAndCutByTheBox)
     EXPECT_EQ(shot.pixelColor(0, 0), QColor(Qt::black)) << "the box frame is drawn over the picture";
 }
 
-TEST(StandardEditablePicture, LaysOutTheBoxAndButtonAndFitsThePicture)
+TEST(StandardEditablePicture, LaysOutTheBoxAndButtonAndShowsAFittedCopy)
 {
-    StandardEditablePicture editable(nullptr, solid(300, 150, Qt::green), 150, 205);
+    const GolfPicturePtr given = solid(300, 150, Qt::green);
+    const auto pixels = given->getPhoto();
+    StandardEditablePicture editable(nullptr, given, 150, 205);
     EXPECT_EQ(editable.size(), QSize(160, 240));
     EXPECT_EQ(editable.getPicturePanel()->geometry(), QRect(5, 5, 150, 205));
     EXPECT_EQ(editable.getChangePicture()->geometry(), QRect(5, 210, 150, 25));
     EXPECT_EQ(editable.getChangePicture()->text(), QStringLiteral("Change Image"));
-    EXPECT_EQ(editable.getPicture()->getWidth(), 150);
-    EXPECT_EQ(editable.getPicture()->getHeight(), 75);
+    ASSERT_NE(editable.getPicturePanel()->getImage(), nullptr);
+    EXPECT_EQ(editable.getPicturePanel()->getImage()->getWidth(), 150);
+    EXPECT_EQ(editable.getPicturePanel()->getImage()->getHeight(), 75);
+    EXPECT_EQ(editable.getPicture(), given);
+    EXPECT_EQ(given->getWidth(), 300) << "showing a picture leaves it as it was";
+    EXPECT_EQ(given->getPhoto(), pixels);
+    EXPECT_FALSE(editable.isPictureLoaded());
+}
 
-    editable.setPicture(nullptr);
-    ASSERT_NE(editable.getPicture(), nullptr);
-    EXPECT_EQ(editable.getPicture()->getWidth(), 150);
-    EXPECT_EQ(editable.getPicture()->getHeight(), 205);
+TEST(StandardEditablePicture, ShowingNoPictureOrAnEmptyOneKeepsItAsGiven)
+{
+    StandardEditablePicture editable(nullptr, nullptr, 400, 100);
+    EXPECT_EQ(editable.getPicture(), nullptr);
+    EXPECT_EQ(editable.getPicturePanel()->getImage(), nullptr);
+
+    const auto empty = std::make_shared<GolfPicture>();
+    editable.setPicture(empty);
+    EXPECT_EQ(editable.getPicture(), empty);
+    EXPECT_FALSE(empty->hasPhoto()) << "an empty picture must not become a black one";
+    EXPECT_EQ(empty->getWidth(), 0);
+    EXPECT_EQ(editable.getPicturePanel()->getImage(), nullptr);
+
+    editable.setEditable(false);
+    EXPECT_FALSE(editable.getChangePicture()->isEnabled());
+    editable.setEditable(true);
+    EXPECT_TRUE(editable.getChangePicture()->isEnabled());
 }
 
 TEST(StandardEditablePicture, UnreadableFileGivesFileErrorAndKeepsThePicture)
@@ -126,11 +147,18 @@ TEST(StandardEditablePicture, UnreadableFileGivesFileErrorAndKeepsThePicture)
         EXPECT_EQ(editable.getPicture()->getWidth(), 20);
     }
 
+    EXPECT_FALSE(editable.isPictureLoaded());
+    EXPECT_EQ(editable.getPicture(), original);
+
     EXPECT_TRUE(editable.loadPicture(jpeg));
-    EXPECT_EQ(editable.getPicture(), original) << "the edited picture takes the new image";
+    EXPECT_TRUE(editable.isPictureLoaded());
+    ASSERT_NE(editable.getPicture(), original) << "the loaded image is a picture of its own";
+    EXPECT_EQ(original->getWidth(), 20);
+    EXPECT_EQ(original->getPhoto(), pixelsBefore);
     EXPECT_EQ(editable.getPicture()->getWidth(), 50);
     EXPECT_EQ(editable.getPicture()->getHeight(), 40);
-    EXPECT_EQ(editable.getPicturePanel()->getImage(), original);
+    ASSERT_NE(editable.getPicturePanel()->getImage(), nullptr);
+    EXPECT_EQ(editable.getPicturePanel()->getImage()->getWidth(), 50);
 }
 
 TEST(ImageFileChooser, ListsFoldersAndGifAndJpegFilesOnly)

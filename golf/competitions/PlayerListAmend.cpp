@@ -1,0 +1,133 @@
+#include "golf/competitions/PlayerListAmend.h"
+
+#include "golf/competitions/PlayerListAmendRules.h"
+#include "golf/ui/dialogs/StandardFramePanel.h"
+#include "golf/ui/skin/StandardApplicationSkin.h"
+#include "golf/ui/widgets/StandardButton.h"
+#include "golf/ui/widgets/StandardList.h"
+
+namespace golf {
+
+namespace {
+
+constexpr int LISTWIDTH = 200;
+constexpr int LISTHEIGHT = 300;
+
+StandardList *listIn(StandardFramePanel *panel, int x, const QString &title)
+{
+    panel->setGeometry(x, 0, LISTWIDTH, LISTHEIGHT);
+    auto *list = new StandardList(panel);
+    list->setGeometry(5, 5, LISTWIDTH - 10, LISTHEIGHT - 10);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    panel->addLabel(title);
+    return list;
+}
+
+int selectedRow(const StandardList *list)
+{
+    const QList<QListWidgetItem *> chosen = list->selectedItems();
+    return chosen.isEmpty() ? -1 : list->row(chosen.front());
+}
+
+} // namespace
+
+PlayerListAmend::PlayerListAmend(QWidget *frame, const QString &title, Modality modal, int x, int y,
+    GolfPlayerListPtr playerList, GolfPlayerListPtr compPlayerList)
+    : StandardDialog(frame, title, modal, QString())
+    , fromPanel(new StandardFramePanel(this))
+    , selectedPanel(new StandardFramePanel(this))
+    , addAll(new StandardButton(QStringLiteral("Add All"), this))
+    , add(new StandardButton(QStringLiteral("Add"), this))
+    , remove(new StandardButton(QStringLiteral("Remove"), this))
+    , removeAll(new StandardButton(QStringLiteral("Remove All"), this))
+    , PlayerList(std::move(playerList))
+    , CompPlayerList(compPlayerList ? std::move(compPlayerList) : std::make_shared<GolfPlayerList>())
+{
+    OtherPlayerList = PlayerList ? PlayerListAmendRules::availablePlayers(*PlayerList, *CompPlayerList)
+                                 : std::make_shared<GolfPlayerList>();
+    fromList = listIn(fromPanel, 0, QStringLiteral("Available Players"));
+    selectedList = listIn(selectedPanel, 310, QStringLiteral("Selected Players"));
+    addAll->setBounds(210, 120, 90, StandardButton::HEIGHT);
+    add->setBounds(210, 150, 90, StandardButton::HEIGHT);
+    remove->setBounds(210, 180, 90, StandardButton::HEIGHT);
+    removeAll->setBounds(210, 210, 90, StandardButton::HEIGHT);
+    add->setEnabled(false);
+    remove->setEnabled(false);
+    setLists();
+    setBackgroundImage(StandardApplicationSkin::DIALOGDEFAULTBACKGROUND());
+    setBounds(x + 40, y + 40, 0, 0);
+
+    connect(fromList, &QListWidget::itemSelectionChanged, this, &PlayerListAmend::fromListBox_valueChanged);
+    connect(selectedList, &QListWidget::itemSelectionChanged, this,
+        &PlayerListAmend::selectedListBox_valueChanged);
+    connect(add, &QAbstractButton::clicked, this, &PlayerListAmend::jButton1_actionPerformed);
+    connect(remove, &QAbstractButton::clicked, this, &PlayerListAmend::jButton2_actionPerformed);
+    connect(addAll, &QAbstractButton::clicked, this, &PlayerListAmend::jButton3_actionPerformed);
+    connect(removeAll, &QAbstractButton::clicked, this, &PlayerListAmend::jButton4_actionPerformed);
+}
+
+void PlayerListAmend::fill(StandardList *list, const GolfPlayerList &players)
+{
+    list->clearSelection();
+    list->clear();
+    for (const GolfPlayerPtr &player : players.items())
+        list->addItem(player->getFullName(true));
+    list->setCurrentRow(-1);
+}
+
+void PlayerListAmend::setLists()
+{
+    refilling = true;
+    fill(fromList, *OtherPlayerList);
+    fill(selectedList, *CompPlayerList);
+    refilling = false;
+    resetButtons();
+}
+
+void PlayerListAmend::resetButtons()
+{
+    const PlayerListAmendRules::Buttons b = PlayerListAmendRules::buttons(
+        OtherPlayerList->size(), CompPlayerList->size(), selectedRow(fromList), selectedRow(selectedList));
+    addAll->setEnabled(b.addAll);
+    add->setEnabled(b.add);
+    remove->setEnabled(b.remove);
+    removeAll->setEnabled(b.removeAll);
+}
+
+void PlayerListAmend::fromListBox_valueChanged()
+{
+    if (!refilling)
+        resetButtons();
+}
+
+void PlayerListAmend::selectedListBox_valueChanged()
+{
+    if (!refilling)
+        resetButtons();
+}
+
+void PlayerListAmend::jButton1_actionPerformed()
+{
+    PlayerListAmendRules::add(OtherPlayerList, *CompPlayerList, selectedRow(fromList));
+    setLists();
+}
+
+void PlayerListAmend::jButton2_actionPerformed()
+{
+    PlayerListAmendRules::remove(OtherPlayerList, *CompPlayerList, selectedRow(selectedList));
+    setLists();
+}
+
+void PlayerListAmend::jButton3_actionPerformed()
+{
+    PlayerListAmendRules::addAll(OtherPlayerList, *CompPlayerList);
+    setLists();
+}
+
+void PlayerListAmend::jButton4_actionPerformed()
+{
+    PlayerListAmendRules::removeAll(OtherPlayerList, *CompPlayerList);
+    setLists();
+}
+
+} // namespace golf

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "golf/competitions/CompetitionBasicRules.h"
+#include "golf/model/GolfCompetition.h"
+#include "golf/ui/dialogs/StandardFramePanel.h"
+
+namespace golf {
+
+class StandardLabel;
+class StandardPanel;
+class StandardTextField;
+
+// "Competition Details": the read-only summary of a stroke-play or
+// stableford competition, narrow in the editor (with the number of
+// competitors) or wide over the standings and print-outs (with whether it
+// is complete). Needs no owner, so a print page can build it.
+class StandardCompetitionBasic : public StandardFramePanel
+{
+    Q_OBJECT
+
+public:
+    static constexpr int AMEND = 0;
+    static constexpr int VIEW = 1;
+    static constexpr int NWIDTH = 295;
+    static constexpr int NHEIGHT = 190;
+    static constexpr int WWIDTH = 573;
+    static constexpr int WHEIGHT = 80;
+
+    enum class Layout { Narrow, Wide };
+
+    StandardCompetitionBasic(Layout layout, int mode, QWidget *parent = nullptr);
+
+    void setCompetition(GolfCompetitionPtr c);
+    // Shows the competition's values again; nothing without a competition.
+    void refresh();
+
+    const GolfCompetitionPtr &getCompetition() const { return competition; }
+    int getMode() const { return mode; }
+    bool isWide() const { return wide; }
+
+    StandardTextField *compName;
+    StandardTextField *startDate;
+    StandardTextField *endDate;
+    StandardTextField *holes;
+    StandardTextField *rounds;
+    StandardTextField *type;
+    StandardTextField *complete;
+    StandardTextField *players;
+
+private:
+    // Puts a label and its field; the label 120 wide, right-aligned, 2 lower.
+    void place(StandardLabel *label, StandardTextField *field, int labelX, int x, int y, int width);
+
+    GolfCompetitionPtr competition;
+    int mode;
+    bool wide;
+    StandardPanel *inner = nullptr;
+};
+
+} // namespace golf

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "golf/model/GolfSponsor.h"
+
+#include <QWidget>
+
+namespace golf {
+
+class StandardEditablePicture;
+class StandardFramePanel;
+class StandardLabel;
+class StandardPanel;
+class StandardTextField;
+
+// The "Sponsor" tab of the competition editors: the sponsor's four texts,
+// kept in the sponsor as each field is left (or confirmed by Return), and
+// its picture, which the editor takes from the picture panel when it
+// commits.
+class StandardCompetitionSponsor : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int WIDTH = 500;
+    static constexpr int HEIGHT = 300;
+    static constexpr int ADD = 0;
+    static constexpr int AMEND = 1;
+    static constexpr int DELETE = 2;
+    static constexpr int VIEW = 3;
+
+    StandardCompetitionSponsor(QWidget *frame, int mode, QWidget *parent = nullptr);
+
+    void setSponsor(GolfSponsorPtr s);
+    // The four fields show the sponsor's texts.
+    void copySponsor();
+    // Editable fields and "Change Image" in ADD and AMEND, read-only in
+    // DELETE and VIEW.
+    void setFormat();
+    // Keeps every text typed and not yet confirmed, as leaving its field
+    // would; for an editor committing while a field has the focus.
+    void commitFields();
+    // The field's text without leading and trailing blanks and control
+    // characters.
+    static void trimField(StandardTextField *field);
+
+    const GolfSponsorPtr &getSponsor() const { return sponsor; }
+    int getMode() const { return mode; }
+
+    StandardFramePanel *sponsorOuter;
+    StandardEditablePicture *sponsorPhotoPanel;
+    StandardPanel *sponsorDetails;
+    StandardTextField *sponsorName;
+    StandardTextField *sponsorWeb;
+    StandardTextField *sponsorEmail;
+    StandardTextField *sponsorTelephone;
+
+public slots:
+    void sponsorName_focusLost();
+    void sponsorWeb_focusLost();
+    void sponsorEmail_focusLost();
+    void sponsorTelephone_focusLost();
+
+private:
+    using Setter = void (GolfSponsor::*)(const QString &);
+    // Trims the field and stores its text in the sponsor (editable modes only).
+    void store(StandardTextField *field, Setter setter);
+    // store, then every field shows the sponsor again.
+    void keep(StandardTextField *field, Setter setter);
+
+    int mode;
+    QWidget *frame;
+    GolfSponsorPtr sponsor;
+};
+
+} // namespace golf

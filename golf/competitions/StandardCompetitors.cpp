@@ -1,0 +1,63 @@
+#include "golf/competitions/StandardCompetitors.h"
+
+#include "golf/competitions/CompetitionEditorOwner.h"
+#include "golf/competitions/PlayerListAmend.h"
+#include "golf/ui/widgets/StandardButton.h"
+#include "golf/ui/widgets/StandardList.h"
+
+namespace golf {
+
+StandardCompetitors::StandardCompetitors(QWidget *frame, StandardDialog *dialog, GolfPlayerListPtr playerList,
+    GolfPlayerListPtr compPlayerList, CompetitionEditorOwner *editor, QWidget *parent)
+    : StandardFramePanel(parent)
+    , competitorsListBox(new StandardList(this))
+    , amend(new StandardButton(QStringLiteral("Amend"), this))
+    , playerList(std::move(playerList))
+    , compPlayerList(std::move(compPlayerList))
+    , frame(frame)
+    , Dialog(dialog)
+    , dispComp(editor)
+{
+    competitorsListBox->setGeometry(5, 5, 190, 252);
+    amend->setBounds(65, 267, 70, StandardButton::HEIGHT);
+    setSize(WIDTH, HEIGHT);
+    resetList();
+    addLabel(QStringLiteral("Competitors"));
+
+    connect(amend, &QAbstractButton::clicked, this, &StandardCompetitors::amend_actionPerformed);
+}
+
+void StandardCompetitors::setEditable(bool b)
+{
+    amend->setVisible(b);
+}
+
+void StandardCompetitors::setCompetitors(GolfPlayerListPtr list)
+{
+    compPlayerList = std::move(list);
+    resetList();
+}
+
+void StandardCompetitors::resetList()
+{
+    competitorsListBox->clear();
+    if (!compPlayerList)
+        return;
+    for (const GolfPlayerPtr &player : compPlayerList->items())
+        competitorsListBox->addItem(player->getFullName(true));
+}
+
+void StandardCompetitors::amend_actionPerformed()
+{
+    if (!compPlayerList)
+        return;
+    const QPoint at = dispComp ? dispComp->getDialogPosition() : (Dialog ? Dialog->pos() : QPoint());
+    PlayerListAmend chooser(frame, QStringLiteral("Amend Player"), StandardDialog::Modality::Modal, at.x(),
+        at.y(), playerList, compPlayerList);
+    chooser.exec();
+    if (dispComp)
+        dispComp->CopyCompetition();
+    resetList();
+}
+
+} // namespace golf

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "golf/ui/dialogs/StandardFramePanel.h"
+
+class QButtonGroup;
+
+namespace golf {
+
+class StandardPanel;
+class StandardRadioButton;
+
+// "New Handicap Applied": when the competition's cards start to count for
+// handicaps. Its value is read only when asked.
+class StandardHcapAppSelector : public StandardFramePanel
+{
+    Q_OBJECT
+
+public:
+    explicit StandardHcapAppSelector(QWidget *parent = nullptr);
+
+    // 0 "Never", 1 "After Each Round", else 2 "After Competition".
+    int getApp() const;
+    void setApp(int v);
+    void setEditable(bool b);
+
+    StandardRadioButton *jRadioButton1;
+    StandardRadioButton *jRadioButton2;
+    StandardRadioButton *jRadioButton3;
+
+private:
+    StandardPanel *inner;
+    QButtonGroup *AllButtons;
+};
+
+} // namespace golf

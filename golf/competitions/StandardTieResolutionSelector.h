@@ -1,0 +1,44 @@
+#pragma once
+
+#include "golf/ui/dialogs/StandardFramePanel.h"
+
+class QButtonGroup;
+
+namespace golf {
+
+class StandardRadioButton;
+
+// "Tie Resolution": how ties for first, second and other places are
+// resolved. Values are read only when asked.
+class StandardTieResolutionSelector : public StandardFramePanel
+{
+    Q_OBJECT
+
+public:
+    explicit StandardTieResolutionSelector(QWidget *parent = nullptr);
+
+    int getFirstPlace() const;
+    int getSecondPlace() const;
+    int getOtherPlace() const;
+    void setFirstPlace(int v);
+    void setSecondPlace(int v);
+    // A stored play-off shows as "Allow Ties": the box has no play-off.
+    void setOtherPlace(int v);
+    void setEditable(bool b);
+
+    StandardRadioButton *jRadioButton1;
+    StandardRadioButton *jRadioButton2;
+    StandardRadioButton *jRadioButton3;
+    StandardRadioButton *jRadioButton4;
+    StandardRadioButton *jRadioButton5;
+    StandardRadioButton *jRadioButton6;
+    StandardRadioButton *jRadioButton7;
+    StandardRadioButton *jRadioButton8;
+
+private:
+    QButtonGroup *FirstPlaceButtons;
+    QButtonGroup *SecondPlaceButtons;
+    QButtonGroup *OtherPlaceButtons;
+};
+
+} // namespace golf

@@ -1,0 +1,528 @@
+#include "CompetitionsTestSupport.h"
+#include "golf/competitions/AmendLeagueScoringSystem.h"
+#include "golf/competitions/PlayerListAmend.h"
+#include "golf/competitions/StandardCompetitionBasic.h"
+#include "golf/competitions/StandardCompetitionListBox.h"
+#include "golf/competitions/StandardCompetitionListBoxPanel.h"
+#include "golf/competitions/StandardCompetitionSponsor.h"
+#include "golf/competitions/StandardCompetitionType.h"
+#include "golf/competitions/StandardCompetitors.h"
+#include "golf/competitions/StandardHcapAppSelector.h"
+#include "golf/competitions/StandardHcapMultSelector.h"
+#include "golf/competitions/StandardLeagueScoringSystem.h"
+#include "golf/competitions/StandardLeagueScoringSystemTable.h"
+#include "golf/competitions/StandardTieResolutionSelector.h"
+#include "golf/model/GolfCompetitionList.h"
+#include "golf/model/GolfPlayer.h"
+#include "golf/ui/dialogs/StandardPanel.h"
+#include "golf/ui/pictures/StandardEditablePicture.h"
+#include "golf/ui/widgets/StandardButton.h"
+#include "golf/ui/widgets/StandardList.h"
+#include "golf/ui/widgets/StandardRadioButton.h"
+#include "golf/ui/widgets/StandardSmallButton.h"
+#include "golf/ui/widgets/StandardTextField.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace golf;
+using competitionstest::Editor;
+
+namespace {
+
+// On its indicator: the middle of a wide radio button may lie beyond its text.
+void clickRadio(QAbstractButton *radio)
+{
+    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
+}
+
+void retype(StandardTextField *field, const QString &text)
+{
+    field->selectAll();
+    field->del();
+    QTest::keyClicks(field, text);
+}
+
+void typeAndReturn(StandardTextField *field, const QString &text)
+{
+    retype(field, text);
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
+QString rows(const GolfLeagueScoringSystem &system)
+{
+    QStringList lines;
+    for (const GolfLeagueScoringTableLinePtr &line : system.getSystemTable())
+        lines << QStringLiteral("%1-%2:%3").arg(line->getFirst()).arg(line->getLast()).arg(line->getPoints());
+    return lines.join(QLatin1Char(' '));
+}
+
+QStringList shown(const StandardList *list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+GolfPlayerPtr player(const char *surname, const char *firstName)
+{
+    auto p = std::make_shared<GolfPlayer>();
+    p->setSurname(QString::fromLatin1(surname));
+    p->setFirstName(QString::fromLatin1(firstName));
+    return p;
+}
+
+} // namespace
+
+TEST(StandardHcapMultSelector, ShowsStoredAllowancesAndTakesOnlyAllowancesTyped)
+{
+    StandardHcapMultSelector selector;
+    EXPECT_TRUE(selector.jRadioButton1->isChecked());
+    EXPECT_FALSE(selector.Multiplier->isEnabled());
+    EXPECT_EQ(selector.getMultiplier(), 1.0f);
+
+    selector.setMultiplier(0.875f);
+    EXPECT_TRUE(selector.jRadioButton2->isChecked());
+    EXPECT_FALSE(selector.Multiplier->isEnabled());
+    EXPECT_EQ(selector.getMultiplier(), 0.875f);
+
+    clickRadio(selector.jRadioButton4);
+    EXPECT_TRUE(selector.Multiplier->isEnabled());
+    selector.Multiplier_focusLost();
+    EXPECT_EQ(selector.Multiplier->text(), QStringLiteral("1.0")) << "the initial 1 left shows 1.0";
+    EXPECT_EQ(selector.getMultiplier(), 1.0f);
+
+    typeAndReturn(selector.Multiplier, QStringLiteral(" 0.9 "));
+    EXPECT_EQ(selector.Multiplier->text(), QStringLiteral("0.9"));
+    EXPECT_EQ(selector.getMultiplier(), 0.9f);
+    for (const char *text : { "abc", "NaN", "-1", "Infinity" }) {
+        typeAndReturn(selector.Multiplier, QString::fromLatin1(text));
+        EXPECT_EQ(selector.Multiplier->text(), QString::fromLatin1(text)) << "kept as typed";
+        EXPECT_EQ(selector.getMultiplier(), 0.9f) << text;
+    }
+
+    selector.setMultiplier(0.9f);
+    EXPECT_TRUE(selector.jRadioButton4->isChecked());
+    EXPECT_TRUE(selector.Multiplier->isEnabled());
+    EXPECT_EQ(selector.Multiplier->text(), QStringLiteral("0.9"));
+    clickRadio(selector.jRadioButton3);
+    EXPECT_EQ(selector.getMultiplier(), 0.75f);
+    EXPECT_FALSE(selector.Multiplier->isEnabled());
+
+    selector.setEditable(false);
+    EXPECT_FALSE(selector.jRadioButton1->isEnabled());
+    EXPECT_FALSE(selector.Multiplier->isEditable());
+}
+
+TEST(StandardHcapMultSelector, ATextTypedAndNotConfirmedStillCounts)
+{
+    StandardHcapMultSelector selector;
+    selector.setMultiplier(0.9f);
+    retype(selector.Multiplier, QStringLiteral("0.8"));
+    EXPECT_EQ(selector.getMultiplier(), 0.8f);
+    retype(selector.Multiplier, QStringLiteral("NaN"));
+    EXPECT_EQ(selector.getMultiplier(), 0.9f);
+}
+
+TEST(StandardTieResolutionSelector, SettersAndGettersPerBox)
+{
+    StandardTieResolutionSelector ties;
+    EXPECT_TRUE(ties.jRadioButton1->isChecked());
+    for (StandardRadioButton *other : { ties.jRadioButton4, ties.jRadioButton5, ties.jRadioButton6,
+             ties.jRadioButton7, ties.jRadioButton8 })
+        EXPECT_FALSE(other->isChecked());
+    EXPECT_EQ(ties.getFirstPlace(), 1);
+    EXPECT_EQ(ties.jRadioButton7->text(), QStringLiteral("By CountBack"));
+    EXPECT_EQ(ties.jRadioButton5->text(), QStringLiteral("By Count Back"));
+
+    struct Case
+    {
+        int stored;
+        int place;
+        int other;
+    };
+    for (const Case &c : { Case { 0, 0, 0 }, Case { 1, 1, 2 }, Case { 2, 2, 2 }, Case { 3, 2, 2 } }) {
+        SCOPED_TRACE(c.stored);
+        ties.setFirstPlace(c.stored);
+        ties.setSecondPlace(c.stored);
+        ties.setOtherPlace(c.stored);
+        EXPECT_EQ(ties.getFirstPlace(), c.place);
+        EXPECT_EQ(ties.getSecondPlace(), c.place);
+        EXPECT_EQ(ties.getOtherPlace(), c.other);
+    }
+    ties.setOtherPlace(1);
+    EXPECT_TRUE(ties.jRadioButton8->isChecked()) << "a stored play-off shows as Allow Ties";
+}
+
+TEST(StandardHcapAppSelector, CodesOfTheThreeButtons)
+{
+    StandardHcapAppSelector app;
+    EXPECT_EQ(app.getApp(), 0);
+    for (const auto &[stored, back] :
+        { std::pair { 1, 1 }, std::pair { 2, 2 }, std::pair { 7, 2 }, std::pair { 0, 0 } }) {
+        app.setApp(stored);
+        EXPECT_EQ(app.getApp(), back);
+    }
+    app.setEditable(false);
+    EXPECT_FALSE(app.jRadioButton2->isEnabled());
+}
+
+TEST(StandardCompetitionType, EachClickReachesTheCompetitionAndItsDetails)
+{
+    auto competition = std::make_shared<GolfCompetition>();
+    Editor editor(competition);
+    StandardCompetitionType type(nullptr, nullptr, &editor);
+    StandardCompetitionBasic details(
+        StandardCompetitionBasic::Layout::Narrow, StandardCompetitionBasic::AMEND);
+    details.setCompetition(competition);
+    EXPECT_TRUE(type.jRadioButton1->isChecked());
+    EXPECT_FALSE(type.jRadioButton3->isChecked());
+    EXPECT_FALSE(type.jRadioButton4->isChecked());
+    EXPECT_FALSE(type.amendScoring->isEnabled());
+
+    type.setCompetitionType(competition->getType());
+    type.setLeague(competition->getLeagueCumulative());
+    type.setLeagueScoringSystem(competition->getLeagueScoringSystem());
+    EXPECT_TRUE(type.jRadioButton4->isChecked());
+
+    clickRadio(type.jRadioButton2);
+    clickRadio(type.jRadioButton3);
+    EXPECT_EQ(competition->getType(), GolfCompetition::STABLEFORD);
+    EXPECT_EQ(competition->getLeagueCumulative(), GolfCompetition::LEAGUE);
+    EXPECT_EQ(editor.refreshes, 2);
+    EXPECT_TRUE(type.amendScoring->isEnabled());
+    details.refresh();
+    EXPECT_EQ(details.type->text(), QStringLiteral("Stableford League"));
+
+    clickRadio(type.jRadioButton4);
+    EXPECT_FALSE(type.amendScoring->isEnabled());
+    EXPECT_EQ(competition->getLeagueCumulative(), GolfCompetition::CUMULATIVE);
+    EXPECT_EQ(type.getLeague(), 1);
+    EXPECT_EQ(type.getCompetitionType(), 1);
+
+    type.setLeague(0);
+    type.setEditable(false);
+    for (StandardRadioButton *radio :
+        { type.jRadioButton1, type.jRadioButton2, type.jRadioButton3, type.jRadioButton4 })
+        EXPECT_FALSE(radio->isEnabled());
+    EXPECT_FALSE(type.amendScoring->isEnabled());
+    type.setEditable(true);
+    EXPECT_TRUE(type.amendScoring->isEnabled());
+}
+
+TEST(StandardCompetitionBasic, LayoutsShowTheirRowsAndTheNameIsReadOnlyInView)
+{
+    auto competition = std::make_shared<GolfCompetition>();
+    competition->setName(QStringLiteral("Autumn Medal"));
+    competition->setClosed(true);
+    competition->getCompPlayerList()->add(player("Lee", "Ann"));
+    StandardCompetitionBasic narrow(
+        StandardCompetitionBasic::Layout::Narrow, StandardCompetitionBasic::AMEND);
+    narrow.refresh();
+    EXPECT_EQ(narrow.compName->text(), QString()) << "nothing without a competition";
+    narrow.setCompetition(competition);
+    EXPECT_EQ(narrow.compName->text(), QStringLiteral("Autumn Medal"));
+    EXPECT_EQ(narrow.players->text(), QStringLiteral("1"));
+    EXPECT_EQ(narrow.type->text(), QStringLiteral("Stroke Play Competition"));
+    EXPECT_TRUE(narrow.players->isVisibleTo(&narrow));
+    EXPECT_FALSE(narrow.complete->isVisibleTo(&narrow));
+    EXPECT_TRUE(narrow.compName->isEditable());
+    EXPECT_FALSE(narrow.type->isEditable());
+    EXPECT_EQ(narrow.size(), QSize(295, 210));
+
+    StandardCompetitionBasic wide(StandardCompetitionBasic::Layout::Wide, StandardCompetitionBasic::VIEW);
+    wide.setCompetition(competition);
+    EXPECT_EQ(wide.complete->text(), QStringLiteral("Yes"));
+    EXPECT_TRUE(wide.complete->isVisibleTo(&wide));
+    EXPECT_FALSE(wide.players->isVisibleTo(&wide));
+    EXPECT_FALSE(wide.compName->isEditable());
+    EXPECT_EQ(wide.size(), QSize(573, 100));
+}
+
+TEST(StandardCompetitionListBox, EmptyOrUnselectedChooserGivesNone)
+{
+    StandardCompetitionListBoxPanel panel;
+    StandardCompetitionListBox *box = panel.getNameBox();
+    EXPECT_EQ(box->getSelectedCompetition(), nullptr);
+    box->setListBoxEntries(std::make_shared<GolfCompetitionList>());
+    EXPECT_EQ(box->getSelectedCompetition(), nullptr);
+
+    auto list = std::make_shared<GolfCompetitionList>();
+    auto first = std::make_shared<GolfCompetition>();
+    first->setName(QStringLiteral("Spring Cup"));
+    list->add(first);
+    QSignalSpy actions(box, &StandardComboBox::actionPerformed);
+    box->setListBoxEntries(list);
+    EXPECT_EQ(actions.count(), 1) << "filling an empty box selects and signals the first entry";
+    EXPECT_EQ(box->getSelectedCompetition(), first);
+    EXPECT_EQ(box->currentText(), QStringLiteral("Spring Cup"));
+    box->setCurrentIndex(-1);
+    EXPECT_EQ(box->getSelectedCompetition(), nullptr);
+
+    panel.setBounds(10, 20);
+    EXPECT_EQ(panel.geometry(), QRect(10, 20, 325, 40));
+}
+
+TEST(StandardLeagueScoringSystem, EditsTheSystemOfANewLeagueCompetitionInPlace)
+{
+    GolfCompetition competition;
+    competition.setLeagueCumulative(GolfCompetition::LEAGUE);
+    const GolfLeagueScoringSystemPtr system = competition.getLeagueScoringSystem();
+    AmendLeagueScoringSystem dialog(nullptr, QStringLiteral("Change League Scoring System"),
+        StandardDialog::Modality::Modal, 0, 0, system);
+    EXPECT_EQ(dialog.getHelpID(), QStringLiteral("StrokePlayCompetitionPoints"));
+    EXPECT_EQ(dialog.getOKButton()->text(), QStringLiteral("OK"));
+    StandardLeagueScoringSystem &panel = *dialog.getPanel();
+    const auto *model = panel.jTable1->getTableModel();
+
+    EXPECT_TRUE(panel.StandardRadio->isChecked());
+    EXPECT_EQ(rows(*system), QStringLiteral("1-1:10 2-2:8 3-3:6 4-4:5 5-5:4 6-6:3 7-10:2"));
+    EXPECT_EQ(model->rowCount(), 7);
+    EXPECT_EQ(panel.Other->text(), QStringLiteral("1"));
+    EXPECT_EQ(panel.NoCard->text(), QStringLiteral("0"));
+    for (QWidget *w : std::initializer_list<QWidget *> { panel.Other, panel.NoCard, panel.Clear_All,
+             panel.fromPos, panel.toPos, panel.points, panel.add })
+        EXPECT_FALSE(w->isEnabled());
+
+    clickRadio(panel.UserRadio);
+    EXPECT_EQ(system->getScoringType(), GolfLeagueScoringSystem::NON_STANDARD);
+    EXPECT_TRUE(panel.add->isEnabled());
+    EXPECT_TRUE(panel.Other->isEnabled());
+    retype(panel.fromPos, QStringLiteral("1"));
+    retype(panel.toPos, QStringLiteral("3"));
+    retype(panel.points, QStringLiteral("12"));
+    QTest::mouseClick(panel.add, Qt::LeftButton);
+    EXPECT_EQ(rows(*system), QStringLiteral("1-3:12 4-4:5 5-5:4 6-6:3 7-10:2"));
+    EXPECT_EQ(model->rowCount(), 5);
+
+    // 5 to 2 added without leaving a field.
+    retype(panel.fromPos, QStringLiteral("5"));
+    retype(panel.toPos, QStringLiteral("2"));
+    retype(panel.points, QStringLiteral("07"));
+    QTest::mouseClick(panel.add, Qt::LeftButton);
+    EXPECT_EQ(panel.toPos->text(), QStringLiteral("5"));
+    EXPECT_EQ(panel.points->text(), QStringLiteral("7"));
+    EXPECT_EQ(rows(*system), QStringLiteral("1-3:12 4-4:5 5-5:7 6-6:3 7-10:2"));
+
+    // Leaving the from field raises the to field too.
+    retype(panel.toPos, QStringLiteral("2"));
+    panel.FromPos_focusLost();
+    EXPECT_EQ(panel.toPos->text(), QStringLiteral("5"));
+
+    retype(panel.points, QStringLiteral("x"));
+    QTest::mouseClick(panel.add, Qt::LeftButton);
+    EXPECT_EQ(panel.points->text(), QStringLiteral("x"));
+    EXPECT_EQ(rows(*system), QStringLiteral("1-3:12 4-4:5 5-5:7 6-6:3 7-10:2")) << "nothing inserted";
+
+    typeAndReturn(panel.NoCard, QStringLiteral("3"));
+    EXPECT_EQ(system->getNoCardScore(), 3);
+    clickRadio(panel.IncRadio);
+    EXPECT_EQ(system->getNoCardScore(), 3) << "Incremental after User Defined keeps No Card";
+    EXPECT_FALSE(panel.pointsOuter->isVisibleTo(&panel));
+    EXPECT_FALSE(panel.addPanel->isVisibleTo(&panel));
+    EXPECT_EQ(system->getPtsScored(8, 3), 6);
+
+    clickRadio(panel.UserRadio);
+    EXPECT_TRUE(panel.pointsOuter->isVisibleTo(&panel));
+    EXPECT_EQ(rows(*system), QStringLiteral("1-1:10 2-2:8 3-3:6 4-4:5 5-5:4 6-6:3 7-10:2"))
+        << "User Defined after Incremental starts from the standard table";
+    QTest::mouseClick(panel.Clear_All, Qt::LeftButton);
+    EXPECT_EQ(model->rowCount(), 0);
+    typeAndReturn(panel.Other, QStringLiteral("4"));
+    for (int place = 1; place <= 12; ++place)
+        EXPECT_EQ(system->getPtsScored(12, place), 4);
+
+    clickRadio(panel.StandardRadio);
+    EXPECT_EQ(rows(*system), QStringLiteral("1-1:10 2-2:8 3-3:6 4-4:5 5-5:4 6-6:3 7-10:2"))
+        << "Standard after User Defined shows the standard rows";
+    EXPECT_EQ(model->rowCount(), 7);
+    EXPECT_EQ(panel.Other->text(), QStringLiteral("1"));
+}
+
+TEST(StandardLeagueScoringSystem, OpeningKeepsAUserDefinedTableAndOKKeepsTypedValues)
+{
+    auto system = std::make_shared<GolfLeagueScoringSystem>();
+    system->setScoringType(GolfLeagueScoringSystem::NON_STANDARD);
+    system->clearTable();
+    system->insertTableLine(std::make_shared<GolfLeagueScoringTableLine>(1, 2, 5));
+    system->setOtherScore(2);
+    AmendLeagueScoringSystem dialog(nullptr, QStringLiteral("Change League Scoring System"),
+        StandardDialog::Modality::Modal, 0, 0, system);
+    StandardLeagueScoringSystem &panel = *dialog.getPanel();
+    EXPECT_TRUE(panel.UserRadio->isChecked());
+    EXPECT_EQ(rows(*system), QStringLiteral("1-2:5"));
+    EXPECT_EQ(panel.Other->text(), QStringLiteral("2"));
+
+    retype(panel.Other, QStringLiteral("6"));
+    retype(panel.NoCard, QStringLiteral("-1"));
+    QTest::mouseClick(dialog.getOKButton(), Qt::LeftButton);
+    EXPECT_EQ(system->getOtherScore(), 6);
+    EXPECT_EQ(system->getNoCardScore(), -1);
+}
+
+TEST(PlayerListAmend, MovesPlayersAndEnablesOnlyWhatCanAct)
+{
+    auto file = std::make_shared<GolfPlayerList>();
+    const GolfPlayerPtr ann = player("Lee", "Ann");
+    const GolfPlayerPtr bob = player("Cole", "Bob");
+    const GolfPlayerPtr cat = player("Amos", "Cat");
+    const GolfPlayerPtr annTwin = player("Lee", "Ann");
+    for (const GolfPlayerPtr &p : { ann, bob, cat, annTwin })
+        file->add(p);
+    auto competitors = std::make_shared<GolfPlayerList>();
+    competitors->add(ann);
+
+    PlayerListAmend chooser(
+        nullptr, QStringLiteral("Amend Player"), StandardDialog::Modality::Modal, 0, 0, file, competitors);
+    EXPECT_EQ(chooser.windowTitle(), QStringLiteral("Amend Player"));
+    EXPECT_EQ(chooser.getHelpID(), QString());
+    EXPECT_EQ(shown(chooser.getFromList()),
+        (QStringList { QStringLiteral("Amos, Cat"), QStringLiteral("Cole, Bob") }))
+        << "Ann's namesake never shows as available";
+    EXPECT_FALSE(chooser.getAddButton()->isEnabled());
+    EXPECT_FALSE(chooser.getRemoveButton()->isEnabled());
+
+    chooser.getFromList()->setCurrentRow(1);
+    EXPECT_TRUE(chooser.getAddButton()->isEnabled());
+    QTest::mouseClick(chooser.getAddButton(), Qt::LeftButton);
+    EXPECT_EQ(shown(chooser.getSelectedList()),
+        (QStringList { QStringLiteral("Cole, Bob"), QStringLiteral("Lee, Ann") }));
+    EXPECT_EQ(competitors->get(0), bob) << "the file's own player";
+    EXPECT_FALSE(chooser.getAddButton()->isEnabled()) << "no row selected after a move";
+    EXPECT_FALSE(chooser.getRemoveButton()->isEnabled());
+
+    chooser.getSelectedList()->setCurrentRow(1);
+    EXPECT_TRUE(chooser.getRemoveButton()->isEnabled());
+    QTest::mouseClick(chooser.getRemoveButton(), Qt::LeftButton);
+    EXPECT_EQ(shown(chooser.getFromList()),
+        (QStringList { QStringLiteral("Amos, Cat"), QStringLiteral("Lee, Ann") }));
+    EXPECT_FALSE(chooser.getRemoveButton()->isEnabled());
+
+    QTest::mouseClick(chooser.getAddAllButton(), Qt::LeftButton);
+    EXPECT_EQ(competitors->size(), 3);
+    EXPECT_FALSE(chooser.getAddAllButton()->isEnabled());
+    EXPECT_FALSE(chooser.getAddButton()->isEnabled());
+    EXPECT_FALSE(chooser.getRemoveButton()->isEnabled());
+    EXPECT_TRUE(chooser.getRemoveAllButton()->isEnabled());
+
+    QTest::mouseClick(chooser.getRemoveAllButton(), Qt::LeftButton);
+    EXPECT_EQ(competitors->size(), 0);
+    EXPECT_EQ(chooser.getFromList()->count(), 3);
+    EXPECT_TRUE(chooser.getAddAllButton()->isEnabled());
+    EXPECT_FALSE(chooser.getRemoveAllButton()->isEnabled());
+}
+
+TEST(StandardCompetitors, ListsTheCompetitorsAndHidesAmendWhenReadOnly)
+{
+    auto file = std::make_shared<GolfPlayerList>();
+    auto competitors = std::make_shared<GolfPlayerList>();
+    competitors->add(player("Lee", "Ann"));
+    competitors->add(player("Cole", "Bob"));
+    Editor editor(nullptr);
+    StandardCompetitors box(nullptr, nullptr, file, competitors, &editor);
+    EXPECT_EQ(shown(box.competitorsListBox),
+        (QStringList { QStringLiteral("Cole, Bob"), QStringLiteral("Lee, Ann") }));
+    EXPECT_EQ(box.size(), QSize(200, 322));
+    box.setEditable(false);
+    EXPECT_FALSE(box.amend->isVisibleTo(&box));
+    auto other = std::make_shared<GolfPlayerList>();
+    box.setCompetitors(other);
+    EXPECT_EQ(box.competitorsListBox->count(), 0);
+}
+
+TEST(StandardCompetitionSponsor, ModesAndTextsKeptWhenConfirmed)
+{
+    for (int mode : { StandardCompetitionSponsor::DELETE, StandardCompetitionSponsor::VIEW }) {
+        StandardCompetitionSponsor panel(nullptr, mode);
+        auto sponsor = std::make_shared<GolfSponsor>();
+        sponsor->setName(QStringLiteral(" Acme "));
+        panel.setSponsor(sponsor);
+        EXPECT_FALSE(panel.sponsorName->isEditable());
+        EXPECT_FALSE(panel.sponsorTelephone->isEditable());
+        EXPECT_FALSE(panel.sponsorPhotoPanel->getChangePicture()->isEnabled());
+        panel.commitFields();
+        EXPECT_EQ(sponsor->getName(), QStringLiteral(" Acme ")) << "a read-only panel changes nothing";
+    }
+
+    StandardCompetitionSponsor panel(nullptr, StandardCompetitionSponsor::AMEND);
+    EXPECT_TRUE(panel.sponsorName->isEditable());
+    EXPECT_TRUE(panel.sponsorPhotoPanel->getChangePicture()->isEnabled());
+    auto sponsor = std::make_shared<GolfSponsor>();
+    sponsor->setPicture(std::make_shared<GolfPicture>());
+    panel.setSponsor(sponsor);
+    EXPECT_EQ(panel.sponsorPhotoPanel->getPicture(), sponsor->getPicture());
+    EXPECT_FALSE(sponsor->getPicture()->hasPhoto()) << "showing an empty picture leaves it empty";
+
+    typeAndReturn(panel.sponsorName, QStringLiteral("  Acme Golf  "));
+    EXPECT_EQ(sponsor->getName(), QStringLiteral("Acme Golf"));
+    EXPECT_EQ(panel.sponsorName->text(), QStringLiteral("Acme Golf"));
+    EXPECT_TRUE(sponsor->getSponsored());
+
+    // Typed in two fields and committed by the editor without leaving either.
+    retype(panel.sponsorWeb, QStringLiteral(" www.acme.example\t"));
+    retype(panel.sponsorEmail, QStringLiteral("info@acme.example "));
+    panel.commitFields();
+    EXPECT_EQ(sponsor->getWebsite(), QStringLiteral("www.acme.example"));
+    EXPECT_EQ(sponsor->getEmail(), QStringLiteral("info@acme.example"));
+    EXPECT_EQ(panel.sponsorEmail->text(), QStringLiteral("info@acme.example"));
+
+    typeAndReturn(panel.sponsorName, QStringLiteral("   "));
+    EXPECT_FALSE(sponsor->getSponsored());
+}
+
+TEST(StandardCompetitionType, AmendLeagueOpensThePointsEditorOverTheHeldSystem)
+{
+    auto competition = std::make_shared<GolfCompetition>();
+    Editor editor(competition);
+    StandardCompetitionType type(nullptr, nullptr, &editor);
+    type.setLeagueScoringSystem(competition->getLeagueScoringSystem());
+    type.setLeague(GolfCompetition::LEAGUE);
+
+    QString title;
+    QPoint at;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<AmendLeagueScoringSystem *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        title = dialog->windowTitle();
+        at = dialog->pos();
+        clickRadio(dialog->getPanel()->IncRadio);
+        QTest::mouseClick(dialog->getOKButton(), Qt::LeftButton);
+    });
+    QTest::mouseClick(type.amendScoring, Qt::LeftButton);
+    EXPECT_EQ(title, QStringLiteral("Change League Scoring System"));
+    EXPECT_EQ(at, QPoint(140, 100)) << "40 right of and below the editor's dialog";
+    EXPECT_EQ(
+        competition->getLeagueScoringSystem()->getScoringType(), GolfLeagueScoringSystem::POINT_PER_PLACE);
+}
+
+TEST(StandardCompetitors, AmendMovesPlayersThenRefreshesTheEditorAndTheList)
+{
+    auto file = std::make_shared<GolfPlayerList>();
+    file->add(player("Lee", "Ann"));
+    file->add(player("Cole", "Bob"));
+    auto competitors = std::make_shared<GolfPlayerList>();
+    Editor editor(nullptr);
+    StandardCompetitors box(nullptr, nullptr, file, competitors, &editor);
+
+    QString title;
+    QTimer::singleShot(0, [&] {
+        auto *chooser = qobject_cast<PlayerListAmend *>(QApplication::activeModalWidget());
+        if (!chooser)
+            return;
+        title = chooser->windowTitle();
+        QTest::mouseClick(chooser->getAddAllButton(), Qt::LeftButton);
+        chooser->close();
+    });
+    QTest::mouseClick(box.amend, Qt::LeftButton);
+    EXPECT_EQ(title, QStringLiteral("Amend Player"));
+    EXPECT_EQ(competitors->size(), 2);
+    EXPECT_EQ(editor.refreshes, 1);
+    EXPECT_EQ(shown(box.competitorsListBox),
+        (QStringList { QStringLiteral("Cole, Bob"), QStringLiteral("Lee, Ann") }));
+}
