@@ -128,8 +128,8 @@ std::shared_ptr<Update> Index::getUpdate(const Version &version, UpdateProgress 
     const std::size_t i = std::size_t(entry);
     auto update = std::make_shared<Update>(oldVersion[i], newVersion[i]);
     update->setLocal(local);
-    const QString name = oldVersion[i]->toString() + QLatin1Char('-') + newVersion[i]->toString()
-        + QStringLiteral(".upd");
+    const QString name
+        = oldVersion[i]->toString() + QLatin1Char('-') + newVersion[i]->toString() + QStringLiteral(".upd");
     if (!update->upload(name, frame, size[i]))
         return nullptr;
     return update;
@@ -138,7 +138,8 @@ std::shared_ptr<Update> Index::getUpdate(const Version &version, UpdateProgress 
 bool Index::removeAllLocalUpdates() const
 {
     const QDir folder(Config::localUpdatesLocation());
-    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
+    for (const QString &name :
+        folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
         if (!QFile::remove(folder.filePath(name)))
             qWarning().noquote() << "Cannot delete" << folder.filePath(name);
     }

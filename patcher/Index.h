@@ -52,6 +52,7 @@ public:
     bool removeAllLocalUpdates() const;
 
     int entryCount() const { return int(oldVersion.size()); }
+    const std::vector<VersionPtr> &getOldVersions() const { return oldVersion; }
     // The package files' names as the index gives them; never opened, as
     // a package's name comes from its versions.
     const std::vector<QString> &getFileNames() const { return fileName; }

@@ -22,7 +22,8 @@ public:
 
     // `relative` below `root`, where no existing component below `root` is
     // a link; none, with the reason in `why`, otherwise.
-    static std::optional<QString> onDisk(const QString &root, const QString &relative, QString *why = nullptr);
+    static std::optional<QString> onDisk(
+        const QString &root, const QString &relative, QString *why = nullptr);
 };
 
 } // namespace patcher

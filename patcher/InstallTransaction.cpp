@@ -159,7 +159,8 @@ bool InstallTransaction::writeFile(const QString &relative, const char *bytes, q
         return fail(why, QStringLiteral("%1 is there but is no plain file").arg(*path));
 
     const QString temporary = besideName(*path, "fv-new");
-    const int fd = ::open(native(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    const int fd
+        = ::open(native(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd < 0)
         return fail(why, QStringLiteral("cannot create a file beside %1: %2").arg(*path, systemError()));
     steps.push_back({ Step::Temporary, temporary, QString() });
@@ -204,7 +205,8 @@ bool InstallTransaction::checkDirectory(const QString &relative, QString *why) c
     return true;
 }
 
-bool InstallTransaction::checkFile(const QString &relative, const char *bytes, qint64 size, QString *why) const
+bool InstallTransaction::checkFile(
+    const QString &relative, const char *bytes, qint64 size, QString *why) const
 {
     const std::optional<QString> path = InstallPath::onDisk(root, relative, why);
     if (!path)

@@ -30,11 +30,13 @@ const ClassRegistry &indexClasses()
 const ClassRegistry &packageClasses()
 {
     static const ClassRegistry classes(
-        { &Update::storedForm(), &FileUpdate::storedForm(), &Version::storedForm() }, { PlatformClass::ArrayList });
+        { &Update::storedForm(), &FileUpdate::storedForm(), &Version::storedForm() },
+        { PlatformClass::ArrayList });
     return classes;
 }
 
-template <class T> std::shared_ptr<T> readOne(const QByteArray &stream, const ClassRegistry &classes, QString *why)
+template <class T>
+std::shared_ptr<T> readOne(const QByteArray &stream, const ClassRegistry &classes, QString *why)
 {
     try {
         platform::objstream::ObjectReader reader(stream, classes);

@@ -96,7 +96,8 @@ bool Update::upload(const QString &fileName, UpdateProgress *frame, qint32 size)
     if (frame)
         frame->setStatus(statusText(local ? "Loading" : "Downloading", size));
     const Fetched fetched
-        = UpdateSource(local ? UpdateSource::Origin::UpdatesFolder : UpdateSource::Origin::Server).fetch(fileName);
+        = UpdateSource(local ? UpdateSource::Origin::UpdatesFolder : UpdateSource::Origin::Server)
+              .fetch(fileName);
     if (!fetched.isVerified())
         return failed(fetched.detail);
     QString why;

@@ -50,11 +50,11 @@ public:
     Fetched run()
     {
         if (!QCoreApplication::instance())
-            return failed(FetchOutcome::Unreachable, QStringLiteral("%1: no event loop to wait on").arg(address));
+            return failed(
+                FetchOutcome::Unreachable, QStringLiteral("%1: no event loop to wait on").arg(address));
         QNetworkAccessManager manager;
         QNetworkRequest request { QUrl(address) };
-        request.setAttribute(
-            QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
         request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
         QNetworkReply *reply = manager.get(request);
         reply->setParent(nullptr);
@@ -120,7 +120,8 @@ private:
         const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (status.isValid() && status.toInt() != 200) {
             return failed(FetchOutcome::ServerError,
-                QStringLiteral("%1: the server answered %2").arg(address).arg(status.toInt()), status.toInt());
+                QStringLiteral("%1: the server answered %2").arg(address).arg(status.toInt()),
+                status.toInt());
         }
         if (reply.error() != QNetworkReply::NoError) {
             const FetchOutcome kind = status.isValid() ? FetchOutcome::CutShort : FetchOutcome::Unreachable;
@@ -162,7 +163,8 @@ Fetched UpdateSource::fetch(const QString &name) const
     if (from == Origin::UpdatesFolder)
         return fetchFile(QDir(Config::localUpdatesLocation()).filePath(name));
     if (settings.updatesPublicKey().isEmpty())
-        return failed(FetchOutcome::NoKey, QStringLiteral("%1: no [Updates] publicKey to check it by").arg(name));
+        return failed(
+            FetchOutcome::NoKey, QStringLiteral("%1: no [Updates] publicKey to check it by").arg(name));
     const QString address = Config::inetUpdatesLocation() + name;
     Fetched file = download(address, qint64(settings.maxPackageMegabytes()) << 20);
     if (!file.isVerified())
@@ -173,7 +175,8 @@ Fetched UpdateSource::fetch(const QString &name) const
 Fetched UpdateSource::fetchFile(const QString &path) const
 {
     if (settings.updatesPublicKey().isEmpty())
-        return failed(FetchOutcome::NoKey, QStringLiteral("%1: no [Updates] publicKey to check it by").arg(path));
+        return failed(
+            FetchOutcome::NoKey, QStringLiteral("%1: no [Updates] publicKey to check it by").arg(path));
     Fetched file = readFile(path, qint64(settings.maxPackageMegabytes()) << 20);
     if (!file.isVerified())
         return file;
@@ -183,11 +186,11 @@ Fetched UpdateSource::fetchFile(const QString &path) const
 // `file` read whole, and what reading its signature gave.
 Fetched UpdateSource::verified(Fetched file, const Fetched &signature) const
 {
-    if (signature.outcome == FetchOutcome::Missing
-        || signature.httpStatus == 404)
+    if (signature.outcome == FetchOutcome::Missing || signature.httpStatus == 404)
         return failed(FetchOutcome::NoSignature, QStringLiteral("no signature: %1").arg(signature.detail));
     if (signature.outcome == FetchOutcome::TooLarge)
-        return failed(FetchOutcome::BadSignature, QStringLiteral("not a signature: %1").arg(signature.detail));
+        return failed(
+            FetchOutcome::BadSignature, QStringLiteral("not a signature: %1").arg(signature.detail));
     if (!signature.isVerified())
         return signature;
     const QByteArray &key = settings.updatesPublicKey();
@@ -195,7 +198,9 @@ Fetched UpdateSource::verified(Fetched file, const Fetched &signature) const
         return failed(FetchOutcome::BadSignature, QStringLiteral("the signature check cannot start"));
     if (signature.bytes.size() != SignatureBytes) {
         return failed(FetchOutcome::BadSignature,
-            QStringLiteral("a signature of %1 bytes, %2 expected").arg(signature.bytes.size()).arg(SignatureBytes));
+            QStringLiteral("a signature of %1 bytes, %2 expected")
+                .arg(signature.bytes.size())
+                .arg(SignatureBytes));
     }
     if (key.size() != crypto_sign_PUBLICKEYBYTES
         || crypto_sign_verify_detached(reinterpret_cast<const unsigned char *>(signature.bytes.constData()),
@@ -215,16 +220,19 @@ Fetched UpdateSource::readFile(const QString &path, qint64 maxBytes) const
         return failed(FetchOutcome::Unreadable, QStringLiteral("%1 is not a file").arg(path));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return failed(FetchOutcome::Unreadable, QStringLiteral("cannot open %1: %2").arg(path, file.errorString()));
+        return failed(
+            FetchOutcome::Unreadable, QStringLiteral("cannot open %1: %2").arg(path, file.errorString()));
     if (file.size() > maxBytes)
-        return failed(FetchOutcome::TooLarge, QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(maxBytes));
+        return failed(
+            FetchOutcome::TooLarge, QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(maxBytes));
     // One byte more than the file's size shows a file that grew meanwhile.
     QByteArray bytes(file.size() + 1, Qt::Uninitialized);
     qint64 have = 0;
     for (qint64 got = 1; got > 0 && have < bytes.size(); have += got) {
         got = file.read(bytes.data() + have, bytes.size() - have);
         if (got < 0)
-            return failed(FetchOutcome::Unreadable, QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+            return failed(
+                FetchOutcome::Unreadable, QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
     }
     if (have > file.size())
         return failed(FetchOutcome::Unreadable, QStringLiteral("%1 changed while it was read").arg(path));
@@ -234,7 +242,8 @@ Fetched UpdateSource::readFile(const QString &path, qint64 maxBytes) const
 
 Fetched UpdateSource::download(const QString &address, qint64 maxBytes) const
 {
-    return HttpGet(address, maxBytes, settings.connectTimeoutSeconds() * 1000, settings.readTimeoutSeconds() * 1000)
+    return HttpGet(
+        address, maxBytes, settings.connectTimeoutSeconds() * 1000, settings.readTimeoutSeconds() * 1000)
         .run();
 }
 

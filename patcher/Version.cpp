@@ -22,12 +22,12 @@ QString negativeNumber(const Version &v)
 
 const platform::objstream::ClassForm &Version::storedForm()
 {
-    static const auto form = platform::objstream::ClassForm::build<Version>(
-        QStringLiteral("patcher.Version"), serialVersionUID)
-                                 .int32(QStringLiteral("version"), &Version::version)
-                                 .int32(QStringLiteral("release"), &Version::release)
-                                 .int32(QStringLiteral("patch"), &Version::patch)
-                                 .check(&negativeNumber);
+    static const auto form
+        = platform::objstream::ClassForm::build<Version>(QStringLiteral("patcher.Version"), serialVersionUID)
+              .int32(QStringLiteral("version"), &Version::version)
+              .int32(QStringLiteral("release"), &Version::release)
+              .int32(QStringLiteral("patch"), &Version::patch)
+              .check(&negativeNumber);
     return form;
 }
 

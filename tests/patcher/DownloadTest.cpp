@@ -38,8 +38,8 @@ public:
         EXPECT_TRUE(QDir(root.path()).mkpath(QStringLiteral("Downloads/updates")));
         server.setProgram(QStringLiteral(FV_PYTHON3));
         server.setArguments({ QStringLiteral("-u"), QStringLiteral("-m"), QStringLiteral("http.server"),
-            QStringLiteral("0"), QStringLiteral("--bind"), QStringLiteral("127.0.0.1"), QStringLiteral("--directory"),
-            root.path() });
+            QStringLiteral("0"), QStringLiteral("--bind"), QStringLiteral("127.0.0.1"),
+            QStringLiteral("--directory"), root.path() });
         server.setProcessChannelMode(QProcess::MergedChannels);
         server.start();
         const QRegularExpression serving(QStringLiteral("port (\\d+)"));
@@ -86,7 +86,8 @@ public:
         EXPECT_TRUE(server.listen(QHostAddress::LocalHost));
         QObject::connect(&server, &QTcpServer::newConnection, &server, [this] {
             while (QTcpSocket *socket = server.nextPendingConnection())
-                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { respond(*socket); });
+                QObject::connect(
+                    socket, &QTcpSocket::readyRead, socket, [this, socket] { respond(*socket); });
         });
     }
 
@@ -158,7 +159,8 @@ TEST_F(Download, TheIndexAndPackageComeFromTheUpdateServer)
     patchertest::RecordingProgress progress;
     const auto update = index.getUpdate({ 1, 0, 5 }, &progress);
     ASSERT_TRUE(update);
-    EXPECT_EQ(update->installFiles(&progress), InstallOutcome::Installed) << update->getLastError().toStdString();
+    EXPECT_EQ(update->installFiles(&progress), InstallOutcome::Installed)
+        << update->getLastError().toStdString();
     EXPECT_EQ(progress.statuses.front(),
         QStringLiteral("Downloading Update.... Version 01.00.005 to 01.00.006 (1000 bytes)"));
     EXPECT_TRUE(QFileInfo(install.path(QStringLiteral("Extra/notes.txt"))).isFile());
@@ -204,7 +206,8 @@ TEST_F(Download, AServerThatFallsSilentCutsShortOrSendsTooMuchInstallsNothing)
         install.writeSettings("maxPackageMegabytes=1\n" + serverSettings(server.port()));
         const QStringList before = patchertest::listing(install.path(QString()));
 
-        const patcher::Fetched fetched = UpdateSource(UpdateSource::Origin::Server).fetch(QStringLiteral("1-0-5-1-0-6.upd"));
+        const patcher::Fetched fetched
+            = UpdateSource(UpdateSource::Origin::Server).fetch(QStringLiteral("1-0-5-1-0-6.upd"));
         EXPECT_EQ(fetched.outcome, c.outcome) << fetched.detail.toStdString();
         EXPECT_TRUE(fetched.bytes.isEmpty());
 

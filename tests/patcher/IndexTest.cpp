@@ -54,7 +54,8 @@ TEST(Index, TheProgressTotalIsTwiceTheSizesAlongTheChain)
     for (const Case &c : cases) {
         const Index index = localIndex(install, c.index);
         ASSERT_GT(index.entryCount(), 0) << c.index;
-        EXPECT_EQ(index.getUpdatesSize(c.from), c.total) << c.index << " from " << c.from.toString().toStdString();
+        EXPECT_EQ(index.getUpdatesSize(c.from), c.total)
+            << c.index << " from " << c.from.toString().toStdString();
     }
 }
 
@@ -89,7 +90,8 @@ TEST(Index, AnIndexThatCannotBeReadLeavesTheListsEmpty)
     }
     const Index damaged = localIndex(install, "damaged-index-lengths.idx");
     EXPECT_EQ(damaged.entryCount(), 0);
-    EXPECT_TRUE(damaged.getLastError().contains(QStringLiteral("newVersion"))) << damaged.getLastError().toStdString();
+    EXPECT_TRUE(damaged.getLastError().contains(QStringLiteral("newVersion")))
+        << damaged.getLastError().toStdString();
 
     Index kept = localIndex(install, "index-chain.idx");
     EXPECT_FALSE(kept.load(install.path(QStringLiteral("Updates/none.idx"))));
@@ -124,7 +126,8 @@ TEST(Index, RemovingTheLocalUpdatesDeletesPlainFilesOnly)
     for (const char *name : { "index.idx", "1-0-5-1-0-6.upd", ".hidden" })
         patchertest::writeFile(updates.filePath(QString::fromLatin1(name)), "x");
     patchertest::writeFile(install.path(QStringLiteral("outside.txt")), "outside");
-    ASSERT_TRUE(QFile::link(install.path(QStringLiteral("outside.txt")), updates.filePath(QStringLiteral("link"))));
+    ASSERT_TRUE(
+        QFile::link(install.path(QStringLiteral("outside.txt")), updates.filePath(QStringLiteral("link"))));
 
     EXPECT_FALSE(Index().removeAllLocalUpdates());
     EXPECT_EQ(updates.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),

@@ -32,7 +32,8 @@ TEST(InstallPath, ALocationInsideTheFolderLandsBelowIt)
 
 TEST(InstallPath, ALocationThatLeavesTheFolderIsRefused)
 {
-    const QString nul = QStringLiteral("C:\\Program Files\\Pellmoor\\Fairvale\\a") + QChar(u'\0') + QStringLiteral("b");
+    const QString nul
+        = QStringLiteral("C:\\Program Files\\Pellmoor\\Fairvale\\a") + QChar(u'\0') + QStringLiteral("b");
     const QString cases[] = {
         QStringLiteral("C:\\Program Files\\Pellmoor\\Fairvale\\..\\other\\x"),
         QStringLiteral("C:\\Program Files\\Pellmoor\\Fairvale\\Extra\\..\\..\\x"),
@@ -60,7 +61,8 @@ TEST(InstallPath, NoLinkBelowTheFolderIsFollowed)
     QTemporaryDir outside;
     ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("Default")));
     ASSERT_TRUE(QFile::link(outside.path(), root.filePath(QStringLiteral("Extra"))));
-    ASSERT_TRUE(QFile::link(root.filePath(QStringLiteral("nowhere")), root.filePath(QStringLiteral("Default/gone"))));
+    ASSERT_TRUE(
+        QFile::link(root.filePath(QStringLiteral("nowhere")), root.filePath(QStringLiteral("Default/gone"))));
 
     EXPECT_EQ(InstallPath::onDisk(root.path(), QStringLiteral("Default/new.gif")),
         root.path() + QStringLiteral("/Default/new.gif"));

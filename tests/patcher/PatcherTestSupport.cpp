@@ -20,7 +20,8 @@ namespace {
 void copyTree(const QString &from, const QString &to)
 {
     ASSERT_TRUE(QDir().mkpath(to));
-    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    QDirIterator it(
+        from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString source = it.next();
         const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(source);
@@ -41,7 +42,8 @@ SigningKey::SigningKey()
 
 QString SigningKey::publicKeyHex() const
 {
-    return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(publicKey), sizeof publicKey).toHex());
+    return QString::fromLatin1(
+        QByteArray(reinterpret_cast<const char *>(publicKey), sizeof publicKey).toHex());
 }
 
 QByteArray SigningKey::sign(const QByteArray &bytes) const

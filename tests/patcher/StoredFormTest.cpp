@@ -37,7 +37,8 @@ void expectVersion(const patcher::VersionPtr &version, const Version &expected)
 TEST(PatcherStoredForm, ReadsTheVersionFileIndexAndPackagesTheJdkWrote)
 {
     QString why;
-    expectVersion(PatcherStreams::readVersion(fixture(QStringLiteral("version-1-0-6.vs")), &why), { 1, 0, 6 });
+    expectVersion(
+        PatcherStreams::readVersion(fixture(QStringLiteral("version-1-0-6.vs")), &why), { 1, 0, 6 });
     EXPECT_TRUE(why.isEmpty()) << why.toStdString();
 
     const auto index = PatcherStreams::readIndex(fixture(QStringLiteral("index.idx")), &why);
@@ -47,8 +48,8 @@ TEST(PatcherStoredForm, ReadsTheVersionFileIndexAndPackagesTheJdkWrote)
     EXPECT_EQ(index->isUpdateAvailable({ 1, 0, 6 }), 300);
     expectVersion(index->getNewAfterUpdate({ 1, 0, 5 }), { 1, 0, 6 });
     expectVersion(index->getNewAfterUpdate({ 1, 0, 6 }), { 1, 0, 7 });
-    EXPECT_EQ(index->getFileNames(), (std::vector<QString> { QStringLiteral("1-0-5-1-0-6.upd"),
-                                         QStringLiteral("1-0-6-1-0-7.upd") }));
+    EXPECT_EQ(index->getFileNames(),
+        (std::vector<QString> { QStringLiteral("1-0-5-1-0-6.upd"), QStringLiteral("1-0-6-1-0-7.upd") }));
     EXPECT_FALSE(index->isLocal());
 
     const auto extra = PatcherStreams::readUpdate(fixture(QStringLiteral("1-0-5-1-0-6.upd")), &why);
@@ -94,7 +95,8 @@ TEST(PatcherStoredForm, ShapesNoPackagingSideWritesAreRefusedNamingTheField)
         Kind kind;
         const char *reason;
     } cases[] = {
-        { "damaged-index-lengths.idx", Kind::Index, "an index whose newVersion has 1 entries and oldVersion 2" },
+        { "damaged-index-lengths.idx", Kind::Index,
+            "an index whose newVersion has 1 entries and oldVersion 2" },
         { "damaged-index-null.idx", Kind::Index, "an index with a null oldVersion at 1" },
         { "damaged-index-negative.idx", Kind::Index, "a version whose patch number is -5" },
         { "damaged-out.upd", Kind::Package, "(field out of patcher.FileUpdate)" },

@@ -78,20 +78,24 @@ TEST(UpdateInstall, TheExtraPackageMakesItsFolderThenItsFileAndRecordsTheVersion
     const auto update = index.getUpdate({ 1, 0, 5 }, &progress);
     ASSERT_TRUE(update);
     update->setFrame(&progress);
-    EXPECT_EQ(update->installFiles(&progress), InstallOutcome::Installed) << update->getLastError().toStdString();
+    EXPECT_EQ(update->installFiles(&progress), InstallOutcome::Installed)
+        << update->getLastError().toStdString();
 
     EXPECT_TRUE(QFileInfo(install.path(QStringLiteral("Extra"))).isDir());
     EXPECT_EQ(readFile(install.path(QStringLiteral("Extra/notes.txt"))), asBytes(content(1000, 'n')));
     EXPECT_EQ(readFile(install.path(QStringLiteral("Config/version.vrs"))), "01.00.006");
-    EXPECT_EQ(readFile(install.path(QStringLiteral("Config/version.vs"))), fixture(QStringLiteral("version-1-0-6.vs")));
+    EXPECT_EQ(readFile(install.path(QStringLiteral("Config/version.vs"))),
+        fixture(QStringLiteral("version-1-0-6.vs")));
     // Folders are read back as folders: no false failure is logged.
     EXPECT_FALSE(QFile::exists(install.path(QStringLiteral("Logs/errorlog3.txt"))));
     EXPECT_TRUE(temporaries(install.path(QString())).isEmpty());
 
-    const QString installing = QStringLiteral("Installing Update.... Version 01.00.005 to 01.00.006 (1000 bytes)");
+    const QString installing
+        = QStringLiteral("Installing Update.... Version 01.00.005 to 01.00.006 (1000 bytes)");
     EXPECT_EQ(progress.statuses,
-        (std::vector<QString> { QStringLiteral("Loading Update.... Version 01.00.005 to 01.00.006 (1000 bytes)"),
-            installing, installing }));
+        (std::vector<QString> {
+            QStringLiteral("Loading Update.... Version 01.00.005 to 01.00.006 (1000 bytes)"), installing,
+            installing }));
     EXPECT_EQ(progress.bar, (std::vector<qint64> { 1000, 2000 }));
 }
 
@@ -104,7 +108,8 @@ TEST(UpdateInstall, PackagesAlongTheChainBringTheInstallationToTheLastVersion)
     const Index index(UpdateSource::Origin::UpdatesFolder);
     RecordingProgress progress;
     Version current(1, 0, 5);
-    for (auto update = index.getUpdate(current, &progress); update; update = index.getUpdate(current, &progress)) {
+    for (auto update = index.getUpdate(current, &progress); update;
+         update = index.getUpdate(current, &progress)) {
         update->setFrame(&progress);
         update->run();
         current = *update->getNewVersion();
@@ -115,7 +120,8 @@ TEST(UpdateInstall, PackagesAlongTheChainBringTheInstallationToTheLastVersion)
     EXPECT_EQ(progress.value, index.getUpdatesSize({ 1, 0, 5 }));
     EXPECT_EQ(readFile(install.path(QStringLiteral("Default/banner.gif"))), asBytes(content(300, 'g')));
     EXPECT_EQ(readFile(install.path(QStringLiteral("Config/version.vrs"))), "01.00.007");
-    const auto installed = patcher::PatcherStreams::readVersion(readFile(install.path(QStringLiteral("Config/version.vs"))));
+    const auto installed
+        = patcher::PatcherStreams::readVersion(readFile(install.path(QStringLiteral("Config/version.vs"))));
     ASSERT_TRUE(installed);
     EXPECT_EQ(installed->toString(), QStringLiteral("1-0-7"));
 }
@@ -133,7 +139,8 @@ TEST(UpdateInstall, AFailedEntryLeavesTheInstallationAsItWas)
     const auto update = index.getUpdate({ 1, 0, 5 }, &progress);
     ASSERT_TRUE(update);
     EXPECT_EQ(update->installFiles(&progress), InstallOutcome::RolledBack);
-    EXPECT_TRUE(update->getLastError().contains(QStringLiteral("version.vrs"))) << update->getLastError().toStdString();
+    EXPECT_TRUE(update->getLastError().contains(QStringLiteral("version.vrs")))
+        << update->getLastError().toStdString();
     // The replaced picture is back, the new folder and file are gone, and
     // the version files still say 1.0.5.
     EXPECT_EQ(patchertest::listing(install.path(QString())), before);
@@ -151,7 +158,8 @@ TEST(UpdateInstall, AReplacedProgramKeepsItsPermissions)
 
     const auto update = Index(UpdateSource::Origin::UpdatesFolder).getUpdate({ 1, 0, 5 }, nullptr);
     ASSERT_TRUE(update);
-    EXPECT_EQ(update->installFiles(nullptr), InstallOutcome::Installed) << update->getLastError().toStdString();
+    EXPECT_EQ(update->installFiles(nullptr), InstallOutcome::Installed)
+        << update->getLastError().toStdString();
     EXPECT_EQ(readFile(program), asBytes(content(200, 'e')));
     EXPECT_EQ(modeOf(program), mode_t(0755));
     EXPECT_TRUE(temporaries(install.path(QString())).isEmpty());
@@ -192,7 +200,8 @@ TEST(UpdateInstall, ALinkBelowTheFolderIsNeitherFollowedNorReplaced)
     const auto update = Index(UpdateSource::Origin::UpdatesFolder).getUpdate({ 1, 0, 5 }, nullptr);
     ASSERT_TRUE(update);
     EXPECT_EQ(update->installFiles(nullptr), InstallOutcome::RolledBack);
-    EXPECT_TRUE(update->getLastError().contains(QStringLiteral("link"))) << update->getLastError().toStdString();
+    EXPECT_TRUE(update->getLastError().contains(QStringLiteral("link")))
+        << update->getLastError().toStdString();
     EXPECT_TRUE(QDir(outside.path()).isEmpty());
     EXPECT_EQ(patchertest::listing(install.path(QString())), before);
 }

@@ -46,8 +46,8 @@ TEST(UpdateSource, EveryFileIsCheckedAgainstItsSignatureBeforeItIsRead)
         { "intact", package, signature, {}, FetchOutcome::Verified, "" },
         { "a byte of the file changed", changedAt(package, 100), signature, {}, FetchOutcome::BadSignature,
             "does not match" },
-        { "a byte of the signature changed", package, changedAt(signature, 10), {}, FetchOutcome::BadSignature,
-            "does not match" },
+        { "a byte of the signature changed", package, changedAt(signature, 10), {},
+            FetchOutcome::BadSignature, "does not match" },
         { "no signature", package, std::nullopt, {}, FetchOutcome::NoSignature, "no signature" },
         { "a signature cut short", package, signature.left(63), {}, FetchOutcome::BadSignature, "63 bytes" },
         { "signed with another key", package, otherKey.sign(package), {}, FetchOutcome::BadSignature,
@@ -67,16 +67,18 @@ TEST(UpdateSource, EveryFileIsCheckedAgainstItsSignatureBeforeItIsRead)
         if (c.signature)
             patchertest::writeFile(sig, *c.signature);
 
-        const patcher::Fetched fetched = UpdateSource(UpdateSource::Origin::UpdatesFolder).fetch(
-            QStringLiteral("1-0-5-1-0-6.upd"));
+        const patcher::Fetched fetched
+            = UpdateSource(UpdateSource::Origin::UpdatesFolder).fetch(QStringLiteral("1-0-5-1-0-6.upd"));
         EXPECT_EQ(fetched.outcome, c.outcome);
         EXPECT_TRUE(fetched.detail.contains(QString::fromLatin1(c.detail))) << fetched.detail.toStdString();
         EXPECT_EQ(fetched.bytes.isEmpty(), c.outcome != FetchOutcome::Verified);
 
         // The package is loaded only when its signature holds.
-        patcher::Update update(std::make_shared<patcher::Version>(1, 0, 5), std::make_shared<patcher::Version>(1, 0, 6));
+        patcher::Update update(
+            std::make_shared<patcher::Version>(1, 0, 5), std::make_shared<patcher::Version>(1, 0, 6));
         update.setLocal(true);
-        EXPECT_EQ(update.upload(QStringLiteral("1-0-5-1-0-6.upd"), nullptr, 1000), c.outcome == FetchOutcome::Verified);
+        EXPECT_EQ(update.upload(QStringLiteral("1-0-5-1-0-6.upd"), nullptr, 1000),
+            c.outcome == FetchOutcome::Verified);
         EXPECT_EQ(update.getFiles().size(), c.outcome == FetchOutcome::Verified ? 2 : 0);
     }
 }
@@ -105,8 +107,10 @@ TEST(UpdateSource, ALocalFileOverTheCapIsNotRead)
     install.writeSettings("maxPackageMegabytes=1\n");
     const QByteArray large((1 << 20) + 1, 'x');
     install.putSigned(QStringLiteral("large.upd"), large);
-    const patcher::Fetched fetched = UpdateSource(UpdateSource::Origin::UpdatesFolder).fetch(QStringLiteral("large.upd"));
+    const patcher::Fetched fetched
+        = UpdateSource(UpdateSource::Origin::UpdatesFolder).fetch(QStringLiteral("large.upd"));
     EXPECT_EQ(fetched.outcome, FetchOutcome::TooLarge);
     install.putSigned(QStringLiteral("fits.upd"), large.left(1 << 20));
-    EXPECT_TRUE(UpdateSource(UpdateSource::Origin::UpdatesFolder).fetch(QStringLiteral("fits.upd")).isVerified());
+    EXPECT_TRUE(
+        UpdateSource(UpdateSource::Origin::UpdatesFolder).fetch(QStringLiteral("fits.upd")).isVerified());
 }
