@@ -1,7 +1,6 @@
 #include "patcher/Config.h"
 
 #include "platform/InstallFolder.h"
-#include "platform/InstallationSettings.h"
 
 namespace patcher {
 
@@ -46,8 +45,12 @@ QString Config::HelpLocation()
 
 QString Config::inetUpdatesLocation()
 {
-    return QStringLiteral("http://") + platform::InstallationSettings::load().updatesHost()
-        + QStringLiteral("/Downloads/updates/");
+    return inetUpdatesLocation(platform::InstallationSettings::load());
+}
+
+QString Config::inetUpdatesLocation(const platform::InstallationSettings &settings)
+{
+    return QStringLiteral("http://") + settings.updatesHost() + QStringLiteral("/Downloads/updates/");
 }
 
 } // namespace patcher

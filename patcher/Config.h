@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/InstallationSettings.h"
+
 #include <QLatin1StringView>
 #include <QString>
 
@@ -26,6 +28,7 @@ public:
     // "http://" + the [Updates] host of the installation settings +
     // "/Downloads/updates/".
     static QString inetUpdatesLocation();
+    static QString inetUpdatesLocation(const platform::InstallationSettings &settings);
 };
 
 } // namespace patcher

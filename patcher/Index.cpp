@@ -34,6 +34,8 @@ QString indexProblem(const Index &index)
             return QStringLiteral("an index with a null oldVersion at %1").arg(i);
         if (!index.newVersion[i])
             return QStringLiteral("an index with a null newVersion at %1").arg(i);
+        if (index.fileName[i].isNull())
+            return QStringLiteral("an index with a null fileName at %1").arg(i);
     }
     return {};
 }

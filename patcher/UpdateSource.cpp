@@ -165,7 +165,7 @@ Fetched UpdateSource::fetch(const QString &name) const
     if (settings.updatesPublicKey().isEmpty())
         return failed(
             FetchOutcome::NoKey, QStringLiteral("%1: no [Updates] publicKey to check it by").arg(name));
-    const QString address = Config::inetUpdatesLocation() + name;
+    const QString address = Config::inetUpdatesLocation(settings) + name;
     Fetched file = download(address, qint64(settings.maxPackageMegabytes()) << 20);
     if (!file.isVerified())
         return file;

@@ -98,6 +98,7 @@ TEST(PatcherStoredForm, ShapesNoPackagingSideWritesAreRefusedNamingTheField)
         { "damaged-index-lengths.idx", Kind::Index,
             "an index whose newVersion has 1 entries and oldVersion 2" },
         { "damaged-index-null.idx", Kind::Index, "an index with a null oldVersion at 1" },
+        { "damaged-index-name.idx", Kind::Index, "an index with a null fileName at 0" },
         { "damaged-index-negative.idx", Kind::Index, "a version whose patch number is -5" },
         { "damaged-out.upd", Kind::Package, "(field out of patcher.FileUpdate)" },
         { "damaged-files.upd", Kind::Package, "(field files of patcher.Update)" },

@@ -115,6 +115,9 @@ public final class PatcherFixtureWriter {
             new Version[] { v(1, 0, 6), v(1, 0, 7) }, new int[] { 1, 2 });
         nullVersion.oldVersion[1] = null;
         write(dir, "damaged-index-null.idx", nullVersion);
+        Index nullName = index(new Version[] { v(1, 0, 5) }, new Version[] { v(1, 0, 6) }, new int[] { 1 });
+        nullName.fileName[0] = null;
+        write(dir, "damaged-index-name.idx", nullName);
         write(dir, "damaged-index-negative.idx", index(new Version[] { v(1, 0, -5) },
             new Version[] { v(1, 0, 6) }, new int[] { 1 }));
         Update out = extra();
