@@ -31,6 +31,41 @@ int secondsOr(const QSettings &ini, const char *key, int fallback)
     return ok && seconds >= 1 && seconds <= MaxTimeoutSeconds ? seconds : fallback;
 }
 
+// A host that does not read as "host" or "host:port" (one with a path,
+// a user or a second address in it) keeps the default.
+QString hostOr(const QSettings &ini, const char *key, const QString &fallback)
+{
+    const QString text = textOr(ini, key, fallback).trimmed();
+    const HostAndPort parsed = HostAndPort::parse(text, 80);
+    if (parsed.host.isEmpty())
+        return fallback;
+    for (const QChar c : parsed.host) {
+        if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != QLatin1Char('.') && c != QLatin1Char('-')
+            && c != QLatin1Char(':'))
+            return fallback;
+    }
+    return text;
+}
+
+int numberOr(const QSettings &ini, const char *key, int lowest, int highest, int fallback)
+{
+    bool ok = false;
+    const int number = ini.value(QString::fromLatin1(key)).toInt(&ok);
+    return ok && number >= lowest && number <= highest ? number : fallback;
+}
+
+QByteArray keyOf(const QSettings &ini, const char *key)
+{
+    const QString text = textOr(ini, key, QString()).trimmed();
+    if (text.size() != 64)
+        return {};
+    for (const QChar c : text) {
+        if (!c.isDigit() && !(c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f')))
+            return {};
+    }
+    return QByteArray::fromHex(text.toLatin1());
+}
+
 } // namespace
 
 HostAndPort HostAndPort::parse(const QString &text, int defaultPort)
@@ -89,6 +124,10 @@ InstallationSettings InstallationSettings::load(const QString &iniFile)
     settings.readTimeout = secondsOr(ini, "Timeouts/read", settings.readTimeout);
     settings.writeTimeout = secondsOr(ini, "Timeouts/write", settings.writeTimeout);
     settings.webAddress = textOr(ini, "Printing/webAddress", settings.webAddress);
+    settings.updateHost = hostOr(ini, "Updates/host", settings.updateHost);
+    settings.maxPackageSize
+        = numberOr(ini, "Updates/maxPackageMegabytes", 1, MaxPackageMegabytesLimit, settings.maxPackageSize);
+    settings.updateKey = keyOf(ini, "Updates/publicKey");
     return settings;
 }
 

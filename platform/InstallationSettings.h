@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace platform {
@@ -17,8 +18,9 @@ struct HostAndPort
 };
 
 // The settings of the installation that no record holds: where the online
-// course database is, how long to wait for servers and the web address on
-// printed pages. Read from the INI
+// course database and the update server are, the key update files are
+// signed with, how long to wait for servers and the web address on printed
+// pages. Read from the INI
 // file Config/installation.ini; every key that is missing or unusable keeps
 // its default, which suits a development machine with a local server. No
 // credential is compiled in: the password defaults to none.
@@ -26,6 +28,7 @@ class InstallationSettings
 {
 public:
     static constexpr int DefaultMySqlPort = 3306;
+    static constexpr int MaxPackageMegabytesLimit = 2047;
 
     // Defaults only.
     InstallationSettings() = default;
@@ -49,6 +52,14 @@ public:
     // The web address printed in the footer of every printed page.
     const QString &printWebAddress() const { return webAddress; }
 
+    // The update server's web host, "host" or "host:port".
+    const QString &updatesHost() const { return updateHost; }
+    // The largest update file fetched, in MiB (1 .. 2047).
+    int maxPackageMegabytes() const { return maxPackageSize; }
+    // The public key update files are signed with: 32 bytes, or empty when
+    // the file gives none that is 64 hexadecimal digits.
+    const QByteArray &updatesPublicKey() const { return updateKey; }
+
 private:
     QString databaseHost = QStringLiteral("127.0.0.1");
     QString databaseName = QStringLiteral("fairvale_QZ");
@@ -58,6 +69,9 @@ private:
     int readTimeout = 10;
     int writeTimeout = 10;
     QString webAddress = QStringLiteral("www.fairvale.example");
+    QString updateHost = QStringLiteral("127.0.0.1");
+    int maxPackageSize = 256;
+    QByteArray updateKey;
 };
 
 } // namespace platform

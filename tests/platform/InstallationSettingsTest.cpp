@@ -129,3 +129,49 @@ TEST(HostAndPort, SplitsHostAndOptionalPort)
         EXPECT_EQ(parsed.port, c.port) << c.text;
     }
 }
+
+TEST(InstallationSettings, ReadsTheUpdateServerThePackageCapAndTheSigningKey)
+{
+    const InstallationSettings defaults;
+    EXPECT_EQ(defaults.updatesHost(), QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(defaults.maxPackageMegabytes(), 256);
+    EXPECT_TRUE(defaults.updatesPublicKey().isEmpty());
+
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("installation.ini"));
+    const QByteArray key = "00112233445566778899aabbccddeeffFFEEDDCCBBAA99887766554433221100";
+    writeText(
+        ini, "[Updates]\nhost=updates.example.org:8080\nmaxPackageMegabytes=12\npublicKey=" + key + "\n");
+    const InstallationSettings settings = InstallationSettings::load(ini);
+    EXPECT_EQ(settings.updatesHost(), QStringLiteral("updates.example.org:8080"));
+    EXPECT_EQ(settings.maxPackageMegabytes(), 12);
+    EXPECT_EQ(settings.updatesPublicKey(), QByteArray::fromHex(key));
+    EXPECT_EQ(settings.updatesPublicKey().size(), 32);
+}
+
+TEST(InstallationSettings, AnUpdateHostOrKeyThatIsNoneKeepsTheDefault)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("installation.ini"));
+    const InstallationSettings defaults;
+    const struct Case
+    {
+        const char *host;
+        const char *megabytes;
+        const char *key;
+    } cases[] = {
+        { "evil.example/path", "0", "0011" },
+        { "user@evil.example", "2048", "zz112233445566778899aabbccddeeffffeeddccbbaa99887766554433221100" },
+        { "host:0", "many", "00112233445566778899aabbccddeeffffeeddccbbaa9988776655443322110011" },
+        { "", "-1", "" },
+    };
+    for (const Case &c : cases) {
+        writeText(ini,
+            QByteArray("[Updates]\nhost=") + c.host + "\nmaxPackageMegabytes=" + c.megabytes
+                + "\npublicKey=" + c.key + "\n");
+        const InstallationSettings settings = InstallationSettings::load(ini);
+        EXPECT_EQ(settings.updatesHost(), defaults.updatesHost()) << c.host;
+        EXPECT_EQ(settings.maxPackageMegabytes(), defaults.maxPackageMegabytes()) << c.megabytes;
+        EXPECT_TRUE(settings.updatesPublicKey().isEmpty()) << c.key;
+    }
+}

@@ -1,5 +1,6 @@
-// Feeds arbitrary bytes to what the program opens: as a data file (the golf
-// classes with their checks on load) and as each of the two settings files.
+// Feeds arbitrary bytes to what the programs open: as a data file (the golf
+// classes with their checks on load), as each of the two settings files,
+// and as the launcher's version file, index and package.
 // A data file that loads must save, and what was saved must load again.
 // A crash, a sanitizer report, an abort, or passing libFuzzer's memory
 // limits is a finding.
@@ -7,6 +8,10 @@
 #include "golf/shell/ApplicationProperties.h"
 #include "golf/shell/ApplicationPropertiesLocal.h"
 #include "golf/shell/GolfFile.h"
+#include "patcher/Index.h"
+#include "patcher/InstallPath.h"
+#include "patcher/PatcherStreams.h"
+#include "patcher/Update.h"
 #include "platform/InstallFolder.h"
 #include "platform/SecretSeal.h"
 
@@ -86,5 +91,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     golf::ApplicationProperties().load();
     writeFile(golf::ApplicationPropertiesLocal::fileName(), data, size);
     golf::ApplicationPropertiesLocal().load();
+
+    const QByteArray stream(reinterpret_cast<const char *>(data), qsizetype(size));
+    patcher::PatcherStreams::readVersion(stream);
+    if (const auto index = patcher::PatcherStreams::readIndex(stream)) {
+        // Every chain ends, however its versions lead back.
+        for (const auto &version : index->getOldVersions())
+            index->getUpdatesSize(*version);
+    }
+    if (const auto update = patcher::PatcherStreams::readUpdate(stream)) {
+        for (const auto &entry : update->getFiles())
+            patcher::InstallPath::relative(entry->getLocation());
+    }
     return 0;
 }

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "patcher/UpdateSource.h"
+#include "patcher/Version.h"
+#include "platform/objstream/ClassForm.h"
+#include "platform/objstream/Storable.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace patcher {
+
+class Update;
+class UpdateProgress;
+
+// The list of available packages, as four arrays of one length: each
+// package's start and end version, its file's name and its totalSize.
+class Index : public platform::objstream::Storable
+{
+public:
+    static constexpr qint64 serialVersionUID = 1000;
+    static const platform::objstream::ClassForm &storedForm();
+
+    // Empty.
+    Index() = default;
+    // Reads index.idx from `origin` (Updates/index.idx or the server's);
+    // packages are then fetched from there too. The lists stay empty when
+    // the index cannot be fetched, checked or read.
+    explicit Index(UpdateSource::Origin origin);
+
+    // Copies the arrays of the one Index record of the file at `path`
+    // (checked against `path`.sig); false, with the arrays as they were,
+    // on any failure.
+    bool load(const QString &path);
+
+    // The size of the first entry, in list order, that leaves `version`;
+    // -1 when none does.
+    qint32 isUpdateAvailable(const Version &version) const;
+    // The end version of that first entry; none when there is none.
+    VersionPtr getNewAfterUpdate(const Version &version) const;
+    // Twice the sizes along the chain of packages from `version`, each
+    // version passed once (a chain that comes back ends there); 0 when the
+    // first size is below 0, and a later size below 0 counts 0.
+    qint64 getUpdatesSize(const Version &version) const;
+    // The package of the first entry that leaves `version`, loaded; none
+    // when no entry leaves it or the package cannot be loaded.
+    std::shared_ptr<Update> getUpdate(const Version &version, UpdateProgress *frame) const;
+    // Deletes every plain file of the Updates folder; folders, what they
+    // hold and links stay. Always false.
+    bool removeAllLocalUpdates() const;
+
+    int entryCount() const { return int(oldVersion.size()); }
+    const std::vector<VersionPtr> &getOldVersions() const { return oldVersion; }
+    // The package files' names as the index gives them; never opened, as
+    // a package's name comes from its versions.
+    const std::vector<QString> &getFileNames() const { return fileName; }
+    bool isLocal() const { return local; }
+    // Why the last read failed; empty after a good one.
+    const QString &getLastError() const { return lastError; }
+    FetchOutcome getLastFetch() const { return lastFetch; }
+
+private:
+    bool loadFetched(const Fetched &fetched);
+    // The first entry that leaves `version`; -1 for none.
+    int firstLeaving(const Version &version) const;
+
+    std::vector<VersionPtr> oldVersion;
+    std::vector<VersionPtr> newVersion;
+    std::vector<QString> fileName;
+    std::vector<qint32> size;
+    bool local = false;
+    QString lastError;
+    FetchOutcome lastFetch = FetchOutcome::Missing;
+
+    friend QString indexProblem(const Index &index);
+};
+
+} // namespace patcher

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+namespace patcher {
+
+class Index;
+class Update;
+class Version;
+
+// The launcher's three kinds of stream, each read against its own
+// allow-list: a version file holds one Version, an index one Index (with
+// its Versions), a package one Update (with its Versions and a
+// java.util.ArrayList of FileUpdates).
+class PatcherStreams
+{
+public:
+    PatcherStreams() = delete;
+
+    // The one record of the stream; none, with the reason in `why`, when the
+    // stream is damaged or holds anything else.
+    static std::shared_ptr<Version> readVersion(const QByteArray &stream, QString *why = nullptr);
+    static std::shared_ptr<Index> readIndex(const QByteArray &stream, QString *why = nullptr);
+    static std::shared_ptr<Update> readUpdate(const QByteArray &stream, QString *why = nullptr);
+
+    static QByteArray writeVersion(const Version &version);
+};
+
+} // namespace patcher

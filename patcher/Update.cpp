@@ -1,0 +1,209 @@
+#include "patcher/Update.h"
+
+#include "patcher/Config.h"
+#include "patcher/InstallPath.h"
+#include "patcher/InstallTransaction.h"
+#include "patcher/PatcherStreams.h"
+#include "patcher/UpdateProgress.h"
+#include "platform/InstallFolder.h"
+
+#include <QDebug>
+#include <QFile>
+
+namespace patcher {
+
+namespace {
+
+const char *bytesOf(const FileUpdate &entry)
+{
+    return reinterpret_cast<const char *>(entry.getFileBytes()->data());
+}
+
+// The last read-back failure, for the user's support to find.
+void logReadBackFailure(const QString &text)
+{
+    QFile log(Config::LogsLocation() + QStringLiteral("errorlog3.txt"));
+    if (!log.open(QIODevice::WriteOnly | QIODevice::Truncate) || log.write(text.toLocal8Bit()) < 0)
+        qWarning().noquote() << "Cannot write" << log.fileName();
+}
+
+} // namespace
+
+QString packageProblem(const Update &update)
+{
+    if (!update.oldVersion)
+        return QStringLiteral("a package with no oldVersion");
+    if (!update.newVersion)
+        return QStringLiteral("a package with no newVersion");
+    if (!update.files)
+        return QStringLiteral("a package with no files");
+    for (int i = 0; i < update.files->size(); ++i) {
+        if (!update.files->at(i))
+            return QStringLiteral("a package with a null entry at %1 of files").arg(i);
+    }
+    return {};
+}
+
+const platform::objstream::ClassForm &Update::storedForm()
+{
+    static const auto form
+        = platform::objstream::ClassForm::build<Update>(QStringLiteral("patcher.Update"), serialVersionUID)
+              .record(QStringLiteral("oldVersion"), &Update::oldVersion)
+              .arrayList(QStringLiteral("files"), &Update::files)
+              .record(QStringLiteral("newVersion"), &Update::newVersion)
+              .int32(QStringLiteral("totalSize"), &Update::totalSize)
+              .check(&packageProblem);
+    return form;
+}
+
+Update::Update(VersionPtr oldVersion, VersionPtr newVersion)
+    : oldVersion(std::move(oldVersion))
+    , newVersion(std::move(newVersion))
+{
+}
+
+QString Update::statusText(const char *doing, qint64 size) const
+{
+    return QStringLiteral("%1 Update.... Version %2 to %3 (%4 bytes)")
+        .arg(QLatin1String(doing), oldVersion ? oldVersion->toDotString() : QString(),
+            newVersion ? newVersion->toDotString() : QString())
+        .arg(size);
+}
+
+bool Update::failed(const QString &reason)
+{
+    lastError = reason;
+    qWarning().noquote() << reason;
+    return false;
+}
+
+QString Update::refusal(const Update &stored) const
+{
+    if (oldVersion && !stored.oldVersion->equals(*oldVersion)) {
+        return QStringLiteral("the package starts from %1, not from %2")
+            .arg(stored.oldVersion->toDotString(), oldVersion->toDotString());
+    }
+    for (const FileUpdatePtr &entry : *stored.files) {
+        QString why;
+        if (!InstallPath::relative(entry->getLocation(), &why))
+            return QStringLiteral("the package has an entry outside the installation folder: %1").arg(why);
+    }
+    return {};
+}
+
+bool Update::upload(const QString &fileName, UpdateProgress *frame, qint32 size)
+{
+    if (frame)
+        frame->setStatus(statusText(local ? "Loading" : "Downloading", size));
+    const Fetched fetched
+        = UpdateSource(local ? UpdateSource::Origin::UpdatesFolder : UpdateSource::Origin::Server)
+              .fetch(fileName);
+    if (!fetched.isVerified())
+        return failed(fetched.detail);
+    QString why;
+    const std::shared_ptr<Update> stored = PatcherStreams::readUpdate(fetched.bytes, &why);
+    if (!stored)
+        return failed(QStringLiteral("%1 was not read: %2").arg(fileName, why));
+    const QString refused = refusal(*stored);
+    if (!refused.isEmpty())
+        return failed(QStringLiteral("%1 is refused: %2").arg(fileName, refused));
+    oldVersion = stored->oldVersion;
+    newVersion = stored->newVersion;
+    files = stored->files;
+    totalSize = stored->totalSize;
+    loaded = true;
+    lastError.clear();
+    if (frame)
+        frame->addToProgBar(totalSize);
+    return true;
+}
+
+void Update::run()
+{
+    installFiles(frame);
+}
+
+InstallOutcome Update::installFiles(UpdateProgress *frame)
+{
+    if (!loaded) {
+        failed(QStringLiteral("the package %1 to %2 was not loaded")
+                   .arg(oldVersion ? oldVersion->toDotString() : QString(),
+                       newVersion ? newVersion->toDotString() : QString()));
+        return InstallOutcome::NotLoaded;
+    }
+    const QString root = platform::InstallFolder::root();
+    // Every entry's place is checked before anything is written.
+    for (const FileUpdatePtr &entry : *files) {
+        QString why;
+        const std::optional<QString> relative = InstallPath::relative(entry->getLocation(), &why);
+        if (!relative || !InstallPath::onDisk(root, *relative, &why)) {
+            failed(QStringLiteral("the package is refused: %1").arg(why));
+            return InstallOutcome::RolledBack;
+        }
+    }
+    InstallTransaction transaction(root);
+    for (const FileUpdatePtr &entry : *files) {
+        if (frame)
+            frame->setStatus(statusText("Installing", totalSize));
+        if (!writeFile(*entry, transaction) || !checkFile(*entry, transaction)) {
+            transaction.rollback();
+            return InstallOutcome::RolledBack;
+        }
+    }
+    if (!writeUpdateFiles(transaction))
+        return InstallOutcome::RolledBack;
+    if (frame)
+        frame->addToProgBar(totalSize);
+    return InstallOutcome::Installed;
+}
+
+bool Update::isNextUpdate(const Version &version) const
+{
+    return oldVersion && oldVersion->equals(version);
+}
+
+bool Update::writeFile(const FileUpdate &entry, InstallTransaction &transaction)
+{
+    QString why;
+    const std::optional<QString> relative = InstallPath::relative(entry.getLocation(), &why);
+    if (!relative)
+        return failed(why);
+    if (entry.isDirectory())
+        return createDirectory(*relative, transaction);
+    if (!transaction.writeFile(*relative, bytesOf(entry), entry.byteCount(), &why))
+        return failed(why);
+    return true;
+}
+
+bool Update::checkFile(const FileUpdate &entry, InstallTransaction &transaction)
+{
+    QString why;
+    const std::optional<QString> relative = InstallPath::relative(entry.getLocation(), &why);
+    const bool same = relative
+        && (entry.isDirectory() ? transaction.checkDirectory(*relative, &why)
+                                : transaction.checkFile(*relative, bytesOf(entry), entry.byteCount(), &why));
+    if (same) {
+        qInfo().noquote() << entry.getLocation() << "holds" << entry.byteCount() << "bytes";
+        return true;
+    }
+    logReadBackFailure(why);
+    return failed(why);
+}
+
+bool Update::createDirectory(const QString &relative, InstallTransaction &transaction)
+{
+    QString why;
+    if (!transaction.createDirectory(relative, &why))
+        return failed(why);
+    return true;
+}
+
+bool Update::writeUpdateFiles(InstallTransaction &transaction)
+{
+    QString why;
+    if (!transaction.commit(*newVersion, &why))
+        return failed(why);
+    return true;
+}
+
+} // namespace patcher

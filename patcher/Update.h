@@ -1,0 +1,94 @@
+#pragma once
+
+#include "patcher/FileUpdate.h"
+#include "patcher/UpdateSource.h"
+#include "patcher/Version.h"
+#include "platform/JavaVector.h"
+#include "platform/objstream/ClassForm.h"
+#include "platform/objstream/Storable.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace patcher {
+
+class InstallTransaction;
+class UpdateProgress;
+
+// How installing a package ended.
+enum class InstallOutcome {
+    // Every entry in place, the version files name the new version.
+    Installed,
+    // The package was never loaded: nothing is written.
+    NotLoaded,
+    // An entry could not be installed: everything is as before.
+    RolledBack,
+};
+
+// One update package, leading from one version to the next: its entries
+// in the order they are applied and the sum of their file sizes. Loaded
+// whole (checked against its signature) before anything is installed, and
+// installed all or nothing.
+class Update : public platform::objstream::Storable
+{
+public:
+    static constexpr qint64 serialVersionUID = 1000;
+    static const platform::objstream::ClassForm &storedForm();
+
+    using FileList = platform::JavaVector<FileUpdatePtr>;
+
+    Update() = default;
+    // The package of an index entry, before it is loaded.
+    Update(VersionPtr oldVersion, VersionPtr newVersion);
+
+    // Loads the package file `fileName` from the Updates folder (when
+    // local) or the update server. True when it was read and may be
+    // installed: it starts from this record's start version and every entry
+    // lies inside the installation folder. On false the record keeps its
+    // versions and no entries.
+    bool upload(const QString &fileName, UpdateProgress *frame, qint32 size);
+    // Installs the package with the progress in `frame`.
+    void run();
+    InstallOutcome installFiles(UpdateProgress *frame);
+    bool isNextUpdate(const Version &version) const;
+
+    // The steps of installFiles within `transaction`; each false, with the
+    // reason in getLastError(), when the step failed.
+    bool writeFile(const FileUpdate &entry, InstallTransaction &transaction);
+    bool checkFile(const FileUpdate &entry, InstallTransaction &transaction);
+    bool createDirectory(const QString &relative, InstallTransaction &transaction);
+    bool writeUpdateFiles(InstallTransaction &transaction);
+
+    const VersionPtr &getOldVersion() const { return oldVersion; }
+    const VersionPtr &getNewVersion() const { return newVersion; }
+    qint32 getTotalSize() const { return totalSize; }
+    const FileList &getFiles() const { return *files; }
+    bool isLoaded() const { return loaded; }
+    const QString &getLastError() const { return lastError; }
+
+    void setFrame(UpdateProgress *window) { frame = window; }
+    bool isLocal() const { return local; }
+    void setLocal(bool fromUpdatesFolder) { local = fromUpdatesFolder; }
+
+private:
+    // Why the package may not be installed; empty when it may.
+    QString refusal(const Update &stored) const;
+    QString statusText(const char *doing, qint64 size) const;
+    bool failed(const QString &reason);
+
+    VersionPtr oldVersion;
+    platform::JavaVectorPtr<FileUpdatePtr> files = std::make_shared<FileList>();
+    VersionPtr newVersion;
+    qint32 totalSize = 0;
+    UpdateProgress *frame = nullptr;
+    bool local = false;
+    bool loaded = false;
+    QString lastError;
+
+    friend QString packageProblem(const Update &update);
+};
+
+using UpdatePtr = std::shared_ptr<Update>;
+
+} // namespace patcher

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "patcher/UpdateProgress.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <vector>
+
+namespace patchertest {
+
+// A signing key pair made for one test run.
+class SigningKey
+{
+public:
+    SigningKey();
+
+    QString publicKeyHex() const;
+    QByteArray sign(const QByteArray &bytes) const;
+
+private:
+    unsigned char publicKey[32];
+    unsigned char secretKey[64];
+};
+
+// A throwaway installation folder for one test: the staged folders of the
+// build (Default, Config, Logs, Updates) or empty ones, with
+// Config/installation.ini naming `key` as the update signing key.
+class Installation
+{
+public:
+    enum class Folders { Staged, Empty };
+
+    explicit Installation(const SigningKey &key, Folders folders = Folders::Staged);
+    ~Installation();
+    Installation(const Installation &) = delete;
+    Installation &operator=(const Installation &) = delete;
+
+    QString path(const QString &relative) const;
+    // Rewrites installation.ini: the key's line, then `more` (INI lines).
+    void writeSettings(const QByteArray &more) const;
+    // `bytes` as Updates/<name> with its signature beside it.
+    void putSigned(const QString &name, const QByteArray &bytes) const;
+
+    const SigningKey &key;
+
+private:
+    QTemporaryDir dir;
+};
+
+// A file the reference classes wrote (tests/reference/patcher).
+QByteArray fixture(const QString &name);
+
+QByteArray readFile(const QString &path);
+void writeFile(const QString &path, const QByteArray &bytes);
+
+// Every entry below `root` as "path kind mode sha256", sorted: what an
+// installation that was rolled back must leave as it found it.
+QStringList listing(const QString &root);
+
+// What the installation told the user.
+class RecordingProgress : public patcher::UpdateProgress
+{
+public:
+    void setStatus(const QString &text) override { statuses.push_back(text); }
+    void addToProgBar(int bytes) override
+    {
+        value += bytes;
+        bar.push_back(value);
+    }
+
+    std::vector<QString> statuses;
+    std::vector<qint64> bar;
+    qint64 value = 0;
+};
+
+} // namespace patchertest

@@ -1,0 +1,131 @@
+#include "PatcherTestSupport.h"
+#include "Reference.h"
+
+#include "patcher/FileUpdate.h"
+#include "patcher/Index.h"
+#include "patcher/PatcherStreams.h"
+#include "patcher/Update.h"
+#include "patcher/Version.h"
+
+#include <gtest/gtest.h>
+
+using patcher::PatcherStreams;
+using patcher::Version;
+using patchertest::fixture;
+
+namespace {
+
+const QString Root = QStringLiteral("C:\\Program Files\\Pellmoor\\Fairvale\\");
+
+// The reference classes' file content: `count` bytes from `seed` on, step 7.
+std::vector<qint8> content(int count, int seed)
+{
+    std::vector<qint8> bytes(std::size_t(count), 0);
+    for (int i = 0; i < count; ++i)
+        bytes[std::size_t(i)] = qint8(seed + i * 7);
+    return bytes;
+}
+
+void expectVersion(const patcher::VersionPtr &version, const Version &expected)
+{
+    ASSERT_TRUE(version);
+    EXPECT_EQ(version->toString(), expected.toString());
+}
+
+} // namespace
+
+TEST(PatcherStoredForm, ReadsTheVersionFileIndexAndPackagesTheJdkWrote)
+{
+    QString why;
+    expectVersion(
+        PatcherStreams::readVersion(fixture(QStringLiteral("version-1-0-6.vs")), &why), { 1, 0, 6 });
+    EXPECT_TRUE(why.isEmpty()) << why.toStdString();
+
+    const auto index = PatcherStreams::readIndex(fixture(QStringLiteral("index.idx")), &why);
+    ASSERT_TRUE(index) << why.toStdString();
+    EXPECT_EQ(index->entryCount(), 2);
+    EXPECT_EQ(index->isUpdateAvailable({ 1, 0, 5 }), 1000);
+    EXPECT_EQ(index->isUpdateAvailable({ 1, 0, 6 }), 300);
+    expectVersion(index->getNewAfterUpdate({ 1, 0, 5 }), { 1, 0, 6 });
+    expectVersion(index->getNewAfterUpdate({ 1, 0, 6 }), { 1, 0, 7 });
+    EXPECT_EQ(index->getFileNames(),
+        (std::vector<QString> { QStringLiteral("1-0-5-1-0-6.upd"), QStringLiteral("1-0-6-1-0-7.upd") }));
+    EXPECT_FALSE(index->isLocal());
+
+    const auto extra = PatcherStreams::readUpdate(fixture(QStringLiteral("1-0-5-1-0-6.upd")), &why);
+    ASSERT_TRUE(extra) << why.toStdString();
+    expectVersion(extra->getOldVersion(), { 1, 0, 5 });
+    expectVersion(extra->getNewVersion(), { 1, 0, 6 });
+    EXPECT_EQ(extra->getTotalSize(), 1000);
+    EXPECT_FALSE(extra->isLocal());
+    ASSERT_EQ(extra->getFiles().size(), 2);
+    const patcher::FileUpdate &folder = *extra->getFiles().at(0);
+    EXPECT_EQ(folder.getLocation(), Root + QStringLiteral("Extra"));
+    EXPECT_TRUE(folder.isDirectory());
+    EXPECT_FALSE(folder.getFileBytes());
+    const patcher::FileUpdate &notes = *extra->getFiles().at(1);
+    EXPECT_EQ(notes.getLocation(), Root + QStringLiteral("Extra\\notes.txt"));
+    EXPECT_FALSE(notes.isDirectory());
+    ASSERT_TRUE(notes.getFileBytes());
+    EXPECT_EQ(*notes.getFileBytes(), content(1000, 'n'));
+
+    const auto banner = PatcherStreams::readUpdate(fixture(QStringLiteral("1-0-6-1-0-7.upd")), &why);
+    ASSERT_TRUE(banner) << why.toStdString();
+    ASSERT_EQ(banner->getFiles().size(), 1);
+    EXPECT_EQ(banner->getFiles().at(0)->getLocation(), Root + QStringLiteral("Default\\banner.gif"));
+    EXPECT_EQ(*banner->getFiles().at(0)->getFileBytes(), content(300, 'g'));
+    EXPECT_EQ(banner->getTotalSize(), 300);
+}
+
+TEST(PatcherStoredForm, WritesTheVersionFileAsTheJdk)
+{
+    const QByteArray ours = PatcherStreams::writeVersion(Version(1, 0, 6));
+    EXPECT_EQ(ours.toHex().toStdString(), fixture(QStringLiteral("version-1-0-6.vs")).toHex().toStdString());
+    const auto jdk = reference::readWithJdk(ours);
+    ASSERT_TRUE(jdk);
+    EXPECT_EQ(jdk->written, ours);
+}
+
+TEST(PatcherStoredForm, ShapesNoPackagingSideWritesAreRefusedNamingTheField)
+{
+    enum class Kind { Index, Package, VersionFile };
+    const struct Case
+    {
+        const char *file;
+        Kind kind;
+        const char *reason;
+    } cases[] = {
+        { "damaged-index-lengths.idx", Kind::Index,
+            "an index whose newVersion has 1 entries and oldVersion 2" },
+        { "damaged-index-null.idx", Kind::Index, "an index with a null oldVersion at 1" },
+        { "damaged-index-name.idx", Kind::Index, "an index with a null fileName at 0" },
+        { "damaged-index-negative.idx", Kind::Index, "a version whose patch number is -5" },
+        { "damaged-out.upd", Kind::Package, "(field out of patcher.FileUpdate)" },
+        { "damaged-files.upd", Kind::Package, "(field files of patcher.Update)" },
+        { "damaged-nobytes.upd", Kind::Package, "a file entry with no fileBytes" },
+        // Another kind of file than the one expected.
+        { "index.idx", Kind::Package, "patcher.Index" },
+        { "1-0-5-1-0-6.upd", Kind::VersionFile, "patcher.Update" },
+        { "version-1-0-6.vs", Kind::Index, "patcher.Version" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        const QByteArray stream = fixture(QString::fromLatin1(c.file));
+        ASSERT_FALSE(stream.isEmpty());
+        QString why;
+        bool read = false;
+        switch (c.kind) {
+        case Kind::Index:
+            read = PatcherStreams::readIndex(stream, &why) != nullptr;
+            break;
+        case Kind::Package:
+            read = PatcherStreams::readUpdate(stream, &why) != nullptr;
+            break;
+        case Kind::VersionFile:
+            read = PatcherStreams::readVersion(stream, &why) != nullptr;
+            break;
+        }
+        EXPECT_FALSE(read);
+        EXPECT_TRUE(why.contains(QString::fromLatin1(c.reason))) << why.toStdString();
+    }
+}

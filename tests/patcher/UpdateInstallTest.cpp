@@ -1,0 +1,207 @@
+#include "PatcherTestSupport.h"
+
+#include "patcher/Index.h"
+#include "patcher/PatcherStreams.h"
+#include "patcher/Update.h"
+#include "patcher/Version.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using patcher::Index;
+using patcher::InstallOutcome;
+using patcher::UpdateSource;
+using patcher::Version;
+using patchertest::fixture;
+using patchertest::Installation;
+using patchertest::readFile;
+using patchertest::RecordingProgress;
+using patchertest::SigningKey;
+
+namespace {
+
+// An installation at 1.0.5 whose Updates folder holds the index and the
+// packages `packages` (reference file, name in Updates), signed.
+void prepare(const Installation &install, const char *index,
+    std::initializer_list<std::pair<const char *, const char *>> packages)
+{
+    patchertest::writeFile(install.path(QStringLiteral("Config/version.vs")),
+        patcher::PatcherStreams::writeVersion(Version(1, 0, 5)));
+    patchertest::writeFile(install.path(QStringLiteral("Config/version.vrs")), "01.00.005");
+    install.putSigned(QStringLiteral("index.idx"), fixture(QString::fromLatin1(index)));
+    for (const auto &[file, name] : packages)
+        install.putSigned(QString::fromLatin1(name), fixture(QString::fromLatin1(file)));
+}
+
+std::vector<char> content(int count, int seed)
+{
+    std::vector<char> bytes(std::size_t(count), 0);
+    for (int i = 0; i < count; ++i)
+        bytes[std::size_t(i)] = char(seed + i * 7);
+    return bytes;
+}
+
+QByteArray asBytes(const std::vector<char> &bytes)
+{
+    return QByteArray(bytes.data(), qsizetype(bytes.size()));
+}
+
+QStringList temporaries(const QString &root)
+{
+    return patchertest::listing(root).filter(QStringLiteral(".fv-"));
+}
+
+mode_t modeOf(const QString &path)
+{
+    struct stat status;
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+    return status.st_mode & 07777;
+}
+
+} // namespace
+
+TEST(UpdateInstall, TheExtraPackageMakesItsFolderThenItsFileAndRecordsTheVersion)
+{
+    const SigningKey key;
+    const Installation install(key);
+    prepare(install, "index-extra.idx", { { "1-0-5-1-0-6.upd", "1-0-5-1-0-6.upd" } });
+    const Index index(UpdateSource::Origin::UpdatesFolder);
+    EXPECT_EQ(index.getUpdatesSize({ 1, 0, 5 }), 2000);
+
+    RecordingProgress progress;
+    const auto update = index.getUpdate({ 1, 0, 5 }, &progress);
+    ASSERT_TRUE(update);
+    update->setFrame(&progress);
+    EXPECT_EQ(update->installFiles(&progress), InstallOutcome::Installed)
+        << update->getLastError().toStdString();
+
+    EXPECT_TRUE(QFileInfo(install.path(QStringLiteral("Extra"))).isDir());
+    EXPECT_EQ(readFile(install.path(QStringLiteral("Extra/notes.txt"))), asBytes(content(1000, 'n')));
+    EXPECT_EQ(readFile(install.path(QStringLiteral("Config/version.vrs"))), "01.00.006");
+    EXPECT_EQ(readFile(install.path(QStringLiteral("Config/version.vs"))),
+        fixture(QStringLiteral("version-1-0-6.vs")));
+    // Folders are read back as folders: no false failure is logged.
+    EXPECT_FALSE(QFile::exists(install.path(QStringLiteral("Logs/errorlog3.txt"))));
+    EXPECT_TRUE(temporaries(install.path(QString())).isEmpty());
+
+    const QString installing
+        = QStringLiteral("Installing Update.... Version 01.00.005 to 01.00.006 (1000 bytes)");
+    EXPECT_EQ(progress.statuses,
+        (std::vector<QString> {
+            QStringLiteral("Loading Update.... Version 01.00.005 to 01.00.006 (1000 bytes)"), installing,
+            installing }));
+    EXPECT_EQ(progress.bar, (std::vector<qint64> { 1000, 2000 }));
+}
+
+TEST(UpdateInstall, PackagesAlongTheChainBringTheInstallationToTheLastVersion)
+{
+    const SigningKey key;
+    const Installation install(key);
+    prepare(install, "index.idx",
+        { { "1-0-5-1-0-6.upd", "1-0-5-1-0-6.upd" }, { "1-0-6-1-0-7.upd", "1-0-6-1-0-7.upd" } });
+    const Index index(UpdateSource::Origin::UpdatesFolder);
+    RecordingProgress progress;
+    Version current(1, 0, 5);
+    for (auto update = index.getUpdate(current, &progress); update;
+         update = index.getUpdate(current, &progress)) {
+        update->setFrame(&progress);
+        update->run();
+        current = *update->getNewVersion();
+        ASSERT_LE(progress.bar.size(), 4u);
+    }
+    EXPECT_EQ(current.toString(), QStringLiteral("1-0-7"));
+    EXPECT_EQ(progress.bar, (std::vector<qint64> { 1000, 2000, 2300, 2600 }));
+    EXPECT_EQ(progress.value, index.getUpdatesSize({ 1, 0, 5 }));
+    EXPECT_EQ(readFile(install.path(QStringLiteral("Default/banner.gif"))), asBytes(content(300, 'g')));
+    EXPECT_EQ(readFile(install.path(QStringLiteral("Config/version.vrs"))), "01.00.007");
+    const auto installed
+        = patcher::PatcherStreams::readVersion(readFile(install.path(QStringLiteral("Config/version.vs"))));
+    ASSERT_TRUE(installed);
+    EXPECT_EQ(installed->toString(), QStringLiteral("1-0-7"));
+}
+
+TEST(UpdateInstall, AFailedEntryLeavesTheInstallationAsItWas)
+{
+    const SigningKey key;
+    const Installation install(key);
+    prepare(install, "index-extra.idx", { { "replace-then-fail.upd", "1-0-5-1-0-6.upd" } });
+    const QStringList before = patchertest::listing(install.path(QString()));
+    ASSERT_FALSE(before.filter(QStringLiteral("Default/AppIcon.gif file")).isEmpty());
+
+    const Index index(UpdateSource::Origin::UpdatesFolder);
+    RecordingProgress progress;
+    const auto update = index.getUpdate({ 1, 0, 5 }, &progress);
+    ASSERT_TRUE(update);
+    EXPECT_EQ(update->installFiles(&progress), InstallOutcome::RolledBack);
+    EXPECT_TRUE(update->getLastError().contains(QStringLiteral("version.vrs")))
+        << update->getLastError().toStdString();
+    // The replaced picture is back, the new folder and file are gone, and
+    // the version files still say 1.0.5.
+    EXPECT_EQ(patchertest::listing(install.path(QString())), before);
+    EXPECT_EQ(progress.bar, (std::vector<qint64> { 74 }));
+}
+
+TEST(UpdateInstall, AReplacedProgramKeepsItsPermissions)
+{
+    const SigningKey key;
+    const Installation install(key);
+    prepare(install, "index-extra.idx", { { "executable.upd", "1-0-5-1-0-6.upd" } });
+    const QString program = install.path(QStringLiteral("fairvale"));
+    patchertest::writeFile(program, "#!/bin/sh\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(program).constData(), 0755), 0);
+
+    const auto update = Index(UpdateSource::Origin::UpdatesFolder).getUpdate({ 1, 0, 5 }, nullptr);
+    ASSERT_TRUE(update);
+    EXPECT_EQ(update->installFiles(nullptr), InstallOutcome::Installed)
+        << update->getLastError().toStdString();
+    EXPECT_EQ(readFile(program), asBytes(content(200, 'e')));
+    EXPECT_EQ(modeOf(program), mode_t(0755));
+    EXPECT_TRUE(temporaries(install.path(QString())).isEmpty());
+}
+
+TEST(UpdateInstall, APackageThatWouldLeaveTheFolderOrStartElsewhereIsRefusedWhole)
+{
+    const SigningKey key;
+    for (const char *package : { "outside.upd", "wrong-start.upd" }) {
+        SCOPED_TRACE(package);
+        const Installation install(key);
+        prepare(install, "index-extra.idx", { { package, "1-0-5-1-0-6.upd" } });
+        const QStringList before = patchertest::listing(install.path(QString()));
+        RecordingProgress progress;
+        EXPECT_EQ(Index(UpdateSource::Origin::UpdatesFolder).getUpdate({ 1, 0, 5 }, &progress), nullptr);
+        EXPECT_TRUE(progress.bar.empty());
+
+        // Not loaded, it installs nothing and records no version.
+        patcher::Update update(std::make_shared<Version>(1, 0, 5), std::make_shared<Version>(1, 0, 6));
+        update.setLocal(true);
+        EXPECT_FALSE(update.upload(QStringLiteral("1-0-5-1-0-6.upd"), &progress, 1000));
+        EXPECT_EQ(update.getFiles().size(), 0);
+        EXPECT_EQ(update.getNewVersion()->toString(), QStringLiteral("1-0-6"));
+        EXPECT_EQ(update.installFiles(&progress), InstallOutcome::NotLoaded);
+        EXPECT_EQ(patchertest::listing(install.path(QString())), before);
+    }
+}
+
+TEST(UpdateInstall, ALinkBelowTheFolderIsNeitherFollowedNorReplaced)
+{
+    const SigningKey key;
+    const Installation install(key);
+    prepare(install, "index-extra.idx", { { "1-0-5-1-0-6.upd", "1-0-5-1-0-6.upd" } });
+    const QTemporaryDir outside;
+    ASSERT_TRUE(QFile::link(outside.path(), install.path(QStringLiteral("Extra"))));
+    const QStringList before = patchertest::listing(install.path(QString()));
+
+    const auto update = Index(UpdateSource::Origin::UpdatesFolder).getUpdate({ 1, 0, 5 }, nullptr);
+    ASSERT_TRUE(update);
+    EXPECT_EQ(update->installFiles(nullptr), InstallOutcome::RolledBack);
+    EXPECT_TRUE(update->getLastError().contains(QStringLiteral("link")))
+        << update->getLastError().toStdString();
+    EXPECT_TRUE(QDir(outside.path()).isEmpty());
+    EXPECT_EQ(patchertest::listing(install.path(QString())), before);
+}
