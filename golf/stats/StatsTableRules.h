@@ -2,6 +2,7 @@
 
 #include "golf/stats/GolfPlayerStats.h"
 
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
@@ -64,3 +65,5 @@ struct StatsGraphChoice
 };
 
 } // namespace golf
+
+Q_DECLARE_METATYPE(golf::StatsGraphChoice)

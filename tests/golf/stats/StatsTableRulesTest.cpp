@@ -13,8 +13,8 @@ using Series = GolfPlayerStats::Series;
 
 TEST(StatsTableRules, StablefordRowsArePointBuckets)
 {
-    const QStringList golfNames = { "Played", "Best", "Worst", "Average", "Eagles", "Birdies", "Pars", "Bogies",
-        "D Bogies", "Other" };
+    const QStringList golfNames = { "Played", "Best", "Worst", "Average", "Eagles", "Birdies", "Pars",
+        "Bogies", "D Bogies", "Other" };
     const QStringList points = { "Played", "Best", "Worst", "Average", "5 Points", "4 Points", "3 Points",
         "2 Points", "1 Points", "0 Points" };
     for (int row = 0; row < StatsTableRules::RowCount; ++row) {
@@ -25,7 +25,8 @@ TEST(StatsTableRules, StablefordRowsArePointBuckets)
     EXPECT_EQ(StatsTableRules::columnHeading(3), QStringLiteral("Overall"));
     EXPECT_EQ(StatsTableRules::holeTitle(StatsTableRules::NET), QStringLiteral("Net Holes Scores"));
     EXPECT_EQ(StatsTableRules::roundTitle(StatsTableRules::NET), QStringLiteral("Net Round Scores"));
-    EXPECT_EQ(StatsTableRules::roundTitle(StatsTableRules::STABLEFORD), QStringLiteral("Stableford Round Scores"));
+    EXPECT_EQ(
+        StatsTableRules::roundTitle(StatsTableRules::STABLEFORD), QStringLiteral("Stableford Round Scores"));
 }
 
 TEST(StatsTableRules, CellsReadTheKindsOwnStatistics)
@@ -38,9 +39,8 @@ TEST(StatsTableRules, CellsReadTheKindsOwnStatistics)
     scores[1] = 4;
     file.getCardList()->add(card(ann, start, parsOf(2, 0), scores, 9));
     const GolfPlayerStats stats(ann, file);
-    const auto cell = [&](int kind, Row row, int column) {
-        return StatsTableRules::holeCell(stats, kind, row, column);
-    };
+    const auto cell
+        = [&](int kind, Row row, int column) { return StatsTableRules::holeCell(stats, kind, row, column); };
     constexpr int gross = StatsTableRules::GROSS;
     constexpr int net = StatsTableRules::NET;
     constexpr int stableford = StatsTableRules::STABLEFORD;
@@ -87,8 +87,9 @@ TEST(StatsGraphChoice, HoleGraphsFollowTheRowAndKind)
     EXPECT_EQ(played.yTitle, QStringLiteral("Percentage"));
 
     const auto netBest = StatsGraphChoice::holeGraph(StatsTableRules::NET, Row::Best);
-    EXPECT_EQ(netBest.series, (std::array { Series::Par3NetBestGraphLine, Series::Par4NetBestGraphLine,
-                                  Series::Par5NetBestGraphLine, Series::OverNetBestGraphLine }));
+    EXPECT_EQ(netBest.series,
+        (std::array { Series::Par3NetBestGraphLine, Series::Par4NetBestGraphLine,
+            Series::Par5NetBestGraphLine, Series::OverNetBestGraphLine }));
     EXPECT_EQ(netBest.lineNames, QStringList({ "Par 3 Best", "Par 4 Best", "Par 5 Best", "Overall Best" }));
     EXPECT_EQ(netBest.title, QStringLiteral("Best Net Hole Score For "));
     EXPECT_EQ(netBest.yTitle, QStringLiteral("Shots To Par"));
@@ -101,8 +102,9 @@ TEST(StatsGraphChoice, HoleGraphsFollowTheRowAndKind)
 
     const auto stabOther = StatsGraphChoice::holeGraph(StatsTableRules::STABLEFORD, Row::Other);
     EXPECT_EQ(stabOther.lineNames, QStringList({ "Par 3", "Par 4", "Par 5", "Overall" }));
-    EXPECT_EQ(stabOther.series, (std::array { Series::StabPar3Pts0GraphLine, Series::StabPar4Pts0GraphLine,
-                                    Series::StabPar5Pts0GraphLine, Series::StabOverPts0GraphLine }));
+    EXPECT_EQ(stabOther.series,
+        (std::array { Series::StabPar3Pts0GraphLine, Series::StabPar4Pts0GraphLine,
+            Series::StabPar5Pts0GraphLine, Series::StabOverPts0GraphLine }));
     EXPECT_EQ(stabOther.title, QStringLiteral("% Stableford 0 Points Scored For "));
     EXPECT_TRUE(stabOther.percentage);
 
@@ -122,8 +124,9 @@ TEST(StatsGraphChoice, RoundGraphs)
 {
     const auto net = StatsGraphChoice::roundGraph(StatsTableRules::NET);
     EXPECT_EQ(net.title, QStringLiteral("Nett Round Scores For "));
-    EXPECT_EQ(net.series, (std::array { Series::NetRoundScoreGraphLine, Series::NetRoundWorstGraphLine,
-                              Series::NetRoundBestGraphLine, Series::NetRoundAveGraphLine }));
+    EXPECT_EQ(net.series,
+        (std::array { Series::NetRoundScoreGraphLine, Series::NetRoundWorstGraphLine,
+            Series::NetRoundBestGraphLine, Series::NetRoundAveGraphLine }));
     EXPECT_EQ(net.lineNames, QStringList({ "Score", "Worst Score", "Best Score", "Average Score" }));
     EXPECT_EQ(net.yTitle, QStringLiteral("Shots To Par"));
     EXPECT_FALSE(net.percentage);
@@ -131,7 +134,8 @@ TEST(StatsGraphChoice, RoundGraphs)
     EXPECT_EQ(stableford.title, QStringLiteral("Stableford Scores For "));
     EXPECT_EQ(stableford.yTitle, QStringLiteral("Points"));
     EXPECT_EQ(stableford.series[0], Series::StabRoundScoreGraphLine);
-    EXPECT_EQ(StatsGraphChoice::roundGraph(StatsTableRules::GROSS).title, QStringLiteral("Gross Round Scores For "));
+    EXPECT_EQ(StatsGraphChoice::roundGraph(StatsTableRules::GROSS).title,
+        QStringLiteral("Gross Round Scores For "));
 }
 
 } // namespace
