@@ -338,28 +338,27 @@ float GolfPlayerStats::roundValue(float value, int places)
     return StatsTexts::roundValue(value, places);
 }
 
-void GolfPlayerStats::runStats(std::span<const GolfStatsCardIndex::PlayerCard> cards)
+void GolfPlayerStats::runStats(std::span<const GolfStatsCardIndex::PlayerCard *const> cards)
 {
     CardList.reserve(cards.size());
-    for (const GolfStatsCardIndex::PlayerCard &entry : cards)
-        CardList.push_back(entry.card);
+    for (const GolfStatsCardIndex::PlayerCard *entry : cards)
+        CardList.push_back(entry->card);
     for (auto &points : series)
         points.reserve(cards.size());
-    for (const GolfStatsCardIndex::PlayerCard &entry : cards) {
-        if (entry.stableford)
-            addStableford(*entry.card);
-        if (entry.strokePlay)
-            addStrokePlay(*entry.card);
+    for (const GolfStatsCardIndex::PlayerCard *entry : cards) {
+        const double date = double(entry->date);
+        if (entry->stableford)
+            addStableford(entry->holes, date);
+        if (entry->strokePlay)
+            addStrokePlay(entry->holes, date);
     }
     finish();
 }
 
-void GolfPlayerStats::addStableford(const GolfCard &card)
+void GolfPlayerStats::addStableford(const CardHoles &holes, double date)
 {
-    const GolfCardHoles &holes = *card.getHoles();
-    const double date = double(card.getDateTime());
-    if (holes.getStablefordPlayedHoles() == GolfCardHoles::HoleCount) {
-        const int points = holes.getStableford();
+    if (holes.stablefordPlayedHoles() == GolfCardHoles::HoleCount) {
+        const int points = holes.sum([](const GolfStatsCardIndex::CardHoles::Hole &h) { return h.points; });
         for (Series which : { Series::StabRoundScoreGraphLine, Series::StabRoundBestGraphLine,
                  Series::StabRoundWorstGraphLine, Series::StabRoundAveGraphLine })
             add(which, date, points);
@@ -369,7 +368,7 @@ void GolfPlayerStats::addStableford(const GolfCard &card)
         totals.WorstRoundStab = std::min(totals.WorstRoundStab, points);
     }
     for (int hole = 1; hole <= GolfCardHoles::HoleCount; ++hole) {
-        if (holes.getHoleEnabled(hole) && holes.getHoleIncluded(hole))
+        if (holes.at(hole).enabled && holes.at(hole).included)
             AddStablefordTotals(holes, hole);
     }
     for (int points = 0; points < 6; ++points) {
@@ -383,10 +382,10 @@ void GolfPlayerStats::addStableford(const GolfCard &card)
     stablefordCard = StablefordCard();
 }
 
-void GolfPlayerStats::AddStablefordTotals(const GolfCardHoles &holes, int hole)
+void GolfPlayerStats::AddStablefordTotals(const CardHoles &holes, int hole)
 {
-    const int points = holes.getHoleStableford(hole);
-    const int par = holes.getHolePar(hole);
+    const int points = holes.at(hole).points;
+    const int par = holes.at(hole).par;
     const std::size_t bucket = std::size_t(bucketOf(points));
     totals.StabTotalPts += points;
     stablefordCard.tempStabTotalPts += points;
@@ -396,9 +395,8 @@ void GolfPlayerStats::AddStablefordTotals(const GolfCardHoles &holes, int hole)
     stablefordCard.tempStabOverWorst = std::min(stablefordCard.tempStabOverWorst, points);
     totals.StabOverBest = std::max(totals.StabOverBest, points);
     stablefordCard.tempStabOverBest = std::max(stablefordCard.tempStabOverBest, points);
-    for (const ParFields &fields : parFields) {
-        if (par != fields.par)
-            continue;
+    if (par >= 3 && par <= 5) {
+        const ParFields &fields = parFields[std::size_t(par - 3)];
         totals.*fields.stabPlayed += 1;
         stablefordCard.*fields.tempStabPlayed += 1;
         totals.*fields.stabTotal += points;
@@ -462,13 +460,14 @@ void GolfPlayerStats::addStablefordSeries(double date)
     add(Series::StabOverPlayedGraphLine, date, 100.0);
 }
 
-void GolfPlayerStats::addStrokePlay(const GolfCard &card)
+void GolfPlayerStats::addStrokePlay(const CardHoles &holes, double date)
 {
-    const GolfCardHoles &holes = *card.getHoles();
-    const double date = double(card.getDateTime());
-    if (holes.getPlayedHoles() == GolfCardHoles::HoleCount) {
-        const int gross = holes.getScore() - holes.getPar();
-        const int net = holes.getNetScore() - holes.getPar();
+    if (holes.playedHoles() == GolfCardHoles::HoleCount) {
+        const int par = holes.sum([](const GolfStatsCardIndex::CardHoles::Hole &h) { return h.par; });
+        const int gross
+            = holes.sum([](const GolfStatsCardIndex::CardHoles::Hole &h) { return h.score; }) - par;
+        const int net
+            = holes.sum([](const GolfStatsCardIndex::CardHoles::Hole &h) { return h.netScore; }) - par;
         for (Series which : { Series::NetRoundScoreGraphLine, Series::NetRoundBestGraphLine,
                  Series::NetRoundWorstGraphLine, Series::NetRoundAveGraphLine })
             add(which, date, net);
@@ -484,7 +483,8 @@ void GolfPlayerStats::addStrokePlay(const GolfCard &card)
         totals.WorstRoundToParNet = std::max(totals.WorstRoundToParNet, net);
     }
     for (int hole = 1; hole <= GolfCardHoles::HoleCount; ++hole) {
-        if (holes.getHoleEnabled(hole) && holes.getHoleIncluded(hole) && holes.getHoleScore(hole) > 0)
+        const GolfStatsCardIndex::CardHoles::Hole &values = holes.at(hole);
+        if (values.enabled && values.included && values.score > 0)
             AddStrokePlayTotals(holes, hole);
     }
     for (std::size_t category = 0; category < CategoryCount; ++category) {
@@ -503,11 +503,11 @@ void GolfPlayerStats::addStrokePlay(const GolfCard &card)
     strokeCard = StrokeCard();
 }
 
-void GolfPlayerStats::AddStrokePlayTotals(const GolfCardHoles &holes, int hole)
+void GolfPlayerStats::AddStrokePlayTotals(const CardHoles &holes, int hole)
 {
-    const int strokes = holes.getHoleScore(hole);
-    const int netStrokes = holes.getHoleNetScore(hole);
-    const int par = holes.getHolePar(hole);
+    const int strokes = holes.at(hole).score;
+    const int netStrokes = holes.at(hole).netScore;
+    const int par = holes.at(hole).par;
     const int toPar = strokes - par;
     const int netToPar = netStrokes - par;
     StrokeCard &card = strokeCard;
@@ -526,9 +526,8 @@ void GolfPlayerStats::AddStrokePlayTotals(const GolfCardHoles &holes, int hole)
     totals.WorstToParNet = std::max(totals.WorstToParNet, netToPar);
     totals.BestToParNet = std::min(totals.BestToParNet, netToPar);
 
-    for (const ParFields &fields : parFields) {
-        if (par != fields.par)
-            continue;
+    if (par >= 3 && par <= 5) {
+        const ParFields &fields = parFields[std::size_t(par - 3)];
         totals.*fields.played += 1;
         card.*fields.tempPlayed += 1;
         totals.*fields.shots += strokes;
@@ -638,16 +637,20 @@ void GolfPlayerStats::finish()
     }
 }
 
-void GolfPlayerStats::add(Series which, double date, double value)
+std::vector<GolfGraphPlot> GolfPlayerStats::getSeries(Series which) const
 {
     static const QString test = QStringLiteral("test");
-    series[std::size_t(which)].emplace_back(date, value, test, test);
+    std::vector<GolfGraphPlot> plots;
+    plots.reserve(series[std::size_t(which)].size());
+    for (const Point &point : series[std::size_t(which)])
+        plots.emplace_back(point.x, point.y, test, test);
+    return plots;
 }
 
 void GolfPlayerStats::rewrite(Series which, double value)
 {
-    for (GolfGraphPlot &point : series[std::size_t(which)])
-        point = GolfGraphPlot(point.getX(), value, point.getPointName(), point.getXTitle());
+    for (Point &point : series[std::size_t(which)])
+        point.y = value;
 }
 
 QString GolfPlayerStats::averageToPar(int played, float average, int par) const

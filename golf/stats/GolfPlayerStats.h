@@ -248,8 +248,9 @@ public:
     const std::vector<GolfCardPtr> &getCardList() const { return CardList; }
     const Totals &getTotals() const { return totals; }
 
-    // One point per card (or round) in card order.
-    const std::vector<GolfGraphPlot> &getSeries(Series which) const { return series[std::size_t(which)]; }
+    // One point per card (or round) in card order, each named "test" with
+    // the x title "test".
+    std::vector<GolfGraphPlot> getSeries(Series which) const;
     // "Par3BestGraphLine" and so on.
     static QString seriesName(Series which);
     static std::optional<Series> seriesNamed(const QString &name);
@@ -484,15 +485,19 @@ private:
     struct ParFields;
     static const std::array<ParFields, 3> parFields;
 
-    void runStats(std::span<const GolfStatsCardIndex::PlayerCard> cards);
-    void addStableford(const GolfCard &card);
-    void addStrokePlay(const GolfCard &card);
-    void AddStrokePlayTotals(const GolfCardHoles &holes, int hole);
-    void AddStablefordTotals(const GolfCardHoles &holes, int hole);
+    void runStats(std::span<const GolfStatsCardIndex::PlayerCard *const> cards);
+    using CardHoles = GolfStatsCardIndex::CardHoles;
+    void addStableford(const CardHoles &holes, double date);
+    void addStrokePlay(const CardHoles &holes, double date);
+    void AddStrokePlayTotals(const CardHoles &holes, int hole);
+    void AddStablefordTotals(const CardHoles &holes, int hole);
     void addStrokePlaySeries(double date);
     void addStablefordSeries(double date);
     void finish();
-    void add(Series which, double date, double value);
+    void add(Series which, double date, double value)
+    {
+        series[std::size_t(which)].push_back({ date, value });
+    }
     void rewrite(Series which, double value);
     QString averageToPar(int played, float average, int par) const;
 
@@ -501,7 +506,14 @@ private:
     Totals totals;
     StrokeCard strokeCard;
     StablefordCard stablefordCard;
-    std::array<std::vector<GolfGraphPlot>, SeriesCount> series;
+    // The series' points as dates and values; the plots are made when a
+    // series is asked for.
+    struct Point
+    {
+        double x;
+        double y;
+    };
+    std::array<std::vector<Point>, SeriesCount> series;
 };
 
 } // namespace golf

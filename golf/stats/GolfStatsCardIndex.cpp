@@ -16,7 +16,8 @@ GolfStatsCardIndex::GolfStatsCardIndex(const GolfPlayer &player, const GolfFile 
     build(&player, file);
 }
 
-std::span<const GolfStatsCardIndex::PlayerCard> GolfStatsCardIndex::cardsOf(const GolfPlayer &player) const
+std::span<const GolfStatsCardIndex::PlayerCard *const> GolfStatsCardIndex::cardsOf(
+    const GolfPlayer &player) const
 {
     if (const auto cards = cardsByPlayer.find(&player); cards != cardsByPlayer.end())
         return cards->second;
@@ -42,24 +43,44 @@ void GolfStatsCardIndex::build(const GolfPlayer *only, const GolfFile &file)
         const QString &name = card->getCompetitionRef();
         const auto type = name.isEmpty() ? typeByName.constEnd() : typeByName.constFind(name);
         const bool known = type != typeByName.constEnd();
-        cardsByPlayer[card->getPlayer().get()].push_back(
-            { card, !known || *type == STABLEFORD, !known || *type != STABLEFORD });
+        cards.push_back({ card, card->getDateTime(), !known || *type == STABLEFORD,
+            !known || *type != STABLEFORD, CardHoles(*card->getHoles()) });
     };
-    if (const GolfCardListPtr &practice = file.getCardList()) {
-        for (const GolfCardPtr &card : practice->items())
-            add(card);
-    }
+    // Every card is read for its player: ask for the cards a little ahead,
+    // as they lie far apart.
+    const auto addAll = [&](const std::vector<GolfCardPtr> &cards) {
+        constexpr std::size_t ahead = 16;
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            if (i + ahead < cards.size())
+                __builtin_prefetch(cards[i + ahead].get());
+            add(cards[i]);
+        }
+    };
+    std::size_t total = 0;
+    if (const GolfCardListPtr &practice = file.getCardList())
+        total += practice->items().size();
     if (competitions) {
         for (const GolfCompetitionPtr &competition : competitions->items()) {
-            if (!competition || !competition->getCompCardsList())
-                continue;
-            for (const GolfCardPtr &card : competition->getCompCardsList()->items())
-                add(card);
+            if (competition && competition->getCompCardsList())
+                total += competition->getCompCardsList()->items().size();
         }
     }
-    for (auto &[player, cards] : cardsByPlayer) {
-        std::stable_sort(cards.begin(), cards.end(),
-            [](const PlayerCard &a, const PlayerCard &b) { return a.card->compareTo(*b.card) < 0; });
+    cards.reserve(only ? 0 : total);
+    if (const GolfCardListPtr &practice = file.getCardList())
+        addAll(practice->items());
+    if (competitions) {
+        for (const GolfCompetitionPtr &competition : competitions->items()) {
+            if (competition && competition->getCompCardsList())
+                addAll(competition->getCompCardsList()->items());
+        }
+    }
+    // The cards stay where they are from here on.
+    for (const PlayerCard &card : cards)
+        cardsByPlayer[card.card->getPlayer().get()].push_back(&card);
+    for (auto &[player, own] : cardsByPlayer) {
+        // By date as GolfCard::compareTo orders them.
+        std::stable_sort(own.begin(), own.end(),
+            [](const PlayerCard *a, const PlayerCard *b) { return a->date < b->date; });
     }
 }
 
