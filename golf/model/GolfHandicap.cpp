@@ -1,7 +1,8 @@
 #include "golf/model/GolfHandicap.h"
 
+#include "platform/JavaNumbers.h"
+
 #include <cmath>
-#include <limits>
 
 namespace golf {
 
@@ -24,16 +25,7 @@ float GolfHandicap::roundToTenth(float value)
 
 int GolfHandicap::roundToWhole(float value)
 {
-    // As the original platform converted it: NaN gives 0 and figures beyond
-    // the int range stop at its ends, where a plain cast is undefined.
-    const float floored = std::floor(value + 0.5f);
-    if (std::isnan(floored))
-        return 0;
-    if (floored >= float(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (floored <= float(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    return int(floored);
+    return platform::toInt(std::floor(value + 0.5f));
 }
 
 float GolfHandicap::getValueFlt() const

@@ -1,26 +1,18 @@
 #include "golf/model/GolfHole.h"
 
+#include "platform/JavaNumbers.h"
+
 #include <cmath>
-#include <limits>
 #include <stdexcept>
 
 namespace golf {
 
 namespace {
 
-// floor to a whole number the way the original platform converted it: NaN
-// gives 0 and values beyond the int range stop at its ends (a plain cast
-// would be undefined for an absurd allowance).
+// floor to a whole number, saturating for an absurd allowance.
 int floorToInt(float value)
 {
-    if (std::isnan(value))
-        return 0;
-    const double floored = std::floor(double(value));
-    if (floored >= double(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (floored <= double(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    return int(floored);
+    return platform::toInt(std::floor(value));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "golf/print/PrintPageFrame.h"
 #include "golf/print/PrintPreviewRules.h"
 #include "golf/print/PrintStyle.h"
+#include "golf/print/ScaledPrintPanel.h"
 
 #include <QPainter>
 #include <QWidget>
@@ -22,6 +23,8 @@ void PageRenderer::drawComponent(QPainter &painter, QWidget *component, QPoint a
         painter.scale(LandscapePanel::ContentScale, LandscapePanel::ContentScale);
         painter.rotate(90);
     }
+    if (const auto *scaled = qobject_cast<ScaledPrintPanel *>(component))
+        painter.scale(scaled->getScale(), scaled->getScale());
     for (QObject *child : component->children()) {
         auto *widget = qobject_cast<QWidget *>(child);
         if (widget && !widget->isHidden() && !widget->isWindow())

@@ -13,6 +13,7 @@ namespace golf {
 
 class GolfFile;
 class GolfPrint;
+class PrintDocument;
 
 // Which print kinds a print object offers and what builds each kind's job:
 // one row per exact class of print object (held in the print object as its
@@ -24,12 +25,17 @@ class PrintKindTable
 {
 public:
     using Builder = std::function<std::unique_ptr<GolfPrint>(const std::any &printObject, GolfFile *file)>;
+    // A job of any kind, lazy ones included.
+    using DocumentBuilder
+        = std::function<std::unique_ptr<PrintDocument>(const std::any &printObject, GolfFile *file)>;
 
     struct Kind
     {
         QString label;
         // None for a kind offered without a job behind it.
         Builder build;
+        // For a kind whose job is not an eager one (when build is none).
+        DocumentBuilder buildDocument = nullptr;
     };
     struct Row
     {

@@ -2,6 +2,7 @@
 
 #include "golf/print/GolfPrint.h"
 #include "golf/print/PrintMessages.h"
+#include "golf/print/PrintPreview.h"
 #include "golf/print/options/PrintKindTable.h"
 #include "golf/ui/dialogs/ErrorBox.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
@@ -49,18 +50,22 @@ QString PrintOptions::getButtonSelected() const
     return QString();
 }
 
-std::unique_ptr<GolfPrint> PrintOptions::selectedJob() const
+std::unique_ptr<PrintDocument> PrintOptions::selectedJob() const
 {
     const auto *kind = table.find(printObject, getButtonSelected());
-    if (!kind || !kind->build)
+    if (!kind)
         return nullptr;
-    return kind->build(printObject, currentFile.get());
+    if (kind->build)
+        return kind->build(printObject, currentFile.get());
+    if (kind->buildDocument)
+        return kind->buildDocument(printObject, currentFile.get());
+    return nullptr;
 }
 
 void PrintOptions::printPreview_actionPerformed()
 {
     if (auto job = selectedJob())
-        job->displayPreview(frame, x(), y());
+        PrintPreview::display(frame, *job, x(), y());
 }
 
 void PrintOptions::print_actionPerformed()

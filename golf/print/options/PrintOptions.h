@@ -37,7 +37,7 @@ public slots:
     void print_actionPerformed() override;
 
 private:
-    std::unique_ptr<class GolfPrint> selectedJob() const;
+    std::unique_ptr<class PrintDocument> selectedJob() const;
 
     const PrintKindTable &table;
     QWidget *panel1;

@@ -2,6 +2,8 @@
 
 #include "golf/screens/players/StandardPlayer.h"
 #include "golf/screens/players/StandardPlayerHandicap.h"
+#include "golf/stats/GolfPlayerStats.h"
+#include "golf/stats/StandardPlayerStats.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 
 namespace golf {
@@ -12,11 +14,14 @@ PlayerDisplay::PlayerDisplay(
         PrintObject(player), QStringLiteral("PlayerView"))
     , playerDetails(new StandardPlayer(StandardPlayer::VIEW, frame, this))
     , handicap(new StandardPlayerHandicap(player, *file, this))
+    , jPanel1(new StandardPlayerStats(
+          std::make_shared<const GolfPlayerStats>(player, *file), frame, player, x, y, this))
 {
     playerDetails->setBounds(0, 0);
     playerDetails->changePlayer(*player);
     // Below the titled panel: at 381 it would cover the panel's foot.
     handicap->move(0, playerDetails->height() + 10);
+    jPanel1->setBounds(QRect(303, 0, StandardPlayerStats::WIDTH, StandardPlayerStats::HEIGHT));
     setBackgroundImage(StandardApplicationSkin::DIALOGDEFAULTBACKGROUND());
     setBounds(x + 40, y + 40, 0, 0);
 }

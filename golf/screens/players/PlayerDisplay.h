@@ -6,9 +6,11 @@ namespace golf {
 
 class StandardPlayer;
 class StandardPlayerHandicap;
+class StandardPlayerStats;
 
 // "Player Details & Statistics": the player in the view form of the player
-// panel over his handicap details. It only shows; Print prints the player.
+// panel over his handicap details, and his statistics pages beside them. It
+// only shows; Print prints the player.
 class PlayerDisplay : public StandardDialog
 {
     Q_OBJECT
@@ -18,10 +20,12 @@ public:
 
     StandardPlayer *getPlayerDetails() const { return playerDetails; }
     StandardPlayerHandicap *getHandicap() const { return handicap; }
+    StandardPlayerStats *getStats() const { return jPanel1; }
 
 private:
     StandardPlayer *playerDetails;
     StandardPlayerHandicap *handicap;
+    StandardPlayerStats *jPanel1;
 };
 
 } // namespace golf

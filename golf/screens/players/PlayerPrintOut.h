@@ -10,6 +10,8 @@
 namespace golf {
 
 class GolfPrint;
+class GolfPlayerList;
+class PrintJob;
 class PrintKindTable;
 
 // The player's print-out: his printed page as the one page of a job.
@@ -22,7 +24,12 @@ public:
     // "Fairvale", one page titled "Player Stats".
     static std::unique_ptr<GolfPrint> getPrintOut(const GolfPlayerPtr &player, const GolfFile &file);
 
-    // "Print Player Statistics" for a player, in the given table.
+    // "Fairvale", one page "Player Stats" per player of the list, in list
+    // order, each built only when it is shown or printed.
+    static std::unique_ptr<PrintJob> getPrintAllPlayers(const GolfPlayerList &players, GolfFile &file);
+
+    // "Print Player Statistics" for a player and "Print All Player
+    // Statistics" for the player list, in the given table.
     static void addKinds(PrintKindTable &table);
 };
 

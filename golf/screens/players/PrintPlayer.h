@@ -7,23 +7,52 @@
 
 namespace golf {
 
+class GolfStatsCardIndex;
+class ScaledPrintPanel;
 class StandardPlayer;
 class StandardPlayerHandicap;
+class StandardRoundStatsPanel;
+class StandardStatsPanel;
 
-// The printed page of one player: his details over his handicap details.
+// The printed page of one player: his details over his handicap details and
+// his gross, net and stableford round tables on the left, the three hole
+// tables down the right, all within the page's 644 x 930.
 class PrintPlayer : public QWidget
 {
     Q_OBJECT
 
 public:
-    PrintPlayer(const GolfPlayerPtr &player, const GolfFile &file, QWidget *parent = nullptr);
+    // The player details are printed at this scale, so that they keep clear
+    // of the hole tables beside them and the handicap details below.
+    static constexpr double DetailsScale = 0.85;
 
-    StandardPlayer *getPlayerDetails() const { return playerDetails; }
-    StandardPlayerHandicap *getHandicap() const { return handicap; }
+    // The statistics over the player's cards in the file, or in the index
+    // when one is given (built for the same file, for printing every player).
+    PrintPlayer(const GolfPlayerPtr &player, const GolfFile &file, QWidget *parent = nullptr);
+    PrintPlayer(const GolfPlayerPtr &player, const GolfFile &file, const GolfStatsCardIndex *index,
+        QWidget *parent = nullptr);
+
+    StandardPlayer *getPlayerDetails() const { return dispPlayer; }
+    ScaledPrintPanel *getPlayerDetailsPanel() const { return detailsPanel; }
+    StandardPlayerHandicap *getHandicap() const { return playerHandicap; }
+    // By kind: GROSS, NET, STABLEFORD.
+    StandardStatsPanel *holeTable(int kind) const;
+    StandardRoundStatsPanel *roundTable(int kind) const;
 
 private:
-    StandardPlayer *playerDetails;
-    StandardPlayerHandicap *handicap;
+    void jbInit(const GolfStatsCardIndex *index);
+
+    GolfPlayerPtr player;
+    const GolfFile *currentFile;
+    StandardPlayer *dispPlayer;
+    ScaledPrintPanel *detailsPanel = nullptr;
+    StandardPlayerHandicap *playerHandicap = nullptr;
+    StandardStatsPanel *playerGrossStats = nullptr;
+    StandardStatsPanel *playerNetStats = nullptr;
+    StandardStatsPanel *playerStablefordStats = nullptr;
+    StandardRoundStatsPanel *playerGrossRoundStats = nullptr;
+    StandardRoundStatsPanel *playerNetRoundStats = nullptr;
+    StandardRoundStatsPanel *playerStablefordRoundStats = nullptr;
 };
 
 } // namespace golf

@@ -9,6 +9,7 @@
 #include "golf/print/PrintStyle.h"
 #include "golf/print/PrintTableCell.h"
 #include "golf/print/PrintableTable.h"
+#include "golf/print/ScaledPrintPanel.h"
 #include "golf/print/StandardPrintable.h"
 
 #include <QLabel>
@@ -126,6 +127,29 @@ TEST(PrintTableCell, AWideTextIsShortenedOnOneLineNeverWrapped)
         for (int x = 0; x < 62; ++x)
             ASSERT_EQ(image.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
     }
+}
+
+TEST(ScaledPrintPanel, DrawsItsContentAtItsScale)
+{
+    auto *content = new QWidget;
+    content->resize(100, 41);
+    content->setAutoFillBackground(true);
+    QPalette palette = content->palette();
+    palette.setColor(QPalette::Window, Qt::red);
+    content->setPalette(palette);
+    ScaledPrintPanel panel(content, 0.5);
+    EXPECT_EQ(panel.size(), QSize(50, 21));
+    EXPECT_EQ(content->parentWidget(), &panel);
+
+    QImage image(100, 60, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PageRenderer::drawComponent(painter, &panel, QPoint(10, 10));
+    painter.end();
+    EXPECT_EQ(image.pixel(11, 11), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(58, 29), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(62, 11), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(11, 32), qRgb(255, 255, 255));
 }
 
 TEST(GolfPrint, PageFramesCarryTitleNumberAndWebAddress)

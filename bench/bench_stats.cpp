@@ -1,0 +1,72 @@
+// A player's statistics over the generated society of bench_datafile (500
+// players, 60,000 cards, 200 competitions), series included: one player
+// alone, as the player details and his printed page build them, and every
+// player, as printing all players does, over one card index of the file and
+// (for comparison) with each player scanning the file.
+
+#include "golf/model/GolfPlayerList.h"
+#include "golf/shell/GolfFile.h"
+#include "golf/stats/GolfPlayerStats.h"
+#include "golf/stats/GolfStatsCardIndex.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+const golf::GolfFile &society()
+{
+    static const golf::GolfFile *file = [] {
+        auto *loaded = new golf::GolfFile;
+        if (!loaded->load(QStringLiteral(FV_SOCIETY_FILE))) {
+            std::fprintf(stderr, "cannot load the society: %s\n", qPrintable(loaded->getLastError()));
+            std::exit(1);
+        }
+        return loaded;
+    }();
+    return *file;
+}
+
+void BM_OnePlayerStats(benchmark::State &state)
+{
+    const auto &players = society().getPlayerList()->items();
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const golf::GolfPlayerStats stats(players[next], society());
+        benchmark::DoNotOptimize(stats.getTotals().holesPlayed);
+        next = (next + 1) % players.size();
+    }
+}
+BENCHMARK(BM_OnePlayerStats)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_AllPlayersStatsOverOneIndex(benchmark::State &state)
+{
+    const auto &players = society().getPlayerList()->items();
+    for (auto _ : state) {
+        const golf::GolfStatsCardIndex index(society());
+        for (const golf::GolfPlayerPtr &player : players) {
+            const golf::GolfPlayerStats stats(player, index);
+            benchmark::DoNotOptimize(stats.getTotals().holesPlayed);
+        }
+    }
+    state.counters["players"] = double(players.size());
+}
+BENCHMARK(BM_AllPlayersStatsOverOneIndex)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+void BM_AllPlayersStatsEachScanningTheFile(benchmark::State &state)
+{
+    const auto &players = society().getPlayerList()->items();
+    for (auto _ : state) {
+        for (const golf::GolfPlayerPtr &player : players) {
+            const golf::GolfPlayerStats stats(player, society());
+            benchmark::DoNotOptimize(stats.getTotals().holesPlayed);
+        }
+    }
+}
+BENCHMARK(BM_AllPlayersStatsEachScanningTheFile)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,1437 @@
+#include "golf/stats/GolfPlayerStats.h"
+
+#include "golf/model/GolfCardHoles.h"
+#include "golf/stats/StatsTexts.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace golf {
+
+namespace {
+
+// Score categories in order: Eagles, Birdies, Pars, Bogies, DBogies, Other.
+constexpr int CategoryCount = 6;
+constexpr int OtherCategory = 5;
+
+// By the stroke count itself: on a par 4, 2 is an eagle and 6 a double
+// bogey; a hole in one there, an albatross, a net score of 0 or below and
+// anything worse than a double bogey are Other.
+int categoryOf(int strokes, int par)
+{
+    const int category = strokes - (par - 2);
+    return category >= 0 && category < OtherCategory ? category : OtherCategory;
+}
+
+// 1 to 5 points go to their own bucket, anything else to the 0 bucket.
+int bucketOf(int points)
+{
+    return points >= 1 && points <= 5 ? points : 0;
+}
+
+double percent(int count, int total)
+{
+    return double(count) / double(total) * 100.0;
+}
+
+} // namespace
+
+// What one par type adds to: its totals, its working values on a card and
+// its series.
+struct GolfPlayerStats::ParFields
+{
+    int par;
+    int Totals::*played;
+    int Totals::*shots;
+    int Totals::*shotsNet;
+    int Totals::*best;
+    int Totals::*worst;
+    int Totals::*bestNet;
+    int Totals::*worstNet;
+    std::array<int Totals::*, CategoryCount> categories;
+    std::array<int Totals::*, CategoryCount> netCategories;
+    float Totals::*average;
+    float Totals::*averageNet;
+    int Totals::*stabPlayed;
+    int Totals::*stabTotal;
+    int Totals::*stabBest;
+    int Totals::*stabWorst;
+    // By points, 0 to 5.
+    std::array<int Totals::*, 6> buckets;
+    float Totals::*stabAverage;
+
+    int StrokeCard::*tempPlayed;
+    int StrokeCard::*tempAve;
+    int StrokeCard::*tempNetAve;
+    int StrokeCard::*tempBest;
+    int StrokeCard::*tempWorst;
+    int StrokeCard::*tempNetBest;
+    int StrokeCard::*tempNetWorst;
+    std::array<int StrokeCard::*, CategoryCount> tempCategories;
+    std::array<int StrokeCard::*, CategoryCount> tempNetCategories;
+
+    int StablefordCard::*tempStabPlayed;
+    int StablefordCard::*tempStabTotal;
+    int StablefordCard::*tempStabBest;
+    int StablefordCard::*tempStabWorst;
+    std::array<int StablefordCard::*, 6> tempBuckets;
+
+    Series playedSeries;
+    Series averageSeries;
+    Series bestSeries;
+    Series worstSeries;
+    std::array<Series, CategoryCount> categorySeries;
+    Series netAverageSeries;
+    Series netBestSeries;
+    Series netWorstSeries;
+    std::array<Series, CategoryCount> netCategorySeries;
+    Series stabPlayedSeries;
+    Series stabAverageSeries;
+    Series stabBestSeries;
+    Series stabWorstSeries;
+    std::array<Series, 6> bucketSeries;
+};
+
+const std::array<GolfPlayerStats::ParFields, 3> GolfPlayerStats::parFields = { {
+    { 3, &Totals::Par3sPlayed, &Totals::totalPar3Shots, &Totals::totalPar3ShotsNet, &Totals::Par3Best,
+        &Totals::Par3Worst, &Totals::Par3BestNet, &Totals::Par3WorstNet,
+        { &Totals::Par3Eagles, &Totals::Par3Birdies, &Totals::Par3Pars, &Totals::Par3Bogies,
+            &Totals::Par3DBogies, &Totals::Par3Other },
+        { &Totals::Par3NetEagles, &Totals::Par3NetBirdies, &Totals::Par3NetPars, &Totals::Par3NetBogies,
+            &Totals::Par3NetDBogies, &Totals::Par3NetOther },
+        &Totals::AvePar3, &Totals::AvePar3Net, &Totals::StabPar3sPlayed, &Totals::StabPar3TotalPts,
+        &Totals::StabPar3Best, &Totals::StabPar3Worst,
+        { &Totals::StabPar3Pts0, &Totals::StabPar3Pts1, &Totals::StabPar3Pts2, &Totals::StabPar3Pts3,
+            &Totals::StabPar3Pts4, &Totals::StabPar3Pts5 },
+        &Totals::StabPar3Ave, &StrokeCard::tempPar3sPlayed, &StrokeCard::tempPar3Ave,
+        &StrokeCard::tempPar3NetAve, &StrokeCard::tempPar3Best, &StrokeCard::tempPar3Worst,
+        &StrokeCard::tempPar3NetBest, &StrokeCard::tempPar3NetWorst,
+        { &StrokeCard::tempPar3Eagles, &StrokeCard::tempPar3Birdies, &StrokeCard::tempPar3Pars,
+            &StrokeCard::tempPar3Bogies, &StrokeCard::tempPar3DBogies, &StrokeCard::tempPar3Other },
+        { &StrokeCard::tempPar3NetEagles, &StrokeCard::tempPar3NetBirdies, &StrokeCard::tempPar3NetPars,
+            &StrokeCard::tempPar3NetBogies, &StrokeCard::tempPar3NetDBogies, &StrokeCard::tempPar3NetOther },
+        &StablefordCard::tempStabPar3sPlayed, &StablefordCard::tempStabPar3TotalPts,
+        &StablefordCard::tempStabPar3Best, &StablefordCard::tempStabPar3Worst,
+        { &StablefordCard::tempStabPar3Pts0, &StablefordCard::tempStabPar3Pts1,
+            &StablefordCard::tempStabPar3Pts2, &StablefordCard::tempStabPar3Pts3,
+            &StablefordCard::tempStabPar3Pts4, &StablefordCard::tempStabPar3Pts5 },
+        Series::Par3sPlayedGraphLine, Series::Par3AveGraphLine, Series::Par3BestGraphLine,
+        Series::Par3WorstGraphLine,
+        { Series::Par3EaglesGraphLine, Series::Par3BirdiesGraphLine, Series::Par3ParsGraphLine,
+            Series::Par3BogiesGraphLine, Series::Par3DBogiesGraphLine, Series::Par3OtherGraphLine },
+        Series::Par3NetAveGraphLine, Series::Par3NetBestGraphLine, Series::Par3NetWorstGraphLine,
+        { Series::Par3NetEaglesGraphLine, Series::Par3NetBirdiesGraphLine, Series::Par3NetParsGraphLine,
+            Series::Par3NetBogiesGraphLine, Series::Par3NetDBogiesGraphLine, Series::Par3NetOtherGraphLine },
+        Series::StabPar3sPlayedGraphLine, Series::StabPar3AveGraphLine, Series::StabPar3BestGraphLine,
+        Series::StabPar3WorstGraphLine,
+        { Series::StabPar3Pts0GraphLine, Series::StabPar3Pts1GraphLine, Series::StabPar3Pts2GraphLine,
+            Series::StabPar3Pts3GraphLine, Series::StabPar3Pts4GraphLine, Series::StabPar3Pts5GraphLine } },
+    { 4, &Totals::Par4sPlayed, &Totals::totalPar4Shots, &Totals::totalPar4ShotsNet, &Totals::Par4Best,
+        &Totals::Par4Worst, &Totals::Par4BestNet, &Totals::Par4WorstNet,
+        { &Totals::Par4Eagles, &Totals::Par4Birdies, &Totals::Par4Pars, &Totals::Par4Bogies,
+            &Totals::Par4DBogies, &Totals::Par4Other },
+        { &Totals::Par4NetEagles, &Totals::Par4NetBirdies, &Totals::Par4NetPars, &Totals::Par4NetBogies,
+            &Totals::Par4NetDBogies, &Totals::Par4NetOther },
+        &Totals::AvePar4, &Totals::AvePar4Net, &Totals::StabPar4sPlayed, &Totals::StabPar4TotalPts,
+        &Totals::StabPar4Best, &Totals::StabPar4Worst,
+        { &Totals::StabPar4Pts0, &Totals::StabPar4Pts1, &Totals::StabPar4Pts2, &Totals::StabPar4Pts3,
+            &Totals::StabPar4Pts4, &Totals::StabPar4Pts5 },
+        &Totals::StabPar4Ave, &StrokeCard::tempPar4sPlayed, &StrokeCard::tempPar4Ave,
+        &StrokeCard::tempPar4NetAve, &StrokeCard::tempPar4Best, &StrokeCard::tempPar4Worst,
+        &StrokeCard::tempPar4NetBest, &StrokeCard::tempPar4NetWorst,
+        { &StrokeCard::tempPar4Eagles, &StrokeCard::tempPar4Birdies, &StrokeCard::tempPar4Pars,
+            &StrokeCard::tempPar4Bogies, &StrokeCard::tempPar4DBogies, &StrokeCard::tempPar4Other },
+        { &StrokeCard::tempPar4NetEagles, &StrokeCard::tempPar4NetBirdies, &StrokeCard::tempPar4NetPars,
+            &StrokeCard::tempPar4NetBogies, &StrokeCard::tempPar4NetDBogies, &StrokeCard::tempPar4NetOther },
+        &StablefordCard::tempStabPar4sPlayed, &StablefordCard::tempStabPar4TotalPts,
+        &StablefordCard::tempStabPar4Best, &StablefordCard::tempStabPar4Worst,
+        { &StablefordCard::tempStabPar4Pts0, &StablefordCard::tempStabPar4Pts1,
+            &StablefordCard::tempStabPar4Pts2, &StablefordCard::tempStabPar4Pts3,
+            &StablefordCard::tempStabPar4Pts4, &StablefordCard::tempStabPar4Pts5 },
+        Series::Par4sPlayedGraphLine, Series::Par4AveGraphLine, Series::Par4BestGraphLine,
+        Series::Par4WorstGraphLine,
+        { Series::Par4EaglesGraphLine, Series::Par4BirdiesGraphLine, Series::Par4ParsGraphLine,
+            Series::Par4BogiesGraphLine, Series::Par4DBogiesGraphLine, Series::Par4OtherGraphLine },
+        Series::Par4NetAveGraphLine, Series::Par4NetBestGraphLine, Series::Par4NetWorstGraphLine,
+        { Series::Par4NetEaglesGraphLine, Series::Par4NetBirdiesGraphLine, Series::Par4NetParsGraphLine,
+            Series::Par4NetBogiesGraphLine, Series::Par4NetDBogiesGraphLine, Series::Par4NetOtherGraphLine },
+        Series::StabPar4sPlayedGraphLine, Series::StabPar4AveGraphLine, Series::StabPar4BestGraphLine,
+        Series::StabPar4WorstGraphLine,
+        { Series::StabPar4Pts0GraphLine, Series::StabPar4Pts1GraphLine, Series::StabPar4Pts2GraphLine,
+            Series::StabPar4Pts3GraphLine, Series::StabPar4Pts4GraphLine, Series::StabPar4Pts5GraphLine } },
+    { 5, &Totals::Par5sPlayed, &Totals::totalPar5Shots, &Totals::totalPar5ShotsNet, &Totals::Par5Best,
+        &Totals::Par5Worst, &Totals::Par5BestNet, &Totals::Par5WorstNet,
+        { &Totals::Par5Eagles, &Totals::Par5Birdies, &Totals::Par5Pars, &Totals::Par5Bogies,
+            &Totals::Par5DBogies, &Totals::Par5Other },
+        { &Totals::Par5NetEagles, &Totals::Par5NetBirdies, &Totals::Par5NetPars, &Totals::Par5NetBogies,
+            &Totals::Par5NetDBogies, &Totals::Par5NetOther },
+        &Totals::AvePar5, &Totals::AvePar5Net, &Totals::StabPar5sPlayed, &Totals::StabPar5TotalPts,
+        &Totals::StabPar5Best, &Totals::StabPar5Worst,
+        { &Totals::StabPar5Pts0, &Totals::StabPar5Pts1, &Totals::StabPar5Pts2, &Totals::StabPar5Pts3,
+            &Totals::StabPar5Pts4, &Totals::StabPar5Pts5 },
+        &Totals::StabPar5Ave, &StrokeCard::tempPar5sPlayed, &StrokeCard::tempPar5Ave,
+        &StrokeCard::tempPar5NetAve, &StrokeCard::tempPar5Best, &StrokeCard::tempPar5Worst,
+        &StrokeCard::tempPar5NetBest, &StrokeCard::tempPar5NetWorst,
+        { &StrokeCard::tempPar5Eagles, &StrokeCard::tempPar5Birdies, &StrokeCard::tempPar5Pars,
+            &StrokeCard::tempPar5Bogies, &StrokeCard::tempPar5DBogies, &StrokeCard::tempPar5Other },
+        { &StrokeCard::tempPar5NetEagles, &StrokeCard::tempPar5NetBirdies, &StrokeCard::tempPar5NetPars,
+            &StrokeCard::tempPar5NetBogies, &StrokeCard::tempPar5NetDBogies, &StrokeCard::tempPar5NetOther },
+        &StablefordCard::tempStabPar5sPlayed, &StablefordCard::tempStabPar5TotalPts,
+        &StablefordCard::tempStabPar5Best, &StablefordCard::tempStabPar5Worst,
+        { &StablefordCard::tempStabPar5Pts0, &StablefordCard::tempStabPar5Pts1,
+            &StablefordCard::tempStabPar5Pts2, &StablefordCard::tempStabPar5Pts3,
+            &StablefordCard::tempStabPar5Pts4, &StablefordCard::tempStabPar5Pts5 },
+        Series::Par5sPlayedGraphLine, Series::Par5AveGraphLine, Series::Par5BestGraphLine,
+        Series::Par5WorstGraphLine,
+        { Series::Par5EaglesGraphLine, Series::Par5BirdiesGraphLine, Series::Par5ParsGraphLine,
+            Series::Par5BogiesGraphLine, Series::Par5DBogiesGraphLine, Series::Par5OtherGraphLine },
+        Series::Par5NetAveGraphLine, Series::Par5NetBestGraphLine, Series::Par5NetWorstGraphLine,
+        { Series::Par5NetEaglesGraphLine, Series::Par5NetBirdiesGraphLine, Series::Par5NetParsGraphLine,
+            Series::Par5NetBogiesGraphLine, Series::Par5NetDBogiesGraphLine, Series::Par5NetOtherGraphLine },
+        Series::StabPar5sPlayedGraphLine, Series::StabPar5AveGraphLine, Series::StabPar5BestGraphLine,
+        Series::StabPar5WorstGraphLine,
+        { Series::StabPar5Pts0GraphLine, Series::StabPar5Pts1GraphLine, Series::StabPar5Pts2GraphLine,
+            Series::StabPar5Pts3GraphLine, Series::StabPar5Pts4GraphLine, Series::StabPar5Pts5GraphLine } },
+} };
+
+namespace {
+
+const std::array<int GolfPlayerStats::Totals::*, CategoryCount> allCategories
+    = { &GolfPlayerStats::Totals::Eagles, &GolfPlayerStats::Totals::Birdies, &GolfPlayerStats::Totals::Pars,
+          &GolfPlayerStats::Totals::Bogies, &GolfPlayerStats::Totals::DBogies,
+          &GolfPlayerStats::Totals::Other };
+const std::array<int GolfPlayerStats::Totals::*, CategoryCount> allNetCategories
+    = { &GolfPlayerStats::Totals::NetEagles, &GolfPlayerStats::Totals::NetBirdies,
+          &GolfPlayerStats::Totals::NetPars, &GolfPlayerStats::Totals::NetBogies,
+          &GolfPlayerStats::Totals::NetDBogies, &GolfPlayerStats::Totals::NetOther };
+const std::array<int GolfPlayerStats::Totals::*, 6> allBuckets
+    = { &GolfPlayerStats::Totals::StabOverPts0, &GolfPlayerStats::Totals::StabOverPts1,
+          &GolfPlayerStats::Totals::StabOverPts2, &GolfPlayerStats::Totals::StabOverPts3,
+          &GolfPlayerStats::Totals::StabOverPts4, &GolfPlayerStats::Totals::StabOverPts5 };
+const std::array<int GolfPlayerStats::Totals::*, CategoryCount> mostCategories
+    = { &GolfPlayerStats::Totals::MostEagles, &GolfPlayerStats::Totals::MostBirdies,
+          &GolfPlayerStats::Totals::MostPars, &GolfPlayerStats::Totals::MostBogies,
+          &GolfPlayerStats::Totals::MostDBogies, &GolfPlayerStats::Totals::MostOther };
+const std::array<int GolfPlayerStats::Totals::*, CategoryCount> mostNetCategories
+    = { &GolfPlayerStats::Totals::MostEaglesNet, &GolfPlayerStats::Totals::MostBirdiesNet,
+          &GolfPlayerStats::Totals::MostParsNet, &GolfPlayerStats::Totals::MostBogiesNet,
+          &GolfPlayerStats::Totals::MostDBogiesNet, &GolfPlayerStats::Totals::MostOtherNet };
+const std::array<int GolfPlayerStats::Totals::*, 6> mostBuckets
+    = { &GolfPlayerStats::Totals::Most0pts, &GolfPlayerStats::Totals::Most1pts,
+          &GolfPlayerStats::Totals::Most2pts, &GolfPlayerStats::Totals::Most3pts,
+          &GolfPlayerStats::Totals::Most4pts, &GolfPlayerStats::Totals::Most5pts };
+
+using Series = GolfPlayerStats::Series;
+constexpr std::array<Series, CategoryCount> allCategorySeries
+    = { Series::EaglesGraphLine, Series::BirdiesGraphLine, Series::ParsGraphLine, Series::BogiesGraphLine,
+          Series::DBogiesGraphLine, Series::OtherGraphLine };
+constexpr std::array<Series, CategoryCount> allNetCategorySeries
+    = { Series::EaglesNetGraphLine, Series::BirdiesNetGraphLine, Series::ParsNetGraphLine,
+          Series::BogiesNetGraphLine, Series::DBogiesNetGraphLine, Series::OtherNetGraphLine };
+constexpr std::array<Series, 6> allBucketSeries
+    = { Series::StabOverPts0GraphLine, Series::StabOverPts1GraphLine, Series::StabOverPts2GraphLine,
+          Series::StabOverPts3GraphLine, Series::StabOverPts4GraphLine, Series::StabOverPts5GraphLine };
+
+const QString seriesNames[GolfPlayerStats::SeriesCount] = { QStringLiteral("StabPar3BestGraphLine"),
+    QStringLiteral("StabPar4BestGraphLine"), QStringLiteral("StabPar5BestGraphLine"),
+    QStringLiteral("StabOverBestGraphLine"), QStringLiteral("StabPar3WorstGraphLine"),
+    QStringLiteral("StabPar4WorstGraphLine"), QStringLiteral("StabPar5WorstGraphLine"),
+    QStringLiteral("StabOverWorstGraphLine"), QStringLiteral("StabPar3sPlayedGraphLine"),
+    QStringLiteral("StabPar3AveGraphLine"), QStringLiteral("StabPar4sPlayedGraphLine"),
+    QStringLiteral("StabPar4AveGraphLine"), QStringLiteral("StabPar5sPlayedGraphLine"),
+    QStringLiteral("StabPar5AveGraphLine"), QStringLiteral("StabOverAveGraphLine"),
+    QStringLiteral("StabOverPlayedGraphLine"), QStringLiteral("StabPar3Pts5GraphLine"),
+    QStringLiteral("StabPar3Pts4GraphLine"), QStringLiteral("StabPar3Pts3GraphLine"),
+    QStringLiteral("StabPar3Pts2GraphLine"), QStringLiteral("StabPar3Pts1GraphLine"),
+    QStringLiteral("StabPar3Pts0GraphLine"), QStringLiteral("StabPar4Pts5GraphLine"),
+    QStringLiteral("StabPar4Pts4GraphLine"), QStringLiteral("StabPar4Pts3GraphLine"),
+    QStringLiteral("StabPar4Pts2GraphLine"), QStringLiteral("StabPar4Pts1GraphLine"),
+    QStringLiteral("StabPar4Pts0GraphLine"), QStringLiteral("StabPar5Pts5GraphLine"),
+    QStringLiteral("StabPar5Pts4GraphLine"), QStringLiteral("StabPar5Pts3GraphLine"),
+    QStringLiteral("StabPar5Pts2GraphLine"), QStringLiteral("StabPar5Pts1GraphLine"),
+    QStringLiteral("StabPar5Pts0GraphLine"), QStringLiteral("StabOverPts5GraphLine"),
+    QStringLiteral("StabOverPts4GraphLine"), QStringLiteral("StabOverPts3GraphLine"),
+    QStringLiteral("StabOverPts2GraphLine"), QStringLiteral("StabOverPts1GraphLine"),
+    QStringLiteral("StabOverPts0GraphLine"), QStringLiteral("Par3EaglesGraphLine"),
+    QStringLiteral("Par3BirdiesGraphLine"), QStringLiteral("Par3ParsGraphLine"),
+    QStringLiteral("Par3BogiesGraphLine"), QStringLiteral("Par3DBogiesGraphLine"),
+    QStringLiteral("Par3OtherGraphLine"), QStringLiteral("Par4EaglesGraphLine"),
+    QStringLiteral("Par4BirdiesGraphLine"), QStringLiteral("Par4ParsGraphLine"),
+    QStringLiteral("Par4BogiesGraphLine"), QStringLiteral("Par4DBogiesGraphLine"),
+    QStringLiteral("Par4OtherGraphLine"), QStringLiteral("Par5EaglesGraphLine"),
+    QStringLiteral("Par5BirdiesGraphLine"), QStringLiteral("Par5ParsGraphLine"),
+    QStringLiteral("Par5BogiesGraphLine"), QStringLiteral("Par5DBogiesGraphLine"),
+    QStringLiteral("Par5OtherGraphLine"), QStringLiteral("EaglesGraphLine"),
+    QStringLiteral("BirdiesGraphLine"), QStringLiteral("ParsGraphLine"), QStringLiteral("BogiesGraphLine"),
+    QStringLiteral("DBogiesGraphLine"), QStringLiteral("OtherGraphLine"), QStringLiteral("Par3BestGraphLine"),
+    QStringLiteral("Par4BestGraphLine"), QStringLiteral("Par5BestGraphLine"),
+    QStringLiteral("OverBestGraphLine"), QStringLiteral("Par3WorstGraphLine"),
+    QStringLiteral("Par4WorstGraphLine"), QStringLiteral("Par5WorstGraphLine"),
+    QStringLiteral("OverWorstGraphLine"), QStringLiteral("Par3sPlayedGraphLine"),
+    QStringLiteral("Par3AveGraphLine"), QStringLiteral("Par4sPlayedGraphLine"),
+    QStringLiteral("Par4AveGraphLine"), QStringLiteral("Par5sPlayedGraphLine"),
+    QStringLiteral("Par5AveGraphLine"), QStringLiteral("OverAveGraphLine"),
+    QStringLiteral("OverPlayedGraphLine"), QStringLiteral("Par3NetEaglesGraphLine"),
+    QStringLiteral("Par3NetBirdiesGraphLine"), QStringLiteral("Par3NetParsGraphLine"),
+    QStringLiteral("Par3NetBogiesGraphLine"), QStringLiteral("Par3NetDBogiesGraphLine"),
+    QStringLiteral("Par3NetOtherGraphLine"), QStringLiteral("Par4NetEaglesGraphLine"),
+    QStringLiteral("Par4NetBirdiesGraphLine"), QStringLiteral("Par4NetParsGraphLine"),
+    QStringLiteral("Par4NetBogiesGraphLine"), QStringLiteral("Par4NetDBogiesGraphLine"),
+    QStringLiteral("Par4NetOtherGraphLine"), QStringLiteral("Par5NetEaglesGraphLine"),
+    QStringLiteral("Par5NetBirdiesGraphLine"), QStringLiteral("Par5NetParsGraphLine"),
+    QStringLiteral("Par5NetBogiesGraphLine"), QStringLiteral("Par5NetDBogiesGraphLine"),
+    QStringLiteral("Par5NetOtherGraphLine"), QStringLiteral("EaglesNetGraphLine"),
+    QStringLiteral("BirdiesNetGraphLine"), QStringLiteral("ParsNetGraphLine"),
+    QStringLiteral("BogiesNetGraphLine"), QStringLiteral("DBogiesNetGraphLine"),
+    QStringLiteral("OtherNetGraphLine"), QStringLiteral("Par3NetBestGraphLine"),
+    QStringLiteral("Par4NetBestGraphLine"), QStringLiteral("Par5NetBestGraphLine"),
+    QStringLiteral("OverNetBestGraphLine"), QStringLiteral("Par3NetWorstGraphLine"),
+    QStringLiteral("Par4NetWorstGraphLine"), QStringLiteral("Par5NetWorstGraphLine"),
+    QStringLiteral("OverNetWorstGraphLine"), QStringLiteral("Par3NetAveGraphLine"),
+    QStringLiteral("Par4NetAveGraphLine"), QStringLiteral("Par5NetAveGraphLine"),
+    QStringLiteral("OverNetAveGraphLine"), QStringLiteral("RoundScoreGraphLine"),
+    QStringLiteral("RoundBestGraphLine"), QStringLiteral("RoundWorstGraphLine"),
+    QStringLiteral("RoundAveGraphLine"), QStringLiteral("NetRoundScoreGraphLine"),
+    QStringLiteral("NetRoundBestGraphLine"), QStringLiteral("NetRoundWorstGraphLine"),
+    QStringLiteral("NetRoundAveGraphLine"), QStringLiteral("StabRoundScoreGraphLine"),
+    QStringLiteral("StabRoundBestGraphLine"), QStringLiteral("StabRoundWorstGraphLine"),
+    QStringLiteral("StabRoundAveGraphLine") };
+
+} // namespace
+
+GolfPlayerStats::GolfPlayerStats(const GolfPlayerPtr &player, const GolfFile &file)
+    : player(player)
+{
+    if (player)
+        runStats(GolfStatsCardIndex(*player, file).cardsOf(*player));
+}
+
+GolfPlayerStats::GolfPlayerStats(const GolfPlayerPtr &player, const GolfStatsCardIndex &index)
+    : player(player)
+{
+    if (player)
+        runStats(index.cardsOf(*player));
+}
+
+QString GolfPlayerStats::seriesName(Series which)
+{
+    return seriesNames[std::size_t(which)];
+}
+
+std::optional<GolfPlayerStats::Series> GolfPlayerStats::seriesNamed(const QString &name)
+{
+    static const QHash<QString, int> byName = [] {
+        QHash<QString, int> names;
+        for (int i = 0; i < SeriesCount; ++i)
+            names.insert(seriesNames[i], i);
+        return names;
+    }();
+    const auto found = byName.constFind(name);
+    if (found == byName.constEnd())
+        return std::nullopt;
+    return Series(*found);
+}
+
+float GolfPlayerStats::roundValue(float value, int places)
+{
+    return StatsTexts::roundValue(value, places);
+}
+
+void GolfPlayerStats::runStats(std::span<const GolfStatsCardIndex::PlayerCard *const> cards)
+{
+    CardList.reserve(cards.size());
+    for (const GolfStatsCardIndex::PlayerCard *entry : cards)
+        CardList.push_back(entry->card);
+    for (auto &points : series)
+        points.reserve(cards.size());
+    for (const GolfStatsCardIndex::PlayerCard *entry : cards) {
+        const double date = double(entry->date);
+        if (entry->stableford)
+            addStableford(entry->holes, date);
+        if (entry->strokePlay)
+            addStrokePlay(entry->holes, date);
+    }
+    finish();
+}
+
+void GolfPlayerStats::addStableford(const CardHoles &holes, double date)
+{
+    if (holes.stablefordPlayedHoles() == GolfCardHoles::HoleCount) {
+        const int points = holes.sum([](const GolfStatsCardIndex::CardHoles::Hole &h) { return h.points; });
+        for (Series which : { Series::StabRoundScoreGraphLine, Series::StabRoundBestGraphLine,
+                 Series::StabRoundWorstGraphLine, Series::StabRoundAveGraphLine })
+            add(which, date, points);
+        totals.StabTotalRoundPoints += points;
+        totals.StabRoundsPlayed += 1;
+        totals.BestRoundStab = std::max(totals.BestRoundStab, points);
+        totals.WorstRoundStab = std::min(totals.WorstRoundStab, points);
+    }
+    for (int hole = 1; hole <= GolfCardHoles::HoleCount; ++hole) {
+        if (holes.at(hole).enabled && holes.at(hole).included)
+            AddStablefordTotals(holes, hole);
+    }
+    for (int points = 0; points < 6; ++points) {
+        int onCard = 0;
+        for (const ParFields &fields : parFields)
+            onCard += stablefordCard.*fields.tempBuckets[std::size_t(points)];
+        int &most = totals.*mostBuckets[std::size_t(points)];
+        most = std::max(most, onCard);
+    }
+    addStablefordSeries(date);
+    stablefordCard = StablefordCard();
+}
+
+void GolfPlayerStats::AddStablefordTotals(const CardHoles &holes, int hole)
+{
+    const int points = holes.at(hole).points;
+    const int par = holes.at(hole).par;
+    const std::size_t bucket = std::size_t(bucketOf(points));
+    totals.StabTotalPts += points;
+    stablefordCard.tempStabTotalPts += points;
+    totals.StabHolesPlayed += 1;
+    stablefordCard.tempStabHolesPlayed += 1;
+    totals.StabOverWorst = std::min(totals.StabOverWorst, points);
+    stablefordCard.tempStabOverWorst = std::min(stablefordCard.tempStabOverWorst, points);
+    totals.StabOverBest = std::max(totals.StabOverBest, points);
+    stablefordCard.tempStabOverBest = std::max(stablefordCard.tempStabOverBest, points);
+    if (par >= 3 && par <= 5) {
+        const ParFields &fields = parFields[std::size_t(par - 3)];
+        totals.*fields.stabPlayed += 1;
+        stablefordCard.*fields.tempStabPlayed += 1;
+        totals.*fields.stabTotal += points;
+        stablefordCard.*fields.tempStabTotal += points;
+        totals.*fields.buckets[bucket] += 1;
+        stablefordCard.*fields.tempBuckets[bucket] += 1;
+        totals.*fields.stabWorst = std::min(totals.*fields.stabWorst, points);
+        stablefordCard.*fields.tempStabWorst = std::min(stablefordCard.*fields.tempStabWorst, points);
+        totals.*fields.stabBest = std::max(totals.*fields.stabBest, points);
+        stablefordCard.*fields.tempStabBest = std::max(stablefordCard.*fields.tempStabBest, points);
+    }
+    totals.*allBuckets[bucket] += 1;
+    // The card's all-holes buckets follow from the per-par ones and the
+    // holes of other pars; kept apart as the series read them.
+    switch (bucket) {
+    case 5:
+        stablefordCard.tempStabOverPts5 += 1;
+        break;
+    case 4:
+        stablefordCard.tempStabOverPts4 += 1;
+        break;
+    case 3:
+        stablefordCard.tempStabOverPts3 += 1;
+        break;
+    case 2:
+        stablefordCard.tempStabOverPts2 += 1;
+        break;
+    case 1:
+        stablefordCard.tempStabOverPts1 += 1;
+        break;
+    default:
+        stablefordCard.tempStabOverPts0 += 1;
+        break;
+    }
+}
+
+void GolfPlayerStats::addStablefordSeries(double date)
+{
+    const StablefordCard &card = stablefordCard;
+    // A card with no counted hole has no share or average to show.
+    if (card.tempStabHolesPlayed == 0)
+        return;
+    for (const ParFields &fields : parFields) {
+        const int played = card.*fields.tempStabPlayed;
+        add(fields.stabPlayedSeries, date, percent(played, card.tempStabHolesPlayed));
+        if (played == 0)
+            continue;
+        for (std::size_t points = 0; points < 6; ++points)
+            add(fields.bucketSeries[points], date, percent(card.*fields.tempBuckets[points], played));
+        add(fields.stabAverageSeries, date, double(card.*fields.tempStabTotal) / double(played));
+        add(fields.stabWorstSeries, date, card.*fields.tempStabWorst);
+        add(fields.stabBestSeries, date, card.*fields.tempStabBest);
+    }
+    const std::array<int, 6> buckets = { card.tempStabOverPts0, card.tempStabOverPts1, card.tempStabOverPts2,
+        card.tempStabOverPts3, card.tempStabOverPts4, card.tempStabOverPts5 };
+    for (std::size_t points = 0; points < 6; ++points)
+        add(allBucketSeries[points], date, percent(buckets[points], card.tempStabHolesPlayed));
+    add(Series::StabOverAveGraphLine, date, double(card.tempStabTotalPts) / double(card.tempStabHolesPlayed));
+    add(Series::StabOverBestGraphLine, date, card.tempStabOverBest);
+    add(Series::StabOverWorstGraphLine, date, card.tempStabOverWorst);
+    add(Series::StabOverPlayedGraphLine, date, 100.0);
+}
+
+void GolfPlayerStats::addStrokePlay(const CardHoles &holes, double date)
+{
+    if (holes.playedHoles() == GolfCardHoles::HoleCount) {
+        const int par = holes.sum([](const GolfStatsCardIndex::CardHoles::Hole &h) { return h.par; });
+        const int gross
+            = holes.sum([](const GolfStatsCardIndex::CardHoles::Hole &h) { return h.score; }) - par;
+        const int net
+            = holes.sum([](const GolfStatsCardIndex::CardHoles::Hole &h) { return h.netScore; }) - par;
+        for (Series which : { Series::NetRoundScoreGraphLine, Series::NetRoundBestGraphLine,
+                 Series::NetRoundWorstGraphLine, Series::NetRoundAveGraphLine })
+            add(which, date, net);
+        for (Series which : { Series::RoundScoreGraphLine, Series::RoundBestGraphLine,
+                 Series::RoundWorstGraphLine, Series::RoundAveGraphLine })
+            add(which, date, gross);
+        totals.totalRoundToPar += gross;
+        totals.roundsPlayed += 1;
+        totals.BestRoundToPar = std::min(totals.BestRoundToPar, gross);
+        totals.WorstRoundToPar = std::max(totals.WorstRoundToPar, gross);
+        totals.totalRoundToParNet += net;
+        totals.BestRoundToParNet = std::min(totals.BestRoundToParNet, net);
+        totals.WorstRoundToParNet = std::max(totals.WorstRoundToParNet, net);
+    }
+    for (int hole = 1; hole <= GolfCardHoles::HoleCount; ++hole) {
+        const GolfStatsCardIndex::CardHoles::Hole &values = holes.at(hole);
+        if (values.enabled && values.included && values.score > 0)
+            AddStrokePlayTotals(holes, hole);
+    }
+    for (std::size_t category = 0; category < CategoryCount; ++category) {
+        int gross = 0;
+        int net = 0;
+        for (const ParFields &fields : parFields) {
+            gross += strokeCard.*fields.tempCategories[category];
+            net += strokeCard.*fields.tempNetCategories[category];
+        }
+        int &most = totals.*mostCategories[category];
+        most = std::max(most, gross);
+        int &mostNet = totals.*mostNetCategories[category];
+        mostNet = std::max(mostNet, net);
+    }
+    addStrokePlaySeries(date);
+    strokeCard = StrokeCard();
+}
+
+void GolfPlayerStats::AddStrokePlayTotals(const CardHoles &holes, int hole)
+{
+    const int strokes = holes.at(hole).score;
+    const int netStrokes = holes.at(hole).netScore;
+    const int par = holes.at(hole).par;
+    const int toPar = strokes - par;
+    const int netToPar = netStrokes - par;
+    StrokeCard &card = strokeCard;
+
+    totals.totalToPar += toPar;
+    totals.totalToParNet += netToPar;
+    totals.holesPlayed += 1;
+    card.tempOverAve += toPar;
+    card.tempOverNetAve += netToPar;
+    card.tempOverNetWorst = std::max(card.tempOverNetWorst, netToPar);
+    card.tempOverWorst = std::max(card.tempOverWorst, toPar);
+    totals.WorstToPar = std::max(totals.WorstToPar, toPar);
+    card.tempOverNetBest = std::min(card.tempOverNetBest, netToPar);
+    card.tempOverBest = std::min(card.tempOverBest, toPar);
+    totals.BestToPar = std::min(totals.BestToPar, toPar);
+    totals.WorstToParNet = std::max(totals.WorstToParNet, netToPar);
+    totals.BestToParNet = std::min(totals.BestToParNet, netToPar);
+
+    if (par >= 3 && par <= 5) {
+        const ParFields &fields = parFields[std::size_t(par - 3)];
+        totals.*fields.played += 1;
+        card.*fields.tempPlayed += 1;
+        totals.*fields.shots += strokes;
+        card.*fields.tempNetAve += netToPar;
+        card.*fields.tempAve += toPar;
+        totals.*fields.shotsNet += netStrokes;
+
+        const std::size_t net = std::size_t(categoryOf(netStrokes, par));
+        totals.*fields.netCategories[net] += 1;
+        totals.*allNetCategories[net] += 1;
+        card.*fields.tempNetCategories[net] += 1;
+        const std::size_t gross = std::size_t(categoryOf(strokes, par));
+        totals.*fields.categories[gross] += 1;
+        totals.*allCategories[gross] += 1;
+        card.*fields.tempCategories[gross] += 1;
+
+        card.*fields.tempNetWorst = std::max(card.*fields.tempNetWorst, netToPar);
+        card.*fields.tempWorst = std::max(card.*fields.tempWorst, toPar);
+        totals.*fields.worst = std::max(totals.*fields.worst, strokes);
+        card.*fields.tempNetBest = std::min(card.*fields.tempNetBest, netToPar);
+        card.*fields.tempBest = std::min(card.*fields.tempBest, toPar);
+        totals.*fields.best = std::min(totals.*fields.best, strokes);
+        totals.*fields.worstNet = std::max(totals.*fields.worstNet, netStrokes);
+        totals.*fields.bestNet = std::min(totals.*fields.bestNet, netStrokes);
+    }
+    card.tempPlayed += 1;
+}
+
+void GolfPlayerStats::addStrokePlaySeries(double date)
+{
+    const StrokeCard &card = strokeCard;
+    // A card with no counted hole has no share or average to show.
+    if (card.tempPlayed == 0)
+        return;
+    // The card's all-holes counts are the per-par ones: holes of other pars
+    // are in no category.
+    std::array<int, CategoryCount> gross {};
+    std::array<int, CategoryCount> net {};
+    for (const ParFields &fields : parFields) {
+        const int played = card.*fields.tempPlayed;
+        add(fields.playedSeries, date, percent(played, card.tempPlayed));
+        for (std::size_t category = 0; category < CategoryCount; ++category) {
+            gross[category] += card.*fields.tempCategories[category];
+            net[category] += card.*fields.tempNetCategories[category];
+        }
+        if (played == 0)
+            continue;
+        for (std::size_t category = 0; category < CategoryCount; ++category) {
+            add(fields.categorySeries[category], date,
+                percent(card.*fields.tempCategories[category], played));
+            add(fields.netCategorySeries[category], date,
+                percent(card.*fields.tempNetCategories[category], played));
+        }
+        add(fields.averageSeries, date, double(card.*fields.tempAve) / double(played));
+        add(fields.worstSeries, date, card.*fields.tempWorst);
+        add(fields.bestSeries, date, card.*fields.tempBest);
+        add(fields.netAverageSeries, date, double(card.*fields.tempNetAve) / double(played));
+        add(fields.netWorstSeries, date, card.*fields.tempNetWorst);
+        add(fields.netBestSeries, date, card.*fields.tempNetBest);
+    }
+    for (std::size_t category = 0; category < CategoryCount; ++category) {
+        add(allCategorySeries[category], date, percent(gross[category], card.tempPlayed));
+        add(allNetCategorySeries[category], date, percent(net[category], card.tempPlayed));
+    }
+    add(Series::OverAveGraphLine, date, double(card.tempOverAve) / double(card.tempPlayed));
+    add(Series::OverBestGraphLine, date, card.tempOverBest);
+    add(Series::OverWorstGraphLine, date, card.tempOverWorst);
+    add(Series::OverPlayedGraphLine, date, 100.0);
+    add(Series::OverNetAveGraphLine, date, double(card.tempOverNetAve) / double(card.tempPlayed));
+    add(Series::OverNetBestGraphLine, date, card.tempOverNetBest);
+    add(Series::OverNetWorstGraphLine, date, card.tempOverNetWorst);
+}
+
+void GolfPlayerStats::finish()
+{
+    const auto average = [](int sum, int count) { return roundValue(float(sum) / float(count), 2); };
+    if (totals.holesPlayed > 0) {
+        totals.AveHoleScr = average(totals.totalToPar, totals.holesPlayed);
+        totals.AveHoleScrNet = average(totals.totalToParNet, totals.holesPlayed);
+        totals.AveRoundToPar = average(totals.totalRoundToPar, totals.roundsPlayed);
+        totals.AveRoundToParNet = average(totals.totalRoundToParNet, totals.roundsPlayed);
+        rewrite(Series::NetRoundAveGraphLine, getAverageRoundToParNet());
+        rewrite(Series::NetRoundWorstGraphLine, getWorstRoundToParNet());
+        rewrite(Series::NetRoundBestGraphLine, getBestRoundToParNet());
+        rewrite(Series::RoundAveGraphLine, getAverageRoundToPar());
+        rewrite(Series::RoundWorstGraphLine, getWorstRoundToPar());
+        rewrite(Series::RoundBestGraphLine, getBestRoundToPar());
+    }
+    for (const ParFields &fields : parFields) {
+        if (totals.*fields.played > 0) {
+            totals.*fields.average = average(totals.*fields.shots, totals.*fields.played);
+            totals.*fields.averageNet = average(totals.*fields.shotsNet, totals.*fields.played);
+        }
+    }
+    // The stableford round lines are flat at the final values, as if
+    // rewritten after every stableford card.
+    if (totals.StabHolesPlayed > 0) {
+        totals.AveRoundStab = average(totals.StabTotalRoundPoints, totals.StabRoundsPlayed);
+        rewrite(Series::StabRoundAveGraphLine, totals.AveRoundStab);
+        rewrite(Series::StabRoundWorstGraphLine, totals.WorstRoundStab);
+        rewrite(Series::StabRoundBestGraphLine, totals.BestRoundStab);
+        totals.StabOverAve = average(totals.StabTotalPts, totals.StabHolesPlayed);
+    }
+    for (const ParFields &fields : parFields) {
+        if (totals.*fields.stabPlayed > 0)
+            totals.*fields.stabAverage = average(totals.*fields.stabTotal, totals.*fields.stabPlayed);
+    }
+}
+
+std::vector<GolfGraphPlot> GolfPlayerStats::getSeries(Series which) const
+{
+    static const QString test = QStringLiteral("test");
+    std::vector<GolfGraphPlot> plots;
+    plots.reserve(series[std::size_t(which)].size());
+    for (const Point &point : series[std::size_t(which)])
+        plots.emplace_back(point.x, point.y, test, test);
+    return plots;
+}
+
+void GolfPlayerStats::rewrite(Series which, double value)
+{
+    for (Point &point : series[std::size_t(which)])
+        point.y = value;
+}
+
+QString GolfPlayerStats::averageToPar(int played, float average, int par) const
+{
+    // With no hole of the par type there is no average to show.
+    if (played == 0)
+        return QStringLiteral("0.00");
+    return StatsTexts::signedAverage(average - float(par));
+}
+
+QString GolfPlayerStats::getWorstToParString() const
+{
+    return totals.holesPlayed == 0 ? QStringLiteral("0") : StatsTexts::signedCount(totals.WorstToPar);
+}
+
+QString GolfPlayerStats::getWorstToParNetString() const
+{
+    return totals.holesPlayed == 0 ? QStringLiteral("0") : StatsTexts::signedCount(totals.WorstToParNet);
+}
+
+QString GolfPlayerStats::getWorstRoundToParString() const
+{
+    return StatsTexts::signedCount(getWorstRoundToPar());
+}
+
+QString GolfPlayerStats::getWorstRoundToParNetString() const
+{
+    return StatsTexts::signedCount(getWorstRoundToParNet());
+}
+
+int GolfPlayerStats::getWorstRoundToParNet() const
+{
+    return totals.WorstRoundToParNet > -999 ? totals.WorstRoundToParNet : 0;
+}
+
+int GolfPlayerStats::getWorstRoundToPar() const
+{
+    return totals.WorstRoundToPar > -999 ? totals.WorstRoundToPar : 0;
+}
+
+QString GolfPlayerStats::getWorstRoundStabString() const
+{
+    return StatsTexts::count(getWorstRoundStab());
+}
+
+int GolfPlayerStats::getWorstRoundStab() const
+{
+    return totals.WorstRoundStab < 999 ? totals.WorstRoundStab : 0;
+}
+
+QString GolfPlayerStats::getStabWorstString() const
+{
+    return StatsTexts::count(totals.StabHolesPlayed == 0 ? 0 : totals.StabOverWorst);
+}
+
+QString GolfPlayerStats::getStabPar5sPlayedString() const
+{
+    return StatsTexts::count(totals.StabPar5sPlayed);
+}
+
+QString GolfPlayerStats::getStabPar5WorstString() const
+{
+    return StatsTexts::count(totals.StabPar5sPlayed == 0 ? 0 : totals.StabPar5Worst);
+}
+
+QString GolfPlayerStats::getStabPar5Pts5String() const
+{
+    return StatsTexts::share(totals.StabPar5Pts5, totals.StabPar5sPlayed);
+}
+
+QString GolfPlayerStats::getStabPar5Pts4String() const
+{
+    return StatsTexts::share(totals.StabPar5Pts4, totals.StabPar5sPlayed);
+}
+
+QString GolfPlayerStats::getStabPar5Pts3String() const
+{
+    return StatsTexts::share(totals.StabPar5Pts3, totals.StabPar5sPlayed);
+}
+
+QString GolfPlayerStats::getStabPar5Pts2String() const
+{
+    return StatsTexts::share(totals.StabPar5Pts2, totals.StabPar5sPlayed);
+}
+
+QString GolfPlayerStats::getStabPar5Pts1String() const
+{
+    return StatsTexts::share(totals.StabPar5Pts1, totals.StabPar5sPlayed);
+}
+
+QString GolfPlayerStats::getStabPar5Pts0String() const
+{
+    return StatsTexts::share(totals.StabPar5Pts0, totals.StabPar5sPlayed);
+}
+
+QString GolfPlayerStats::getStabPar5BestString() const
+{
+    return StatsTexts::count(totals.StabPar5sPlayed == 0 ? 0 : totals.StabPar5Best);
+}
+
+QString GolfPlayerStats::getStabPar5AveString() const
+{
+    return StatsTexts::floatText(
+        StatsTexts::roundValue(totals.StabPar5sPlayed == 0 ? 0.0f : totals.StabPar5Ave, 2));
+}
+
+QString GolfPlayerStats::getStabPar4sPlayedString() const
+{
+    return StatsTexts::count(totals.StabPar4sPlayed);
+}
+
+QString GolfPlayerStats::getStabPar4WorstString() const
+{
+    return StatsTexts::count(totals.StabPar4sPlayed == 0 ? 0 : totals.StabPar4Worst);
+}
+
+QString GolfPlayerStats::getStabPar4Pts5String() const
+{
+    return StatsTexts::share(totals.StabPar4Pts5, totals.StabPar4sPlayed);
+}
+
+QString GolfPlayerStats::getStabPar4Pts4String() const
+{
+    return StatsTexts::share(totals.StabPar4Pts4, totals.StabPar4sPlayed);
+}
+
+QString GolfPlayerStats::getStabPar4Pts3String() const
+{
+    return StatsTexts::share(totals.StabPar4Pts3, totals.StabPar4sPlayed);
+}
+
+QString GolfPlayerStats::getStabPar4Pts2String() const
+{
+    return StatsTexts::share(totals.StabPar4Pts2, totals.StabPar4sPlayed);
+}
+
+QString GolfPlayerStats::getStabPar4Pts1String() const
+{
+    return StatsTexts::share(totals.StabPar4Pts1, totals.StabPar4sPlayed);
+}
+
+QString GolfPlayerStats::getStabPar4Pts0String() const
+{
+    return StatsTexts::share(totals.StabPar4Pts0, totals.StabPar4sPlayed);
+}
+
+QString GolfPlayerStats::getStabPar4BestString() const
+{
+    return StatsTexts::count(totals.StabPar4sPlayed == 0 ? 0 : totals.StabPar4Best);
+}
+
+QString GolfPlayerStats::getStabPar4AveString() const
+{
+    return StatsTexts::floatText(
+        StatsTexts::roundValue(totals.StabPar4sPlayed == 0 ? 0.0f : totals.StabPar4Ave, 2));
+}
+
+QString GolfPlayerStats::getStabPar3sPlayedString() const
+{
+    return StatsTexts::count(totals.StabPar3sPlayed);
+}
+
+QString GolfPlayerStats::getStabPar3WorstString() const
+{
+    return StatsTexts::count(totals.StabPar3sPlayed == 0 ? 0 : totals.StabPar3Worst);
+}
+
+QString GolfPlayerStats::getStabPar3Pts5String() const
+{
+    return StatsTexts::share(totals.StabPar3Pts5, totals.StabPar3sPlayed);
+}
+
+QString GolfPlayerStats::getStabPar3Pts4String() const
+{
+    return StatsTexts::share(totals.StabPar3Pts4, totals.StabPar3sPlayed);
+}
+
+QString GolfPlayerStats::getStabPar3Pts3String() const
+{
+    return StatsTexts::share(totals.StabPar3Pts3, totals.StabPar3sPlayed);
+}
+
+QString GolfPlayerStats::getStabPar3Pts2String() const
+{
+    return StatsTexts::share(totals.StabPar3Pts2, totals.StabPar3sPlayed);
+}
+
+QString GolfPlayerStats::getStabPar3Pts1String() const
+{
+    return StatsTexts::share(totals.StabPar3Pts1, totals.StabPar3sPlayed);
+}
+
+QString GolfPlayerStats::getStabPar3Pts0String() const
+{
+    return StatsTexts::share(totals.StabPar3Pts0, totals.StabPar3sPlayed);
+}
+
+QString GolfPlayerStats::getStabPar3BestString() const
+{
+    return StatsTexts::count(totals.StabPar3sPlayed == 0 ? 0 : totals.StabPar3Best);
+}
+
+QString GolfPlayerStats::getStabPar3AveString() const
+{
+    return StatsTexts::floatText(
+        StatsTexts::roundValue(totals.StabPar3sPlayed == 0 ? 0.0f : totals.StabPar3Ave, 2));
+}
+
+QString GolfPlayerStats::getStabOverPts5String() const
+{
+    return StatsTexts::share(totals.StabOverPts5, totals.StabHolesPlayed);
+}
+
+QString GolfPlayerStats::getStabOverPts4String() const
+{
+    return StatsTexts::share(totals.StabOverPts4, totals.StabHolesPlayed);
+}
+
+QString GolfPlayerStats::getStabOverPts3String() const
+{
+    return StatsTexts::share(totals.StabOverPts3, totals.StabHolesPlayed);
+}
+
+QString GolfPlayerStats::getStabOverPts2String() const
+{
+    return StatsTexts::share(totals.StabOverPts2, totals.StabHolesPlayed);
+}
+
+QString GolfPlayerStats::getStabOverPts1String() const
+{
+    return StatsTexts::share(totals.StabOverPts1, totals.StabHolesPlayed);
+}
+
+QString GolfPlayerStats::getStabOverPts0String() const
+{
+    return StatsTexts::share(totals.StabOverPts0, totals.StabHolesPlayed);
+}
+
+QString GolfPlayerStats::getStabMost5ptsString() const
+{
+    return StatsTexts::count(totals.Most5pts);
+}
+
+QString GolfPlayerStats::getStabMost4ptsString() const
+{
+    return StatsTexts::count(totals.Most4pts);
+}
+
+QString GolfPlayerStats::getStabMost3ptsString() const
+{
+    return StatsTexts::count(totals.Most3pts);
+}
+
+QString GolfPlayerStats::getStabMost2ptsString() const
+{
+    return StatsTexts::count(totals.Most2pts);
+}
+
+QString GolfPlayerStats::getStabMost1ptsString() const
+{
+    return StatsTexts::count(totals.Most1pts);
+}
+
+QString GolfPlayerStats::getStabMost0ptsString() const
+{
+    return StatsTexts::count(totals.Most0pts);
+}
+
+QString GolfPlayerStats::getStabHolesPlayedString() const
+{
+    return StatsTexts::count(totals.StabHolesPlayed);
+}
+
+QString GolfPlayerStats::getStabBestString() const
+{
+    return StatsTexts::count(totals.StabHolesPlayed == 0 ? 0 : totals.StabOverBest);
+}
+
+QString GolfPlayerStats::getStabAvePtsString() const
+{
+    return StatsTexts::floatText(StatsTexts::roundValue(totals.StabOverAve, 2));
+}
+
+QString GolfPlayerStats::getRoundsPlayedString() const
+{
+    return StatsTexts::count(totals.roundsPlayed);
+}
+
+QString GolfPlayerStats::getPlayedRoundStabString() const
+{
+    return StatsTexts::count(totals.StabRoundsPlayed);
+}
+
+QString GolfPlayerStats::getParsString() const
+{
+    return StatsTexts::share(totals.Pars, totals.holesPlayed);
+}
+
+QString GolfPlayerStats::getPar5sPlayedString() const
+{
+    return StatsTexts::count(totals.Par5sPlayed);
+}
+
+QString GolfPlayerStats::getPar5WorstString() const
+{
+    return totals.Par5sPlayed == 0 ? QStringLiteral("0") : StatsTexts::signedCount(totals.Par5Worst - 5);
+}
+
+QString GolfPlayerStats::getPar5WorstNetString() const
+{
+    return totals.Par5sPlayed == 0 ? QStringLiteral("0") : StatsTexts::signedCount(totals.Par5WorstNet - 5);
+}
+
+QString GolfPlayerStats::getPar5ParsString() const
+{
+    return StatsTexts::share(totals.Par5Pars, totals.Par5sPlayed);
+}
+
+QString GolfPlayerStats::getPar5OtherString() const
+{
+    return StatsTexts::share(totals.Par5Other, totals.Par5sPlayed);
+}
+
+QString GolfPlayerStats::getPar5NetParsString() const
+{
+    return StatsTexts::share(totals.Par5NetPars, totals.Par5sPlayed);
+}
+
+QString GolfPlayerStats::getPar5NetOtherString() const
+{
+    return StatsTexts::share(totals.Par5NetOther, totals.Par5sPlayed);
+}
+
+QString GolfPlayerStats::getPar5NetEaglesString() const
+{
+    return StatsTexts::share(totals.Par5NetEagles, totals.Par5sPlayed);
+}
+
+QString GolfPlayerStats::getPar5NetDBogiesString() const
+{
+    return StatsTexts::share(totals.Par5NetDBogies, totals.Par5sPlayed);
+}
+
+QString GolfPlayerStats::getPar5NetBogiesString() const
+{
+    return StatsTexts::share(totals.Par5NetBogies, totals.Par5sPlayed);
+}
+
+QString GolfPlayerStats::getPar5NetBirdiesString() const
+{
+    return StatsTexts::share(totals.Par5NetBirdies, totals.Par5sPlayed);
+}
+
+QString GolfPlayerStats::getPar5EaglesString() const
+{
+    return StatsTexts::share(totals.Par5Eagles, totals.Par5sPlayed);
+}
+
+QString GolfPlayerStats::getPar5DBogiesString() const
+{
+    return StatsTexts::share(totals.Par5DBogies, totals.Par5sPlayed);
+}
+
+QString GolfPlayerStats::getPar5BogiesString() const
+{
+    return StatsTexts::share(totals.Par5Bogies, totals.Par5sPlayed);
+}
+
+QString GolfPlayerStats::getPar5BirdiesString() const
+{
+    return StatsTexts::share(totals.Par5Birdies, totals.Par5sPlayed);
+}
+
+QString GolfPlayerStats::getPar5BestString() const
+{
+    return totals.Par5sPlayed == 0 ? QStringLiteral("0") : StatsTexts::signedCount(totals.Par5Best - 5);
+}
+
+QString GolfPlayerStats::getPar5BestNetString() const
+{
+    return totals.Par5sPlayed == 0 ? QStringLiteral("0") : StatsTexts::signedCount(totals.Par5BestNet - 5);
+}
+
+QString GolfPlayerStats::getPar4sPlayedString() const
+{
+    return StatsTexts::count(totals.Par4sPlayed);
+}
+
+QString GolfPlayerStats::getPar4WorstString() const
+{
+    return totals.Par4sPlayed == 0 ? QStringLiteral("0") : StatsTexts::signedCount(totals.Par4Worst - 4);
+}
+
+QString GolfPlayerStats::getPar4WorstNetString() const
+{
+    return totals.Par4sPlayed == 0 ? QStringLiteral("0") : StatsTexts::signedCount(totals.Par4WorstNet - 4);
+}
+
+QString GolfPlayerStats::getPar4ParsString() const
+{
+    return StatsTexts::share(totals.Par4Pars, totals.Par4sPlayed);
+}
+
+QString GolfPlayerStats::getPar4OtherString() const
+{
+    return StatsTexts::share(totals.Par4Other, totals.Par4sPlayed);
+}
+
+QString GolfPlayerStats::getPar4NetParsString() const
+{
+    return StatsTexts::share(totals.Par4NetPars, totals.Par4sPlayed);
+}
+
+QString GolfPlayerStats::getPar4NetOtherString() const
+{
+    return StatsTexts::share(totals.Par4NetOther, totals.Par4sPlayed);
+}
+
+QString GolfPlayerStats::getPar4NetEaglesString() const
+{
+    return StatsTexts::share(totals.Par4NetEagles, totals.Par4sPlayed);
+}
+
+QString GolfPlayerStats::getPar4NetDBogiesString() const
+{
+    return StatsTexts::share(totals.Par4NetDBogies, totals.Par4sPlayed);
+}
+
+QString GolfPlayerStats::getPar4NetBogiesString() const
+{
+    return StatsTexts::share(totals.Par4NetBogies, totals.Par4sPlayed);
+}
+
+QString GolfPlayerStats::getPar4NetBirdiesString() const
+{
+    return StatsTexts::share(totals.Par4NetBirdies, totals.Par4sPlayed);
+}
+
+QString GolfPlayerStats::getPar4EaglesString() const
+{
+    return StatsTexts::share(totals.Par4Eagles, totals.Par4sPlayed);
+}
+
+QString GolfPlayerStats::getPar4DBogiesString() const
+{
+    return StatsTexts::share(totals.Par4DBogies, totals.Par4sPlayed);
+}
+
+QString GolfPlayerStats::getPar4BogiesString() const
+{
+    return StatsTexts::share(totals.Par4Bogies, totals.Par4sPlayed);
+}
+
+QString GolfPlayerStats::getPar4BirdiesString() const
+{
+    return StatsTexts::share(totals.Par4Birdies, totals.Par4sPlayed);
+}
+
+QString GolfPlayerStats::getPar4BestString() const
+{
+    return totals.Par4sPlayed == 0 ? QStringLiteral("0") : StatsTexts::signedCount(totals.Par4Best - 4);
+}
+
+QString GolfPlayerStats::getPar4BestNetString() const
+{
+    return totals.Par4sPlayed == 0 ? QStringLiteral("0") : StatsTexts::signedCount(totals.Par4BestNet - 4);
+}
+
+QString GolfPlayerStats::getPar3sPlayedString() const
+{
+    return StatsTexts::count(totals.Par3sPlayed);
+}
+
+QString GolfPlayerStats::getPar3WorstString() const
+{
+    return totals.Par3sPlayed == 0 ? QStringLiteral("0") : StatsTexts::signedCount(totals.Par3Worst - 3);
+}
+
+QString GolfPlayerStats::getPar3WorstNetString() const
+{
+    return totals.Par3sPlayed == 0 ? QStringLiteral("0") : StatsTexts::signedCount(totals.Par3WorstNet - 3);
+}
+
+QString GolfPlayerStats::getPar3ParsString() const
+{
+    return StatsTexts::share(totals.Par3Pars, totals.Par3sPlayed);
+}
+
+QString GolfPlayerStats::getPar3OtherString() const
+{
+    return StatsTexts::share(totals.Par3Other, totals.Par3sPlayed);
+}
+
+QString GolfPlayerStats::getPar3NetParsString() const
+{
+    return StatsTexts::share(totals.Par3NetPars, totals.Par3sPlayed);
+}
+
+QString GolfPlayerStats::getPar3NetOtherString() const
+{
+    return StatsTexts::share(totals.Par3NetOther, totals.Par3sPlayed);
+}
+
+QString GolfPlayerStats::getPar3NetEaglesString() const
+{
+    return StatsTexts::share(totals.Par3NetEagles, totals.Par3sPlayed);
+}
+
+QString GolfPlayerStats::getPar3NetDBogiesString() const
+{
+    return StatsTexts::share(totals.Par3NetDBogies, totals.Par3sPlayed);
+}
+
+QString GolfPlayerStats::getPar3NetBogiesString() const
+{
+    return StatsTexts::share(totals.Par3NetBogies, totals.Par3sPlayed);
+}
+
+QString GolfPlayerStats::getPar3NetBirdiesString() const
+{
+    return StatsTexts::share(totals.Par3NetBirdies, totals.Par3sPlayed);
+}
+
+QString GolfPlayerStats::getPar3EaglesString() const
+{
+    return StatsTexts::share(totals.Par3Eagles, totals.Par3sPlayed);
+}
+
+QString GolfPlayerStats::getPar3DBogiesString() const
+{
+    return StatsTexts::share(totals.Par3DBogies, totals.Par3sPlayed);
+}
+
+QString GolfPlayerStats::getPar3BogiesString() const
+{
+    return StatsTexts::share(totals.Par3Bogies, totals.Par3sPlayed);
+}
+
+QString GolfPlayerStats::getPar3BirdiesString() const
+{
+    return StatsTexts::share(totals.Par3Birdies, totals.Par3sPlayed);
+}
+
+QString GolfPlayerStats::getPar3BestString() const
+{
+    return totals.Par3sPlayed == 0 ? QStringLiteral("0") : StatsTexts::signedCount(totals.Par3Best - 3);
+}
+
+QString GolfPlayerStats::getPar3BestNetString() const
+{
+    return totals.Par3sPlayed == 0 ? QStringLiteral("0") : StatsTexts::signedCount(totals.Par3BestNet - 3);
+}
+
+QString GolfPlayerStats::getOtherString() const
+{
+    return StatsTexts::share(totals.Other, totals.holesPlayed);
+}
+
+QString GolfPlayerStats::getNetParsString() const
+{
+    return StatsTexts::share(totals.NetPars, totals.holesPlayed);
+}
+
+QString GolfPlayerStats::getNetOtherString() const
+{
+    return StatsTexts::share(totals.NetOther, totals.holesPlayed);
+}
+
+QString GolfPlayerStats::getNetEaglesString() const
+{
+    return StatsTexts::share(totals.NetEagles, totals.holesPlayed);
+}
+
+QString GolfPlayerStats::getNetDBogiesString() const
+{
+    return StatsTexts::share(totals.NetDBogies, totals.holesPlayed);
+}
+
+QString GolfPlayerStats::getNetBogiesString() const
+{
+    return StatsTexts::share(totals.NetBogies, totals.holesPlayed);
+}
+
+QString GolfPlayerStats::getNetBirdiesString() const
+{
+    return StatsTexts::share(totals.NetBirdies, totals.holesPlayed);
+}
+
+QString GolfPlayerStats::getMostParsString() const
+{
+    return StatsTexts::count(totals.MostPars);
+}
+
+QString GolfPlayerStats::getMostParsNetString() const
+{
+    return StatsTexts::count(totals.MostParsNet);
+}
+
+QString GolfPlayerStats::getMostOthersString() const
+{
+    return StatsTexts::count(totals.MostOther);
+}
+
+QString GolfPlayerStats::getMostOthersNetString() const
+{
+    return StatsTexts::count(totals.MostOtherNet);
+}
+
+QString GolfPlayerStats::getMostEaglesString() const
+{
+    return StatsTexts::count(totals.MostEagles);
+}
+
+QString GolfPlayerStats::getMostEaglesNetString() const
+{
+    return StatsTexts::count(totals.MostEaglesNet);
+}
+
+QString GolfPlayerStats::getMostDBogiesString() const
+{
+    return StatsTexts::count(totals.MostDBogies);
+}
+
+QString GolfPlayerStats::getMostDBogiesNetString() const
+{
+    return StatsTexts::count(totals.MostDBogiesNet);
+}
+
+QString GolfPlayerStats::getMostBogiesString() const
+{
+    return StatsTexts::count(totals.MostBogies);
+}
+
+QString GolfPlayerStats::getMostBogiesNetString() const
+{
+    return StatsTexts::count(totals.MostBogiesNet);
+}
+
+QString GolfPlayerStats::getMostBirdiesString() const
+{
+    return StatsTexts::count(totals.MostBirdies);
+}
+
+QString GolfPlayerStats::getMostBirdiesNetString() const
+{
+    return StatsTexts::count(totals.MostBirdiesNet);
+}
+
+QString GolfPlayerStats::getHolesPlayedString() const
+{
+    return StatsTexts::count(totals.holesPlayed);
+}
+
+QString GolfPlayerStats::getEaglesString() const
+{
+    return StatsTexts::share(totals.Eagles, totals.holesPlayed);
+}
+
+QString GolfPlayerStats::getDBogiesString() const
+{
+    return StatsTexts::share(totals.DBogies, totals.holesPlayed);
+}
+
+QString GolfPlayerStats::getBogiesString() const
+{
+    return StatsTexts::share(totals.Bogies, totals.holesPlayed);
+}
+
+QString GolfPlayerStats::getBirdiesString() const
+{
+    return StatsTexts::share(totals.Birdies, totals.holesPlayed);
+}
+
+QString GolfPlayerStats::getBestToParString() const
+{
+    return totals.holesPlayed == 0 ? QStringLiteral("0") : StatsTexts::signedCount(totals.BestToPar);
+}
+
+QString GolfPlayerStats::getBestToParNetString() const
+{
+    return totals.holesPlayed == 0 ? QStringLiteral("0") : StatsTexts::signedCount(totals.BestToParNet);
+}
+
+QString GolfPlayerStats::getBestRoundToParString() const
+{
+    return StatsTexts::signedCount(getBestRoundToPar());
+}
+
+QString GolfPlayerStats::getBestRoundToParNetString() const
+{
+    return StatsTexts::signedCount(getBestRoundToParNet());
+}
+
+int GolfPlayerStats::getBestRoundToParNet() const
+{
+    return totals.BestRoundToParNet < 999 ? totals.BestRoundToParNet : 0;
+}
+
+int GolfPlayerStats::getBestRoundToPar() const
+{
+    return totals.BestRoundToPar < 999 ? totals.BestRoundToPar : 0;
+}
+
+QString GolfPlayerStats::getBestRoundStabString() const
+{
+    return StatsTexts::count(getBestRoundStab());
+}
+
+int GolfPlayerStats::getBestRoundStab() const
+{
+    return totals.BestRoundStab > -1 ? totals.BestRoundStab : 0;
+}
+
+QString GolfPlayerStats::getAverageRoundToParString() const
+{
+    return StatsTexts::signedAverage(totals.AveRoundToPar);
+}
+
+QString GolfPlayerStats::getAverageRoundToParNetString() const
+{
+    return StatsTexts::signedAverage(totals.AveRoundToParNet);
+}
+
+float GolfPlayerStats::getAverageRoundToParNet() const
+{
+    return totals.AveRoundToParNet;
+}
+
+float GolfPlayerStats::getAverageRoundToPar() const
+{
+    return totals.AveRoundToPar;
+}
+
+QString GolfPlayerStats::getAverageRoundStabString() const
+{
+    return StatsTexts::floatText(totals.AveRoundStab);
+}
+
+float GolfPlayerStats::getAverageRoundStab() const
+{
+    return totals.AveRoundStab;
+}
+
+QString GolfPlayerStats::getAvePar5String() const
+{
+    return averageToPar(totals.Par5sPlayed, totals.AvePar5, 5);
+}
+
+QString GolfPlayerStats::getAvePar5NetString() const
+{
+    return averageToPar(totals.Par5sPlayed, totals.AvePar5Net, 5);
+}
+
+QString GolfPlayerStats::getAvePar4String() const
+{
+    return averageToPar(totals.Par4sPlayed, totals.AvePar4, 4);
+}
+
+QString GolfPlayerStats::getAvePar4NetString() const
+{
+    return averageToPar(totals.Par4sPlayed, totals.AvePar4Net, 4);
+}
+
+QString GolfPlayerStats::getAvePar3String() const
+{
+    return averageToPar(totals.Par3sPlayed, totals.AvePar3, 3);
+}
+
+QString GolfPlayerStats::getAvePar3NetString() const
+{
+    return averageToPar(totals.Par3sPlayed, totals.AvePar3Net, 3);
+}
+
+QString GolfPlayerStats::getAveHoleScoreString() const
+{
+    return StatsTexts::signedAverage(totals.AveHoleScr);
+}
+
+QString GolfPlayerStats::getAveHoleScoreNetString() const
+{
+    return StatsTexts::signedAverage(totals.AveHoleScrNet);
+}
+
+} // namespace golf

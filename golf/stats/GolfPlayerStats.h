@@ -1,0 +1,519 @@
+#pragma once
+
+#include "golf/model/GolfCard.h"
+#include "golf/model/GolfGraphPlot.h"
+#include "golf/model/GolfPlayer.h"
+#include "golf/shell/GolfFile.h"
+#include "golf/stats/GolfStatsCardIndex.h"
+
+#include <QString>
+
+#include <array>
+#include <limits>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace golf {
+
+// Every playing statistic of one player over one data file: counts of score
+// categories per hole (gross and net, by par type), stableford points
+// buckets, best and worst hole and round values, the most of each category on
+// one card, averages, and one point per card for each graph series. All of it
+// is worked out by the constructor; afterwards the object is only read.
+class GolfPlayerStats
+{
+public:
+    // The graph series, in declaration order.
+    enum class Series {
+        StabPar3BestGraphLine,
+        StabPar4BestGraphLine,
+        StabPar5BestGraphLine,
+        StabOverBestGraphLine,
+        StabPar3WorstGraphLine,
+        StabPar4WorstGraphLine,
+        StabPar5WorstGraphLine,
+        StabOverWorstGraphLine,
+        StabPar3sPlayedGraphLine,
+        StabPar3AveGraphLine,
+        StabPar4sPlayedGraphLine,
+        StabPar4AveGraphLine,
+        StabPar5sPlayedGraphLine,
+        StabPar5AveGraphLine,
+        StabOverAveGraphLine,
+        StabOverPlayedGraphLine,
+        StabPar3Pts5GraphLine,
+        StabPar3Pts4GraphLine,
+        StabPar3Pts3GraphLine,
+        StabPar3Pts2GraphLine,
+        StabPar3Pts1GraphLine,
+        StabPar3Pts0GraphLine,
+        StabPar4Pts5GraphLine,
+        StabPar4Pts4GraphLine,
+        StabPar4Pts3GraphLine,
+        StabPar4Pts2GraphLine,
+        StabPar4Pts1GraphLine,
+        StabPar4Pts0GraphLine,
+        StabPar5Pts5GraphLine,
+        StabPar5Pts4GraphLine,
+        StabPar5Pts3GraphLine,
+        StabPar5Pts2GraphLine,
+        StabPar5Pts1GraphLine,
+        StabPar5Pts0GraphLine,
+        StabOverPts5GraphLine,
+        StabOverPts4GraphLine,
+        StabOverPts3GraphLine,
+        StabOverPts2GraphLine,
+        StabOverPts1GraphLine,
+        StabOverPts0GraphLine,
+        Par3EaglesGraphLine,
+        Par3BirdiesGraphLine,
+        Par3ParsGraphLine,
+        Par3BogiesGraphLine,
+        Par3DBogiesGraphLine,
+        Par3OtherGraphLine,
+        Par4EaglesGraphLine,
+        Par4BirdiesGraphLine,
+        Par4ParsGraphLine,
+        Par4BogiesGraphLine,
+        Par4DBogiesGraphLine,
+        Par4OtherGraphLine,
+        Par5EaglesGraphLine,
+        Par5BirdiesGraphLine,
+        Par5ParsGraphLine,
+        Par5BogiesGraphLine,
+        Par5DBogiesGraphLine,
+        Par5OtherGraphLine,
+        EaglesGraphLine,
+        BirdiesGraphLine,
+        ParsGraphLine,
+        BogiesGraphLine,
+        DBogiesGraphLine,
+        OtherGraphLine,
+        Par3BestGraphLine,
+        Par4BestGraphLine,
+        Par5BestGraphLine,
+        OverBestGraphLine,
+        Par3WorstGraphLine,
+        Par4WorstGraphLine,
+        Par5WorstGraphLine,
+        OverWorstGraphLine,
+        Par3sPlayedGraphLine,
+        Par3AveGraphLine,
+        Par4sPlayedGraphLine,
+        Par4AveGraphLine,
+        Par5sPlayedGraphLine,
+        Par5AveGraphLine,
+        OverAveGraphLine,
+        OverPlayedGraphLine,
+        Par3NetEaglesGraphLine,
+        Par3NetBirdiesGraphLine,
+        Par3NetParsGraphLine,
+        Par3NetBogiesGraphLine,
+        Par3NetDBogiesGraphLine,
+        Par3NetOtherGraphLine,
+        Par4NetEaglesGraphLine,
+        Par4NetBirdiesGraphLine,
+        Par4NetParsGraphLine,
+        Par4NetBogiesGraphLine,
+        Par4NetDBogiesGraphLine,
+        Par4NetOtherGraphLine,
+        Par5NetEaglesGraphLine,
+        Par5NetBirdiesGraphLine,
+        Par5NetParsGraphLine,
+        Par5NetBogiesGraphLine,
+        Par5NetDBogiesGraphLine,
+        Par5NetOtherGraphLine,
+        EaglesNetGraphLine,
+        BirdiesNetGraphLine,
+        ParsNetGraphLine,
+        BogiesNetGraphLine,
+        DBogiesNetGraphLine,
+        OtherNetGraphLine,
+        Par3NetBestGraphLine,
+        Par4NetBestGraphLine,
+        Par5NetBestGraphLine,
+        OverNetBestGraphLine,
+        Par3NetWorstGraphLine,
+        Par4NetWorstGraphLine,
+        Par5NetWorstGraphLine,
+        OverNetWorstGraphLine,
+        Par3NetAveGraphLine,
+        Par4NetAveGraphLine,
+        Par5NetAveGraphLine,
+        OverNetAveGraphLine,
+        RoundScoreGraphLine,
+        RoundBestGraphLine,
+        RoundWorstGraphLine,
+        RoundAveGraphLine,
+        NetRoundScoreGraphLine,
+        NetRoundBestGraphLine,
+        NetRoundWorstGraphLine,
+        NetRoundAveGraphLine,
+        StabRoundScoreGraphLine,
+        StabRoundBestGraphLine,
+        StabRoundWorstGraphLine,
+        StabRoundAveGraphLine,
+    };
+    static constexpr int SeriesCount = int(Series::StabRoundAveGraphLine) + 1;
+
+    // The totals of the pass. Counters and sums start at 0, averages at 0.0,
+    // extremes at the values below (which the texts test for).
+    struct Totals
+    {
+        // Counted holes and rounds.
+        int holesPlayed = 0, Par3sPlayed = 0, Par4sPlayed = 0, Par5sPlayed = 0, roundsPlayed = 0,
+            StabHolesPlayed = 0, StabPar3sPlayed = 0, StabPar4sPlayed = 0, StabPar5sPlayed = 0,
+            StabRoundsPlayed = 0;
+        // Stroke-play categories, all holes and per par type, gross then net.
+        int Eagles = 0, Birdies = 0, Pars = 0, Bogies = 0, DBogies = 0, Other = 0;
+        int Par3Eagles = 0, Par3Birdies = 0, Par3Pars = 0, Par3Bogies = 0, Par3DBogies = 0, Par3Other = 0;
+        int Par4Eagles = 0, Par4Birdies = 0, Par4Pars = 0, Par4Bogies = 0, Par4DBogies = 0, Par4Other = 0;
+        int Par5Eagles = 0, Par5Birdies = 0, Par5Pars = 0, Par5Bogies = 0, Par5DBogies = 0, Par5Other = 0;
+        int NetEagles = 0, NetBirdies = 0, NetPars = 0, NetBogies = 0, NetDBogies = 0, NetOther = 0;
+        int Par3NetEagles = 0, Par3NetBirdies = 0, Par3NetPars = 0, Par3NetBogies = 0, Par3NetDBogies = 0,
+            Par3NetOther = 0;
+        int Par4NetEagles = 0, Par4NetBirdies = 0, Par4NetPars = 0, Par4NetBogies = 0, Par4NetDBogies = 0,
+            Par4NetOther = 0;
+        int Par5NetEagles = 0, Par5NetBirdies = 0, Par5NetPars = 0, Par5NetBogies = 0, Par5NetDBogies = 0,
+            Par5NetOther = 0;
+        // Stableford points buckets, 6 points and more in 0.
+        int StabOverPts5 = 0, StabOverPts4 = 0, StabOverPts3 = 0, StabOverPts2 = 0, StabOverPts1 = 0,
+            StabOverPts0 = 0;
+        int StabPar3Pts5 = 0, StabPar3Pts4 = 0, StabPar3Pts3 = 0, StabPar3Pts2 = 0, StabPar3Pts1 = 0,
+            StabPar3Pts0 = 0;
+        int StabPar4Pts5 = 0, StabPar4Pts4 = 0, StabPar4Pts3 = 0, StabPar4Pts2 = 0, StabPar4Pts1 = 0,
+            StabPar4Pts0 = 0;
+        int StabPar5Pts5 = 0, StabPar5Pts4 = 0, StabPar5Pts3 = 0, StabPar5Pts2 = 0, StabPar5Pts1 = 0,
+            StabPar5Pts0 = 0;
+        // Sums.
+        int totalToPar = 0, totalToParNet = 0, totalPar3Shots = 0, totalPar3ShotsNet = 0, totalPar4Shots = 0,
+            totalPar4ShotsNet = 0, totalPar5Shots = 0, totalPar5ShotsNet = 0, totalRoundToPar = 0,
+            totalRoundToParNet = 0, StabTotalPts = 0, StabPar3TotalPts = 0, StabPar4TotalPts = 0,
+            StabPar5TotalPts = 0, StabTotalRoundPoints = 0;
+        // Extremes, each from a start value that the texts test for.
+        int BestToPar = 99;
+        int WorstToPar = -99;
+        int BestToParNet = 99;
+        int WorstToParNet = -99;
+        int Par3Best = 99;
+        int Par3Worst = 0;
+        int Par4Best = 99;
+        int Par4Worst = 0;
+        int Par5Best = 99;
+        int Par5Worst = 0;
+        // A net score can be 0 or below: the net worsts start below any score.
+        int Par3BestNet = 99;
+        int Par3WorstNet = std::numeric_limits<int>::min();
+        int Par4BestNet = 99;
+        int Par4WorstNet = std::numeric_limits<int>::min();
+        int Par5BestNet = 99;
+        int Par5WorstNet = std::numeric_limits<int>::min();
+        int StabOverBest = 0;
+        int StabOverWorst = 99;
+        int StabPar3Best = 0;
+        int StabPar3Worst = 99;
+        int StabPar4Best = 0;
+        int StabPar4Worst = 99;
+        int StabPar5Best = 0;
+        int StabPar5Worst = 99;
+        int BestRoundToPar = 999;
+        int WorstRoundToPar = -999;
+        int BestRoundToParNet = 999;
+        int WorstRoundToParNet = -999;
+        int BestRoundStab = -1;
+        int WorstRoundStab = 999;
+        // Most of each category on a single card.
+        int MostEagles = 0, MostBirdies = 0, MostPars = 0, MostBogies = 0, MostDBogies = 0, MostOther = 0,
+            MostEaglesNet = 0, MostBirdiesNet = 0, MostParsNet = 0, MostBogiesNet = 0, MostDBogiesNet = 0,
+            MostOtherNet = 0, Most5pts = 0, Most4pts = 0, Most3pts = 0, Most2pts = 0, Most1pts = 0,
+            Most0pts = 0;
+        // Averages, to two decimals.
+        float AveHoleScr = 0.0f, AveHoleScrNet = 0.0f, AvePar3 = 0.0f, AvePar3Net = 0.0f, AvePar4 = 0.0f,
+              AvePar4Net = 0.0f, AvePar5 = 0.0f, AvePar5Net = 0.0f, AveRoundToPar = 0.0f,
+              AveRoundToParNet = 0.0f, AveRoundStab = 0.0f, StabOverAve = 0.0f, StabPar3Ave = 0.0f,
+              StabPar4Ave = 0.0f, StabPar5Ave = 0.0f;
+
+        bool operator==(const Totals &) const = default;
+    };
+
+    // Over every practice card and competition card of this very player
+    // record in the file.
+    GolfPlayerStats(const GolfPlayerPtr &player, const GolfFile &file);
+    // The same over an index built once for the whole file.
+    GolfPlayerStats(const GolfPlayerPtr &player, const GolfStatsCardIndex &index);
+
+    const GolfPlayerPtr &getPlayer() const { return player; }
+    // The player's cards in the order counted, ascending by date.
+    const std::vector<GolfCardPtr> &getCardList() const { return CardList; }
+    const Totals &getTotals() const { return totals; }
+
+    // One point per card (or round) in card order, each named "test" with
+    // the x title "test".
+    std::vector<GolfGraphPlot> getSeries(Series which) const;
+    // "Par3BestGraphLine" and so on.
+    static QString seriesName(Series which);
+    static std::optional<Series> seriesNamed(const QString &name);
+
+    // To two decimals, half up.
+    static float roundValue(float value, int places);
+
+    QString getWorstToParString() const;
+    QString getWorstToParNetString() const;
+    QString getWorstRoundToParString() const;
+    QString getWorstRoundToParNetString() const;
+    int getWorstRoundToParNet() const;
+    int getWorstRoundToPar() const;
+    QString getWorstRoundStabString() const;
+    int getWorstRoundStab() const;
+    QString getStabWorstString() const;
+    QString getStabPar5sPlayedString() const;
+    QString getStabPar5WorstString() const;
+    QString getStabPar5Pts5String() const;
+    QString getStabPar5Pts4String() const;
+    QString getStabPar5Pts3String() const;
+    QString getStabPar5Pts2String() const;
+    QString getStabPar5Pts1String() const;
+    QString getStabPar5Pts0String() const;
+    QString getStabPar5BestString() const;
+    QString getStabPar5AveString() const;
+    QString getStabPar4sPlayedString() const;
+    QString getStabPar4WorstString() const;
+    QString getStabPar4Pts5String() const;
+    QString getStabPar4Pts4String() const;
+    QString getStabPar4Pts3String() const;
+    QString getStabPar4Pts2String() const;
+    QString getStabPar4Pts1String() const;
+    QString getStabPar4Pts0String() const;
+    QString getStabPar4BestString() const;
+    QString getStabPar4AveString() const;
+    QString getStabPar3sPlayedString() const;
+    QString getStabPar3WorstString() const;
+    QString getStabPar3Pts5String() const;
+    QString getStabPar3Pts4String() const;
+    QString getStabPar3Pts3String() const;
+    QString getStabPar3Pts2String() const;
+    QString getStabPar3Pts1String() const;
+    QString getStabPar3Pts0String() const;
+    QString getStabPar3BestString() const;
+    QString getStabPar3AveString() const;
+    QString getStabOverPts5String() const;
+    QString getStabOverPts4String() const;
+    QString getStabOverPts3String() const;
+    QString getStabOverPts2String() const;
+    QString getStabOverPts1String() const;
+    QString getStabOverPts0String() const;
+    QString getStabMost5ptsString() const;
+    QString getStabMost4ptsString() const;
+    QString getStabMost3ptsString() const;
+    QString getStabMost2ptsString() const;
+    QString getStabMost1ptsString() const;
+    QString getStabMost0ptsString() const;
+    QString getStabHolesPlayedString() const;
+    QString getStabBestString() const;
+    QString getStabAvePtsString() const;
+    QString getRoundsPlayedString() const;
+    QString getPlayedRoundStabString() const;
+    QString getParsString() const;
+    QString getPar5sPlayedString() const;
+    QString getPar5WorstString() const;
+    QString getPar5WorstNetString() const;
+    QString getPar5ParsString() const;
+    QString getPar5OtherString() const;
+    QString getPar5NetParsString() const;
+    QString getPar5NetOtherString() const;
+    QString getPar5NetEaglesString() const;
+    QString getPar5NetDBogiesString() const;
+    QString getPar5NetBogiesString() const;
+    QString getPar5NetBirdiesString() const;
+    QString getPar5EaglesString() const;
+    QString getPar5DBogiesString() const;
+    QString getPar5BogiesString() const;
+    QString getPar5BirdiesString() const;
+    QString getPar5BestString() const;
+    QString getPar5BestNetString() const;
+    QString getPar4sPlayedString() const;
+    QString getPar4WorstString() const;
+    QString getPar4WorstNetString() const;
+    QString getPar4ParsString() const;
+    QString getPar4OtherString() const;
+    QString getPar4NetParsString() const;
+    QString getPar4NetOtherString() const;
+    QString getPar4NetEaglesString() const;
+    QString getPar4NetDBogiesString() const;
+    QString getPar4NetBogiesString() const;
+    QString getPar4NetBirdiesString() const;
+    QString getPar4EaglesString() const;
+    QString getPar4DBogiesString() const;
+    QString getPar4BogiesString() const;
+    QString getPar4BirdiesString() const;
+    QString getPar4BestString() const;
+    QString getPar4BestNetString() const;
+    QString getPar3sPlayedString() const;
+    QString getPar3WorstString() const;
+    QString getPar3WorstNetString() const;
+    QString getPar3ParsString() const;
+    QString getPar3OtherString() const;
+    QString getPar3NetParsString() const;
+    QString getPar3NetOtherString() const;
+    QString getPar3NetEaglesString() const;
+    QString getPar3NetDBogiesString() const;
+    QString getPar3NetBogiesString() const;
+    QString getPar3NetBirdiesString() const;
+    QString getPar3EaglesString() const;
+    QString getPar3DBogiesString() const;
+    QString getPar3BogiesString() const;
+    QString getPar3BirdiesString() const;
+    QString getPar3BestString() const;
+    QString getPar3BestNetString() const;
+    QString getOtherString() const;
+    QString getNetParsString() const;
+    QString getNetOtherString() const;
+    QString getNetEaglesString() const;
+    QString getNetDBogiesString() const;
+    QString getNetBogiesString() const;
+    QString getNetBirdiesString() const;
+    QString getMostParsString() const;
+    QString getMostParsNetString() const;
+    QString getMostOthersString() const;
+    QString getMostOthersNetString() const;
+    QString getMostEaglesString() const;
+    QString getMostEaglesNetString() const;
+    QString getMostDBogiesString() const;
+    QString getMostDBogiesNetString() const;
+    QString getMostBogiesString() const;
+    QString getMostBogiesNetString() const;
+    QString getMostBirdiesString() const;
+    QString getMostBirdiesNetString() const;
+    QString getHolesPlayedString() const;
+    QString getEaglesString() const;
+    QString getDBogiesString() const;
+    QString getBogiesString() const;
+    QString getBirdiesString() const;
+    QString getBestToParString() const;
+    QString getBestToParNetString() const;
+    QString getBestRoundToParString() const;
+    QString getBestRoundToParNetString() const;
+    int getBestRoundToParNet() const;
+    int getBestRoundToPar() const;
+    QString getBestRoundStabString() const;
+    int getBestRoundStab() const;
+    QString getAverageRoundToParString() const;
+    QString getAverageRoundToParNetString() const;
+    float getAverageRoundToParNet() const;
+    float getAverageRoundToPar() const;
+    QString getAverageRoundStabString() const;
+    float getAverageRoundStab() const;
+    QString getAvePar5String() const;
+    QString getAvePar5NetString() const;
+    QString getAvePar4String() const;
+    QString getAvePar4NetString() const;
+    QString getAvePar3String() const;
+    QString getAvePar3NetString() const;
+    QString getAveHoleScoreString() const;
+    QString getAveHoleScoreNetString() const;
+
+private:
+    // The working values of one card's stroke play: to-par sums and
+    // extremes (best the lowest, worst the highest).
+    struct StrokeCard
+    {
+        int tempPlayed = 0, tempPar3sPlayed = 0, tempPar4sPlayed = 0, tempPar5sPlayed = 0, tempEagles = 0,
+            tempBirdies = 0;
+        int tempPars = 0, tempBogies = 0, tempDBogies = 0, tempOther = 0, tempNetEagles = 0,
+            tempNetBirdies = 0;
+        int tempNetPars = 0, tempNetBogies = 0, tempNetDBogies = 0, tempNetOther = 0, tempPar3Eagles = 0,
+            tempPar3Birdies = 0;
+        int tempPar3Pars = 0, tempPar3Bogies = 0, tempPar3DBogies = 0, tempPar3Other = 0, tempPar4Eagles = 0,
+            tempPar4Birdies = 0;
+        int tempPar4Pars = 0, tempPar4Bogies = 0, tempPar4DBogies = 0, tempPar4Other = 0, tempPar5Eagles = 0,
+            tempPar5Birdies = 0;
+        int tempPar5Pars = 0, tempPar5Bogies = 0, tempPar5DBogies = 0, tempPar5Other = 0,
+            tempPar3NetEagles = 0, tempPar3NetBirdies = 0;
+        int tempPar3NetPars = 0, tempPar3NetBogies = 0, tempPar3NetDBogies = 0, tempPar3NetOther = 0,
+            tempPar4NetEagles = 0, tempPar4NetBirdies = 0;
+        int tempPar4NetPars = 0, tempPar4NetBogies = 0, tempPar4NetDBogies = 0, tempPar4NetOther = 0,
+            tempPar5NetEagles = 0, tempPar5NetBirdies = 0;
+        int tempPar5NetPars = 0, tempPar5NetBogies = 0, tempPar5NetDBogies = 0, tempPar5NetOther = 0,
+            tempOverAve = 0, tempOverNetAve = 0;
+        int tempPar3Ave = 0, tempPar3NetAve = 0, tempPar4Ave = 0, tempPar4NetAve = 0, tempPar5Ave = 0,
+            tempPar5NetAve = 0;
+        int tempOverBest = 99;
+        int tempOverWorst = -99;
+        int tempOverNetBest = 99;
+        int tempOverNetWorst = -99;
+        int tempPar3Best = 99;
+        int tempPar3Worst = -99;
+        int tempPar3NetBest = 99;
+        int tempPar3NetWorst = -99;
+        int tempPar4Best = 99;
+        int tempPar4Worst = -99;
+        int tempPar4NetBest = 99;
+        int tempPar4NetWorst = -99;
+        int tempPar5Best = 99;
+        int tempPar5Worst = -99;
+        int tempPar5NetBest = 99;
+        int tempPar5NetWorst = -99;
+    };
+    // Below any stableford points, so that a card's first hole replaces it.
+    static constexpr int noPoints = -99;
+    // The working values of one card's stableford (best the most points).
+    struct StablefordCard
+    {
+        int tempStabHolesPlayed = 0, tempStabPar3sPlayed = 0, tempStabPar4sPlayed = 0,
+            tempStabPar5sPlayed = 0, tempStabTotalPts = 0, tempStabPar3TotalPts = 0;
+        int tempStabPar4TotalPts = 0, tempStabPar5TotalPts = 0, tempStabOverPts5 = 0, tempStabOverPts4 = 0,
+            tempStabOverPts3 = 0, tempStabOverPts2 = 0;
+        int tempStabOverPts1 = 0, tempStabOverPts0 = 0, tempStabPar3Pts5 = 0, tempStabPar3Pts4 = 0,
+            tempStabPar3Pts3 = 0, tempStabPar3Pts2 = 0;
+        int tempStabPar3Pts1 = 0, tempStabPar3Pts0 = 0, tempStabPar4Pts5 = 0, tempStabPar4Pts4 = 0,
+            tempStabPar4Pts3 = 0, tempStabPar4Pts2 = 0;
+        int tempStabPar4Pts1 = 0, tempStabPar4Pts0 = 0, tempStabPar5Pts5 = 0, tempStabPar5Pts4 = 0,
+            tempStabPar5Pts3 = 0, tempStabPar5Pts2 = 0;
+        int tempStabPar5Pts1 = 0, tempStabPar5Pts0 = 0;
+        int tempStabOverBest = noPoints;
+        int tempStabOverWorst = 99;
+        int tempStabPar3Best = noPoints;
+        int tempStabPar3Worst = 99;
+        int tempStabPar4Best = noPoints;
+        int tempStabPar4Worst = 99;
+        int tempStabPar5Best = noPoints;
+        int tempStabPar5Worst = 99;
+    };
+
+    // The fields of par 3, 4 and 5.
+    struct ParFields;
+    static const std::array<ParFields, 3> parFields;
+
+    void runStats(std::span<const GolfStatsCardIndex::PlayerCard *const> cards);
+    using CardHoles = GolfStatsCardIndex::CardHoles;
+    void addStableford(const CardHoles &holes, double date);
+    void addStrokePlay(const CardHoles &holes, double date);
+    void AddStrokePlayTotals(const CardHoles &holes, int hole);
+    void AddStablefordTotals(const CardHoles &holes, int hole);
+    void addStrokePlaySeries(double date);
+    void addStablefordSeries(double date);
+    void finish();
+    void add(Series which, double date, double value)
+    {
+        series[std::size_t(which)].push_back({ date, value });
+    }
+    void rewrite(Series which, double value);
+    QString averageToPar(int played, float average, int par) const;
+
+    GolfPlayerPtr player;
+    std::vector<GolfCardPtr> CardList;
+    Totals totals;
+    StrokeCard strokeCard;
+    StablefordCard stablefordCard;
+    // The series' points as dates and values; the plots are made when a
+    // series is asked for.
+    struct Point
+    {
+        double x;
+        double y;
+    };
+    std::array<std::vector<Point>, SeriesCount> series;
+};
+
+} // namespace golf

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "golf/model/GolfPlayer.h"
+#include "golf/stats/GolfPlayerStats.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace golf {
+
+class ImageTest;
+class StandardPanel;
+class StandardRoundStatsPanel;
+class StandardStatsPanel;
+
+// The statistics pages of a player: the tabs "Gross Scores", "Net Scores" and
+// "Stableford Scores", each with the round table over the hole table of
+// that kind, filled once from the given statistics. Always 465 x 425.
+class StandardPlayerStats : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int WIDTH = 465;
+    static constexpr int HEIGHT = 425;
+
+    // `frame`, x and y are where the graphs open.
+    StandardPlayerStats(std::shared_ptr<const GolfPlayerStats> stats, QWidget *frame, GolfPlayerPtr player,
+        int x, int y, QWidget *parent = nullptr);
+
+    // Takes the rectangle's position; the size stays 465 x 425.
+    void setBounds(const QRect &r);
+
+    ImageTest *getTabbedPane() const { return tabbedPane; }
+    StandardStatsPanel *holeTable(int kind) const;
+    StandardRoundStatsPanel *roundTable(int kind) const;
+    const std::shared_ptr<const GolfPlayerStats> &getStats() const { return stats; }
+
+private:
+    void jbInit();
+    void copystats();
+
+    std::shared_ptr<const GolfPlayerStats> stats;
+    QWidget *frame;
+    GolfPlayerPtr player;
+    int x;
+    int y;
+    ImageTest *tabbedPane = nullptr;
+    StandardPanel *Gross = nullptr;
+    StandardPanel *Net = nullptr;
+    StandardPanel *Stableford = nullptr;
+    StandardStatsPanel *GrossStats = nullptr;
+    StandardStatsPanel *NetStats = nullptr;
+    StandardStatsPanel *StablefordStats = nullptr;
+    StandardRoundStatsPanel *GrossRoundStats = nullptr;
+    StandardRoundStatsPanel *NetRoundStats = nullptr;
+    StandardRoundStatsPanel *StablefordRoundStats = nullptr;
+};
+
+} // namespace golf

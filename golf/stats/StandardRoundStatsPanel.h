@@ -1,0 +1,67 @@
+#pragma once
+
+#include "golf/stats/GolfPlayerStats.h"
+#include "golf/stats/StatsTableRules.h"
+#include "golf/ui/dialogs/StandardFramePanel.h"
+
+#include <array>
+#include <memory>
+
+namespace golf {
+
+class StandardLabel;
+class StandardPanel;
+class StandardSmallButton;
+class StandardTextField;
+
+// The 18-hole round statistics of one score kind: rounds played, best,
+// worst and average. On screen a "Graph" button draws the rounds; the print
+// form has none. The fields stay empty until setStats.
+class StandardRoundStatsPanel : public StandardFramePanel
+{
+    Q_OBJECT
+
+public:
+    static constexpr int GROSS = StatsTableRules::GROSS;
+    static constexpr int NET = StatsTableRules::NET;
+    static constexpr int STABLEFORD = StatsTableRules::STABLEFORD;
+
+    // On screen; `frame`, x and y are where the graph opens. The two numbers
+    // in between have no effect.
+    StandardRoundStatsPanel(
+        QWidget *frame, int mode, int unusedWidth, int unusedHeight, int x, int y, QWidget *parent = nullptr);
+    // The print form.
+    explicit StandardRoundStatsPanel(int mode, QWidget *parent = nullptr);
+
+    // Once: the title bar and the four texts.
+    void setStats(std::shared_ptr<const GolfPlayerStats> stats);
+
+    int getMode() const { return mode; }
+    StandardTextField *field(int column) const { return fields[std::size_t(column)]; }
+    StandardSmallButton *getAverageButRounds() const { return AverageButRounds; }
+    StandardPanel *getInnerPanel() const { return innerPanel; }
+
+    // What the "Graph" button draws.
+    StatsGraphChoice graphChoice() const;
+
+signals:
+    void graphRequested(const StatsGraphChoice &choice, QWidget *frame, int x, int y);
+
+private:
+    void jbInit(bool withButton);
+    void setFields();
+    void AverageButRound_actionPerformed();
+
+    std::shared_ptr<const GolfPlayerStats> stats;
+    int mode;
+    QWidget *frame = nullptr;
+    int x = 0;
+    int y = 0;
+    StandardPanel *innerPanel = nullptr;
+    // PlayedRounds, BestRounds, WorstRounds, AverageRounds.
+    std::array<StandardTextField *, 4> fields {};
+    std::array<StandardLabel *, 4> headings {};
+    StandardSmallButton *AverageButRounds = nullptr;
+};
+
+} // namespace golf

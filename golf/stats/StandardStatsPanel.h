@@ -1,0 +1,85 @@
+#pragma once
+
+#include "golf/stats/GolfPlayerStats.h"
+#include "golf/stats/StatsTableRules.h"
+#include "golf/ui/dialogs/StandardFramePanel.h"
+
+#include <array>
+#include <memory>
+
+namespace golf {
+
+class StandardLabel;
+class StandardPanel;
+class StandardSmallButton;
+class StandardStatsTextField;
+
+// The hole statistics of one score kind: ten rows (Played ... Other, or the
+// stableford points buckets) of four columns (Par 3, Par 4, Par 5, Overall).
+// On screen each row has a "Graph" button; the print form has none. The
+// cells stay empty until setStats.
+class StandardStatsPanel : public StandardFramePanel
+{
+    Q_OBJECT
+
+public:
+    static constexpr int GROSS = StatsTableRules::GROSS;
+    static constexpr int NET = StatsTableRules::NET;
+    static constexpr int STABLEFORD = StatsTableRules::STABLEFORD;
+
+    // On screen; `frame`, x and y are where the graphs open. The two
+    // numbers in between have no effect.
+    StandardStatsPanel(
+        QWidget *frame, int mode, int unusedWidth, int unusedHeight, int x, int y, QWidget *parent = nullptr);
+    // The print form.
+    explicit StandardStatsPanel(int mode, QWidget *parent = nullptr);
+
+    // Once: the title bar and every cell's text.
+    void setStats(std::shared_ptr<const GolfPlayerStats> stats);
+
+    int getMode() const { return mode; }
+    bool hasButtons() const { return buttons[0] != nullptr; }
+    StandardStatsTextField *cell(StatsTableRules::Row row, int column) const
+    {
+        return cells[std::size_t(row)][std::size_t(column)];
+    }
+    StandardLabel *rowLabel(StatsTableRules::Row row) const { return rowLabels[std::size_t(row)]; }
+    StandardSmallButton *graphButton(StatsTableRules::Row row) const { return buttons[std::size_t(row)]; }
+    StandardPanel *getInnerPanel() const { return innerPanel; }
+
+    // What the row's "Graph" button draws.
+    StatsGraphChoice graphChoice(StatsTableRules::Row row) const;
+
+signals:
+    // A "Graph" button was pressed; the graph dialogs open from it.
+    void graphRequested(const StatsGraphChoice &choice, QWidget *frame, int x, int y);
+
+private:
+    void jbInit(bool withButtons);
+    void setFields();
+    void PlayedBut_actionPerformed();
+    void BestBut_actionPerformed();
+    void WorstBut_actionPerformed();
+    void AverageBut_actionPerformed();
+    void EaglesBut_actionPerformed();
+    void BirdiesBut_actionPerformed();
+    void ParsBut_actionPerformed();
+    void BogiesBut_actionPerformed();
+    void DBogiesBut_actionPerformed();
+    void OtherBut_actionPerformed();
+    void graph(StatsTableRules::Row row);
+
+    std::shared_ptr<const GolfPlayerStats> stats;
+    int mode;
+    QWidget *frame = nullptr;
+    int x = 0;
+    int y = 0;
+    StandardPanel *innerPanel = nullptr;
+    std::array<std::array<StandardStatsTextField *, StatsTableRules::ColumnCount>, StatsTableRules::RowCount>
+        cells {};
+    std::array<StandardLabel *, StatsTableRules::RowCount> rowLabels {};
+    std::array<StandardLabel *, StatsTableRules::ColumnCount> columnLabels {};
+    std::array<StandardSmallButton *, StatsTableRules::RowCount> buttons {};
+};
+
+} // namespace golf

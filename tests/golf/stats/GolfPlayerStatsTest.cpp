@@ -1,0 +1,449 @@
+#include "StatsFixtures.h"
+
+#include "golf/stats/GolfPlayerStats.h"
+#include "golf/stats/StatsTexts.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using namespace golf;
+using namespace golf::statstest;
+using Series = GolfPlayerStats::Series;
+
+std::vector<double> ys(const GolfPlayerStats &stats, Series which)
+{
+    std::vector<double> values;
+    for (const GolfGraphPlot &point : stats.getSeries(which))
+        values.push_back(point.getY());
+    return values;
+}
+
+std::vector<double> xs(const GolfPlayerStats &stats, Series which)
+{
+    std::vector<double> values;
+    for (const GolfGraphPlot &point : stats.getSeries(which))
+        values.push_back(point.getX());
+    return values;
+}
+
+TEST(GolfPlayerStats, APlayerWithoutCardsShowsTheEmptyForms)
+{
+    GolfFile file;
+    const auto ann = player(QStringLiteral("Ann"), QStringLiteral("Archer"));
+    file.getPlayerList()->add(ann);
+    // Another player's card is not his.
+    file.getCardList()->add(
+        card(player(QStringLiteral("Ann"), QStringLiteral("Archer")), start, all(4), all(4)));
+    const GolfPlayerStats stats(ann, file);
+
+    EXPECT_TRUE(stats.getCardList().empty());
+    EXPECT_EQ(stats.getTotals(), GolfPlayerStats::Totals());
+    EXPECT_EQ(stats.getTotals().BestToPar, 99);
+    EXPECT_EQ(stats.getTotals().WorstRoundStab, 999);
+    EXPECT_EQ(stats.getTotals().BestRoundStab, -1);
+    for (int i = 0; i < GolfPlayerStats::SeriesCount; ++i) {
+        EXPECT_TRUE(stats.getSeries(Series(i)).empty())
+            << GolfPlayerStats::seriesName(Series(i)).toStdString();
+    }
+    for (const QString &text : { stats.getEaglesString(), stats.getPar3NetOtherString(),
+             stats.getStabOverPts0String(), stats.getStabPar5Pts5String() })
+        EXPECT_EQ(text, QStringLiteral("0(0%)"));
+    for (const QString &text : { stats.getHolesPlayedString(), stats.getPlayedRoundStabString(),
+             stats.getMostOthersNetString(), stats.getStabMost0ptsString(), stats.getBestToParString(),
+             stats.getWorstToParNetString(), stats.getPar3BestString(), stats.getPar5WorstNetString(),
+             stats.getStabBestString(), stats.getStabPar4WorstString(), stats.getBestRoundToParString(),
+             stats.getWorstRoundToParNetString(), stats.getBestRoundStabString(),
+             stats.getWorstRoundStabString() })
+        EXPECT_EQ(text, QStringLiteral("0"));
+    for (const QString &text : { stats.getAveHoleScoreString(), stats.getAverageRoundToParNetString(),
+             stats.getAvePar3String(), stats.getAvePar5NetString() })
+        EXPECT_EQ(text, QStringLiteral("0.00"));
+    for (const QString &text :
+        { stats.getStabAvePtsString(), stats.getStabPar4AveString(), stats.getAverageRoundStabString() })
+        EXPECT_EQ(text, QStringLiteral("0.0"));
+    EXPECT_EQ(stats.getWorstRoundStab(), 0);
+    EXPECT_EQ(stats.getBestRoundToPar(), 0);
+    EXPECT_EQ(stats.getAverageRoundToPar(), 0.0f);
+}
+
+TEST(GolfPlayerStats, TheCompetitionTypeDecidesWhichPartsACardCountsIn)
+{
+    GolfFile file;
+    const auto ann = player(QStringLiteral("Ann"), QStringLiteral("Archer"));
+    file.getPlayerList()->add(ann);
+    // Pars on the practice card, bogeys in the stableford, birdies in the
+    // stroke play, double bogeys on a card whose competition is gone.
+    file.getCardList()->add(card(ann, start, all(4), all(4)));
+    const auto stableford = competition(file, QStringLiteral("Stab"), 1);
+    stableford->getCompCardsList()->add(card(ann, start + day, all(4), all(5), 0, QStringLiteral("Stab")));
+    const auto cup = competition(file, QStringLiteral("Cup"), 0);
+    cup->getCompCardsList()->add(card(ann, start + 2 * day, all(4), all(3), 0, QStringLiteral("Cup")));
+    cup->getCompCardsList()->add(card(ann, start + 3 * day, all(4), all(6), 0, QStringLiteral("Gone")));
+    const GolfPlayerStats stats(ann, file);
+    const auto &t = stats.getTotals();
+
+    EXPECT_EQ(stats.getCardList().size(), 4u);
+    EXPECT_EQ(t.holesPlayed, 54);
+    EXPECT_EQ(t.roundsPlayed, 3);
+    EXPECT_EQ(t.Pars, 18);
+    EXPECT_EQ(t.Birdies, 18);
+    EXPECT_EQ(t.DBogies, 18);
+    EXPECT_EQ(t.Bogies, 0);
+    EXPECT_EQ(t.StabHolesPlayed, 54);
+    EXPECT_EQ(t.StabRoundsPlayed, 3);
+    EXPECT_EQ(t.StabOverPts2, 18);
+    EXPECT_EQ(t.StabOverPts1, 18);
+    EXPECT_EQ(t.StabOverPts0, 18);
+    EXPECT_EQ(t.StabOverPts3, 0);
+    EXPECT_EQ(stats.getBestRoundToParString(), QStringLiteral("-18"));
+    EXPECT_EQ(stats.getWorstRoundToParString(), QStringLiteral("+36"));
+    EXPECT_EQ(stats.getBestRoundStabString(), QStringLiteral("36"));
+    EXPECT_EQ(stats.getWorstRoundStabString(), QStringLiteral("0"));
+    EXPECT_EQ(t.WorstRoundStab, 0);
+    EXPECT_EQ(stats.getAverageRoundStab(), 18.0f);
+    EXPECT_EQ(stats.getAverageRoundToParString(), QStringLiteral("+6.0"));
+}
+
+TEST(GolfPlayerStats, AnUnscoredHoleCountsForStablefordOnly)
+{
+    GolfFile file;
+    const auto ann = player(QStringLiteral("Ann"), QStringLiteral("Archer"));
+    Holes scores = all(4);
+    scores[0] = 0;
+    file.getCardList()->add(card(ann, start, all(4), scores));
+    const GolfPlayerStats stats(ann, file);
+    const auto &t = stats.getTotals();
+
+    EXPECT_EQ(t.holesPlayed, 17);
+    EXPECT_EQ(t.roundsPlayed, 0);
+    EXPECT_EQ(t.StabHolesPlayed, 18);
+    EXPECT_EQ(t.StabRoundsPlayed, 1);
+    EXPECT_EQ(t.StabOverPts0, 1);
+    EXPECT_EQ(t.StabPar4Pts0, 1);
+    EXPECT_EQ(t.StabOverWorst, 0);
+    EXPECT_TRUE(stats.getSeries(Series::RoundScoreGraphLine).empty());
+    EXPECT_EQ(ys(stats, Series::StabRoundScoreGraphLine), std::vector<double>({ 34.0 }));
+}
+
+TEST(GolfPlayerStats, CategoriesFollowTheStrokeCount)
+{
+    GolfFile file;
+    const auto ann = player(QStringLiteral("Ann"), QStringLiteral("Archer"));
+    Holes pars = all(4);
+    pars[0] = 3;
+    pars[2] = 6;
+    pars[3] = 3;
+    Holes scores = all(0);
+    scores[0] = 1; // hole in one on a par 3, net 0
+    scores[1] = 1; // hole in one on a par 4, net 0
+    scores[2] = 6; // par on a par 6
+    scores[3] = 4; // gross bogey, net par
+    // A shot on holes 1 to 4.
+    const auto cup = competition(file, QStringLiteral("Cup"), 0);
+    cup->getCompCardsList()->add(card(ann, start, pars, scores, 4, QStringLiteral("Cup")));
+    const GolfPlayerStats stats(ann, file);
+    const auto &t = stats.getTotals();
+
+    EXPECT_EQ(t.holesPlayed, 4);
+    EXPECT_EQ(t.Par3sPlayed, 2);
+    EXPECT_EQ(t.Par4sPlayed, 1);
+    EXPECT_EQ(t.Par5sPlayed, 0);
+    EXPECT_EQ(t.Par3Eagles, 1);
+    EXPECT_EQ(t.Par3Bogies, 1);
+    EXPECT_EQ(t.Par4Other, 1);
+    EXPECT_EQ(t.Eagles + t.Birdies + t.Pars + t.Bogies + t.DBogies + t.Other, 3);
+    EXPECT_EQ(t.Par3NetOther, 1);
+    EXPECT_EQ(t.Par3NetPars, 1);
+    EXPECT_EQ(t.NetOther, 2);
+    EXPECT_EQ(t.totalToPar, -4);
+    EXPECT_EQ(stats.getBestToParString(), QStringLiteral("-3"));
+    EXPECT_EQ(stats.getWorstToParString(), QStringLiteral("+1"));
+    EXPECT_EQ(stats.getPar3BestNetString(), QStringLiteral("-3"));
+    EXPECT_EQ(stats.getPar3WorstNetString(), QStringLiteral("0"));
+    EXPECT_EQ(stats.getMostEaglesString(), QStringLiteral("1"));
+    EXPECT_EQ(stats.getMostOthersNetString(), QStringLiteral("2"));
+    EXPECT_EQ(stats.getStabHolesPlayedString(), QStringLiteral("0"));
+}
+
+TEST(GolfPlayerStats, TheNetWorstOfAParTypeCanBeBelowZero)
+{
+    GolfFile file;
+    const auto ann = player(QStringLiteral("Ann"), QStringLiteral("Archer"));
+    // Two shots a hole: every hole in one is a net -1.
+    file.getCardList()->add(card(ann, start, all(3), all(1), 36));
+    const GolfPlayerStats stats(ann, file);
+
+    EXPECT_EQ(stats.getTotals().Par3WorstNet, -1);
+    EXPECT_EQ(stats.getPar3WorstNetString(), QStringLiteral("-4"));
+    EXPECT_EQ(stats.getPar3BestNetString(), QStringLiteral("-4"));
+    EXPECT_EQ(stats.getAvePar3NetString(), QStringLiteral("-4.0"));
+    EXPECT_EQ(stats.getAveHoleScoreNetString(), QStringLiteral("-4.0"));
+    EXPECT_EQ(stats.getAverageRoundToParNetString(), QStringLiteral("-72.0"));
+}
+
+TEST(GolfPlayerStats, SixPointsGoToTheNoughtBucket)
+{
+    GolfFile file;
+    const auto ann = player(QStringLiteral("Ann"), QStringLiteral("Archer"));
+    Holes scores = all(5);
+    scores[17] = 1; // 6 points on the last par 5
+    file.getCardList()->add(card(ann, start, all(5), scores));
+    const GolfPlayerStats stats(ann, file);
+    const auto &t = stats.getTotals();
+
+    EXPECT_EQ(t.StabPar5Pts0, 1);
+    EXPECT_EQ(t.StabOverPts0, 1);
+    EXPECT_EQ(t.StabPar5Pts2, 17);
+    EXPECT_EQ(t.StabOverBest, 6);
+    EXPECT_EQ(t.Most0pts, 1);
+    EXPECT_EQ(stats.getStabBestString(), QStringLiteral("6"));
+    EXPECT_EQ(stats.getStabOverPts0String(), QStringLiteral("1(5%)"));
+    EXPECT_EQ(stats.getStabAvePtsString(), QStringLiteral("2.22"));
+}
+
+TEST(GolfPlayerStats, SharesAndParTextsReadTheTotals)
+{
+    GolfFile file;
+    const auto ann = player(QStringLiteral("Ann"), QStringLiteral("Archer"));
+    // Par 3s on holes 1 to 8, par 5s on 16 to 18.
+    Holes scores = all(4);
+    scores[0] = 2;
+    for (int i = 1; i < 8; ++i)
+        scores[std::size_t(i)] = 7;
+    scores[15] = 3;
+    scores[16] = 3;
+    scores[17] = 5;
+    file.getCardList()->add(card(ann, start, parsOf(8, 3), scores));
+    // Par 4s of 4 and 5.
+    Holes fours = all(4);
+    for (int i = 9; i < 18; ++i)
+        fours[std::size_t(i)] = 5;
+    file.getCardList()->add(card(ann, start + day, all(4), fours));
+    const GolfPlayerStats stats(ann, file);
+
+    EXPECT_EQ(stats.getPar5EaglesString(), QStringLiteral("2(66%)"));
+    EXPECT_EQ(stats.getPar3BirdiesString(), QStringLiteral("1(12%)"));
+    EXPECT_EQ(stats.getPar3BestString(), QStringLiteral("-1"));
+    EXPECT_EQ(stats.getPar3WorstString(), QStringLiteral("+4"));
+    EXPECT_EQ(stats.getPar4BestString(), QStringLiteral("0"));
+    // 25 par 4s: 16 of 4 and 9 of 5.
+    EXPECT_EQ(stats.getPar4sPlayedString(), QStringLiteral("25"));
+    EXPECT_EQ(stats.getAvePar4String(), QStringLiteral("+0.36"));
+    EXPECT_EQ(stats.getTotals().AvePar4, 4.36f);
+    EXPECT_EQ(stats.getMostBirdiesString(), QStringLiteral("1"));
+}
+
+TEST(GolfPlayerStats, AnAverageOfHalfAStrokeOverShowsItsSign)
+{
+    GolfFile file;
+    const auto ann = player(QStringLiteral("Ann"), QStringLiteral("Archer"));
+    Holes scores = all(4);
+    for (int i = 0; i < 9; ++i)
+        scores[std::size_t(i)] = 5;
+    file.getCardList()->add(card(ann, start, all(4), scores));
+    // Nine holes a net stroke under par in eighty-one: -0.11.
+    Holes nine = all(0);
+    for (int i = 0; i < 9; ++i)
+        nine[std::size_t(i)] = 4;
+    nine[0] = 3;
+    const GolfPlayerStats stats(ann, file);
+    EXPECT_EQ(stats.getAvePar4String(), QStringLiteral("+0.5"));
+    EXPECT_EQ(stats.getAveHoleScoreString(), QStringLiteral("+0.5"));
+    EXPECT_EQ(stats.getAvePar3String(), QStringLiteral("0.00"));
+    EXPECT_EQ(stats.getStabAvePtsString(), QStringLiteral("1.5"));
+
+    GolfFile under;
+    under.getCardList()->add(card(ann, start, all(4), nine));
+    const GolfPlayerStats underPar(ann, under);
+    EXPECT_EQ(underPar.getAveHoleScoreNetString(), QStringLiteral("-0.11"));
+    EXPECT_EQ(underPar.getAvePar4String(), QStringLiteral("-0.11"));
+}
+
+TEST(GolfPlayerStats, RoundSeriesBecomeFlatAtTheFinalValues)
+{
+    GolfFile file;
+    const auto ann = player(QStringLiteral("Ann"), QStringLiteral("Archer"));
+    Holes twelve = all(4);
+    Holes eight = all(4);
+    for (int i = 0; i < 12; ++i)
+        twelve[std::size_t(i)] = 5;
+    for (int i = 0; i < 8; ++i)
+        eight[std::size_t(i)] = 5;
+    file.getCardList()->add(card(ann, start, all(4), twelve));
+    file.getCardList()->add(card(ann, start + day, all(4), eight));
+    const GolfPlayerStats stats(ann, file);
+
+    EXPECT_EQ(ys(stats, Series::RoundScoreGraphLine), std::vector<double>({ 12, 8 }));
+    EXPECT_EQ(ys(stats, Series::RoundBestGraphLine), std::vector<double>({ 8, 8 }));
+    EXPECT_EQ(ys(stats, Series::RoundWorstGraphLine), std::vector<double>({ 12, 12 }));
+    EXPECT_EQ(ys(stats, Series::RoundAveGraphLine), std::vector<double>({ 10, 10 }));
+    EXPECT_EQ(
+        xs(stats, Series::RoundScoreGraphLine), std::vector<double>({ double(start), double(start + day) }));
+    // 24 and 28 points.
+    EXPECT_EQ(ys(stats, Series::StabRoundScoreGraphLine), std::vector<double>({ 24, 28 }));
+    EXPECT_EQ(ys(stats, Series::StabRoundBestGraphLine), std::vector<double>({ 28, 28 }));
+    EXPECT_EQ(ys(stats, Series::StabRoundWorstGraphLine), std::vector<double>({ 24, 24 }));
+    EXPECT_EQ(ys(stats, Series::StabRoundAveGraphLine), std::vector<double>({ 26, 26 }));
+    // No par 5 on either card: a share of 0, and no other par-5 point.
+    EXPECT_EQ(ys(stats, Series::Par5sPlayedGraphLine), std::vector<double>({ 0, 0 }));
+    EXPECT_TRUE(stats.getSeries(Series::Par5AveGraphLine).empty());
+    EXPECT_TRUE(stats.getSeries(Series::Par5EaglesGraphLine).empty());
+    EXPECT_TRUE(stats.getSeries(Series::StabPar5Pts0GraphLine).empty());
+    EXPECT_EQ(ys(stats, Series::Par4sPlayedGraphLine), std::vector<double>({ 100, 100 }));
+    EXPECT_EQ(
+        ys(stats, Series::BogiesGraphLine), std::vector<double>({ 12.0 / 18.0 * 100.0, 8.0 / 18.0 * 100.0 }));
+    EXPECT_EQ(ys(stats, Series::OverAveGraphLine), std::vector<double>({ 12.0 / 18.0, 8.0 / 18.0 }));
+    EXPECT_EQ(ys(stats, Series::OverWorstGraphLine), std::vector<double>({ 1, 1 }));
+    EXPECT_EQ(ys(stats, Series::OverBestGraphLine), std::vector<double>({ 0, 0 }));
+    EXPECT_EQ(ys(stats, Series::StabPar4WorstGraphLine), std::vector<double>({ 1, 1 }));
+    EXPECT_EQ(ys(stats, Series::StabOverPts1GraphLine),
+        std::vector<double>({ 12.0 / 18.0 * 100.0, 8.0 / 18.0 * 100.0 }));
+    for (const GolfGraphPlot &point : stats.getSeries(Series::Par4AveGraphLine)) {
+        EXPECT_EQ(point.getPointName(), QStringLiteral("test"));
+        EXPECT_EQ(point.getXTitle(), QStringLiteral("test"));
+    }
+}
+
+TEST(GolfPlayerStats, CardsOfOneDateKeepTheOrderCollected)
+{
+    GolfFile file;
+    const auto ann = player(QStringLiteral("Ann"), QStringLiteral("Archer"));
+    const auto cup = competition(file, QStringLiteral("Cup"), 0);
+    cup->getCompCardsList()->add(card(ann, start, all(4), all(5), 0, QStringLiteral("Cup")));
+    file.getCardList()->add(card(ann, start + day, all(4), all(3)));
+    file.getCardList()->add(card(ann, start, all(4), all(4)));
+    const GolfPlayerStats stats(ann, file);
+
+    EXPECT_EQ(ys(stats, Series::RoundScoreGraphLine), std::vector<double>({ 0, 18, -18 }));
+}
+
+TEST(GolfPlayerStats, ACardWithoutCountedHolesAddsNoCardPoint)
+{
+    GolfFile file;
+    const auto ann = player(QStringLiteral("Ann"), QStringLiteral("Archer"));
+    // Unscored: nothing for stroke play, 18 holes of 0 points.
+    file.getCardList()->add(card(ann, start, all(4), all(0)));
+    // Every hole excluded: nothing at all.
+    const auto excluded = card(ann, start + day, all(4), all(4));
+    for (int hole = 1; hole <= 18; ++hole)
+        excluded->getHoles()->setHoleIncluded(hole, false);
+    file.getCardList()->add(excluded);
+    const GolfPlayerStats stats(ann, file);
+
+    EXPECT_TRUE(stats.getSeries(Series::OverPlayedGraphLine).empty());
+    EXPECT_TRUE(stats.getSeries(Series::OverBestGraphLine).empty());
+    EXPECT_TRUE(stats.getSeries(Series::EaglesGraphLine).empty());
+    EXPECT_TRUE(stats.getSeries(Series::Par4sPlayedGraphLine).empty());
+    EXPECT_EQ(ys(stats, Series::StabOverPlayedGraphLine), std::vector<double>({ 100 }));
+    EXPECT_EQ(ys(stats, Series::StabOverPts0GraphLine), std::vector<double>({ 100 }));
+    EXPECT_EQ(ys(stats, Series::StabOverWorstGraphLine), std::vector<double>({ 0 }));
+    EXPECT_EQ(stats.getTotals().holesPlayed, 0);
+    EXPECT_EQ(stats.getTotals().StabHolesPlayed, 18);
+    EXPECT_EQ(stats.getAveHoleScoreString(), QStringLiteral("0.00"));
+}
+
+TEST(GolfPlayerStats, TheSeriesAreReachableByName)
+{
+    EXPECT_EQ(GolfPlayerStats::SeriesCount, 128);
+    EXPECT_EQ(GolfPlayerStats::seriesName(Series(0)), QStringLiteral("StabPar3BestGraphLine"));
+    EXPECT_EQ(
+        GolfPlayerStats::seriesName(Series::OverPlayedGraphLine), QStringLiteral("OverPlayedGraphLine"));
+    for (int i = 0; i < GolfPlayerStats::SeriesCount; ++i) {
+        const QString name = GolfPlayerStats::seriesName(Series(i));
+        EXPECT_TRUE(name.endsWith(QStringLiteral("GraphLine"))) << name.toStdString();
+        EXPECT_EQ(GolfPlayerStats::seriesNamed(name), Series(i)) << name.toStdString();
+    }
+    EXPECT_FALSE(GolfPlayerStats::seriesNamed(QStringLiteral("Par6BestGraphLine")).has_value());
+}
+
+// Three players over practice cards and two competitions, with cards of
+// equal dates.
+std::unique_ptr<GolfFile> society(std::vector<GolfPlayerPtr> &players)
+{
+    auto file = std::make_unique<GolfFile>();
+    for (const char *name : { "Ann", "Bob", "Cy" }) {
+        players.push_back(player(QString::fromLatin1(name), QStringLiteral("Smith")));
+        file->getPlayerList()->add(players.back());
+    }
+    const auto cup = competition(*file, QStringLiteral("Cup"), 0);
+    const auto stab = competition(*file, QStringLiteral("Stab"), 1);
+    int n = 0;
+    for (const auto &p : players) {
+        for (int i = 0; i < 6; ++i, ++n) {
+            Holes scores = all(3 + n % 4);
+            scores[std::size_t(n % 18)] = 0;
+            scores[std::size_t((n * 7) % 18)] = 1 + n % 7;
+            const qint64 date = start + (i / 2) * day;
+            file->getCardList()->add(card(p, date, parsOf(n % 5, n % 3), scores, n % 30));
+            cup->getCompCardsList()->add(card(p, date, parsOf(4, 4), all(4 + n % 2), n % 20, cup->getName()));
+            stab->getCompCardsList()->add(card(p, date, all(5), scores, 36 - n, stab->getName()));
+        }
+    }
+    return file;
+}
+
+TEST(GolfPlayerStats, AFileIndexGivesTheSameStatistics)
+{
+    std::vector<GolfPlayerPtr> players;
+    const auto file = society(players);
+    const GolfStatsCardIndex index(*file);
+    for (const auto &p : players) {
+        const GolfPlayerStats alone(p, *file);
+        const GolfPlayerStats indexed(p, index);
+        EXPECT_EQ(alone.getCardList().size(), 18u);
+        EXPECT_EQ(alone.getCardList(), indexed.getCardList());
+        EXPECT_EQ(alone.getTotals(), indexed.getTotals());
+        EXPECT_GT(alone.getTotals().StabRoundsPlayed, 0);
+        for (int i = 0; i < GolfPlayerStats::SeriesCount; ++i) {
+            EXPECT_EQ(ys(alone, Series(i)), ys(indexed, Series(i)));
+            EXPECT_EQ(xs(alone, Series(i)), xs(indexed, Series(i)));
+        }
+    }
+}
+
+TEST(StatsTexts, RoundValueRoundsHalvesUpInFloat)
+{
+    struct Case
+    {
+        float value;
+        float expected;
+    };
+    const Case cases[] = {
+        { 0.125f, 0.13f },
+        { -0.125f, -0.12f },
+        { 2.675f, 2.68f },
+        { 2.0f / 3.0f, 0.67f },
+        { std::numeric_limits<float>::quiet_NaN(), 0.0f },
+        { 1e30f, float(std::numeric_limits<int>::max()) / 100.0f },
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(StatsTexts::roundValue(c.value, 2), c.expected) << c.value;
+        EXPECT_EQ(GolfPlayerStats::roundValue(c.value, 2), c.expected) << c.value;
+    }
+}
+
+TEST(StatsTexts, TheFiveRules)
+{
+    EXPECT_EQ(StatsTexts::share(2, 3), QStringLiteral("2(66%)"));
+    EXPECT_EQ(StatsTexts::share(1, 8), QStringLiteral("1(12%)"));
+    EXPECT_EQ(StatsTexts::share(17, 18), QStringLiteral("17(94%)"));
+    EXPECT_EQ(StatsTexts::share(0, 0), QStringLiteral("0(0%)"));
+    EXPECT_EQ(StatsTexts::share(5, 5), QStringLiteral("5(100%)"));
+    EXPECT_EQ(StatsTexts::count(-3), QStringLiteral("-3"));
+    EXPECT_EQ(StatsTexts::signedCount(3), QStringLiteral("+3"));
+    EXPECT_EQ(StatsTexts::signedCount(0), QStringLiteral("0"));
+    EXPECT_EQ(StatsTexts::signedCount(-2), QStringLiteral("-2"));
+    EXPECT_EQ(StatsTexts::signedAverage(0.5f), QStringLiteral("+0.5"));
+    EXPECT_EQ(StatsTexts::signedAverage(1.25f), QStringLiteral("+1.25"));
+    EXPECT_EQ(StatsTexts::signedAverage(-0.12f), QStringLiteral("-0.12"));
+    EXPECT_EQ(StatsTexts::signedAverage(-0.004f), QStringLiteral("0.00"));
+    EXPECT_EQ(StatsTexts::signedAverage(0.0f), QStringLiteral("0.00"));
+    EXPECT_EQ(StatsTexts::floatText(2.0f), QStringLiteral("2.0"));
+    EXPECT_EQ(StatsTexts::floatText(0.67f), QStringLiteral("0.67"));
+}
+
+} // namespace

@@ -1,0 +1,270 @@
+// The statistics pages through the real screens, offscreen, over a society
+// the reference classes wrote.
+
+#include "WindowTestSupport.h"
+
+#include "golf/model/GolfPlayerList.h"
+#include "golf/print/GolfPrint.h"
+#include "golf/print/PrintJob.h"
+#include "golf/print/PrintPageFrame.h"
+#include "golf/print/PrintPreview.h"
+#include "golf/print/ScaledPrintPanel.h"
+#include "golf/print/options/PrintKindTable.h"
+#include "golf/print/options/StandardPrintRequest.h"
+#include "golf/screens/cards/PracticeCardNew.h"
+#include "golf/screens/cards/StandardCard.h"
+#include "golf/screens/courses/StandardCardNumberTextfield.h"
+#include "golf/screens/courses/StandardCourseListBox.h"
+#include "golf/screens/players/PlayerDisplay.h"
+#include "golf/screens/players/PlayerPrintOut.h"
+#include "golf/screens/players/PrintPlayer.h"
+#include "golf/screens/players/StandardPlayer.h"
+#include "golf/screens/players/StandardPlayerHandicap.h"
+#include "golf/screens/players/StandardPlayerListBox.h"
+#include "golf/stats/StandardPlayerStats.h"
+#include "golf/stats/StandardRoundStatsPanel.h"
+#include "golf/stats/StandardStatsPanel.h"
+#include "golf/stats/StandardStatsTextField.h"
+#include "golf/ui/tree/StandardTree.h"
+#include "golf/ui/widgets/StandardButton.h"
+#include "golf/ui/widgets/StandardTextField.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace golf;
+using Row = StatsTableRules::Row;
+
+namespace {
+
+constexpr int kinds[]
+    = { StandardStatsPanel::GROSS, StandardStatsPanel::NET, StandardStatsPanel::STABLEFORD };
+
+// Every cell text of the six tables, kind by kind.
+template <typename HoleTable, typename RoundTable>
+QStringList texts(HoleTable holeTable, RoundTable roundTable)
+{
+    QStringList all;
+    for (const int kind : kinds) {
+        for (int row = 0; row < StatsTableRules::RowCount; ++row) {
+            for (int column = 0; column < StatsTableRules::ColumnCount; ++column)
+                all << holeTable(kind)->cell(Row(row), column)->text();
+        }
+        for (int column = 0; column < 4; ++column)
+            all << roundTable(kind)->field(column)->text();
+    }
+    return all;
+}
+
+QStringList engineTexts(const GolfPlayerPtr &player, const GolfFile &file)
+{
+    const GolfPlayerStats stats(player, file);
+    QStringList all;
+    for (const int kind : kinds) {
+        for (int row = 0; row < StatsTableRules::RowCount; ++row) {
+            for (int column = 0; column < StatsTableRules::ColumnCount; ++column)
+                all << StatsTableRules::holeCell(stats, kind, Row(row), column);
+        }
+        for (int column = 0; column < 4; ++column)
+            all << StatsTableRules::roundCell(stats, kind, column);
+    }
+    return all;
+}
+
+QStringList pageTexts(const StandardPlayerStats &page)
+{
+    return texts(
+        [&](int kind) { return page.holeTable(kind); }, [&](int kind) { return page.roundTable(kind); });
+}
+
+const StandardTreeNode *findNode(
+    const StandardTreeNode &node, const std::function<bool(const StandardTreeNode &)> &match)
+{
+    if (match(node))
+        return &node;
+    for (int i = 0; i < node.getChildCount(); ++i) {
+        if (const StandardTreeNode *found = findNode(*node.getChildAt(i), match))
+            return found;
+    }
+    return nullptr;
+}
+
+// "View Player" from the player's row of the tree: the texts its pages
+// showed.
+QStringList viewPlayer(windowtest::ScriptedWindow &window, const GolfPlayerPtr &player)
+{
+    StandardTree *tree = window.getMainTree();
+    StandardTreeModel *model = tree->getTreeModel();
+    const StandardTreeNode *node = findNode(*model->getRoot(),
+        [&](const StandardTreeNode &n) { return n.getUserObject().as<GolfPlayer>() == player; });
+    EXPECT_NE(node, nullptr);
+    if (!node)
+        return {};
+    tree->scrollTo(model->indexOf(node));
+    const std::unique_ptr<QMenu> popup = window.popupMenuAt(tree->visualRect(model->indexOf(node)).center());
+    EXPECT_NE(popup, nullptr);
+    QAction *entry = nullptr;
+    for (QAction *action : popup ? popup->actions() : QList<QAction *>()) {
+        if (action->text() == QStringLiteral("View Player"))
+            entry = action;
+    }
+    EXPECT_NE(entry, nullptr);
+    if (!entry)
+        return {};
+    QStringList shown;
+    const QStringList opened = windowtest::answeringDialogs([&] { entry->trigger(); },
+        [&](QWidget &dialog) {
+            auto *display = qobject_cast<PlayerDisplay *>(&dialog);
+            ASSERT_NE(display, nullptr);
+            StandardPlayerStats *page = display->getStats();
+            EXPECT_EQ(page->geometry().size(), QSize(465, 425));
+            EXPECT_EQ(page->geometry().topLeft() - display->getPlayerDetails()->geometry().topLeft(),
+                QPoint(303, 0));
+            shown = pageTexts(*page);
+            qobject_cast<QDialog *>(&dialog)->reject();
+        });
+    EXPECT_EQ(opened, QStringList { QStringLiteral("Player Details & Statistics") });
+    return shown;
+}
+
+} // namespace
+
+TEST(PlayerStatsScreens, ViewPlayerShowsTheEnginesTextsAndCountsANewCard)
+{
+    const windowtest::Installation install;
+    QTemporaryDir dir;
+    windowtest::ScriptedWindow window;
+    window.paths = { windowtest::jdkSociety(install.path(QString())) };
+    window.action(MenuEntry::fileOpen)->trigger();
+    window.show();
+    QApplication::processEvents();
+    const GolfFilePtr file = window.getCurrentFile();
+    ASSERT_NE(file, nullptr);
+    ASSERT_FALSE(file->hasChanged());
+    const GolfPlayerPtr player = file->getPlayerList()->get(0);
+
+    const QStringList before = viewPlayer(window, player);
+    EXPECT_EQ(before, engineTexts(player, *file));
+    EXPECT_FALSE(file->hasChanged()) << "viewing changes nothing";
+
+    const int holesBefore = GolfPlayerStats(player, *file).getTotals().holesPlayed;
+    {
+        PracticeCardNew add(&window, 0, 0, file);
+        StandardCard &panel = *add.getCardPanel();
+        panel.playerNameListBox->setCurrentIndex(
+            panel.playerNameListBox->findText(player->getFullName(true)));
+        ASSERT_EQ(panel.card->getPlayer(), player);
+        panel.courseNameListBox->setCurrentIndex(0);
+        for (int h = 1; h <= 18; ++h) {
+            StandardCardNumberTextfield *cell = panel.Score[std::size_t(h - 1)];
+            cell->selectAll();
+            QTest::keyClicks(cell, QString::number(panel.card->getHoles()->getHolePar(h) + 1));
+            panel.setScore(cell, h);
+        }
+        QTest::mouseClick(add.getAddButton(), Qt::LeftButton);
+        ASSERT_EQ(add.result(), QDialog::Accepted);
+    }
+    const GolfPlayerStats counted(player, *file);
+    EXPECT_EQ(counted.getTotals().holesPlayed, holesBefore + 18);
+    const QStringList after = viewPlayer(window, player);
+    EXPECT_EQ(after, engineTexts(player, *file));
+    EXPECT_NE(after, before);
+
+    const QString path = dir.filePath(QStringLiteral("stats.glf"));
+    ASSERT_TRUE(file->save(path)) << qPrintable(file->getLastError());
+    const auto loaded = std::make_shared<GolfFile>();
+    ASSERT_TRUE(loaded->load(path)) << qPrintable(loaded->getLastError());
+    const GolfPlayerPtr reread = loaded->getPlayerList()->get(0);
+    PlayerDisplay again(nullptr, 0, 0, reread, loaded);
+    EXPECT_EQ(pageTexts(*again.getStats()), after);
+
+    // "Print Player Statistics" previews the printed page.
+    StandardPrintRequest::install();
+    PlayerPrintOut::addKinds(PrintKindTable::program());
+    const QStringList previewed = windowtest::answeringDialogs(
+        [&] { again.findChild<QPushButton *>(QStringLiteral("Print"))->click(); },
+        [](QWidget &dialog) {
+            auto *preview = qobject_cast<PrintPreview *>(&dialog);
+            ASSERT_NE(preview, nullptr);
+            EXPECT_EQ(preview->rules().totalPages(), 1);
+            qobject_cast<QDialog *>(&dialog)->reject();
+        });
+    EXPECT_EQ(previewed.size(), 1);
+    const auto job = PlayerPrintOut::getPrintOut(reread, *loaded);
+    const auto frame = job->frame(0);
+    auto *page = frame->findChild<PrintPlayer *>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(texts([&](int kind) { return page->holeTable(kind); },
+                  [&](int kind) { return page->roundTable(kind); }),
+        after);
+}
+
+TEST(PrintPlayer, EightPanelsSideBySideWithinThePage)
+{
+    const auto file = std::make_shared<GolfFile>();
+    auto player = std::make_shared<GolfPlayer>();
+    player->setFirstName(QStringLiteral("Ann"));
+    player->setSurname(QStringLiteral("Archer"));
+    file->getPlayerList()->add(player);
+    PrintPlayer page(player, *file);
+
+    std::vector<QRect> panels = { page.getPlayerDetailsPanel()->geometry(), page.getHandicap()->geometry() };
+    for (const int kind : kinds) {
+        EXPECT_FALSE(page.holeTable(kind)->hasButtons());
+        panels.push_back(page.holeTable(kind)->geometry());
+        panels.push_back(page.roundTable(kind)->geometry());
+        EXPECT_EQ(page.holeTable(kind)->size(), QSize(380, 305));
+        EXPECT_EQ(page.roundTable(kind)->size(), QSize(253, 80));
+    }
+    EXPECT_EQ(page.holeTable(StandardStatsPanel::NET)->pos(), QPoint(263, 310));
+    EXPECT_EQ(page.roundTable(StandardStatsPanel::STABLEFORD)->pos(), QPoint(0, 611));
+    EXPECT_EQ(page.getHandicap()->pos(), QPoint(0, 351));
+    const QRect sheet(0, 0, PrintPageFrame::MAINWIDTH, PrintPageFrame::MAINHEIGHT);
+    ASSERT_EQ(panels.size(), 8u);
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+        EXPECT_TRUE(sheet.contains(panels[i])) << i;
+        for (std::size_t j = i + 1; j < panels.size(); ++j)
+            EXPECT_FALSE(panels[i].intersects(panels[j])) << i << " and " << j;
+    }
+    // Without cards: the empty forms.
+    EXPECT_EQ(
+        page.holeTable(StandardStatsPanel::GROSS)->cell(Row::Eagles, 3)->text(), QStringLiteral("0(0%)"));
+    EXPECT_EQ(page.holeTable(StandardStatsPanel::NET)->cell(Row::Average, 0)->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(
+        page.holeTable(StandardStatsPanel::STABLEFORD)->cell(Row::Average, 3)->text(), QStringLiteral("0.0"));
+    EXPECT_EQ(page.roundTable(StandardStatsPanel::STABLEFORD)->field(2)->text(), QStringLiteral("0"));
+}
+
+TEST(PrintAllPlayers, OneLazyPagePerPlayer)
+{
+    const windowtest::Installation install;
+    GolfFile file;
+    ASSERT_TRUE(file.load(windowtest::jdkSociety(install.path(QString()))));
+    const auto job = PlayerPrintOut::getPrintAllPlayers(*file.getPlayerList(), file);
+    ASSERT_EQ(job->pageCount(), file.getPlayerList()->size());
+    EXPECT_EQ(job->getJobName(), QStringLiteral("Fairvale"));
+    for (int i = 0; i < job->pageCount(); ++i) {
+        const GolfPlayerPtr player = file.getPlayerList()->get(i);
+        const auto frame = job->frame(i);
+        EXPECT_EQ(frame->title(), QStringLiteral("Player Stats"));
+        auto *page = frame->findChild<PrintPlayer *>();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(texts([&](int kind) { return page->holeTable(kind); },
+                      [&](int kind) { return page->roundTable(kind); }),
+            engineTexts(player, file));
+    }
+    PrintKindTable table;
+    PlayerPrintOut::addKinds(table);
+    const auto *kind = table.find(file.getPlayerList(), QStringLiteral("Print All Player Statistics"));
+    ASSERT_NE(kind, nullptr);
+    ASSERT_TRUE(kind->buildDocument);
+    EXPECT_EQ(kind->buildDocument(file.getPlayerList(), &file)->pageCount(), file.getPlayerList()->size());
+    EXPECT_EQ(kind->buildDocument(file.getPlayerList(), nullptr), nullptr);
+}
