@@ -83,7 +83,11 @@ void FairvaleHelp::showTopicBeside(const QString &helpID, QWidget &dialog)
     const QScreen *screen = top->screen();
     const QRect room
         = screen ? screen->availableGeometry() : QRect(top->frameGeometry().topLeft(), help.size());
-    help.move(placeBeside(top->frameGeometry(), help.frameGeometry().size(), room));
+    const QRect frame = help.frameGeometry();
+    const QRect place = placeBeside(top->frameGeometry(), frame.size(), room);
+    // The window's own frame keeps its edges.
+    help.resize(help.size() - frame.size() + place.size());
+    help.move(place.topLeft());
     help.showTopic(helpID);
 }
 
@@ -99,15 +103,25 @@ void FairvaleHelp::giveBack()
         window->show();
 }
 
-QPoint FairvaleHelp::placeBeside(const QRect &dialog, const QSize &size, const QRect &screen)
+QRect FairvaleHelp::placeBeside(const QRect &dialog, const QSize &size, const QRect &screen)
 {
-    int x = dialog.right() + 1;
-    if (x + size.width() - 1 > screen.right())
-        x = dialog.left() - size.width() >= screen.left() ? dialog.left() - size.width()
-                                                          : screen.right() - size.width() + 1;
-    x = std::max(x, screen.left());
-    const int y = std::max(screen.top(), std::min(dialog.top(), screen.bottom() - size.height() + 1));
-    return { x, y };
+    const int rightRoom = screen.right() - dialog.right();
+    const int leftRoom = dialog.left() - screen.left();
+    int width = std::min(size.width(), screen.width());
+    int x;
+    if (rightRoom >= width) {
+        x = dialog.right() + 1;
+    } else if (leftRoom >= width) {
+        x = dialog.left() - width;
+    } else if (std::max(rightRoom, leftRoom) >= MINIMUMWIDTH) {
+        width = std::max(rightRoom, leftRoom);
+        x = rightRoom >= leftRoom ? dialog.right() + 1 : screen.left();
+    } else {
+        x = screen.right() - width + 1;
+    }
+    const int height = std::min(size.height(), screen.height());
+    const int y = std::max(screen.top(), std::min(dialog.top(), screen.bottom() - height + 1));
+    return { x, y, width, height };
 }
 
 } // namespace golf

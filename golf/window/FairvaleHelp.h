@@ -3,7 +3,6 @@
 #include "golf/ui/dialogs/HelpBroker.h"
 #include "golf/window/HelpWindow.h"
 
-#include <QPoint>
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -32,10 +31,12 @@ public:
     void showTopic(const QString &helpID) override;
     void showTopicBeside(const QString &helpID, QWidget &dialog) override;
 
-    // Where a window of `size` stands beside `dialog`: to its right, else to
-    // its left, else as far right as `screen` lets it; its top at the
-    // dialog's, inside the screen.
-    static QPoint placeBeside(const QRect &dialog, const QSize &size, const QRect &screen);
+    // Where a window of `size` stands beside `dialog`, inside `screen`: to
+    // its right, else to its left, else narrowed into the wider of the two
+    // sides while that leaves MINIMUMWIDTH; only a screen without that room
+    // puts it over the dialog, at the screen's right. Its top is the dialog's.
+    static constexpr int MINIMUMWIDTH = 320;
+    static QRect placeBeside(const QRect &dialog, const QSize &size, const QRect &screen);
 
     QHelpEngine &getEngine() const { return *engine; }
     // The help window; built the first time a topic is shown.

@@ -25,7 +25,11 @@ void ImageTabbedPaneUI::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (int i = 0; i < count(); ++i) {
-        const QRect tab = tabRect(i);
+        // The selected tab stands taller than the others, its text in the
+        // buttons' highlight yellow.
+        const bool selected = i == currentIndex();
+        const QRect tab = selected ? tabRect(i) : tabRect(i).adjusted(0, 3, 0, 0);
+        painter.fillRect(tabRect(i), palette().color(QPalette::Window));
         painter.fillRect(tab, palette().color(QPalette::Button));
         const QImage &face = faceOf(i);
         if (!face.isNull())
@@ -33,8 +37,8 @@ void ImageTabbedPaneUI::paintEvent(QPaintEvent *)
         painter.setFont(font());
         // White on the button faces, as on the skin's buttons; without a face
         // the label colour keeps the text readable.
-        painter.setPen(
-            face.isNull() ? StandardApplicationSkin::LABELFOREGROUNDCOLOR : StandardApplicationSkin::WHITE);
+        const QColor onFace = selected ? QColor(255, 255, 0) : StandardApplicationSkin::WHITE;
+        painter.setPen(face.isNull() ? StandardApplicationSkin::LABELFOREGROUNDCOLOR : onFace);
         painter.drawText(tab, Qt::AlignCenter, tabText(i));
     }
 }

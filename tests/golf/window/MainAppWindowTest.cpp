@@ -180,19 +180,25 @@ TEST(MainAppWindowStart, HelpAskedByAModalDialogIsItsOwnWindowBesideItAndReturns
     help->close();
 }
 
-TEST(FairvaleHelp, TheHelpWindowStandsRightOfTheDialogElseLeftInsideTheScreen)
+TEST(FairvaleHelp, TheHelpWindowStandsRightOfTheDialogElseLeftElseNarrowedBesideIt)
 {
     const QRect screen(0, 0, 1280, 800);
     const QSize size(600, 500);
     struct Case
     {
         QRect dialog;
-        QPoint expected;
+        QRect expected;
     };
     const Case cases[] = {
-        { QRect(40, 40, 400, 300), QPoint(440, 40) },
-        { QRect(700, 100, 400, 300), QPoint(100, 100) },
-        { QRect(300, 500, 700, 280), QPoint(680, 300) },
+        { QRect(40, 40, 400, 300), QRect(440, 40, 600, 500) },
+        { QRect(700, 100, 400, 300), QRect(100, 100, 600, 500) },
+        // Lower than the screen allows: as low as it fits.
+        { QRect(40, 500, 400, 280), QRect(440, 300, 600, 500) },
+        // Wider than either side: narrowed into the wider one.
+        { QRect(40, 40, 814, 592), QRect(854, 40, 426, 500) },
+        { QRect(400, 40, 814, 592), QRect(0, 40, 400, 500) },
+        // No side of the least width: at the screen's right, over the dialog.
+        { QRect(100, 40, 1000, 592), QRect(680, 40, 600, 500) },
     };
     for (const Case &c : cases)
         EXPECT_EQ(golf::FairvaleHelp::placeBeside(c.dialog, size, screen), c.expected) << c.dialog.x();

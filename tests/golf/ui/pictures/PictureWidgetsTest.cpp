@@ -1,5 +1,8 @@
+#include "SkinFixture.h"
+
 #include "golf/ui/dialogs/ErrorBox.h"
 #include "golf/ui/pictures/ImageFileChooser.h"
+#include "golf/ui/pictures/ImageTabbedPaneUI.h"
 #include "golf/ui/pictures/ImageTest.h"
 #include "golf/ui/pictures/PictureImages.h"
 #include "golf/ui/pictures/StandardEditablePicture.h"
@@ -185,6 +188,30 @@ TEST(ImageFileChooser, ListsFoldersAndGifAndJpegFilesOnly)
     listed.sort();
     EXPECT_EQ(listed,
         (QStringList { QStringLiteral("PHOTO.JPG"), QStringLiteral("album"), QStringLiteral("trophy.gif") }));
+}
+
+TEST(ImageTabbedPaneUI, TheSelectedTabStandsTallerWithYellowText)
+{
+    const QImage none;
+    ImageTest tabs(none, none, none);
+    tabs.addTab(new QWidget, QStringLiteral("Players"));
+    tabs.addTab(new QWidget, QStringLiteral("Statistics"));
+    tabs.resize(300, 200);
+    tabs.show();
+    ImageTabbedPaneUI &bar = *tabs.getTabLook();
+    const QColor beside = bar.palette().color(QPalette::Window);
+    for (int current : { 0, 1 }) {
+        tabs.setCurrentIndex(current);
+        const QImage shot = bar.grab().toImage();
+        for (int i = 0; i < 2; ++i) {
+            const QRect tab = bar.tabRect(i);
+            EXPECT_EQ(golf::testing::shows(shot.copy(tab), QColor(255, 255, 0), 60), i == current)
+                << current << i;
+            // The others start three pixels lower.
+            EXPECT_EQ(shot.pixelColor(tab.center().x(), tab.top() + 1) != beside, i == current)
+                << current << i;
+        }
+    }
 }
 
 TEST(ImageTest, TilesThePaneImageAndKeepsTheTabImages)
