@@ -32,7 +32,15 @@ void PrintTableCell::setColours(const QColor &fill, const QColor &line)
 
 QString PrintTableCell::shortened(const QString &text, const QFont &font, int width)
 {
-    return QFontMetrics(font).elidedText(text, Qt::ElideRight, width);
+    const QFontMetrics metrics(font);
+    if (metrics.horizontalAdvance(text) <= width)
+        return text;
+    // The leading space is padding: a text that fits without it gives that
+    // up rather than its end.
+    const QString unpadded = text.startsWith(QLatin1Char(' ')) ? text.mid(1) : text;
+    if (metrics.horizontalAdvance(unpadded) <= width)
+        return unpadded;
+    return metrics.elidedText(text, Qt::ElideRight, width);
 }
 
 void PrintTableCell::paintEvent(QPaintEvent *)

@@ -116,6 +116,14 @@ TEST(PrintTableCell, AWideTextIsShortenedOnOneLineNeverWrapped)
     EXPECT_FALSE(cell.wordWrap());
     EXPECT_EQ(PrintTableCell::shortened(QStringLiteral(" Ann"), cell.font(), cell.textWidth()),
         QStringLiteral(" Ann"));
+    // A date of a competition list's 65-unit column: whole when it fits to
+    // the pixel, and without its padding space when only that is too much.
+    const QFontMetrics metrics(cell.font());
+    for (const QString &date : { QStringLiteral(" 02 Mar 2021"), QStringLiteral(" 01 May 2021") }) {
+        const int exact = metrics.horizontalAdvance(date);
+        EXPECT_EQ(PrintTableCell::shortened(date, cell.font(), exact), date);
+        EXPECT_EQ(PrintTableCell::shortened(date, cell.font(), exact - 1), date.mid(1));
+    }
 
     // Painted, the text stays within the cell's one line of 20 units.
     QImage image(62, 40, QImage::Format_RGB32);
