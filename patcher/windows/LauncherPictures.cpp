@@ -57,7 +57,7 @@ void LauncherPictures::buildFrame(QWidget *contentPane, QLabel *&banner, QLabel 
     titleFont.setBold(true);
     titleFont.setPixelSize(16);
     title->setFont(titleFont);
-    title->setStyleSheet(QStringLiteral("color: #000080;"));
+    title->setStyleSheet(QStringLiteral("color: white;"));
     title->setGeometry(188, 9, 200, 19);
 }
 
