@@ -2,7 +2,8 @@
 #            sanitizers, run every test, then fuzz the object-stream reader
 #            and the data-file load for 30 s each (clang, own folder).
 # make run:  install what is missing, build (which stages the installation
-#            folder in $(BUILD)/stage), start the program from it.
+#            folder in $(BUILD)/stage), start the update launcher from it,
+#            which starts the program.
 # make bench: build and run the benchmarks.
 
 JOBS    := $(shell nproc)
@@ -28,7 +29,7 @@ test: deps
 	cmake --build $(FUZZBLD) -j $(JOBS) --target fuzz
 
 run: build
-	cd $(BUILD)/stage && ./fairvale
+	cd $(BUILD)/stage && ./fairvale-launcher
 
 bench: build
 	cmake --build $(BUILD) --target benchmarks

@@ -1,6 +1,7 @@
 #!/bin/bash
-# The installed program on a real X server (run under xvfb-run): it starts
-# from a copy of the staged installation folder with a throwaway home, shows
+# The installed program on a real X server (run under xvfb-run): its update
+# launcher, offline and without pauses, starts it from a copy of the staged
+# installation folder with a throwaway home, shows
 # its main window (leak reports of the display libraries are off: the
 # sanitizers' other checks stay), opens a society file the reference classes wrote through
 # File > Open..., opens a tree row's pop-up menu, the players and a diary
@@ -18,12 +19,14 @@ cp -a "$stage" "$work/install" || fail "cannot copy the installation folder"
 # Terms accepted and a country chosen, as the reference platform writes them:
 # no first-run dialogs.
 cp "$fixtures/appLocalProps-gb.cfg" "$work/install/Config/appLocalProps.cfg" || fail "no settings fixture"
+cp "$fixtures/appProps-offline.cfg" "$work/install/Config/appProps.cfg" || fail "no offline settings fixture"
+printf '[Updates]\npauseSeconds=0\n' > "$work/install/Config/installation.ini"
 society="$work/home/Archers Society.glf"
 "$java" -cp "$jar" golf.SocietyWriter small "$society" || fail "the reference classes wrote no society"
 
 cd "$work/install"
 HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache" \
-    ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=xcb ./fairvale > "$out/program-output.txt" 2>&1 &
+    ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=xcb ./fairvale-launcher > "$out/program-output.txt" 2>&1 &
 pid=$!
 
 main=$("$xwindow" find "Fairvale" 30) || fail "no main window"
@@ -106,4 +109,6 @@ kill -0 "$pid" 2>/dev/null && fail "the program did not end when its window was 
 wait "$pid"
 code=$?
 [ "$code" -eq 0 ] || fail "exit code $code"
+cp "$work/install/Logs/errorlog.txt" "$out/program-log.txt" 2>/dev/null
+grep -qx "ExitValue: 0" "$out/program-output.txt" || fail "the launcher did not report the program's exit"
 echo "closed with exit code 0"

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "golf/shell/ApplicationProperties.h"
+#include "patcher/UpdateSource.h"
+#include "patcher/Version.h"
+
+#include <QString>
+
+#include <atomic>
+#include <functional>
+
+namespace patcher {
+
+class LauncherScreens;
+
+// How one update step ended.
+struct StepResult
+{
+    int installed = 0;
+    // A package could not be loaded or installed, or the index not read.
+    bool failed = false;
+    // The index could not be fetched, checked or read.
+    bool indexFailed = false;
+    QString failure;
+};
+
+// The launcher's run: the local and the Internet update step, saving the
+// settings and starting the main program. Runs on one thread of its own;
+// everything it shows goes through `screens`, and `pause` waits (the
+// window paints meanwhile).
+class PatcherSequence
+{
+public:
+    using Pause = std::function<void(int milliseconds)>;
+
+    PatcherSequence(LauncherScreens &screens, Pause pause);
+
+    // The whole sequence; the launcher's exit code: the main program's, 1
+    // when it could not be started or watched, 2 after a cancel.
+    int run();
+
+    void doLocalPatches();
+    void doInternetPatches();
+    // Starts fairvale beside the launcher and waits for it; its exit code.
+    int runApp();
+
+    // The chain of packages from the installed version; the Updates folder
+    // or the server.
+    StepResult installChain(UpdateSource::Origin origin);
+
+    // The error window's OK: connected unless the box was ticked. Safe
+    // from any thread; the sequence saves it.
+    void chooseConnected(bool connected);
+    // The progress window was closed: no more packages, no main program.
+    void cancel();
+    bool isCancelled() const { return cancelled.load(); }
+
+    const golf::ApplicationProperties &properties() const { return appProps; }
+
+    // [Updates] pauseSeconds of the installation settings (0 to 60) in
+    // milliseconds; 10,000 without one.
+    static int pauseMilliseconds();
+    static QString connectionErrorText(const QString &failure);
+
+private:
+    void applyChoice();
+    void saveProperties();
+
+    golf::ApplicationProperties appProps { golf::ApplicationProperties::Settings::Defaults };
+    LauncherScreens &screens;
+    Pause pause;
+    // -1 none, 0 not connected, 1 connected.
+    std::atomic<int> choice { -1 };
+    std::atomic<bool> cancelled { false };
+    bool savedOnce = false;
+    bool choiceSaved = false;
+};
+
+} // namespace patcher

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace patcher {
+
+// The error window: why the update server cannot be used, with the choice
+// to mark the computer as not connected. Frameless, 395 x 155, 395 x 230
+// once the error is set; closing it by the system does nothing.
+class InternetProblemWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int InternetConnectionError = 0;
+
+    explicit InternetProblemWindow(QWidget *parent = nullptr);
+
+    // `chosen` receives the OK choice: connected unless the box is ticked.
+    void setError(int kind, const QString &message, std::function<void(bool connected)> chosen);
+    void OK_actionPerformed();
+
+    QPlainTextEdit *statusArea() const { return Status; }
+    QCheckBox *checkBox() const { return inetCheck; }
+    QPushButton *button() const { return okButton; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void jbInit();
+    void setBackgroundImages();
+
+    QWidget *contentPane;
+    QLabel *Banner = nullptr;
+    QLabel *Background = nullptr;
+    QLabel *Title = nullptr;
+    QLabel *StatusLabel = nullptr;
+    QPlainTextEdit *Status = nullptr;
+    QCheckBox *inetCheck = nullptr;
+    QPushButton *okButton = nullptr;
+    std::function<void(bool)> appProps;
+};
+
+} // namespace patcher

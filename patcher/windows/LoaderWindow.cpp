@@ -1,0 +1,85 @@
+#include "patcher/windows/LoaderWindow.h"
+
+#include "patcher/windows/LauncherPictures.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+
+#include <algorithm>
+
+namespace patcher {
+
+namespace {
+
+QFont captionFont()
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setBold(true);
+    font.setPixelSize(11);
+    return font;
+}
+
+} // namespace
+
+LoaderWindow::LoaderWindow(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    , contentPane(new QWidget(this))
+{
+    jbInit();
+    setBackgroundImages();
+}
+
+void LoaderWindow::jbInit()
+{
+    setWindowTitle(QStringLiteral("Fairvale Update"));
+    setFixedSize(395, 155);
+    contentPane->setGeometry(0, 0, 395, 155);
+    LauncherPictures::buildFrame(contentPane, Banner, Title, Background);
+    StatusLabel = new QLabel(QStringLiteral("Current Status"), contentPane);
+    StatusLabel->setFont(captionFont());
+    StatusLabel->setGeometry(10, 45, 375, 20);
+    Status = new QLineEdit(QStringLiteral("Status"), contentPane);
+    Status->setObjectName(QStringLiteral("Status"));
+    Status->setReadOnly(true);
+    Status->setGeometry(10, 70, 375, 20);
+    totalProg = new QLabel(QStringLiteral("Total Progress"), contentPane);
+    totalProg->setFont(captionFont());
+    totalProg->setGeometry(10, 100, 102, 20);
+    jProgress = new QProgressBar(contentPane);
+    jProgress->setObjectName(QStringLiteral("jProgress"));
+    jProgress->setRange(0, 100);
+    jProgress->setValue(0);
+    jProgress->setGeometry(10, 125, 375, 20);
+}
+
+void LoaderWindow::setBackgroundImages()
+{
+    LauncherPictures::setBackgroundImages(this, Banner, Background);
+}
+
+void LoaderWindow::setStatus(const QString &text)
+{
+    Status->setText(text);
+}
+
+void LoaderWindow::addToProgBar(int bytes)
+{
+    const qint64 value = qint64(jProgress->value()) + bytes;
+    jProgress->setValue(int(std::clamp<qint64>(value, jProgress->minimum(), jProgress->maximum())));
+}
+
+void LoaderWindow::setProgressMaximum(int maximum)
+{
+    jProgress->setMaximum(maximum);
+}
+
+void LoaderWindow::closeEvent(QCloseEvent *event)
+{
+    // The launcher cancels and ends once the work in hand is undone.
+    event->ignore();
+    emit closeRequested();
+}
+
+} // namespace patcher

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "patcher/UpdateProgress.h"
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+
+namespace patcher {
+
+// The progress window: which package is loaded or installed and how far
+// the step has got. Frameless, 395 x 155. Closing it cancels the run.
+class LoaderWindow : public QWidget, public UpdateProgress
+{
+    Q_OBJECT
+
+public:
+    explicit LoaderWindow(QWidget *parent = nullptr);
+
+    void setStatus(const QString &text) override;
+    void addToProgBar(int bytes) override;
+    void setProgressMaximum(int maximum);
+
+    QLineEdit *statusField() const { return Status; }
+    QProgressBar *progressBar() const { return jProgress; }
+
+signals:
+    void closeRequested();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void jbInit();
+    void setBackgroundImages();
+
+    QWidget *contentPane;
+    QLabel *Banner = nullptr;
+    QLabel *Background = nullptr;
+    QLabel *Title = nullptr;
+    QLabel *StatusLabel = nullptr;
+    QLineEdit *Status = nullptr;
+    QLabel *totalProg = nullptr;
+    QProgressBar *jProgress = nullptr;
+};
+
+} // namespace patcher

@@ -1,0 +1,315 @@
+#include "PatcherTestSupport.h"
+
+#include "golf/shell/ApplicationProperties.h"
+#include "patcher/InstalledVersion.h"
+#include "patcher/LauncherScreens.h"
+#include "patcher/PatcherSequence.h"
+#include "patcher/PatcherStreams.h"
+#include "patcher/WindowPlacement.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTcpServer>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using patcher::PatcherSequence;
+using patcher::Version;
+using patchertest::fixture;
+using patchertest::Installation;
+using patchertest::readFile;
+using patchertest::SigningKey;
+using patchertest::writeFile;
+
+namespace {
+
+// What the sequence showed, in order.
+class RecordingScreens : public patcher::LauncherScreens
+{
+public:
+    void setStatus(const QString &text) override { statuses.push_back(text); }
+    void addToProgBar(int bytes) override { value += bytes; }
+    void setProgressMaximum(qint64 total) override { maximum = total; }
+    void showProgress() override { events.push_back(QStringLiteral("show")); }
+    void hideProgress() override { events.push_back(QStringLiteral("hide")); }
+    void showError(const QString &message) override
+    {
+        events.push_back(QStringLiteral("error"));
+        error = message;
+    }
+
+    std::vector<QString> statuses;
+    std::vector<QString> events;
+    QString error;
+    qint64 maximum = -1;
+    qint64 value = 0;
+};
+
+class Sequence : public ::testing::Test
+{
+protected:
+    Sequence()
+        : install(key)
+        , sequence(screens, [this](int milliseconds) { pauses.push_back(milliseconds); })
+    {
+        install.writeSettings("pauseSeconds=0\n");
+    }
+
+    void setInstalled(const Version &version) const
+    {
+        writeFile(install.path(QStringLiteral("Config/version.vs")),
+            patcher::PatcherStreams::writeVersion(version));
+    }
+    QString path(const char *relative) const { return install.path(QString::fromLatin1(relative)); }
+    void putStandIn() const { ASSERT_TRUE(QFile::copy(QStringLiteral(FV_STANDIN), path("fairvale"))); }
+    QStringList updatesFolder() const { return QDir(path("Updates")).entryList(QDir::Files); }
+    void putChain() const
+    {
+        install.putSigned(QStringLiteral("index.idx"), fixture(QStringLiteral("index.idx")));
+        install.putSigned(QStringLiteral("1-0-5-1-0-6.upd"), fixture(QStringLiteral("1-0-5-1-0-6.upd")));
+        install.putSigned(QStringLiteral("1-0-6-1-0-7.upd"), fixture(QStringLiteral("1-0-6-1-0-7.upd")));
+    }
+
+    SigningKey key;
+    Installation install;
+    RecordingScreens screens;
+    std::vector<int> pauses;
+    PatcherSequence sequence;
+};
+
+} // namespace
+
+TEST_F(Sequence, TheLocalChainIsInstalledInOrderAndTheUpdatesFolderEmptied)
+{
+    setInstalled({ 1, 0, 5 });
+    putChain();
+    sequence.doLocalPatches();
+
+    EXPECT_EQ(readFile(path("Config/version.vrs")), QByteArray("01.00.007"));
+    EXPECT_EQ(*patcher::InstalledVersion::read(), Version(1, 0, 7));
+    EXPECT_TRUE(updatesFolder().isEmpty()) << updatesFolder().join(u' ').toStdString();
+    EXPECT_EQ(screens.events, std::vector<QString>({ QStringLiteral("show") }));
+    EXPECT_GT(screens.maximum, 0);
+    EXPECT_EQ(screens.value, screens.maximum);
+    EXPECT_EQ(pauses, std::vector<int>({ 0 }));
+}
+
+TEST_F(Sequence, ATamperedPackageEndsTheStepAtTheLastCompleteOneAndKeepsTheUpdates)
+{
+    setInstalled({ 1, 0, 5 });
+    putChain();
+    QByteArray tampered = fixture(QStringLiteral("1-0-6-1-0-7.upd"));
+    tampered[tampered.size() - 1] = char(tampered.back() ^ 1);
+    writeFile(path("Updates/1-0-6-1-0-7.upd"), tampered);
+
+    sequence.doLocalPatches();
+
+    EXPECT_EQ(*patcher::InstalledVersion::read(), Version(1, 0, 6));
+    EXPECT_EQ(readFile(path("Config/version.vrs")), QByteArray("01.00.006"));
+    EXPECT_TRUE(updatesFolder().contains(QStringLiteral("index.idx")));
+    EXPECT_TRUE(updatesFolder().contains(QStringLiteral("1-0-6-1-0-7.upd")));
+}
+
+TEST_F(Sequence, AnIndexWithoutTheInstalledVersionInstallsNothingAndEmptiesTheUpdates)
+{
+    setInstalled({ 1, 0, 9 });
+    putChain();
+    sequence.doLocalPatches();
+
+    EXPECT_EQ(*patcher::InstalledVersion::read(), Version(1, 0, 9));
+    EXPECT_TRUE(updatesFolder().isEmpty());
+    EXPECT_TRUE(screens.events.empty());
+    EXPECT_TRUE(pauses.empty());
+}
+
+TEST_F(Sequence, OfTwoEntriesFromOneVersionTheFirstIsUsed)
+{
+    setInstalled({ 1, 0, 5 });
+    putChain();
+    install.putSigned(QStringLiteral("index.idx"), fixture(QStringLiteral("index-chain.idx")));
+    sequence.doLocalPatches();
+    EXPECT_EQ(*patcher::InstalledVersion::read(), Version(1, 0, 7));
+    EXPECT_TRUE(updatesFolder().isEmpty());
+}
+
+TEST_F(Sequence, WithoutASigningKeyTheUpdatesStayAndTheServerIsNotAsked)
+{
+    writeFile(path("Config/installation.ini"), "[Updates]\npauseSeconds=0\nhost=127.0.0.1:1\n");
+    setInstalled({ 1, 0, 5 });
+    putChain();
+    sequence.doLocalPatches();
+    sequence.doInternetPatches();
+
+    EXPECT_EQ(*patcher::InstalledVersion::read(), Version(1, 0, 5));
+    EXPECT_EQ(updatesFolder().size(), 6);
+    EXPECT_TRUE(screens.events.empty());
+}
+
+TEST_F(Sequence, TheInstalledVersionFallsBackToTheVersionTextThenToTheFirstVersion)
+{
+    struct Case
+    {
+        QByteArray vs;
+        QByteArray vrs;
+        Version expected;
+        bool vrsAfter;
+    };
+    const std::vector<Case> cases {
+        { {}, {}, { 1, 0, 0 }, false },
+        { "damaged", "01.00.006", { 1, 0, 6 }, true },
+        { {}, "01.00.006\n", { 1, 0, 6 }, true },
+        { {}, "1.0.6", { 1, 0, 0 }, true },
+    };
+    for (const Case &c : cases) {
+        QFile::remove(path("Config/version.vs"));
+        QFile::remove(path("Config/version.vrs"));
+        if (!c.vs.isNull())
+            writeFile(path("Config/version.vs"), c.vs);
+        if (!c.vrs.isNull())
+            writeFile(path("Config/version.vrs"), c.vrs);
+        EXPECT_EQ(*patcher::InstalledVersion::read(), c.expected) << c.vrs.toStdString();
+        // What was taken is written as the installed version.
+        const auto stored = patcher::PatcherStreams::readVersion(readFile(path("Config/version.vs")));
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(*stored, c.expected);
+        EXPECT_EQ(QFile::exists(path("Config/version.vrs")), c.vrsAfter);
+    }
+}
+
+TEST_F(Sequence, AServerThatCannotBeReachedFillsTheErrorWindow)
+{
+    quint16 closed = 0;
+    {
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+        closed = probe.serverPort();
+    }
+    install.writeSettings(QByteArray("pauseSeconds=0\nhost=127.0.0.1:") + QByteArray::number(closed) + '\n');
+    setInstalled({ 1, 0, 5 });
+    sequence.doInternetPatches();
+
+    EXPECT_EQ(screens.events, std::vector<QString>({ QStringLiteral("error") }));
+    EXPECT_TRUE(screens.error.startsWith(
+        QStringLiteral("Cannot connect to the internet, please check system internet settings/nError: ")))
+        << screens.error.toStdString();
+    EXPECT_GT(screens.error.size(), 80);
+    EXPECT_EQ(pauses, std::vector<int>({ 0 }));
+}
+
+TEST_F(Sequence, TheMainProgramRunsInTheInstallationFolderWithItsOutputLogged)
+{
+    putStandIn();
+    writeFile(path("Logs/errorlog.txt"), "old lines\n");
+    EXPECT_EQ(sequence.runApp(), 3);
+    EXPECT_EQ(readFile(path("Logs/errorlog.txt")), QByteArray("first output line\nsecond output line\n"));
+    const QByteArray record = readFile(path("standin-record.txt"));
+    EXPECT_EQ(record, QFileInfo(path(".")).canonicalFilePath().toUtf8() + "\n0\n");
+    EXPECT_FALSE(QFile::exists(path("Logs/errorlog2.txt")));
+}
+
+TEST_F(Sequence, AMissingMainProgramIsLoggedAndGivesExitCode1)
+{
+    EXPECT_EQ(sequence.runApp(), 1);
+    EXPECT_FALSE(readFile(path("Logs/errorlog2.txt")).isEmpty());
+    EXPECT_FALSE(readFile(path("Logs/errorlog2.txt")).endsWith('\n'));
+    EXPECT_TRUE(readFile(path("Logs/errorlog.txt")).isEmpty());
+}
+
+TEST_F(Sequence, TheMainProgramStartsWhateverTheLogsFolderIs)
+{
+    putStandIn();
+    ASSERT_TRUE(QDir(path("Logs")).removeRecursively());
+    EXPECT_EQ(sequence.runApp(), 3);
+    EXPECT_TRUE(QFileInfo(path("Logs/errorlog.txt")).isFile());
+
+    ASSERT_TRUE(QDir(path("Logs")).removeRecursively());
+    writeFile(path("Logs"), "a plain file");
+    EXPECT_EQ(sequence.runApp(), 3);
+    EXPECT_TRUE(QFile::exists(path("standin-record.txt")));
+}
+
+TEST_F(Sequence, OfflineSettingsSkipTheServerAndStayAsTheyWere)
+{
+    putStandIn();
+    golf::ApplicationProperties offline;
+    offline.setInternetConnected(false);
+    ASSERT_TRUE(offline.save());
+    const QByteArray saved = readFile(path("Config/appProps.cfg"));
+    install.writeSettings("pauseSeconds=0\nhost=127.0.0.1:1\n");
+
+    EXPECT_EQ(sequence.run(), 3);
+    EXPECT_EQ(readFile(path("Config/appProps.cfg")), saved);
+    EXPECT_TRUE(screens.error.isEmpty());
+    EXPECT_EQ(screens.events, std::vector<QString>({ QStringLiteral("hide") }));
+    EXPECT_TRUE(QFile::exists(path("standin-record.txt")));
+}
+
+TEST_F(Sequence, TheOkChoiceDuringThePauseIsSaved)
+{
+    putStandIn();
+    install.writeSettings("pauseSeconds=0\nhost=127.0.0.1:1\n");
+    for (const bool connected : { false, true }) {
+        QFile::remove(path("Config/appProps.cfg"));
+        PatcherSequence run(screens, [&run, connected](int) { run.chooseConnected(connected); });
+        EXPECT_EQ(run.run(), 3);
+        golf::ApplicationProperties read;
+        read.setInternetConnected(!connected);
+        ASSERT_TRUE(read.load());
+        EXPECT_EQ(read.isInternetConnected(), connected);
+    }
+}
+
+TEST_F(Sequence, ACancelledRunStartsNothingAndEndsWith2)
+{
+    putStandIn();
+    sequence.cancel();
+    EXPECT_EQ(sequence.run(), 2);
+    EXPECT_FALSE(QFile::exists(path("standin-record.txt")));
+}
+
+TEST(WindowPlacement, TheWindowIsCentredAndCutToTheScreen)
+{
+    struct Case
+    {
+        QSize screen;
+        QPoint expected;
+    };
+    for (const Case &c : std::vector<Case> {
+             { { 1920, 1080 }, { 762, 462 } },
+             { { 1025, 769 }, { 315, 307 } },
+             { { 300, 100 }, { 0, 0 } },
+             { { 395, 156 }, { 0, 0 } },
+         })
+        EXPECT_EQ(patcher::WindowPlacement::topLeft(c.screen, { 395, 155 }), c.expected) << c.screen.width();
+}
+
+TEST(Launcher, TheStagedLauncherStartsTheMainProgramAndEndsWithItsCode)
+{
+    const SigningKey key;
+    const Installation install(key);
+    install.writeSettings("pauseSeconds=0\nhost=127.0.0.1:1\n");
+    const QString root = install.path(QString());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(FV_LAUNCHER), install.path(QStringLiteral("fairvale-launcher"))));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(FV_STANDIN), install.path(QStringLiteral("fairvale"))));
+    golf::ApplicationProperties offline;
+    offline.setInternetConnected(false);
+    ASSERT_TRUE(offline.save());
+    const QByteArray saved = readFile(install.path(QStringLiteral("Config/appProps.cfg")));
+
+    QProcess launcher;
+    launcher.setWorkingDirectory(QDir::tempPath());
+    launcher.start(install.path(QStringLiteral("fairvale-launcher")), {});
+    ASSERT_TRUE(launcher.waitForFinished(60000)) << launcher.errorString().toStdString();
+    const QByteArray said = launcher.readAllStandardOutput();
+    EXPECT_TRUE(said.contains("ExitValue: 3\n")) << said.toStdString();
+    EXPECT_EQ(launcher.exitCode(), 3) << launcher.readAllStandardError().toStdString();
+    EXPECT_EQ(readFile(install.path(QStringLiteral("Logs/errorlog.txt"))),
+        QByteArray("first output line\nsecond output line\n"));
+    EXPECT_EQ(readFile(install.path(QStringLiteral("standin-record.txt"))),
+        QFileInfo(root).canonicalFilePath().toUtf8() + "\n0\n");
+    EXPECT_EQ(readFile(install.path(QStringLiteral("Config/appProps.cfg"))), saved);
+}
