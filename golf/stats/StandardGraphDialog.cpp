@@ -1,9 +1,11 @@
 #include "golf/stats/StandardGraphDialog.h"
 
+#include "golf/print/GolfPrint.h"
 #include "golf/stats/StandardDatesLegend.h"
 #include "golf/stats/StandardLineLegend.h"
 #include "golf/stats/StandardSmoothLinesLegend.h"
 #include "golf/stats/StandardStatsGraph.h"
+#include "golf/stats/StatsGraphPrintOut.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/StandardCheckBox.h"
@@ -11,10 +13,11 @@
 
 namespace golf {
 
-StandardGraphDialog::StandardGraphDialog(
-    QWidget *frame, const QString &title, const StatsGraphRules::Lines &lines, int smoothedLines)
-    : StandardDialog(frame, title, Modality::Modal, QStringLiteral("GraphInfo"))
+StandardGraphDialog::StandardGraphDialog(QWidget *frame, const QString &title,
+    const StatsGraphRules::Lines &lines, int smoothedLines, StatsGraphPrintPtr print)
+    : StandardDialog(frame, title, Modality::Modal, nullptr, PrintObject(print), QStringLiteral("GraphInfo"))
     , GraphLines(lines)
+    , printGraph(std::move(print))
     , smoothedLines(smoothedLines)
 {
 }
@@ -22,6 +25,10 @@ StandardGraphDialog::StandardGraphDialog(
 void StandardGraphDialog::jbInit(StandardStatsGraph *graph, int x, int y, int datesHeight)
 {
     statsPanel = graph;
+    printGraph->title = graph->getTitle();
+    printGraph->yTitle = graph->getYTitle();
+    printGraph->percentage = graph->isPercentage();
+    printGraph->lines = GraphLines;
     statsPanel->setParent(this);
     statsPanel->move(0, 0);
     framePanel = new StandardFramePanel(this);
@@ -46,6 +53,11 @@ void StandardGraphDialog::jbInit(StandardStatsGraph *graph, int x, int y, int da
     }
     setBackgroundImage(StandardApplicationSkin::DIALOGDEFAULTBACKGROUND());
     setBounds(x + 40, y + 40, 0, 0);
+}
+
+std::unique_ptr<GolfPrint> StandardGraphDialog::getPrintOut() const
+{
+    return StatsGraphPrintOut::getPrintOut(*printGraph);
 }
 
 void StandardGraphDialog::jComboBox1_actionPerformed()

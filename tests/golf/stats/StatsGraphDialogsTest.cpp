@@ -1,5 +1,8 @@
 #include "StatsFixtures.h"
 
+#include "golf/print/GolfPrint.h"
+#include "golf/print/PrintPageFrame.h"
+#include "golf/print/options/PrintKindTable.h"
 #include "golf/stats/HandicapGraph.h"
 #include "golf/stats/HoleStatsGraph.h"
 #include "golf/stats/StandardDatesLegend.h"
@@ -8,6 +11,7 @@
 #include "golf/stats/StandardPlayerStats.h"
 #include "golf/stats/StandardSmoothLinesLegend.h"
 #include "golf/stats/StandardStatsGraph.h"
+#include "golf/stats/StatsGraphPrintOut.h"
 #include "golf/stats/StatsTableRules.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
 #include "golf/ui/widgets/StandardCheckBox.h"
@@ -96,6 +100,41 @@ TEST(StatsGraphDialogs, AHoleGraphOpensSmoothedAndSwitchesItsFourLines)
     graph->render(&image);
     EXPECT_EQ(graph->getWindow().startX, all.startX);
     EXPECT_EQ(graph->getWindow().endX, all.endX);
+}
+
+TEST(StatsGraphDialogs, ThePrintOutShowsAllDatesWithTheKey)
+{
+    const auto stats = statsOfThreeCards();
+    QWidget frame;
+    StandardPlayerStats page(stats, &frame, stats->getPlayer(), 0, 0);
+    const auto choice = StatsGraphChoice::holeGraph(StatsTableRules::STABLEFORD, Row::Played);
+    const auto dialog = page.graphDialog(choice, false, &frame, 0, 0);
+    dialog->getResultsSelectPanel()->getDatesShow()->setCurrentIndex(StandardStatsGraph::LAST_YEAR);
+
+    PrintKindTable table;
+    StatsGraphPrintOut::addKinds(table);
+    EXPECT_EQ(table.kindsFor(dialog->getPrintObject()), QStringList { QStringLiteral("Print Graph") });
+    const auto job = dialog->getPrintOut();
+    EXPECT_EQ(job->getJobName(), QStringLiteral("Fairvale"));
+    EXPECT_FALSE(job->isLandscape());
+    ASSERT_EQ(job->pageCount(), 1);
+    const auto pageFrame = job->frame(0);
+    EXPECT_EQ(pageFrame->title(), QStringLiteral("Player Stats Graph"));
+    auto *graph = pageFrame->findChild<StandardStatsGraph *>();
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(graph->size(), QSize(450, 300));
+    EXPECT_EQ(graph->getView(), StandardStatsGraph::ALL);
+    EXPECT_EQ(graph->getYTitle(), dialog->getStatsPanel()->getYTitle());
+    EXPECT_EQ(graph->getGraphLines(), dialog->getGraphLines());
+    auto *key = pageFrame->findChild<StandardLineLegend *>();
+    ASSERT_NE(key, nullptr);
+    EXPECT_TRUE(key->getShow()[0]->isHidden());
+    auto *keyPanel = qobject_cast<StandardFramePanel *>(key->parentWidget());
+    ASSERT_NE(keyPanel, nullptr);
+    EXPECT_EQ(keyPanel->x(), 455);
+    EXPECT_LE(keyPanel->geometry().right() + 1, 644);
+    EXPECT_EQ(keyPanel->height(), key->height() + 10 + 20);
+    EXPECT_EQ(key->pos(), QPoint(5, 25));
 }
 
 TEST(StatsGraphDialogs, ARoundGraphSwitchesOnlyTheScore)
