@@ -190,8 +190,9 @@ QList<int> StatsGraphRules::yLabels(const Window &window, bool percentage)
     double step = std::trunc((window.endY - window.startY) / 10);
     if (step == 0)
         step = 1;
-    // At most eleven labels; the bound guards values too large to step through.
-    for (double v = lo; v <= hi && labels.size() < 12; v += step)
+    // At most 21 labels (a range just under 20 in ones); the bound guards
+    // values too large to step through.
+    for (double v = lo; v <= hi && labels.size() < 22; v += step)
         labels.append(saturate(v));
     return labels;
 }

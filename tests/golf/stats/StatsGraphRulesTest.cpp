@@ -115,6 +115,7 @@ TEST_F(StatsGraphRulesTest, YRangeAndLabels)
         { 20, 70, 19, 71, { 19, 24, 29, 34, 39, 44, 49, 54, 59, 64, 69 } },
         { 2.5, 2.5, 2, 4, { 2, 3, 4 } },
         { -3.5, -1.2, -4, 0, { -4, -3, -2, -1, 0 } },
+        { 0.2, 15.6, -1, 17, { -1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17 } },
     };
     for (const Case &c : cases) {
         const Rules::Lines lines = { line({ { at(2004, 3, 1), c.low }, { at(2004, 4, 1), c.high } }) };
@@ -250,7 +251,7 @@ TEST_F(StatsGraphRulesTest, HugeValuesStayBounded)
     const Rules::Lines lines = { line({ { at(2001, 1, 1), -1.0e300 }, { at(2001, 2, 1), 1.0e300 } }) };
     const Rules::Window w = Rules::window(lines, Rules::ALL, false);
     const QList<int> labels = Rules::yLabels(w, false);
-    EXPECT_LE(labels.size(), 12);
+    EXPECT_LE(labels.size(), 22);
     EXPECT_EQ(labels.first(), std::numeric_limits<int>::min());
 }
 
