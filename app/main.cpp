@@ -6,6 +6,7 @@
 #include "golf/screens/cards/CardPrintOut.h"
 #include "golf/screens/courses/BlankCardPages.h"
 #include "golf/screens/players/PlayerPrintOut.h"
+#include "golf/stats/StatsGraphPrintOut.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@ int main(int argc, char *argv[])
     golf::StandardPrintRequest::install();
     golf::BlankCardPages::install();
     golf::PlayerPrintOut::addKinds(golf::PrintKindTable::program());
+    golf::StatsGraphPrintOut::addKinds(golf::PrintKindTable::program());
     golf::CardPrintOut::addPrintKinds(golf::PrintKindTable::program());
     golf::GolfApplication start;
     return QApplication::exec();

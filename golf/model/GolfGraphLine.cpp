@@ -4,13 +4,13 @@
 
 namespace golf {
 
-GolfGraphLine::GolfGraphLine(platform::JavaVectorPtr<GolfGraphPlot> points, Color lineColor, bool showLine,
+GolfGraphLine::GolfGraphLine(platform::JavaVectorPtr<GolfGraphPlot> points, Color lineColor, bool showPlots,
     Color innerPlotColor, Color outerPlotColor)
     : Plots(std::move(points))
     , lineColor(lineColor)
     , innerPlotColor(innerPlotColor)
     , outerPlotColor(outerPlotColor)
-    , showLine(showLine)
+    , showPlots(showPlots)
 {
 }
 

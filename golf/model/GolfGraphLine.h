@@ -15,7 +15,7 @@ class GolfGraphLine
 public:
     using Color = quint32;
 
-    GolfGraphLine(platform::JavaVectorPtr<GolfGraphPlot> points, Color lineColor, bool showLine,
+    GolfGraphLine(platform::JavaVectorPtr<GolfGraphPlot> points, Color lineColor, bool showPlots,
         Color innerPlotColor, Color outerPlotColor);
 
     const QString &getName() const { return Name; }
@@ -25,6 +25,7 @@ public:
     Color getInnerPlotColor() const { return innerPlotColor; }
     Color getOuterPlotColor() const { return outerPlotColor; }
     bool getShowLine() const { return showLine; }
+    void setShowLine(bool show) { showLine = show; }
     bool getShowPlots() const { return showPlots; }
     void setShowPlots(bool show) { showPlots = show; }
     bool getSmoothLine() const { return smoothLine; }
@@ -36,8 +37,8 @@ private:
     Color lineColor;
     Color innerPlotColor;
     Color outerPlotColor;
-    bool showLine;
-    bool showPlots = true;
+    bool showLine = true;
+    bool showPlots;
     bool smoothLine = false;
 };
 

@@ -1,10 +1,14 @@
 #include "golf/stats/StandardPlayerStats.h"
 
+#include "golf/stats/HoleStatsGraph.h"
+#include "golf/stats/RoundStatsGraph.h"
 #include "golf/stats/StandardRoundStatsPanel.h"
 #include "golf/stats/StandardStatsPanel.h"
 #include "golf/ui/dialogs/StandardPanel.h"
 #include "golf/ui/pictures/ImageTest.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
+
+#include <algorithm>
 
 namespace golf {
 
@@ -48,7 +52,49 @@ void StandardPlayerStats::jbInit()
         kind.holes = new StandardStatsPanel(frame, kind.kind, 10, 10, x, y, kind.page);
         kind.holes->move(5, 95);
         tabbedPane->addTab(kind.page, QString::fromLatin1(kind.title));
+        connect(kind.rounds, &StandardRoundStatsPanel::graphRequested, this,
+            [this](const StatsGraphChoice &choice, QWidget *owner, int atX, int atY) {
+                showGraph(choice, true, owner, atX, atY);
+            });
+        connect(kind.holes, &StandardStatsPanel::graphRequested, this,
+            [this](const StatsGraphChoice &choice, QWidget *owner, int atX, int atY) {
+                showGraph(choice, false, owner, atX, atY);
+            });
     }
+}
+
+std::unique_ptr<StandardGraphDialog> StandardPlayerStats::graphDialog(
+    const StatsGraphChoice &choice, bool round, QWidget *owner, int atX, int atY) const
+{
+    const QColor colors[]
+        = { StandardApplicationSkin::GRAPHLINE1COLOR, StandardApplicationSkin::GRAPHLINE2COLOR,
+              StandardApplicationSkin::GRAPHLINE3COLOR, StandardApplicationSkin::GRAPHLINE4COLOR };
+    StatsGraphRules::Lines lines;
+    const int count = std::min(int(choice.series.size()), int(choice.lineNames.size()));
+    for (int i = 0; i < count; ++i) {
+        auto plots = std::make_shared<platform::JavaVector<GolfGraphPlot>>();
+        if (stats) {
+            for (const GolfGraphPlot &plot : stats->getSeries(choice.series[std::size_t(i)]))
+                plots->add(plot);
+        }
+        auto line = std::make_shared<GolfGraphLine>(plots, colors[i].rgba(), true, colors[i].rgba(),
+            StandardApplicationSkin::GRAPHPLOTOUTERCOLOR.rgba());
+        line->setName(choice.lineNames[i]);
+        lines.append(line);
+    }
+    const QString title = player ? choice.titleFor(*player) : choice.title;
+    const QSize size(600, 400);
+    if (round)
+        return std::make_unique<RoundStatsGraph>(
+            owner, lines, size, QPoint(atX, atY), title, choice.percentage, choice.yTitle);
+    return std::make_unique<HoleStatsGraph>(
+        owner, lines, QPoint(atX, atY), size, title, choice.percentage, choice.yTitle);
+}
+
+void StandardPlayerStats::showGraph(
+    const StatsGraphChoice &choice, bool round, QWidget *owner, int atX, int atY)
+{
+    graphDialog(choice, round, owner, atX, atY)->exec();
 }
 
 void StandardPlayerStats::copystats()

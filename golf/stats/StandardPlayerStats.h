@@ -10,6 +10,8 @@
 namespace golf {
 
 class ImageTest;
+class StandardGraphDialog;
+struct StatsGraphChoice;
 class StandardPanel;
 class StandardRoundStatsPanel;
 class StandardStatsPanel;
@@ -37,9 +39,14 @@ public:
     StandardRoundStatsPanel *roundTable(int kind) const;
     const std::shared_ptr<const GolfPlayerStats> &getStats() const { return stats; }
 
+    // The graph dialog of a "Graph" button, not yet shown.
+    std::unique_ptr<StandardGraphDialog> graphDialog(
+        const StatsGraphChoice &choice, bool round, QWidget *owner, int atX, int atY) const;
+
 private:
     void jbInit();
     void copystats();
+    void showGraph(const StatsGraphChoice &choice, bool round, QWidget *owner, int atX, int atY);
 
     std::shared_ptr<const GolfPlayerStats> stats;
     QWidget *frame;

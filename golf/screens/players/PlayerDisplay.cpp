@@ -13,7 +13,7 @@ PlayerDisplay::PlayerDisplay(
     : StandardDialog(frame, QStringLiteral("Player Details & Statistics"), Modality::Modal, file,
         PrintObject(player), QStringLiteral("PlayerView"))
     , playerDetails(new StandardPlayer(StandardPlayer::VIEW, frame, this))
-    , handicap(new StandardPlayerHandicap(player, *file, this))
+    , handicap(new StandardPlayerHandicap(frame, player, *file, x, y, this))
     , jPanel1(new StandardPlayerStats(
           std::make_shared<const GolfPlayerStats>(player, *file), frame, player, x, y, this))
 {

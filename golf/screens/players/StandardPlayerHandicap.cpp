@@ -2,8 +2,10 @@
 
 #include "golf/screens/players/HandicapChangesRules.h"
 #include "golf/screens/players/PlayerAmendHandicapRules.h"
+#include "golf/stats/HandicapGraph.h"
 #include "golf/ui/dialogs/StandardPanel.h"
 #include "golf/ui/widgets/StandardLabel.h"
+#include "golf/ui/widgets/StandardSmallButton.h"
 #include "golf/ui/widgets/StandardTextField.h"
 
 #include <QDateTime>
@@ -23,7 +25,31 @@ StandardPlayerHandicap::StandardPlayerHandicap(
     addLabel(QStringLiteral("Handicap Details"));
 }
 
+StandardPlayerHandicap::StandardPlayerHandicap(
+    QWidget *frame, const GolfPlayerPtr &player, const GolfFile &file, int x, int y, QWidget *parent)
+    : StandardFramePanel(parent)
+    , Player(player)
+    , currentFile(&file)
+    , HandicapList(PlayerAmendHandicapRules::engineFor(file, player))
+    , now(QDateTime::currentMSecsSinceEpoch())
+    , frame(frame)
+    , x(x)
+    , y(y)
+{
+    jbInit();
+    graph = new StandardSmallButton(QStringLiteral("Graph"), handicapStats);
+    graph->setGeometry(185, 25, 50, 13);
+    connect(graph, &QAbstractButton::clicked, this, [this] { graphDialog()->exec(); });
+    CopyStats();
+    addLabel(QStringLiteral("Handicap Details"));
+}
+
 StandardPlayerHandicap::~StandardPlayerHandicap() = default;
+
+std::unique_ptr<HandicapGraph> StandardPlayerHandicap::graphDialog() const
+{
+    return HandicapGraph::forHandicaps(*HandicapList, frame, x, y);
+}
 
 void StandardPlayerHandicap::jbInit()
 {

@@ -8,7 +8,9 @@
 
 namespace golf {
 
+class HandicapGraph;
 class StandardLabel;
+class StandardSmallButton;
 class StandardPanel;
 class StandardTextField;
 
@@ -24,6 +26,10 @@ public:
 
     // The file must outlive the panel.
     StandardPlayerHandicap(const GolfPlayerPtr &player, const GolfFile &file, QWidget *parent = nullptr);
+    // The screen form: with "Graph", which opens the handicap graph over
+    // `frame` at (x + 40, y + 40).
+    StandardPlayerHandicap(QWidget *frame, const GolfPlayerPtr &player, const GolfFile &file, int x, int y,
+        QWidget *parent = nullptr);
     ~StandardPlayerHandicap() override;
 
     // A new engine for this player, evaluated at the same moment.
@@ -34,6 +40,10 @@ public:
     StandardTextField *getHcapLow() const { return HcapLow; }
     StandardTextField *getHcapHigh() const { return HcapHigh; }
     StandardTextField *getHcapCurr() const { return HcapCurr; }
+    // Null in the print form.
+    StandardSmallButton *getGraphButton() const { return graph; }
+    // The dialog "Graph" opens, not yet shown.
+    std::unique_ptr<HandicapGraph> graphDialog() const;
 
 private:
     void jbInit();
@@ -49,6 +59,10 @@ private:
     StandardTextField *HcapLow;
     StandardTextField *HcapHigh;
     StandardTextField *HcapCurr;
+    QWidget *frame = nullptr;
+    int x = 0;
+    int y = 0;
+    StandardSmallButton *graph = nullptr;
 };
 
 } // namespace golf

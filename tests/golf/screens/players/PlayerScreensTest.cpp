@@ -11,6 +11,7 @@
 #include "golf/screens/players/PlayerAmendHandicap.h"
 #include "golf/screens/players/PlayerAmendHandicapRules.h"
 #include "golf/screens/players/PlayerDelete.h"
+#include "golf/screens/players/PlayerDisplay.h"
 #include "golf/screens/players/PlayerNew.h"
 #include "golf/screens/players/PlayerPrintOut.h"
 #include "golf/screens/players/PrintPlayer.h"
@@ -19,8 +20,12 @@
 #include "golf/screens/players/StandardHandicapChangesTable.h"
 #include "golf/screens/players/StandardPlayer.h"
 #include "golf/screens/players/StandardPlayerHandicap.h"
+#include "golf/stats/HandicapGraph.h"
+#include "golf/stats/StandardStatsGraph.h"
+#include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/StandardButton.h"
 #include "golf/ui/widgets/StandardCheckBox.h"
+#include "golf/ui/widgets/StandardSmallButton.h"
 #include "golf/ui/widgets/StandardTable.h"
 #include "golf/ui/widgets/StandardTextField.h"
 
@@ -260,4 +265,31 @@ TEST(PlayerScreens, APlayerPrintsOnePlayerStatsPageOfHisDetailsAndHandicap)
     const auto engine = PlayerAmendHandicapRules::engineFor(*file, player);
     EXPECT_EQ(page->getHandicap()->getHcapCurr()->text().toFloat(),
         engine->getFloatHandicap(page->getHandicap()->getNow()));
+}
+
+TEST(PlayerScreens, HandicapDetailsOpenTheHandicapGraphOnScreenOnly)
+{
+    const windowtest::Installation install;
+    const GolfFilePtr file = shelltest::smallSociety(QStringLiteral("Graph"));
+    const GolfPlayerPtr player = file->getPlayerList()->get(0);
+    QWidget frame;
+    PlayerDisplay display(&frame, 10, 20, player, file);
+    StandardPlayerHandicap *handicap = display.getHandicap();
+    ASSERT_NE(handicap->getGraphButton(), nullptr);
+    EXPECT_EQ(handicap->getGraphButton()->text(), QStringLiteral("Graph"));
+    // The small button keeps the height of its font.
+    EXPECT_EQ(handicap->getGraphButton()->pos(), QPoint(185, 25));
+    EXPECT_EQ(handicap->getGraphButton()->width(), 50);
+    const auto dialog = handicap->graphDialog();
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Player Handicap Graph"));
+    ASSERT_EQ(dialog->getGraphLines().size(), 2);
+    EXPECT_EQ(dialog->getGraphLines()[0]->getName(), QStringLiteral("Handicap"));
+    EXPECT_EQ(dialog->getGraphLines()[1]->getName(), QStringLiteral("Gross Round Score"));
+    EXPECT_EQ(dialog->getStatsPanel()->getTitle(), "Handicap Graph For " + player->getFullName(false));
+    EXPECT_EQ(dialog->getGraphLines()[0]->getLineColor(), StandardApplicationSkin::GRAPHLINE1COLOR.rgba());
+    const auto engine = PlayerAmendHandicapRules::engineFor(*file, player);
+    EXPECT_EQ(dialog->getGraphLines()[1]->getPlots()->size(), engine->getCardGraphList()->size());
+
+    const StandardPlayerHandicap printed(player, *file);
+    EXPECT_EQ(printed.getGraphButton(), nullptr);
 }

@@ -1,0 +1,84 @@
+#include "golf/stats/StandardGraphDialog.h"
+
+#include "golf/print/GolfPrint.h"
+#include "golf/stats/StandardDatesLegend.h"
+#include "golf/stats/StandardLineLegend.h"
+#include "golf/stats/StandardSmoothLinesLegend.h"
+#include "golf/stats/StandardStatsGraph.h"
+#include "golf/stats/StatsGraphPrintOut.h"
+#include "golf/ui/dialogs/StandardFramePanel.h"
+#include "golf/ui/skin/StandardApplicationSkin.h"
+#include "golf/ui/widgets/StandardCheckBox.h"
+#include "golf/ui/widgets/StandardComboBox.h"
+
+namespace golf {
+
+StandardGraphDialog::StandardGraphDialog(QWidget *frame, const QString &title,
+    const StatsGraphRules::Lines &lines, int smoothedLines, StatsGraphPrintPtr print)
+    : StandardDialog(frame, title, Modality::Modal, nullptr, PrintObject(print), QStringLiteral("GraphInfo"))
+    , GraphLines(lines)
+    , printGraph(std::move(print))
+    , smoothedLines(smoothedLines)
+{
+}
+
+void StandardGraphDialog::jbInit(StandardStatsGraph *graph, int x, int y, int datesHeight)
+{
+    statsPanel = graph;
+    printGraph->title = graph->getTitle();
+    printGraph->yTitle = graph->getYTitle();
+    printGraph->percentage = graph->isPercentage();
+    printGraph->lines = GraphLines;
+    statsPanel->setParent(this);
+    statsPanel->move(0, 0);
+    framePanel = new StandardFramePanel(this);
+    framePanel->setGeometry(620, 0, 210, 400);
+    resultsSelectPanel = new StandardDatesLegend(framePanel);
+    resultsSelectPanel->setBounds(5, 5, 200, datesHeight);
+    legend = new StandardLineLegend(QString(), GraphLines, framePanel);
+    legend->move(5, resultsSelectPanel->geometry().bottom() + 1 + 5);
+    smoothPanel = new StandardSmoothLinesLegend(framePanel);
+    smoothPanel->move(5, legend->geometry().bottom() + 1 + 5);
+    framePanel->setSize(210, smoothPanel->geometry().bottom() + 1 + 5);
+
+    connect(legend, &StandardLineLegend::lineToggled, this,
+        [this](int row, bool on) { jCheckBox1_itemStateChanged(row, on); });
+    connect(resultsSelectPanel->getDatesShow(), &QComboBox::currentIndexChanged, this,
+        [this](int) { jComboBox1_actionPerformed(); });
+    connect(smoothPanel->getSmooth(), &QAbstractButton::toggled, this,
+        [this](bool on) { jCheckBox3_itemStateChanged(on); });
+    for (const auto &line : GraphLines) {
+        if (line)
+            line->setSmoothLine(true);
+    }
+    setBackgroundImage(StandardApplicationSkin::DIALOGDEFAULTBACKGROUND());
+    setBounds(x + 40, y + 40, 0, 0);
+}
+
+std::unique_ptr<GolfPrint> StandardGraphDialog::getPrintOut() const
+{
+    return StatsGraphPrintOut::getPrintOut(*printGraph);
+}
+
+void StandardGraphDialog::jComboBox1_actionPerformed()
+{
+    statsPanel->setView(resultsSelectPanel->getDatesShow()->currentIndex());
+}
+
+void StandardGraphDialog::jCheckBox3_itemStateChanged(bool selected)
+{
+    for (int i = 0; i < smoothedLines && i < GraphLines.size(); ++i) {
+        if (GraphLines[i])
+            GraphLines[i]->setSmoothLine(selected);
+    }
+    statsPanel->update();
+}
+
+void StandardGraphDialog::jCheckBox1_itemStateChanged(int row, bool selected)
+{
+    if (row >= 0 && row < GraphLines.size() && GraphLines[row])
+        GraphLines[row]->setShowLine(selected);
+    statsPanel->update();
+}
+
+} // namespace golf

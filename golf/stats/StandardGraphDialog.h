@@ -1,0 +1,54 @@
+#pragma once
+
+#include "golf/stats/StatsGraphPrint.h"
+#include "golf/stats/StatsGraphRules.h"
+#include "golf/ui/dialogs/StandardDialog.h"
+
+namespace golf {
+
+class StandardDatesLegend;
+class StandardFramePanel;
+class StandardLineLegend;
+class StandardSmoothLinesLegend;
+class GolfPrint;
+class StandardStatsGraph;
+
+// A graph with its legends beside it: the date window, one row per line and
+// the smoothing switch, which acts on the first `smoothedLines` lines. Every
+// line opens smoothed.
+class StandardGraphDialog : public StandardDialog
+{
+    Q_OBJECT
+public:
+    StandardStatsGraph *getStatsPanel() const { return statsPanel; }
+    const StatsGraphRules::Lines &getGraphLines() const { return GraphLines; }
+    StandardFramePanel *getFramePanel() const { return framePanel; }
+    StandardDatesLegend *getResultsSelectPanel() const { return resultsSelectPanel; }
+    StandardLineLegend *getLegend() const { return legend; }
+    StandardSmoothLinesLegend *getSmoothPanel() const { return smoothPanel; }
+
+    virtual void jComboBox1_actionPerformed();
+    virtual void jCheckBox3_itemStateChanged(bool selected);
+    virtual void jCheckBox1_itemStateChanged(int row, bool selected);
+    // The graph over all dates with its key, on one page.
+    virtual std::unique_ptr<GolfPrint> getPrintOut() const;
+    const StatsGraphPrintPtr &getPrintGraph() const { return printGraph; }
+
+protected:
+    StandardGraphDialog(QWidget *frame, const QString &title, const StatsGraphRules::Lines &lines,
+        int smoothedLines, StatsGraphPrintPtr print = std::make_shared<StatsGraphPrint>());
+    // Builds the content around the graph and opens at (x + 40, y + 40).
+    void jbInit(StandardStatsGraph *graph, int x, int y, int datesHeight);
+
+private:
+    StatsGraphRules::Lines GraphLines;
+    StatsGraphPrintPtr printGraph;
+    int smoothedLines;
+    StandardStatsGraph *statsPanel = nullptr;
+    StandardFramePanel *framePanel = nullptr;
+    StandardDatesLegend *resultsSelectPanel = nullptr;
+    StandardLineLegend *legend = nullptr;
+    StandardSmoothLinesLegend *smoothPanel = nullptr;
+};
+
+} // namespace golf

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "golf/ui/dialogs/StandardPanel.h"
+
+namespace golf {
+
+class StandardCheckBox;
+
+// The switch between smoothed and raw lines of a graph, ticked at start.
+class StandardSmoothLinesLegend : public StandardPanel
+{
+    Q_OBJECT
+public:
+    explicit StandardSmoothLinesLegend(QWidget *parent = nullptr);
+
+    StandardCheckBox *getSmooth() const { return smooth; }
+
+private:
+    StandardCheckBox *smooth;
+};
+
+} // namespace golf

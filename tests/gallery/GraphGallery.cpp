@@ -1,0 +1,79 @@
+// The graphs over the society the reference classes wrote: a hole and a
+// round graph as they open (smoothed) and raw, the handicap graph and a
+// graph without points.
+
+#include "Gallery.h"
+
+#include "golf/screens/players/PlayerAmendHandicapRules.h"
+#include "golf/stats/GolfPlayerStats.h"
+#include "golf/stats/HandicapGraph.h"
+#include "golf/stats/StandardPlayerStats.h"
+#include "golf/stats/StandardSmoothLinesLegend.h"
+#include "golf/stats/StandardStatsGraph.h"
+#include "golf/stats/StatsTableRules.h"
+#include "golf/ui/widgets/StandardCheckBox.h"
+
+namespace {
+
+using namespace golf;
+using gallery::society;
+
+// The player with the most cards, so the graphs show something.
+GolfPlayerPtr busiestPlayer()
+{
+    GolfPlayerPtr best = society()->getPlayerList()->get(0);
+    int holes = -1;
+    for (const GolfPlayerPtr &p : society()->getPlayerList()->items()) {
+        const GolfPlayerStats stats(p, *society());
+        const int n = stats.getTotals().holesPlayed + stats.getTotals().StabHolesPlayed;
+        if (n > holes) {
+            holes = n;
+            best = p;
+        }
+    }
+    return best;
+}
+
+std::unique_ptr<QWidget> statsGraph(bool round, bool smoothed)
+{
+    static const GolfPlayerPtr player = busiestPlayer();
+    const auto stats = std::make_shared<const GolfPlayerStats>(player, *society());
+    const StandardPlayerStats page(stats, nullptr, player, 0, 0);
+    const StatsGraphChoice choice = round
+        ? StatsGraphChoice::roundGraph(StatsTableRules::GROSS)
+        : StatsGraphChoice::holeGraph(StatsTableRules::NET, StatsTableRules::Row::Birdies);
+    auto dialog = page.graphDialog(choice, round, nullptr, 0, 0);
+    dialog->getSmoothPanel()->getSmooth()->setChecked(smoothed);
+    return dialog;
+}
+
+std::unique_ptr<QWidget> handicapGraph(bool smoothed)
+{
+    const auto handicaps = PlayerAmendHandicapRules::engineFor(*society(), busiestPlayer());
+    auto dialog = HandicapGraph::forHandicaps(*handicaps, nullptr, 0, 0);
+    dialog->getSmoothPanel()->getSmooth()->setChecked(smoothed);
+    return dialog;
+}
+
+std::unique_ptr<QWidget> emptyGraph(bool percentage)
+{
+    auto line = std::make_shared<GolfGraphLine>(
+        std::make_shared<platform::JavaVector<GolfGraphPlot>>(), 0xff0000ffu, true, 0xff0000ffu, 0xff000000u);
+    return std::make_unique<StandardStatsGraph>(QStringLiteral("No Rounds Yet"), QString(),
+        QStringLiteral("Score"), StatsGraphRules::Lines { line }, StandardStatsGraph::AUTO, 600, 400,
+        percentage);
+}
+
+const gallery::Registration graphs(QStringLiteral("graph"),
+    {
+        { QStringLiteral("holes-smoothed"), [] { return statsGraph(false, true); } },
+        { QStringLiteral("holes-raw"), [] { return statsGraph(false, false); } },
+        { QStringLiteral("rounds-smoothed"), [] { return statsGraph(true, true); } },
+        { QStringLiteral("rounds-raw"), [] { return statsGraph(true, false); } },
+        { QStringLiteral("handicap-smoothed"), [] { return handicapGraph(true); } },
+        { QStringLiteral("handicap-raw"), [] { return handicapGraph(false); } },
+        { QStringLiteral("empty"), [] { return emptyGraph(false); } },
+        { QStringLiteral("empty-percentage"), [] { return emptyGraph(true); } },
+    });
+
+} // namespace
