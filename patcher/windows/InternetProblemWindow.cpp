@@ -45,7 +45,8 @@ void InternetProblemWindow::jbInit()
     Status->setFont(mono);
     Status->setReadOnly(true);
     Status->setWordWrapMode(QTextOption::WordWrap);
-    Status->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A reason longer than the area scrolls rather than losing its end.
+    Status->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Status->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Status->setFrameShape(QFrame::NoFrame);
     Status->setGeometry(10, 70, 375, 80);

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -65,6 +66,18 @@ TEST(InternetProblemWindow, TheErrorCompletesTheWindowAndOkGivesTheChoice)
         EXPECT_EQ(*chosen, !ticked);
         EXPECT_FALSE(window.isVisible());
     }
+}
+
+TEST(InternetProblemWindow, AReasonLongerThanTheAreaScrolls)
+{
+    InternetProblemWindow window;
+    window.setError(InternetProblemWindow::InternetConnectionError,
+        QStringList(12, QStringLiteral("the update server did not answer in time")).join(QLatin1Char(' ')),
+        [](bool) {});
+    window.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(window.statusArea()->verticalScrollBar()->isVisible());
+    EXPECT_GT(window.statusArea()->verticalScrollBar()->maximum(), 0);
 }
 
 TEST(InternetProblemWindow, TheSystemsCloseCommandIsIgnored)
