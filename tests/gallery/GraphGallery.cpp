@@ -2,6 +2,7 @@
 // round graph as they open (smoothed) and raw, the handicap graph and a
 // graph without points.
 
+#include "BusiestPlayer.h"
 #include "Gallery.h"
 
 #include "golf/screens/players/PlayerAmendHandicapRules.h"
@@ -18,25 +19,9 @@ namespace {
 using namespace golf;
 using gallery::society;
 
-// The player with the most cards, so the graphs show something.
-GolfPlayerPtr busiestPlayer()
-{
-    GolfPlayerPtr best = society()->getPlayerList()->get(0);
-    int holes = -1;
-    for (const GolfPlayerPtr &p : society()->getPlayerList()->items()) {
-        const GolfPlayerStats stats(p, *society());
-        const int n = stats.getTotals().holesPlayed + stats.getTotals().StabHolesPlayed;
-        if (n > holes) {
-            holes = n;
-            best = p;
-        }
-    }
-    return best;
-}
-
 std::unique_ptr<QWidget> statsGraph(bool round, bool smoothed)
 {
-    static const GolfPlayerPtr player = busiestPlayer();
+    static const GolfPlayerPtr player = gallery::playerWithMostCountedHoles();
     const auto stats = std::make_shared<const GolfPlayerStats>(player, *society());
     const StandardPlayerStats page(stats, nullptr, player, 0, 0);
     const StatsGraphChoice choice = round
@@ -49,7 +34,8 @@ std::unique_ptr<QWidget> statsGraph(bool round, bool smoothed)
 
 std::unique_ptr<QWidget> handicapGraph(bool smoothed)
 {
-    const auto handicaps = PlayerAmendHandicapRules::engineFor(*society(), busiestPlayer());
+    const auto handicaps
+        = PlayerAmendHandicapRules::engineFor(*society(), gallery::playerWithMostCountedHoles());
     auto dialog = HandicapGraph::forHandicaps(*handicaps, nullptr, 0, 0);
     dialog->getSmoothPanel()->getSmooth()->setChecked(smoothed);
     return dialog;

@@ -2,6 +2,7 @@
 // tabs of a player's statistics, each table on screen and in print form,
 // and his printed page as the printer gets it (through a PDF).
 
+#include "BusiestPlayer.h"
 #include "Gallery.h"
 #include "PdfPages.h"
 
@@ -23,25 +24,10 @@ namespace {
 using namespace golf;
 using gallery::society;
 
-// The player with the most counted holes, so the tables show something.
-GolfPlayerPtr busiestPlayer()
-{
-    GolfPlayerPtr best = society()->getPlayerList()->get(0);
-    int holes = -1;
-    for (const GolfPlayerPtr &p : society()->getPlayerList()->items()) {
-        const GolfPlayerStats stats(p, *society());
-        const int n = stats.getTotals().holesPlayed + stats.getTotals().StabHolesPlayed;
-        if (n > holes) {
-            holes = n;
-            best = p;
-        }
-    }
-    return best;
-}
-
 std::shared_ptr<const GolfPlayerStats> stats()
 {
-    static const auto computed = std::make_shared<const GolfPlayerStats>(busiestPlayer(), *society());
+    static const auto computed
+        = std::make_shared<const GolfPlayerStats>(gallery::playerWithMostCountedHoles(), *society());
     return computed;
 }
 
