@@ -22,10 +22,10 @@ build: deps
 
 test: deps
 	./scripts/check-format
-	cmake -S . -B $(TESTBLD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFAIRVALE_SANITIZE=ON -DFAIRVALE_BENCH=OFF
+	cmake -S . -B $(TESTBLD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DFAIRVALE_SANITIZE=ON -DFAIRVALE_BENCH=OFF
 	cmake --build $(TESTBLD) -j $(JOBS)
 	cd $(TESTBLD) && ctest --output-on-failure -j $(JOBS)
-	cmake -S . -B $(FUZZBLD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFAIRVALE_SANITIZE=ON -DFAIRVALE_BENCH=OFF -DFAIRVALE_FUZZ=ON
+	cmake -S . -B $(FUZZBLD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" -DFAIRVALE_SANITIZE=ON -DFAIRVALE_BENCH=OFF -DFAIRVALE_FUZZ=ON
 	cmake --build $(FUZZBLD) -j $(JOBS) --target fuzz
 
 run: build

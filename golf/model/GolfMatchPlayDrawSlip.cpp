@@ -3,7 +3,7 @@
 namespace golf {
 
 namespace {
-const QString byeName = QStringLiteral("Bye");
+const QString slipByeName = QStringLiteral("Bye");
 }
 
 GolfMatchPlayDrawSlip::GolfMatchPlayDrawSlip(const QString &name, int thisTie, int parent1, int parent2)
@@ -16,8 +16,8 @@ GolfMatchPlayDrawSlip::GolfMatchPlayDrawSlip(const QString &name, int thisTie, i
 
 int GolfMatchPlayDrawSlip::compareTo(const GolfMatchPlayDrawSlip &other) const
 {
-    const bool thisBye = name == byeName;
-    const bool otherBye = other.name == byeName;
+    const bool thisBye = name == slipByeName;
+    const bool otherBye = other.name == slipByeName;
     if (thisBye || otherBye)
         return int(otherBye) - int(thisBye);
     return name.compare(other.name, Qt::CaseSensitive);

@@ -13,7 +13,7 @@ namespace golf {
 
 namespace {
 
-const StandardHTML::Color tableColour { 0, 75, 0 };
+const StandardHTML::Color leagueTableColour { 0, 75, 0 };
 
 const QStringList placeTitles { QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
     QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6-10"), QStringLiteral("Other") };
@@ -117,7 +117,7 @@ QString GolfPlayerLeagueResultList::resultHtmlTable()
 {
     getResults();
     StandardHTML html;
-    html.OpenTable(330, tableColour, 1);
+    html.OpenTable(330, leagueTableColour, 1);
     html.openRow();
     html.addCell(QStringLiteral("Pos"), 31, StandardHTML::CellStyle::Bold);
     html.addCell(QStringLiteral("Player"), 132, StandardHTML::CellStyle::Bold);

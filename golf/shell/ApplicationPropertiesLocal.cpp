@@ -13,9 +13,9 @@ namespace golf {
 
 namespace {
 
-constexpr qint64 MaxSettingsFileBytes = 64 * 1024;
+constexpr qint64 MaxLocalSettingsBytes = 64 * 1024;
 
-const platform::objstream::ClassRegistry &settingsClasses()
+const platform::objstream::ClassRegistry &localSettingsClasses()
 {
     static const platform::objstream::ClassRegistry classes(
         { &ApplicationPropertiesLocal::storedForm() }, {});
@@ -48,7 +48,7 @@ QString ApplicationPropertiesLocal::fileName()
 bool ApplicationPropertiesLocal::save() const
 {
     try {
-        platform::objstream::ObjectWriter writer(settingsClasses());
+        platform::objstream::ObjectWriter writer(localSettingsClasses());
         writer.writeObject(this);
         return StoredFile::write(fileName(), writer.bytes());
     } catch (const platform::objstream::StreamError &) {
@@ -60,11 +60,11 @@ bool ApplicationPropertiesLocal::load()
 {
     useDownloadDatabase = UNKNOWNDATABASE;
     country = QString();
-    const std::optional<QByteArray> bytes = StoredFile::read(fileName(), MaxSettingsFileBytes);
+    const std::optional<QByteArray> bytes = StoredFile::read(fileName(), MaxLocalSettingsBytes);
     if (!bytes)
         return false;
     try {
-        platform::objstream::ObjectReader reader(*bytes, settingsClasses());
+        platform::objstream::ObjectReader reader(*bytes, localSettingsClasses());
         const auto stored = reader.readObject<ApplicationPropertiesLocal>();
         if (!stored)
             return false;

@@ -6,6 +6,7 @@
 #include "golf/shell/CourseDatabase.h"
 #include "golf/shell/DataFileClasses.h"
 #include "golf/shell/GolfFile.h"
+#include "golf/shell/ListRecords.h"
 #include "platform/InstallationSettings.h"
 #include "platform/objstream/ObjectWriter.h"
 
@@ -14,14 +15,6 @@
 namespace golf {
 
 namespace {
-
-template <class List> auto recordsOf(const std::shared_ptr<List> &list)
-{
-    using Records = std::vector<typename List::RecordPtr>;
-    if (!list || !list->getStorage())
-        return Records();
-    return list->getStorage()->items();
-}
 
 // The database of the installation settings, opened once for the offer.
 class DatabaseSink : public CourseUploadSink

@@ -12,6 +12,7 @@
 #include "golf/shell/CourseDatabase.h"
 #include "golf/shell/CourseUpload.h"
 #include "golf/shell/DataFileClasses.h"
+#include "golf/shell/ListRecords.h"
 #include "golf/shell/ReaderRelease.h"
 #include "golf/shell/StoredFile.h"
 #include "platform/InstallationSettings.h"
@@ -33,17 +34,6 @@ namespace {
 using platform::objstream::ObjectReader;
 using platform::objstream::ObjectWriter;
 using platform::objstream::StreamError;
-
-// The records of a list in list order; nothing for a list whose storage a
-// damaged or foreign file left out. Valid while the list is not changed.
-template <class List>
-const std::vector<typename List::RecordPtr> &recordsOf(const std::shared_ptr<List> &list)
-{
-    static const std::vector<typename List::RecordPtr> none;
-    if (!list || !list->getStorage())
-        return none;
-    return list->getStorage()->items();
-}
 
 // A top-level object the file holds as null stands for an empty one, so
 // that every later walk of the file finds its eight objects.
