@@ -38,7 +38,7 @@ std::size_t roundedUp(std::size_t bytes)
 // asked for only after that: asked for first, the call would wait for the
 // kernel to find or compact them, which takes from nothing to far longer
 // than the small pages, depending on what the machine has free.
-void *allocateHugePages(std::size_t bytes)
+void *allocateHugePages(std::size_t bytes, Populate populate)
 {
     if (bytes > std::size_t(-1) - 2 * HugePage)
         throw std::bad_alloc();
@@ -58,7 +58,8 @@ void *allocateHugePages(std::size_t bytes)
     auto *pieces = reinterpret_cast<void *>(aligned);
 #ifdef MADV_POPULATE_WRITE
     // Older kernels refuse it; the pages then come at their first touch.
-    madvise(pieces, rounded, MADV_POPULATE_WRITE);
+    if (populate == Populate::Now)
+        madvise(pieces, rounded, MADV_POPULATE_WRITE);
 #endif
 #ifdef MADV_HUGEPAGE
     madvise(pieces, rounded, MADV_HUGEPAGE);

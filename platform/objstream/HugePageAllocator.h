@@ -5,12 +5,17 @@
 
 namespace platform::objstream {
 
-// `bytes` rounded up to whole huge pages, at a huge page's alignment: mapped
-// from the kernel and populated at once, in one call instead of a page fault
-// a page, then marked for huge pages (which the kernel may put in later,
-// without holding up the caller). Given back with freeHugePages. Throws
-// std::bad_alloc.
-void *allocateHugePages(std::size_t bytes);
+// Whether the pages of a mapping are taken at once or at their first touch.
+enum class Populate { Now, OnTouch };
+
+// `bytes` rounded up to whole huge pages, at a huge page's alignment, mapped
+// from the kernel and marked for huge pages. Populated now, its pages are
+// taken in one call instead of a page fault a page, before the mark (which
+// the kernel may then act on later, without holding up the caller); for
+// memory that may never be touched whole, OnTouch leaves them to the
+// first touch (a fault a huge page where the kernel has them). Given back
+// with freeHugePages. Throws std::bad_alloc.
+void *allocateHugePages(std::size_t bytes, Populate populate = Populate::Now);
 // Gives back what allocateHugePages(bytes) gave, or whole huge pages of it
 // (from a multiple of a huge page within it).
 void freeHugePages(void *pieces, std::size_t bytes) noexcept;

@@ -239,7 +239,9 @@ struct Handle
 // with the table, so that the tables of a large read leave room for what
 // the loaded file builds next. Once the read's progress tells the table it
 // will fill a huge page's worth of blocks more, those blocks are taken
-// together in a huge page (one page fault instead of 512).
+// together in a huge page (one page fault instead of 512, where the kernel
+// has huge pages); a block taken alone is populated at once (one call
+// instead of a fault a page) when the read will fill it.
 template <class T> class BlockList
 {
 public:
@@ -304,7 +306,9 @@ private:
             && progress->reaches(double(count), double(count + RegionBlocks * BlockSize))) {
             if (regions.size() == regions.capacity())
                 regions.reserve(std::max<std::size_t>(16, 2 * regions.size()));
-            regionNext = static_cast<T *>(allocateHugePages(RegionBlocks * BlockBytes));
+            // The projection may overshoot at the end of the read: the
+            // region's pages come as its blocks are filled.
+            regionNext = static_cast<T *>(allocateHugePages(RegionBlocks * BlockBytes, Populate::OnTouch));
             regions.push_back(regionNext);
             regionLeft = RegionBlocks;
         }
@@ -317,7 +321,9 @@ private:
         void *block = std::malloc(BlockBytes);
         if (!block)
             throw std::bad_alloc();
-        populate(block, BlockBytes);
+        // Taken at once when the read will fill the block.
+        if (progress && progress->reaches(double(count), double(count + BlockSize)))
+            populate(block, BlockBytes);
         owned.push_back(block);
         blocks.push_back(static_cast<T *>(block));
     }
