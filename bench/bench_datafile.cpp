@@ -3,6 +3,9 @@
 // classes (tests/reference/golf/SocietyWriter.java). After our figures the
 // JDK reads and writes the same file in one process, warmed up, for
 // comparison; and the peak memory of one load is set against the file size.
+// --society=FILE times another file instead: the build writes the photo
+// society (photo-society.glf) and the society whose every player has a
+// photo (all-photos-society.glf) beside the card-heavy one.
 
 #include "golf/shell/GolfFile.h"
 
@@ -16,12 +19,13 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <string_view>
 
 #include <sys/resource.h>
 
 namespace {
 
-const QString societyFile = QStringLiteral(FV_SOCIETY_FILE);
+QString societyFile = QStringLiteral(FV_SOCIETY_FILE);
 
 long peakResidentKilobytes()
 {
@@ -110,6 +114,14 @@ int main(int argc, char **argv)
     const bool withJdk = noJdk == argv + argc;
     if (!withJdk) {
         std::rotate(noJdk, noJdk + 1, argv + argc);
+        --argc;
+    }
+    constexpr std::string_view societyFlag = "--society=";
+    const auto society = std::find_if(argv + 1, argv + argc,
+        [&](const char *arg) { return std::string_view(arg).starts_with(societyFlag); });
+    if (society != argv + argc) {
+        societyFile = QString::fromLocal8Bit(*society + societyFlag.size());
+        std::rotate(society, society + 1, argv + argc);
         --argc;
     }
     reportLoadMemory();

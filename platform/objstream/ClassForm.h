@@ -13,9 +13,12 @@
 
 #include <bit>
 #include <cmath>
+#include <compare>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <tuple>
@@ -270,6 +273,73 @@ template <class E> E fromBigEndian(const uchar *p)
         return E(std::make_unsigned_t<E>(bits));
 }
 
+// The elements of a primitive array in the stream's big-endian bytes, as
+// a random-access range of E: a vector built from it takes each element as
+// it is allocated, in one pass.
+template <class E> class BigEndianElements
+{
+public:
+    using iterator_category = std::random_access_iterator_tag;
+    using value_type = E;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = E;
+
+    BigEndianElements() = default;
+    explicit BigEndianElements(const uchar *at)
+        : at(at)
+    {
+    }
+
+    E operator*() const { return fromBigEndian<E>(at); }
+    E operator[](difference_type n) const { return fromBigEndian<E>(at + n * Size); }
+    BigEndianElements &operator++()
+    {
+        at += Size;
+        return *this;
+    }
+    BigEndianElements operator++(int)
+    {
+        BigEndianElements before = *this;
+        at += Size;
+        return before;
+    }
+    BigEndianElements &operator--()
+    {
+        at -= Size;
+        return *this;
+    }
+    BigEndianElements operator--(int)
+    {
+        BigEndianElements before = *this;
+        at -= Size;
+        return before;
+    }
+    BigEndianElements &operator+=(difference_type n)
+    {
+        at += n * Size;
+        return *this;
+    }
+    BigEndianElements &operator-=(difference_type n)
+    {
+        at -= n * Size;
+        return *this;
+    }
+    friend BigEndianElements operator+(BigEndianElements i, difference_type n) { return i += n; }
+    friend BigEndianElements operator+(difference_type n, BigEndianElements i) { return i += n; }
+    friend BigEndianElements operator-(BigEndianElements i, difference_type n) { return i -= n; }
+    friend difference_type operator-(const BigEndianElements &a, const BigEndianElements &b)
+    {
+        return (a.at - b.at) / Size;
+    }
+    friend bool operator==(const BigEndianElements &a, const BigEndianElements &b) { return a.at == b.at; }
+    friend auto operator<=>(const BigEndianElements &a, const BigEndianElements &b) { return a.at <=> b.at; }
+
+private:
+    static constexpr int Size = streamSize<E>();
+    const uchar *at = nullptr;
+};
+
 template <char Code> struct PrimitiveCodec
 {
     static constexpr char code = Code;
@@ -441,19 +511,45 @@ template <class E> struct ArrayCodec
 
     static QString typeString() { return protocol::typeStringOfClass(arrayClass()); }
 
+    // A primitive array's elements, built and written in one pass over the
+    // whole block; the vector is built from the stream's bytes as it is
+    // allocated (never zeroed first).
+    static std::shared_ptr<const void> buildElements(const uchar *bigEndian, qint64 count)
+    {
+        using Elements = BigEndianElements<E>;
+        return std::make_shared<const std::vector<E>>(
+            Elements(bigEndian), Elements(bigEndian + count * streamSize<E>()));
+    }
+    static QByteArray bigEndianOf(const void *built)
+    {
+        const auto &values = *static_cast<const std::vector<E> *>(built);
+        QByteArray bytes(qsizetype(values.size()) * streamSize<E>(), Qt::Uninitialized);
+        putElements(reinterpret_cast<uchar *>(bytes.data()), &values);
+        return bytes;
+    }
+    static void putElements(uchar *to, const void *vector)
+    {
+        const auto &values = *static_cast<const std::vector<E> *>(vector);
+        for (std::size_t i = 0; i < values.size(); ++i)
+            putBigEndian<E>(to + i * streamSize<E>(), values[i]);
+    }
+    static constexpr PrimitiveArrayForm primitiveForm { elementCode<E>(), streamSize<E>(), &buildElements,
+        &bigEndianOf };
+
+    // A primitive array as the stream holds it, null for a null array: the
+    // reader's own array, which it shares with any later reference to it.
+    static std::shared_ptr<const std::vector<E>> readPrimitives(ValueInput &in)
+    {
+        return std::static_pointer_cast<const std::vector<E>>(in.readPrimitiveArray(primitiveForm));
+    }
+
     static std::optional<std::vector<E>> readArray(ValueInput &in)
     {
         if constexpr (elementCode<E>() != 0) {
-            const std::optional<QByteArray> bytes = in.readPrimitiveArray(elementCode<E>());
-            if (!bytes)
+            const std::shared_ptr<const std::vector<E>> values = readPrimitives(in);
+            if (!values)
                 return std::nullopt;
-            // The whole block in one pass.
-            constexpr int size = streamSize<E>();
-            const auto *p = reinterpret_cast<const uchar *>(bytes->constData());
-            std::vector<E> values(std::size_t(bytes->size() / size));
-            for (std::size_t i = 0; i < values.size(); ++i)
-                values[i] = fromBigEndian<E>(p + i * size);
-            return values;
+            return *values;
         } else if constexpr (std::is_same_v<E, QString>) {
             return in.readTextArray();
         } else {
@@ -483,13 +579,10 @@ template <class E> struct ArrayCodec
                 out.writePrimitiveArray(elementCode<E>(), nullptr);
                 return;
             }
-            // The whole block in one pass.
-            constexpr int size = streamSize<E>();
-            QByteArray bytes(qsizetype(values->size()) * size, Qt::Uninitialized);
-            auto *p = reinterpret_cast<uchar *>(bytes.data());
-            for (std::size_t i = 0; i < values->size(); ++i)
-                putBigEndian<E>(p + i * size, (*values)[i]);
-            out.writePrimitiveArray(elementCode<E>(), &bytes);
+            // Straight into the writer's buffer.
+            const PrimitiveElements elements { values, qint64(values->size()), streamSize<E>(),
+                &putElements };
+            out.writePrimitiveArray(elementCode<E>(), &elements);
         } else if constexpr (std::is_same_v<E, QString>) {
             out.writeTextArray(values);
         } else {
@@ -509,6 +602,9 @@ template <class E> struct ArrayCodec
     {
         if constexpr (IsOptional<M>::value) {
             member = readArray(in);
+        } else if constexpr (IsSharedPtr<M>::value && elementCode<E>() != 0) {
+            // The reader's array itself: no copy.
+            member = readPrimitives(in);
         } else if constexpr (IsSharedPtr<M>::value) {
             std::optional<std::vector<E>> values = readArray(in);
             member = values ? std::make_shared<const std::vector<E>>(std::move(*values)) : nullptr;

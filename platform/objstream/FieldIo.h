@@ -39,6 +39,30 @@ protected:
     ~RecordArraySink() = default;
 };
 
+// How a field of a primitive array ([I, [B, ...) builds its elements from
+// the stream's bytes, and gives them back.
+struct PrimitiveArrayForm
+{
+    char elementCode = 0;
+    int elementBytes = 0;
+    // The field's array (a `const std::vector<E>`) of `count` elements, from
+    // their big-endian bytes, in one pass.
+    std::shared_ptr<const void> (*build)(const uchar *bigEndian, qint64 count) = nullptr;
+    // The elements of an array it built, in big-endian form again.
+    QByteArray (*bigEndian)(const void *built) = nullptr;
+};
+
+// A primitive array to write: a `std::vector<E>` and how its elements go
+// into the stream.
+struct PrimitiveElements
+{
+    const void *vector = nullptr;
+    qint64 count = 0;
+    int elementBytes = 0;
+    // Writes the vector's elements in big-endian form from `to` on.
+    void (*putBigEndian)(uchar *to, const void *vector) = nullptr;
+};
+
 // What a field binding reads through: the reader, positioned on the field's
 // value. Every call checks what it finds against what it asks for and throws
 // StreamError when they differ.
@@ -60,8 +84,10 @@ public:
     virtual std::shared_ptr<Storable> readRecord(const RecordType &type) = 0;
     // The JavaVector<std::shared_ptr<T>> that `type` makes, or null.
     virtual std::shared_ptr<Storable> readList(ListClass listClass, const ListType &type) = 0;
-    // The elements in the stream's big-endian form.
-    virtual std::optional<QByteArray> readPrimitiveArray(char elementCode) = 0;
+    // The array `form` builds from the elements, straight from the input;
+    // null for a null array. A later reference to the same array in the
+    // stream, from a field of the same form, is given the same array.
+    virtual std::shared_ptr<const void> readPrimitiveArray(const PrimitiveArrayForm &form) = 0;
     // Hands the elements to `sink`; false for a null array.
     virtual bool readRecordArray(const RecordType &type, RecordArraySink &sink) = 0;
     virtual std::optional<std::vector<QString>> readTextArray() = 0;
@@ -90,8 +116,8 @@ public:
     virtual void writeDate(std::optional<qint64> millis) = 0;
     virtual void writeRecord(const Storable *record) = 0;
     virtual void writeList(ListClass listClass, const ListView &list) = 0;
-    // Null for a null array; otherwise the elements in big-endian form.
-    virtual void writePrimitiveArray(char elementCode, const QByteArray *bigEndian) = 0;
+    // Null for a null array.
+    virtual void writePrimitiveArray(char elementCode, const PrimitiveElements *elements) = 0;
     virtual void writeRecordArray(const QString &arrayClass, const std::vector<const Storable *> *elements)
         = 0;
     virtual void writeTextArray(const std::vector<QString> *elements) = 0;

@@ -106,8 +106,8 @@ private:
         }
     }
 
-    // Millions of entries in a large file: in huge pages, so that filling
-    // them costs few page faults.
+    // Millions of entries in a large file: in huge pages populated at
+    // once, so that filling them costs no page faults.
     using Table = std::vector<qint32, HugePageAllocator<qint32>>;
     Table table; // a power of two in size, at most half full; -1 is free
     std::vector<const void *, HugePageAllocator<const void *>>

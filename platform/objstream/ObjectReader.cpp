@@ -155,10 +155,18 @@ struct ListValue
     ListClass listClass = ListClass::Vector;
 };
 
+// A primitive array: its bytes as the stream holds them, or the array a
+// field built from them straight from the input (then shared with every
+// later reference to it from a field of the same form).
 struct PrimitiveArray
 {
     char code = 0;
     QByteArray bytes;
+    std::shared_ptr<const void> built;
+    const PrimitiveArrayForm *form = nullptr; // that field's
+    qint64 byteCount = 0;
+
+    QByteArray bigEndian() const { return built ? form->bigEndian(built.get()) : bytes; }
 };
 
 struct ObjectArray;
@@ -231,7 +239,9 @@ struct Handle
 // with the table, so that the tables of a large read leave room for what
 // the loaded file builds next. Once the read's progress tells the table it
 // will fill a huge page's worth of blocks more, those blocks are taken
-// together in a huge page (one page fault instead of 512).
+// together in a huge page (one page fault instead of 512, where the kernel
+// has huge pages); a block taken alone is populated at once (one call
+// instead of a fault a page) when the read will fill it.
 template <class T> class BlockList
 {
 public:
@@ -270,6 +280,9 @@ public:
         for (void *piece : owned)
             std::free(piece);
         owned.clear();
+        for (void *region : regions)
+            freeHugePages(region, RegionBlocks * BlockBytes);
+        regions.clear();
         blocks.clear();
         regionLeft = 0;
         count = 0;
@@ -291,8 +304,12 @@ private:
             owned.reserve(std::max<std::size_t>(16, 2 * owned.size()));
         if (regionLeft == 0 && progress
             && progress->reaches(double(count), double(count + RegionBlocks * BlockSize))) {
-            regionNext = static_cast<T *>(allocateHugePages(RegionBlocks * BlockBytes));
-            owned.push_back(regionNext);
+            if (regions.size() == regions.capacity())
+                regions.reserve(std::max<std::size_t>(16, 2 * regions.size()));
+            // The projection may overshoot at the end of the read: the
+            // region's pages come as its blocks are filled.
+            regionNext = static_cast<T *>(allocateHugePages(RegionBlocks * BlockBytes, Populate::OnTouch));
+            regions.push_back(regionNext);
             regionLeft = RegionBlocks;
         }
         if (regionLeft > 0) {
@@ -304,13 +321,17 @@ private:
         void *block = std::malloc(BlockBytes);
         if (!block)
             throw std::bad_alloc();
+        // Taken at once when the read will fill the block.
+        if (progress && progress->reaches(double(count), double(count + BlockSize)))
+            populate(block, BlockBytes);
         owned.push_back(block);
         blocks.push_back(static_cast<T *>(block));
     }
 
     const ReadProgress *progress = nullptr;
     std::vector<T *> blocks; // of BlockSize elements each, the first `count` of them built
-    std::vector<void *> owned; // what the blocks were taken in: blocks, and huge pages of blocks
+    std::vector<void *> owned; // blocks taken from the heap
+    std::vector<void *> regions; // huge pages of blocks (allocateHugePages)
     T *regionNext = nullptr; // the next block of the huge page being used, if any
     std::size_t regionLeft = 0;
     std::size_t count = 0;
@@ -635,7 +656,7 @@ public:
     std::optional<qint64> readDate() override;
     std::shared_ptr<Storable> readRecord(const RecordType &type) override;
     std::shared_ptr<Storable> readList(ListClass listClass, const ListType &type) override;
-    std::optional<QByteArray> readPrimitiveArray(char elementCode) override;
+    std::shared_ptr<const void> readPrimitiveArray(const PrimitiveArrayForm &form) override;
     bool readRecordArray(const RecordType &type, RecordArraySink &sink) override;
     std::optional<std::vector<QString>> readTextArray() override;
 
@@ -1180,16 +1201,39 @@ std::shared_ptr<Storable> ReaderCore::readList(ListClass listClass, const ListTy
     return nullptr;
 }
 
-std::optional<QByteArray> ReaderCore::readPrimitiveArray(char elementCode)
+// A new array's elements go from the input straight into the field's own
+// array, which the handle table shares: no copy, and nothing zeroed first.
+// The charges are those of the array and of the field's copy of it.
+std::shared_ptr<const void> ReaderCore::readPrimitiveArray(const PrimitiveArrayForm &form)
 {
-    const qint64 at = pos;
-    const Value value = readContent(Expect::primitiveArray(elementCode));
-    if (auto *array = std::get_if<std::shared_ptr<const PrimitiveArray>>(&value)) {
-        // The field keeps a copy of its own.
-        charge(BlockCost + (*array)->bytes.size(), at);
-        return (*array)->bytes;
+    const Expect expect = Expect::primitiveArray(form.elementCode);
+    if (nextIsNewArray()) {
+        DepthGuard guard(*this);
+        const qint64 at = pos;
+        skip(1);
+        const NewArray array = beginNewArray(expect, at);
+        const qint64 byteCount = qint64(array.length) * form.elementBytes;
+        charge(qint64(sizeof(PrimitiveArray)) + 2 * BlockCost + byteCount, at);
+        charge(BlockCost + byteCount, at);
+        auto primitives = std::make_shared<PrimitiveArray>();
+        primitives->code = form.elementCode;
+        primitives->form = &form;
+        primitives->byteCount = byteCount;
+        primitives->built = form.build(take(byteCount), array.length);
+        handles.setPrimitiveArray(array.handle, primitives);
+        lastHandle = array.handle;
+        return primitives->built;
     }
-    return std::nullopt;
+    const qint64 at = pos;
+    const Value value = readContent(expect);
+    auto *array = std::get_if<std::shared_ptr<const PrimitiveArray>>(&value);
+    if (!array)
+        return nullptr;
+    charge(BlockCost + (*array)->byteCount, at);
+    if ((*array)->form == &form)
+        return (*array)->built;
+    const QByteArray bytes = (*array)->bigEndian();
+    return form.build(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size() / form.elementBytes);
 }
 
 // A new array is read straight into its destination; a reference to one
@@ -1494,10 +1538,10 @@ public:
         for (int i = 0; i < list.size; ++i)
             writeRecord(list.elementAt(*list.list, i));
     }
-    void writePrimitiveArray(char, const QByteArray *bigEndian) override
+    void writePrimitiveArray(char, const PrimitiveElements *elements) override
     {
-        if (bigEndian)
-            total += BlockCost + bigEndian->size();
+        if (elements)
+            total += BlockCost + elements->count * elements->elementBytes;
     }
     void writeRecordArray(const QString &, const std::vector<const Storable *> *elements) override
     {
@@ -1718,6 +1762,7 @@ Value ReaderCore::readNewArray(const Expect &expect, qint64 at)
         auto primitives = std::make_shared<PrimitiveArray>();
         primitives->code = array.type->componentCode;
         primitives->bytes = QByteArray(reinterpret_cast<const char *>(take(byteCount)), byteCount);
+        primitives->byteCount = byteCount;
         handles.setPrimitiveArray(array.handle, primitives);
         lastHandle = array.handle;
         return std::shared_ptr<const PrimitiveArray>(std::move(primitives));

@@ -5,6 +5,7 @@
 #include "platform/objstream/ModifiedUtf8.h"
 #include "platform/objstream/Protocol.h"
 
+#include "platform/objstream/HugePageAllocator.h"
 #include "platform/objstream/IdentityMap.h"
 #include "platform/objstream/TextTable.h"
 
@@ -146,7 +147,7 @@ public:
     void writeDate(std::optional<qint64> millis) override;
     void writeRecord(const Storable *record) override;
     void writeList(ListClass listClass, const ListView &list) override;
-    void writePrimitiveArray(char elementCode, const QByteArray *bigEndianElements) override;
+    void writePrimitiveArray(char elementCode, const PrimitiveElements *elements) override;
     void writeRecordArray(const QString &arrayClass, const std::vector<const Storable *> *elements) override;
     void writeTextArray(const std::vector<QString> *elements) override;
 
@@ -235,6 +236,7 @@ WriterCore::WriterCore(const ClassRegistry &registry, const DescriptorMemo *memo
         out.resize(SinkBufferBytes);
         end = out.size();
         buffer = out.data();
+        populate(buffer, std::size_t(end));
     }
     bigEndian<2>(StreamMagic);
     bigEndian<2>(StreamVersion);
@@ -278,10 +280,13 @@ void WriterCore::handOver()
     }
     pieces->handOver(buffer, used, flushed);
     std::swap(out, spare);
-    if (out.size() < SinkBufferBytes)
+    const bool fresh = out.size() < SinkBufferBytes;
+    if (fresh)
         out.resize(SinkBufferBytes);
     end = out.size();
     buffer = out.data();
+    if (fresh)
+        populate(buffer, std::size_t(end));
     flushed += used;
     used = 0;
 }
@@ -467,18 +472,19 @@ void WriterCore::writeList(ListClass listClass, const ListView &list)
     }
 }
 
-void WriterCore::writePrimitiveArray(char elementCode, const QByteArray *bigEndianElements)
+void WriterCore::writePrimitiveArray(char elementCode, const PrimitiveElements *elements)
 {
-    if (!bigEndianElements) {
+    if (!elements) {
         byte(TC_NULL);
         return;
     }
     byte(TC_ARRAY);
     arrayDescriptor(QStringLiteral("[") + QLatin1Char(elementCode));
     assign();
-    writeInt32(qint32(bigEndianElements->size() / primitiveSize(elementCode)));
-    std::memcpy(room(bigEndianElements->size()), bigEndianElements->constData(),
-        std::size_t(bigEndianElements->size()));
+    writeInt32(qint32(elements->count));
+    // The elements go straight into the room they take.
+    elements->putBigEndian(
+        reinterpret_cast<uchar *>(room(elements->count * elements->elementBytes)), elements->vector);
 }
 
 void WriterCore::writeRecordArray(const QString &arrayClass, const std::vector<const Storable *> *elements)

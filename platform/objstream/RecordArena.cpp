@@ -23,12 +23,12 @@
 
 namespace platform::objstream {
 
-// Fresh heap memory costs a page fault at the first touch of each page (of
-// each huge page, for a full-size block): in a large read, about a third of
-// the time its records take to build. So the full-size blocks of a large
-// read are taken from the heap and touched on a thread of their own, one
-// ahead of the reader, which takes them ready. The reader never waits for
-// the thread: with no block ready, it takes one from the heap itself.
+// Fresh memory costs the kernel's work of finding and clearing its pages:
+// in a large read, a large part of the time its records take to build,
+// even with the pages populated at once (allocateHugePages). So the
+// full-size blocks of a large read are mapped and populated on a thread of
+// their own, one ahead of the reader, which takes them ready. The reader
+// never waits for the thread: with no block ready, it maps one itself.
 class RecordArena::BlockPrefetch
 {
 public:
@@ -54,7 +54,7 @@ public:
         changed.notify_all();
         if (worker.joinable())
             worker.join();
-        std::free(ready);
+        freeHugePages(ready, BlockBytes);
     }
 
     // A block of BlockBytes, touched; null when none is ready. With
@@ -73,10 +73,6 @@ public:
     }
 
 private:
-    // At most the page size of any machine we run on: touching more often
-    // than once a page costs nothing more.
-    static constexpr std::size_t PageBytes = 4096;
-
     void run()
     {
         std::unique_lock lock(mutex);
@@ -86,11 +82,7 @@ private:
                 return;
             wanted = false;
             lock.unlock();
-            auto *block = static_cast<char *>(newBlock(BlockBytes));
-            if (block) {
-                for (std::size_t at = 0; at < BlockBytes; at += PageBytes)
-                    static_cast<volatile char *>(block)[at] = 0;
-            }
+            void *block = newBlock(BlockBytes);
             lock.lock();
             // Out of memory: the reader's own allocation reports it.
             if (!block)
@@ -132,7 +124,7 @@ public:
                 return;
             }
         }
-        std::free(block);
+        freeHugePages(block, BlockBytes);
     }
 
     // A kept block; null when none is kept.
@@ -268,7 +260,11 @@ void *RecordArena::newBlock(std::size_t bytes) noexcept
         }
     }
     void *block = nullptr;
-    return posix_memalign(&block, BlockBytes, bytes) == 0 ? block : nullptr;
+    if (posix_memalign(&block, BlockBytes, bytes) != 0)
+        return nullptr;
+    // Every block is filled: its pages are taken at once.
+    populate(block, bytes);
+    return block;
 }
 
 std::size_t RecordArena::spareBytes() noexcept

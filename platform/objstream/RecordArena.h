@@ -109,8 +109,8 @@ private:
     class SpareBlocks;
 
     static constexpr std::size_t FirstBlockBytes = std::size_t(16) << 10;
-    // A huge page: a full-size block is marked for one, so that it costs
-    // one page fault instead of 512.
+    // A huge page: a full-size block is mapped and populated at once
+    // (allocateHugePages) instead of costing a page fault a small page.
     static constexpr std::size_t BlockBytes = HugePageAllocator<char>::HugePageBytes;
     // Where a block's pieces start: after its arena, at the largest alignment.
     static constexpr std::size_t HeaderBytes = alignof(std::max_align_t);

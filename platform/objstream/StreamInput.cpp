@@ -1,6 +1,7 @@
 #include "platform/objstream/StreamInput.h"
 
 #include "platform/HandOverThread.h"
+#include "platform/objstream/HugePageAllocator.h"
 
 #include <QIODevice>
 
@@ -47,8 +48,10 @@ public:
             thread.reset();
             return;
         }
-        for (auto &spare : spares)
+        for (auto &spare : spares) {
             spare = std::make_unique_for_overwrite<uchar[]>(std::size_t(HeadroomBytes + PieceBytes));
+            populate(spare.get(), std::size_t(HeadroomBytes + PieceBytes));
+        }
     }
 
     const Window &window() const { return current; }

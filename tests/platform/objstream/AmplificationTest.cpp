@@ -435,3 +435,30 @@ TEST(Amplification, AnArrayReferredToAgainHasItsOwnElements)
         }
     }
 }
+
+// An int array read into a known field, or skipped in an unknown one, and
+// referred to again from known fields: each of those has its elements.
+TEST(Amplification, AnIntArrayReferredToAgainHasItsElements)
+{
+    const QByteArray elements = QByteArray::fromHex("000000017fffffff80000000fffffffe");
+    const std::vector<qint32> expected { 1, 0x7fffffff, qint32(0x80000000u), -2 };
+    for (const Field first : { Scores, Spare }) {
+        Shapes s;
+        int scores = -1;
+        s.cardWith(first, [&] { scores = s.array("[I", s.intArray, 4, [&] { s.bytes.append(elements); }); });
+        s.cardWith(Scores, [&] { s.ref(scores); });
+        s.cardWith(Scores, [&] { s.ref(scores); });
+        const support::Objects read = support::readAll(s.bytes);
+        ASSERT_EQ(read.size(), std::size_t(3)) << first;
+        for (std::size_t i = 0; i < read.size(); ++i) {
+            const auto card = support::as<fvtest::Card>(read[i]);
+            ASSERT_TRUE(card) << first;
+            if (i == 0 && first == Spare) {
+                EXPECT_FALSE(card->Scores.has_value());
+                continue;
+            }
+            ASSERT_TRUE(card->Scores) << first << ' ' << i;
+            EXPECT_EQ(*card->Scores, expected) << first << ' ' << i;
+        }
+    }
+}

@@ -18,7 +18,10 @@ import java.util.Vector;
 //                                web sites, trophies or sponsors, card
 //                                colours not yet taken from the names
 //   SocietyWriter society OUT PLAYERS COURSES CARDS COMPETITIONS
-//                                a society of that size, for timing
+//                                a society of that size, for timing; every
+//                                tenth player has a photo
+//   SocietyWriter photos OUT PLAYERS COURSES CARDS COMPETITIONS
+//                                the same with a photo for every player
 //   SocietyWriter damaged OUT    the small society with its third practice
 //                                card cut to 17 holes, which no file holds
 //
@@ -36,10 +39,16 @@ public final class SocietyWriter {
     static final String[] SURNAME = {"Archer", "Baker", "C\u00f4t\u00e9", "Dale", "Evans", "Fry", "Gore"};
 
     private final boolean upToDate;
+    private final int photoEvery;
     private int serial;
 
     private SocietyWriter(boolean upToDate) {
+        this(upToDate, 10);
+    }
+
+    private SocietyWriter(boolean upToDate, int photoEvery) {
         this.upToDate = upToDate;
+        this.photoEvery = photoEvery;
     }
 
     static String text(String s) {
@@ -359,7 +368,7 @@ public final class SocietyWriter {
     Object[] society(int playerCount, int courseCount, int cardCount, int competitionCount, int matchPlayCount) {
         Vector players = vector(10);
         for (int i = 0; i < playerCount; ++i)
-            players.add(player(i, i % 10 == 0));
+            players.add(player(i, i % photoEvery == 0));
         GolfPlayerList playerList = playerList("Players", players);
 
         Vector courses = vector(10);
@@ -473,10 +482,10 @@ public final class SocietyWriter {
             GolfCardHoles holes = ((GolfCard) ((GolfCardList) society[3]).CardList.get(2)).CourseCard.Holes;
             holes.Holes = java.util.Arrays.copyOf(holes.Holes, 17);
             write(out, society);
-        } else if (mode.equals("society"))
-            write(out, new SocietyWriter(true).society(Integer.parseInt(args[2]), Integer.parseInt(args[3]),
-                Integer.parseInt(args[4]), Integer.parseInt(args[5]), 20));
+        } else if (mode.equals("society") || mode.equals("photos"))
+            write(out, new SocietyWriter(true, mode.equals("photos") ? 1 : 10).society(Integer.parseInt(args[2]),
+                Integer.parseInt(args[3]), Integer.parseInt(args[4]), Integer.parseInt(args[5]), 20));
         else
-            throw new IllegalArgumentException("mode: small, upgrade, damaged or society");
+            throw new IllegalArgumentException("mode: small, upgrade, damaged, society or photos");
     }
 }
