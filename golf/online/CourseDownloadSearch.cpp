@@ -200,6 +200,7 @@ void CourseDownloadSearch::doSearch()
 void CourseDownloadSearch::searchCompleted(bool ok, const std::vector<CourseDatabase::Hit> &hits)
 {
     endWait();
+    ++searchesEnded;
     if (!ok) {
         showConnectionError();
         return;

@@ -53,6 +53,8 @@ public:
     const QStringList &getNames() const { return names; }
     const std::vector<bool> &getSelectable() const { return selectable; }
     bool isWaiting() const;
+    // Searches that have ended, with hits or with the failure shown.
+    int getSearchesEnded() const { return searchesEnded; }
 
 public slots:
     void search_focusLost();
@@ -87,6 +89,7 @@ private:
     StandardButton *waitCancel = nullptr;
     CourseDatabaseWork *work = nullptr;
     QStringList countryIDs;
+    int searchesEnded = 0;
 
     std::vector<qint32> courses;
     QStringList names;
