@@ -33,9 +33,10 @@ TEST(CourseSearchCondition, TypedTextsGiveTheirWordsOrNoSearch)
     };
     for (const Case &c : cases) {
         EXPECT_EQ(CourseSearchCondition::startsSearch(c.text, searchHint), c.searches) << qPrintable(c.text);
-        if (c.searches)
+        if (c.searches) {
             EXPECT_EQ(CourseSearchCondition(c.text, QStringLiteral("France")).getWords(), c.words)
                 << qPrintable(c.text);
+        }
     }
 }
 
