@@ -113,6 +113,11 @@ void CourseDownloadSearch::jbInit()
     waitCancel->setBounds(340, 465, 70, StandardButton::HEIGHT);
     waitCancel->hide();
 
+    // Enter in the name field is the search's own; no button is the
+    // dialog's default.
+    for (QPushButton *button : { static_cast<QPushButton *>(go), static_cast<QPushButton *>(download),
+             static_cast<QPushButton *>(waitCancel) })
+        button->setAutoDefault(false);
     search->installEventFilter(this);
     connect(go, &QPushButton::clicked, this, &CourseDownloadSearch::search_actionPerformed);
     connect(download, &QPushButton::clicked, this, &CourseDownloadSearch::download_actionPerformed);

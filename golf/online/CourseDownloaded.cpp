@@ -31,6 +31,8 @@ CourseDownloaded::CourseDownloaded(QWidget *frame, const QString &title, Modalit
     , storedCards(cards)
     , currentFile(std::move(file))
 {
+    if (!course->getCourseAddress())
+        course->setCourseAddress(std::make_shared<Address>());
     try {
         jbInit();
     } catch (const std::exception &failure) {
