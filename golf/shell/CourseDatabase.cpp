@@ -1,10 +1,14 @@
 #include "golf/shell/CourseDatabase.h"
 
+#include "golf/shell/CourseSearchCondition.h"
+#include "golf/shell/CourseValueReader.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
 #include <atomic>
+#include <set>
 
 namespace golf {
 
@@ -14,6 +18,19 @@ QString newConnectionName()
 {
     static std::atomic<int> counter { 0 };
     return QStringLiteral("fairvale-course-database-%1").arg(++counter);
+}
+
+// The address's fields that tell one course of a name from another.
+QString countryOf(const AddressPtr &address)
+{
+    if (!address)
+        return QString();
+    return address->clone()->getCountryID();
+}
+
+QString postCodeOf(const AddressPtr &address)
+{
+    return address ? address->getPC() : QString();
 }
 
 } // namespace
@@ -87,6 +104,152 @@ bool CourseDatabase::insertUpload(int type, const QByteArray &stream)
         return true;
     errorText = insert.lastError().text();
     return false;
+}
+
+bool CourseDatabase::search(const CourseSearchCondition &condition, std::vector<Hit> *hits)
+{
+    QSqlDatabase db = database();
+    if (!db.isOpen()) {
+        errorText = QStringLiteral("not connected");
+        return false;
+    }
+    std::vector<Hit> found;
+    {
+        QSqlQuery courses(db);
+        courses.setForwardOnly(true);
+        if (!courses.prepare(QStringLiteral("SELECT COURSEID, CARDS, NAME FROM COURSE WHERE ")
+                + condition.whereClause() + QStringLiteral(" ORDER BY NAME LIMIT %1").arg(MaxHits))) {
+            errorText = courses.lastError().text();
+            return false;
+        }
+        for (const QString &value : condition.boundValues())
+            courses.addBindValue(value);
+        if (!courses.exec()) {
+            errorText = courses.lastError().text();
+            return false;
+        }
+        while (courses.next() && int(found.size()) < MaxHits) {
+            Hit hit;
+            hit.courseId = courses.value(0).toInt();
+            hit.cards = courses.value(1).toInt();
+            hit.name = courses.value(2).toString();
+            found.push_back(std::move(hit));
+        }
+    }
+    for (Hit &hit : found) {
+        QSqlQuery address(db);
+        address.setForwardOnly(true);
+        if (!address.prepare(QStringLiteral("SELECT NAME, ADDRESS1, ADDRESS2, ADDRESS3, ADDRESS4, ADDRESSPC "
+                                            "FROM ADDRESS WHERE COURSEID = ?"))) {
+            errorText = address.lastError().text();
+            return false;
+        }
+        address.addBindValue(hit.courseId);
+        if (!address.exec()) {
+            errorText = address.lastError().text();
+            return false;
+        }
+        hit.address = std::make_shared<Address>();
+        if (address.next()) {
+            hit.name = address.value(0).toString();
+            hit.address->setAddress(address.value(1).toString(), address.value(2).toString(),
+                address.value(3).toString(), address.value(4).toString(), address.value(5).toString());
+        }
+    }
+    *hits = std::move(found);
+    return true;
+}
+
+CourseDatabase::CourseRead CourseDatabase::readCourse(qint32 courseId)
+{
+    CourseRead read;
+    QSqlDatabase db = database();
+    if (!db.isOpen()) {
+        read.error = QStringLiteral("not connected");
+        return read;
+    }
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.prepare(QStringLiteral("SELECT LENGTH(COURSEOBJECT), "
+                                      "IF(LENGTH(COURSEOBJECT) <= ?, COURSEOBJECT, NULL) "
+                                      "FROM COURSE WHERE COURSEID = ?"))) {
+        read.error = query.lastError().text();
+        return read;
+    }
+    query.addBindValue(CourseValueReader::MaxValueBytes);
+    query.addBindValue(courseId);
+    if (!query.exec()) {
+        read.error = query.lastError().text();
+        return read;
+    }
+    read.status = CourseRead::Status::Refused;
+    if (!query.next()) {
+        read.error = QStringLiteral("the course is no longer in the database");
+        return read;
+    }
+    if (query.value(0).toLongLong() > CourseValueReader::MaxValueBytes) {
+        read.error = QStringLiteral("the stored course is larger than %1 bytes")
+                         .arg(CourseValueReader::MaxValueBytes);
+        return read;
+    }
+    read.course = CourseValueReader::readCourse(query.value(1).toByteArray(), &read.error);
+    if (read.course)
+        read.status = CourseRead::Status::Read;
+    return read;
+}
+
+CourseDatabase::CardsRead CourseDatabase::readCards(const GolfCourse &course)
+{
+    CardsRead read;
+    QSqlDatabase db = database();
+    if (!db.isOpen())
+        return read;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.prepare(QStringLiteral("SELECT LENGTH(CARDOBJECT), "
+                                      "IF(LENGTH(CARDOBJECT) <= ?, CARDOBJECT, NULL) "
+                                      "FROM COURSECARDS WHERE COURSENAME = ?")))
+        return read;
+    query.addBindValue(CourseValueReader::MaxValueBytes);
+    query.addBindValue(course.getName());
+    if (!query.exec())
+        return read;
+    std::vector<GolfCourseCardPtr> found;
+    while (query.next()) {
+        QString error;
+        if (query.value(0).toLongLong() > CourseValueReader::MaxValueBytes) {
+            read.refused.append(QStringLiteral("the stored course card is larger than %1 bytes")
+                                    .arg(CourseValueReader::MaxValueBytes));
+            continue;
+        }
+        if (GolfCourseCardPtr card = CourseValueReader::readCard(query.value(1).toByteArray(), &error))
+            found.push_back(std::move(card));
+        else
+            read.refused.append(error);
+    }
+    // A row that fails half way ends the read with what came before it.
+    read.complete = !query.lastError().isValid();
+    read.cards = cardsOfCourse(course, found);
+    return read;
+}
+
+std::vector<GolfCourseCardPtr> CourseDatabase::cardsOfCourse(
+    const GolfCourse &course, const std::vector<GolfCourseCardPtr> &found)
+{
+    const QString country = countryOf(course.getCourseAddress());
+    const QString postCode = postCodeOf(course.getCourseAddress());
+    std::vector<GolfCourseCardPtr> kept;
+    std::set<QString> names;
+    for (const GolfCourseCardPtr &card : found) {
+        const GolfCoursePtr &own = card ? card->getCourse() : nullptr;
+        if (!own || own->getName() != course.getName() || countryOf(own->getCourseAddress()) != country
+            || postCodeOf(own->getCourseAddress()) != postCode)
+            continue;
+        if (!names.insert(card->getName()).second)
+            continue;
+        kept.push_back(card);
+    }
+    return kept;
 }
 
 } // namespace golf

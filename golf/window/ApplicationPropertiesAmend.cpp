@@ -1,5 +1,6 @@
 #include "golf/window/ApplicationPropertiesAmend.h"
 
+#include "golf/shell/ApplicationProperties.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/StandardButton.h"
 #include "golf/ui/widgets/StandardCheckBox.h"
@@ -33,6 +34,10 @@ void ApplicationPropertiesAmend::amend_actionPerformed()
     if (const ApplicationPropertiesLocalPtr local = getApplicationPropertiesLocal()) {
         SettingsDialogRules::amendInternetOptions(*local, properties->getInternetConnected()->isChecked(),
             properties->getUseDatabase()->isChecked());
+        // The connection choice outlasts the run: the launcher reads the
+        // same file at the next start.
+        if (local->getMainAppProps())
+            local->getMainAppProps()->save();
         SettingsSaveReport::save(*local, this);
     }
     accept();

@@ -5,6 +5,8 @@
 #include "golf/model/GolfCompetition.h"
 #include "golf/model/GolfMatchPlayCompetition.h"
 #include "golf/model/GolfPlayer.h"
+#include "golf/online/AmendWebSite.h"
+#include "golf/online/CourseDownloadSearch.h"
 #include "golf/screens/cards/CardDisplay.h"
 #include "golf/screens/cards/CardView.h"
 #include "golf/screens/cards/PracticeCardAmend.h"
@@ -157,6 +159,19 @@ const std::map<MenuEntry, MainAppWindow::Opener> &MainAppWindow::dialogOpeners()
         { MenuEntry::practiceDelete,
             [](MainAppWindow &window, int x, int y) {
                 PracticeCardDelete dialog(&window, x, y, window.getCurrentFile());
+                dialog.exec();
+            } },
+        { MenuEntry::courseDownload,
+            [](MainAppWindow &window, int x, int y) {
+                CourseDownloadSearch dialog(&window, x, y, window.getCurrentFile());
+                dialog.exec();
+            } },
+        { MenuEntry::websiteAmend,
+            [](MainAppWindow &window, int x, int y) {
+                if (!window.getCurrentFile())
+                    return;
+                AmendWebSite dialog(&window, CommandTable::find(MenuEntry::websiteAmend)->title,
+                    StandardDialog::Modality::Modal, x, y, window.getCurrentFile());
                 dialog.exec();
             } },
         { MenuEntry::CardsView,

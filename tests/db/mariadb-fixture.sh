@@ -3,14 +3,18 @@
 #
 #   mariadb-fixture.sh start DIR   installs a data folder in DIR, starts the
 #                                  server, creates the course database with
-#                                  its UPLOADS table and two users, and
-#                                  writes DIR/installation.ini (the uploader,
-#                                  INSERT only) and DIR/checker.ini (SELECT
-#                                  and DELETE, for the tests' own checks)
+#                                  the tables of course-database.sql and two
+#                                  users, and writes DIR/installation.ini (the
+#                                  program's account: SELECT on COURSE,
+#                                  ADDRESS and COURSECARDS, INSERT on UPLOADS)
+#                                  and DIR/checker.ini (the tests' own: fills,
+#                                  reads and empties the tables)
 #   mariadb-fixture.sh stop DIR    stops the server and removes DIR
 #
 # Nothing listens beyond 127.0.0.1 and no account reaches past loopback.
 set -euo pipefail
+
+schema="$(cd "$(dirname "$0")" && pwd)/course-database.sql"
 
 action=${1:?usage: $0 start|stop DIR}
 dir=${2:?usage: $0 start|stop DIR}
@@ -129,11 +133,18 @@ start)
 DELETE FROM mysql.global_priv WHERE User = 'root' AND Host <> 'localhost';
 DELETE FROM mysql.global_priv WHERE User = '';
 FLUSH PRIVILEGES;
-CREATE DATABASE fairvale_QZ;
-CREATE TABLE fairvale_QZ.UPLOADS (TYPE VARCHAR(1) NOT NULL, OBJECT LONGBLOB NOT NULL);
+CREATE DATABASE fairvale_QZ CHARACTER SET utf8mb4;
+USE fairvale_QZ;
+SOURCE $schema;
 CREATE USER 'fairvale_upload'@'127.0.0.1' IDENTIFIED BY '$upload_secret';
+GRANT SELECT ON fairvale_QZ.COURSE TO 'fairvale_upload'@'127.0.0.1';
+GRANT SELECT ON fairvale_QZ.ADDRESS TO 'fairvale_upload'@'127.0.0.1';
+GRANT SELECT ON fairvale_QZ.COURSECARDS TO 'fairvale_upload'@'127.0.0.1';
 GRANT INSERT ON fairvale_QZ.UPLOADS TO 'fairvale_upload'@'127.0.0.1';
 CREATE USER 'fairvale_check'@'127.0.0.1' IDENTIFIED BY '$check_secret';
+GRANT SELECT, INSERT, DELETE ON fairvale_QZ.COURSE TO 'fairvale_check'@'127.0.0.1';
+GRANT SELECT, INSERT, DELETE ON fairvale_QZ.ADDRESS TO 'fairvale_check'@'127.0.0.1';
+GRANT SELECT, INSERT, DELETE ON fairvale_QZ.COURSECARDS TO 'fairvale_check'@'127.0.0.1';
 GRANT SELECT, DELETE ON fairvale_QZ.UPLOADS TO 'fairvale_check'@'127.0.0.1';
 FLUSH PRIVILEGES;
 SQL

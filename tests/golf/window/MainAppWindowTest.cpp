@@ -318,6 +318,8 @@ TEST(MainAppWindow, CommandsStillWithoutADialog)
         MenuEntry::practiceAmend,
         MenuEntry::practiceDelete,
         MenuEntry::CardsView,
+        MenuEntry::courseDownload,
+        MenuEntry::websiteAmend,
     };
     QStringList missing;
     for (const golf::Command &command : golf::CommandTable::commands()) {

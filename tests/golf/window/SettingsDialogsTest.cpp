@@ -4,6 +4,7 @@
 #include "WindowTestSupport.h"
 
 #include "golf/model/Address.h"
+#include "golf/shell/ApplicationProperties.h"
 #include "golf/shell/CourseUpload.h"
 #include "golf/ui/widgets/StandardCheckBox.h"
 #include "golf/ui/widgets/StandardComboBox.h"
@@ -71,6 +72,9 @@ TEST(ApplicationPropertiesAmend, TheTwoBoxesDecideDownloadCourseAndTheCourseOffe
     EXPECT_TRUE(golf::CourseUpload::pending(*society, *window.getAppPropertiesLocal()).isEmpty());
     // In memory only: the terms stay accepted on disk.
     EXPECT_EQ(storedAnswer(), ApplicationPropertiesLocal::USEDATABASE);
+    // The connection choice is kept for the launcher and the next start.
+    EXPECT_FALSE(golf::ApplicationProperties(golf::ApplicationProperties::Settings::LoadFromFile)
+                     .isInternetConnected());
 
     // The About box shows it.
     golf::About about(&window, 0, 0, *window.getAppPropertiesLocal()->getMainAppProps());
@@ -87,6 +91,8 @@ TEST(ApplicationPropertiesAmend, TheTwoBoxesDecideDownloadCourseAndTheCourseOffe
         });
     EXPECT_FALSE(window.action(MenuEntry::courseDownload)->isEnabled());
     EXPECT_EQ(storedAnswer(), ApplicationPropertiesLocal::NODATABASE);
+    EXPECT_TRUE(golf::ApplicationProperties(golf::ApplicationProperties::Settings::LoadFromFile)
+                    .isInternetConnected());
 }
 
 TEST(ApplicationPropertiesAmend, TickingTheDatabaseBoxAsksForTheTermsAtOnce)

@@ -20,7 +20,7 @@ const char *const helpIDs[] = { "WhatIsQZ", "PlayerView", "PlayerCreate", "Playe
     "PracticeCardDelete", "StrokePlayCreate", "StrokePlayAmend", "StrokePlayDelete", "StrokePlayAdmin",
     "StrokePlayCardView", "StrokePlayCardAdd", "StrokePlayCardAmend", "StrokePlayCardDelete",
     "StrokePlayCompetitionPoints", "CompetitionView", "MatchPlayCreate", "MatchPlayAmend", "MatchPlayDelete",
-    "MatchPlayAdministration", "GraphInfo" };
+    "MatchPlayAdministration", "GraphInfo", "CourseDownload" };
 
 QCoreApplication &application()
 {

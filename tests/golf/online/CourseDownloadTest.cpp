@@ -1,0 +1,359 @@
+// "Download Course" through the main window and the two dialogs, against the
+// MariaDB server the test run starts, and a host that never answers.
+
+#include "OnlineTestSupport.h"
+#include "WindowTestSupport.h"
+
+#include "golf/model/GolfCourseCardList.h"
+#include "golf/model/GolfCourseList.h"
+#include "golf/model/StandardCountryList.h"
+#include "golf/online/CourseDatabaseWork.h"
+#include "golf/online/CourseDownloadSearch.h"
+#include "golf/online/CourseDownloaded.h"
+#include "golf/online/MyTableCellRenderer.h"
+#include "golf/online/MyTableModel.h"
+#include "golf/online/StandardCourseDownloadTable.h"
+#include "golf/screens/courses/StandardCourseCards.h"
+#include "golf/shell/CourseUpload.h"
+#include "golf/ui/dialogs/ErrorBox.h"
+#include "golf/ui/skin/StandardApplicationSkin.h"
+#include "golf/ui/tree/StandardTree.h"
+#include "golf/ui/tree/StandardTreeModel.h"
+#include "golf/ui/tree/StandardTreeNode.h"
+#include "golf/ui/widgets/StandardButton.h"
+#include "golf/ui/widgets/StandardComboBox.h"
+#include "golf/ui/widgets/StandardLabel.h"
+#include "golf/ui/widgets/StandardSmallButton.h"
+#include "golf/ui/widgets/StandardTabbedPane.h"
+#include "golf/ui/widgets/StandardTable.h"
+#include "golf/ui/widgets/StandardTextField.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTcpServer>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using golf::CourseDownloadSearch;
+using golf::MenuEntry;
+
+namespace coursedownloadtest {
+
+const QString UK = QStringLiteral("United Kingdom");
+const QString royal = QStringLiteral("Royal Golf Club");
+
+bool treeHas(const golf::StandardTreeNode &node, const QString &name)
+{
+    if (node.getName() == name)
+        return true;
+    for (int i = 0; i < node.getChildCount(); ++i) {
+        if (treeHas(*node.getChildAt(i), name))
+            return true;
+    }
+    return false;
+}
+
+// Answers every message box that opens with OK; their titles.
+class BoxAnswers
+{
+public:
+    BoxAnswers()
+    {
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [this] {
+            if (auto *box = qobject_cast<golf::ErrorBox *>(QApplication::activeModalWidget())) {
+                titles.append(box->windowTitle());
+                box->getOkButton()->click();
+            }
+        });
+        poll.start();
+    }
+    QStringList titles;
+
+private:
+    QTimer poll;
+};
+
+class CourseDownload : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(seeder.isOpen());
+        seeder.clear();
+        ASSERT_TRUE(shelltest::writeFile(install.path(QStringLiteral("Config/installation.ini")),
+            shelltest::readFile(onlinetest::serverDir() + QStringLiteral("/installation.ini"))));
+        ASSERT_TRUE(shelltest::writeFile(golf::ApplicationPropertiesLocal::fileName(),
+            shelltest::fixture(QStringLiteral("appLocalProps-gb.cfg"))));
+        seeder.course(1, QStringLiteral("Old Course"), UK, 2,
+            onlinetest::courseValue(
+                QStringLiteral("Old Course"), QStringLiteral("GB"), QStringLiteral("KY16")));
+        seeder.course(
+            2, royal, UK, 2, onlinetest::courseValue(royal, QStringLiteral("GB"), QStringLiteral("AB1")));
+        seeder.course(3, royal, QStringLiteral("Ireland"), 2,
+            onlinetest::courseValue(royal, QStringLiteral("IE"), QStringLiteral("D02")));
+        for (const char *card : { "White", "Yellow" }) {
+            seeder.card(royal,
+                onlinetest::cardValue(
+                    royal, QStringLiteral("GB"), QStringLiteral("AB1"), QLatin1String(card)));
+            seeder.card(royal,
+                onlinetest::cardValue(
+                    royal, QStringLiteral("IE"), QStringLiteral("D02"), QLatin1String(card)));
+        }
+        // Stored twice.
+        seeder.card(royal,
+            onlinetest::cardValue(
+                royal, QStringLiteral("GB"), QStringLiteral("AB1"), QStringLiteral("White")));
+    }
+    void TearDown() override
+    {
+        seeder.clear();
+        EXPECT_TRUE(golf::CourseDatabaseWork::waitForAll(20000));
+    }
+
+    // Types a name into the search dialog, presses Enter and waits for the hits.
+    static void searchFor(CourseDownloadSearch &search, const QString &text)
+    {
+        const int ended = search.getSearchesEnded();
+        search.search_focusGained();
+        search.getSearch()->selectAll();
+        QTest::keyClicks(search.getSearch(), text);
+        QTest::keyClick(search.getSearch(), Qt::Key_Return);
+        EXPECT_TRUE(onlinetest::waitFor([&] { return search.getSearchesEnded() == ended + 1; }));
+    }
+
+    const shelltest::LocaleGuard locale { QLocale(QLocale::English, QLocale::UnitedKingdom) };
+    windowtest::Installation install;
+    onlinetest::Seeder seeder;
+};
+
+} // namespace coursedownloadtest
+
+using namespace coursedownloadtest;
+
+TEST_F(CourseDownload, DownloadingACourseAddsItWithItsOwnCardsAndOffersNothing)
+{
+    windowtest::ScriptedWindow window;
+    window.paths = { windowtest::jdkSociety(install.path(QString())) };
+    window.action(MenuEntry::fileOpen)->trigger();
+    const golf::GolfFilePtr file = window.getCurrentFile();
+    ASSERT_TRUE(file);
+    file->setChanged(false);
+    const int coursesBefore = file->getCourseList()->size();
+    const int cardsBefore = file->getCourseCardList()->size();
+    const int offeredBefore = golf::CourseUpload::pending(*file, *window.getAppPropertiesLocal()).size();
+    ASSERT_TRUE(window.action(MenuEntry::courseDownload)->isEnabled());
+
+    int searches = 0;
+    const QStringList opened
+        = windowtest::answeringDialogs([&] { window.action(MenuEntry::courseDownload)->trigger(); },
+            [&](QWidget &dialog) {
+                if (auto *search = qobject_cast<CourseDownloadSearch *>(&dialog)) {
+                    ++searches;
+                    searchFor(*search, QStringLiteral("Royal"));
+                    // Only the course of the chosen country.
+                    ASSERT_EQ(search->getNames(), QStringList { royal });
+                    EXPECT_FALSE(search->getDownload()->isEnabled());
+                    search->getTable()->getTable()->selectRow(0);
+                    EXPECT_TRUE(search->getDownload()->isEnabled());
+                    search->getDownload()->click();
+                    return;
+                }
+                auto *downloaded = qobject_cast<golf::CourseDownloaded *>(&dialog);
+                ASSERT_TRUE(downloaded) << qPrintable(dialog.windowTitle());
+                golf::StandardTabbedPane *tabs = downloaded->getMainPane();
+                ASSERT_EQ(tabs->count(), 3);
+                EXPECT_EQ(tabs->tabText(0), QStringLiteral("Course Details"));
+                EXPECT_EQ(tabs->tabText(1), QStringLiteral("Facilities"));
+                EXPECT_EQ(tabs->tabText(2), QStringLiteral("Score Cards"));
+                for (int i = 0; i < 3; ++i)
+                    tabs->setCurrentIndex(i);
+                EXPECT_EQ(downloaded->getCardDetails()->rowCount(), 2);
+                EXPECT_EQ(downloaded->getAllCards()->size(), 2);
+                windowtest::clickButton(dialog, QStringLiteral("Add Course"));
+            });
+    EXPECT_EQ(opened,
+        QStringList({ QStringLiteral("Download Course Details"), QStringLiteral("Downloaded Course") }));
+    EXPECT_EQ(searches, 1);
+    EXPECT_TRUE(file->hasChanged());
+
+    const golf::GolfCoursePtr added = file->getCourseList()->getCourse(royal);
+    ASSERT_TRUE(added);
+    EXPECT_EQ(file->getCourseList()->size(), coursesBefore + 1);
+    EXPECT_EQ(added->getCourseAddress()->getPC(), QStringLiteral("AB1"));
+    ASSERT_EQ(file->getCourseCardList()->size(), cardsBefore + 2);
+    QStringList addedCards;
+    for (const auto &card : file->getCourseCardList()->items()) {
+        if (card->getCourse() && card->getCourse()->getName() == royal) {
+            EXPECT_EQ(card->getCourse(), added);
+            addedCards.append(card->getName());
+        }
+    }
+    EXPECT_EQ(addedCards, QStringList({ QStringLiteral("White"), QStringLiteral("Yellow") }));
+    EXPECT_TRUE(treeHas(*window.getMainTree()->getTreeModel()->getRoot(), royal));
+    // Neither the course nor its cards go back to the database.
+    EXPECT_EQ(golf::CourseUpload::pending(*file, *window.getAppPropertiesLocal()).size(), offeredBefore);
+
+    const QString path = install.path(QStringLiteral("Downloaded.glf"));
+    ASSERT_TRUE(file->save(path, *window.getAppPropertiesLocal()));
+    EXPECT_EQ(seeder.uploads(), offeredBefore);
+    golf::GolfFile loaded;
+    ASSERT_TRUE(loaded.load(path));
+    const golf::GolfCoursePtr kept = loaded.getCourseList()->getCourse(royal);
+    ASSERT_TRUE(kept);
+    int keptCards = 0;
+    for (const auto &card : loaded.getCourseCardList()->items()) {
+        if (card->getCourse() && card->getCourse()->getName() == royal) {
+            EXPECT_EQ(card->getCourse(), kept);
+            ++keptCards;
+        }
+    }
+    EXPECT_EQ(keptCards, 2);
+}
+
+TEST_F(CourseDownload, CancellingChangesNothingAndKeepsTheList)
+{
+    windowtest::ScriptedWindow window;
+    window.paths = { windowtest::jdkSociety(install.path(QString())) };
+    window.action(MenuEntry::fileOpen)->trigger();
+    const golf::GolfFilePtr file = window.getCurrentFile();
+    ASSERT_TRUE(file);
+    const int coursesBefore = file->getCourseList()->size();
+    const int cardsBefore = file->getCourseCardList()->size();
+
+    int searches = 0;
+    const QStringList opened
+        = windowtest::answeringDialogs([&] { window.action(MenuEntry::courseDownload)->trigger(); },
+            [&](QWidget &dialog) {
+                if (auto *search = qobject_cast<CourseDownloadSearch *>(&dialog)) {
+                    if (++searches == 1) {
+                        searchFor(*search, QStringLiteral("Old"));
+                        ASSERT_EQ(search->getNames(), QStringList { QStringLiteral("Old Course") });
+                        search->getTable()->getTable()->selectRow(0);
+                        search->getDownload()->click();
+                    } else {
+                        // Back from the cancelled download: list and selection kept.
+                        EXPECT_EQ(search->getTable()->getTableModel()->rowCount(), 1);
+                        EXPECT_EQ(search->getTable()->getTable()->selectionModel()->selectedRows().size(), 1);
+                        EXPECT_TRUE(search->getDownload()->isEnabled());
+                        search->reject();
+                    }
+                    return;
+                }
+                windowtest::clickButton(dialog, QStringLiteral("Cancel"));
+            });
+    EXPECT_EQ(opened,
+        QStringList({ QStringLiteral("Download Course Details"), QStringLiteral("Downloaded Course"),
+            QStringLiteral("Download Course Details") }));
+    EXPECT_EQ(file->getCourseList()->size(), coursesBefore);
+    EXPECT_EQ(file->getCourseCardList()->size(), cardsBefore);
+}
+
+TEST_F(CourseDownload, APresentCourseIsGreenAndNotOfferedWhileACaseVariantIs)
+{
+    auto file = std::make_shared<golf::GolfFile>(QStringLiteral("Untitled1"));
+    auto own = std::make_shared<golf::GolfCourse>();
+    own->setName(QStringLiteral("Old Course"));
+    ASSERT_TRUE(own->addCourse(*file->getCourseList()));
+    seeder.course(4, QStringLiteral("OLD COURSE Links"), UK, 0,
+        onlinetest::courseValue(QStringLiteral("OLD COURSE Links"), QStringLiteral("GB"), QString()));
+
+    CourseDownloadSearch search(nullptr, 0, 0, file);
+    search.show();
+    searchFor(search, QStringLiteral("old course"));
+    ASSERT_EQ(
+        search.getNames(), QStringList({ QStringLiteral("Old Course"), QStringLiteral("OLD COURSE Links") }));
+    EXPECT_EQ(search.getSelectable(), std::vector<bool>({ false, true }));
+    golf::MyTableModel *model = search.getTable()->getTableModel();
+    EXPECT_EQ(model->data(model->index(0, 0), Qt::ForegroundRole).value<QColor>(),
+        golf::StandardApplicationSkin::STANDARDGREEN);
+    EXPECT_EQ(model->data(model->index(1, 0), Qt::ForegroundRole).value<QColor>(),
+        golf::StandardApplicationSkin::TABLEFOREGROUNDCOLOR);
+    EXPECT_EQ(model->getValueAt(0, 1).toString(), QStringLiteral("1 Links Road Fife   KY16"));
+    EXPECT_EQ(model->getValueAt(0, 2).toInt(), 2);
+    search.getTable()->getTable()->selectRow(0);
+    EXPECT_FALSE(search.getDownload()->isEnabled());
+    search.getTable()->getTable()->selectRow(1);
+    EXPECT_TRUE(search.getDownload()->isEnabled());
+
+    // A second search without hits empties the list.
+    searchFor(search, QStringLiteral("Nowhere"));
+    EXPECT_EQ(model->rowCount(), 0);
+    EXPECT_FALSE(search.getDownload()->isEnabled());
+}
+
+TEST_F(CourseDownload, TheCountryIsSearchedByItsEnglishNameInAnyLanguage)
+{
+    const shelltest::LocaleGuard german(QLocale(QLocale::German, QLocale::Germany));
+    auto file = std::make_shared<golf::GolfFile>(QStringLiteral("Untitled1"));
+    CourseDownloadSearch search(nullptr, 0, 0, file);
+    const golf::StandardCountryList &countries = golf::Address::CountriesList();
+    const auto select = [&](const QString &code) {
+        for (int i = 0; i < countries.getCountries().size(); ++i) {
+            if (countries.getCountries().at(i).getCountryID() == code)
+                search.getCountry()->setCurrentIndex(i);
+        }
+    };
+    select(QStringLiteral("DE"));
+    EXPECT_EQ(search.selectedCountryName(), QStringLiteral("Germany"));
+    select(QStringLiteral("IE"));
+    EXPECT_EQ(search.selectedCountryName(), QStringLiteral("Ireland"));
+    search.show();
+    searchFor(search, QStringLiteral("Royal"));
+    ASSERT_EQ(search.getCourses(), std::vector<qint32> { 3 });
+}
+
+TEST_F(CourseDownload, AStoredValueThatIsNoCourseIsReportedAndOpensNothing)
+{
+    seeder.course(5, QStringLiteral("Old Broken"), UK, 0, QByteArray::fromHex("aced00057372"));
+    auto file = std::make_shared<golf::GolfFile>(QStringLiteral("Untitled1"));
+    CourseDownloadSearch search(nullptr, 0, 0, file);
+    search.show();
+    searchFor(search, QStringLiteral("Broken"));
+    ASSERT_EQ(search.getNames().size(), 1);
+    search.getTable()->getTable()->selectRow(0);
+    const BoxAnswers boxes;
+    search.getDownload()->click();
+    EXPECT_TRUE(onlinetest::waitFor([&] { return !boxes.titles.isEmpty(); }));
+    EXPECT_EQ(boxes.titles, QStringList { QStringLiteral("Course Not Downloaded") });
+    EXPECT_EQ(file->getCourseList()->size(), 0);
+    EXPECT_TRUE(search.isVisible());
+}
+
+TEST_F(CourseDownload, AHostThatNeverAnswersLeavesTheDialogRespondingAndCancelEndsTheWait)
+{
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    ASSERT_TRUE(shelltest::writeFile(install.path(QStringLiteral("Config/installation.ini")),
+        QStringLiteral("[CourseDatabase]\nhost=127.0.0.1:%1\nuser=fairvale_upload\npassword=x\n"
+                       "[Timeouts]\nconnect=2\nread=2\nwrite=2\n")
+            .arg(silent.serverPort())
+            .toUtf8()));
+    auto file = std::make_shared<golf::GolfFile>(QStringLiteral("Untitled1"));
+    CourseDownloadSearch search(nullptr, 0, 0, file);
+    search.show();
+    search.search_focusGained();
+    search.getSearch()->setText(QStringLiteral("Old"));
+    search.doSearch();
+    EXPECT_TRUE(search.isWaiting());
+    EXPECT_TRUE(search.getWaitLine()->isVisible());
+    EXPECT_TRUE(search.getWaitCancel()->isVisible());
+    // Typing goes on while the database is asked.
+    QTest::keyClicks(search.getSearch(), QStringLiteral(" Links"));
+    EXPECT_EQ(search.getSearch()->text(), QStringLiteral("Old Links"));
+    EXPECT_TRUE(search.isWaiting());
+    search.getWaitCancel()->click();
+    EXPECT_FALSE(search.isWaiting());
+    EXPECT_FALSE(search.getWaitLine()->isVisible());
+    EXPECT_TRUE(search.getGo()->isEnabled());
+
+    // Waited for to its end, the search reports the failure.
+    const BoxAnswers boxes;
+    search.doSearch();
+    EXPECT_TRUE(onlinetest::waitFor([&] { return !boxes.titles.isEmpty(); }, 20000));
+    EXPECT_EQ(boxes.titles, QStringList { QStringLiteral("Internet Connection Error") });
+    EXPECT_FALSE(search.isWaiting());
+    EXPECT_TRUE(search.getNames().isEmpty());
+}

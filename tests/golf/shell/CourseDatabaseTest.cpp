@@ -1,0 +1,323 @@
+// The course search, course read and card read against the MariaDB server
+// the test run starts (tests/db/mariadb-fixture.sh), over values written by
+// our writer and by the reference classes.
+
+#include "ShellTestSupport.h"
+
+#include "golf/model/GolfCourseCardList.h"
+#include "golf/shell/CourseDatabase.h"
+#include "golf/shell/CourseSearchCondition.h"
+#include "golf/shell/CourseValueReader.h"
+#include "golf/shell/DataFileClasses.h"
+#include "platform/InstallationSettings.h"
+#include "platform/objstream/ObjectWriter.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using golf::CourseDatabase;
+using golf::CourseSearchCondition;
+
+namespace coursedatabasetest {
+
+const QString serverDir = QStringLiteral(FV_MARIADB_DIR);
+const QString UK = QStringLiteral("United Kingdom");
+
+QByteArray courseValue(const QString &name, const QString &country, const QString &postCode)
+{
+    auto course = std::make_shared<golf::GolfCourse>();
+    course->setName(name);
+    course->getCourseAddress()->setCountry(country);
+    course->getCourseAddress()->setAddress(
+        QStringLiteral("1 Links Road"), QString(), QString(), QString(), postCode);
+    platform::objstream::ObjectWriter writer(golf::dataFileClasses());
+    writer.writeObject(course);
+    return writer.bytes();
+}
+
+QByteArray cardValue(
+    const QString &courseName, const QString &country, const QString &postCode, const QString &cardName)
+{
+    auto course = std::make_shared<golf::GolfCourse>();
+    course->setName(courseName);
+    course->getCourseAddress()->setCountry(country);
+    course->getCourseAddress()->setPC(postCode);
+    auto card = std::make_shared<golf::GolfCourseCard>();
+    card->setName(cardName);
+    card->setCourse(course);
+    platform::objstream::ObjectWriter writer(golf::dataFileClasses());
+    writer.writeObject(card);
+    return writer.bytes();
+}
+
+// The tests' own account: fills and empties the course tables.
+class Seeder
+{
+public:
+    Seeder()
+        : database(platform::InstallationSettings::load(serverDir + QStringLiteral("/checker.ini")))
+    {
+        opened = database.open();
+        EXPECT_TRUE(opened) << "no test server in " << serverDir.toStdString();
+    }
+
+    void run(const QString &statement, const QVariantList &values = {})
+    {
+        QSqlQuery query(database.database());
+        ASSERT_TRUE(query.prepare(statement)) << qPrintable(query.lastError().text());
+        for (const QVariant &value : values)
+            query.addBindValue(value);
+        ASSERT_TRUE(query.exec()) << qPrintable(query.lastError().text());
+    }
+
+    void clear()
+    {
+        for (const char *table : { "COURSE", "ADDRESS", "COURSECARDS", "UPLOADS" })
+            run(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+    }
+
+    // A course with its address row (none when withAddress is false).
+    void course(int id, const QString &name, const QString &country = UK, int cards = 0,
+        const QByteArray &value = QByteArray(), bool withAddress = true)
+    {
+        run(QStringLiteral(
+                "INSERT INTO COURSE (COURSEID, NAME, COUNTRY, CARDS, COURSEOBJECT) VALUES (?, ?, ?, ?, ?)"),
+            { id, name, country, cards,
+                value.isNull() ? courseValue(name, QStringLiteral("GB"), QString()) : value });
+        if (withAddress)
+            run(QStringLiteral(
+                    "INSERT INTO ADDRESS (COURSEID, NAME, ADDRESS1, ADDRESSPC) VALUES (?, ?, ?, ?)"),
+                { id, name, QStringLiteral("Line of %1").arg(id), QStringLiteral("PC%1").arg(id) });
+    }
+
+    void card(const QString &courseName, const QByteArray &value)
+    {
+        run(QStringLiteral("INSERT INTO COURSECARDS (COURSENAME, CARDOBJECT) VALUES (?, ?)"),
+            { courseName, value });
+    }
+
+    bool opened = false;
+
+private:
+    CourseDatabase database;
+};
+
+class CourseDatabaseExchanges : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(seeder.opened);
+        seeder.clear();
+    }
+    void TearDown() override { seeder.clear(); }
+
+    static platform::InstallationSettings program()
+    {
+        return platform::InstallationSettings::load(serverDir + QStringLiteral("/installation.ini"));
+    }
+
+    static QStringList names(const QString &text, const QString &country = UK)
+    {
+        CourseDatabase database(program());
+        EXPECT_TRUE(database.open()) << qPrintable(database.lastError());
+        std::vector<CourseDatabase::Hit> hits;
+        EXPECT_TRUE(database.search(CourseSearchCondition(text, country), &hits)) << qPrintable(text);
+        QStringList found;
+        for (const CourseDatabase::Hit &hit : hits)
+            found.append(hit.name);
+        return found;
+    }
+
+    Seeder seeder;
+};
+
+} // namespace coursedatabasetest
+
+using namespace coursedatabasetest;
+
+TEST_F(CourseDatabaseExchanges, SixtyMatchingCoursesGiveTheFirstFiftyInNameOrder)
+{
+    QStringList expected;
+    for (int i = 0; i < 60; ++i) {
+        // Keys out of name order.
+        const int n = (i * 37) % 60;
+        seeder.course(i + 1, QStringLiteral("Old Course %1").arg(n, 2, 10, QLatin1Char('0')));
+    }
+    for (int n = 0; n < 50; ++n)
+        expected.append(QStringLiteral("Old Course %1").arg(n, 2, 10, QLatin1Char('0')));
+    seeder.course(100, QStringLiteral("New Links"));
+    EXPECT_EQ(names(QStringLiteral("Old")), expected);
+}
+
+TEST_F(CourseDatabaseExchanges, EveryWordAnywhereInTheNameAndTheCountry)
+{
+    seeder.course(1, QStringLiteral("Old Links Course"));
+    seeder.course(2, QStringLiteral("Links of the Old Town"));
+    seeder.course(3, QStringLiteral("Old Park"));
+    seeder.course(4, QStringLiteral("Old Links"), QStringLiteral("France"));
+    seeder.course(5, QStringLiteral("100% Golf"));
+    seeder.course(6, QStringLiteral("1000 Golf"));
+    seeder.course(7, QStringLiteral("a_b Club"));
+    seeder.course(8, QStringLiteral("axb Club"));
+    seeder.course(9, QStringLiteral("O'Neill Park"));
+    seeder.course(10, QStringLiteral("x!y Club"));
+    seeder.course(11, QStringLiteral("xy Club"));
+    const struct Case
+    {
+        QString text;
+        QString country;
+        QStringList found;
+    } cases[] = {
+        { QStringLiteral("Links Old"), UK,
+            { QStringLiteral("Links of the Old Town"), QStringLiteral("Old Links Course") } },
+        { QStringLiteral("  old   LINKS "), UK,
+            { QStringLiteral("Links of the Old Town"), QStringLiteral("Old Links Course") } },
+        { QStringLiteral("Old Links"), QStringLiteral("France"), { QStringLiteral("Old Links") } },
+        { QStringLiteral("100%"), UK, { QStringLiteral("100% Golf") } },
+        { QStringLiteral("a_b"), UK, { QStringLiteral("a_b Club") } },
+        { QStringLiteral("O'Neill"), UK, { QStringLiteral("O'Neill Park") } },
+        { QStringLiteral("x!y"), UK, { QStringLiteral("x!y Club") } },
+        { QStringLiteral("Nowhere"), UK, {} },
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(names(c.text, c.country), c.found) << qPrintable(c.text);
+}
+
+TEST_F(CourseDatabaseExchanges, AHitWithoutAnAddressRowHasAnEmptyAddress)
+{
+    seeder.course(1, QStringLiteral("Old Course"), UK, 2);
+    seeder.course(2, QStringLiteral("Old Links"), UK, 0, QByteArray(), false);
+    CourseDatabase database(program());
+    ASSERT_TRUE(database.open());
+    std::vector<CourseDatabase::Hit> hits;
+    ASSERT_TRUE(database.search(CourseSearchCondition(QStringLiteral("Old"), UK), &hits));
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].courseId, 1);
+    EXPECT_EQ(hits[0].cards, 2);
+    EXPECT_EQ(hits[0].address->getAddress(1), QStringLiteral("Line of 1"));
+    EXPECT_EQ(hits[0].address->getPC(), QStringLiteral("PC1"));
+    EXPECT_EQ(hits[1].name, QStringLiteral("Old Links"));
+    ASSERT_TRUE(hits[1].address);
+    EXPECT_EQ(hits[1].address->getAddress(1), QString());
+    EXPECT_EQ(hits[1].address->getPC(), QString());
+}
+
+TEST_F(CourseDatabaseExchanges, CoursesAndCardsOfOurWriterAndOfTheReferenceClassesAreRead)
+{
+    seeder.course(
+        1, QStringLiteral("Old Jdk Links"), UK, 2, shelltest::fixture(QStringLiteral("jdk-course.ser")));
+    seeder.card(QStringLiteral("Old Jdk Links"), shelltest::fixture(QStringLiteral("jdk-card-white.ser")));
+    seeder.card(QStringLiteral("Old Jdk Links"), shelltest::fixture(QStringLiteral("jdk-card-yellow.ser")));
+    seeder.course(2, QStringLiteral("Old Course"), UK, 0,
+        courseValue(QStringLiteral("Old Course"), QStringLiteral("GB"), QStringLiteral("KY16")));
+
+    CourseDatabase database(program());
+    ASSERT_TRUE(database.open());
+    const CourseDatabase::CourseRead jdk = database.readCourse(1);
+    ASSERT_EQ(jdk.status, CourseDatabase::CourseRead::Status::Read) << qPrintable(jdk.error);
+    EXPECT_EQ(jdk.course->getName(), QStringLiteral("Old Jdk Links"));
+    EXPECT_EQ(jdk.course->getCourseAddress()->getPC(), QStringLiteral("KY16 9XL"));
+    EXPECT_TRUE(jdk.course->getClubHouse());
+    const CourseDatabase::CardsRead cards = database.readCards(*jdk.course);
+    EXPECT_TRUE(cards.complete);
+    ASSERT_EQ(cards.cards.size(), 2u);
+    EXPECT_EQ(cards.cards[0]->getName(), QStringLiteral("White"));
+    EXPECT_EQ(cards.cards[1]->getName(), QStringLiteral("Yellow"));
+
+    const CourseDatabase::CourseRead ours = database.readCourse(2);
+    ASSERT_EQ(ours.status, CourseDatabase::CourseRead::Status::Read) << qPrintable(ours.error);
+    EXPECT_EQ(ours.course->getCourseAddress()->getPC(), QStringLiteral("KY16"));
+    EXPECT_TRUE(database.readCards(*ours.course).cards.empty());
+}
+
+TEST_F(CourseDatabaseExchanges, CardsAreThoseOfTheCourseItselfOncePerName)
+{
+    const QString royal = QStringLiteral("Royal Golf Club");
+    seeder.course(1, royal, UK, 2, courseValue(royal, QStringLiteral("GB"), QStringLiteral("AB1")));
+    seeder.course(2, royal, QStringLiteral("Ireland"), 2,
+        courseValue(royal, QStringLiteral("IE"), QStringLiteral("D02")));
+    for (const char *name : { "White", "Yellow" }) {
+        seeder.card(
+            royal, cardValue(royal, QStringLiteral("GB"), QStringLiteral("AB1"), QLatin1String(name)));
+        seeder.card(
+            royal, cardValue(royal, QStringLiteral("IE"), QStringLiteral("D02"), QLatin1String(name)));
+    }
+    // Stored twice, and one of a course whose name differs in case only.
+    seeder.card(
+        royal, cardValue(royal, QStringLiteral("GB"), QStringLiteral("AB1"), QStringLiteral("White")));
+    seeder.card(royal,
+        cardValue(QStringLiteral("ROYAL GOLF CLUB"), QStringLiteral("GB"), QStringLiteral("AB1"),
+            QStringLiteral("Blue")));
+    // A value no card can be read from is skipped.
+    seeder.card(royal, QByteArray::fromHex("aced0005"));
+
+    CourseDatabase database(program());
+    ASSERT_TRUE(database.open());
+    for (const int id : { 1, 2 }) {
+        const CourseDatabase::CourseRead course = database.readCourse(id);
+        ASSERT_TRUE(course.course) << qPrintable(course.error);
+        const CourseDatabase::CardsRead cards = database.readCards(*course.course);
+        EXPECT_TRUE(cards.complete);
+        EXPECT_EQ(cards.refused.size(), 1);
+        ASSERT_EQ(cards.cards.size(), 2u) << id;
+        QStringList found;
+        for (const auto &card : cards.cards) {
+            found.append(card->getName());
+            EXPECT_EQ(
+                card->getCourse()->getCourseAddress()->getPC(), course.course->getCourseAddress()->getPC());
+        }
+        std::sort(found.begin(), found.end());
+        EXPECT_EQ(found, QStringList({ QStringLiteral("White"), QStringLiteral("Yellow") })) << id;
+    }
+}
+
+TEST_F(CourseDatabaseExchanges, StoredValuesThatAreNoCourseAreRefusedWithTheirReasons)
+{
+    const QByteArray good = courseValue(QStringLiteral("Old Course"), QStringLiteral("GB"), QString());
+    const struct Case
+    {
+        int id;
+        QByteArray value;
+        QString reason;
+    } cases[] = {
+        { 1,
+            cardValue(QStringLiteral("Old Course"), QStringLiteral("GB"), QString(), QStringLiteral("White")),
+            QStringLiteral("the stored course cannot be read") },
+        { 2, good + good, QStringLiteral("the stored course is followed by more data") },
+        { 3, good.left(good.size() - 5), QStringLiteral("the stored course cannot be read") },
+        { 4, good + QByteArray(int(golf::CourseValueReader::MaxValueBytes), 'x'),
+            QStringLiteral("the stored course is larger than") },
+    };
+    for (const Case &c : cases)
+        seeder.course(c.id, QStringLiteral("Old Course %1").arg(c.id), UK, 0, c.value);
+    CourseDatabase database(program());
+    ASSERT_TRUE(database.open());
+    for (const Case &c : cases) {
+        const CourseDatabase::CourseRead read = database.readCourse(c.id);
+        EXPECT_EQ(read.status, CourseDatabase::CourseRead::Status::Refused) << c.id;
+        EXPECT_FALSE(read.course) << c.id;
+        EXPECT_TRUE(read.error.startsWith(c.reason)) << c.id << ": " << qPrintable(read.error);
+    }
+    EXPECT_EQ(database.readCourse(99).status, CourseDatabase::CourseRead::Status::Refused);
+}
+
+TEST_F(CourseDatabaseExchanges, TheProgramsAccountCannotChangeTheCourseTables)
+{
+    CourseDatabase database(program());
+    ASSERT_TRUE(database.open());
+    QSqlQuery query(database.database());
+    EXPECT_FALSE(query.exec(QStringLiteral("DELETE FROM COURSE")));
+    EXPECT_FALSE(query.exec(QStringLiteral("SELECT * FROM UPLOADS")));
+    // Without a connection every exchange fails.
+    CourseDatabase closed(program());
+    std::vector<CourseDatabase::Hit> hits;
+    EXPECT_FALSE(closed.search(CourseSearchCondition(QStringLiteral("Old"), UK), &hits));
+    EXPECT_EQ(closed.readCourse(1).status, CourseDatabase::CourseRead::Status::Failed);
+    EXPECT_FALSE(closed.readCards(golf::GolfCourse()).complete);
+}
