@@ -55,6 +55,30 @@ void BM_AllPlayersStatsOverOneIndex(benchmark::State &state)
 }
 BENCHMARK(BM_AllPlayersStatsOverOneIndex)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
+// The two halves of the above: the index of the whole file alone, and the
+// pass of every player over an index built once.
+void BM_CardIndexOfTheFile(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const golf::GolfStatsCardIndex index(society());
+        benchmark::DoNotOptimize(index.cardsOf(*society().getPlayerList()->items().front()).size());
+    }
+}
+BENCHMARK(BM_CardIndexOfTheFile)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_AllPlayersPassOverABuiltIndex(benchmark::State &state)
+{
+    const auto &players = society().getPlayerList()->items();
+    const golf::GolfStatsCardIndex index(society());
+    for (auto _ : state) {
+        for (const golf::GolfPlayerPtr &player : players) {
+            const golf::GolfPlayerStats stats(player, index);
+            benchmark::DoNotOptimize(stats.getTotals().holesPlayed);
+        }
+    }
+}
+BENCHMARK(BM_AllPlayersPassOverABuiltIndex)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 void BM_AllPlayersStatsEachScanningTheFile(benchmark::State &state)
 {
     const auto &players = society().getPlayerList()->items();

@@ -61,22 +61,6 @@ struct GolfPlayerStats::ParFields
     std::array<int Totals::*, 6> buckets;
     float Totals::*stabAverage;
 
-    int StrokeCard::*tempPlayed;
-    int StrokeCard::*tempAve;
-    int StrokeCard::*tempNetAve;
-    int StrokeCard::*tempBest;
-    int StrokeCard::*tempWorst;
-    int StrokeCard::*tempNetBest;
-    int StrokeCard::*tempNetWorst;
-    std::array<int StrokeCard::*, CategoryCount> tempCategories;
-    std::array<int StrokeCard::*, CategoryCount> tempNetCategories;
-
-    int StablefordCard::*tempStabPlayed;
-    int StablefordCard::*tempStabTotal;
-    int StablefordCard::*tempStabBest;
-    int StablefordCard::*tempStabWorst;
-    std::array<int StablefordCard::*, 6> tempBuckets;
-
     Series playedSeries;
     Series averageSeries;
     Series bestSeries;
@@ -104,20 +88,8 @@ const std::array<GolfPlayerStats::ParFields, 3> GolfPlayerStats::parFields = { {
         &Totals::StabPar3Best, &Totals::StabPar3Worst,
         { &Totals::StabPar3Pts0, &Totals::StabPar3Pts1, &Totals::StabPar3Pts2, &Totals::StabPar3Pts3,
             &Totals::StabPar3Pts4, &Totals::StabPar3Pts5 },
-        &Totals::StabPar3Ave, &StrokeCard::tempPar3sPlayed, &StrokeCard::tempPar3Ave,
-        &StrokeCard::tempPar3NetAve, &StrokeCard::tempPar3Best, &StrokeCard::tempPar3Worst,
-        &StrokeCard::tempPar3NetBest, &StrokeCard::tempPar3NetWorst,
-        { &StrokeCard::tempPar3Eagles, &StrokeCard::tempPar3Birdies, &StrokeCard::tempPar3Pars,
-            &StrokeCard::tempPar3Bogies, &StrokeCard::tempPar3DBogies, &StrokeCard::tempPar3Other },
-        { &StrokeCard::tempPar3NetEagles, &StrokeCard::tempPar3NetBirdies, &StrokeCard::tempPar3NetPars,
-            &StrokeCard::tempPar3NetBogies, &StrokeCard::tempPar3NetDBogies, &StrokeCard::tempPar3NetOther },
-        &StablefordCard::tempStabPar3sPlayed, &StablefordCard::tempStabPar3TotalPts,
-        &StablefordCard::tempStabPar3Best, &StablefordCard::tempStabPar3Worst,
-        { &StablefordCard::tempStabPar3Pts0, &StablefordCard::tempStabPar3Pts1,
-            &StablefordCard::tempStabPar3Pts2, &StablefordCard::tempStabPar3Pts3,
-            &StablefordCard::tempStabPar3Pts4, &StablefordCard::tempStabPar3Pts5 },
-        Series::Par3sPlayedGraphLine, Series::Par3AveGraphLine, Series::Par3BestGraphLine,
-        Series::Par3WorstGraphLine,
+        &Totals::StabPar3Ave, Series::Par3sPlayedGraphLine, Series::Par3AveGraphLine,
+        Series::Par3BestGraphLine, Series::Par3WorstGraphLine,
         { Series::Par3EaglesGraphLine, Series::Par3BirdiesGraphLine, Series::Par3ParsGraphLine,
             Series::Par3BogiesGraphLine, Series::Par3DBogiesGraphLine, Series::Par3OtherGraphLine },
         Series::Par3NetAveGraphLine, Series::Par3NetBestGraphLine, Series::Par3NetWorstGraphLine,
@@ -137,20 +109,8 @@ const std::array<GolfPlayerStats::ParFields, 3> GolfPlayerStats::parFields = { {
         &Totals::StabPar4Best, &Totals::StabPar4Worst,
         { &Totals::StabPar4Pts0, &Totals::StabPar4Pts1, &Totals::StabPar4Pts2, &Totals::StabPar4Pts3,
             &Totals::StabPar4Pts4, &Totals::StabPar4Pts5 },
-        &Totals::StabPar4Ave, &StrokeCard::tempPar4sPlayed, &StrokeCard::tempPar4Ave,
-        &StrokeCard::tempPar4NetAve, &StrokeCard::tempPar4Best, &StrokeCard::tempPar4Worst,
-        &StrokeCard::tempPar4NetBest, &StrokeCard::tempPar4NetWorst,
-        { &StrokeCard::tempPar4Eagles, &StrokeCard::tempPar4Birdies, &StrokeCard::tempPar4Pars,
-            &StrokeCard::tempPar4Bogies, &StrokeCard::tempPar4DBogies, &StrokeCard::tempPar4Other },
-        { &StrokeCard::tempPar4NetEagles, &StrokeCard::tempPar4NetBirdies, &StrokeCard::tempPar4NetPars,
-            &StrokeCard::tempPar4NetBogies, &StrokeCard::tempPar4NetDBogies, &StrokeCard::tempPar4NetOther },
-        &StablefordCard::tempStabPar4sPlayed, &StablefordCard::tempStabPar4TotalPts,
-        &StablefordCard::tempStabPar4Best, &StablefordCard::tempStabPar4Worst,
-        { &StablefordCard::tempStabPar4Pts0, &StablefordCard::tempStabPar4Pts1,
-            &StablefordCard::tempStabPar4Pts2, &StablefordCard::tempStabPar4Pts3,
-            &StablefordCard::tempStabPar4Pts4, &StablefordCard::tempStabPar4Pts5 },
-        Series::Par4sPlayedGraphLine, Series::Par4AveGraphLine, Series::Par4BestGraphLine,
-        Series::Par4WorstGraphLine,
+        &Totals::StabPar4Ave, Series::Par4sPlayedGraphLine, Series::Par4AveGraphLine,
+        Series::Par4BestGraphLine, Series::Par4WorstGraphLine,
         { Series::Par4EaglesGraphLine, Series::Par4BirdiesGraphLine, Series::Par4ParsGraphLine,
             Series::Par4BogiesGraphLine, Series::Par4DBogiesGraphLine, Series::Par4OtherGraphLine },
         Series::Par4NetAveGraphLine, Series::Par4NetBestGraphLine, Series::Par4NetWorstGraphLine,
@@ -170,20 +130,8 @@ const std::array<GolfPlayerStats::ParFields, 3> GolfPlayerStats::parFields = { {
         &Totals::StabPar5Best, &Totals::StabPar5Worst,
         { &Totals::StabPar5Pts0, &Totals::StabPar5Pts1, &Totals::StabPar5Pts2, &Totals::StabPar5Pts3,
             &Totals::StabPar5Pts4, &Totals::StabPar5Pts5 },
-        &Totals::StabPar5Ave, &StrokeCard::tempPar5sPlayed, &StrokeCard::tempPar5Ave,
-        &StrokeCard::tempPar5NetAve, &StrokeCard::tempPar5Best, &StrokeCard::tempPar5Worst,
-        &StrokeCard::tempPar5NetBest, &StrokeCard::tempPar5NetWorst,
-        { &StrokeCard::tempPar5Eagles, &StrokeCard::tempPar5Birdies, &StrokeCard::tempPar5Pars,
-            &StrokeCard::tempPar5Bogies, &StrokeCard::tempPar5DBogies, &StrokeCard::tempPar5Other },
-        { &StrokeCard::tempPar5NetEagles, &StrokeCard::tempPar5NetBirdies, &StrokeCard::tempPar5NetPars,
-            &StrokeCard::tempPar5NetBogies, &StrokeCard::tempPar5NetDBogies, &StrokeCard::tempPar5NetOther },
-        &StablefordCard::tempStabPar5sPlayed, &StablefordCard::tempStabPar5TotalPts,
-        &StablefordCard::tempStabPar5Best, &StablefordCard::tempStabPar5Worst,
-        { &StablefordCard::tempStabPar5Pts0, &StablefordCard::tempStabPar5Pts1,
-            &StablefordCard::tempStabPar5Pts2, &StablefordCard::tempStabPar5Pts3,
-            &StablefordCard::tempStabPar5Pts4, &StablefordCard::tempStabPar5Pts5 },
-        Series::Par5sPlayedGraphLine, Series::Par5AveGraphLine, Series::Par5BestGraphLine,
-        Series::Par5WorstGraphLine,
+        &Totals::StabPar5Ave, Series::Par5sPlayedGraphLine, Series::Par5AveGraphLine,
+        Series::Par5BestGraphLine, Series::Par5WorstGraphLine,
         { Series::Par5EaglesGraphLine, Series::Par5BirdiesGraphLine, Series::Par5ParsGraphLine,
             Series::Par5BogiesGraphLine, Series::Par5DBogiesGraphLine, Series::Par5OtherGraphLine },
         Series::Par5NetAveGraphLine, Series::Par5NetBestGraphLine, Series::Par5NetWorstGraphLine,
@@ -343,10 +291,14 @@ void GolfPlayerStats::runStats(std::span<const GolfStatsCardIndex::PlayerCard *c
     CardList.reserve(cards.size());
     for (const GolfStatsCardIndex::PlayerCard *entry : cards)
         CardList.push_back(entry->card);
-    for (auto &points : series)
-        points.reserve(cards.size());
+    // Rows are written as the cards are counted; only marked values are read.
+    dates.reserve(cards.size());
+    values.reset(new double[cards.size() * std::size_t(SeriesCount)]);
+    present.assign(cards.size() * MaskWords, 0);
     for (const GolfStatsCardIndex::PlayerCard *entry : cards) {
         const double date = double(entry->date);
+        dates.push_back(date);
+        ++rows;
         if (entry->stableford)
             addStableford(entry->holes, date);
         if (entry->strokePlay)
@@ -367,96 +319,89 @@ void GolfPlayerStats::addStableford(const CardHoles &holes, double date)
         totals.BestRoundStab = std::max(totals.BestRoundStab, points);
         totals.WorstRoundStab = std::min(totals.WorstRoundStab, points);
     }
-    for (int hole = 1; hole <= GolfCardHoles::HoleCount; ++hole) {
-        if (holes.at(hole).enabled && holes.at(hole).included)
-            AddStablefordTotals(holes, hole);
+    StablefordCard card;
+    for (const CardHoles::Hole &hole : holes.holes) {
+        if (hole.enabled && hole.included)
+            AddStablefordTotals(card, hole);
     }
-    for (int points = 0; points < 6; ++points) {
-        int onCard = 0;
-        for (const ParFields &fields : parFields)
-            onCard += stablefordCard.*fields.tempBuckets[std::size_t(points)];
-        int &most = totals.*mostBuckets[std::size_t(points)];
-        most = std::max(most, onCard);
-    }
-    addStablefordSeries(date);
-    stablefordCard = StablefordCard();
+    addStablefordCard(card);
+    addStablefordSeries(card, date);
 }
 
-void GolfPlayerStats::AddStablefordTotals(const CardHoles &holes, int hole)
+void GolfPlayerStats::AddStablefordTotals(StablefordCard &card, const CardHoles::Hole &hole)
 {
-    const int points = holes.at(hole).points;
-    const int par = holes.at(hole).par;
+    const int points = hole.points;
     const std::size_t bucket = std::size_t(bucketOf(points));
-    totals.StabTotalPts += points;
-    stablefordCard.tempStabTotalPts += points;
-    totals.StabHolesPlayed += 1;
-    stablefordCard.tempStabHolesPlayed += 1;
-    totals.StabOverWorst = std::min(totals.StabOverWorst, points);
-    stablefordCard.tempStabOverWorst = std::min(stablefordCard.tempStabOverWorst, points);
-    totals.StabOverBest = std::max(totals.StabOverBest, points);
-    stablefordCard.tempStabOverBest = std::max(stablefordCard.tempStabOverBest, points);
-    if (par >= 3 && par <= 5) {
-        const ParFields &fields = parFields[std::size_t(par - 3)];
-        totals.*fields.stabPlayed += 1;
-        stablefordCard.*fields.tempStabPlayed += 1;
-        totals.*fields.stabTotal += points;
-        stablefordCard.*fields.tempStabTotal += points;
-        totals.*fields.buckets[bucket] += 1;
-        stablefordCard.*fields.tempBuckets[bucket] += 1;
-        totals.*fields.stabWorst = std::min(totals.*fields.stabWorst, points);
-        stablefordCard.*fields.tempStabWorst = std::min(stablefordCard.*fields.tempStabWorst, points);
-        totals.*fields.stabBest = std::max(totals.*fields.stabBest, points);
-        stablefordCard.*fields.tempStabBest = std::max(stablefordCard.*fields.tempStabBest, points);
-    }
-    totals.*allBuckets[bucket] += 1;
-    // The card's all-holes buckets follow from the per-par ones and the
-    // holes of other pars; kept apart as the series read them.
-    switch (bucket) {
-    case 5:
-        stablefordCard.tempStabOverPts5 += 1;
-        break;
-    case 4:
-        stablefordCard.tempStabOverPts4 += 1;
-        break;
-    case 3:
-        stablefordCard.tempStabOverPts3 += 1;
-        break;
-    case 2:
-        stablefordCard.tempStabOverPts2 += 1;
-        break;
-    case 1:
-        stablefordCard.tempStabOverPts1 += 1;
-        break;
-    default:
-        stablefordCard.tempStabOverPts0 += 1;
-        break;
+    card.points += points;
+    card.played += 1;
+    card.worst = std::min(card.worst, points);
+    card.best = std::max(card.best, points);
+    card.buckets[bucket] += 1;
+    if (hole.par >= 3 && hole.par <= 5) {
+        StablefordCard::Par &par = card.pars[std::size_t(hole.par - 3)];
+        par.played += 1;
+        par.points += points;
+        par.buckets[bucket] += 1;
+        par.worst = std::min(par.worst, points);
+        par.best = std::max(par.best, points);
     }
 }
 
-void GolfPlayerStats::addStablefordSeries(double date)
+// The totals start where a card's extremes would not move them (worsts at
+// 99, bests at 0 or more), so taking a card's extremes at once equals
+// taking its holes one by one.
+void GolfPlayerStats::addStablefordCard(const StablefordCard &card)
 {
-    const StablefordCard &card = stablefordCard;
+    totals.StabTotalPts += card.points;
+    totals.StabHolesPlayed += card.played;
+    totals.StabOverWorst = std::min(totals.StabOverWorst, card.worst);
+    totals.StabOverBest = std::max(totals.StabOverBest, card.best);
+    for (std::size_t points = 0; points < 6; ++points)
+        totals.*allBuckets[points] += card.buckets[points];
+    std::array<int, 6> onCard {};
+    for (std::size_t p = 0; p < parFields.size(); ++p) {
+        const ParFields &fields = parFields[p];
+        const StablefordCard::Par &par = card.pars[p];
+        for (std::size_t points = 0; points < 6; ++points)
+            onCard[points] += par.buckets[points];
+        if (par.played == 0)
+            continue;
+        totals.*fields.stabPlayed += par.played;
+        totals.*fields.stabTotal += par.points;
+        for (std::size_t points = 0; points < 6; ++points)
+            totals.*fields.buckets[points] += par.buckets[points];
+        totals.*fields.stabWorst = std::min(totals.*fields.stabWorst, par.worst);
+        totals.*fields.stabBest = std::max(totals.*fields.stabBest, par.best);
+    }
+    // The most of each bucket on one card counts the holes of par 3 to 5.
+    for (std::size_t points = 0; points < 6; ++points) {
+        int &most = totals.*mostBuckets[points];
+        most = std::max(most, onCard[points]);
+    }
+}
+
+void GolfPlayerStats::addStablefordSeries(const StablefordCard &card, double date)
+{
     // A card with no counted hole has no share or average to show.
-    if (card.tempStabHolesPlayed == 0)
+    if (card.played == 0)
         return;
-    for (const ParFields &fields : parFields) {
-        const int played = card.*fields.tempStabPlayed;
-        add(fields.stabPlayedSeries, date, percent(played, card.tempStabHolesPlayed));
-        if (played == 0)
+    for (std::size_t p = 0; p < parFields.size(); ++p) {
+        const ParFields &fields = parFields[p];
+        const StablefordCard::Par &par = card.pars[p];
+        add(fields.stabPlayedSeries, date, percent(par.played, card.played));
+        if (par.played == 0)
             continue;
         for (std::size_t points = 0; points < 6; ++points)
-            add(fields.bucketSeries[points], date, percent(card.*fields.tempBuckets[points], played));
-        add(fields.stabAverageSeries, date, double(card.*fields.tempStabTotal) / double(played));
-        add(fields.stabWorstSeries, date, card.*fields.tempStabWorst);
-        add(fields.stabBestSeries, date, card.*fields.tempStabBest);
+            add(fields.bucketSeries[points], date, percent(par.buckets[points], par.played));
+        add(fields.stabAverageSeries, date, double(par.points) / double(par.played));
+        add(fields.stabWorstSeries, date, par.worst);
+        add(fields.stabBestSeries, date, par.best);
     }
-    const std::array<int, 6> buckets = { card.tempStabOverPts0, card.tempStabOverPts1, card.tempStabOverPts2,
-        card.tempStabOverPts3, card.tempStabOverPts4, card.tempStabOverPts5 };
     for (std::size_t points = 0; points < 6; ++points)
-        add(allBucketSeries[points], date, percent(buckets[points], card.tempStabHolesPlayed));
-    add(Series::StabOverAveGraphLine, date, double(card.tempStabTotalPts) / double(card.tempStabHolesPlayed));
-    add(Series::StabOverBestGraphLine, date, card.tempStabOverBest);
-    add(Series::StabOverWorstGraphLine, date, card.tempStabOverWorst);
+        add(allBucketSeries[points], date, percent(card.buckets[points], card.played));
+    add(Series::StabOverAveGraphLine, date, double(card.points) / double(card.played));
+    add(Series::StabOverBestGraphLine, date, card.best);
+    add(Series::StabOverWorstGraphLine, date, card.worst);
     add(Series::StabOverPlayedGraphLine, date, 100.0);
 }
 
@@ -482,123 +427,130 @@ void GolfPlayerStats::addStrokePlay(const CardHoles &holes, double date)
         totals.BestRoundToParNet = std::min(totals.BestRoundToParNet, net);
         totals.WorstRoundToParNet = std::max(totals.WorstRoundToParNet, net);
     }
-    for (int hole = 1; hole <= GolfCardHoles::HoleCount; ++hole) {
-        const GolfStatsCardIndex::CardHoles::Hole &values = holes.at(hole);
-        if (values.enabled && values.included && values.score > 0)
-            AddStrokePlayTotals(holes, hole);
+    StrokeCard card;
+    for (const CardHoles::Hole &hole : holes.holes) {
+        if (hole.enabled && hole.included && hole.score > 0)
+            AddStrokePlayTotals(card, hole);
+    }
+    addStrokePlayCard(card);
+    addStrokePlaySeries(card, date);
+}
+
+void GolfPlayerStats::AddStrokePlayTotals(StrokeCard &card, const CardHoles::Hole &hole)
+{
+    const int strokes = hole.score;
+    const int netStrokes = hole.netScore;
+    const int toPar = strokes - hole.par;
+    const int netToPar = netStrokes - hole.par;
+
+    card.played += 1;
+    card.toPar += toPar;
+    card.netToPar += netToPar;
+    card.worst = std::max(card.worst, toPar);
+    card.best = std::min(card.best, toPar);
+    card.netWorst = std::max(card.netWorst, netToPar);
+    card.netBest = std::min(card.netBest, netToPar);
+    if (hole.par >= 3 && hole.par <= 5) {
+        StrokeCard::Par &par = card.pars[std::size_t(hole.par - 3)];
+        par.played += 1;
+        par.toPar += toPar;
+        par.netToPar += netToPar;
+        par.strokes += strokes;
+        par.netStrokes += netStrokes;
+        par.categories[std::size_t(categoryOf(strokes, hole.par))] += 1;
+        par.netCategories[std::size_t(categoryOf(netStrokes, hole.par))] += 1;
+        par.worst = std::max(par.worst, toPar);
+        par.best = std::min(par.best, toPar);
+        par.netWorst = std::max(par.netWorst, netToPar);
+        par.netBest = std::min(par.netBest, netToPar);
+        par.worstStrokes = std::max(par.worstStrokes, strokes);
+        par.bestStrokes = std::min(par.bestStrokes, strokes);
+        par.worstNetStrokes = std::max(par.worstNetStrokes, netStrokes);
+        par.bestNetStrokes = std::min(par.bestNetStrokes, netStrokes);
+    }
+}
+
+// As with stableford, the totals' extremes start where a card's own start
+// values would not move them (to par at 99 and -99).
+void GolfPlayerStats::addStrokePlayCard(const StrokeCard &card)
+{
+    totals.holesPlayed += card.played;
+    totals.totalToPar += card.toPar;
+    totals.totalToParNet += card.netToPar;
+    totals.WorstToPar = std::max(totals.WorstToPar, card.worst);
+    totals.BestToPar = std::min(totals.BestToPar, card.best);
+    totals.WorstToParNet = std::max(totals.WorstToParNet, card.netWorst);
+    totals.BestToParNet = std::min(totals.BestToParNet, card.netBest);
+    std::array<int, CategoryCount> gross {};
+    std::array<int, CategoryCount> net {};
+    for (std::size_t p = 0; p < parFields.size(); ++p) {
+        const ParFields &fields = parFields[p];
+        const StrokeCard::Par &par = card.pars[p];
+        if (par.played == 0)
+            continue;
+        totals.*fields.played += par.played;
+        totals.*fields.shots += par.strokes;
+        totals.*fields.shotsNet += par.netStrokes;
+        for (std::size_t category = 0; category < CategoryCount; ++category) {
+            totals.*fields.categories[category] += par.categories[category];
+            totals.*fields.netCategories[category] += par.netCategories[category];
+            gross[category] += par.categories[category];
+            net[category] += par.netCategories[category];
+        }
+        totals.*fields.worst = std::max(totals.*fields.worst, par.worstStrokes);
+        totals.*fields.best = std::min(totals.*fields.best, par.bestStrokes);
+        totals.*fields.worstNet = std::max(totals.*fields.worstNet, par.worstNetStrokes);
+        totals.*fields.bestNet = std::min(totals.*fields.bestNet, par.bestNetStrokes);
     }
     for (std::size_t category = 0; category < CategoryCount; ++category) {
-        int gross = 0;
-        int net = 0;
-        for (const ParFields &fields : parFields) {
-            gross += strokeCard.*fields.tempCategories[category];
-            net += strokeCard.*fields.tempNetCategories[category];
-        }
+        totals.*allCategories[category] += gross[category];
+        totals.*allNetCategories[category] += net[category];
         int &most = totals.*mostCategories[category];
-        most = std::max(most, gross);
+        most = std::max(most, gross[category]);
         int &mostNet = totals.*mostNetCategories[category];
-        mostNet = std::max(mostNet, net);
+        mostNet = std::max(mostNet, net[category]);
     }
-    addStrokePlaySeries(date);
-    strokeCard = StrokeCard();
 }
 
-void GolfPlayerStats::AddStrokePlayTotals(const CardHoles &holes, int hole)
+void GolfPlayerStats::addStrokePlaySeries(const StrokeCard &card, double date)
 {
-    const int strokes = holes.at(hole).score;
-    const int netStrokes = holes.at(hole).netScore;
-    const int par = holes.at(hole).par;
-    const int toPar = strokes - par;
-    const int netToPar = netStrokes - par;
-    StrokeCard &card = strokeCard;
-
-    totals.totalToPar += toPar;
-    totals.totalToParNet += netToPar;
-    totals.holesPlayed += 1;
-    card.tempOverAve += toPar;
-    card.tempOverNetAve += netToPar;
-    card.tempOverNetWorst = std::max(card.tempOverNetWorst, netToPar);
-    card.tempOverWorst = std::max(card.tempOverWorst, toPar);
-    totals.WorstToPar = std::max(totals.WorstToPar, toPar);
-    card.tempOverNetBest = std::min(card.tempOverNetBest, netToPar);
-    card.tempOverBest = std::min(card.tempOverBest, toPar);
-    totals.BestToPar = std::min(totals.BestToPar, toPar);
-    totals.WorstToParNet = std::max(totals.WorstToParNet, netToPar);
-    totals.BestToParNet = std::min(totals.BestToParNet, netToPar);
-
-    if (par >= 3 && par <= 5) {
-        const ParFields &fields = parFields[std::size_t(par - 3)];
-        totals.*fields.played += 1;
-        card.*fields.tempPlayed += 1;
-        totals.*fields.shots += strokes;
-        card.*fields.tempNetAve += netToPar;
-        card.*fields.tempAve += toPar;
-        totals.*fields.shotsNet += netStrokes;
-
-        const std::size_t net = std::size_t(categoryOf(netStrokes, par));
-        totals.*fields.netCategories[net] += 1;
-        totals.*allNetCategories[net] += 1;
-        card.*fields.tempNetCategories[net] += 1;
-        const std::size_t gross = std::size_t(categoryOf(strokes, par));
-        totals.*fields.categories[gross] += 1;
-        totals.*allCategories[gross] += 1;
-        card.*fields.tempCategories[gross] += 1;
-
-        card.*fields.tempNetWorst = std::max(card.*fields.tempNetWorst, netToPar);
-        card.*fields.tempWorst = std::max(card.*fields.tempWorst, toPar);
-        totals.*fields.worst = std::max(totals.*fields.worst, strokes);
-        card.*fields.tempNetBest = std::min(card.*fields.tempNetBest, netToPar);
-        card.*fields.tempBest = std::min(card.*fields.tempBest, toPar);
-        totals.*fields.best = std::min(totals.*fields.best, strokes);
-        totals.*fields.worstNet = std::max(totals.*fields.worstNet, netStrokes);
-        totals.*fields.bestNet = std::min(totals.*fields.bestNet, netStrokes);
-    }
-    card.tempPlayed += 1;
-}
-
-void GolfPlayerStats::addStrokePlaySeries(double date)
-{
-    const StrokeCard &card = strokeCard;
     // A card with no counted hole has no share or average to show.
-    if (card.tempPlayed == 0)
+    if (card.played == 0)
         return;
     // The card's all-holes counts are the per-par ones: holes of other pars
     // are in no category.
     std::array<int, CategoryCount> gross {};
     std::array<int, CategoryCount> net {};
-    for (const ParFields &fields : parFields) {
-        const int played = card.*fields.tempPlayed;
-        add(fields.playedSeries, date, percent(played, card.tempPlayed));
-        for (std::size_t category = 0; category < CategoryCount; ++category) {
-            gross[category] += card.*fields.tempCategories[category];
-            net[category] += card.*fields.tempNetCategories[category];
-        }
-        if (played == 0)
+    for (std::size_t p = 0; p < parFields.size(); ++p) {
+        const ParFields &fields = parFields[p];
+        const StrokeCard::Par &par = card.pars[p];
+        add(fields.playedSeries, date, percent(par.played, card.played));
+        if (par.played == 0)
             continue;
         for (std::size_t category = 0; category < CategoryCount; ++category) {
-            add(fields.categorySeries[category], date,
-                percent(card.*fields.tempCategories[category], played));
-            add(fields.netCategorySeries[category], date,
-                percent(card.*fields.tempNetCategories[category], played));
+            gross[category] += par.categories[category];
+            net[category] += par.netCategories[category];
+            add(fields.categorySeries[category], date, percent(par.categories[category], par.played));
+            add(fields.netCategorySeries[category], date, percent(par.netCategories[category], par.played));
         }
-        add(fields.averageSeries, date, double(card.*fields.tempAve) / double(played));
-        add(fields.worstSeries, date, card.*fields.tempWorst);
-        add(fields.bestSeries, date, card.*fields.tempBest);
-        add(fields.netAverageSeries, date, double(card.*fields.tempNetAve) / double(played));
-        add(fields.netWorstSeries, date, card.*fields.tempNetWorst);
-        add(fields.netBestSeries, date, card.*fields.tempNetBest);
+        add(fields.averageSeries, date, double(par.toPar) / double(par.played));
+        add(fields.worstSeries, date, par.worst);
+        add(fields.bestSeries, date, par.best);
+        add(fields.netAverageSeries, date, double(par.netToPar) / double(par.played));
+        add(fields.netWorstSeries, date, par.netWorst);
+        add(fields.netBestSeries, date, par.netBest);
     }
     for (std::size_t category = 0; category < CategoryCount; ++category) {
-        add(allCategorySeries[category], date, percent(gross[category], card.tempPlayed));
-        add(allNetCategorySeries[category], date, percent(net[category], card.tempPlayed));
+        add(allCategorySeries[category], date, percent(gross[category], card.played));
+        add(allNetCategorySeries[category], date, percent(net[category], card.played));
     }
-    add(Series::OverAveGraphLine, date, double(card.tempOverAve) / double(card.tempPlayed));
-    add(Series::OverBestGraphLine, date, card.tempOverBest);
-    add(Series::OverWorstGraphLine, date, card.tempOverWorst);
+    add(Series::OverAveGraphLine, date, double(card.toPar) / double(card.played));
+    add(Series::OverBestGraphLine, date, card.best);
+    add(Series::OverWorstGraphLine, date, card.worst);
     add(Series::OverPlayedGraphLine, date, 100.0);
-    add(Series::OverNetAveGraphLine, date, double(card.tempOverNetAve) / double(card.tempPlayed));
-    add(Series::OverNetBestGraphLine, date, card.tempOverNetBest);
-    add(Series::OverNetWorstGraphLine, date, card.tempOverNetWorst);
+    add(Series::OverNetAveGraphLine, date, double(card.netToPar) / double(card.played));
+    add(Series::OverNetBestGraphLine, date, card.netBest);
+    add(Series::OverNetWorstGraphLine, date, card.netWorst);
 }
 
 void GolfPlayerStats::finish()
@@ -640,17 +592,22 @@ void GolfPlayerStats::finish()
 std::vector<GolfGraphPlot> GolfPlayerStats::getSeries(Series which) const
 {
     static const QString test = QStringLiteral("test");
+    const auto column = std::size_t(which);
     std::vector<GolfGraphPlot> plots;
-    plots.reserve(series[std::size_t(which)].size());
-    for (const Point &point : series[std::size_t(which)])
-        plots.emplace_back(point.x, point.y, test, test);
+    for (std::size_t row = 0; row < rows; ++row) {
+        if (present[row * MaskWords + column / 64] & (std::uint64_t(1) << (column % 64)))
+            plots.emplace_back(dates[row], values[row * std::size_t(SeriesCount) + column], test, test);
+    }
     return plots;
 }
 
 void GolfPlayerStats::rewrite(Series which, double value)
 {
-    for (Point &point : series[std::size_t(which)])
-        point.y = value;
+    const auto column = std::size_t(which);
+    for (std::size_t row = 0; row < rows; ++row) {
+        if (present[row * MaskWords + column / 64] & (std::uint64_t(1) << (column % 64)))
+            values[row * std::size_t(SeriesCount) + column] = value;
+    }
 }
 
 QString GolfPlayerStats::averageToPar(int played, float average, int par) const

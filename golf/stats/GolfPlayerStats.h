@@ -9,7 +9,9 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -414,71 +416,42 @@ public:
     QString getAveHoleScoreNetString() const;
 
 private:
-    // The working values of one card's stroke play: to-par sums and
-    // extremes (best the lowest, worst the highest).
+    // The working values of one card's stroke play, over its counted holes
+    // and per par type (3, 4, 5 at 0, 1, 2): to-par sums and extremes (best
+    // the lowest, worst the highest), and the stroke extremes of the totals.
     struct StrokeCard
     {
-        int tempPlayed = 0, tempPar3sPlayed = 0, tempPar4sPlayed = 0, tempPar5sPlayed = 0, tempEagles = 0,
-            tempBirdies = 0;
-        int tempPars = 0, tempBogies = 0, tempDBogies = 0, tempOther = 0, tempNetEagles = 0,
-            tempNetBirdies = 0;
-        int tempNetPars = 0, tempNetBogies = 0, tempNetDBogies = 0, tempNetOther = 0, tempPar3Eagles = 0,
-            tempPar3Birdies = 0;
-        int tempPar3Pars = 0, tempPar3Bogies = 0, tempPar3DBogies = 0, tempPar3Other = 0, tempPar4Eagles = 0,
-            tempPar4Birdies = 0;
-        int tempPar4Pars = 0, tempPar4Bogies = 0, tempPar4DBogies = 0, tempPar4Other = 0, tempPar5Eagles = 0,
-            tempPar5Birdies = 0;
-        int tempPar5Pars = 0, tempPar5Bogies = 0, tempPar5DBogies = 0, tempPar5Other = 0,
-            tempPar3NetEagles = 0, tempPar3NetBirdies = 0;
-        int tempPar3NetPars = 0, tempPar3NetBogies = 0, tempPar3NetDBogies = 0, tempPar3NetOther = 0,
-            tempPar4NetEagles = 0, tempPar4NetBirdies = 0;
-        int tempPar4NetPars = 0, tempPar4NetBogies = 0, tempPar4NetDBogies = 0, tempPar4NetOther = 0,
-            tempPar5NetEagles = 0, tempPar5NetBirdies = 0;
-        int tempPar5NetPars = 0, tempPar5NetBogies = 0, tempPar5NetDBogies = 0, tempPar5NetOther = 0,
-            tempOverAve = 0, tempOverNetAve = 0;
-        int tempPar3Ave = 0, tempPar3NetAve = 0, tempPar4Ave = 0, tempPar4NetAve = 0, tempPar5Ave = 0,
-            tempPar5NetAve = 0;
-        int tempOverBest = 99;
-        int tempOverWorst = -99;
-        int tempOverNetBest = 99;
-        int tempOverNetWorst = -99;
-        int tempPar3Best = 99;
-        int tempPar3Worst = -99;
-        int tempPar3NetBest = 99;
-        int tempPar3NetWorst = -99;
-        int tempPar4Best = 99;
-        int tempPar4Worst = -99;
-        int tempPar4NetBest = 99;
-        int tempPar4NetWorst = -99;
-        int tempPar5Best = 99;
-        int tempPar5Worst = -99;
-        int tempPar5NetBest = 99;
-        int tempPar5NetWorst = -99;
+        struct Par
+        {
+            int played = 0, toPar = 0, netToPar = 0, strokes = 0, netStrokes = 0;
+            int best = 99, worst = -99, netBest = 99, netWorst = -99;
+            int bestStrokes = std::numeric_limits<int>::max();
+            int worstStrokes = std::numeric_limits<int>::min();
+            int bestNetStrokes = std::numeric_limits<int>::max();
+            int worstNetStrokes = std::numeric_limits<int>::min();
+            // By category: Eagles, Birdies, Pars, Bogies, DBogies, Other.
+            std::array<int, 6> categories {};
+            std::array<int, 6> netCategories {};
+        };
+        int played = 0, toPar = 0, netToPar = 0;
+        int best = 99, worst = -99, netBest = 99, netWorst = -99;
+        std::array<Par, 3> pars;
     };
     // Below any stableford points, so that a card's first hole replaces it.
     static constexpr int noPoints = -99;
-    // The working values of one card's stableford (best the most points).
+    // The working values of one card's stableford (best the most points),
+    // over its counted holes and per par type.
     struct StablefordCard
     {
-        int tempStabHolesPlayed = 0, tempStabPar3sPlayed = 0, tempStabPar4sPlayed = 0,
-            tempStabPar5sPlayed = 0, tempStabTotalPts = 0, tempStabPar3TotalPts = 0;
-        int tempStabPar4TotalPts = 0, tempStabPar5TotalPts = 0, tempStabOverPts5 = 0, tempStabOverPts4 = 0,
-            tempStabOverPts3 = 0, tempStabOverPts2 = 0;
-        int tempStabOverPts1 = 0, tempStabOverPts0 = 0, tempStabPar3Pts5 = 0, tempStabPar3Pts4 = 0,
-            tempStabPar3Pts3 = 0, tempStabPar3Pts2 = 0;
-        int tempStabPar3Pts1 = 0, tempStabPar3Pts0 = 0, tempStabPar4Pts5 = 0, tempStabPar4Pts4 = 0,
-            tempStabPar4Pts3 = 0, tempStabPar4Pts2 = 0;
-        int tempStabPar4Pts1 = 0, tempStabPar4Pts0 = 0, tempStabPar5Pts5 = 0, tempStabPar5Pts4 = 0,
-            tempStabPar5Pts3 = 0, tempStabPar5Pts2 = 0;
-        int tempStabPar5Pts1 = 0, tempStabPar5Pts0 = 0;
-        int tempStabOverBest = noPoints;
-        int tempStabOverWorst = 99;
-        int tempStabPar3Best = noPoints;
-        int tempStabPar3Worst = 99;
-        int tempStabPar4Best = noPoints;
-        int tempStabPar4Worst = 99;
-        int tempStabPar5Best = noPoints;
-        int tempStabPar5Worst = 99;
+        struct Par
+        {
+            int played = 0, points = 0, best = noPoints, worst = 99;
+            // By points, 0 to 5.
+            std::array<int, 6> buckets {};
+        };
+        int played = 0, points = 0, best = noPoints, worst = 99;
+        std::array<int, 6> buckets {};
+        std::array<Par, 3> pars;
     };
 
     // The fields of par 3, 4 and 5.
@@ -489,14 +462,21 @@ private:
     using CardHoles = GolfStatsCardIndex::CardHoles;
     void addStableford(const CardHoles &holes, double date);
     void addStrokePlay(const CardHoles &holes, double date);
-    void AddStrokePlayTotals(const CardHoles &holes, int hole);
-    void AddStablefordTotals(const CardHoles &holes, int hole);
-    void addStrokePlaySeries(double date);
-    void addStablefordSeries(double date);
+    // One counted hole into the card's working values.
+    static void AddStrokePlayTotals(StrokeCard &card, const CardHoles::Hole &hole);
+    static void AddStablefordTotals(StablefordCard &card, const CardHoles::Hole &hole);
+    // The card's working values into the totals.
+    void addStrokePlayCard(const StrokeCard &card);
+    void addStablefordCard(const StablefordCard &card);
+    void addStrokePlaySeries(const StrokeCard &card, double date);
+    void addStablefordSeries(const StablefordCard &card, double date);
     void finish();
-    void add(Series which, double date, double value)
+    // A point of the card being counted (the last row).
+    void add(Series which, double, double value)
     {
-        series[std::size_t(which)].push_back({ date, value });
+        const auto column = std::size_t(which);
+        values[(rows - 1) * std::size_t(SeriesCount) + column] = value;
+        present[(rows - 1) * MaskWords + column / 64] |= std::uint64_t(1) << (column % 64);
     }
     void rewrite(Series which, double value);
     QString averageToPar(int played, float average, int par) const;
@@ -504,16 +484,14 @@ private:
     GolfPlayerPtr player;
     std::vector<GolfCardPtr> CardList;
     Totals totals;
-    StrokeCard strokeCard;
-    StablefordCard stablefordCard;
-    // The series' points as dates and values; the plots are made when a
-    // series is asked for.
-    struct Point
-    {
-        double x;
-        double y;
-    };
-    std::array<std::vector<Point>, SeriesCount> series;
+    // The series' points, one row per card counted: its date, and a value
+    // for each series the card gave a point (marked in `present`). The
+    // plots are made when a series is asked for.
+    static constexpr std::size_t MaskWords = (std::size_t(SeriesCount) + 63) / 64;
+    std::size_t rows = 0;
+    std::vector<double> dates;
+    std::unique_ptr<double[]> values;
+    std::vector<std::uint64_t> present;
 };
 
 } // namespace golf

@@ -38,7 +38,10 @@ void GolfStatsCardIndex::build(const GolfPlayer *only, const GolfFile &file)
         }
     }
     const auto add = [&](const GolfCardPtr &card) {
-        if (!card || !card->getPlayer() || (only && card->getPlayer().get() != only))
+        if (!card)
+            return;
+        const GolfPlayer *owner = card->getPlayer().get();
+        if (!owner || (only && owner != only))
             return;
         const QString &name = card->getCompetitionRef();
         const auto type = name.isEmpty() ? typeByName.constEnd() : typeByName.constFind(name);
@@ -49,10 +52,10 @@ void GolfStatsCardIndex::build(const GolfPlayer *only, const GolfFile &file)
     // Every card is read for its player: ask for the cards a little ahead,
     // as they lie far apart.
     const auto addAll = [&](const std::vector<GolfCardPtr> &cards) {
-        constexpr std::size_t ahead = 16;
+        constexpr std::size_t ahead = 32;
         for (std::size_t i = 0; i < cards.size(); ++i) {
-            if (i + ahead < cards.size())
-                __builtin_prefetch(cards[i + ahead].get());
+            if (i + ahead < cards.size() && cards[i + ahead])
+                __builtin_prefetch(&cards[i + ahead]->getPlayer());
             add(cards[i]);
         }
     };

@@ -7,15 +7,15 @@
 namespace golf {
 
 HandicapGraph::HandicapGraph(QWidget *owner, const StatsGraphRules::Lines &lines, QSize graphSize,
-    const QString &title, QPoint position)
-    : StandardGraphDialog(owner, QStringLiteral("Player Handicap Graph"), lines, 2)
+    const QString &title, QPoint position, GolfFilePtr file)
+    : StandardGraphDialog(owner, QStringLiteral("Player Handicap Graph"), lines, 2, std::move(file))
 {
     jbInit(new StandardHandicapGraph(lines, graphSize.width(), graphSize.height(), title), position.x(),
         position.y(), 50);
 }
 
 std::unique_ptr<HandicapGraph> HandicapGraph::forHandicaps(
-    const GolfHandicapList &handicaps, QWidget *frame, int x, int y)
+    const GolfHandicapList &handicaps, QWidget *frame, int x, int y, GolfFilePtr file)
 {
     const QRgb outer = qRgb(0, 0, 0);
     const QRgb handicap = StandardApplicationSkin::GRAPHLINE1COLOR.rgba();
@@ -28,8 +28,8 @@ std::unique_ptr<HandicapGraph> HandicapGraph::forHandicaps(
     const GolfPlayerPtr &player = handicaps.getPlayer();
     const QString title
         = QStringLiteral("Handicap Graph For ") + (player ? player->getFullName(false) : QString());
-    return std::make_unique<HandicapGraph>(
-        frame, StatsGraphRules::Lines { handicapLine, scoreLine }, QSize(600, 400), title, QPoint(x, y));
+    return std::make_unique<HandicapGraph>(frame, StatsGraphRules::Lines { handicapLine, scoreLine },
+        QSize(600, 400), title, QPoint(x, y), std::move(file));
 }
 
 } // namespace golf

@@ -14,12 +14,12 @@ class HandicapGraph : public StandardGraphDialog
     Q_OBJECT
 public:
     HandicapGraph(QWidget *owner, const StatsGraphRules::Lines &lines, QSize graphSize, const QString &title,
-        QPoint position);
+        QPoint position, GolfFilePtr file = nullptr);
 
     // The graph of a player's handicaps and gross round scores, opening at
-    // (x + 40, y + 40) over `frame`.
+    // (x + 40, y + 40) over `frame`; its Print button prints with `file`.
     static std::unique_ptr<HandicapGraph> forHandicaps(
-        const GolfHandicapList &handicaps, QWidget *frame, int x, int y);
+        const GolfHandicapList &handicaps, QWidget *frame, int x, int y, GolfFilePtr file = nullptr);
 };
 
 } // namespace golf

@@ -10,7 +10,7 @@ class HoleStatsGraph : public StandardGraphDialog
     Q_OBJECT
 public:
     HoleStatsGraph(QWidget *owner, const StatsGraphRules::Lines &lines, QPoint position, QSize graphSize,
-        const QString &title, bool percentage, const QString &yTitle);
+        const QString &title, bool percentage, const QString &yTitle, GolfFilePtr file = nullptr);
 };
 
 } // namespace golf

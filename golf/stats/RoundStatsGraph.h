@@ -10,7 +10,7 @@ class RoundStatsGraph : public StandardGraphDialog
     Q_OBJECT
 public:
     RoundStatsGraph(QWidget *owner, const StatsGraphRules::Lines &lines, QSize graphSize, QPoint position,
-        const QString &title, bool percentage, const QString &yTitle);
+        const QString &title, bool percentage, const QString &yTitle, GolfFilePtr file = nullptr);
 };
 
 } // namespace golf

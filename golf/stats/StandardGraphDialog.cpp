@@ -14,8 +14,9 @@
 namespace golf {
 
 StandardGraphDialog::StandardGraphDialog(QWidget *frame, const QString &title,
-    const StatsGraphRules::Lines &lines, int smoothedLines, StatsGraphPrintPtr print)
-    : StandardDialog(frame, title, Modality::Modal, nullptr, PrintObject(print), QStringLiteral("GraphInfo"))
+    const StatsGraphRules::Lines &lines, int smoothedLines, GolfFilePtr file, StatsGraphPrintPtr print)
+    : StandardDialog(
+        frame, title, Modality::Modal, std::move(file), PrintObject(print), QStringLiteral("GraphInfo"))
     , GraphLines(lines)
     , printGraph(std::move(print))
     , smoothedLines(smoothedLines)

@@ -35,8 +35,9 @@ public:
     const StatsGraphPrintPtr &getPrintGraph() const { return printGraph; }
 
 protected:
+    // `file` is the data file the Print button's options print with.
     StandardGraphDialog(QWidget *frame, const QString &title, const StatsGraphRules::Lines &lines,
-        int smoothedLines, StatsGraphPrintPtr print = std::make_shared<StatsGraphPrint>());
+        int smoothedLines, GolfFilePtr file, StatsGraphPrintPtr print = std::make_shared<StatsGraphPrint>());
     // Builds the content around the graph and opens at (x + 40, y + 40).
     void jbInit(StandardStatsGraph *graph, int x, int y, int datesHeight);
 

@@ -86,9 +86,9 @@ std::unique_ptr<StandardGraphDialog> StandardPlayerStats::graphDialog(
     const QSize size(600, 400);
     if (round)
         return std::make_unique<RoundStatsGraph>(
-            owner, lines, size, QPoint(atX, atY), title, choice.percentage, choice.yTitle);
+            owner, lines, size, QPoint(atX, atY), title, choice.percentage, choice.yTitle, currentFile);
     return std::make_unique<HoleStatsGraph>(
-        owner, lines, QPoint(atX, atY), size, title, choice.percentage, choice.yTitle);
+        owner, lines, QPoint(atX, atY), size, title, choice.percentage, choice.yTitle, currentFile);
 }
 
 void StandardPlayerStats::showGraph(

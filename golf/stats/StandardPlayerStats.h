@@ -38,6 +38,8 @@ public:
     StandardStatsPanel *holeTable(int kind) const;
     StandardRoundStatsPanel *roundTable(int kind) const;
     const std::shared_ptr<const GolfPlayerStats> &getStats() const { return stats; }
+    // The data file the graphs' Print buttons print with.
+    void setCurrentFile(GolfFilePtr file) { currentFile = std::move(file); }
 
     // The graph dialog of a "Graph" button, not yet shown.
     std::unique_ptr<StandardGraphDialog> graphDialog(
@@ -51,6 +53,7 @@ private:
     std::shared_ptr<const GolfPlayerStats> stats;
     QWidget *frame;
     GolfPlayerPtr player;
+    GolfFilePtr currentFile;
     int x;
     int y;
     ImageTest *tabbedPane = nullptr;

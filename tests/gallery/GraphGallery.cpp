@@ -1,10 +1,13 @@
 // The graphs over the society the reference classes wrote: a hole and a
-// round graph as they open (smoothed) and raw, the handicap graph and a
-// graph without points.
+// round graph as they open (smoothed) and raw, the handicap graph, a
+// graph without points and a graph's print-out as the printer gets it
+// (through a PDF).
 
 #include "BusiestPlayer.h"
 #include "Gallery.h"
+#include "PdfPages.h"
 
+#include "golf/print/GolfPrint.h"
 #include "golf/screens/players/PlayerAmendHandicapRules.h"
 #include "golf/stats/GolfPlayerStats.h"
 #include "golf/stats/HandicapGraph.h"
@@ -14,12 +17,17 @@
 #include "golf/stats/StatsTableRules.h"
 #include "golf/ui/widgets/StandardCheckBox.h"
 
+#include <QLabel>
+#include <QTemporaryDir>
+
+#include <stdexcept>
+
 namespace {
 
 using namespace golf;
 using gallery::society;
 
-std::unique_ptr<QWidget> statsGraph(bool round, bool smoothed)
+std::unique_ptr<StandardGraphDialog> statsGraph(bool round, bool smoothed)
 {
     static const GolfPlayerPtr player = gallery::playerWithMostCountedHoles();
     const auto stats = std::make_shared<const GolfPlayerStats>(player, *society());
@@ -41,6 +49,23 @@ std::unique_ptr<QWidget> handicapGraph(bool smoothed)
     return dialog;
 }
 
+// "Print Graph" of the net birdies graph, page 1 of its PDF.
+std::unique_ptr<QWidget> printedGraph()
+{
+    const auto job = statsGraph(false, true)->getPrintOut();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("graph.pdf"));
+    if (job->printToPdf(pdf).failed())
+        throw std::runtime_error("the graph did not print");
+    const QImage image = printtest::renderPdfPage(pdf, 1, 90);
+    if (image.isNull())
+        throw std::runtime_error("the printed graph could not be read");
+    auto label = std::make_unique<QLabel>();
+    label->setPixmap(QPixmap::fromImage(image));
+    label->resize(image.size());
+    return label;
+}
+
 std::unique_ptr<QWidget> emptyGraph(bool percentage)
 {
     auto line = std::make_shared<GolfGraphLine>(
@@ -60,6 +85,7 @@ const gallery::Registration graphs(QStringLiteral("graph"),
         { QStringLiteral("handicap-raw"), [] { return handicapGraph(false); } },
         { QStringLiteral("empty"), [] { return emptyGraph(false); } },
         { QStringLiteral("empty-percentage"), [] { return emptyGraph(true); } },
+        { QStringLiteral("printed-pdf"), [] { return printedGraph(); } },
     });
 
 } // namespace

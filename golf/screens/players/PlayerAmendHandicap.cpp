@@ -65,7 +65,7 @@ void PlayerAmendHandicap::showPlayer(const GolfPlayerPtr &player)
 {
     handicapAmendments->setHandicapList(PlayerAmendHandicapRules::engineFor(*file, player));
     if (!handicap) {
-        handicap = new StandardPlayerHandicap(getFrame(), player, *file, x, y, this);
+        handicap = new StandardPlayerHandicap(getFrame(), player, file, x, y, this);
         handicap->move(0, 50);
     } else {
         handicap->changePlayer(player);

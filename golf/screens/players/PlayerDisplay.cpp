@@ -13,10 +13,11 @@ PlayerDisplay::PlayerDisplay(
     : StandardDialog(frame, QStringLiteral("Player Details & Statistics"), Modality::Modal, file,
         PrintObject(player), QStringLiteral("PlayerView"))
     , playerDetails(new StandardPlayer(StandardPlayer::VIEW, frame, this))
-    , handicap(new StandardPlayerHandicap(frame, player, *file, x, y, this))
+    , handicap(new StandardPlayerHandicap(frame, player, file, x, y, this))
     , jPanel1(new StandardPlayerStats(
           std::make_shared<const GolfPlayerStats>(player, *file), frame, player, x, y, this))
 {
+    jPanel1->setCurrentFile(file);
     playerDetails->setBounds(0, 0);
     playerDetails->changePlayer(*player);
     // Below the titled panel: at 381 it would cover the panel's foot.

@@ -26,11 +26,12 @@ StandardPlayerHandicap::StandardPlayerHandicap(
 }
 
 StandardPlayerHandicap::StandardPlayerHandicap(
-    QWidget *frame, const GolfPlayerPtr &player, const GolfFile &file, int x, int y, QWidget *parent)
+    QWidget *frame, const GolfPlayerPtr &player, const GolfFilePtr &file, int x, int y, QWidget *parent)
     : StandardFramePanel(parent)
     , Player(player)
-    , currentFile(&file)
-    , HandicapList(PlayerAmendHandicapRules::engineFor(file, player))
+    , currentFile(file.get())
+    , graphFile(file)
+    , HandicapList(PlayerAmendHandicapRules::engineFor(*file, player))
     , now(QDateTime::currentMSecsSinceEpoch())
     , frame(frame)
     , x(x)
@@ -48,7 +49,7 @@ StandardPlayerHandicap::~StandardPlayerHandicap() = default;
 
 std::unique_ptr<HandicapGraph> StandardPlayerHandicap::graphDialog() const
 {
-    return HandicapGraph::forHandicaps(*HandicapList, frame, x, y);
+    return HandicapGraph::forHandicaps(*HandicapList, frame, x, y, graphFile);
 }
 
 void StandardPlayerHandicap::jbInit()

@@ -27,8 +27,8 @@ public:
     // The file must outlive the panel.
     StandardPlayerHandicap(const GolfPlayerPtr &player, const GolfFile &file, QWidget *parent = nullptr);
     // The screen form: with "Graph", which opens the handicap graph over
-    // `frame` at (x + 40, y + 40).
-    StandardPlayerHandicap(QWidget *frame, const GolfPlayerPtr &player, const GolfFile &file, int x, int y,
+    // `frame` at (x + 40, y + 40); its Print button prints with `file`.
+    StandardPlayerHandicap(QWidget *frame, const GolfPlayerPtr &player, const GolfFilePtr &file, int x, int y,
         QWidget *parent = nullptr);
     ~StandardPlayerHandicap() override;
 
@@ -50,6 +50,8 @@ private:
 
     GolfPlayerPtr Player;
     const GolfFile *currentFile;
+    // The dialog form's file, for the graph's Print button.
+    GolfFilePtr graphFile;
     std::unique_ptr<GolfHandicapList> HandicapList;
     qint64 now;
     StandardPanel *handicapStats;

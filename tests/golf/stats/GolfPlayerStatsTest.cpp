@@ -237,6 +237,62 @@ TEST(GolfPlayerStats, SharesAndParTextsReadTheTotals)
     EXPECT_EQ(stats.getMostBirdiesString(), QStringLiteral("1"));
 }
 
+// Each card is summed on its own and then taken into the totals: extremes
+// over all cards, counts added up, the most on one card the largest count
+// of a single card.
+TEST(GolfPlayerStats, ExtremesAndMostsSpanTheCards)
+{
+    GolfFile file;
+    const auto ann = player(QStringLiteral("Ann"), QStringLiteral("Archer"));
+    // Par 3s on holes 1 to 4, par 5s on 15 to 18, off handicap 0.
+    const Holes pars = parsOf(4, 4);
+    Holes first = pars;
+    first[0] = 2;
+    first[1] = 6;
+    first[4] = 3;
+    Holes second = pars;
+    second[0] = 4;
+    second[4] = 3;
+    second[5] = 3;
+    second[6] = 3;
+    second[14] = 8;
+    file.getCardList()->add(card(ann, start, pars, first));
+    file.getCardList()->add(card(ann, start + day, pars, second));
+    const GolfPlayerStats stats(ann, file);
+    const auto &t = stats.getTotals();
+
+    EXPECT_EQ(t.Par3Best, 2);
+    EXPECT_EQ(t.Par3Worst, 6);
+    EXPECT_EQ(t.Par3WorstNet, 6);
+    EXPECT_EQ(t.Par5Worst, 8);
+    EXPECT_EQ(t.Par5Best, 5);
+    EXPECT_EQ(t.BestToPar, -1);
+    EXPECT_EQ(t.WorstToPar, 3);
+    EXPECT_EQ(t.Birdies, 5);
+    EXPECT_EQ(t.Par4Birdies, 4);
+    EXPECT_EQ(t.MostBirdies, 3);
+    EXPECT_EQ(t.MostBogies, 1);
+    EXPECT_EQ(t.holesPlayed, 36);
+    EXPECT_EQ(t.totalPar3Shots, 3 * 8 - 1 + 3 + 1);
+    EXPECT_EQ(ys(stats, Series::Par3WorstGraphLine), std::vector<double>({ 3, 1 }));
+    EXPECT_EQ(ys(stats, Series::Par3BestGraphLine), std::vector<double>({ -1, 0 }));
+    EXPECT_EQ(ys(stats, Series::Par5WorstGraphLine), std::vector<double>({ 0, 3 }));
+    EXPECT_EQ(ys(stats, Series::BirdiesGraphLine), std::vector<double>({ 2.0 / 18 * 100, 3.0 / 18 * 100 }));
+
+    // Points: 3 for a birdie, 2 for par, 1 for a bogey, 0 for worse.
+    EXPECT_EQ(t.StabPar3Best, 3);
+    EXPECT_EQ(t.StabPar3Worst, 0);
+    EXPECT_EQ(t.StabPar5Worst, 0);
+    EXPECT_EQ(t.StabOverBest, 3);
+    EXPECT_EQ(t.StabOverWorst, 0);
+    EXPECT_EQ(t.StabOverPts3, 5);
+    EXPECT_EQ(t.Most3pts, 3);
+    EXPECT_EQ(t.Most0pts, 1);
+    EXPECT_EQ(t.Most1pts, 1);
+    EXPECT_EQ(ys(stats, Series::StabPar3WorstGraphLine), std::vector<double>({ 0, 1 }));
+    EXPECT_EQ(ys(stats, Series::StabPar4BestGraphLine), std::vector<double>({ 3, 3 }));
+}
+
 TEST(GolfPlayerStats, AnAverageOfHalfAStrokeOverShowsItsSign)
 {
     GolfFile file;

@@ -1,6 +1,7 @@
 // The statistics pages through the real screens, offscreen, over a society
 // the reference classes wrote.
 
+#include "StatsFixtures.h"
 #include "WindowTestSupport.h"
 
 #include "golf/model/GolfPlayerList.h"
@@ -9,6 +10,7 @@
 #include "golf/print/PrintPageFrame.h"
 #include "golf/print/PrintPreview.h"
 #include "golf/print/ScaledPrintPanel.h"
+#include "golf/print/StandardPrintPanel.h"
 #include "golf/print/options/PrintKindTable.h"
 #include "golf/print/options/StandardPrintRequest.h"
 #include "golf/screens/cards/PracticeCardNew.h"
@@ -21,15 +23,27 @@
 #include "golf/screens/players/StandardPlayer.h"
 #include "golf/screens/players/StandardPlayerHandicap.h"
 #include "golf/screens/players/StandardPlayerListBox.h"
+#include "golf/stats/HandicapGraph.h"
+#include "golf/stats/StandardDatesLegend.h"
+#include "golf/stats/StandardLineLegend.h"
 #include "golf/stats/StandardPlayerStats.h"
 #include "golf/stats/StandardRoundStatsPanel.h"
+#include "golf/stats/StandardSmoothLinesLegend.h"
+#include "golf/stats/StandardStatsGraph.h"
 #include "golf/stats/StandardStatsPanel.h"
 #include "golf/stats/StandardStatsTextField.h"
+#include "golf/stats/StatsGraphPrintOut.h"
+#include "golf/ui/pictures/ImageTest.h"
 #include "golf/ui/tree/StandardTree.h"
 #include "golf/ui/widgets/StandardButton.h"
+#include "golf/ui/widgets/StandardCheckBox.h"
+#include "golf/ui/widgets/StandardComboBox.h"
+#include "golf/ui/widgets/StandardSmallButton.h"
 #include "golf/ui/widgets/StandardTextField.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QImage>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -96,9 +110,10 @@ const StandardTreeNode *findNode(
     return nullptr;
 }
 
-// "View Player" from the player's row of the tree: the texts its pages
-// showed.
-QStringList viewPlayer(windowtest::ScriptedWindow &window, const GolfPlayerPtr &player)
+// "View Player" from the player's row of the tree, answered by `answer`
+// (which closes it).
+void viewPlayerAnswered(windowtest::ScriptedWindow &window, const GolfPlayerPtr &player,
+    const std::function<void(PlayerDisplay &display)> &answer)
 {
     StandardTree *tree = window.getMainTree();
     StandardTreeModel *model = tree->getTreeModel();
@@ -106,7 +121,7 @@ QStringList viewPlayer(windowtest::ScriptedWindow &window, const GolfPlayerPtr &
         [&](const StandardTreeNode &n) { return n.getUserObject().as<GolfPlayer>() == player; });
     EXPECT_NE(node, nullptr);
     if (!node)
-        return {};
+        return;
     tree->scrollTo(model->indexOf(node));
     const std::unique_ptr<QMenu> popup = window.popupMenuAt(tree->visualRect(model->indexOf(node)).center());
     EXPECT_NE(popup, nullptr);
@@ -117,21 +132,45 @@ QStringList viewPlayer(windowtest::ScriptedWindow &window, const GolfPlayerPtr &
     }
     EXPECT_NE(entry, nullptr);
     if (!entry)
-        return {};
-    QStringList shown;
+        return;
     const QStringList opened = windowtest::answeringDialogs([&] { entry->trigger(); },
         [&](QWidget &dialog) {
             auto *display = qobject_cast<PlayerDisplay *>(&dialog);
             ASSERT_NE(display, nullptr);
-            StandardPlayerStats *page = display->getStats();
-            EXPECT_EQ(page->geometry().size(), QSize(465, 425));
-            EXPECT_EQ(page->geometry().topLeft() - display->getPlayerDetails()->geometry().topLeft(),
-                QPoint(303, 0));
-            shown = pageTexts(*page);
-            qobject_cast<QDialog *>(&dialog)->reject();
+            answer(*display);
         });
     EXPECT_EQ(opened, QStringList { QStringLiteral("Player Details & Statistics") });
+}
+
+// "View Player": the texts its pages showed.
+QStringList viewPlayer(windowtest::ScriptedWindow &window, const GolfPlayerPtr &player)
+{
+    QStringList shown;
+    viewPlayerAnswered(window, player, [&](PlayerDisplay &display) {
+        StandardPlayerStats *page = display.getStats();
+        EXPECT_EQ(page->geometry().size(), QSize(465, 425));
+        EXPECT_EQ(
+            page->geometry().topLeft() - display.getPlayerDetails()->geometry().topLeft(), QPoint(303, 0));
+        shown = pageTexts(*page);
+        display.reject();
+    });
     return shown;
+}
+
+QByteArray savedBytes(GolfFile &file, const QString &path)
+{
+    EXPECT_TRUE(file.save(path)) << qPrintable(file.getLastError());
+    QFile saved(path);
+    EXPECT_TRUE(saved.open(QIODevice::ReadOnly));
+    return saved.readAll();
+}
+
+// The window the graph draws, painted at its size.
+StatsGraphRules::Window paintedWindow(StandardStatsGraph &graph)
+{
+    QImage image(graph.size(), QImage::Format_ARGB32);
+    graph.render(&image);
+    return graph.getWindow();
 }
 
 } // namespace
@@ -204,6 +243,117 @@ TEST(PlayerStatsScreens, ViewPlayerShowsTheEnginesTextsAndCountsANewCard)
     EXPECT_EQ(texts([&](int kind) { return page->holeTable(kind); },
                   [&](int kind) { return page->roundTable(kind); }),
         after);
+}
+
+TEST(PlayerStatsScreens, GraphsOfViewPlayerPrintAllDatesAndChangeNothing)
+{
+    const windowtest::Installation install;
+    QTemporaryDir dir;
+    windowtest::ScriptedWindow window;
+    window.paths = { windowtest::jdkSociety(install.path(QString())) };
+    window.action(MenuEntry::fileOpen)->trigger();
+    window.show();
+    QApplication::processEvents();
+    const GolfFilePtr file = window.getCurrentFile();
+    ASSERT_NE(file, nullptr);
+    // The player with the most cards, with a practice card 500 days before
+    // his others so that his graphs span more than a year.
+    GolfPlayerPtr player;
+    {
+        const GolfStatsCardIndex counted(*file);
+        for (const GolfPlayerPtr &candidate : file->getPlayerList()->items()) {
+            if (!player || counted.cardsOf(*candidate).size() > counted.cardsOf(*player).size())
+                player = candidate;
+        }
+        ASSERT_NE(player, nullptr);
+        ASSERT_FALSE(counted.cardsOf(*player).empty());
+        const statstest::Holes pars = statstest::parsOf(4, 4);
+        file->getCardList()->add(statstest::card(
+            player, counted.cardsOf(*player).front()->date - 500 * statstest::day, pars, pars, 18));
+    }
+    const bool changed = file->hasChanged();
+    const QByteArray before = savedBytes(*file, dir.filePath(QStringLiteral("before.glf")));
+    const GolfStatsCardIndex index(*file);
+    const auto cards = index.cardsOf(*player);
+    ASSERT_GE(cards.size(), 2u);
+    ASSERT_GT(cards.back()->date - cards.front()->date, 400LL * 24 * 3600 * 1000);
+
+    StandardPrintRequest::install();
+    StatsGraphPrintOut::addKinds(PrintKindTable::program());
+    viewPlayerAnswered(window, player, [&](PlayerDisplay &display) {
+        StandardPlayerStats *page = display.getStats();
+        page->getTabbedPane()->setCurrentIndex(StandardStatsPanel::NET);
+        StandardSmallButton *birdies = page->holeTable(StandardStatsPanel::NET)->graphButton(Row::Birdies);
+        ASSERT_NE(birdies, nullptr);
+        const QStringList graphs = windowtest::answeringDialogs([&] { birdies->click(); },
+            [&](QWidget &opened) {
+                auto *dialog = qobject_cast<StandardGraphDialog *>(&opened);
+                ASSERT_NE(dialog, nullptr);
+                EXPECT_EQ(dialog->getCurrentFile(), file);
+                const auto &lines = dialog->getGraphLines();
+                ASSERT_EQ(lines.size(), 4);
+                EXPECT_FALSE(lines[3]->getPlots()->isEmpty());
+                StandardStatsGraph *graph = dialog->getStatsPanel();
+                const StatsGraphRules::Window all = paintedWindow(*graph);
+
+                dialog->getLegend()->getShow()[1]->click();
+                EXPECT_FALSE(lines[1]->getShowLine());
+                dialog->getSmoothPanel()->getSmooth()->click();
+                for (const auto &line : lines)
+                    EXPECT_FALSE(line->getSmoothLine());
+                dialog->getResultsSelectPanel()->getDatesShow()->setCurrentIndex(
+                    StandardStatsGraph::LAST_YEAR);
+                const StatsGraphRules::Window lastYear = paintedWindow(*graph);
+                EXPECT_GT(lastYear.startX, all.startX);
+
+                // Print: through the print options to the preview of "Print Graph".
+                const QStringList previews
+                    = windowtest::answeringDialogs([&] { dialog->getPrintButton()->click(); },
+                        [&](QWidget &shown) {
+                            auto *preview = qobject_cast<PrintPreview *>(&shown);
+                            ASSERT_NE(preview, nullptr);
+                            EXPECT_EQ(preview->rules().totalPages(), 1);
+                            PrintPageFrame *sheet = preview->getCanvas()->getPage();
+                            ASSERT_NE(sheet, nullptr);
+                            EXPECT_EQ(sheet->title(), QStringLiteral("Player Stats Graph"));
+                            auto *printed = sheet->findChild<StandardStatsGraph *>();
+                            ASSERT_NE(printed, nullptr);
+                            EXPECT_EQ(printed->getView(), StandardStatsGraph::ALL);
+                            EXPECT_EQ(printed->getGraphLines(), lines);
+                            const StatsGraphRules::Window printedWindow = paintedWindow(*printed);
+                            EXPECT_EQ(printedWindow.startX, all.startX);
+                            EXPECT_EQ(printedWindow.endX, all.endX);
+                            preview->reject();
+                        });
+                EXPECT_EQ(previews.size(), 1);
+                dialog->reject();
+            });
+        EXPECT_EQ(graphs, QStringList { QStringLiteral("Player Statistics") });
+
+        StandardSmallButton *handicapGraph = display.getHandicap()->getGraphButton();
+        ASSERT_NE(handicapGraph, nullptr);
+        const QStringList handicaps = windowtest::answeringDialogs([&] { handicapGraph->click(); },
+            [&](QWidget &opened) {
+                auto *dialog = qobject_cast<HandicapGraph *>(&opened);
+                ASSERT_NE(dialog, nullptr);
+                EXPECT_EQ(dialog->getCurrentFile(), file);
+                const auto &lines = dialog->getGraphLines();
+                ASSERT_EQ(lines.size(), 2);
+                EXPECT_EQ(lines[0]->getName(), QStringLiteral("Handicap"));
+                EXPECT_EQ(lines[1]->getName(), QStringLiteral("Gross Round Score"));
+                EXPECT_FALSE(lines[1]->getPlots()->isEmpty());
+                dialog->reject();
+            });
+        EXPECT_EQ(handicaps, QStringList { QStringLiteral("Player Handicap Graph") });
+        display.reject();
+    });
+
+    EXPECT_EQ(file->hasChanged(), changed) << "graphs change nothing";
+    const QString path = dir.filePath(QStringLiteral("after.glf"));
+    EXPECT_EQ(savedBytes(*file, path), before);
+    GolfFile loaded;
+    ASSERT_TRUE(loaded.load(path)) << qPrintable(loaded.getLastError());
+    EXPECT_EQ(savedBytes(loaded, dir.filePath(QStringLiteral("again.glf"))), before);
 }
 
 TEST(PrintPlayer, EightPanelsSideBySideWithinThePage)
