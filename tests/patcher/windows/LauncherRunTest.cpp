@@ -1,5 +1,6 @@
 #include "PatcherTestSupport.h"
 
+#include "golf/shell/ApplicationProperties.h"
 #include "patcher/InstalledVersion.h"
 #include "patcher/PatcherStreams.h"
 #include "patcher/windows/InternetProblemWindow.h"
@@ -281,4 +282,30 @@ TEST(LauncherRun, ClosingTheProgressWindowDuringADownloadEndsTheRunWithNothingWr
     QCoreApplication::processEvents();
     EXPECT_FALSE(app.loaderWindow()->isVisible());
     EXPECT_FALSE(app.problemWindow()->isVisible());
+}
+
+TEST(LauncherRun, ClosingTheProgressWindowDuringThePauseEndsTheRunAtOnce)
+{
+    const Installed installed;
+    // A pause longer than the test waits.
+    installed.install.writeSettings("pauseSeconds=60\n");
+    installed.install.putSigned(QStringLiteral("index.idx"), fixture(QStringLiteral("index-extra.idx")));
+    installed.install.putSigned(
+        QStringLiteral("1-0-5-1-0-6.upd"), fixture(QStringLiteral("1-0-5-1-0-6.upd")));
+    golf::ApplicationProperties offline;
+    offline.setInternetConnected(false);
+    ASSERT_TRUE(offline.save());
+    PatcherApp app;
+    QProgressBar &bar = *app.loaderWindow()->progressBar();
+    // The bar full: the package is in place and the pause begins.
+    QObject::connect(&bar, &QProgressBar::valueChanged, &bar, [&](int value) {
+        if (value == bar.maximum())
+            app.loaderWindow()->close();
+    });
+
+    EXPECT_EQ(launcherruntest::runToEnd(app), 2);
+
+    EXPECT_EQ(*patcher::InstalledVersion::read(), Version(1, 0, 6));
+    EXPECT_FALSE(installed.mainProgramRan());
+    EXPECT_FALSE(app.loaderWindow()->isVisible());
 }
