@@ -52,13 +52,16 @@ const platform::objstream::ClassForm &Index::storedForm()
     return form;
 }
 
-Index::Index(UpdateSource::Origin origin)
+Index::Index(UpdateSource::Origin origin, const Cancellation *cancel)
     : local(origin == UpdateSource::Origin::UpdatesFolder)
 {
-    if (local)
+    if (local) {
         load(QDir(Config::localUpdatesLocation()).filePath(QStringLiteral("index.idx")));
-    else
-        loadFetched(UpdateSource(origin).fetch(QStringLiteral("index.idx")));
+        return;
+    }
+    UpdateSource server(origin);
+    server.setCancellation(cancel);
+    loadFetched(server.fetch(QStringLiteral("index.idx")));
 }
 
 bool Index::load(const QString &path)

@@ -27,8 +27,9 @@ public:
     Index() = default;
     // Reads index.idx from `origin` (Updates/index.idx or the server's);
     // packages are then fetched from there too. The lists stay empty when
-    // the index cannot be fetched, checked or read.
-    explicit Index(UpdateSource::Origin origin);
+    // the index cannot be fetched, checked or read; a download ends when
+    // `cancel` is cancelled.
+    explicit Index(UpdateSource::Origin origin, const Cancellation *cancel = nullptr);
 
     // Copies the arrays of the one Index record of the file at `path`
     // (checked against `path`.sig); false, with the arrays as they were,

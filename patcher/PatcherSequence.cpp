@@ -68,15 +68,17 @@ QString kindOf(FetchOutcome outcome)
         return QStringLiteral("NoSignature");
     case FetchOutcome::BadSignature:
         return QStringLiteral("BadSignature");
+    case FetchOutcome::Cancelled:
+        return QStringLiteral("Cancelled");
     }
     return QStringLiteral("Failure");
 }
 
 } // namespace
 
-PatcherSequence::PatcherSequence(LauncherScreens &shown, Pause wait)
+PatcherSequence::PatcherSequence(LauncherScreens &shown, Pause waiting)
     : screens(shown)
-    , pause(std::move(wait))
+    , pause(std::move(waiting))
 {
 }
 
@@ -103,7 +105,15 @@ void PatcherSequence::chooseConnected(bool connected)
 
 void PatcherSequence::cancel()
 {
-    cancelled.store(true);
+    cancelled.cancel();
+}
+
+void PatcherSequence::wait(int milliseconds)
+{
+    if (pause)
+        pause(milliseconds);
+    else
+        cancelled.waitFor(milliseconds);
 }
 
 void PatcherSequence::applyChoice()
@@ -125,7 +135,7 @@ StepResult PatcherSequence::installChain(UpdateSource::Origin origin)
 {
     StepResult result;
     const bool local = origin == UpdateSource::Origin::UpdatesFolder;
-    const Index index(origin);
+    const Index index(origin, &cancelled);
     const VersionPtr installed = InstalledVersion::read();
     if (index.getLastFetch() != FetchOutcome::Verified || !index.getLastError().isEmpty()) {
         result.failed = true;
@@ -140,7 +150,7 @@ StepResult PatcherSequence::installChain(UpdateSource::Origin origin)
     // Each version is left once: a chain that comes back ends there.
     std::vector<Version> passed;
     VersionPtr current = installed;
-    while (!cancelled.load()) {
+    while (!cancelled.isCancelled()) {
         bool seen = false;
         for (const Version &version : passed)
             seen = seen || version.equals(*current);
@@ -151,13 +161,14 @@ StepResult PatcherSequence::installChain(UpdateSource::Origin origin)
         passed.push_back(*current);
         Update update(current, next);
         update.setLocal(local);
+        update.setCancellation(&cancelled);
         // A package that fails ends the step at the last complete one.
         if (!update.upload(packageName(*current, *next), &screens, size)) {
             result.failed = true;
             result.failure = update.getLastError();
             break;
         }
-        if (cancelled.load())
+        if (cancelled.isCancelled())
             break;
         update.setFrame(&screens);
         if (update.installFiles(&screens) != InstallOutcome::Installed) {
@@ -180,16 +191,16 @@ void PatcherSequence::doLocalPatches()
     const StepResult result = installChain(UpdateSource::Origin::UpdatesFolder);
     if (result.indexFailed) {
         qWarning().noquote() << "No local updates:" << result.failure;
-        pause(pauseMilliseconds());
+        wait(pauseMilliseconds());
         return;
     }
-    if (result.failed || cancelled.load()) {
+    if (result.failed || cancelled.isCancelled()) {
         qWarning().noquote() << "The local updates stop:" << result.failure;
     } else {
         Index(UpdateSource::Origin::UpdatesFolder).removeAllLocalUpdates();
     }
     if (result.installed > 0)
-        pause(pauseMilliseconds());
+        wait(pauseMilliseconds());
 }
 
 void PatcherSequence::doInternetPatches()
@@ -199,14 +210,14 @@ void PatcherSequence::doInternetPatches()
         return;
     }
     const StepResult result = installChain(UpdateSource::Origin::Server);
-    if (result.failed && !cancelled.load()) {
+    if (result.failed && !cancelled.isCancelled()) {
         qWarning().noquote() << "The update server cannot be used:" << result.failure;
         screens.showError(connectionErrorText(result.failure));
-        pause(pauseMilliseconds());
+        wait(pauseMilliseconds());
         return;
     }
     if (result.installed > 0)
-        pause(pauseMilliseconds());
+        wait(pauseMilliseconds());
 }
 
 int PatcherSequence::run()
@@ -216,18 +227,23 @@ int PatcherSequence::run()
         // One launcher installs at a time.
         QDir().mkpath(platform::InstallFolder::configFolder());
         QLockFile lock(platform::InstallFolder::configFile(QStringLiteral("launcher.lock")));
+        // A lock is stale only when the launcher that made it has ended.
         lock.setStaleLockTime(0);
-        const bool locked = lock.tryLock(60000);
-        if (!locked)
+        bool locked = lock.tryLock(0);
+        for (int waited = 0; !locked && waited < lockWait && !cancelled.waitFor(100); waited += 100)
+            locked = lock.tryLock(0);
+        if (!locked && !cancelled.isCancelled())
             qWarning() << "Another launcher holds the installation: no updates this time";
-        if (locked && !cancelled.load())
+        if (locked && !cancelled.isCancelled())
             doLocalPatches();
-        if (locked && !cancelled.load() && appProps.isInternetConnected()) {
+        if (locked && !cancelled.isCancelled() && appProps.isInternetConnected()) {
             doInternetPatches();
-            saveProperties();
+            // A cancelled run writes nothing more.
+            if (!cancelled.isCancelled())
+                saveProperties();
         }
     }
-    if (cancelled.load())
+    if (cancelled.isCancelled())
         return 2;
     screens.hideProgress();
     const int code = runApp();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "golf/shell/ApplicationProperties.h"
+#include "patcher/Cancellation.h"
 #include "patcher/UpdateSource.h"
 #include "patcher/Version.h"
 
@@ -27,13 +28,14 @@ struct StepResult
 // The launcher's run: the local and the Internet update step, saving the
 // settings and starting the main program. Runs on one thread of its own;
 // everything it shows goes through `screens`, and `pause` waits (the
-// window paints meanwhile).
+// window paints meanwhile); without one a pause waits until its time is up
+// or the run is cancelled.
 class PatcherSequence
 {
 public:
     using Pause = std::function<void(int milliseconds)>;
 
-    PatcherSequence(LauncherScreens &screens, Pause pause);
+    explicit PatcherSequence(LauncherScreens &screens, Pause pause = {});
 
     // The whole sequence; the launcher's exit code: the main program's, 1
     // when it could not be started or watched, 2 after a cancel.
@@ -51,9 +53,16 @@ public:
     // The error window's OK: connected unless the box was ticked. Safe
     // from any thread; the sequence saves it.
     void chooseConnected(bool connected);
-    // The progress window was closed: no more packages, no main program.
+    // The progress window was closed: a download in progress ends, a
+    // package not yet committed is rolled back, nothing more is written
+    // and the main program is not started. Safe from any thread.
     void cancel();
-    bool isCancelled() const { return cancelled.load(); }
+    bool isCancelled() const { return cancelled.isCancelled(); }
+
+    // How long the run waits for another launcher's lock on the
+    // installation before it starts the main program without updates.
+    void setLockWait(int milliseconds) { lockWait = milliseconds; }
+    static constexpr int DefaultLockWait = 60000;
 
     const golf::ApplicationProperties &properties() const { return appProps; }
 
@@ -65,13 +74,15 @@ public:
 private:
     void applyChoice();
     void saveProperties();
+    void wait(int milliseconds);
 
     golf::ApplicationProperties appProps { golf::ApplicationProperties::Settings::Defaults };
     LauncherScreens &screens;
     Pause pause;
     // -1 none, 0 not connected, 1 connected.
     std::atomic<int> choice { -1 };
-    std::atomic<bool> cancelled { false };
+    Cancellation cancelled;
+    int lockWait = DefaultLockWait;
     bool savedOnce = false;
     bool choiceSaved = false;
 };

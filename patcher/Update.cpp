@@ -1,5 +1,6 @@
 #include "patcher/Update.h"
 
+#include "patcher/Cancellation.h"
 #include "patcher/Config.h"
 #include "patcher/InstallPath.h"
 #include "patcher/InstallTransaction.h"
@@ -95,9 +96,9 @@ bool Update::upload(const QString &fileName, UpdateProgress *frame, qint32 size)
 {
     if (frame)
         frame->setStatus(statusText(local ? "Loading" : "Downloading", size));
-    const Fetched fetched
-        = UpdateSource(local ? UpdateSource::Origin::UpdatesFolder : UpdateSource::Origin::Server)
-              .fetch(fileName);
+    UpdateSource source(local ? UpdateSource::Origin::UpdatesFolder : UpdateSource::Origin::Server);
+    source.setCancellation(cancellation);
+    const Fetched fetched = source.fetch(fileName);
     if (!fetched.isVerified())
         return failed(fetched.detail);
     QString why;
@@ -149,6 +150,11 @@ InstallOutcome Update::installFiles(UpdateProgress *frame)
             transaction.rollback();
             return InstallOutcome::RolledBack;
         }
+    }
+    if (cancellation && cancellation->isCancelled()) {
+        failed(QStringLiteral("the installation of %1 was cancelled").arg(newVersion->toDotString()));
+        transaction.rollback();
+        return InstallOutcome::RolledBack;
     }
     if (!writeUpdateFiles(transaction))
         return InstallOutcome::RolledBack;

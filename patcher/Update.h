@@ -13,6 +13,7 @@
 
 namespace patcher {
 
+class Cancellation;
 class InstallTransaction;
 class UpdateProgress;
 
@@ -70,6 +71,9 @@ public:
     void setFrame(UpdateProgress *window) { frame = window; }
     bool isLocal() const { return local; }
     void setLocal(bool fromUpdatesFolder) { local = fromUpdatesFolder; }
+    // When `cancel` is cancelled a download ends and an installation is
+    // rolled back before its commit.
+    void setCancellation(const Cancellation *cancel) { cancellation = cancel; }
 
 private:
     // Why the package may not be installed; empty when it may.
@@ -82,6 +86,7 @@ private:
     VersionPtr newVersion;
     qint32 totalSize = 0;
     UpdateProgress *frame = nullptr;
+    const Cancellation *cancellation = nullptr;
     bool local = false;
     bool loaded = false;
     QString lastError;

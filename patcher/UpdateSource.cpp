@@ -1,5 +1,6 @@
 #include "patcher/UpdateSource.h"
 
+#include "patcher/Cancellation.h"
 #include "patcher/Config.h"
 
 #include <QCoreApplication>
@@ -35,15 +36,16 @@ Fetched whole(QByteArray bytes)
 
 // One HTTP GET, waited for on the calling thread's event loop: no answer
 // within `connectMs` or no data for `readMs` ends it, and so does a body
-// over `maxBytes`.
+// over `maxBytes`, and so does `cancel`.
 class HttpGet
 {
 public:
-    HttpGet(const QString &address, qint64 maxBytes, int connectMs, int readMs)
+    HttpGet(const QString &address, qint64 maxBytes, int connectMs, int readMs, const Cancellation *cancel)
         : address(address)
         , maxBytes(maxBytes)
         , connectMs(connectMs)
         , readMs(readMs)
+        , cancel(cancel)
     {
     }
 
@@ -90,6 +92,17 @@ public:
             }
         });
         QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        if (cancel) {
+            // Delivered on this thread's loop, whichever thread cancels.
+            QObject::connect(cancel, &Cancellation::cancelled, &loop, [&] {
+                ending = Ending::Cancelled;
+                reply->abort();
+            });
+            if (cancel->isCancelled()) {
+                ending = Ending::Cancelled;
+                reply->abort();
+            }
+        }
         timer.start(connectMs);
         if (!reply->isFinished())
             loop.exec();
@@ -100,7 +113,7 @@ public:
     }
 
 private:
-    enum class Ending { None, Unreachable, TimedOut, TooLarge };
+    enum class Ending { None, Unreachable, TimedOut, TooLarge, Cancelled };
 
     Fetched outcome(QNetworkReply &reply)
     {
@@ -114,6 +127,8 @@ private:
         case Ending::TooLarge:
             return failed(FetchOutcome::TooLarge,
                 QStringLiteral("%1: larger than %2 bytes").arg(address).arg(maxBytes));
+        case Ending::Cancelled:
+            return failed(FetchOutcome::Cancelled, QStringLiteral("%1: cancelled").arg(address));
         case Ending::None:
             break;
         }
@@ -140,6 +155,7 @@ private:
     qint64 maxBytes;
     int connectMs;
     int readMs;
+    const Cancellation *cancel;
     Ending ending = Ending::None;
     bool connected = false;
     QByteArray body;
@@ -242,8 +258,8 @@ Fetched UpdateSource::readFile(const QString &path, qint64 maxBytes) const
 
 Fetched UpdateSource::download(const QString &address, qint64 maxBytes) const
 {
-    return HttpGet(
-        address, maxBytes, settings.connectTimeoutSeconds() * 1000, settings.readTimeoutSeconds() * 1000)
+    return HttpGet(address, maxBytes, settings.connectTimeoutSeconds() * 1000,
+        settings.readTimeoutSeconds() * 1000, cancellation)
         .run();
 }
 

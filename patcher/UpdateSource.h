@@ -7,6 +7,8 @@
 
 namespace patcher {
 
+class Cancellation;
+
 // How fetching an update file ended.
 enum class FetchOutcome {
     // Read whole, and its signature matches.
@@ -31,6 +33,8 @@ enum class FetchOutcome {
     NoSignature,
     // The signature is not the file's under the installation's key.
     BadSignature,
+    // The run was cancelled while the file was fetched.
+    Cancelled,
 };
 
 // A fetched update file: its bytes only when verified, with what happened.
@@ -60,6 +64,8 @@ public:
     UpdateSource(Origin origin, const platform::InstallationSettings &settings);
 
     Origin origin() const { return from; }
+    // A download in progress ends when `cancel` is cancelled.
+    void setCancellation(const Cancellation *cancel) { cancellation = cancel; }
 
     // `name` from the Updates folder or the server.
     Fetched fetch(const QString &name) const;
@@ -75,6 +81,7 @@ private:
 
     Origin from;
     platform::InstallationSettings settings;
+    const Cancellation *cancellation = nullptr;
 };
 
 } // namespace patcher

@@ -72,7 +72,11 @@ void LoaderWindow::addToProgBar(int bytes)
 
 void LoaderWindow::setProgressMaximum(int maximum)
 {
+    // The value stays between the steps, cut to the new range; the bar
+    // itself would reset a value outside it.
+    const int value = jProgress->value();
     jProgress->setMaximum(maximum);
+    jProgress->setValue(std::clamp(value, jProgress->minimum(), jProgress->maximum()));
 }
 
 void LoaderWindow::closeEvent(QCloseEvent *event)

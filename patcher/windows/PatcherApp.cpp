@@ -9,18 +9,30 @@
 #include <QScreen>
 #include <QThread>
 
-#include <climits>
-
 namespace patcher {
 
-PatcherApp::PatcherApp()
+PatcherApp::PatcherApp(PatcherSequence::Pause pause)
     : loader(std::make_unique<LoaderWindow>())
     , problem(std::make_unique<InternetProblemWindow>())
-    , run(std::make_unique<PatcherSequence>(static_cast<LauncherScreens &>(*this),
-          [](int milliseconds) { QThread::msleep(static_cast<unsigned long>(milliseconds)); }))
+    , run(std::make_unique<PatcherSequence>(static_cast<LauncherScreens &>(*this), std::move(pause)))
 {
     place();
-    connect(loader.get(), &LoaderWindow::closeRequested, this, [this] { run->cancel(); });
+    connect(loader.get(), &LoaderWindow::closeRequested, this, &PatcherApp::closeRequested);
+}
+
+void PatcherApp::closeRequested()
+{
+    run->cancel();
+    loader->hide();
+    problem->hide();
+}
+
+void PatcherApp::shown(QObject *window, std::function<void()> change)
+{
+    QMetaObject::invokeMethod(window, [this, change = std::move(change)] {
+        if (!run->isCancelled())
+            change();
+    });
 }
 
 PatcherApp::~PatcherApp()
@@ -60,38 +72,34 @@ int PatcherApp::exec()
 
 void PatcherApp::setStatus(const QString &text)
 {
-    QMetaObject::invokeMethod(loader.get(), [window = loader.get(), text] { window->setStatus(text); });
+    shown(loader.get(), [window = loader.get(), text] { window->setStatus(text); });
 }
 
 void PatcherApp::addToProgBar(int bytes)
 {
-    const int scaled = int(bytes * progressScale);
-    QMetaObject::invokeMethod(
-        loader.get(), [window = loader.get(), scaled] { window->addToProgBar(scaled); });
+    const int step = progressScale.add(bytes);
+    shown(loader.get(), [window = loader.get(), step] { window->addToProgBar(step); });
 }
 
 void PatcherApp::setProgressMaximum(qint64 maximum)
 {
-    // The bar counts in ints: a larger total is shown scaled.
-    progressScale = maximum > INT_MAX ? double(INT_MAX) / double(maximum) : 1.0;
-    const int shown = int(maximum * progressScale);
-    QMetaObject::invokeMethod(
-        loader.get(), [window = loader.get(), shown] { window->setProgressMaximum(shown); });
+    const int shownMaximum = progressScale.setMaximum(maximum);
+    shown(loader.get(), [window = loader.get(), shownMaximum] { window->setProgressMaximum(shownMaximum); });
 }
 
 void PatcherApp::showProgress()
 {
-    QMetaObject::invokeMethod(loader.get(), [window = loader.get()] { window->show(); });
+    shown(loader.get(), [window = loader.get()] { window->show(); });
 }
 
 void PatcherApp::hideProgress()
 {
-    QMetaObject::invokeMethod(loader.get(), [window = loader.get()] { window->hide(); });
+    shown(loader.get(), [window = loader.get()] { window->hide(); });
 }
 
 void PatcherApp::showError(const QString &message)
 {
-    QMetaObject::invokeMethod(problem.get(), [this, message] {
+    shown(problem.get(), [this, message] {
         problem->setError(InternetProblemWindow::InternetConnectionError, message,
             [this](bool connected) { run->chooseConnected(connected); });
         problem->show();

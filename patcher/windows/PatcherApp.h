@@ -2,9 +2,11 @@
 
 #include "patcher/LauncherScreens.h"
 #include "patcher/PatcherSequence.h"
+#include "patcher/ProgressScale.h"
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 
 class QThread;
@@ -16,12 +18,16 @@ class LoaderWindow;
 
 // The launcher: its two windows on the GUI thread and the run sequence on
 // a thread of its own, each window change handed over to the GUI thread.
+// Closing the progress window hides both windows and cancels the run; no
+// change the run still hands over is shown after that.
 class PatcherApp : public QObject, private LauncherScreens
 {
     Q_OBJECT
 
 public:
-    PatcherApp();
+    // `pause` as the sequence's; without one the pauses last their time
+    // or until the run is cancelled.
+    explicit PatcherApp(PatcherSequence::Pause pause = {});
     ~PatcherApp() override;
 
     // Runs the sequence in the application's event loop; the exit code.
@@ -44,12 +50,16 @@ private:
     void hideProgress() override;
     void showError(const QString &message) override;
     void place();
+    void closeRequested();
+    // Runs `change` on the GUI thread unless the run was cancelled by then.
+    void shown(QObject *window, std::function<void()> change);
 
     std::unique_ptr<LoaderWindow> loader;
     std::unique_ptr<InternetProblemWindow> problem;
     std::unique_ptr<PatcherSequence> run;
     QThread *worker = nullptr;
-    double progressScale = 1.0;
+    // Used on the run's thread only.
+    ProgressScale progressScale;
 };
 
 } // namespace patcher

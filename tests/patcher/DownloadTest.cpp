@@ -22,57 +22,12 @@ using patcher::FetchOutcome;
 using patcher::InstallOutcome;
 using patcher::UpdateSource;
 using patcher::Version;
+using patchertest::FileServer;
 using patchertest::fixture;
 using patchertest::Installation;
 using patchertest::SigningKey;
 
 namespace {
-
-// The distribution's python3 serving a throwaway folder on a free loopback
-// port, for the whole suite.
-class FileServer
-{
-public:
-    FileServer()
-    {
-        EXPECT_TRUE(QDir(root.path()).mkpath(QStringLiteral("Downloads/updates")));
-        server.setProgram(QStringLiteral(FV_PYTHON3));
-        server.setArguments({ QStringLiteral("-u"), QStringLiteral("-m"), QStringLiteral("http.server"),
-            QStringLiteral("0"), QStringLiteral("--bind"), QStringLiteral("127.0.0.1"),
-            QStringLiteral("--directory"), root.path() });
-        server.setProcessChannelMode(QProcess::MergedChannels);
-        server.start();
-        const QRegularExpression serving(QStringLiteral("port (\\d+)"));
-        QByteArray said;
-        while (port == 0 && server.waitForReadyRead(10000)) {
-            said += server.readAll();
-            const QRegularExpressionMatch match = serving.match(QString::fromUtf8(said));
-            if (match.hasMatch())
-                port = match.captured(1).toInt();
-        }
-        EXPECT_NE(port, 0) << "the file server did not start: " << said.toStdString();
-    }
-
-    ~FileServer()
-    {
-        server.kill();
-        server.waitForFinished(5000);
-    }
-
-    void put(const QString &name, const QByteArray &bytes) const
-    {
-        patchertest::writeFile(root.filePath(QStringLiteral("Downloads/updates/") + name), bytes);
-    }
-    void putSigned(const SigningKey &key, const QString &name, const QByteArray &bytes) const
-    {
-        put(name, bytes);
-        put(name + QStringLiteral(".sig"), key.sign(bytes));
-    }
-
-    QTemporaryDir root;
-    QProcess server;
-    int port = 0;
-};
 
 // A server of the test's own that answers every request one way.
 class ShapedServer

@@ -7,6 +7,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 #include <sodium.h>
@@ -89,6 +90,73 @@ void Installation::putSigned(const QString &name, const QByteArray &bytes) const
 {
     writeFile(path(QStringLiteral("Updates/") + name), bytes);
     writeFile(path(QStringLiteral("Updates/") + name + QStringLiteral(".sig")), key.sign(bytes));
+}
+
+FileServer::FileServer()
+{
+    EXPECT_TRUE(QDir(root.path()).mkpath(QStringLiteral("Downloads/updates")));
+    server.setProgram(QStringLiteral(FV_PYTHON3));
+    server.setArguments({ QStringLiteral("-u"), QStringLiteral("-m"), QStringLiteral("http.server"),
+        QStringLiteral("0"), QStringLiteral("--bind"), QStringLiteral("127.0.0.1"),
+        QStringLiteral("--directory"), root.path() });
+    server.setProcessChannelMode(QProcess::MergedChannels);
+    server.start();
+    const QRegularExpression serving(QStringLiteral("port (\\d+)"));
+    while (port == 0 && server.waitForReadyRead(10000)) {
+        log += server.readAll();
+        const QRegularExpressionMatch match = serving.match(QString::fromUtf8(log));
+        if (match.hasMatch())
+            port = match.captured(1).toInt();
+    }
+    EXPECT_NE(port, 0) << "the file server did not start: " << log.toStdString();
+    log.clear();
+}
+
+FileServer::~FileServer()
+{
+    server.kill();
+    server.waitForFinished(5000);
+}
+
+void FileServer::put(const QString &name, const QByteArray &bytes) const
+{
+    writeFile(root.filePath(QStringLiteral("Downloads/updates/") + name), bytes);
+}
+
+void FileServer::putSigned(const SigningKey &key, const QString &name, const QByteArray &bytes) const
+{
+    put(name, bytes);
+    put(name + QStringLiteral(".sig"), key.sign(bytes));
+}
+
+QStringList FileServer::requests()
+{
+    // The server logs a request before it answers: the lines of every
+    // answered request are in the pipe by now.
+    log += server.readAll();
+    while (server.waitForReadyRead(50))
+        log += server.readAll();
+    QStringList paths;
+    const QRegularExpression get(QStringLiteral("\"GET /Downloads/updates/(\\S+) HTTP"));
+    for (auto it = get.globalMatch(QString::fromUtf8(log)); it.hasNext();)
+        paths.append(it.next().captured(1));
+    log.clear();
+    return paths;
+}
+
+QByteArray FileServer::settings() const
+{
+    return "host=127.0.0.1:" + QByteArray::number(port) + "\n[Timeouts]\nconnect=1\nread=1\n";
+}
+
+QByteArray shellFixture(const QString &name)
+{
+    QFile file(QStringLiteral(FV_SHELL_FIXTURE_DIR "/") + name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "missing reference file " << file.fileName().toStdString();
+        return {};
+    }
+    return file.readAll();
 }
 
 QByteArray fixture(const QString &name)

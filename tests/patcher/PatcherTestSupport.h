@@ -1,8 +1,10 @@
 #pragma once
 
+#include "patcher/LauncherScreens.h"
 #include "patcher/UpdateProgress.h"
 
 #include <QByteArray>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -50,8 +52,36 @@ private:
     QTemporaryDir dir;
 };
 
+// The distribution's python3 serving a throwaway folder on a free loopback
+// port, as the update server's /Downloads/updates/.
+class FileServer
+{
+public:
+    FileServer();
+    ~FileServer();
+    FileServer(const FileServer &) = delete;
+    FileServer &operator=(const FileServer &) = delete;
+
+    void put(const QString &name, const QByteArray &bytes) const;
+    void putSigned(const SigningKey &key, const QString &name, const QByteArray &bytes) const;
+    // The paths asked for since the last call, from the server's log.
+    QStringList requests();
+    // The installation settings' lines for this server, time-outs of 1 s.
+    QByteArray settings() const;
+
+    QTemporaryDir root;
+    QProcess server;
+    int port = 0;
+
+private:
+    QByteArray log;
+};
+
 // A file the reference classes wrote (tests/reference/patcher).
 QByteArray fixture(const QString &name);
+
+// A settings file the JDK wrote (tests/reference/golf).
+QByteArray shellFixture(const QString &name);
 
 QByteArray readFile(const QString &path);
 void writeFile(const QString &path, const QByteArray &bytes);
@@ -73,6 +103,28 @@ public:
 
     std::vector<QString> statuses;
     std::vector<qint64> bar;
+    qint64 value = 0;
+};
+
+// What the run sequence showed, in order.
+class RecordingScreens : public patcher::LauncherScreens
+{
+public:
+    void setStatus(const QString &text) override { statuses.push_back(text); }
+    void addToProgBar(int bytes) override { value += bytes; }
+    void setProgressMaximum(qint64 total) override { maximum = total; }
+    void showProgress() override { events.push_back(QStringLiteral("show")); }
+    void hideProgress() override { events.push_back(QStringLiteral("hide")); }
+    void showError(const QString &message) override
+    {
+        events.push_back(QStringLiteral("error"));
+        error = message;
+    }
+
+    std::vector<QString> statuses;
+    std::vector<QString> events;
+    QString error;
+    qint64 maximum = -1;
     qint64 value = 0;
 };
 

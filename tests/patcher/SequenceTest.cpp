@@ -2,7 +2,6 @@
 
 #include "golf/shell/ApplicationProperties.h"
 #include "patcher/InstalledVersion.h"
-#include "patcher/LauncherScreens.h"
 #include "patcher/PatcherSequence.h"
 #include "patcher/PatcherStreams.h"
 #include "patcher/WindowPlacement.h"
@@ -15,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 using patcher::PatcherSequence;
@@ -22,32 +22,11 @@ using patcher::Version;
 using patchertest::fixture;
 using patchertest::Installation;
 using patchertest::readFile;
+using patchertest::RecordingScreens;
 using patchertest::SigningKey;
 using patchertest::writeFile;
 
 namespace {
-
-// What the sequence showed, in order.
-class RecordingScreens : public patcher::LauncherScreens
-{
-public:
-    void setStatus(const QString &text) override { statuses.push_back(text); }
-    void addToProgBar(int bytes) override { value += bytes; }
-    void setProgressMaximum(qint64 total) override { maximum = total; }
-    void showProgress() override { events.push_back(QStringLiteral("show")); }
-    void hideProgress() override { events.push_back(QStringLiteral("hide")); }
-    void showError(const QString &message) override
-    {
-        events.push_back(QStringLiteral("error"));
-        error = message;
-    }
-
-    std::vector<QString> statuses;
-    std::vector<QString> events;
-    QString error;
-    qint64 maximum = -1;
-    qint64 value = 0;
-};
 
 class Sequence : public ::testing::Test
 {
@@ -134,6 +113,17 @@ TEST_F(Sequence, OfTwoEntriesFromOneVersionTheFirstIsUsed)
     sequence.doLocalPatches();
     EXPECT_EQ(*patcher::InstalledVersion::read(), Version(1, 0, 7));
     EXPECT_TRUE(updatesFolder().isEmpty());
+}
+
+TEST_F(Sequence, ACircularIndexEndsAtThePackageThatIsNotThere)
+{
+    setInstalled({ 1, 0, 5 });
+    putChain();
+    install.putSigned(QStringLiteral("index.idx"), fixture(QStringLiteral("index-circle.idx")));
+    sequence.doLocalPatches();
+    EXPECT_EQ(*patcher::InstalledVersion::read(), Version(1, 0, 6));
+    EXPECT_EQ(screens.maximum, 300);
+    EXPECT_TRUE(updatesFolder().contains(QStringLiteral("index.idx")));
 }
 
 TEST_F(Sequence, WithoutASigningKeyTheUpdatesStayAndTheServerIsNotAsked)
@@ -287,29 +277,101 @@ TEST(WindowPlacement, TheWindowIsCentredAndCutToTheScreen)
         EXPECT_EQ(patcher::WindowPlacement::topLeft(c.screen, { 395, 155 }), c.expected) << c.screen.width();
 }
 
-TEST(Launcher, TheStagedLauncherStartsTheMainProgramAndEndsWithItsCode)
+TEST(Launcher, TheStagedLauncherUpdatesThenStartsTheMainProgramAndEndsWithItsCode)
 {
+    enum class Server { None, Files, Closed, Silent };
+    const struct Case
+    {
+        const char *what;
+        bool connected;
+        Server server;
+        bool localChain;
+        bool standIn;
+        // The installed version after the run.
+        Version installed;
+        int exitCode;
+    } cases[] = {
+        { "offline, no index", false, Server::Files, false, true, { 1, 0, 5 }, 3 },
+        { "offline, a local chain", false, Server::None, true, true, { 1, 0, 7 }, 3 },
+        { "the chain from the server", true, Server::Files, false, true, { 1, 0, 7 }, 3 },
+        { "the server's port closed", true, Server::Closed, false, true, { 1, 0, 5 }, 3 },
+        { "a server that never answers", true, Server::Silent, false, true, { 1, 0, 5 }, 3 },
+        { "no main program", false, Server::None, false, false, { 1, 0, 5 }, 1 },
+    };
     const SigningKey key;
-    const Installation install(key);
-    install.writeSettings("pauseSeconds=0\nhost=127.0.0.1:1\n");
-    const QString root = install.path(QString());
-    ASSERT_TRUE(QFile::copy(QStringLiteral(FV_LAUNCHER), install.path(QStringLiteral("fairvale-launcher"))));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(FV_STANDIN), install.path(QStringLiteral("fairvale"))));
-    golf::ApplicationProperties offline;
-    offline.setInternetConnected(false);
-    ASSERT_TRUE(offline.save());
-    const QByteArray saved = readFile(install.path(QStringLiteral("Config/appProps.cfg")));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const Installation install(key);
+        const auto at
+            = [&install](const char *relative) { return install.path(QString::fromLatin1(relative)); };
+        writeFile(at("Config/version.vs"), patcher::PatcherStreams::writeVersion({ 1, 0, 5 }));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(FV_LAUNCHER), at("fairvale-launcher")));
+        if (c.standIn) {
+            ASSERT_TRUE(QFile::copy(QStringLiteral(FV_STANDIN), at("fairvale")));
+        }
+        golf::ApplicationProperties settings;
+        settings.setInternetConnected(c.connected);
+        ASSERT_TRUE(settings.save());
+        const QByteArray saved = readFile(at("Config/appProps.cfg"));
+        if (c.localChain) {
+            install.putSigned(QStringLiteral("index.idx"), fixture(QStringLiteral("index.idx")));
+            install.putSigned(QStringLiteral("1-0-5-1-0-6.upd"), fixture(QStringLiteral("1-0-5-1-0-6.upd")));
+            install.putSigned(QStringLiteral("1-0-6-1-0-7.upd"), fixture(QStringLiteral("1-0-6-1-0-7.upd")));
+        }
+        std::optional<patchertest::FileServer> files;
+        QTcpServer silent;
+        quint16 port = 1;
+        if (c.server == Server::Files) {
+            files.emplace();
+            files->putSigned(key, QStringLiteral("index.idx"), fixture(QStringLiteral("index.idx")));
+            files->putSigned(
+                key, QStringLiteral("1-0-5-1-0-6.upd"), fixture(QStringLiteral("1-0-5-1-0-6.upd")));
+            files->putSigned(
+                key, QStringLiteral("1-0-6-1-0-7.upd"), fixture(QStringLiteral("1-0-6-1-0-7.upd")));
+            port = quint16(files->port);
+        } else if (c.server == Server::Closed) {
+            ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+            port = silent.serverPort();
+            silent.close();
+        } else if (c.server == Server::Silent) {
+            // Listening, never answering: the connection is made, nothing comes.
+            ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+            port = silent.serverPort();
+        }
+        install.writeSettings("pauseSeconds=0\nhost=127.0.0.1:" + QByteArray::number(port)
+            + "\n[Timeouts]\nconnect=1\nread=1\n");
 
-    QProcess launcher;
-    launcher.setWorkingDirectory(QDir::tempPath());
-    launcher.start(install.path(QStringLiteral("fairvale-launcher")), {});
-    ASSERT_TRUE(launcher.waitForFinished(60000)) << launcher.errorString().toStdString();
-    const QByteArray said = launcher.readAllStandardOutput();
-    EXPECT_TRUE(said.contains("ExitValue: 3\n")) << said.toStdString();
-    EXPECT_EQ(launcher.exitCode(), 3) << launcher.readAllStandardError().toStdString();
-    EXPECT_EQ(readFile(install.path(QStringLiteral("Logs/errorlog.txt"))),
-        QByteArray("first output line\nsecond output line\n"));
-    EXPECT_EQ(readFile(install.path(QStringLiteral("standin-record.txt"))),
-        QFileInfo(root).canonicalFilePath().toUtf8() + "\n0\n");
-    EXPECT_EQ(readFile(install.path(QStringLiteral("Config/appProps.cfg"))), saved);
+        QProcess launcher;
+        launcher.setWorkingDirectory(QDir::tempPath());
+        launcher.start(at("fairvale-launcher"), {});
+        ASSERT_TRUE(launcher.waitForFinished(60000)) << launcher.errorString().toStdString();
+        const QByteArray said = launcher.readAllStandardOutput();
+        EXPECT_EQ(launcher.exitCode(), c.exitCode) << launcher.readAllStandardError().toStdString();
+        EXPECT_EQ(said.contains("ExitValue: 3\n"), c.standIn) << said.toStdString();
+        EXPECT_EQ(*patcher::InstalledVersion::read(), c.installed);
+        if (c.installed == Version(1, 0, 7)) {
+            EXPECT_EQ(readFile(at("Config/version.vrs")), QByteArray("01.00.007"));
+        }
+        EXPECT_TRUE(QDir(at("Updates")).entryList(QDir::Files).isEmpty());
+        if (files) {
+            const QStringList asked = files->requests();
+            EXPECT_EQ(asked.size(), c.connected ? 6 : 0) << asked.join(u' ').toStdString();
+            if (c.connected && !asked.isEmpty()) {
+                EXPECT_EQ(asked.front(), QStringLiteral("index.idx"));
+            }
+        }
+        // Saved after the Internet step only, connected whatever it met.
+        EXPECT_EQ(readFile(at("Config/appProps.cfg")),
+            c.connected ? patchertest::shellFixture(QStringLiteral("appProps-connected.cfg")) : saved);
+        if (c.standIn) {
+            EXPECT_EQ(
+                readFile(at("Logs/errorlog.txt")), QByteArray("first output line\nsecond output line\n"));
+            EXPECT_EQ(readFile(at("standin-record.txt")),
+                QFileInfo(install.path(QString())).canonicalFilePath().toUtf8() + "\n0\n");
+            EXPECT_FALSE(QFile::exists(at("Logs/errorlog2.txt")));
+        } else {
+            EXPECT_TRUE(readFile(at("Logs/errorlog.txt")).isEmpty());
+            EXPECT_TRUE(readFile(at("Logs/errorlog2.txt")).startsWith("QProcess::FailedToStart: "));
+        }
+    }
 }

@@ -32,6 +32,11 @@ TEST(LoaderWindow, TheBarMovesOnByTheBytesAndStaysInItsRange)
     EXPECT_EQ(window.progressBar()->value(), 2000);
     window.addToProgBar(5);
     EXPECT_EQ(window.progressBar()->value(), 2000);
+    // A new maximum keeps the value, cut to the new range.
+    window.setProgressMaximum(3000);
+    EXPECT_EQ(window.progressBar()->value(), 2000);
+    window.setProgressMaximum(1500);
+    EXPECT_EQ(window.progressBar()->value(), 1500);
 }
 
 TEST(LoaderWindow, ClosingItAsksTheLauncherToCancelAndKeepsItOpen)

@@ -1,0 +1,121 @@
+#include "PatcherTestSupport.h"
+
+#include "golf/shell/ApplicationProperties.h"
+#include "patcher/InstalledVersion.h"
+#include "patcher/PatcherSequence.h"
+#include "patcher/PatcherStreams.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTcpServer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using patcher::PatcherSequence;
+using patcher::Version;
+using patchertest::FileServer;
+using patchertest::fixture;
+using patchertest::readFile;
+using patchertest::shellFixture;
+using patchertest::writeFile;
+
+namespace serversequencetest {
+
+// The Internet step of the real sequence against the python3 file server.
+class ServerSequence : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { files = std::make_unique<FileServer>(); }
+    static void TearDownTestSuite() { files.reset(); }
+
+    ServerSequence()
+        : install(key)
+        , sequence(screens, [this](int milliseconds) { pauses.push_back(milliseconds); })
+    {
+        writeFile(install.path(QStringLiteral("Config/version.vs")),
+            patcher::PatcherStreams::writeVersion({ 1, 0, 5 }));
+        QFile::copy(QStringLiteral(FV_STANDIN), install.path(QStringLiteral("fairvale")));
+    }
+
+    static std::unique_ptr<FileServer> files;
+    patchertest::SigningKey key;
+    patchertest::Installation install;
+    patchertest::RecordingScreens screens;
+    std::vector<int> pauses;
+    PatcherSequence sequence;
+};
+
+std::unique_ptr<FileServer> ServerSequence::files;
+
+} // namespace serversequencetest
+
+using serversequencetest::ServerSequence;
+
+TEST_F(ServerSequence, TheChainFromTheServerIsInstalledInOrderAndTheSettingsSaved)
+{
+    ASSERT_NE(files->port, 0);
+    install.writeSettings("pauseSeconds=0\n" + files->settings());
+    files->putSigned(key, QStringLiteral("index.idx"), fixture(QStringLiteral("index.idx")));
+    files->putSigned(key, QStringLiteral("1-0-5-1-0-6.upd"), fixture(QStringLiteral("1-0-5-1-0-6.upd")));
+    files->putSigned(key, QStringLiteral("1-0-6-1-0-7.upd"), fixture(QStringLiteral("1-0-6-1-0-7.upd")));
+    files->requests();
+
+    EXPECT_EQ(sequence.run(), 3);
+
+    EXPECT_EQ(files->requests(),
+        QStringList({ QStringLiteral("index.idx"), QStringLiteral("index.idx.sig"),
+            QStringLiteral("1-0-5-1-0-6.upd"), QStringLiteral("1-0-5-1-0-6.upd.sig"),
+            QStringLiteral("1-0-6-1-0-7.upd"), QStringLiteral("1-0-6-1-0-7.upd.sig") }));
+    EXPECT_EQ(*patcher::InstalledVersion::read(), Version(1, 0, 7));
+    EXPECT_EQ(readFile(install.path(QStringLiteral("Config/version.vrs"))), QByteArray("01.00.007"));
+    EXPECT_TRUE(QFile::exists(install.path(QStringLiteral("Extra/notes.txt"))));
+    EXPECT_EQ(screens.events, std::vector<QString>({ QStringLiteral("show"), QStringLiteral("hide") }));
+    EXPECT_EQ(screens.maximum, 2600);
+    EXPECT_EQ(screens.value, 2600);
+    // The empty Updates folder's pause, then the Internet step's.
+    EXPECT_EQ(pauses, std::vector<int>({ 0, 0 }));
+    EXPECT_EQ(readFile(install.path(QStringLiteral("Config/appProps.cfg"))),
+        shellFixture(QStringLiteral("appProps-connected.cfg")));
+    EXPECT_TRUE(QFile::exists(install.path(QStringLiteral("standin-record.txt"))));
+}
+
+TEST_F(ServerSequence, AServerThatNeverAnswersShowsTheErrorAndTheMainProgramStillRuns)
+{
+    // Listening, never answering: the connection is made, nothing comes.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    const QByteArray port = QByteArray::number(silent.serverPort());
+    install.writeSettings("pauseSeconds=0\nhost=127.0.0.1:" + port + "\n[Timeouts]\nconnect=1\nread=1\n");
+
+    EXPECT_EQ(sequence.run(), 3);
+
+    EXPECT_EQ(screens.error,
+        QStringLiteral("Cannot connect to the internet, please check system internet settings/nError: "
+                       "TimedOut: http://127.0.0.1:")
+            + QString::fromLatin1(port)
+            + QStringLiteral("/Downloads/updates/index.idx: nothing received for 1000 ms"));
+    EXPECT_EQ(screens.events, std::vector<QString>({ QStringLiteral("error"), QStringLiteral("hide") }));
+    EXPECT_EQ(*patcher::InstalledVersion::read(), Version(1, 0, 5));
+    EXPECT_EQ(readFile(install.path(QStringLiteral("Config/appProps.cfg"))),
+        shellFixture(QStringLiteral("appProps-connected.cfg")));
+    EXPECT_TRUE(QFile::exists(install.path(QStringLiteral("standin-record.txt"))));
+}
+
+TEST_F(ServerSequence, APackageMissingOnTheServerEndsTheStepAtTheLastOne)
+{
+    ASSERT_NE(files->port, 0);
+    install.writeSettings("pauseSeconds=0\n" + files->settings());
+    files->putSigned(key, QStringLiteral("index.idx"), fixture(QStringLiteral("index.idx")));
+    files->putSigned(key, QStringLiteral("1-0-5-1-0-6.upd"), fixture(QStringLiteral("1-0-5-1-0-6.upd")));
+    QFile::remove(files->root.filePath(QStringLiteral("Downloads/updates/1-0-6-1-0-7.upd")));
+
+    sequence.doInternetPatches();
+
+    EXPECT_EQ(*patcher::InstalledVersion::read(), Version(1, 0, 6));
+    EXPECT_EQ(readFile(install.path(QStringLiteral("Config/version.vrs"))), QByteArray("01.00.006"));
+    EXPECT_TRUE(screens.error.contains(QStringLiteral("1-0-6-1-0-7.upd: the server answered 404")))
+        << screens.error.toStdString();
+}
