@@ -318,6 +318,7 @@ TEST(MainAppWindow, CommandsStillWithoutADialog)
         MenuEntry::practiceAmend,
         MenuEntry::practiceDelete,
         MenuEntry::CardsView,
+        MenuEntry::websiteCreateWebsite,
     };
     QStringList missing;
     for (const golf::Command &command : golf::CommandTable::commands()) {
