@@ -123,7 +123,7 @@ WebBatches WebCompetitionRows::strokePlay(
     qint64 end = now;
     if (!roundCards.empty()) {
         start = competition.getStartDate();
-        end = competition.endDateOr(now);
+        end = competition.getEndDate();
     }
     WebRow row;
     row << name << competition.getTypeName() << competition.getLeague() << WebValues::timestamp(start)

@@ -31,6 +31,8 @@
 
 #include <QDateTime>
 
+#include <exception>
+
 namespace golf {
 
 const QString WebSiteCreate::CONNECTIONPROBLEM
@@ -156,21 +158,29 @@ void WebSiteCreate::run()
             { &WebSiteCreate::createCourseProfiles, QStringLiteral("Creating Card Profiles..."), 80 },
             { &WebSiteCreate::createCardProfiles, QString(), -1 },
         };
-        for (const Step &step : steps) {
-            if (stopped())
-                break;
-            (this->*step.operation)();
-            if (conn->isLost())
-                break;
-            if (!step.after.isNull())
-                dialog.setStatus(step.after);
-            if (step.total >= 0)
-                dialog.setTotalValue(step.total);
+        bool failed = false;
+        try {
+            for (const Step &step : steps) {
+                if (stopped())
+                    break;
+                (this->*step.operation)();
+                if (conn->isLost())
+                    break;
+                if (!step.after.isNull())
+                    dialog.setStatus(step.after);
+                if (step.total >= 0)
+                    dialog.setTotalValue(step.total);
+            }
+        } catch (const std::exception &problem) {
+            // A record the rows cannot be built from: nothing is kept.
+            failed = true;
+            addError(QStringLiteral("Publishing stopped, nothing was changed: %1\n")
+                         .arg(QString::fromLocal8Bit(problem.what())));
         }
         if (conn->isLost()) {
             addError(
                 QStringLiteral("The connection to the FairvaleWeb account was lost; nothing was changed\n"));
-        } else if (interrupted()) {
+        } else if (interrupted() || failed) {
             conn->rollback();
         } else if (!conn->commit(&why)) {
             conn->rollback();
