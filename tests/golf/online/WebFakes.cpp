@@ -76,6 +76,9 @@ bool RecordingStatements::empty(const QString &table, QString *)
 
 bool RecordingStatements::insert(const QString &table, const WebRows &sent, QString *error)
 {
+    // As the server's side: an empty batch sends nothing.
+    if (sent.empty())
+        return true;
     if (table == refuse) {
         *error = QStringLiteral("refused");
         return false;

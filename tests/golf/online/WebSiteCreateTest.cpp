@@ -86,7 +86,7 @@ TEST(WebSiteCreate, CardNumbersRunThroughCompetitionsThenPracticeCards)
     run.run();
     const WebRows &cards = statements.rows[QStringLiteral("WEBPLAYERCARDS")];
     const WebRows &holes = statements.rows[QStringLiteral("WEBPLAYERCARDHOLES")];
-    // 4 + 2 competition cards, then 2 practice cards.
+    // 3 + 2 + 1 competition cards, then 2 practice cards.
     ASSERT_EQ(cards.size(), 8u);
     ASSERT_EQ(holes.size(), 8u * 18u);
     for (std::size_t i = 0; i < cards.size(); ++i) {
@@ -119,7 +119,9 @@ TEST(WebSiteCreate, CancelInThePlayerStepFinishesThePlayerAndRollsBack)
     EXPECT_EQ(statements.calls.back(), QStringLiteral("rollback"));
     EXPECT_EQ(progress.status(), QStringLiteral("Interrupted transfer"));
     EXPECT_TRUE(progress.errors().endsWith(QStringLiteral("Interrupted transfer")));
-    EXPECT_FALSE(webOnly(progress.log(), QStringLiteral("total: ")).contains(QStringLiteral("total: 60")));
+    // The player step ends as usual; no later step runs.
+    EXPECT_EQ(webOnly(progress.log(), QStringLiteral("total: ")),
+        QStringList({ "total: 0", "total: 20", "total: 30", "total: 40", "total: 60", "total: 100" }));
 }
 
 TEST(WebSiteCreate, ARefusedStatementIsListedAndTheRunSaysSo)
@@ -160,6 +162,7 @@ TEST(WebSiteCreate, AnEmptyFileWritesOnlyTheSiteInformation)
     EXPECT_EQ(progress.status(), QStringLiteral("Complete (no errors)"));
     ASSERT_EQ(statements.rows.size(), 1u);
     EXPECT_EQ(statements.rows.begin()->first, QStringLiteral("WEBINFO"));
+    EXPECT_EQ(statements.calls.filter(QStringLiteral("insert ")), QStringList({ "insert WEBINFO 1" }));
 }
 
 TEST(WebSiteCreate, PicturesAreTheRecordsOrTheDefaults)

@@ -20,6 +20,8 @@
 #include "golf/model/GolfPlayerList.h"
 #include "golf/shell/GolfFileProperties.h"
 
+#include <algorithm>
+
 namespace webtest {
 
 using namespace golf;
@@ -78,7 +80,8 @@ GolfCompetitionPtr competition(const QString &name, int type, const GolfCourseCa
         roundCard->setRound(r);
         cup->getCompRoundList()->add(roundCard);
         for (const auto &[p, strokes] : round) {
-            if (r == 1)
+            const auto &listed = cup->getCompPlayerList()->items();
+            if (std::find(listed.begin(), listed.end(), p) == listed.end())
                 cup->getCompPlayerList()->add(p);
             const auto entry = card(p, tees, date, strokes);
             entry->setCompetitionRef(name);
@@ -119,6 +122,7 @@ std::shared_ptr<GolfFile> society()
     // Never given a web site.
     auto brook = std::make_shared<GolfCourse>();
     brook->setName(QStringLiteral("Brook Park"));
+    brook->setWebsite(QString());
     file->getCourseList()->add(ashby);
     file->getCourseList()->add(brook);
 
@@ -131,9 +135,10 @@ std::shared_ptr<GolfFile> society()
     file->getCardList()->add(card(lukasz, nine, start + day, 4));
 
     file->getCompetitionList()->add(competition(QStringLiteral("Spring & Summer #2"), 0, white,
-        { { { ann, 4 }, { bob, 5 }, { cy, 6 } }, { { lukasz, 5 } } }));
+        { { { ann, 4 }, { bob, 5 }, { cy, 6 } }, { { ann, 5 }, { bob, 4 } } }));
+    // A round with one card: no runner-up for the news.
     file->getCompetitionList()->add(
-        competition(QStringLiteral("Stableford"), 1, nine, { { { bob, 4 }, { lukasz, 5 } } }));
+        competition(QStringLiteral("Stableford"), 1, nine, { { { lukasz, 5 } } }));
 
     auto knockout = std::make_shared<GolfMatchPlayCompetition>();
     knockout->setName(QStringLiteral("Winter Knockout"));

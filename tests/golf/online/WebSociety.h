@@ -21,8 +21,8 @@ golf::GolfCardPtr card(
 // Players whose names carry an apostrophe, a backslash, "<", "&" and
 // letters beyond Latin-1, one with a photo; a course without a web site and
 // one with every facility; an 18-hole and a 9-hole card; a stroke-play
-// competition of two rounds (the second with one card), a stableford one,
-// a match-play one and two practice cards.
+// competition of two rounds, a stableford one of one card, a match-play one
+// and two practice cards.
 std::shared_ptr<golf::GolfFile> society();
 
 // One stroke-play round with a card for each of `cards` players.
