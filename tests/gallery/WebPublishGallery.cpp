@@ -14,13 +14,13 @@ namespace {
 
 using gallery::Item;
 
-std::unique_ptr<golf::WebUpdateProgress> onlineProgress()
+std::unique_ptr<golf::WebUpdateProgress> webPublishProgress()
 {
     return std::make_unique<golf::WebUpdateProgress>(
         nullptr, QStringLiteral("Web Upload Progress..."), golf::StandardDialog::Modality::Modal);
 }
 
-const gallery::Registration onlineItems("online",
+const gallery::Registration webPublishItems("web",
     {
         { QStringLiteral("create-website"),
             [] {
@@ -33,7 +33,7 @@ const gallery::Registration onlineItems("online",
             } },
         { QStringLiteral("progress-running"),
             [] {
-                auto progress = onlineProgress();
+                auto progress = webPublishProgress();
                 progress->setRunning(true);
                 progress->setStatus(QStringLiteral("Creating Player Profile... C\u00f4t\u00e9, C\u00e9line"));
                 progress->setItemRange(0, 8);
@@ -44,7 +44,7 @@ const gallery::Registration onlineItems("online",
             } },
         { QStringLiteral("progress-errors"),
             [] {
-                auto progress = onlineProgress();
+                auto progress = webPublishProgress();
                 progress->setRunning(true);
                 progress->setItemValue(100);
                 progress->setTotalValue(100);
