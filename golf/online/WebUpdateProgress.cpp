@@ -1,5 +1,7 @@
 #include "golf/online/WebUpdateProgress.h"
 
+#include "golf/ui/dialogs/StandardFramePanel.h"
+#include "golf/ui/dialogs/StandardPanel.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/StandardButton.h"
 #include "golf/ui/widgets/StandardLabel.h"
@@ -28,23 +30,37 @@ WebUpdateProgress::WebUpdateProgress(QWidget *frame, const QString &title, Modal
     background.setColor(QPalette::Window, Skin::PANELFRAMEBACKGROUNDCOLOR);
     setPalette(background);
 
-    auto *StatusLabel = new StandardLabel(QStringLiteral("Current Status"), this);
-    StatusLabel->setBounds(10, 45, 375, 20);
-    Status->setBounds(10, 70, 375, 20);
+    // The labels and fields stand on the skin's panel, as in the other
+    // dialogs; positions are the dialog's less the panel's corner.
+    auto *frame = new StandardFramePanel(this);
+    frame->setGeometry(5, 40, 385, 295);
+    auto *panel = new StandardPanel(frame);
+    panel->setBounds(5, 0, 375, 295);
+    constexpr int left = 10;
+    constexpr int top = 40;
+    const auto place = [&](QWidget *widget, int x, int y, int width, int height) {
+        widget->setParent(panel);
+        widget->setGeometry(x - left, y - top, width, height);
+    };
+    const auto label = [&](const QString &text, int x, int y, int width) {
+        auto *made = new StandardLabel(text, panel);
+        made->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        place(made, x, y, width, 20);
+        return made;
+    };
+    label(QStringLiteral("Current Status"), 10, 45, 375);
+    place(Status, 10, 70, 365, 20);
     Status->setEditable(false);
-    auto *itemProg = new StandardLabel(QStringLiteral("Profile Progress"), this);
-    itemProg->setBounds(10, 100, 102, 20);
-    itemProgress->setGeometry(10, 125, 375, 20);
+    label(QStringLiteral("Profile Progress"), 10, 100, 150);
+    place(itemProgress, 10, 125, 365, 20);
     itemProgress->setRange(0, 100);
     itemProgress->setValue(0);
-    auto *totalProg = new StandardLabel(QStringLiteral("Total Progress"), this);
-    totalProg->setBounds(10, 155, 102, 20);
-    totalProgress->setGeometry(10, 180, 375, 20);
+    label(QStringLiteral("Total Progress"), 10, 155, 150);
+    place(totalProgress, 10, 180, 365, 20);
     totalProgress->setRange(0, 100);
     totalProgress->setValue(0);
-    auto *error = new StandardLabel(QStringLiteral("Errors"), this);
-    error->setBounds(10, 205, 375, 20);
-    errorList->setBounds(10, 230, 375, 100);
+    label(QStringLiteral("Errors"), 10, 205, 375);
+    place(errorList, 10, 230, 365, 100);
     errorList->setReadOnly(true);
     errorList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     errorList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
