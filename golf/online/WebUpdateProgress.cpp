@@ -32,9 +32,9 @@ WebUpdateProgress::WebUpdateProgress(QWidget *frame, const QString &title, Modal
 
     // The labels and fields stand on the skin's panel, as in the other
     // dialogs; positions are the dialog's less the panel's corner.
-    auto *frame = new StandardFramePanel(this);
-    frame->setGeometry(5, 40, 385, 295);
-    auto *panel = new StandardPanel(frame);
+    auto *box = new StandardFramePanel(this);
+    box->setGeometry(5, 40, 385, 295);
+    auto *panel = new StandardPanel(box);
     panel->setBounds(5, 0, 375, 295);
     constexpr int left = 10;
     constexpr int top = 40;
