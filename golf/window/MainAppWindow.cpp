@@ -7,6 +7,7 @@
 #include "golf/model/GolfPlayer.h"
 #include "golf/online/AmendWebSite.h"
 #include "golf/online/CourseDownloadSearch.h"
+#include "golf/online/CreateWebSite.h"
 #include "golf/screens/cards/CardDisplay.h"
 #include "golf/screens/cards/CardView.h"
 #include "golf/screens/cards/PracticeCardAmend.h"
@@ -178,6 +179,12 @@ const std::map<MenuEntry, MainAppWindow::Opener> &MainAppWindow::dialogOpeners()
             [](MainAppWindow &window, int x, int y) {
                 CardView dialog(&window, QStringLiteral("Find Cards"), StandardDialog::Modality::Modal, x, y,
                     window.getCurrentFile());
+                dialog.exec();
+            } },
+        { MenuEntry::websiteCreateWebsite,
+            [](MainAppWindow &window, int x, int y) {
+                CreateWebSite dialog(&window, QStringLiteral("Create Website"),
+                    StandardDialog::Modality::Modal, x, y, window.getCurrentFile());
                 dialog.exec();
             } },
     };

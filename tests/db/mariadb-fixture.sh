@@ -8,7 +8,10 @@
 #                                  program's account: SELECT on COURSE,
 #                                  ADDRESS and COURSECARDS, INSERT on UPLOADS)
 #                                  and DIR/checker.ini (the tests' own: fills,
-#                                  reads and empties the tables)
+#                                  reads and empties the tables), and two web
+#                                  accounts made from golf/online/sql/
+#                                  web-account.sql (database and user of one
+#                                  name) in DIR/webaccount.ini
 #   mariadb-fixture.sh stop DIR    stops the server and removes DIR
 #
 # Nothing listens beyond 127.0.0.1 and no account reaches past loopback.
@@ -164,6 +167,36 @@ INI
 host=127.0.0.1:$started
 user=fairvale_check
 password=$check_secret
+INI
+    # The web accounts: one whole, one with a table short of a column and
+    # another that cannot roll back.
+    web_sql="$(cd "$(dirname "$0")/../.." && pwd)/golf/online/sql/web-account.sql"
+    web_secret=$(random_secret)
+    short_secret=$(random_secret)
+    "$client" --no-defaults --socket="$socket" --user=root <<SQL
+CREATE DATABASE fairvale_web CHARACTER SET utf8mb4;
+CREATE USER 'fairvale_web'@'127.0.0.1' IDENTIFIED BY '$web_secret';
+GRANT SELECT, INSERT, DELETE ON fairvale_web.* TO 'fairvale_web'@'127.0.0.1';
+CREATE DATABASE fairvale_webshort CHARACTER SET utf8mb4;
+CREATE USER 'fairvale_webshort'@'127.0.0.1' IDENTIFIED BY '$short_secret';
+GRANT SELECT, INSERT, DELETE ON fairvale_webshort.* TO 'fairvale_webshort'@'127.0.0.1';
+FLUSH PRIVILEGES;
+SQL
+    "$client" --no-defaults --socket="$socket" --user=root fairvale_web <"$web_sql"
+    "$client" --no-defaults --socket="$socket" --user=root fairvale_webshort <"$web_sql"
+    "$client" --no-defaults --socket="$socket" --user=root fairvale_webshort \
+        -e "ALTER TABLE WEBCOURSEEMAIL DROP COLUMN EMAIL; ALTER TABLE WEBCOURSEPRO ENGINE=MyISAM;"
+    cat >"$dir/webaccount.ini" <<INI
+[WebAccount]
+host=127.0.0.1:$started
+account=fairvale_web
+password=$web_secret
+shortAccount=fairvale_webshort
+shortPassword=$short_secret
+[Timeouts]
+connect=3
+read=10
+write=10
 INI
     echo "MariaDB test server on 127.0.0.1:$started in $dir"
     ;;

@@ -320,6 +320,7 @@ TEST(MainAppWindow, CommandsStillWithoutADialog)
         MenuEntry::CardsView,
         MenuEntry::courseDownload,
         MenuEntry::websiteAmend,
+        MenuEntry::websiteCreateWebsite,
     };
     QStringList missing;
     for (const golf::Command &command : golf::CommandTable::commands()) {

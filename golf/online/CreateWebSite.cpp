@@ -1,0 +1,77 @@
+#include "golf/online/CreateWebSite.h"
+
+#include "golf/online/StandardWebHostDetails.h"
+#include "golf/online/WebSiteCreate.h"
+#include "golf/online/WebUpdateProgress.h"
+#include "golf/ui/skin/StandardApplicationSkin.h"
+#include "golf/ui/widgets/StandardButton.h"
+
+namespace golf {
+
+CreateWebSite::CreateWebSite(
+    QWidget *frame, const QString &title, Modality modal, int x, int y, GolfFilePtr file)
+    : StandardDialog(frame, title, modal, QString())
+    , currentFile(std::move(file))
+    , jPanel1(new StandardWebHostDetails(currentFile, this))
+    , Create(new StandardButton(QStringLiteral("Upload"), this))
+    , Cancel(new StandardButton(QStringLiteral("Cancel"), this))
+{
+    using Skin = StandardApplicationSkin;
+    QPalette background = palette();
+    background.setColor(QPalette::Window, Skin::PANELFRAMEBACKGROUNDCOLOR);
+    setPalette(background);
+
+    jPanel1->move(0, 0);
+    Create->setBounds(77, 110, 70, 28);
+    Cancel->setBounds(157, 110, 70, 26);
+
+    setBackgroundImage(Skin::DIALOGDEFAULTBACKGROUND());
+    setBounds(x + 40, y + 40, 0, 0);
+
+    connect(Create, &QPushButton::clicked, this, &CreateWebSite::Create_actionPerformed);
+    connect(Cancel, &QPushButton::clicked, this, &CreateWebSite::Cancel_actionPerformed);
+}
+
+CreateWebSite::~CreateWebSite()
+{
+    waitForRun();
+}
+
+void CreateWebSite::startUpload()
+{
+    if (run)
+        return;
+    jPanel1->commit();
+    progress = new WebUpdateProgress(this, QStringLiteral("Web Upload Progress..."), Modality::Modal);
+    progress->setBounds(x() + 40, y() + 40, 0, 0);
+    using Skin = StandardApplicationSkin;
+    // The skin's images are read here, on the user-interface thread.
+    WebDefaultPictures defaults { Skin::DEFAULTTROPHY(), Skin::DEFAULTSPONSOR(), Skin::PLAYERUNKNOWN(),
+        Skin::DEFAULTPRACTICECARD() };
+    const GolfFileProperties &properties = *currentFile->getProperties();
+    progress->setRunning(true);
+    run = std::make_unique<WebSiteCreate>(*currentFile, properties.getHost(), properties.getAccount(),
+        properties.getPassword(), *progress, std::move(defaults));
+    worker = std::thread([this] { run->run(); });
+}
+
+void CreateWebSite::waitForRun()
+{
+    if (worker.joinable())
+        worker.join();
+}
+
+void CreateWebSite::Create_actionPerformed()
+{
+    startUpload();
+    progress->exec();
+    waitForRun();
+    accept();
+}
+
+void CreateWebSite::Cancel_actionPerformed()
+{
+    reject();
+}
+
+} // namespace golf

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "golf/ui/dialogs/StandardDialog.h"
+
+#include <memory>
+#include <thread>
+
+namespace golf {
+
+class StandardButton;
+class StandardWebHostDetails;
+class WebSiteCreate;
+class WebUpdateProgress;
+
+// "Create Website": the web account's details and "Upload", which publishes
+// the open file on a thread of its own while "Web Upload Progress..." shows
+// how it goes.
+class CreateWebSite : public StandardDialog
+{
+    Q_OBJECT
+
+public:
+    CreateWebSite(
+        QWidget *frame, const QString &title, Modality modal, int x, int y, GolfFilePtr currentFile);
+    ~CreateWebSite() override;
+
+    // The upload's first half, without waiting: the details committed, the
+    // progress dialog made and placed, the run started.
+    void startUpload();
+    // Waits for the run to end.
+    void waitForRun();
+
+    StandardWebHostDetails *getDetails() const { return jPanel1; }
+    StandardButton *getCreate() const { return Create; }
+    StandardButton *getCancel() const { return Cancel; }
+    WebUpdateProgress *getProgress() const { return progress; }
+
+public slots:
+    virtual void Create_actionPerformed();
+    virtual void Cancel_actionPerformed();
+
+private:
+    GolfFilePtr currentFile;
+    StandardWebHostDetails *jPanel1;
+    StandardButton *Create;
+    StandardButton *Cancel;
+    WebUpdateProgress *progress = nullptr;
+    std::unique_ptr<WebSiteCreate> run;
+    std::thread worker;
+};
+
+} // namespace golf

@@ -1,0 +1,110 @@
+#include "golf/online/InsertStatementCreator.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <algorithm>
+
+namespace golf {
+
+InsertStatementCreator::InsertStatementCreator(
+    QSqlDatabase connection, const QString &tableName, qint64 packet)
+    : table(tableName)
+    , conn(std::move(connection))
+    , packetBytes(packet)
+{
+}
+
+void InsertStatementCreator::add(WebRows rows)
+{
+    for (WebRow &row : rows)
+        updates.push_back(std::move(row));
+}
+
+QString InsertStatementCreator::statementText(const QString &tableName, int columns, int rows)
+{
+    QString group = QStringLiteral("(");
+    for (int c = 0; c < columns; ++c)
+        group += c == 0 ? QStringLiteral("?") : QStringLiteral(", ?");
+    group += QLatin1Char(')');
+    QString text = QStringLiteral("INSERT INTO ") + tableName + QStringLiteral(" VALUES ");
+    text.reserve(text.size() + rows * (group.size() + 3));
+    for (int r = 0; r < rows; ++r) {
+        if (r > 0)
+            text += QStringLiteral(" , ");
+        text += group;
+    }
+    return text;
+}
+
+qint64 InsertStatementCreator::rowBytes(const WebRow &row)
+{
+    qint64 bytes = 0;
+    for (const QVariant &value : row) {
+        // Length prefix, type and null bitmap; UTF-8 takes at most three
+        // bytes for each UTF-16 unit.
+        bytes += 16;
+        if (value.typeId() == QMetaType::QByteArray)
+            bytes += value.toByteArray().size();
+        else if (value.typeId() == QMetaType::QString)
+            bytes += qint64(value.toString().size()) * 3;
+        else
+            bytes += 8;
+    }
+    return bytes;
+}
+
+std::vector<std::pair<int, int>> InsertStatementCreator::statementRanges(const WebRows &rows, qint64 packet)
+{
+    std::vector<std::pair<int, int>> ranges;
+    // Half the packet leaves room for the statement's own framing.
+    const qint64 budget = std::max<qint64>(packet / 2, 1024);
+    int first = 0;
+    int markers = 0;
+    qint64 bytes = 0;
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const int rowMarkers = int(rows[std::size_t(r)].size());
+        const qint64 size = rowBytes(rows[std::size_t(r)]);
+        if (r > first && (markers + rowMarkers >= MaxMarkers || bytes + size > budget)) {
+            ranges.emplace_back(first, r);
+            first = r;
+            markers = 0;
+            bytes = 0;
+        }
+        markers += rowMarkers;
+        bytes += size;
+    }
+    if (first < int(rows.size()))
+        ranges.emplace_back(first, int(rows.size()));
+    return ranges;
+}
+
+bool InsertStatementCreator::performInsert(QString *error)
+{
+    for (const auto &[first, last] : statementRanges(updates, packetBytes)) {
+        const int columns = int(updates[std::size_t(first)].size());
+        QSqlQuery insert(conn);
+        bool ok = insert.prepare(statementText(table, columns, last - first));
+        if (ok) {
+            for (int r = first; r < last; ++r) {
+                for (const QVariant &value : updates[std::size_t(r)]) {
+                    // A null text would be stored as NULL.
+                    if (value.typeId() == QMetaType::QString && value.toString().isNull())
+                        insert.addBindValue(QStringLiteral(""));
+                    else
+                        insert.addBindValue(value);
+                }
+            }
+            ok = insert.exec();
+        }
+        if (!ok) {
+            if (error)
+                *error = insert.lastError().text();
+            return false;
+        }
+        ++sent;
+    }
+    return true;
+}
+
+} // namespace golf

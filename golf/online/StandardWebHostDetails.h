@@ -1,0 +1,48 @@
+#pragma once
+
+#include "golf/shell/GolfFile.h"
+#include "golf/shell/GolfFileProperties.h"
+#include "golf/ui/dialogs/StandardFramePanel.h"
+
+namespace golf {
+
+class StandardPanel;
+class StandardPassword;
+class StandardTextField;
+
+// The web account's host, account and password, edited on a copy of the
+// file's properties: commit() takes them into the file.
+class StandardWebHostDetails : public StandardFramePanel
+{
+    Q_OBJECT
+
+public:
+    StandardWebHostDetails(GolfFilePtr currentFile, QWidget *parent = nullptr);
+
+    // The typed texts go into the file's properties; the file is marked
+    // changed when one differs from what it held.
+    void commit();
+    const GolfFileProperties &getCopy() const { return *copy; }
+
+    StandardTextField *getHost() const { return host; }
+    StandardTextField *getAccount() const { return account; }
+    StandardPassword *getPassword() const { return password; }
+
+public slots:
+    virtual void password_focusLost();
+    virtual void host_focusLost();
+    virtual void account_focusLost();
+    virtual void CopyProperties();
+
+private:
+    void takeTypedTexts();
+
+    GolfFilePtr currentFile;
+    std::shared_ptr<GolfFileProperties> copy;
+    StandardPanel *hostPanel;
+    StandardTextField *host;
+    StandardTextField *account;
+    StandardPassword *password;
+};
+
+} // namespace golf

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "golf/online/GolfNewsItem.h"
+#include "golf/online/WebBatch.h"
+#include "golf/online/WebPictures.h"
+#include "platform/InstallationSettings.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace golf {
+
+class GolfFile;
+class WebPublishProgress;
+class WebStatements;
+
+// One publishing run: the open file copied into the web account's tables in
+// six steps (competitions, calendar, home page, players, courses, cards),
+// all in one transaction, so that a cancelled, failed or cut-off run leaves
+// the previous publication as it was. Runs on a thread of its own and only
+// reads the file; every failed statement goes into the error list with its
+// table and record.
+class WebSiteCreate
+{
+public:
+    static const QString CONNECTIONPROBLEM;
+
+    WebSiteCreate(const GolfFile &currentFile, const QString &host, const QString &account,
+        const QString &password, WebPublishProgress &dialog, WebDefaultPictures defaults,
+        platform::InstallationSettings settings = platform::InstallationSettings::load());
+    virtual ~WebSiteCreate();
+    WebSiteCreate(const WebSiteCreate &) = delete;
+    WebSiteCreate &operator=(const WebSiteCreate &) = delete;
+
+    virtual void run();
+    virtual void initialItemProgress(int min, int max);
+    virtual QByteArray getJPEG(const QImage &image) { return WebPictures::getJPEG(image); }
+    virtual void createPlayerProfiles();
+    virtual void createHomePage();
+    virtual void createCourseProfiles();
+    virtual void createCompetitionProfiles();
+    virtual void createCardProfiles();
+    virtual void createCalendar();
+    virtual void addError(const QString &message);
+
+    // The timestamp text of a date; none for none.
+    static QString getSqlDate(const std::optional<qint64> &date);
+
+    const QString &getErrors() const { return errors; }
+    const std::vector<GolfNewsItem> &getNewsItems() const { return newsItemsList; }
+    // The moment the run takes as now; the clock by default.
+    void setClock(std::function<qint64()> clock) { now = std::move(clock); }
+
+protected:
+    // The session of the run, opened here on the run's thread; none (with
+    // the reason) when it cannot be opened.
+    virtual std::unique_ptr<WebStatements> openConnection(QString *error);
+
+private:
+    bool interrupted() const;
+    bool stopped() const;
+    // Empties the step's tables; false (noted) when one cannot be emptied.
+    bool emptyTables(const QStringList &tables);
+    // Sends the batches in order; false when one was refused (noted).
+    bool send(const WebBatches &batches);
+    bool send(const WebBatch &batch);
+    void itemDone();
+
+    const GolfFile &currentFile;
+    QString host;
+    QString account;
+    QString password;
+    WebPublishProgress &dialog;
+    platform::InstallationSettings settings;
+    WebPictures pictures;
+    std::function<qint64()> now;
+    QString errors;
+    std::vector<GolfNewsItem> newsItemsList;
+    std::unique_ptr<WebStatements> conn;
+    int itemValue = 0;
+};
+
+} // namespace golf

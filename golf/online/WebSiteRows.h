@@ -1,0 +1,33 @@
+#pragma once
+
+#include "golf/online/GolfNewsItem.h"
+#include "golf/online/WebValues.h"
+#include "golf/shell/GolfCalendar.h"
+
+#include <vector>
+
+namespace golf {
+
+class GolfFileProperties;
+class WebPictures;
+
+// The rows of the calendar and the home page.
+class WebSiteRows
+{
+public:
+    WebSiteRows() = delete;
+
+    // The WEBCALENDAR row of a diary entry: a competition's trophy, the
+    // default trophy for a competition without one, the practice-card
+    // picture for a practice card.
+    static WebRow calendarEntry(const GolfCalendar::Entry &entry, WebPictures &pictures);
+    // The WEBINFO row: title and information as entered (HTML), or as plain
+    // text made safe for the page with its line breaks as "<br>".
+    static WebRow info(const GolfFileProperties &properties);
+    // The plain-text form: the text escaped for HTML, lines joined by "<br>".
+    static QString plainToHTML(const QString &text);
+    // The WEBNEWS rows: the 10 newest items dated before `now`, newest first.
+    static WebRows news(std::vector<GolfNewsItem> items, qint64 now, WebPictures &pictures);
+};
+
+} // namespace golf

@@ -1,0 +1,153 @@
+#include "golf/online/WebUpdateProgress.h"
+
+#include "golf/ui/dialogs/StandardFramePanel.h"
+#include "golf/ui/dialogs/StandardPanel.h"
+#include "golf/ui/skin/StandardApplicationSkin.h"
+#include "golf/ui/widgets/StandardButton.h"
+#include "golf/ui/widgets/StandardLabel.h"
+#include "golf/ui/widgets/StandardTextArea.h"
+#include "golf/ui/widgets/StandardTextField.h"
+
+#include <QCloseEvent>
+#include <QMetaObject>
+#include <QProgressBar>
+
+#include <algorithm>
+
+namespace golf {
+
+WebUpdateProgress::WebUpdateProgress(QWidget *frame, const QString &title, Modality modal)
+    : StandardDialog(frame, title, modal, QString())
+    , Status(new StandardTextField(QStringLiteral("Status"), this))
+    , itemProgress(new QProgressBar(this))
+    , totalProgress(new QProgressBar(this))
+    , errorList(new StandardTextArea(this))
+    , ok(new StandardButton(QStringLiteral("OK"), this))
+    , cancel(new StandardButton(QStringLiteral("Cancel Update"), this))
+{
+    using Skin = StandardApplicationSkin;
+    QPalette background = palette();
+    background.setColor(QPalette::Window, Skin::PANELFRAMEBACKGROUNDCOLOR);
+    setPalette(background);
+
+    // The labels and fields stand on the skin's panel, as in the other
+    // dialogs; positions are the dialog's less the panel's corner.
+    auto *box = new StandardFramePanel(this);
+    box->setGeometry(5, 40, 385, 295);
+    auto *panel = new StandardPanel(box);
+    panel->setBounds(5, 0, 375, 295);
+    constexpr int left = 10;
+    constexpr int top = 40;
+    const auto place = [&](QWidget *widget, int x, int y, int width, int height) {
+        widget->setParent(panel);
+        widget->setGeometry(x - left, y - top, width, height);
+    };
+    const auto label = [&](const QString &text, int x, int y, int width) {
+        auto *made = new StandardLabel(text, panel);
+        made->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        place(made, x, y, width, 20);
+        return made;
+    };
+    label(QStringLiteral("Current Status"), 10, 45, 375);
+    place(Status, 10, 70, 365, 20);
+    Status->setEditable(false);
+    label(QStringLiteral("Profile Progress"), 10, 100, 150);
+    place(itemProgress, 10, 125, 365, 20);
+    itemProgress->setRange(0, 100);
+    itemProgress->setValue(0);
+    label(QStringLiteral("Total Progress"), 10, 155, 150);
+    place(totalProgress, 10, 180, 365, 20);
+    totalProgress->setRange(0, 100);
+    totalProgress->setValue(0);
+    label(QStringLiteral("Errors"), 10, 205, 375);
+    place(errorList, 10, 230, 365, 100);
+    errorList->setReadOnly(true);
+    errorList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    errorList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    cancel->setBounds(117, 350, 150, 20);
+    ok->setBounds(157, 350, 70, 20);
+    ok->setVisible(false);
+
+    setBackgroundImage(Skin::DIALOGDEFAULTBACKGROUND());
+
+    connect(ok, &QPushButton::clicked, this, &WebUpdateProgress::ok_actionPerformed);
+    connect(cancel, &QPushButton::clicked, this, &WebUpdateProgress::cancel_actionPerformed);
+}
+
+template <typename Change> void WebUpdateProgress::onUiThread(Change change)
+{
+    QMetaObject::invokeMethod(this, std::move(change), Qt::QueuedConnection);
+}
+
+void WebUpdateProgress::setStatus(const QString &text)
+{
+    onUiThread([this, text] { Status->setText(text); });
+}
+
+void WebUpdateProgress::setItemRange(int min, int max)
+{
+    onUiThread([this, min, max] {
+        itemProgress->setRange(min, std::max(min, max));
+        itemProgress->setValue(min);
+    });
+}
+
+void WebUpdateProgress::setItemValue(int value)
+{
+    onUiThread([this, value] {
+        itemProgress->setValue(std::clamp(value, itemProgress->minimum(), itemProgress->maximum()));
+    });
+}
+
+void WebUpdateProgress::setTotalValue(int value)
+{
+    onUiThread([this, value] { totalProgress->setValue(value); });
+}
+
+void WebUpdateProgress::setErrors(const QString &text)
+{
+    onUiThread([this, text] { errorList->setPlainText(text); });
+}
+
+void WebUpdateProgress::setRunning(bool isRunning)
+{
+    // Known at once on this side, so that nothing closes the dialog before
+    // the run has let go of it.
+    if (isRunning)
+        running = true;
+    onUiThread([this, isRunning] {
+        running = isRunning;
+        cancel->setVisible(isRunning);
+        ok->setVisible(!isRunning);
+    });
+}
+
+void WebUpdateProgress::ok_actionPerformed()
+{
+    accept();
+}
+
+void WebUpdateProgress::jMenuFileExit_actionPerformed()
+{
+}
+
+void WebUpdateProgress::cancel_actionPerformed()
+{
+    interrupt.store(true);
+}
+
+void WebUpdateProgress::reject()
+{
+    if (!running)
+        StandardDialog::reject();
+}
+
+void WebUpdateProgress::closeEvent(QCloseEvent *event)
+{
+    if (running)
+        event->ignore();
+    else
+        StandardDialog::closeEvent(event);
+}
+
+} // namespace golf

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "golf/online/WebPublishProgress.h"
+#include "golf/ui/dialogs/StandardDialog.h"
+
+#include <atomic>
+
+class QProgressBar;
+
+namespace golf {
+
+class StandardButton;
+class StandardTextArea;
+class StandardTextField;
+
+// "Web Upload Progress...": a run's status, its two bars and its errors.
+// The run calls in from its own thread; each change is applied on the
+// user-interface thread in the order made. While the run goes on only
+// "Cancel Update" is offered: Escape and the close box wait for "OK".
+class WebUpdateProgress : public StandardDialog, public WebPublishProgress
+{
+    Q_OBJECT
+
+public:
+    WebUpdateProgress(QWidget *frame, const QString &title, Modality modal);
+
+    void setStatus(const QString &text) override;
+    void setItemRange(int min, int max) override;
+    void setItemValue(int value) override;
+    void setTotalValue(int value) override;
+    void setErrors(const QString &text) override;
+    void setRunning(bool running) override;
+    bool isInterrupted() const override { return interrupt.load(); }
+
+    StandardTextField *getStatus() const { return Status; }
+    QProgressBar *getItemProgress() const { return itemProgress; }
+    QProgressBar *getTotalProgress() const { return totalProgress; }
+    StandardTextArea *getErrorList() const { return errorList; }
+    StandardButton *getOk() const { return ok; }
+    StandardButton *getCancel() const { return cancel; }
+    bool isRunning() const { return running.load(); }
+
+public slots:
+    virtual void ok_actionPerformed();
+    virtual void jMenuFileExit_actionPerformed();
+    virtual void cancel_actionPerformed();
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    template <typename Change> void onUiThread(Change change);
+
+    StandardTextField *Status;
+    QProgressBar *itemProgress;
+    QProgressBar *totalProgress;
+    StandardTextArea *errorList;
+    StandardButton *ok;
+    StandardButton *cancel;
+    std::atomic<bool> interrupt { false };
+    std::atomic<bool> running { false };
+};
+
+} // namespace golf

@@ -1,0 +1,140 @@
+// "Create Website" and "Web Upload Progress..." driven through their widgets,
+// publishing to the MariaDB server the test run starts.
+
+#include "ShellTestSupport.h"
+#include "WebSociety.h"
+
+#include "golf/online/CreateWebSite.h"
+#include "golf/online/StandardWebHostDetails.h"
+#include "golf/online/WebUpdateProgress.h"
+#include "golf/shell/GolfFileProperties.h"
+#include "golf/ui/widgets/StandardButton.h"
+#include "golf/ui/widgets/StandardPassword.h"
+#include "golf/ui/widgets/StandardTextArea.h"
+#include "golf/ui/widgets/StandardTextField.h"
+
+#include <QProgressBar>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace golf;
+
+namespace {
+
+struct WebDialogAccount
+{
+    QString host;
+    QString account;
+    QString password;
+};
+
+WebDialogAccount webDialogAccount()
+{
+    const QSettings ini(QStringLiteral(FV_MARIADB_DIR "/webaccount.ini"), QSettings::IniFormat);
+    return { ini.value(QStringLiteral("WebAccount/host")).toString(),
+        ini.value(QStringLiteral("WebAccount/account")).toString(),
+        ini.value(QStringLiteral("WebAccount/password")).toString() };
+}
+
+void webType(QLineEdit *field, const QString &text)
+{
+    field->selectAll();
+    QTest::keyClicks(field, text);
+}
+
+// Waits for the run to finish while the event loop runs; the ticks of a
+// timer on this thread in the meantime.
+int webWaitForRun(WebUpdateProgress &progress)
+{
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    timer.start(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !progress.isRunning(); }, 120000));
+    return ticks;
+}
+
+} // namespace
+
+TEST(CreateWebSite, TypedDetailsUploadAndASecondRunIsCancelled)
+{
+    const shelltest::Installation install;
+    const auto file = webtest::society();
+    const WebDialogAccount account = webDialogAccount();
+    {
+        CreateWebSite dialog(
+            nullptr, QStringLiteral("Create Website"), StandardDialog::Modality::Modal, 0, 0, file);
+        webType(dialog.getDetails()->getHost(), account.host);
+        webType(dialog.getDetails()->getAccount(), account.account);
+        // Typed, never left: the text still counts.
+        webType(dialog.getDetails()->getPassword(), account.password);
+        dialog.startUpload();
+        WebUpdateProgress &progress = *dialog.getProgress();
+        EXPECT_EQ(progress.windowTitle(), QStringLiteral("Web Upload Progress..."));
+        // Escape waits for the end of the run.
+        progress.reject();
+        EXPECT_EQ(progress.result(), 0);
+        EXPECT_GT(webWaitForRun(progress), 0);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(progress.getStatus()->text(), QStringLiteral("Complete (no errors)"))
+            << progress.getErrorList()->toPlainText().toStdString();
+        EXPECT_EQ(progress.getItemProgress()->value(), progress.getItemProgress()->maximum());
+        EXPECT_EQ(progress.getTotalProgress()->value(), 100);
+        EXPECT_FALSE(progress.getOk()->isHidden());
+        EXPECT_TRUE(progress.getCancel()->isHidden());
+        progress.getOk()->click();
+        EXPECT_EQ(progress.result(), int(QDialog::Accepted));
+        dialog.waitForRun();
+    }
+    const GolfFileProperties &properties = *file->getProperties();
+    EXPECT_EQ(properties.getHost(), account.host);
+    EXPECT_EQ(properties.getAccount(), account.account);
+    EXPECT_EQ(properties.getPassword(), account.password);
+    EXPECT_TRUE(file->hasChanged());
+
+    CreateWebSite again(
+        nullptr, QStringLiteral("Create Website"), StandardDialog::Modality::Modal, 0, 0, file);
+    EXPECT_EQ(again.getDetails()->getAccount()->text(), account.account);
+    again.startUpload();
+    again.getProgress()->getCancel()->click();
+    again.getProgress()->getCancel()->click();
+    webWaitForRun(*again.getProgress());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(again.getProgress()->getStatus()->text(), QStringLiteral("Interrupted transfer"));
+    EXPECT_TRUE(
+        again.getProgress()->getErrorList()->toPlainText().endsWith(QStringLiteral("Interrupted transfer")));
+    again.waitForRun();
+
+    // Saved and loaded: the details stay, the password only sealed.
+    const QString path = install.path(QStringLiteral("web.glf"));
+    ASSERT_TRUE(file->save(path)) << file->getLastError().toStdString();
+    const QByteArray bytes = shelltest::readFile(path);
+    EXPECT_FALSE(bytes.contains(account.password.toUtf8()));
+    GolfFile loaded;
+    ASSERT_TRUE(loaded.load(path)) << loaded.getLastError().toStdString();
+    EXPECT_EQ(loaded.getProperties()->getHost(), account.host);
+    EXPECT_EQ(loaded.getProperties()->getAccount(), account.account);
+    EXPECT_EQ(loaded.getProperties()->getPassword(), account.password);
+}
+
+TEST(CreateWebSite, CancelAfterEditingChangesNothing)
+{
+    const auto file = webtest::society();
+    file->getProperties()->setAccount(QStringLiteral("before"));
+    file->setChanged(false);
+    CreateWebSite dialog(
+        nullptr, QStringLiteral("Create Website"), StandardDialog::Modality::Modal, 0, 0, file);
+    dialog.show();
+    webType(dialog.getDetails()->getAccount(), QStringLiteral("after"));
+    dialog.getDetails()->getHost()->setFocus();
+    dialog.getDetails()->account_focusLost();
+    EXPECT_EQ(dialog.getDetails()->getCopy().getAccount(), QStringLiteral("after"));
+    dialog.getCancel()->click();
+    EXPECT_EQ(dialog.result(), int(QDialog::Rejected));
+    EXPECT_EQ(file->getProperties()->getAccount(), QStringLiteral("before"));
+    EXPECT_FALSE(file->hasChanged());
+    EXPECT_EQ(dialog.getDetails()->getPassword()->echoMode(), QLineEdit::Password);
+}

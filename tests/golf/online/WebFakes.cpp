@@ -1,0 +1,156 @@
+#include "WebFakes.h"
+
+namespace webtest {
+
+using namespace golf;
+
+void RecordingProgress::setStatus(const QString &text)
+{
+    if (onStatus)
+        onStatus(text);
+    const std::lock_guard lock(mutex);
+    entries << QStringLiteral("status: ") + text;
+    lastStatus = text;
+}
+
+void RecordingProgress::setItemRange(int min, int max)
+{
+    const std::lock_guard lock(mutex);
+    entries << QStringLiteral("item: %1..%2").arg(min).arg(max);
+}
+
+void RecordingProgress::setItemValue(int value)
+{
+    const std::lock_guard lock(mutex);
+    entries << QStringLiteral("value: %1").arg(value);
+}
+
+void RecordingProgress::setTotalValue(int value)
+{
+    const std::lock_guard lock(mutex);
+    entries << QStringLiteral("total: %1").arg(value);
+}
+
+void RecordingProgress::setErrors(const QString &text)
+{
+    const std::lock_guard lock(mutex);
+    entries << QStringLiteral("errors: ") + text;
+    lastErrors = text;
+}
+
+void RecordingProgress::setRunning(bool running)
+{
+    const std::lock_guard lock(mutex);
+    entries << QStringLiteral("running: ") + (running ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+QStringList RecordingProgress::log() const
+{
+    const std::lock_guard lock(mutex);
+    return entries;
+}
+
+QString RecordingProgress::status() const
+{
+    const std::lock_guard lock(mutex);
+    return lastStatus;
+}
+
+QString RecordingProgress::errors() const
+{
+    const std::lock_guard lock(mutex);
+    return lastErrors;
+}
+
+bool RecordingStatements::begin(QString *)
+{
+    calls << QStringLiteral("begin");
+    return true;
+}
+
+bool RecordingStatements::empty(const QString &table, QString *)
+{
+    calls << QStringLiteral("empty ") + table;
+    return true;
+}
+
+bool RecordingStatements::insert(const QString &table, const WebRows &sent, QString *error)
+{
+    // As the server's side: an empty batch sends nothing.
+    if (sent.empty())
+        return true;
+    if (table == refuse) {
+        *error = QStringLiteral("refused");
+        return false;
+    }
+    calls << QStringLiteral("insert %1 %2").arg(table).arg(sent.size());
+    WebRows &kept = rows[table];
+    kept.insert(kept.end(), sent.begin(), sent.end());
+    return true;
+}
+
+bool RecordingStatements::commit(QString *)
+{
+    calls << QStringLiteral("commit");
+    return true;
+}
+
+void RecordingStatements::rollback()
+{
+    calls << QStringLiteral("rollback");
+}
+
+RecordedRun::RecordedRun(const GolfFile &file, WebPublishProgress &progress, RecordingStatements *recording)
+    : WebSiteCreate(file, QStringLiteral("127.0.0.1"), QStringLiteral("web"), QStringLiteral("secret"),
+        progress, defaultPictures(), platform::InstallationSettings())
+    , statements(recording)
+{
+}
+
+namespace {
+
+// Hands the test's recording database to the run without giving it away.
+class BorrowedStatements : public WebStatements
+{
+public:
+    explicit BorrowedStatements(WebStatements &to)
+        : to(to)
+    {
+    }
+    bool begin(QString *e) override { return to.begin(e); }
+    bool empty(const QString &t, QString *e) override { return to.empty(t, e); }
+    bool insert(const QString &t, const WebRows &r, QString *e) override { return to.insert(t, r, e); }
+    bool commit(QString *e) override { return to.commit(e); }
+    void rollback() override { to.rollback(); }
+    bool isLost() const override { return to.isLost(); }
+    QStringList nonTransactional(const QStringList &t) override { return to.nonTransactional(t); }
+
+private:
+    WebStatements &to;
+};
+
+QImage webFakeImage(int width, int height, QRgb colour)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+} // namespace
+
+std::unique_ptr<WebStatements> RecordedRun::openConnection(QString *error)
+{
+    if (!statements) {
+        *error = QStringLiteral("Access denied");
+        return nullptr;
+    }
+    return std::make_unique<BorrowedStatements>(*statements);
+}
+
+WebDefaultPictures defaultPictures()
+{
+    return { webFakeImage(40, 30, qRgb(200, 170, 0)), webFakeImage(20, 10, qRgb(0, 0, 200)),
+        webFakeImage(83, 100, qRgb(128, 128, 128)), webFakeImage(16, 16, qRgb(0, 128, 0)) };
+}
+
+} // namespace webtest

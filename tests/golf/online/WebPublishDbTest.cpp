@@ -1,0 +1,316 @@
+// Publishing against the MariaDB server the test run starts
+// (tests/db/mariadb-fixture.sh), into web accounts made from
+// golf/online/sql/web-account.sql.
+
+#include "WebFakes.h"
+#include "WebSociety.h"
+
+#include "golf/model/GolfCourse.h"
+#include "golf/model/GolfCourseList.h"
+#include "golf/online/WebAccountDatabase.h"
+#include "golf/online/WebSiteCreate.h"
+#include "golf/online/WebTables.h"
+#include "golf/shell/GolfFile.h"
+
+#include <QImage>
+#include <QSettings>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariant>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+using namespace golf;
+
+namespace {
+
+struct WebAccount
+{
+    QString host;
+    QString account;
+    QString password;
+};
+
+const QString webServerDir = QStringLiteral(FV_MARIADB_DIR);
+
+QString webIni()
+{
+    return webServerDir + QStringLiteral("/webaccount.ini");
+}
+
+WebAccount webAccount(bool shortOfAColumn = false)
+{
+    const QSettings ini(webIni(), QSettings::IniFormat);
+    const QString prefix
+        = shortOfAColumn ? QStringLiteral("WebAccount/short") : QStringLiteral("WebAccount/");
+    const auto key = [&](const char *name) {
+        QString k = QString::fromLatin1(name);
+        if (shortOfAColumn)
+            k[0] = k[0].toUpper();
+        return ini.value(prefix + k).toString();
+    };
+    return { ini.value(QStringLiteral("WebAccount/host")).toString(), key("account"), key("password") };
+}
+
+// The account's own session on the calling thread, for the tests' reads.
+class WebChecker
+{
+public:
+    explicit WebChecker(const WebAccount &account = webAccount())
+        : db(platform::InstallationSettings::load(webIni()), account.host, account.account, account.password)
+    {
+        QString why;
+        opened = db.open(&why);
+        EXPECT_TRUE(opened) << "no test server in " << webServerDir.toStdString() << ": "
+                            << why.toStdString();
+    }
+
+    qint64 count(const QString &table)
+    {
+        QSqlQuery query(db.database());
+        EXPECT_TRUE(query.exec(QStringLiteral("SELECT COUNT(*) FROM `%1`").arg(table)));
+        return query.next() ? query.value(0).toLongLong() : -1;
+    }
+
+    int columns(const QString &table)
+    {
+        QSqlQuery query(db.database());
+        query.prepare(QStringLiteral("SELECT COUNT(*) FROM information_schema.COLUMNS "
+                                     "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ?"));
+        query.addBindValue(table);
+        EXPECT_TRUE(query.exec());
+        return query.next() ? query.value(0).toInt() : -1;
+    }
+
+    std::map<QString, QString> checksums()
+    {
+        std::map<QString, QString> sums;
+        for (const QString &table : WebTables::all()) {
+            QSqlQuery query(db.database());
+            EXPECT_TRUE(query.exec(QStringLiteral("CHECKSUM TABLE `%1`").arg(table)));
+            if (query.next())
+                sums[table] = query.value(1).toString();
+        }
+        return sums;
+    }
+
+    std::vector<QVariantList> rows(const QString &select)
+    {
+        QSqlQuery query(db.database());
+        EXPECT_TRUE(query.exec(select)) << select.toStdString();
+        std::vector<QVariantList> found;
+        while (query.next()) {
+            QVariantList row;
+            for (int i = 0; i < query.record().count(); ++i)
+                row << query.value(i);
+            found.push_back(row);
+        }
+        return found;
+    }
+
+    bool opened = false;
+
+private:
+    WebAccountDatabase db;
+};
+
+struct WebOutcome
+{
+    QString status;
+    QString errors;
+};
+
+// A run on a thread of its own, as the dialog starts it.
+WebOutcome webPublish(const GolfFile &file, const WebAccount &account,
+    const std::function<void(const QString &)> &onStatus = {})
+{
+    webtest::RecordingProgress progress;
+    progress.onStatus = onStatus;
+    WebSiteCreate run(file, account.host, account.account, account.password, progress,
+        webtest::defaultPictures(), platform::InstallationSettings::load(webIni()));
+    std::thread worker([&] { run.run(); });
+    worker.join();
+    return { progress.status(), progress.errors() };
+}
+
+// What a run sends, per table, without a server.
+std::map<QString, WebRows> webRecorded(const GolfFile &file)
+{
+    webtest::RecordingProgress progress;
+    webtest::RecordingStatements statements;
+    webtest::RecordedRun run(file, progress, &statements);
+    run.run();
+    EXPECT_EQ(progress.status(), QStringLiteral("Complete (no errors)"));
+    return statements.rows;
+}
+
+} // namespace
+
+TEST(WebPublishing, TheReferenceSocietyIsPublishedWhole)
+{
+    GolfFile file;
+    ASSERT_TRUE(file.load(QStringLiteral(FV_WEB_SOCIETY))) << file.getLastError().toStdString();
+    const std::map<QString, WebRows> expected = webRecorded(file);
+    const WebOutcome outcome = webPublish(file, webAccount());
+    EXPECT_EQ(outcome.status, QStringLiteral("Complete (no errors)")) << outcome.errors.toStdString();
+
+    WebChecker checker;
+    ASSERT_TRUE(checker.opened);
+    int tablesWithRows = 0;
+    for (const QString &table : WebTables::all()) {
+        const auto found = expected.find(table);
+        const qint64 rows = found == expected.end() ? 0 : qint64(found->second.size());
+        EXPECT_EQ(checker.count(table), rows) << table.toStdString();
+        if (found == expected.end())
+            continue;
+        ++tablesWithRows;
+        const int columns = checker.columns(table);
+        for (const WebRow &row : found->second)
+            ASSERT_EQ(row.size(), columns) << table.toStdString();
+    }
+    EXPECT_GE(tablesWithRows, 25);
+    EXPECT_EQ(checker.count(QStringLiteral("WEBPLAYERCARDHOLES")),
+        18 * checker.count(QStringLiteral("WEBPLAYERCARDS")));
+}
+
+TEST(WebPublishing, NamesAndPicturesComeBackUnchanged)
+{
+    const auto file = webtest::society();
+    const WebOutcome outcome = webPublish(*file, webAccount());
+    EXPECT_EQ(outcome.status, QStringLiteral("Complete (no errors)")) << outcome.errors.toStdString();
+
+    WebChecker checker;
+    ASSERT_TRUE(checker.opened);
+    QStringList names;
+    for (const QVariantList &row : checker.rows(QStringLiteral("SELECT NAME, PHOTO FROM WEBPLAYER"))) {
+        names << row[0].toString();
+        const QImage photo = QImage::fromData(row[1].toByteArray(), "JPG");
+        EXPECT_EQ(photo.size(), QSize(83, 100));
+    }
+    names.sort();
+    QStringList typed { QStringLiteral("O'Brien, Ann"), QStringLiteral("Back\\slash, Bob"),
+        QStringLiteral("Smith & Sons, Cy <b>"),
+        QString::fromUtf8("\xc5\xbb\xc3\xb3\xc5\x82\xc4\x87, \xc5\x81ukasz") };
+    typed.sort();
+    EXPECT_EQ(names, typed);
+
+    for (const QVariantList &row :
+        checker.rows(QStringLiteral("SELECT TROPHY, SPONSORPICTURE FROM WEBCOMPETITIONS"))) {
+        EXPECT_EQ(QImage::fromData(row[0].toByteArray(), "JPG").size(), QSize(40, 30));
+        EXPECT_EQ(QImage::fromData(row[1].toByteArray(), "JPG").size(), QSize(20, 10));
+    }
+    const auto sites
+        = checker.rows(QStringLiteral("SELECT WEBSITE FROM WEBCOURSEWEBSITE WHERE NAME = 'Brook Park'"));
+    ASSERT_EQ(sites.size(), 1u);
+    EXPECT_FALSE(sites[0][0].isNull());
+    EXPECT_EQ(sites[0][0].toString(), QString());
+    EXPECT_TRUE(file->getCourseList()->get(1)->getWebsite().isNull());
+    EXPECT_FALSE(file->hasChanged());
+    const auto news = checker.rows(QStringLiteral("SELECT LINK FROM WEBNEWS"));
+    ASSERT_EQ(news.size(), 2u);
+    for (const QVariantList &row : news)
+        EXPECT_TRUE(row[0].toString().startsWith(QStringLiteral("competitionround.php?COMPNAME=")));
+}
+
+TEST(WebPublishing, AFailedOrStoppedRunLeavesThePreviousPublication)
+{
+    const auto published = webtest::society();
+    ASSERT_EQ(webPublish(*published, webAccount()).status, QStringLiteral("Complete (no errors)"));
+    std::map<QString, QString> before;
+    {
+        WebChecker checker;
+        ASSERT_TRUE(checker.opened);
+        before = checker.checksums();
+    }
+    const auto other = webtest::bigCompetition(3);
+
+    WebAccount wrong = webAccount();
+    wrong.password += QStringLiteral("x");
+    const WebOutcome refused = webPublish(*other, wrong);
+    EXPECT_EQ(refused.status, QStringLiteral("Complete (with errors)"));
+    EXPECT_EQ(refused.errors.count(WebSiteCreate::CONNECTIONPROBLEM), 1);
+
+    {
+        WebChecker checker;
+        ASSERT_TRUE(checker.opened);
+        EXPECT_EQ(checker.checksums(), before);
+    }
+
+    webtest::RecordingProgress progress;
+    progress.onStatus = [&](const QString &text) {
+        if (text.startsWith(QStringLiteral("Creating Player Profile... ")))
+            progress.interrupt = true;
+    };
+    const WebAccount account = webAccount();
+    {
+        WebSiteCreate run(*other, account.host, account.account, account.password, progress,
+            webtest::defaultPictures(), platform::InstallationSettings::load(webIni()));
+        std::thread worker([&] { run.run(); });
+        worker.join();
+    }
+    EXPECT_EQ(progress.status(), QStringLiteral("Interrupted transfer"));
+    {
+        WebChecker checker;
+        ASSERT_TRUE(checker.opened);
+        EXPECT_EQ(checker.checksums(), before);
+    }
+
+    // The run's session is killed while it writes the players.
+    bool killed = false;
+    const WebOutcome cut = webPublish(*other, account, [&](const QString &text) {
+        if (killed || !text.startsWith(QStringLiteral("Creating Player Profile... ")))
+            return;
+        killed = true;
+        WebAccountDatabase killer(
+            platform::InstallationSettings::load(webIni()), account.host, account.account, account.password);
+        QString why;
+        ASSERT_TRUE(killer.open(&why)) << why.toStdString();
+        QSqlQuery ids(killer.database());
+        ASSERT_TRUE(ids.exec(QStringLiteral("SELECT ID FROM information_schema.PROCESSLIST "
+                                            "WHERE USER = '%1' AND ID <> CONNECTION_ID()")
+                                 .arg(account.account)));
+        while (ids.next()) {
+            QSqlQuery kill(killer.database());
+            EXPECT_TRUE(kill.exec(QStringLiteral("KILL %1").arg(ids.value(0).toLongLong())));
+        }
+    });
+    EXPECT_TRUE(killed);
+    EXPECT_EQ(cut.status, QStringLiteral("Complete (with errors)"));
+    EXPECT_TRUE(cut.errors.contains(QStringLiteral("lost"))) << cut.errors.toStdString();
+
+    WebChecker checker;
+    ASSERT_TRUE(checker.opened);
+    EXPECT_EQ(checker.checksums(), before);
+}
+
+TEST(WebPublishing, FourHundredAndFiveCardsAreAllPublished)
+{
+    const auto file = webtest::bigCompetition(405);
+    const WebOutcome outcome = webPublish(*file, webAccount());
+    EXPECT_EQ(outcome.status, QStringLiteral("Complete (no errors)")) << outcome.errors.toStdString();
+    WebChecker checker;
+    ASSERT_TRUE(checker.opened);
+    EXPECT_EQ(checker.count(QStringLiteral("WEBPLAYERCARDS")), 405);
+    EXPECT_EQ(checker.count(QStringLiteral("WEBPLAYERCARDHOLES")), 405 * 18);
+    const auto last = checker.rows(QStringLiteral("SELECT MAX(CARDNO) FROM WEBPLAYERCARDHOLES"));
+    EXPECT_EQ(last[0][0].toInt(), 404);
+}
+
+TEST(WebPublishing, ATableShortOfAColumnIsNamedAndTheRestPublished)
+{
+    const auto file = webtest::society();
+    const WebAccount account = webAccount(true);
+    const WebOutcome outcome = webPublish(*file, account);
+    EXPECT_EQ(outcome.status, QStringLiteral("Complete (with errors)"));
+    EXPECT_TRUE(outcome.errors.contains(QStringLiteral("WEBCOURSEEMAIL (Ashby)")))
+        << outcome.errors.toStdString();
+    EXPECT_TRUE(outcome.errors.contains(QStringLiteral("WEBCOURSEPRO cannot be rolled back")));
+    EXPECT_FALSE(outcome.errors.contains(QStringLiteral("WEBPLAYER ")));
+    WebChecker checker(account);
+    ASSERT_TRUE(checker.opened);
+    EXPECT_EQ(checker.count(QStringLiteral("WEBPLAYER")), 4);
+    EXPECT_EQ(checker.count(QStringLiteral("WEBCOURSEEMAIL")), 0);
+    EXPECT_EQ(checker.count(QStringLiteral("WEBCOURSE")), 2);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "golf/model/GolfCard.h"
+#include "golf/model/GolfCourseCard.h"
+#include "golf/model/GolfPlayer.h"
+#include "golf/shell/GolfFile.h"
+
+#include <memory>
+
+namespace webtest {
+
+// 14 November 2023, noon UTC, and a day.
+constexpr qint64 start = 1'699'963'200'000;
+constexpr qint64 day = 86'400'000;
+
+golf::GolfPlayerPtr player(const QString &first, const QString &surname);
+golf::GolfCourseCardPtr courseCard(const golf::GolfCoursePtr &course, const QString &name, int holes);
+golf::GolfCardPtr card(
+    const golf::GolfPlayerPtr &p, const golf::GolfCourseCardPtr &tees, qint64 date, int strokes);
+
+// Players whose names carry an apostrophe, a backslash, "<", "&" and
+// letters beyond Latin-1, one with a photo; a course without a web site and
+// one with every facility; an 18-hole and a 9-hole card; a stroke-play
+// competition of two rounds, a stableford one of one card, a match-play one
+// and two practice cards.
+std::shared_ptr<golf::GolfFile> society();
+
+// One stroke-play round with a card for each of `cards` players.
+std::shared_ptr<golf::GolfFile> bigCompetition(int cards);
+
+} // namespace webtest
