@@ -318,6 +318,9 @@ TEST(MainAppWindow, CommandsStillWithoutADialog)
         MenuEntry::practiceAmend,
         MenuEntry::practiceDelete,
         MenuEntry::CardsView,
+        MenuEntry::competitionStrokeNew,
+        MenuEntry::competitionStrokeAmend,
+        MenuEntry::competitionStrokeDelete,
     };
     QStringList missing;
     for (const golf::Command &command : golf::CommandTable::commands()) {
