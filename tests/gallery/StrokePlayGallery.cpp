@@ -19,6 +19,7 @@
 #include "golf/print/CompetitionResultPages.h"
 #include "golf/print/GolfPrint.h"
 #include "golf/print/PageRenderer.h"
+#include "golf/print/PrintPageFrame.h"
 #include "golf/ui/widgets/StandardList.h"
 #include "golf/ui/widgets/StandardTabbedPane.h"
 

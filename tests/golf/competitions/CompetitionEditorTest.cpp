@@ -26,6 +26,7 @@
 #include "golf/ui/widgets/StandardButton.h"
 #include "golf/ui/widgets/StandardList.h"
 #include "golf/ui/widgets/StandardRadioButton.h"
+#include "golf/ui/widgets/StandardSmallButton.h"
 #include "golf/ui/widgets/StandardTabbedPane.h"
 #include "golf/ui/widgets/StandardTextField.h"
 
@@ -228,8 +229,9 @@ void expectAmended(const GolfFile &file, const Expected &x, const std::vector<Go
     for (std::size_t i = 0; i < rounds.size(); ++i) {
         EXPECT_EQ(rounds[i]->getRound(), int(i) + 1);
         EXPECT_EQ(rounds[i]->getCompetitionRef(), x.name);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_LE(rounds[i - 1]->getDateTime(), rounds[i]->getDateTime());
+        }
     }
     const auto &competitors = c->getCompPlayerList()->items();
     for (const GolfCardPtr &card : c->getCompCardsList()->items()) {
@@ -240,8 +242,9 @@ void expectAmended(const GolfFile &file, const Expected &x, const std::vector<Go
         EXPECT_EQ(card->getDateTime(), rounds[std::size_t(card->getRound() - 1)]->getDateTime());
         EXPECT_NE(std::find(competitors.begin(), competitors.end(), card->getPlayer()), competitors.end());
         EXPECT_NE(card->getPlayer(), x.removed);
-        if (x.deletedRoundDate)
+        if (x.deletedRoundDate) {
             EXPECT_NE(card->getDateTime(), *x.deletedRoundDate);
+        }
     }
     for (const GolfPlayerPtr &player : players)
         EXPECT_EQ(cardstest::cardWithoutEngineHandicap(file, player), QString())

@@ -196,8 +196,9 @@ TEST(CompetitionStandings, ColumnWidthsTotal550InEveryView)
         competition->setLeagueCumulative(c.league);
         StandardCompetitionResultTableModel model;
         model.setCompetition(competition);
-        if (c.round > 0)
+        if (c.round > 0) {
             ASSERT_TRUE(model.setDisplayRound(c.round));
+        }
         const std::vector<int> widths = model.columnWidths();
         EXPECT_EQ(standingstest::sum(widths), 550);
         EXPECT_EQ(widths.at(0), 30);
