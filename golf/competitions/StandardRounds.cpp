@@ -33,6 +33,7 @@ StandardRounds::StandardRounds(QWidget *frame, GolfFilePtr file, GolfCompetition
     Delete->setEnabled(false);
     setSize(WIDTH, HEIGHT);
     addLabel(QStringLiteral("Rounds"));
+    resetList();
 
     connect(
         roundsListBox, &QListWidget::currentRowChanged, this, &StandardRounds::roundsListBox_valueChanged);

@@ -26,8 +26,13 @@ QStringList StandardRoundsRules::renumber(const GolfCardList &rounds)
 
 std::optional<ErrorMessage> StandardRoundsRules::missingChoice(const GolfCard &roundCard)
 {
-    // A round card has no player: only the course and course card count.
-    return PracticeCardRules::missingChoice(roundCard, true);
+    // A round card stands for no player (older files' round cards have no
+    // player object at all): only its course and course card count.
+    if (roundCard.getPlayer())
+        return PracticeCardRules::missingChoice(roundCard, true);
+    GolfCard withPlayer(roundCard);
+    withPlayer.setPlayer(std::make_shared<GolfPlayer>());
+    return PracticeCardRules::missingChoice(withPlayer, true);
 }
 
 } // namespace golf

@@ -120,7 +120,8 @@ const std::vector<Edit> &edits()
         { "a round re-dated past another",
             [](StandardCompetition &e, GolfFile &, Expected &) {
                 showTab(e, QStringLiteral("Rounds"));
-                const qint64 late = roundsOf(e).items().at(1)->getDateTime() + day;
+                // Half a day on: the society's rounds are a day apart.
+                const qint64 late = roundsOf(e).items().at(1)->getDateTime() + day / 2;
                 const GolfCardPtr first = roundsOf(e).items().front();
                 e.CompetitionCards->roundsListBox->setCurrentRow(0);
                 answerRoundDialog(e.CompetitionCards->Amend, [&](QWidget &d) {
@@ -363,6 +364,7 @@ TEST(CompetitionEditor, NewRefusesTheDefaultNameTwiceAndAcceptsAnEmptyCompetitio
     EXPECT_EQ(file->getCompetitionList()->size(), before + 1);
 
     // A name typed and followed at once by "Add" counts.
+    again.getEditor()->basicCompetition->compName->end(false);
     QTest::keyClicks(again.getEditor()->basicCompetition->compName, QStringLiteral(" 2"));
     again.getAddButton()->click();
     EXPECT_EQ(again.result(), QDialog::Accepted);
