@@ -1,6 +1,7 @@
 // The main program: the main window on the user's display.
 
 #include "app/GolfApplication.h"
+#include "golf/competitions/CompetitionPrintPanels.h"
 #include "golf/print/options/PrintKindTable.h"
 #include "golf/print/options/StandardPrintRequest.h"
 #include "golf/screens/cards/CardPrintOut.h"
@@ -19,6 +20,7 @@ int main(int argc, char *argv[])
     golf::StandardApplicationSkin::setToolkitFont();
     golf::StandardPrintRequest::install();
     golf::BlankCardPages::install();
+    golf::CompetitionPrintPanels::install();
     golf::PlayerPrintOut::addKinds(golf::PrintKindTable::program());
     golf::StatsGraphPrintOut::addKinds(golf::PrintKindTable::program());
     golf::CardPrintOut::addPrintKinds(golf::PrintKindTable::program());

@@ -23,7 +23,8 @@ GolfCompetitionPtr StandardCompetitionListBox::getSelectedCompetition() const
     const int index = currentIndex();
     if (!CompetitionList || index < 0 || index >= CompetitionList->size())
         return nullptr;
-    return CompetitionList->get(index);
+    // Read without moving the list's cursor, which the data file keeps.
+    return CompetitionList->items().at(std::size_t(index));
 }
 
 } // namespace golf

@@ -16,6 +16,12 @@ CompetitionResultPages::DetailsPanel &detailsBuilder()
     return builder;
 }
 
+CompetitionResultPages::ResultTable &resultTableBuilder()
+{
+    static CompetitionResultPages::ResultTable builder;
+    return builder;
+}
+
 CompetitionResultPages::BlankCardsPage &blankCardsBuilder()
 {
     static CompetitionResultPages::BlankCardsPage builder;
@@ -62,6 +68,11 @@ void CompetitionResultPages::setDetailsPanel(DetailsPanel builder)
     detailsBuilder() = std::move(builder);
 }
 
+void CompetitionResultPages::setResultTable(ResultTable builder)
+{
+    resultTableBuilder() = std::move(builder);
+}
+
 void CompetitionResultPages::setBlankCardsPage(BlankCardsPage builder)
 {
     blankCardsBuilder() = std::move(builder);
@@ -83,6 +94,8 @@ QString CompetitionResultPages::caption(int round) const
 
 PrintableTable CompetitionResultPages::table(int round) const
 {
+    if (resultTableBuilder())
+        return resultTableBuilder()(competition, round);
     const std::vector<int> pageHeight { TablePageHeight };
     if (round == 0 && competition->getLeagueCumulative() == GolfCompetition::LEAGUE) {
         QList<QStringList> rows;
@@ -132,7 +145,7 @@ CompetitionPrintPlan CompetitionResultPages::plan(const GolfCompetitionPrintObje
 std::unique_ptr<QWidget> CompetitionResultPages::details(int round) const
 {
     if (detailsBuilder())
-        return detailsBuilder()(*competition, round);
+        return detailsBuilder()(competition, round);
     auto panel = whitePanel(644, 130);
     auto *name = new QLabel(competition->getName(), panel.get());
     name->setFont(PrintStyle::titleFont());

@@ -27,13 +27,18 @@ public:
     // the screens that own those panels; without one the details are the
     // competition's name and the table's caption, and a blank-card page is
     // left empty.
-    using DetailsPanel = std::function<std::unique_ptr<QWidget>(const GolfCompetition &, int round)>;
+    using DetailsPanel = std::function<std::unique_ptr<QWidget>(const GolfCompetitionPtr &, int round)>;
+    // Builds the result table of round r (0: overall) from the standings
+    // screen's own table, so that screen and paper show the same cells;
+    // without one the engine's text tables are printed.
+    using ResultTable = std::function<PrintableTable(const GolfCompetitionPtr &, int round)>;
     // The blank cards carry handicaps worked out from the data file's
     // records, so their builder is given the file (none when unknown).
     using BlankCardsPage = std::function<std::unique_ptr<QWidget>(
         const GolfCompetition &, int round, int firstCompetitor, int lastCompetitor, const GolfFile *file)>;
     static void setDetailsPanel(DetailsPanel builder);
     static void setBlankCardsPage(BlankCardsPage builder);
+    static void setResultTable(ResultTable builder);
 
     explicit CompetitionResultPages(GolfCompetitionPtr competition);
 

@@ -1,5 +1,8 @@
 #include "golf/window/MainAppWindow.h"
 
+#include "golf/competitions/CompetitionAmend.h"
+#include "golf/competitions/CompetitionDelete.h"
+#include "golf/competitions/CompetitionNew.h"
 #include "golf/model/ErrorMessage.h"
 #include "golf/model/GolfCard.h"
 #include "golf/model/GolfCompetition.h"
@@ -187,6 +190,25 @@ const std::map<MenuEntry, MainAppWindow::Opener> &MainAppWindow::dialogOpeners()
                     StandardDialog::Modality::Modal, x, y, window.getCurrentFile());
                 dialog.exec();
             } },
+        { MenuEntry::competitionStrokeNew,
+            [](MainAppWindow &window, int x, int y) {
+                CompetitionNew dialog(&window, CommandTable::find(MenuEntry::competitionStrokeNew)->title,
+                    StandardDialog::Modality::Modal, x, y, window.getCurrentFile());
+                dialog.exec();
+            } },
+        { MenuEntry::competitionStrokeAmend,
+            [](MainAppWindow &window, int x, int y) {
+                CompetitionAmend dialog(&window, CommandTable::find(MenuEntry::competitionStrokeAmend)->title,
+                    StandardDialog::Modality::Modal, x, y, window.getCurrentFile(), nullptr);
+                dialog.exec();
+            } },
+        { MenuEntry::competitionStrokeDelete,
+            [](MainAppWindow &window, int x, int y) {
+                CompetitionDelete dialog(&window,
+                    CommandTable::find(MenuEntry::competitionStrokeDelete)->title,
+                    StandardDialog::Modality::Modal, x, y, window.getCurrentFile(), nullptr);
+                dialog.exec();
+            } },
     };
     return openers;
 }
@@ -298,6 +320,30 @@ const std::map<QString, MainAppWindow::PopupOpener> &MainAppWindow::popupOpeners
                     return;
                 CardDisplay dialog(&window, x, y, card, window.getCurrentFile(),
                     QStringLiteral("View Competition Card"), QStringLiteral("StrokePlayCardView"));
+                dialog.exec();
+            } },
+        { QStringLiteral("New Stroke Play Competition"),
+            [](MainAppWindow &window, const TreeRecord &, int x, int y) {
+                CompetitionNew dialog(&window, QStringLiteral("New Competition"),
+                    StandardDialog::Modality::Modal, x, y, window.getCurrentFile());
+                dialog.exec();
+            } },
+        { QStringLiteral("Amend Stroke Play Competition"),
+            [](MainAppWindow &window, const TreeRecord &record, int x, int y) {
+                const GolfCompetitionPtr competition = record.as<GolfCompetition>();
+                if (!competition || !window.getCurrentFile())
+                    return;
+                CompetitionAmend dialog(&window, QStringLiteral("Amend Competition"),
+                    StandardDialog::Modality::Modal, x, y, window.getCurrentFile(), competition);
+                dialog.exec();
+            } },
+        { QStringLiteral("Delete Stroke Play Competition"),
+            [](MainAppWindow &window, const TreeRecord &record, int x, int y) {
+                const GolfCompetitionPtr competition = record.as<GolfCompetition>();
+                if (!competition || !window.getCurrentFile())
+                    return;
+                CompetitionDelete dialog(&window, QStringLiteral("Delete Competition"),
+                    StandardDialog::Modality::Modal, x, y, window.getCurrentFile(), competition);
                 dialog.exec();
             } },
     };

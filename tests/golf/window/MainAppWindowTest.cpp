@@ -3,6 +3,7 @@
 
 #include "WindowTestSupport.h"
 
+#include "golf/model/GolfCompetitionList.h"
 #include "golf/model/GolfCourse.h"
 #include "golf/model/GolfCourseCard.h"
 #include "golf/shell/ApplicationPropertiesLocal.h"
@@ -297,6 +298,29 @@ TEST(MainAppWindow, ACommandThatMarksChangedDoesSoBeforeItsDialog)
     EXPECT_FALSE(window.getCurrentFile()->hasChanged());
 }
 
+TEST(MainAppWindow, TheCompetitionMenuAddsAndDeletesAStrokePlayCompetition)
+{
+    const Installation install;
+    ScriptedWindow window;
+    window.paths = { windowtest::jdkSociety(install.path(QString())) };
+    window.action(MenuEntry::fileOpen)->trigger();
+    const golf::GolfFilePtr file = window.getCurrentFile();
+    ASSERT_NE(file, nullptr);
+    const int before = file->getCompetitionList()->size();
+    EXPECT_EQ(windowtest::answeringDialogs([&] { window.action(MenuEntry::competitionStrokeNew)->trigger(); },
+                  [](QWidget &dialog) { windowtest::clickButton(dialog, QStringLiteral("Add")); }),
+        QStringList { QStringLiteral("New Competition") });
+    EXPECT_TRUE(file->hasChanged());
+    ASSERT_EQ(file->getCompetitionList()->size(), before + 1);
+    // The newest competition is listed first, so the chooser shows it.
+    EXPECT_EQ(file->getCompetitionList()->items().front()->getName(), QStringLiteral("New Golf Competition"));
+    EXPECT_EQ(
+        windowtest::answeringDialogs([&] { window.action(MenuEntry::competitionStrokeDelete)->trigger(); },
+            [](QWidget &dialog) { windowtest::clickButton(dialog, QStringLiteral("Delete")); }),
+        QStringList { QStringLiteral("Delete Competition") });
+    EXPECT_EQ(file->getCompetitionList()->size(), before);
+}
+
 TEST(MainAppWindow, CommandsStillWithoutADialog)
 {
     // The commands whose dialogs are built; the others come with the
@@ -321,6 +345,9 @@ TEST(MainAppWindow, CommandsStillWithoutADialog)
         MenuEntry::courseDownload,
         MenuEntry::websiteAmend,
         MenuEntry::websiteCreateWebsite,
+        MenuEntry::competitionStrokeNew,
+        MenuEntry::competitionStrokeAmend,
+        MenuEntry::competitionStrokeDelete,
     };
     QStringList missing;
     for (const golf::Command &command : golf::CommandTable::commands()) {

@@ -240,6 +240,9 @@ TEST(PopupMenuRules, EntriesStillWithoutADialog)
         QStringLiteral("Amend Player Handicap"),
         QStringLiteral("Golf Card"),
         QStringLiteral("View Competition Card"),
+        QStringLiteral("New Stroke Play Competition"),
+        QStringLiteral("Amend Stroke Play Competition"),
+        QStringLiteral("Delete Stroke Play Competition"),
     };
     QStringList missing;
     for (const QString &entry : MainAppWindow::popupDialogNames()) {

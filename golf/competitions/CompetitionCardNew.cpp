@@ -1,0 +1,90 @@
+#include "golf/competitions/CompetitionCardNew.h"
+
+#include "golf/competitions/StandardRoundsRules.h"
+#include "golf/screens/cards/StandardCard.h"
+#include "golf/screens/courses/StandardCourseCardListBox.h"
+#include "golf/screens/courses/StandardCourseListBox.h"
+#include "golf/ui/dialogs/ErrorBox.h"
+#include "golf/ui/skin/StandardApplicationSkin.h"
+#include "golf/ui/widgets/StandardButton.h"
+
+namespace golf {
+
+CompetitionCardNew::CompetitionCardNew(QWidget *frame, const QString &title, Modality modal, int x, int y,
+    GolfFilePtr file, GolfCompetitionPtr c)
+    : StandardDialog(frame, title, modal, QString())
+    , currentFile(std::move(file))
+    , competition(std::move(c))
+    , CCCourseCardList(std::make_shared<GolfCourseCardList>())
+    , card(new StandardCard(
+          frame, StandardCard::ADD, currentFile->getCompetitionList(), StandardCard::TEMPLATE, this))
+    , addButton(new StandardButton(QStringLiteral("Add"), this))
+    , cancelButton(new StandardButton(QStringLiteral("Cancel"), this))
+{
+    card->setBounds(QRect(0, 100, StandardCard::WIDTH, StandardCard::HEIGHT));
+    addButton->setBounds(205, 570, 60, StandardButton::HEIGHT);
+    cancelButton->setBounds(275, 570, 60, StandardButton::HEIGHT);
+    setBackgroundImage(StandardApplicationSkin::DIALOGDEFAULTBACKGROUND());
+    setBounds(x + 40, y + 40, 0, 0);
+
+    card->card->setCompetitionRef(competition->getName());
+    card->competition = competition;
+    card->CopyCard();
+
+    connect(card->courseNameListBox, &StandardComboBox::actionPerformed, this,
+        &CompetitionCardNew::CourseName_actionPerformed);
+    connect(card->cardNameListBox, &StandardComboBox::actionPerformed, this,
+        &CompetitionCardNew::Card_actionPerformed);
+    connect(addButton, &QAbstractButton::clicked, this, &CompetitionCardNew::jButton1_actionPerformed);
+    connect(cancelButton, &QAbstractButton::clicked, this, &CompetitionCardNew::jButton2_actionPerformed);
+    card->cardNameListBox->setCurrentIndex(-1);
+    // Filling selects the first course, whose handler picks its default card.
+    card->courseNameListBox->setListBoxEntries(currentFile->getCourseList());
+}
+
+void CompetitionCardNew::CourseName_actionPerformed(const QString &command)
+{
+    if (command != QLatin1String("comboBoxChanged"))
+        return;
+    const GolfCoursePtr course = card->courseNameListBox->getSelectedCourse();
+    if (!course)
+        return;
+    CCCourseCardList
+        = std::make_shared<GolfCourseCardList>(course->getName(), *currentFile->getCourseCardList());
+    card->cardNameListBox->setListBoxEntries(CCCourseCardList);
+    card->setCourse(*course);
+    if (const GolfCourseCardPtr defaultCard = course->getDefaultCard(*currentFile->getCourseCardList())) {
+        const int index = card->cardNameListBox->findText(defaultCard->getName());
+        if (index >= 0) {
+            card->cardNameListBox->setCurrentIndex(index);
+            // Selecting the entry already shown signals nothing.
+            Card_actionPerformed(QStringLiteral("comboBoxChanged"));
+        }
+    }
+}
+
+void CompetitionCardNew::Card_actionPerformed(const QString &command)
+{
+    if (command != QLatin1String("comboBoxChanged"))
+        return;
+    if (const GolfCourseCardPtr courseCard = card->cardNameListBox->getSelectedCourseCard())
+        card->setCourseCard(*courseCard);
+}
+
+void CompetitionCardNew::jButton1_actionPerformed()
+{
+    const GolfCardPtr round = card->card;
+    if (const std::optional<ErrorMessage> missing = StandardRoundsRules::missingChoice(*round)) {
+        ErrorBox::selectedOption(this, this->x(), this->y(), *missing, ErrorBox::OK_BOX);
+        return;
+    }
+    competition->getCompRoundList()->add(round);
+    accept();
+}
+
+void CompetitionCardNew::jButton2_actionPerformed()
+{
+    reject();
+}
+
+} // namespace golf

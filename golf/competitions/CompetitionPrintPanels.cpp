@@ -1,0 +1,70 @@
+#include "golf/competitions/CompetitionPrintPanels.h"
+
+#include "golf/competitions/StandardCompetitionBasic.h"
+#include "golf/competitions/StandardCompetitionResultTable.h"
+#include "golf/competitions/StandardCompetitionResultTableModel.h"
+#include "golf/competitions/StandardCompetitionRoundBasic.h"
+#include "golf/print/CompetitionResultPages.h"
+
+namespace golf {
+
+namespace {
+
+// The page is 644 units wide; the panels are 573.
+constexpr int printPanelsLeft = (644 - StandardCompetitionRoundBasic::WIDTH) / 2;
+constexpr int printPanelsTop = 20;
+
+} // namespace
+
+void CompetitionPrintPanels::install()
+{
+    CompetitionResultPages::setDetailsPanel(&CompetitionPrintPanels::details);
+    CompetitionResultPages::setResultTable(&CompetitionPrintPanels::table);
+}
+
+std::unique_ptr<QWidget> CompetitionPrintPanels::details(const GolfCompetitionPtr &competition, int round)
+{
+    auto holder = std::make_unique<QWidget>();
+    holder->setGeometry(0, 0, 644, 130);
+    if (round > 0) {
+        auto *panel = new StandardCompetitionRoundBasic(holder.get());
+        panel->setCompetition(competition);
+        panel->setRound(round);
+        panel->move(printPanelsLeft, printPanelsTop);
+    } else {
+        auto *panel = new StandardCompetitionBasic(
+            StandardCompetitionBasic::Layout::Wide, StandardCompetitionBasic::VIEW, holder.get());
+        panel->setCompetition(competition);
+        panel->move(printPanelsLeft, printPanelsTop);
+    }
+    return holder;
+}
+
+PrintableTable CompetitionPrintPanels::table(const GolfCompetitionPtr &competition, int round)
+{
+    StandardCompetitionResultTable standings(competition);
+    if (round > 0)
+        standings.setDisplayRound(round);
+    const StandardCompetitionResultTableModel &model = *standings.getModel();
+    const QStringList names = model.columnNames();
+    const std::vector<int> widths = model.columnWidths();
+    std::vector<PrintableTable::Heading> headings;
+    std::vector<Qt::Alignment> alignment;
+    int x = 0;
+    for (int column = 0; column < int(names.size()); ++column) {
+        const Qt::Alignment aligned = column == 1 ? Qt::AlignLeft : Qt::AlignHCenter;
+        headings.push_back({ names.at(column), QRect(x, 0, widths[std::size_t(column)], 20), aligned });
+        alignment.push_back(aligned);
+        x += widths[std::size_t(column)];
+    }
+    QList<QStringList> rows;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < int(names.size()); ++column)
+            cells << model.cell(row, column);
+        rows << cells;
+    }
+    return PrintableTable(headings, widths, rows, alignment, { CompetitionResultPages::TablePageHeight });
+}
+
+} // namespace golf

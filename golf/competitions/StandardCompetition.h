@@ -1,0 +1,82 @@
+#pragma once
+
+#include "golf/competitions/CompetitionEditorOwner.h"
+#include "golf/model/GolfCompetition.h"
+#include "golf/shell/GolfFile.h"
+
+#include <QWidget>
+
+namespace golf {
+
+class StandardCompetitionBasic;
+class StandardCompetitionSponsor;
+class StandardCompetitionType;
+class StandardCompetitors;
+class StandardDialog;
+class StandardEditablePicture;
+class StandardHcapAppSelector;
+class StandardHcapMultSelector;
+class StandardRounds;
+class StandardTabbedPane;
+class StandardTieResolutionSelector;
+
+// The stroke-play and stableford competition editor: six tabs over one
+// competition. The name, type, league points, competitors, rounds and
+// sponsor texts reach the competition at once; the allowance, handicap
+// rule, tie rules and pictures only through getCompetition.
+class StandardCompetition : public QWidget, public CompetitionEditorOwner
+{
+    Q_OBJECT
+
+public:
+    static constexpr int WIDTH = 480;
+    static constexpr int HEIGHT = 352;
+    static constexpr int ADD = 0;
+    static constexpr int AMEND = 1;
+    static constexpr int DELETE = 2;
+
+    StandardCompetition(
+        QWidget *frame, StandardDialog *dialog, int mode, GolfFilePtr currentFile, QWidget *parent = nullptr);
+
+    // Binds the editor to c and shows it on every tab.
+    void setCompetition(GolfCompetitionPtr c);
+    // Writes the values held only by the controls into the competition and
+    // returns it.
+    const GolfCompetitionPtr &getCompetition();
+    // The read-only rules of the mode.
+    void formatCompetition();
+    // Keeps a name or sponsor text typed and not yet left, as leaving its
+    // field would; for a dialog about to commit.
+    void commitTyped();
+
+    GolfCompetition *getEditedCompetition() override { return competition.get(); }
+    void CopyCompetition() override;
+    QPoint getDialogPosition() const override;
+
+    int getMode() const { return mode; }
+
+    StandardTabbedPane *tabbedPane;
+    StandardCompetitionBasic *basicCompetition;
+    StandardEditablePicture *photoPanel;
+    StandardCompetitionType *CompType;
+    StandardCompetitors *Competitors;
+    StandardHcapMultSelector *HcapSelector;
+    StandardHcapAppSelector *ApplyHcapPanel;
+    StandardRounds *CompetitionCards;
+    StandardTieResolutionSelector *TieResolutionPanel;
+    StandardCompetitionSponsor *sponsorPanelInner;
+
+public slots:
+    void CompName_focusLost();
+
+private:
+    void jbInit();
+
+    int mode;
+    GolfCompetitionPtr competition;
+    QWidget *frame;
+    StandardDialog *Dialog;
+    GolfFilePtr currentFile;
+};
+
+} // namespace golf

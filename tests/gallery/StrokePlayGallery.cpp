@@ -1,0 +1,154 @@
+// The stroke-play competition screens over the society the reference classes
+// wrote: the rounds tab and its round card dialogs, the editor's New, Amend
+// and Delete dialogs on several tabs, the standings in their views and the
+// printed standings page.
+
+#include "Gallery.h"
+
+#include "golf/competitions/CompetitionAmend.h"
+#include "golf/competitions/CompetitionCardAmend.h"
+#include "golf/competitions/CompetitionCardNew.h"
+#include "golf/competitions/CompetitionDelete.h"
+#include "golf/competitions/CompetitionNew.h"
+#include "golf/competitions/CompetitionPrintPanels.h"
+#include "golf/competitions/StandardCompetition.h"
+#include "golf/competitions/StandardCompetitionResultTable.h"
+#include "golf/competitions/StandardCompetitionRoundBasic.h"
+#include "golf/competitions/StandardRounds.h"
+#include "golf/model/GolfCompetitionList.h"
+#include "golf/print/CompetitionResultPages.h"
+#include "golf/print/GolfPrint.h"
+#include "golf/print/PageRenderer.h"
+#include "golf/print/PrintPageFrame.h"
+#include "golf/ui/widgets/StandardList.h"
+#include "golf/ui/widgets/StandardTabbedPane.h"
+
+#include <QLabel>
+#include <QPixmap>
+
+#include <stdexcept>
+
+namespace strokeplaygallery {
+
+using namespace golf;
+using gallery::society;
+using Modal = StandardDialog::Modality;
+
+// The society's competition with the most rounds, of the format asked for
+// when it has one.
+GolfCompetitionPtr strokePlayCompetition(const GolfFilePtr &file, int league = -1)
+{
+    GolfCompetitionPtr best;
+    for (const GolfCompetitionPtr &c : file->getCompetitionList()->items()) {
+        if (league >= 0 && c->getLeagueCumulative() != league)
+            continue;
+        if (!best || c->getNoRounds() > best->getNoRounds())
+            best = c;
+    }
+    if (!best)
+        throw std::runtime_error("no stroke-play competition");
+    return best;
+}
+
+std::unique_ptr<QWidget> amendOn(int tab)
+{
+    const GolfFilePtr file = gallery::loadSociety();
+    auto dialog = std::make_unique<CompetitionAmend>(
+        nullptr, QStringLiteral("Amend Competition"), Modal::Modeless, 0, 0, file, nullptr);
+    dialog->getEditor()->tabbedPane->setCurrentIndex(tab);
+    return dialog;
+}
+
+std::unique_ptr<QWidget> standings(int league, int round)
+{
+    auto table = std::make_unique<StandardCompetitionResultTable>(strokePlayCompetition(society(), league));
+    if (round > 0)
+        table->setDisplayRound(round);
+    return table;
+}
+
+// The overall standings page of a print-out, as the preview draws it.
+std::unique_ptr<QWidget> printedStandings(int round)
+{
+    CompetitionPrintPanels::install();
+    const GolfCompetitionPtr c = strokePlayCompetition(society());
+    const CompetitionResultPages pages(c);
+    std::vector<bool> rounds(std::size_t(c->getNoRounds()), false);
+    if (round > 0)
+        rounds[std::size_t(round - 1)] = true;
+    const GolfCompetitionPrintObject selection(round == 0, rounds, {});
+    GolfPrint job(QStringLiteral("Fairvale"));
+    job.addPage(pages.page(selection, 1), c->getName());
+    const auto frame = job.frame(0);
+    if (!frame)
+        throw std::runtime_error("no printed standings page");
+    auto label = std::make_unique<QLabel>();
+    const QImage image = PageRenderer::drawPagePreview(frame.get());
+    label->setPixmap(QPixmap::fromImage(image));
+    label->resize(image.size());
+    return label;
+}
+
+const gallery::Registration strokePlay(QStringLiteral("stroke-play"),
+    {
+        { QStringLiteral("rounds"),
+            [] {
+                auto panel = std::make_unique<StandardRounds>(
+                    nullptr, society(), strokePlayCompetition(society())->clone(), nullptr, nullptr);
+                panel->roundsListBox->setCurrentRow(1);
+                return panel;
+            } },
+        { QStringLiteral("round-new"),
+            [] {
+                return std::make_unique<CompetitionCardNew>(nullptr, QStringLiteral("New Competition Round"),
+                    Modal::Modeless, 0, 0, society(), strokePlayCompetition(society())->clone());
+            } },
+        { QStringLiteral("round-amend"),
+            [] {
+                return std::make_unique<CompetitionCardAmend>(nullptr,
+                    QStringLiteral("Amend Competition Round"), Modal::Modeless, 0, 0, society(),
+                    strokePlayCompetition(society())->clone(), 1);
+            } },
+        { QStringLiteral("new"),
+            [] {
+                return std::make_unique<CompetitionNew>(nullptr, QStringLiteral("New Competition"),
+                    Modal::Modeless, 0, 0, gallery::loadSociety());
+            } },
+        { QStringLiteral("amend-details"), [] { return amendOn(0); } },
+        { QStringLiteral("amend-type"), [] { return amendOn(1); } },
+        { QStringLiteral("amend-competitors"), [] { return amendOn(2); } },
+        { QStringLiteral("amend-rounds"), [] { return amendOn(3); } },
+        { QStringLiteral("amend-ties"), [] { return amendOn(4); } },
+        { QStringLiteral("amend-sponsor"), [] { return amendOn(5); } },
+        { QStringLiteral("delete-rounds"),
+            [] {
+                const GolfFilePtr file = gallery::loadSociety();
+                auto dialog
+                    = std::make_unique<CompetitionDelete>(nullptr, QStringLiteral("Delete Competition"),
+                        Modal::Modeless, 0, 0, file, strokePlayCompetition(file));
+                dialog->getEditor()->tabbedPane->setCurrentIndex(3);
+                return dialog;
+            } },
+        { QStringLiteral("delete-type"),
+            [] {
+                const GolfFilePtr file = gallery::loadSociety();
+                auto dialog = std::make_unique<CompetitionDelete>(
+                    nullptr, QStringLiteral("Delete Competition"), Modal::Modeless, 0, 0, file, nullptr);
+                dialog->getEditor()->tabbedPane->setCurrentIndex(1);
+                return dialog;
+            } },
+        { QStringLiteral("standings-overall"), [] { return standings(GolfCompetition::CUMULATIVE, 0); } },
+        { QStringLiteral("standings-round"), [] { return standings(GolfCompetition::CUMULATIVE, 2); } },
+        { QStringLiteral("standings-league"), [] { return standings(GolfCompetition::LEAGUE, 0); } },
+        { QStringLiteral("round-details"),
+            [] {
+                auto panel = std::make_unique<StandardCompetitionRoundBasic>();
+                panel->setCompetition(strokePlayCompetition(society()));
+                panel->setRound(1);
+                return panel;
+            } },
+        { QStringLiteral("printed-standings"), [] { return printedStandings(0); } },
+        { QStringLiteral("printed-round"), [] { return printedStandings(1); } },
+    });
+
+} // namespace strokeplaygallery

@@ -1,0 +1,473 @@
+// The stroke-play competition dialogs over a society the reference classes
+// wrote: what "Cancel" leaves, what "Amend", "Add" and "Delete" commit.
+
+#include "CardsTestSupport.h"
+#include "CompetitionDialogSupport.h"
+#include "golf/competitions/AmendLeagueScoringSystem.h"
+#include "golf/competitions/CompetitionAmend.h"
+#include "golf/competitions/CompetitionCardAmend.h"
+#include "golf/competitions/CompetitionCardNew.h"
+#include "golf/competitions/CompetitionDelete.h"
+#include "golf/competitions/CompetitionNew.h"
+#include "golf/competitions/PlayerListAmend.h"
+#include "golf/competitions/StandardCompetition.h"
+#include "golf/competitions/StandardCompetitionBasic.h"
+#include "golf/competitions/StandardCompetitionListBox.h"
+#include "golf/competitions/StandardCompetitionListBoxPanel.h"
+#include "golf/competitions/StandardCompetitionSponsor.h"
+#include "golf/competitions/StandardCompetitionType.h"
+#include "golf/competitions/StandardCompetitors.h"
+#include "golf/competitions/StandardLeagueScoringSystem.h"
+#include "golf/competitions/StandardRounds.h"
+#include "golf/model/GolfCompetitionList.h"
+#include "golf/model/GolfCourseCardList.h"
+#include "golf/screens/cards/StandardCard.h"
+#include "golf/ui/pictures/StandardEditablePicture.h"
+#include "golf/ui/widgets/StandardButton.h"
+#include "golf/ui/widgets/StandardList.h"
+#include "golf/ui/widgets/StandardRadioButton.h"
+#include "golf/ui/widgets/StandardSmallButton.h"
+#include "golf/ui/widgets/StandardTabbedPane.h"
+#include "golf/ui/widgets/StandardTextField.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+
+using namespace golf;
+
+namespace editortest {
+
+constexpr qint64 day = 86'400'000;
+const QString chosenName = QStringLiteral("Competition 2");
+
+void clickRadio(QAbstractButton *radio)
+{
+    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
+}
+
+void typeAndReturn(StandardTextField *field, const QString &text)
+{
+    field->selectAll();
+    field->del();
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
+void showTab(StandardCompetition &editor, const QString &title)
+{
+    for (int i = 0; i < editor.tabbedPane->count(); ++i) {
+        if (editor.tabbedPane->tabText(i) == title)
+            editor.tabbedPane->setCurrentIndex(i);
+    }
+}
+
+// What an edit changed, for the checks after "Amend".
+struct Expected
+{
+    QString name = chosenName;
+    GolfPlayerPtr removed;
+    std::optional<qint64> deletedRoundDate;
+    int rounds = 3;
+};
+
+struct Edit
+{
+    const char *what;
+    std::function<void(StandardCompetition &, GolfFile &, Expected &)> apply;
+};
+
+const GolfCardList &roundsOf(StandardCompetition &editor)
+{
+    return *editor.getEditedCompetition()->getCompRoundList();
+}
+
+void answerRoundDialog(StandardButton *opener, const std::function<void(QWidget &)> &answer)
+{
+    const QStringList titles = competitionstest::answering([&] { opener->click(); }, answer);
+    EXPECT_EQ(titles.size(), 1) << qPrintable(titles.join(QStringLiteral(", ")));
+}
+
+const std::vector<Edit> &edits()
+{
+    static const std::vector<Edit> all {
+        { "rename",
+            [](StandardCompetition &e, GolfFile &, Expected &x) {
+                showTab(e, QStringLiteral("Basic Details"));
+                typeAndReturn(e.basicCompetition->compName, QStringLiteral("Autumn Cup"));
+                x.name = QStringLiteral("Autumn Cup");
+            } },
+        { "a round added before the others",
+            [](StandardCompetition &e, GolfFile &, Expected &x) {
+                showTab(e, QStringLiteral("Rounds"));
+                const qint64 early = roundsOf(e).items().front()->getDateTime() - 5 * day;
+                answerRoundDialog(e.CompetitionCards->Add, [&](QWidget &d) {
+                    auto &dialog = dynamic_cast<CompetitionCardNew &>(d);
+                    dialog.getCardPanel()->card->setDateTime(early);
+                    dialog.getAddButton()->click();
+                });
+                EXPECT_EQ(roundsOf(e).items().front()->getDateTime(), early);
+                EXPECT_EQ(roundsOf(e).items().front()->getRound(), 1);
+                EXPECT_EQ(e.CompetitionCards->roundsListBox->count(), x.rounds + 1);
+                ++x.rounds;
+            } },
+        { "a round re-dated past another",
+            [](StandardCompetition &e, GolfFile &, Expected &) {
+                showTab(e, QStringLiteral("Rounds"));
+                // Half a day on: the society's rounds are a day apart.
+                const qint64 late = roundsOf(e).items().at(1)->getDateTime() + day / 2;
+                const GolfCardPtr first = roundsOf(e).items().front();
+                e.CompetitionCards->roundsListBox->setCurrentRow(0);
+                answerRoundDialog(e.CompetitionCards->Amend, [&](QWidget &d) {
+                    auto &dialog = dynamic_cast<CompetitionCardAmend &>(d);
+                    dialog.getCardPanel()->card->setDateTime(late);
+                    dialog.getAmendButton()->click();
+                });
+                EXPECT_EQ(roundsOf(e).items().at(1), first);
+                EXPECT_EQ(first->getRound(), 2);
+            } },
+        { "a round's course card changed",
+            [](StandardCompetition &e, GolfFile &f, Expected &) {
+                showTab(e, QStringLiteral("Rounds"));
+                const GolfCardPtr round = roundsOf(e).items().at(1);
+                const auto &cards = f.getCourseCardList()->items();
+                const auto other = std::find_if(cards.begin(), cards.end(), [&](const GolfCourseCardPtr &c) {
+                    return c->getName() != round->getCourseCard()->getName();
+                });
+                ASSERT_NE(other, cards.end());
+                e.CompetitionCards->roundsListBox->setCurrentRow(1);
+                answerRoundDialog(e.CompetitionCards->Amend, [&](QWidget &d) {
+                    auto &dialog = dynamic_cast<CompetitionCardAmend &>(d);
+                    dialog.getCardPanel()->setCourseCard(**other);
+                    dialog.getAmendButton()->click();
+                });
+                EXPECT_EQ(round->getCourseCard()->getName(), (*other)->getName());
+            } },
+        { "a round deleted",
+            [](StandardCompetition &e, GolfFile &, Expected &x) {
+                showTab(e, QStringLiteral("Rounds"));
+                x.deletedRoundDate = roundsOf(e).items().at(1)->getDateTime();
+                e.CompetitionCards->roundsListBox->setCurrentRow(1);
+                e.CompetitionCards->Delete->click();
+                --x.rounds;
+                ASSERT_EQ(roundsOf(e).size(), x.rounds);
+                EXPECT_EQ(roundsOf(e).items().at(1)->getRound(), 2) << "the next round moves up at once";
+            } },
+        { "a competitor with cards removed",
+            [](StandardCompetition &e, GolfFile &, Expected &x) {
+                showTab(e, QStringLiteral("Competitors"));
+                x.removed = e.getEditedCompetition()->getCompPlayerList()->items().front();
+                answerRoundDialog(e.Competitors->amend, [](QWidget &d) {
+                    auto &chooser = dynamic_cast<PlayerListAmend &>(d);
+                    chooser.getSelectedList()->setCurrentRow(0);
+                    chooser.getRemoveButton()->click();
+                    chooser.reject();
+                });
+                EXPECT_EQ(e.getEditedCompetition()->getCompPlayerList()->size(), 1);
+            } },
+        { "a league row added",
+            [](StandardCompetition &e, GolfFile &, Expected &) {
+                showTab(e, QStringLiteral("Type"));
+                clickRadio(e.CompType->jRadioButton3);
+                answerRoundDialog(e.CompType->amendScoring, [](QWidget &d) {
+                    auto &league = dynamic_cast<AmendLeagueScoringSystem &>(d);
+                    StandardLeagueScoringSystem &panel = *league.getPanel();
+                    clickRadio(panel.UserRadio);
+                    typeAndReturn(panel.fromPos, QStringLiteral("1"));
+                    typeAndReturn(panel.toPos, QStringLiteral("2"));
+                    typeAndReturn(panel.points, QStringLiteral("15"));
+                    QTest::mouseClick(panel.add, Qt::LeftButton);
+                    QTest::mouseClick(league.getOKButton(), Qt::LeftButton);
+                });
+            } },
+        { "a sponsor text",
+            [](StandardCompetition &e, GolfFile &, Expected &) {
+                showTab(e, QStringLiteral("Sponsor"));
+                typeAndReturn(e.sponsorPanelInner->sponsorName, QStringLiteral("Fairway Motors"));
+            } },
+        { "the type",
+            [](StandardCompetition &e, GolfFile &, Expected &) {
+                showTab(e, QStringLiteral("Type"));
+                clickRadio(e.CompType->jRadioButton2);
+                EXPECT_EQ(e.getEditedCompetition()->getType(), GolfCompetition::STABLEFORD);
+            } },
+        { "a trophy loaded",
+            [](StandardCompetition &e, GolfFile &, Expected &) {
+                QTemporaryDir dir;
+                const QString path = dir.filePath(QStringLiteral("cup.jpg"));
+                QImage image(30, 40, QImage::Format_RGB32);
+                image.fill(QColor(200, 160, 40));
+                ASSERT_TRUE(image.save(path, "JPEG"));
+                ASSERT_TRUE(e.photoPanel->loadPicture(path));
+            } },
+    };
+    return all;
+}
+
+// Opens "Amend Competition" from the menu's chooser on the chosen competition.
+void chooseCompetition(CompetitionAmend &dialog)
+{
+    StandardCompetitionListBox *box = dialog.getChooser()->getNameBox();
+    box->setCurrentIndex(box->findText(chosenName));
+    ASSERT_EQ(dialog.getAmendedCompetition()->getName(), chosenName);
+}
+
+// Every card of the competition on its round and named after it; none of a
+// removed competitor or of a deleted round; every card of its players, past
+// and present, with the engine's handicap.
+void expectAmended(const GolfFile &file, const Expected &x, const std::vector<GolfPlayerPtr> &players)
+{
+    const GolfCompetitionPtr c = file.getCompetitionList()->getCompetition(x.name);
+    ASSERT_NE(c, nullptr) << qPrintable(x.name);
+    const auto &rounds = c->getCompRoundList()->items();
+    ASSERT_EQ(int(rounds.size()), x.rounds);
+    for (std::size_t i = 0; i < rounds.size(); ++i) {
+        EXPECT_EQ(rounds[i]->getRound(), int(i) + 1);
+        EXPECT_EQ(rounds[i]->getCompetitionRef(), x.name);
+        if (i > 0) {
+            EXPECT_LE(rounds[i - 1]->getDateTime(), rounds[i]->getDateTime());
+        }
+    }
+    const auto &competitors = c->getCompPlayerList()->items();
+    for (const GolfCardPtr &card : c->getCompCardsList()->items()) {
+        SCOPED_TRACE(card->getFullName().toStdString());
+        EXPECT_EQ(card->getCompetitionRef(), x.name);
+        ASSERT_GE(card->getRound(), 1);
+        ASSERT_LE(card->getRound(), x.rounds);
+        EXPECT_EQ(card->getDateTime(), rounds[std::size_t(card->getRound() - 1)]->getDateTime());
+        EXPECT_NE(std::find(competitors.begin(), competitors.end(), card->getPlayer()), competitors.end());
+        EXPECT_NE(card->getPlayer(), x.removed);
+        if (x.deletedRoundDate) {
+            EXPECT_NE(card->getDateTime(), *x.deletedRoundDate);
+        }
+    }
+    for (const GolfPlayerPtr &player : players)
+        EXPECT_EQ(cardstest::cardWithoutEngineHandicap(file, player), QString())
+            << qPrintable(player->getFullName(true));
+}
+
+} // namespace editortest
+
+TEST(CompetitionEditor, EveryEditCancelledLeavesTheSavedFileByteForByte)
+{
+    for (const editortest::Edit &edit : editortest::edits()) {
+        SCOPED_TRACE(edit.what);
+        const GolfFilePtr file = competitionstest::society();
+        const QByteArray before = competitionstest::savedBytes(*file);
+        {
+            CompetitionAmend dialog(nullptr, QStringLiteral("Amend Competition"),
+                StandardDialog::Modality::Modal, 0, 0, file, nullptr);
+            dialog.show();
+            editortest::chooseCompetition(dialog);
+            editortest::Expected expected;
+            edit.apply(*dialog.getEditor(), *file, expected);
+            dialog.getCancelButton()->click();
+        }
+        EXPECT_EQ(competitionstest::savedBytes(*file), before);
+    }
+}
+
+TEST(CompetitionEditor, NewAndDeleteCancelledLeaveTheSavedFileByteForByte)
+{
+    const GolfFilePtr file = competitionstest::society();
+    const QByteArray before = competitionstest::savedBytes(*file);
+    {
+        CompetitionNew dialog(
+            nullptr, QStringLiteral("New Competition"), StandardDialog::Modality::Modal, 0, 0, file);
+        dialog.show();
+        editortest::typeAndReturn(
+            dialog.getEditor()->basicCompetition->compName, QStringLiteral("Spring Medal"));
+        dialog.getCancelButton()->click();
+    }
+    {
+        CompetitionDelete dialog(nullptr, QStringLiteral("Delete Competition"),
+            StandardDialog::Modality::Modal, 0, 0, file, nullptr);
+        dialog.show();
+        StandardCompetitionListBox *box = dialog.getChooser()->getNameBox();
+        box->setCurrentIndex(box->findText(editortest::chosenName));
+        dialog.getCancelButton()->click();
+    }
+    EXPECT_EQ(competitionstest::savedBytes(*file), before);
+}
+
+TEST(CompetitionEditor, EveryEditAmendedReachesTheStoredCompetitionWithItsCardsAndHandicaps)
+{
+    // Each edit alone, then all of them in one dialog.
+    std::vector<std::vector<const editortest::Edit *>> runs;
+    std::vector<const editortest::Edit *> all;
+    for (const editortest::Edit &edit : editortest::edits()) {
+        runs.push_back({ &edit });
+        all.push_back(&edit);
+    }
+    runs.push_back(all);
+    for (const auto &run : runs) {
+        SCOPED_TRACE(run.size() == 1 ? run.front()->what : "every edit");
+        const GolfFilePtr file = competitionstest::society();
+        const GolfCompetitionPtr stored = file->getCompetitionList()->getCompetition(editortest::chosenName);
+        ASSERT_NE(stored, nullptr);
+        const std::vector<GolfPlayerPtr> players = stored->getCompPlayerList()->items();
+        editortest::Expected expected;
+        CompetitionAmend dialog(nullptr, QStringLiteral("Amend Competition"), StandardDialog::Modality::Modal,
+            0, 0, file, nullptr);
+        dialog.show();
+        editortest::chooseCompetition(dialog);
+        for (const editortest::Edit *edit : run)
+            edit->apply(*dialog.getEditor(), *file, expected);
+        const QStringList messages = competitionstest::answering([&] { dialog.getAmendButton()->click(); },
+            [](QWidget &box) { competitionstest::clickButton(box, QStringLiteral("OK")); });
+        EXPECT_TRUE(messages.isEmpty()) << qPrintable(messages.join(QStringLiteral(", ")));
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        editortest::expectAmended(*file, expected, players);
+    }
+}
+
+TEST(CompetitionEditor, NewRefusesTheDefaultNameTwiceAndAcceptsAnEmptyCompetition)
+{
+    const GolfFilePtr file = competitionstest::society();
+    const int before = file->getCompetitionList()->size();
+    {
+        CompetitionNew dialog(
+            nullptr, QStringLiteral("New Competition"), StandardDialog::Modality::Modal, 0, 0, file);
+        EXPECT_EQ(
+            dialog.getEditor()->basicCompetition->compName->text(), QStringLiteral("New Golf Competition"));
+        dialog.getAddButton()->click();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    const GolfCompetitionPtr added
+        = file->getCompetitionList()->getCompetition(QStringLiteral("New Golf Competition"));
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->getNoRounds(), 0);
+    EXPECT_EQ(added->getCompPlayerList()->size(), 0);
+    ASSERT_NE(added->getTrophyPicture(), nullptr);
+    EXPECT_FALSE(added->getTrophyPicture()->hasPhoto());
+    ASSERT_NE(added->getSponsor(), nullptr);
+    ASSERT_NE(added->getSponsor()->getPicture(), nullptr);
+    EXPECT_FALSE(added->getSponsor()->getPicture()->hasPhoto());
+
+    CompetitionNew again(
+        nullptr, QStringLiteral("New Competition"), StandardDialog::Modality::Modal, 0, 0, file);
+    QString message;
+    const QStringList titles = competitionstest::answering([&] { again.getAddButton()->click(); },
+        [&](QWidget &box) {
+            message = competitionstest::messageOf(box);
+            competitionstest::clickButton(box, QStringLiteral("OK"));
+        });
+    EXPECT_EQ(titles, QStringList { QStringLiteral("Competition Already Exists") });
+    EXPECT_EQ(message, QStringLiteral("Please enter a new competition name"));
+    EXPECT_NE(again.result(), QDialog::Accepted);
+    EXPECT_EQ(file->getCompetitionList()->size(), before + 1);
+
+    // A name typed and followed at once by "Add" counts.
+    again.getEditor()->basicCompetition->compName->end(false);
+    QTest::keyClicks(again.getEditor()->basicCompetition->compName, QStringLiteral(" 2"));
+    again.getAddButton()->click();
+    EXPECT_EQ(again.result(), QDialog::Accepted);
+    EXPECT_NE(file->getCompetitionList()->getCompetition(QStringLiteral("New Golf Competition 2")), nullptr);
+}
+
+TEST(CompetitionEditor, AmendRefusesAnotherCompetitionsNameAndKeepsItsOwn)
+{
+    const GolfFilePtr file = competitionstest::society();
+    const GolfCompetitionPtr stored = file->getCompetitionList()->getCompetition(editortest::chosenName);
+    ASSERT_NE(stored, nullptr);
+    CompetitionAmend dialog(
+        nullptr, QStringLiteral("Amend Competition"), StandardDialog::Modality::Modal, 0, 0, file, stored);
+    EXPECT_EQ(dialog.getChooser(), nullptr);
+    StandardTextField *name = dialog.getEditor()->basicCompetition->compName;
+    name->setText(QStringLiteral("Competition 1"));
+    QString message;
+    const QStringList titles = competitionstest::answering([&] { dialog.getAmendButton()->click(); },
+        [&](QWidget &box) {
+            message = competitionstest::messageOf(box);
+            competitionstest::clickButton(box, QStringLiteral("OK"));
+        });
+    EXPECT_EQ(titles, QStringList { QStringLiteral("Competition Already Exists") });
+    EXPECT_EQ(message, QStringLiteral("This competition name is already taken, please choose another"));
+    EXPECT_EQ(stored->getName(), editortest::chosenName);
+
+    // An emptied name shows the previous one again.
+    name->setText(QString());
+    dialog.getEditor()->CompName_focusLost();
+    EXPECT_EQ(name->text(), QStringLiteral("Competition 1"));
+    name->setText(editortest::chosenName);
+    dialog.getAmendButton()->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(stored->getName(), editortest::chosenName);
+}
+
+TEST(CompetitionEditor, AnEmptyTrophyStaysEmptyThroughAmendAndDelete)
+{
+    const GolfFilePtr file = competitionstest::society();
+    const GolfCompetitionPtr stored
+        = file->getCompetitionList()->getCompetition(QStringLiteral("Competition 1"));
+    ASSERT_NE(stored, nullptr);
+    ASSERT_NE(stored->getTrophyPicture(), nullptr);
+    ASSERT_FALSE(stored->getTrophyPicture()->hasPhoto());
+    {
+        CompetitionAmend dialog(nullptr, QStringLiteral("Amend Competition"), StandardDialog::Modality::Modal,
+            0, 0, file, stored);
+        dialog.getAmendButton()->click();
+        ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    ASSERT_NE(stored->getTrophyPicture(), nullptr);
+    EXPECT_FALSE(stored->getTrophyPicture()->hasPhoto());
+    CompetitionDelete dialog(
+        nullptr, QStringLiteral("Delete Competition"), StandardDialog::Modality::Modal, 0, 0, file, stored);
+    EXPECT_FALSE(dialog.getEditor()->photoPanel->getChangePicture()->isEnabled());
+    EXPECT_FALSE(stored->getTrophyPicture()->hasPhoto());
+}
+
+TEST(CompetitionEditor, DeleteShowsTheCompetitionReadOnlyAndRemovesItWithItsPlayersRecomputed)
+{
+    const GolfFilePtr file = competitionstest::society();
+    const GolfCompetitionPtr stored = file->getCompetitionList()->getCompetition(editortest::chosenName);
+    ASSERT_NE(stored, nullptr);
+    const std::vector<GolfPlayerPtr> players = stored->getCompPlayerList()->items();
+    const int before = file->getCompetitionList()->size();
+    CompetitionDelete dialog(
+        nullptr, QStringLiteral("Delete Competition"), StandardDialog::Modality::Modal, 0, 0, file, nullptr);
+    dialog.show();
+    StandardCompetitionListBox *box = dialog.getChooser()->getNameBox();
+    EXPECT_EQ(box->currentIndex(), 0) << "the first competition is shown at once";
+    box->setCurrentIndex(box->findText(editortest::chosenName));
+    StandardCompetition &editor = *dialog.getEditor();
+    EXPECT_EQ(editor.getEditedCompetition(), stored.get()) << "the stored competition itself";
+    EXPECT_FALSE(editor.basicCompetition->compName->isEditable());
+    EXPECT_FALSE(editor.CompType->jRadioButton1->isEnabled());
+    EXPECT_FALSE(editor.CompType->amendScoring->isEnabled());
+    for (StandardButton *button : { editor.CompetitionCards->Add, editor.CompetitionCards->Amend,
+             editor.CompetitionCards->Delete, editor.Competitors->amend })
+        EXPECT_TRUE(button->isHidden()) << qPrintable(button->text());
+    EXPECT_EQ(editor.CompetitionCards->roundsListBox->count(), 3);
+    dialog.getDeleteButton()->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(file->getCompetitionList()->size(), before - 1);
+    EXPECT_EQ(file->getCompetitionList()->getCompetition(editortest::chosenName), nullptr);
+    for (const GolfPlayerPtr &player : players)
+        EXPECT_EQ(cardstest::cardWithoutEngineHandicap(*file, player), QString());
+}
+
+TEST(CompetitionEditor, AmendAndDeleteWithNothingChosenDoNothing)
+{
+    const GolfFilePtr file = competitionstest::society();
+    while (file->getCompetitionList()->size() > 0) {
+        file->getCompetitionList()->getItem(0);
+        file->getCompetitionList()->deleteCurrent();
+    }
+    const auto noMessages = [](QWidget &box) { competitionstest::clickButton(box, QStringLiteral("OK")); };
+    CompetitionAmend amend(
+        nullptr, QStringLiteral("Amend Competition"), StandardDialog::Modality::Modal, 0, 0, file, nullptr);
+    EXPECT_TRUE(competitionstest::answering([&] { amend.getAmendButton()->click(); }, noMessages).isEmpty());
+    EXPECT_NE(amend.result(), QDialog::Accepted);
+    CompetitionDelete remove(
+        nullptr, QStringLiteral("Delete Competition"), StandardDialog::Modality::Modal, 0, 0, file, nullptr);
+    remove.getDeleteButton()->click();
+    EXPECT_NE(remove.result(), QDialog::Accepted);
+    EXPECT_EQ(file->getCompetitionList()->size(), 0);
+}

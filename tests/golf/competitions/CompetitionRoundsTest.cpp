@@ -1,0 +1,135 @@
+// The "Rounds" tab and the round card dialogs: captions, numbering by date,
+// the course and card a new round starts on, and what "Add" refuses.
+
+#include "CompetitionDialogSupport.h"
+#include "CompetitionsTestSupport.h"
+#include "golf/competitions/CompetitionCardNew.h"
+#include "golf/competitions/StandardRounds.h"
+#include "golf/competitions/StandardRoundsRules.h"
+#include "golf/model/GolfCardHoles.h"
+#include "golf/model/GolfCourseCardList.h"
+#include "golf/model/GolfCourseList.h"
+#include "golf/screens/cards/StandardCard.h"
+#include "golf/screens/courses/StandardCourseCardListBox.h"
+#include "golf/screens/courses/StandardCourseListBox.h"
+#include "golf/ui/widgets/StandardButton.h"
+#include "golf/ui/widgets/StandardList.h"
+
+#include <gtest/gtest.h>
+
+using namespace golf;
+
+namespace roundstest {
+
+constexpr qint64 day = 86'400'000;
+
+QStringList listed(const StandardRounds &rounds)
+{
+    QStringList texts;
+    for (int i = 0; i < rounds.roundsListBox->count(); ++i)
+        texts << rounds.roundsListBox->item(i)->text();
+    return texts;
+}
+
+// Answers "New Competition Round" with the date given, then "Add".
+void addRound(StandardRounds &rounds, qint64 date)
+{
+    competitionstest::answering([&] { rounds.Add->click(); },
+        [&](QWidget &d) {
+            auto &dialog = dynamic_cast<CompetitionCardNew &>(d);
+            dialog.getCardPanel()->card->setDateTime(date);
+            dialog.getAddButton()->click();
+        });
+}
+
+} // namespace roundstest
+
+TEST(CompetitionRounds, CaptionsCarryTheRoundAndItsHolesAndFollowTheDates)
+{
+    const GolfFilePtr file = competitionstest::society();
+    const GolfCompetitionPtr c
+        = file->getCompetitionList()->getCompetition(QStringLiteral("Competition 2"))->clone();
+    competitionstest::Editor editor(c);
+    StandardRounds rounds(nullptr, file, c, nullptr, &editor);
+    ASSERT_EQ(rounds.roundsListBox->count(), 3);
+    const GolfCard &first = *c->getCompRoundList()->items().front();
+    EXPECT_EQ(rounds.roundsListBox->item(0)->text(),
+        first.getFullName() + QStringLiteral(" (%1 Holes)").arg(first.getHoles()->getEnabledHoles()));
+    EXPECT_TRUE(rounds.roundsListBox->item(0)->text().contains(QStringLiteral(" - Round 1 - ")));
+    EXPECT_FALSE(rounds.Amend->isEnabled());
+    EXPECT_FALSE(rounds.Delete->isEnabled());
+    rounds.roundsListBox->setCurrentRow(0);
+    EXPECT_TRUE(rounds.Amend->isEnabled());
+    EXPECT_TRUE(rounds.Delete->isEnabled());
+
+    // A round before the others becomes round 1; the others move up.
+    const GolfCardPtr old = c->getCompRoundList()->items().front();
+    const int refreshes = editor.refreshes;
+    roundstest::addRound(rounds, old->getDateTime() - 3 * roundstest::day);
+    ASSERT_EQ(rounds.roundsListBox->count(), 4);
+    EXPECT_EQ(old->getRound(), 2);
+    EXPECT_TRUE(roundstest::listed(rounds).at(1).contains(QStringLiteral(" - Round 2 - ")));
+    EXPECT_EQ(c->getCompRoundList()->items().front()->getCompetitionRef(), QStringLiteral("Competition 2"));
+    EXPECT_GT(editor.refreshes, refreshes) << "the details show the new round";
+
+    // Deleting the middle of the rounds renumbers the later ones at once.
+    rounds.roundsListBox->setCurrentRow(1);
+    rounds.Delete->click();
+    const QStringList after = roundstest::listed(rounds);
+    ASSERT_EQ(after.size(), 3);
+    for (int i = 0; i < after.size(); ++i)
+        EXPECT_TRUE(after.at(i).contains(QStringLiteral(" - Round %1 - ").arg(i + 1)))
+            << qPrintable(after.at(i));
+    rounds.setEditable(false);
+    EXPECT_TRUE(rounds.Add->isHidden());
+    EXPECT_TRUE(rounds.Delete->isHidden());
+}
+
+TEST(CompetitionRounds, ANewRoundStartsOnTheFirstCourseWithItsDefaultCard)
+{
+    const GolfFilePtr file = competitionstest::society();
+    const GolfCompetitionPtr c = std::make_shared<GolfCompetition>();
+    c->setName(QStringLiteral("Spring Medal"));
+    CompetitionCardNew dialog(
+        nullptr, QStringLiteral("New Competition Round"), StandardDialog::Modality::Modal, 0, 0, file, c);
+    const GolfCoursePtr firstCourse = file->getCourseList()->items().front();
+    const GolfCourseCardPtr expected = firstCourse->getDefaultCard(*file->getCourseCardList());
+    ASSERT_NE(expected, nullptr);
+    StandardCard &panel = *dialog.getCardPanel();
+    EXPECT_EQ(panel.courseNameListBox->currentText(), firstCourse->getName());
+    EXPECT_EQ(panel.cardNameListBox->currentText(), expected->getName());
+    EXPECT_EQ(panel.card->getCourseCard()->getName(), expected->getName());
+    EXPECT_EQ(panel.card->getCompetitionRef(), QStringLiteral("Spring Medal"));
+    EXPECT_TRUE(dialog.getHelpID().isEmpty());
+    dialog.getAddButton()->click();
+    ASSERT_EQ(c->getNoRounds(), 1);
+    EXPECT_EQ(c->getCompRoundList()->items().front()->getCourse()->getName(), firstCourse->getName());
+}
+
+TEST(CompetitionRounds, AddIsRefusedWithoutACourseOrACourseCard)
+{
+    struct Case
+    {
+        bool withCourse;
+        const char *title;
+    };
+    for (const Case &c :
+        { Case { false, "Course is not valid" }, Case { true, "Course card is not valid" } }) {
+        SCOPED_TRACE(c.title);
+        const auto file = std::make_shared<GolfFile>();
+        if (c.withCourse) {
+            auto course = std::make_shared<GolfCourse>();
+            course->setName(QStringLiteral("Ashby"));
+            file->getCourseList()->add(course);
+        }
+        const GolfCompetitionPtr competition = std::make_shared<GolfCompetition>();
+        CompetitionCardNew dialog(nullptr, QStringLiteral("New Competition Round"),
+            StandardDialog::Modality::Modal, 0, 0, file, competition);
+        EXPECT_EQ(dialog.getCardPanel()->cardNameListBox->count(), 0);
+        const QStringList titles = competitionstest::answering([&] { dialog.getAddButton()->click(); },
+            [](QWidget &box) { competitionstest::clickButton(box, QStringLiteral("OK")); });
+        EXPECT_EQ(titles, QStringList { QString::fromLatin1(c.title) });
+        EXPECT_EQ(competition->getNoRounds(), 0);
+        EXPECT_NE(dialog.result(), QDialog::Accepted);
+    }
+}
