@@ -318,6 +318,10 @@ TEST(MainAppWindow, CommandsStillWithoutADialog)
         MenuEntry::practiceAmend,
         MenuEntry::practiceDelete,
         MenuEntry::CardsView,
+        MenuEntry::competitionsMatchNew,
+        MenuEntry::competitionsMatchAmend,
+        MenuEntry::competitionsMatchDelete,
+        MenuEntry::competitionsMatchAdminister,
     };
     QStringList missing;
     for (const golf::Command &command : golf::CommandTable::commands()) {

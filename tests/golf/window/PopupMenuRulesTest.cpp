@@ -240,6 +240,12 @@ TEST(PopupMenuRules, EntriesStillWithoutADialog)
         QStringLiteral("Amend Player Handicap"),
         QStringLiteral("Golf Card"),
         QStringLiteral("View Competition Card"),
+        QStringLiteral("New Match Play Competition"),
+        QStringLiteral("View Match Play Competition"),
+        QStringLiteral("Amend Match Play Competition"),
+        QStringLiteral("Delete Match Play Competition"),
+        QStringLiteral("Administer Match Play Competition"),
+        QStringLiteral("View Competition"),
     };
     QStringList missing;
     for (const QString &entry : MainAppWindow::popupDialogNames()) {
