@@ -27,17 +27,17 @@
 namespace {
 
 using namespace golf;
-using Tie = GolfMatchPlayTie;
+using KnockoutTie = GolfMatchPlayTie;
 
 // A knock-out of the society's first eight players in a file of its own,
 // drawn round by round with the first choices, its quarter-finals played.
-struct Drawn
+struct DrawnKnockout
 {
     GolfFilePtr file;
     GolfMatchPlayCompetitionPtr competition;
 };
 
-Drawn drawn(int players, int playedRounds)
+DrawnKnockout drawnKnockout(int players, int playedRounds)
 {
     const GolfFilePtr file = gallery::loadSociety();
     auto competition = std::make_shared<GolfMatchPlayCompetition>();
@@ -55,7 +55,7 @@ Drawn drawn(int players, int playedRounds)
         int n = 0;
         for (const auto &tie : competition->getRound(round)) {
             if (!tie->getTieComplete())
-                tie->setWinner(n++ % 2 == 0 ? Tie::PLAYER1 : Tie::PLAYER2, 3, 2);
+                tie->setWinner(n++ % 2 == 0 ? KnockoutTie::PLAYER1 : KnockoutTie::PLAYER2, 3, 2);
         }
         competition->completeResults();
         if (round > 1)
@@ -64,9 +64,9 @@ Drawn drawn(int players, int playedRounds)
     return { file, competition };
 }
 
-std::unique_ptr<QWidget> tiePanel(bool complete, bool view)
+std::unique_ptr<QWidget> knockoutTie(bool complete, bool view)
 {
-    const Drawn d = drawn(8, complete ? 1 : 0);
+    const DrawnKnockout d = drawnKnockout(8, complete ? 1 : 0);
     const auto tie = d.competition->getRound(3).at(0);
     auto panel = std::make_unique<StandardMatchPlayTie>();
     panel->setViewOnly(view);
@@ -74,7 +74,7 @@ std::unique_ptr<QWidget> tiePanel(bool complete, bool view)
     return panel;
 }
 
-std::unique_ptr<QWidget> pageOf(GolfPrint &job, int index)
+std::unique_ptr<QWidget> knockoutPage(GolfPrint &job, int index)
 {
     const auto frame = job.frame(index);
     if (!frame)
@@ -88,9 +88,9 @@ std::unique_ptr<QWidget> pageOf(GolfPrint &job, int index)
 
 const gallery::Registration matchplay(QStringLiteral("matchplay"),
     {
-        { QStringLiteral("tie-entry"), [] { return tiePanel(false, false); } },
-        { QStringLiteral("tie-complete"), [] { return tiePanel(true, false); } },
-        { QStringLiteral("tie-view"), [] { return tiePanel(true, true); } },
+        { QStringLiteral("tie-entry"), [] { return knockoutTie(false, false); } },
+        { QStringLiteral("tie-complete"), [] { return knockoutTie(true, false); } },
+        { QStringLiteral("tie-view"), [] { return knockoutTie(true, true); } },
         { QStringLiteral("results-undrawn"),
             [] {
                 const GolfFilePtr file = gallery::loadSociety();
@@ -101,14 +101,14 @@ const gallery::Registration matchplay(QStringLiteral("matchplay"),
             } },
         { QStringLiteral("results-first-round"),
             [] {
-                const Drawn d = drawn(8, 0);
+                const DrawnKnockout d = drawnKnockout(8, 0);
                 auto panel = std::make_unique<StandardMatchPlayResults>(nullptr, 2, d.file);
                 panel->setCompetition(d.competition, d.file);
                 return panel;
             } },
         { QStringLiteral("results-semi-finals"),
             [] {
-                const Drawn d = drawn(8, 1);
+                const DrawnKnockout d = drawnKnockout(8, 1);
                 auto panel = std::make_unique<StandardMatchPlayResults>(nullptr, 2, d.file);
                 panel->setCompetition(d.competition, d.file);
                 panel->setDisplayRounds(2);
@@ -116,7 +116,7 @@ const gallery::Registration matchplay(QStringLiteral("matchplay"),
             } },
         { QStringLiteral("results-view"),
             [] {
-                const Drawn d = drawn(8, 3);
+                const DrawnKnockout d = drawnKnockout(8, 3);
                 auto panel = std::make_unique<StandardMatchPlayResults>(
                     nullptr, StandardMatchPlayResults::VIEW, d.file);
                 panel->setCompetition(d.competition, d.file);
@@ -125,7 +125,7 @@ const gallery::Registration matchplay(QStringLiteral("matchplay"),
             } },
         { QStringLiteral("manual-tie"),
             [] {
-                const Drawn d = drawn(5, 0);
+                const DrawnKnockout d = drawnKnockout(5, 0);
                 static MatchPlayRoundDraw::Slips chosen;
                 const auto slips = MatchPlayRoundDraw::entries(*d.competition, 3);
                 return std::make_unique<MatchPlayManualTie>(nullptr, QStringLiteral("Match Play Tie"),
@@ -139,26 +139,26 @@ const gallery::Registration matchplay(QStringLiteral("matchplay"),
             } },
         { QStringLiteral("amend"),
             [] {
-                const Drawn d = drawn(8, 1);
+                const DrawnKnockout d = drawnKnockout(8, 1);
                 return std::make_unique<MatchPlayCompetitionAmend>(
                     nullptr, QStringLiteral("Amend Matchplay Knockout Competition"), 0, 0, d.file, nullptr);
             } },
         { QStringLiteral("delete"),
             [] {
-                const Drawn d = drawn(8, 0);
+                const DrawnKnockout d = drawnKnockout(8, 0);
                 return std::make_unique<MatchPlayCompetitionDelete>(nullptr,
                     QStringLiteral("Delete Matchplay Knockout Competition"), 0, 0, d.file, d.competition);
             } },
         { QStringLiteral("view"),
             [] {
-                const Drawn d = drawn(8, 3);
+                const DrawnKnockout d = drawnKnockout(8, 3);
                 return std::make_unique<MatchPlayCompetitionView>(nullptr,
                     QStringLiteral("View Match Play Competition"), StandardDialog::Modality::Modal, 0, 0,
                     d.file, d.competition);
             } },
         { QStringLiteral("administer"),
             [] {
-                const Drawn d = drawn(8, 1);
+                const DrawnKnockout d = drawnKnockout(8, 1);
                 return std::make_unique<MatchPlayCompetitionEnter>(nullptr, 0, 0, d.file, d.competition);
             } },
         { QStringLiteral("administer-chooser"),
@@ -168,15 +168,15 @@ const gallery::Registration matchplay(QStringLiteral("matchplay"),
             } },
         { QStringLiteral("printed-draw"),
             [] {
-                const Drawn d = drawn(8, 2);
+                const DrawnKnockout d = drawnKnockout(8, 2);
                 auto job = MatchPlayPrintOut::getPrintOut(d.competition, d.file);
-                return pageOf(*job, 0);
+                return knockoutPage(*job, 0);
             } },
         { QStringLiteral("printed-draw-inner"),
             [] {
-                const Drawn d = drawn(40, 0);
+                const DrawnKnockout d = drawnKnockout(40, 0);
                 auto job = MatchPlayPrintOut::getPrintOut(d.competition, d.file);
-                return pageOf(*job, 0);
+                return knockoutPage(*job, 0);
             } },
     });
 

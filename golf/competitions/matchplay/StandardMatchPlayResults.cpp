@@ -156,7 +156,8 @@ void StandardMatchPlayResults::setDisplayRounds(int round)
     for (QWidget *back : { nextPanel, currentPanel, prevPanel })
         back->lower();
     // The canvas reaches over the stripes when they are the taller.
-    canvas->resize(std::max(layout.canvas.width(), 918), std::max(layout.canvas.height(), 0));
+    canvas->resize(std::max(layout.canvas.width(), 918),
+        std::max(layout.canvas.height(), jScrollPane1->viewport()->height()));
     canvas->setMinimumSize(canvas->size());
     jScrollPane1->setWidget(canvas);
     mainPanel = canvas;

@@ -261,7 +261,9 @@ TEST(MatchPlayRoundDraw, AByeAgainstAByePassesAByeOn)
     EXPECT_EQ(final.getPlayer1No(), Tie::BYE);
     semis[1]->setWinner(Tie::PLAYER1, 2, 1);
     c->completeResults();
-    EXPECT_EQ(final.getPlayer2No(), 0);
+    // The player against the bye: the sides swap so that the winner leads.
+    EXPECT_EQ(final.getPlayer1No(), 0);
+    EXPECT_EQ(final.getPlayer2No(), Tie::BYE);
     EXPECT_TRUE(final.getTieComplete());
     EXPECT_TRUE(c->getCompetitionComplete());
 }

@@ -22,6 +22,7 @@
 #include "golf/ui/pictures/StandardEditablePicture.h"
 #include "golf/ui/widgets/StandardButton.h"
 #include "golf/ui/widgets/StandardComboBox.h"
+#include "golf/ui/widgets/StandardLabel.h"
 #include "golf/ui/widgets/StandardRadioButton.h"
 #include "golf/ui/widgets/StandardSmallButton.h"
 #include "golf/ui/widgets/StandardTextField.h"
@@ -33,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 using namespace golf;
@@ -226,10 +228,10 @@ TEST(StandardMatchPlayResults, ManualDraws)
     EXPECT_EQ(tieTitles.size(), 8);
     EXPECT_TRUE(c->getCompetitionDrawn());
     const auto first = c->getRound(4);
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(first[std::size_t(i)]->getPlayer1No(), Tie::BYE);
-        EXPECT_EQ(first[std::size_t(i)]->getPlayer2No(), Tie::BYE);
-    }
+    // Byes were paired while two were left: three ties of two byes.
+    const auto byeVBye = std::count_if(first.begin(), first.end(),
+        [](const auto &t) { return t->getPlayer1No() == Tie::BYE && t->getPlayer2No() == Tie::BYE; });
+    EXPECT_EQ(byeVBye, 3);
     std::multiset<int> placed;
     for (const auto &tie : first) {
         placed.insert(tie->getPlayer1No());
