@@ -18,6 +18,9 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 
 namespace golf {
@@ -35,6 +38,14 @@ void showFitted(QWidget &widget, const QString &text, int room, void (*set)(QWid
 {
     const QFontMetrics metrics(widget.font());
     set(widget, metrics.elidedText(text, Qt::ElideRight, room));
+}
+
+// The room a radio button gives its text beside the indicator.
+int radioRoom(const QRadioButton &button)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    return button.style()->subElementRect(QStyle::SE_RadioButtonContents, &option, &button).width();
 }
 
 void setButtonText(QWidget &w, const QString &text)
@@ -154,8 +165,8 @@ void StandardMatchPlayTie::setTie(GolfMatchPlayTiePtr t, GolfMatchPlayCompetitio
 
     const QString name1 = MatchPlayTieRules::sideName(*competition, *tie, 1);
     const QString name2 = MatchPlayTieRules::sideName(*competition, *tie, 2);
-    showFitted(*player1, name1, 110, setButtonText);
-    showFitted(*player2, name2, 110, setButtonText);
+    showFitted(*player1, name1, radioRoom(*player1), setButtonText);
+    showFitted(*player2, name2, radioRoom(*player2), setButtonText);
     showFitted(*player1Lab, name1, 150, setLabelText);
     showFitted(*player2Lab, name2, 150, setLabelText);
     player1Lab->setToolTip(name1);
