@@ -19,6 +19,7 @@
 #include "golf/model/GolfPlayerList.h"
 #include "golf/print/GolfPrint.h"
 #include "golf/print/PageRenderer.h"
+#include "golf/print/PrintPageFrame.h"
 
 #include <QLabel>
 

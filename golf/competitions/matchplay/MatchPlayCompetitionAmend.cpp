@@ -21,8 +21,8 @@ MatchPlayCompetitionAmend::MatchPlayCompetitionAmend(
         competitionList = new StandardMatchPlayCompetitionListBoxPanel(this);
         competitionList->setBounds(0, 0);
     }
-    competitionPanel
-        = new StandardMatchPlayCompetition(frame, this, StandardMatchPlayCompetition::AMEND, currentFile);
+    competitionPanel = new StandardMatchPlayCompetition(
+        frame, this, StandardMatchPlayCompetition::AMEND, currentFile, this);
     competitionPanel->move(0, 50);
     amendButton = new StandardButton(QStringLiteral("Amend"), this);
     amendButton->setBounds(165, 455, 70, 26);

@@ -19,8 +19,8 @@ MatchPlayCompetitionDelete::MatchPlayCompetitionDelete(
         competitionList = new StandardMatchPlayCompetitionListBoxPanel(this);
         competitionList->setBounds(0, 0);
     }
-    competitionPanel
-        = new StandardMatchPlayCompetition(frame, this, StandardMatchPlayCompetition::DELETE, currentFile);
+    competitionPanel = new StandardMatchPlayCompetition(
+        frame, this, StandardMatchPlayCompetition::DELETE, currentFile, this);
     competitionPanel->move(0, 50);
     deleteButton = new StandardButton(QStringLiteral("Delete"), this);
     deleteButton->setBounds(165, 455, 70, 26);

@@ -14,7 +14,7 @@ MatchPlayCompetitionNew::MatchPlayCompetitionNew(
     , currentFile(std::move(file))
     , competition(std::make_shared<GolfMatchPlayCompetition>())
     , competitionPanel(
-          new StandardMatchPlayCompetition(frame, this, StandardMatchPlayCompetition::ADD, currentFile))
+          new StandardMatchPlayCompetition(frame, this, StandardMatchPlayCompetition::ADD, currentFile, this))
 {
     competitionPanel->move(0, 0);
     competitionPanel->setCompetition(competition);

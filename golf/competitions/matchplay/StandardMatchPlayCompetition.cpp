@@ -14,8 +14,9 @@
 namespace golf {
 
 StandardMatchPlayCompetition::StandardMatchPlayCompetition(
-    QWidget *f, StandardDialog *d, int m, GolfFilePtr file)
-    : mode(m)
+    QWidget *f, StandardDialog *d, int m, GolfFilePtr file, QWidget *parent)
+    : QWidget(parent)
+    , mode(m)
     , frame(f)
     , dialog(d)
     , currentFile(std::move(file))

@@ -32,7 +32,8 @@ public:
     static constexpr int WIDTH = 480;
     static constexpr int HEIGHT = 425;
 
-    StandardMatchPlayCompetition(QWidget *frame, StandardDialog *dialog, int mode, GolfFilePtr file);
+    StandardMatchPlayCompetition(
+        QWidget *frame, StandardDialog *dialog, int mode, GolfFilePtr file, QWidget *parent = nullptr);
 
     void setCompetition(GolfMatchPlayCompetitionPtr competition);
     // The bound competition with every value of the editor written into it.

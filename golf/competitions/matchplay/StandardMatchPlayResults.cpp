@@ -43,7 +43,8 @@ QLabel *roundTitle(QWidget *stripePanel)
     label->setAutoFillBackground(true);
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, Skin::PANELFRAMEBACKGROUNDCOLOR);
-    palette.setColor(QPalette::WindowText, Qt::black);
+    // Light text on the frame colour, as the frames' title bars have.
+    palette.setColor(QPalette::WindowText, Qt::white);
     label->setPalette(palette);
     label->setFont(Skin::LABELFONT());
     return label;
@@ -75,6 +76,10 @@ StandardMatchPlayResults::StandardMatchPlayResults(QWidget *f, int m, GolfFilePt
     drawRound->setGeometry(302, 4, 150, 20);
     manDrawRound->setGeometry(465, 4, 150, 20);
     nextRound->setGeometry(868, 4, 50, 20);
+    // Back to front: the header stripes, the bracket's scroll pane over
+    // their lower part, the buttons.
+    for (QWidget *back : { topNextPanel, topCurrentPanel, topPrevPanel })
+        back->lower();
     for (QWidget *button : { prevRound, drawRound, manDrawRound, nextRound })
         button->raise();
 
@@ -156,8 +161,8 @@ void StandardMatchPlayResults::setDisplayRounds(int round)
     for (QWidget *back : { nextPanel, currentPanel, prevPanel })
         back->lower();
     // The canvas reaches over the stripes when they are the taller.
-    canvas->resize(std::max(layout.canvas.width(), 918),
-        std::max(layout.canvas.height(), jScrollPane1->viewport()->height()));
+    canvas->resize(
+        std::max(layout.canvas.width(), 918), std::max(layout.canvas.height(), jScrollPane1->height() - 2));
     canvas->setMinimumSize(canvas->size());
     jScrollPane1->setWidget(canvas);
     mainPanel = canvas;

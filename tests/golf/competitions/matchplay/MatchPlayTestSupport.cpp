@@ -18,7 +18,7 @@ golf::GolfMatchPlayCompetitionPtr competition(int n, bool atStart)
         auto player = std::make_shared<golf::GolfPlayer>();
         player->setSurname(QStringLiteral("Surname%1").arg(i));
         player->setFirstName(QStringLiteral("First%1").arg(i));
-        players->append(player);
+        players->add(player);
     }
     auto c = std::make_shared<golf::GolfMatchPlayCompetition>();
     c->setName(QStringLiteral("Knockout"));
