@@ -13,7 +13,7 @@ StandardDrawCompetition::StandardDrawCompetition(GolfMatchPlayCompetitionPtr c, 
     , tieButtons(new QButtonGroup(this))
 {
     auto *whenPanel = new StandardPanel(this);
-    whenPanel->setBounds(5, 5, WIDTH - 10, 47);
+    whenPanel->setBounds(5, 5, WIDTH - 10, 45);
     roundByRound = new StandardRadioButton(QStringLiteral("Draw Ties Round By Round"), whenPanel);
     onceAtStart = new StandardRadioButton(QStringLiteral("Draw All Ties At Start"), whenPanel);
     roundByRound->setBounds(5, 3, WIDTH - 20, 20);
@@ -22,19 +22,20 @@ StandardDrawCompetition::StandardDrawCompetition(GolfMatchPlayCompetitionPtr c, 
     whenButtons->addButton(onceAtStart);
 
     auto *outerTiePanel = new StandardFramePanel(this);
-    outerTiePanel->setSize(WIDTH - 10, 55);
+    outerTiePanel->setSize(WIDTH - 10, 52);
     auto *tieVTiePanel = new StandardPanel(outerTiePanel);
-    tieVTiePanel->setBounds(5, 5, WIDTH - 20, 45);
+    tieVTiePanel->setBounds(5, 5, WIDTH - 20, 42);
     allow = new StandardRadioButton(QStringLiteral("Allow Tie vs Tie"), tieVTiePanel);
     dis = new StandardRadioButton(QStringLiteral("Do Not Allow Tie vs Tie"), tieVTiePanel);
-    allow->setBounds(5, 2, WIDTH - 30, 20);
-    dis->setBounds(5, 22, WIDTH - 30, 20);
+    allow->setBounds(5, 1, WIDTH - 30, 20);
+    dis->setBounds(5, 21, WIDTH - 30, 20);
     tieButtons->addButton(allow);
     tieButtons->addButton(dis);
     outerTiePanel->addSmallLabel(QStringLiteral("Automatic Draw Setting"));
-    outerTiePanel->move(5, 57);
+    outerTiePanel->move(5, 52);
 
-    setSize(WIDTH, HEIGHT - StandardFramePanel::TITLEHEIGHT);
+    // The framed lower group needs a little more than the nominal height.
+    setSize(WIDTH, 126);
     addLabel(QStringLiteral("Competition Draw"));
 
     connect(roundByRound, &QAbstractButton::clicked, this,
