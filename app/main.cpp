@@ -2,6 +2,7 @@
 
 #include "app/GolfApplication.h"
 #include "golf/competitions/CompetitionPrintPanels.h"
+#include "golf/competitions/matchplay/MatchPlayPrintOut.h"
 #include "golf/print/options/PrintKindTable.h"
 #include "golf/print/options/StandardPrintRequest.h"
 #include "golf/screens/cards/CardPrintOut.h"
@@ -24,6 +25,7 @@ int main(int argc, char *argv[])
     golf::PlayerPrintOut::addKinds(golf::PrintKindTable::program());
     golf::StatsGraphPrintOut::addKinds(golf::PrintKindTable::program());
     golf::CardPrintOut::addPrintKinds(golf::PrintKindTable::program());
+    golf::MatchPlayPrintOut::addKinds(golf::PrintKindTable::program());
     golf::GolfApplication start;
     return QApplication::exec();
 }

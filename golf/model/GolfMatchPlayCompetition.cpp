@@ -249,7 +249,7 @@ bool GolfMatchPlayCompetition::roundInList(int round) const
     return round >= 1 && round <= rounds && getRoundLastTieNo(round) <= ties->size();
 }
 
-bool GolfMatchPlayCompetition::setTies()
+GolfMatchPlayCompetition::DrawOutcome GolfMatchPlayCompetition::setTies()
 {
     const qint64 n = competitors->size();
     ties = std::make_shared<platform::JavaVector<GolfMatchPlayTiePtr>>();
@@ -269,10 +269,10 @@ bool GolfMatchPlayCompetition::setTies()
     return doRandomDraw(rounds);
 }
 
-bool GolfMatchPlayCompetition::doRandomDraw(int round)
+GolfMatchPlayCompetition::DrawOutcome GolfMatchPlayCompetition::doRandomDraw(int round)
 {
     if (!roundInList(round))
-        return false;
+        return DrawOutcome::NotDrawn;
     if (round != rounds)
         return drawLaterRound(round);
 
@@ -280,13 +280,13 @@ bool GolfMatchPlayCompetition::doRandomDraw(int round)
     // was built cannot all be placed.
     const int firstRoundTies = getRoundTies(round);
     if (competitors->size() > 2 * firstRoundTies)
-        return false;
+        return DrawOutcome::NotDrawn;
     drawFirstRound(round);
     completeResults();
     // With at least one competitor per tie every tie gets one on side 1, so
     // byes never meet and a redraw would change nothing; with fewer, some
     // tie must hold two byes whatever the draw.
-    return allowByeVBye || !hasByeVBye(round);
+    return allowByeVBye || !hasByeVBye(round) ? DrawOutcome::Drawn : DrawOutcome::ByesMeet;
 }
 
 void GolfMatchPlayCompetition::drawFirstRound(int round)
@@ -351,7 +351,7 @@ int GolfMatchPlayCompetition::passedOn(int feederIndex) const
     }
 }
 
-bool GolfMatchPlayCompetition::drawLaterRound(int round)
+GolfMatchPlayCompetition::DrawOutcome GolfMatchPlayCompetition::drawLaterRound(int round)
 {
     resetTies(1, round);
     const TieList roundTies = getRound(round);
@@ -406,9 +406,9 @@ bool GolfMatchPlayCompetition::drawLaterRound(int round)
         completeResults();
 
         if (allowByeVBye || !hasByeVBye(round))
-            return true;
+            return DrawOutcome::Drawn;
         if (!separable || lastAttempt)
-            return false;
+            return DrawOutcome::ByesMeet;
     }
 }
 
@@ -428,8 +428,13 @@ void GolfMatchPlayCompetition::completeResults()
     // pass reached them; pass again until a chain of byes of any depth is
     // settled. Each change decides a tie or fills an open side, so this ends.
     while (completeResultsPass()) { }
-    if (!ties->isEmpty() && ties->at(0) && ties->at(0)->getTieComplete())
-        competitionComplete = true;
+    // Follows the final both ways: a Reset or a redraw takes it back.
+    competitionComplete = finalDecided();
+}
+
+bool GolfMatchPlayCompetition::finalDecided() const
+{
+    return !ties->isEmpty() && ties->at(0) && ties->at(0)->getTieComplete();
 }
 
 bool GolfMatchPlayCompetition::completeResultsPass()
@@ -488,6 +493,7 @@ void GolfMatchPlayCompetition::resetTie(const GolfMatchPlayTiePtr &tie)
         current->resetTie();
         current = getTieChild(current);
     }
+    competitionComplete = finalDecided();
 }
 
 void GolfMatchPlayCompetition::resetCompetition()

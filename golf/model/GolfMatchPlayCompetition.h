@@ -107,18 +107,21 @@ public:
 
     // --- Draw and results ---------------------------------------------------
 
+    // What a draw did: drew the round; drew it, but byes may not meet and
+    // some tie of the round holds a bye on both sides because no draw can
+    // avoid it (the draw stands, settled); or drew nothing.
+    enum class DrawOutcome { Drawn, ByesMeet, NotDrawn };
+
     // Builds the bracket for the current competitors and draws its first
-    // round; the result is doRandomDraw's.
-    bool setTies();
+    // round; the outcome is doRandomDraw's.
+    DrawOutcome setTies();
     // Draws a round at random after clearing it and every round inside it.
-    // False, with nothing changed, for a round outside the bracket or when
+    // NotDrawn, with nothing changed, for a round outside the bracket or when
     // the competitors no longer fit it (more than two per first-round tie).
-    // False too when byes may not meet but some tie of the round is left
-    // with a bye on both sides because no draw can avoid it; the draw then
-    // stands, settled.
-    bool doRandomDraw(int round);
+    DrawOutcome doRandomDraw(int round);
     // Settles byes and carries each decided tie's winner into the tie it
-    // feeds, round by round from the first, until nothing more changes.
+    // feeds, round by round from the first, until nothing more changes; the
+    // competition is complete exactly when its final then has a result.
     void completeResults();
     // resetTie on every tie of the rounds from `to` down to `from`.
     void resetTies(int from, int to);
@@ -186,6 +189,7 @@ public:
     void setCompetitionStarted(bool started) { competitionStarted = started; }
     bool getCompetitionDrawn() const { return competitionDrawn; }
     void setCompetitionDrawn(bool drawn) { competitionDrawn = drawn; }
+    // The final has a result (as last settled by completeResults).
     bool getCompetitionComplete() const { return competitionComplete; }
 
 private:
@@ -202,7 +206,8 @@ private:
     int randomIndex(int n) const;
     bool completeResultsPass();
     void drawFirstRound(int round);
-    bool drawLaterRound(int round);
+    DrawOutcome drawLaterRound(int round);
+    bool finalDecided() const;
 
     QString CompName;
     TieStorage ties;

@@ -3,10 +3,16 @@
 #include "golf/competitions/CompetitionAmend.h"
 #include "golf/competitions/CompetitionDelete.h"
 #include "golf/competitions/CompetitionNew.h"
+#include "golf/competitions/matchplay/MatchPlayCompetitionAmend.h"
+#include "golf/competitions/matchplay/MatchPlayCompetitionDelete.h"
+#include "golf/competitions/matchplay/MatchPlayCompetitionEnter.h"
+#include "golf/competitions/matchplay/MatchPlayCompetitionNew.h"
+#include "golf/competitions/matchplay/MatchPlayCompetitionView.h"
 #include "golf/model/ErrorMessage.h"
 #include "golf/model/GolfCard.h"
 #include "golf/model/GolfCompetition.h"
 #include "golf/model/GolfMatchPlayCompetition.h"
+#include "golf/model/GolfMatchPlayCompetitionList.h"
 #include "golf/model/GolfPlayer.h"
 #include "golf/online/AmendWebSite.h"
 #include "golf/online/CourseDownloadSearch.h"
@@ -76,6 +82,18 @@ using Skin = StandardApplicationSkin;
 
 // The help topic of the main window and of "Help Contents".
 const QString mainHelpID = QStringLiteral("WhatIsQZ");
+
+// The file's knock-outs exist: a dialog over one of them has something to show.
+bool hasMatchPlay(MainAppWindow &window)
+{
+    const GolfFilePtr &file = window.getCurrentFile();
+    return file && file->getMatchPlayCompetitionList()->size() > 0;
+}
+
+QString commandTitle(MenuEntry entry)
+{
+    return CommandTable::find(entry)->title;
+}
 
 } // namespace
 
@@ -207,6 +225,35 @@ const std::map<MenuEntry, MainAppWindow::Opener> &MainAppWindow::dialogOpeners()
                 CompetitionDelete dialog(&window,
                     CommandTable::find(MenuEntry::competitionStrokeDelete)->title,
                     StandardDialog::Modality::Modal, x, y, window.getCurrentFile(), nullptr);
+                dialog.exec();
+            } },
+        { MenuEntry::competitionsMatchNew,
+            [](MainAppWindow &window, int x, int y) {
+                MatchPlayCompetitionNew dialog(
+                    &window, commandTitle(MenuEntry::competitionsMatchNew), x, y, window.getCurrentFile());
+                dialog.exec();
+            } },
+        { MenuEntry::competitionsMatchAmend,
+            [](MainAppWindow &window, int x, int y) {
+                if (!hasMatchPlay(window))
+                    return;
+                MatchPlayCompetitionAmend dialog(&window, commandTitle(MenuEntry::competitionsMatchAmend), x,
+                    y, window.getCurrentFile(), nullptr);
+                dialog.exec();
+            } },
+        { MenuEntry::competitionsMatchDelete,
+            [](MainAppWindow &window, int x, int y) {
+                if (!hasMatchPlay(window))
+                    return;
+                MatchPlayCompetitionDelete dialog(&window, commandTitle(MenuEntry::competitionsMatchDelete),
+                    x, y, window.getCurrentFile(), nullptr);
+                dialog.exec();
+            } },
+        { MenuEntry::competitionsMatchAdminister,
+            [](MainAppWindow &window, int x, int y) {
+                if (!hasMatchPlay(window))
+                    return;
+                MatchPlayCompetitionEnter dialog(&window, x, y, window.getCurrentFile(), nullptr);
                 dialog.exec();
             } },
     };
@@ -346,6 +393,43 @@ const std::map<QString, MainAppWindow::PopupOpener> &MainAppWindow::popupOpeners
                     StandardDialog::Modality::Modal, x, y, window.getCurrentFile(), competition);
                 dialog.exec();
             } },
+        { QStringLiteral("New Match Play Competition"),
+            [](MainAppWindow &window, const TreeRecord &, int x, int y) {
+                MatchPlayCompetitionNew dialog(&window, QStringLiteral("New Matchplay Competition Knockout"),
+                    x, y, window.getCurrentFile());
+                dialog.exec();
+            } },
+        { QStringLiteral("View Match Play Competition"), &MainAppWindow::openMatchPlayView },
+        // The diary's entry of a knock-out; a stroke-play entry has its own view.
+        { QStringLiteral("View Competition"), &MainAppWindow::openMatchPlayView },
+        { QStringLiteral("Amend Match Play Competition"),
+            [](MainAppWindow &window, const TreeRecord &record, int x, int y) {
+                const auto competition = record.as<GolfMatchPlayCompetition>();
+                if (!competition)
+                    return;
+                MatchPlayCompetitionAmend dialog(&window,
+                    QStringLiteral("Amend Matchplay Knockout Competition"), x, y, window.getCurrentFile(),
+                    competition);
+                dialog.exec();
+            } },
+        { QStringLiteral("Delete Match Play Competition"),
+            [](MainAppWindow &window, const TreeRecord &record, int x, int y) {
+                const auto competition = record.as<GolfMatchPlayCompetition>();
+                if (!competition)
+                    return;
+                MatchPlayCompetitionDelete dialog(&window,
+                    QStringLiteral("Delete Matchplay Knockout Competition"), x, y, window.getCurrentFile(),
+                    competition);
+                dialog.exec();
+            } },
+        { QStringLiteral("Administer Match Play Competition"),
+            [](MainAppWindow &window, const TreeRecord &record, int x, int y) {
+                const auto competition = record.as<GolfMatchPlayCompetition>();
+                if (!competition)
+                    return;
+                MatchPlayCompetitionEnter dialog(&window, x, y, window.getCurrentFile(), competition);
+                dialog.exec();
+            } },
     };
     return openers;
 }
@@ -356,6 +440,16 @@ void MainAppWindow::openPlayerDisplay(MainAppWindow &window, const TreeRecord &r
     if (!player)
         return;
     PlayerDisplay dialog(&window, x, y, player, window.getCurrentFile());
+    dialog.exec();
+}
+
+void MainAppWindow::openMatchPlayView(MainAppWindow &window, const TreeRecord &record, int x, int y)
+{
+    const auto competition = record.as<GolfMatchPlayCompetition>();
+    if (!competition || !window.getCurrentFile())
+        return;
+    MatchPlayCompetitionView dialog(&window, QStringLiteral("View Match Play Competition"),
+        StandardDialog::Modality::Modal, x, y, window.getCurrentFile(), competition);
     dialog.exec();
 }
 

@@ -138,6 +138,7 @@ private:
     using PopupOpener = std::function<void(MainAppWindow &, const TreeRecord &record, int x, int y)>;
     static const std::map<QString, PopupOpener> &popupOpeners();
     static void openPlayerDisplay(MainAppWindow &window, const TreeRecord &record, int x, int y);
+    static void openMatchPlayView(MainAppWindow &window, const TreeRecord &record, int x, int y);
     void runPopupEntry(const QString &entry, const TreeRecord &record);
 
     void jbInit();

@@ -53,6 +53,9 @@ public:
     QWidget *getFrame() const { return frame; }
     const GolfFilePtr &getCurrentFile() const { return currentFile; }
     const PrintObject &getPrintObject() const { return printObj; }
+    // For a dialog whose chooser changes what it shows; the Print button stays
+    // as built.
+    void setPrintObject(PrintObject object) { printObj = std::move(object); }
     const QString &getHelpID() const { return helpID; }
     StandardSmallButton *getPrintButton() const { return print; }
     StandardSmallButton *getHelpButton() const { return help; }

@@ -83,7 +83,7 @@ TEST(GolfMatchPlayDraw, FiveCompetitorsLeaveThreeByesSettled)
         SCOPED_TRACE(seed);
         CountingRandom random(seed);
         auto c = matchplaytest::competition(5, random);
-        EXPECT_TRUE(c->setTies());
+        EXPECT_EQ(c->setTies(), GolfMatchPlayCompetition::DrawOutcome::Drawn);
         ASSERT_EQ(c->getRoundsBuilt(), 3);
         ASSERT_EQ(c->getTies()->size(), 7);
         EXPECT_TRUE(placedOnceEach(*c, 5));
@@ -138,7 +138,7 @@ TEST(GolfMatchPlayDraw, SmallFieldsGiveSmallBrackets)
     for (const Case &k : cases) {
         SCOPED_TRACE(k.competitors);
         auto c = matchplaytest::competition(k.competitors, CountingRandom(9));
-        EXPECT_TRUE(c->setTies());
+        EXPECT_EQ(c->setTies(), GolfMatchPlayCompetition::DrawOutcome::Drawn);
         EXPECT_EQ(c->getRoundsBuilt(), k.rounds);
         EXPECT_EQ(c->getCompetitionComplete(), k.complete);
         EXPECT_TRUE(placedOnceEach(*c, k.competitors));
@@ -232,8 +232,8 @@ TEST(GolfMatchPlayDraw, ResetTieClearsTheWayToTheFinal)
     }
     EXPECT_TRUE(ties[2]->getTieComplete());
     EXPECT_TRUE(ties[4]->getTieComplete());
-    // The complete flag is only cleared by resetCompetition.
-    EXPECT_TRUE(c->getCompetitionComplete());
+    // The competition is complete only while its final has a result.
+    EXPECT_FALSE(c->getCompetitionComplete());
 
     c->completeResults();
     // The other side is filled again from its own decided feeder.
@@ -255,7 +255,7 @@ TEST(GolfMatchPlayDraw, LaterRoundPairsTheFeedingTiesAfresh)
     }
     c->completeResults();
     random.resetCalls();
-    ASSERT_TRUE(c->doRandomDraw(3));
+    ASSERT_EQ(c->doRandomDraw(3), GolfMatchPlayCompetition::DrawOutcome::Drawn);
     EXPECT_EQ(random.calls(), 8);
 
     std::multiset<int> feeders;
@@ -284,7 +284,7 @@ TEST(GolfMatchPlayDraw, LongByeChainsAreSettledToTheFinal)
     c->setTies();
     ASSERT_EQ(c->getRoundsBuilt(), 7);
     c->setCompetitors(*matchplaytest::numberedPlayers(1));
-    EXPECT_TRUE(c->doRandomDraw(7));
+    EXPECT_EQ(c->doRandomDraw(7), GolfMatchPlayCompetition::DrawOutcome::Drawn);
     const auto &final = *c->getTies()->at(0);
     EXPECT_TRUE(final.getTieComplete());
     EXPECT_EQ(final.getPlayer1No(), 0);
@@ -300,7 +300,9 @@ TEST(GolfMatchPlayDraw, NoCompetitorsEndsTheDraw)
         auto c = matchplaytest::competition(0, random, allow);
         // Byes must meet when nobody plays: the draw says so rather than
         // drawing again for ever.
-        EXPECT_EQ(c->setTies(), allow);
+        EXPECT_EQ(c->setTies(),
+            allow ? GolfMatchPlayCompetition::DrawOutcome::Drawn
+                  : GolfMatchPlayCompetition::DrawOutcome::ByesMeet);
         EXPECT_EQ(c->getTies()->size(), 1);
         EXPECT_EQ(random.calls(), 0);
         EXPECT_EQ(c->getTieName(*c->getTies()->at(0)), "Bye");
@@ -313,23 +315,23 @@ TEST(GolfMatchPlayDraw, GrownCompetitorListIsRefusedUnchanged)
     c->setTies();
     const auto before = snapshot(*c);
     c->setCompetitors(*matchplaytest::numberedPlayers(9));
-    EXPECT_FALSE(c->doRandomDraw(3));
+    EXPECT_EQ(c->doRandomDraw(3), GolfMatchPlayCompetition::DrawOutcome::NotDrawn);
     EXPECT_EQ(snapshot(*c), before);
     // Eight still fit four first-round ties.
     c->setCompetitors(*matchplaytest::numberedPlayers(8));
-    EXPECT_TRUE(c->doRandomDraw(3));
+    EXPECT_EQ(c->doRandomDraw(3), GolfMatchPlayCompetition::DrawOutcome::Drawn);
     EXPECT_TRUE(placedOnceEach(*c, 8));
 }
 
 TEST(GolfMatchPlayDraw, RoundsOutsideTheBracketAreNotDrawn)
 {
     auto c = matchplaytest::competition(5, CountingRandom(6));
-    EXPECT_FALSE(c->doRandomDraw(1));
+    EXPECT_EQ(c->doRandomDraw(1), GolfMatchPlayCompetition::DrawOutcome::NotDrawn);
     c->setTies();
     const auto before = snapshot(*c);
     for (const int round : { -1, 0, 4 }) {
         SCOPED_TRACE(round);
-        EXPECT_FALSE(c->doRandomDraw(round));
+        EXPECT_EQ(c->doRandomDraw(round), GolfMatchPlayCompetition::DrawOutcome::NotDrawn);
         EXPECT_EQ(snapshot(*c), before);
     }
 }
@@ -341,13 +343,13 @@ TEST(GolfMatchPlayDraw, ShrunkCompetitorListDrawsOnceAndReportsTheByes)
     c->setTies();
     c->setCompetitors(*matchplaytest::numberedPlayers(2));
     random.resetCalls();
-    EXPECT_FALSE(c->doRandomDraw(3));
+    EXPECT_EQ(c->doRandomDraw(3), GolfMatchPlayCompetition::DrawOutcome::ByesMeet);
     EXPECT_EQ(random.calls(), 4);
     EXPECT_TRUE(placedOnceEach(*c, 2));
     EXPECT_EQ(byeVByeTies(firstRound(*c)), 2);
 
     c->setAllowByeVBye(true);
-    EXPECT_TRUE(c->doRandomDraw(3));
+    EXPECT_EQ(c->doRandomDraw(3), GolfMatchPlayCompetition::DrawOutcome::Drawn);
 }
 
 TEST(GolfMatchPlayDraw, LaterRoundWithTooManyByesDrawsOnceAndReportsIt)
@@ -356,12 +358,12 @@ TEST(GolfMatchPlayDraw, LaterRoundWithTooManyByesDrawsOnceAndReportsIt)
     auto c = matchplaytest::competition(8, random, true);
     c->setTies();
     c->setCompetitors(*matchplaytest::numberedPlayers(1));
-    ASSERT_TRUE(c->doRandomDraw(3));
+    ASSERT_EQ(c->doRandomDraw(3), GolfMatchPlayCompetition::DrawOutcome::Drawn);
     // Three of the four quarter-finals pass on a bye: two semi-finals
     // cannot keep them apart.
     c->setAllowByeVBye(false);
     random.resetCalls();
-    EXPECT_FALSE(c->doRandomDraw(2));
+    EXPECT_EQ(c->doRandomDraw(2), GolfMatchPlayCompetition::DrawOutcome::ByesMeet);
     EXPECT_EQ(random.calls(), 4);
     EXPECT_EQ(byeVByeTies(c->getRound(2)), 1);
     EXPECT_TRUE(c->getCompetitionComplete());
@@ -381,12 +383,12 @@ TEST(GolfMatchPlayDraw, LaterRoundKeepsByesApartWhenTheyCanBe)
     c->setTies();
     c->setCompetitors(*matchplaytest::numberedPlayers(2));
     c->setAllowByeVBye(true);
-    ASSERT_TRUE(c->doRandomDraw(3));
+    ASSERT_EQ(c->doRandomDraw(3), GolfMatchPlayCompetition::DrawOutcome::Drawn);
     ASSERT_EQ(byeVByeTies(firstRound(*c)), 2);
     c->setAllowByeVBye(false);
 
     calls = 0;
-    EXPECT_TRUE(c->doRandomDraw(2));
+    EXPECT_EQ(c->doRandomDraw(2), GolfMatchPlayCompetition::DrawOutcome::Drawn);
     EXPECT_LE(calls, 4 * (GolfMatchPlayCompetition::MaxRedraws + 1));
     EXPECT_EQ(byeVByeTies(c->getRound(2)), 0);
     const auto &final = *c->getTies()->at(0);
@@ -397,7 +399,7 @@ TEST(GolfMatchPlayDraw, LaterRoundKeepsByesApartWhenTheyCanBe)
     c->setRandomSource(random.source());
     for (int draw = 0; draw < 20; ++draw) {
         random.resetCalls();
-        EXPECT_TRUE(c->doRandomDraw(2));
+        EXPECT_EQ(c->doRandomDraw(2), GolfMatchPlayCompetition::DrawOutcome::Drawn);
         EXPECT_EQ(byeVByeTies(c->getRound(2)), 0);
         EXPECT_EQ(random.calls() % 4, 0);
     }
@@ -416,7 +418,7 @@ TEST(GolfMatchPlayDraw, EveryDrawPlacesEachCompetitorOnceAndCrownsOneChampion)
                                                     << " round by round " << roundByRound);
                     CountingRandom random(std::uint64_t(seed) * 1000 + std::uint64_t(n));
                     auto c = matchplaytest::competition(n, random, allow);
-                    const bool drawn = c->setTies();
+                    const bool drawn = c->setTies() == GolfMatchPlayCompetition::DrawOutcome::Drawn;
                     const int rounds = c->getRoundsBuilt();
                     const int firstTies = GolfMatchPlayCompetition::getRoundTies(rounds);
 
@@ -446,7 +448,7 @@ TEST(GolfMatchPlayDraw, EveryDrawPlacesEachCompetitorOnceAndCrownsOneChampion)
                     for (int r = rounds; r >= 1; --r) {
                         if (roundByRound && r < rounds) {
                             random.resetCalls();
-                            ASSERT_TRUE(c->doRandomDraw(r));
+                            ASSERT_EQ(c->doRandomDraw(r), GolfMatchPlayCompetition::DrawOutcome::Drawn);
                             ASSERT_LE(random.calls(),
                                 2L * GolfMatchPlayCompetition::getRoundTies(r)
                                     * (GolfMatchPlayCompetition::MaxRedraws + 1));

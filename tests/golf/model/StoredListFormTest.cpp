@@ -239,7 +239,7 @@ TEST(StoredListForm, WhatWeWriteTheJdkReadsAndWeReadBack)
     knockout->setCompetitors(*society);
     std::mt19937_64 engine(7);
     knockout->setRandomSource([&engine] { return double(engine() >> 11) * 0x1.0p-53; });
-    ASSERT_TRUE(knockout->setTies());
+    ASSERT_EQ(knockout->setTies(), GolfMatchPlayCompetition::DrawOutcome::Drawn);
     knockout->setCompetitionDrawn(true);
     auto matchPlay = std::make_shared<GolfMatchPlayCompetitionList>();
     matchPlay->add(knockout);

@@ -348,6 +348,10 @@ TEST(MainAppWindow, CommandsStillWithoutADialog)
         MenuEntry::competitionStrokeNew,
         MenuEntry::competitionStrokeAmend,
         MenuEntry::competitionStrokeDelete,
+        MenuEntry::competitionsMatchNew,
+        MenuEntry::competitionsMatchAmend,
+        MenuEntry::competitionsMatchDelete,
+        MenuEntry::competitionsMatchAdminister,
     };
     QStringList missing;
     for (const golf::Command &command : golf::CommandTable::commands()) {

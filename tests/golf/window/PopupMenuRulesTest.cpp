@@ -3,15 +3,20 @@
 
 #include "WindowTestSupport.h"
 
+#include "golf/competitions/matchplay/MatchPlayCompetitionNew.h"
+#include "golf/competitions/matchplay/StandardMatchPlayCompetition.h"
+#include "golf/competitions/matchplay/StandardMatchPlayCompetitionBasic.h"
 #include "golf/model/GolfCard.h"
 #include "golf/model/GolfCompetition.h"
 #include "golf/model/GolfCourse.h"
 #include "golf/model/GolfCourseCardList.h"
+#include "golf/model/GolfMatchPlayCompetitionList.h"
 #include "golf/model/GolfPlayer.h"
 #include "golf/model/GolfPlayerList.h"
 #include "golf/screens/courses/CourseCardDialog.h"
 #include "golf/screens/courses/StandardCourseCard.h"
 #include "golf/ui/tree/StandardTree.h"
+#include "golf/ui/widgets/StandardTextField.h"
 #include "golf/window/GolfTreeBuilder.h"
 #include "golf/window/PopupMenuRules.h"
 
@@ -243,6 +248,12 @@ TEST(PopupMenuRules, EntriesStillWithoutADialog)
         QStringLiteral("New Stroke Play Competition"),
         QStringLiteral("Amend Stroke Play Competition"),
         QStringLiteral("Delete Stroke Play Competition"),
+        QStringLiteral("New Match Play Competition"),
+        QStringLiteral("View Match Play Competition"),
+        QStringLiteral("Amend Match Play Competition"),
+        QStringLiteral("Delete Match Play Competition"),
+        QStringLiteral("Administer Match Play Competition"),
+        QStringLiteral("View Competition"),
     };
     QStringList missing;
     for (const QString &entry : MainAppWindow::popupDialogNames()) {
@@ -347,4 +358,51 @@ TEST(PopupMenuRules, NewCourseCardAddsTheAcceptedCardToTheFileAndACancelAddsNoth
         }
     }
     EXPECT_EQ(purple, 1);
+}
+
+TEST(PopupMenuRules, TheMatchPlayEntriesMarkTheFileAndTheTreeShowsWhatTheyAdded)
+{
+    const windowtest::Installation install;
+    windowtest::ScriptedWindow window;
+    window.paths = { windowtest::jdkSociety(install.path(QString())) };
+    window.action(MenuEntry::fileOpen)->trigger();
+    window.show();
+    QApplication::processEvents();
+    StandardTree *tree = window.getMainTree();
+    ASSERT_NE(tree, nullptr);
+    const auto listNode = [&] {
+        return findNode(*tree->getTreeModel()->getRoot(), [](const StandardTreeNode &node) {
+            return node.getUserObject().as<GolfMatchPlayCompetitionList>() != nullptr;
+        });
+    };
+    const auto newKnockout = [&](const std::function<void(QWidget &)> &answer) {
+        const StandardTreeNode *node = listNode();
+        ASSERT_NE(node, nullptr);
+        tree->scrollTo(tree->getTreeModel()->indexOf(node));
+        const std::unique_ptr<QMenu> popup
+            = window.popupMenuAt(tree->visualRect(tree->getTreeModel()->indexOf(node)).center());
+        ASSERT_NE(popup, nullptr);
+        ASSERT_EQ(popup->actions().size(), 1);
+        EXPECT_EQ(windowtest::answeringDialogs([&] { popup->actions().at(0)->trigger(); }, answer),
+            QStringList { QStringLiteral("New Matchplay Competition Knockout") });
+    };
+    const int before = window.getCurrentFile()->getMatchPlayCompetitionList()->size();
+
+    newKnockout([](QWidget &dialog) { windowtest::clickButton(dialog, QStringLiteral("Cancel")); });
+    EXPECT_TRUE(window.getCurrentFile()->hasChanged()) << "New marks the file changed even when cancelled";
+    EXPECT_EQ(window.getCurrentFile()->getMatchPlayCompetitionList()->size(), before);
+
+    newKnockout([](QWidget &dialog) {
+        auto *created = qobject_cast<MatchPlayCompetitionNew *>(&dialog);
+        ASSERT_NE(created, nullptr);
+        created->getEditor()->basicCompetition->compName->setText(QStringLiteral("Popup Knockout"));
+        windowtest::clickButton(dialog, QStringLiteral("Add"));
+    });
+    EXPECT_EQ(window.getCurrentFile()->getMatchPlayCompetitionList()->size(), before + 1);
+    const StandardTreeNode *added
+        = findNode(*tree->getTreeModel()->getRoot(), [](const StandardTreeNode &node) {
+              const auto competition = node.getUserObject().as<GolfMatchPlayCompetition>();
+              return competition && competition->getName() == QStringLiteral("Popup Knockout");
+          });
+    EXPECT_NE(added, nullptr) << "the tree is rebuilt after the entry";
 }

@@ -1,0 +1,13 @@
+#include "golf/competitions/matchplay/MatchPlayCompetitionEnter.h"
+
+namespace golf {
+
+MatchPlayCompetitionEnter::MatchPlayCompetitionEnter(
+    QWidget *frame, int x, int y, GolfFilePtr file, GolfMatchPlayCompetitionPtr competition)
+    : MatchPlayCompetitionShow(frame, QStringLiteral("Administer Competition"), Modality::Modal, x, y,
+        std::move(file), std::move(competition), QStringLiteral("MatchPlayAdministration"), ADMINISTER, 125,
+        false)
+{
+}
+
+} // namespace golf

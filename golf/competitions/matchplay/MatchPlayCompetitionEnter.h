@@ -1,0 +1,20 @@
+#pragma once
+
+#include "golf/competitions/matchplay/MatchPlayCompetitionShow.h"
+
+namespace golf {
+
+// "Administer Competition": the bracket with its draws and results.
+class MatchPlayCompetitionEnter : public MatchPlayCompetitionShow
+{
+    Q_OBJECT
+
+public:
+    // The results panel's editable mode.
+    static constexpr int ADMINISTER = 2;
+
+    MatchPlayCompetitionEnter(
+        QWidget *frame, int x, int y, GolfFilePtr file, GolfMatchPlayCompetitionPtr competition);
+};
+
+} // namespace golf

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "golf/model/GolfMatchPlayCompetition.h"
+#include "golf/shell/GolfFile.h"
+
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+
+namespace golf {
+
+class GolfPrint;
+class PrintKindTable;
+
+// The printed draw of a knock-out: landscape pages of 1500 x 1000, each
+// with the competition's details and, once drawn, up to five rounds of the
+// bracket joined by lines, with letters where the pages of a large draw
+// meet.
+class MatchPlayPrintOut
+{
+public:
+    static constexpr int PAGEWIDTH = 1500;
+    static constexpr int PAGEHEIGHT = 1000;
+    // From one column of ties to the next.
+    static constexpr int COLUMNSTEP = 255;
+
+    // One page: the rounds from `outerRound` in to `innerRound`, starting from
+    // the outer round's ties at positions first to last of its walk.
+    static std::unique_ptr<QWidget> getPrint(const GolfMatchPlayCompetitionPtr &competition,
+        const GolfFilePtr &file, int outerRound, int innerRound, int firstPosition, int lastPosition,
+        const QStringList &leftLetters, const QStringList &rightLetters);
+    // The whole draw, by the page plan; no pages beyond ten rounds.
+    static std::unique_ptr<GolfPrint> getPrintOut(
+        const GolfMatchPlayCompetitionPtr &competition, const GolfFilePtr &file);
+
+    // "Print Competition" for a knock-out's View and Administer.
+    static void addKinds(PrintKindTable &table);
+};
+
+} // namespace golf

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "golf/model/ErrorMessage.h"
+#include "golf/model/GolfMatchPlayCompetition.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace golf {
+
+// What a tie panel shows and accepts: the result check, the score text, the
+// shots received, the side names and whether a result may be taken back.
+class MatchPlayTieRules
+{
+public:
+    // None when "up & left" is a result a match can end with: whole numbers,
+    // holes left not negative, left < up <= left + 2.
+    static std::optional<ErrorMessage> checkValid(const QString &wonBy, const QString &toPlay);
+
+    // "Bye", "2 UP" or "3 & 2" for a decided tie; empty for any other.
+    static QString scoreText(const GolfMatchPlayTie &tie);
+
+    // A handicap rounded half up to a whole number.
+    static int playingHandicap(float exact);
+
+    struct Shots
+    {
+        QString side1;
+        QString side2;
+    };
+    // The strokes the higher playing handicap receives at the multiplier;
+    // "-" for the other side, and for both when they are level.
+    static Shots shots(int playing1, int playing2, float multiplier);
+
+    // Side 1 (any other side reads side 2): the competitor first name first,
+    // "Bye", or the label of the tie feeding an open side.
+    static QString sideName(
+        const GolfMatchPlayCompetition &competition, const GolfMatchPlayTie &tie, int side);
+
+    // A decided tie of two competitors whose result has not yet carried into
+    // a later match with a result of its own (ties won on a bye do not
+    // count).
+    static bool isTieResetable(const GolfMatchPlayCompetition &competition, const GolfMatchPlayTiePtr &tie);
+};
+
+} // namespace golf

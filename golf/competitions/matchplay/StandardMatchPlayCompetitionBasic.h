@@ -1,0 +1,59 @@
+#pragma once
+
+#include "golf/model/GolfMatchPlayCompetition.h"
+#include "golf/ui/dialogs/StandardFramePanel.h"
+
+namespace golf {
+
+class StandardLabel;
+class StandardPanel;
+class StandardSmallButton;
+class StandardTextField;
+
+// "Competition Details" of a knock-out: its name, dates (each with
+// "Change"), rounds, type, whether it is complete and its number of
+// competitors; narrow in the editor, wide over the bracket.
+class StandardMatchPlayCompetitionBasic : public StandardFramePanel
+{
+    Q_OBJECT
+
+public:
+    static constexpr int AMEND = 0;
+    static constexpr int VIEW = 1;
+    static constexpr int NWIDTH = 295;
+    static constexpr int NHEIGHT = 165;
+    static constexpr int WWIDTH = 573;
+    static constexpr int WHEIGHT = 90;
+
+    StandardMatchPlayCompetitionBasic(QWidget *frame, bool wide, int mode, QWidget *parent = nullptr);
+
+    void setCompetition(GolfMatchPlayCompetitionPtr competition);
+    void refresh();
+    const GolfMatchPlayCompetitionPtr &getCompetition() const { return competition; }
+
+    StandardTextField *compName;
+    StandardTextField *startDate;
+    StandardTextField *endDate;
+    StandardTextField *rounds;
+    StandardTextField *type;
+    StandardTextField *complete;
+    StandardTextField *players;
+    StandardSmallButton *changeStartDate;
+    StandardSmallButton *changeEndDate;
+
+public slots:
+    void change_StartDate_actionPerformed();
+    void change_EndDate_actionPerformed();
+
+private:
+    void place(const QString &text, StandardTextField *field, int labelX, int y, int width);
+    void pickDate(bool start);
+
+    int mode;
+    bool wide;
+    QWidget *frame;
+    StandardPanel *inner;
+    GolfMatchPlayCompetitionPtr competition;
+};
+
+} // namespace golf

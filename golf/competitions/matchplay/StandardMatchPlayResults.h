@@ -1,0 +1,78 @@
+#pragma once
+
+#include "golf/model/GolfMatchPlayCompetition.h"
+#include "golf/shell/GolfFile.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class QLabel;
+class QScrollArea;
+
+namespace golf {
+
+class StandardMatchPlayTie;
+class StandardSmallButton;
+
+// The bracket of a knock-out, three rounds at a time: the round before, the
+// round in the middle and the round after, joined by connector lines, with
+// "<<<" and ">>>" to move, the automatic and manual draws of the next round
+// (or of the whole competition) and every tie's result. Changes go straight
+// into the competition; a VIEW panel changes nothing.
+class StandardMatchPlayResults : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int WIDTH = 938;
+    static constexpr int HEIGHT = 410;
+    static constexpr int VIEW = 0;
+    static constexpr int AMEND = 1;
+
+    StandardMatchPlayResults(QWidget *frame, int mode, GolfFilePtr file, QWidget *parent = nullptr);
+
+    void setCompetition(GolfMatchPlayCompetitionPtr competition, GolfFilePtr file);
+    void setDisplayRounds(int round);
+    // Keeps the position; the size is always 938 x 410.
+    void setBounds(int x, int y);
+
+    int getCurrentRound() const { return currentRound; }
+    const std::vector<StandardMatchPlayTie *> &getTiePanels() const { return tiePanels; }
+    QWidget *getMainPanel() const { return mainPanel; }
+
+    StandardSmallButton *prevRound;
+    StandardSmallButton *nextRound;
+    StandardSmallButton *drawRound;
+    StandardSmallButton *manDrawRound;
+    QLabel *prevRoundLab;
+    QLabel *currRoundLab;
+    QLabel *nextRoundLab;
+
+signals:
+    // A draw, a result or a Reset changed the competition.
+    void competitionChanged();
+
+public slots:
+    void prevRound_actionPerformed();
+    void nextRound_actionPerformed();
+    void drawRound_actionPerformed();
+    void manDrawRound_actionPerformed();
+    void TieOK_actionPerformed(StandardMatchPlayTie *panel);
+    void TieReset_actionPerformed(StandardMatchPlayTie *panel);
+
+private:
+    void showMessage(const ErrorMessage &message);
+    void refreshTies();
+
+    int mode;
+    GolfMatchPlayCompetitionPtr competition;
+    GolfFilePtr currentFile;
+    QWidget *frame;
+    int currentRound = 0;
+    std::vector<StandardMatchPlayTie *> tiePanels;
+    QScrollArea *jScrollPane1;
+    QWidget *mainPanel;
+};
+
+} // namespace golf

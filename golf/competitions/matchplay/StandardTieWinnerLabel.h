@@ -1,0 +1,22 @@
+#pragma once
+
+#include "golf/ui/widgets/StandardLabel.h"
+
+namespace golf {
+
+// A side's name in a tie: in the winner's colour or the loser's.
+class StandardTieWinnerLabel : public StandardLabel
+{
+    Q_OBJECT
+
+public:
+    explicit StandardTieWinnerLabel(bool winner, QWidget *parent = nullptr);
+
+    void setWinner(bool winner);
+    bool isWinner() const { return winner; }
+
+private:
+    bool winner = false;
+};
+
+} // namespace golf

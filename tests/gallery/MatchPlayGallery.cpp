@@ -1,0 +1,184 @@
+// The knock-out screens over the society the reference classes wrote, and
+// over a small drawn competition of its players: the tie panel in its forms,
+// the bracket, the manual tie dialog, the editor, its five dialogs and a
+// printed draw.
+
+#include "Gallery.h"
+
+#include "golf/competitions/matchplay/MatchPlayCompetitionAmend.h"
+#include "golf/competitions/matchplay/MatchPlayCompetitionDelete.h"
+#include "golf/competitions/matchplay/MatchPlayCompetitionEnter.h"
+#include "golf/competitions/matchplay/MatchPlayCompetitionNew.h"
+#include "golf/competitions/matchplay/MatchPlayCompetitionView.h"
+#include "golf/competitions/matchplay/MatchPlayManualTie.h"
+#include "golf/competitions/matchplay/MatchPlayPrintOut.h"
+#include "golf/competitions/matchplay/MatchPlayRoundDraw.h"
+#include "golf/competitions/matchplay/StandardMatchPlayResults.h"
+#include "golf/competitions/matchplay/StandardMatchPlayTie.h"
+#include "golf/model/GolfMatchPlayCompetitionList.h"
+#include "golf/model/GolfPlayerList.h"
+#include "golf/print/GolfPrint.h"
+#include "golf/print/PageRenderer.h"
+#include "golf/print/PrintPageFrame.h"
+
+#include <QLabel>
+
+#include <stdexcept>
+
+namespace {
+
+using namespace golf;
+using KnockoutTie = GolfMatchPlayTie;
+
+// A knock-out of the society's first eight players in a file of its own,
+// drawn round by round with the first choices, its quarter-finals played.
+struct DrawnKnockout
+{
+    GolfFilePtr file;
+    GolfMatchPlayCompetitionPtr competition;
+};
+
+DrawnKnockout drawnKnockout(int players, int playedRounds)
+{
+    const GolfFilePtr file = gallery::loadSociety();
+    auto competition = std::make_shared<GolfMatchPlayCompetition>();
+    competition->setName(QStringLiteral("Summer Knockout"));
+    auto list = std::make_shared<GolfPlayerList>();
+    const auto &all = file->getPlayerList()->items();
+    for (int i = 0; i < players && i < int(all.size()); ++i)
+        list->add(all[std::size_t(i)]);
+    competition->setCompetitors(*list);
+    competition->setRandomSource([] { return 0.0; });
+    file->getMatchPlayCompetitionList()->add(competition);
+    MatchPlayRoundDraw::autoDraw(*competition, 0);
+    for (int played = 0; played < playedRounds; ++played) {
+        const int round = competition->getCurrentRound();
+        int n = 0;
+        for (const auto &tie : competition->getRound(round)) {
+            if (!tie->getTieComplete())
+                tie->setWinner(n++ % 2 == 0 ? KnockoutTie::PLAYER1 : KnockoutTie::PLAYER2, 3, 2);
+        }
+        competition->completeResults();
+        if (round > 1)
+            MatchPlayRoundDraw::autoDraw(*competition, round);
+    }
+    return { file, competition };
+}
+
+std::unique_ptr<QWidget> knockoutTie(bool complete, bool view)
+{
+    const DrawnKnockout d = drawnKnockout(8, complete ? 1 : 0);
+    const auto tie = d.competition->getRound(3).at(0);
+    auto panel = std::make_unique<StandardMatchPlayTie>();
+    panel->setViewOnly(view);
+    panel->setTie(tie, d.competition, d.file);
+    return panel;
+}
+
+std::unique_ptr<QWidget> knockoutPage(GolfPrint &job, int index)
+{
+    const auto frame = job.frame(index);
+    if (!frame)
+        throw std::runtime_error("no page");
+    const QImage image = PageRenderer::drawPagePreview(frame.get());
+    auto label = std::make_unique<QLabel>();
+    label->setPixmap(QPixmap::fromImage(image));
+    label->resize(image.size());
+    return label;
+}
+
+const gallery::Registration matchplay(QStringLiteral("matchplay"),
+    {
+        { QStringLiteral("tie-entry"), [] { return knockoutTie(false, false); } },
+        { QStringLiteral("tie-complete"), [] { return knockoutTie(true, false); } },
+        { QStringLiteral("tie-view"), [] { return knockoutTie(true, true); } },
+        { QStringLiteral("results-undrawn"),
+            [] {
+                const GolfFilePtr file = gallery::loadSociety();
+                auto competition = std::make_shared<GolfMatchPlayCompetition>();
+                auto panel = std::make_unique<StandardMatchPlayResults>(nullptr, 2, file);
+                panel->setCompetition(competition, file);
+                return panel;
+            } },
+        { QStringLiteral("results-first-round"),
+            [] {
+                const DrawnKnockout d = drawnKnockout(8, 0);
+                auto panel = std::make_unique<StandardMatchPlayResults>(nullptr, 2, d.file);
+                panel->setCompetition(d.competition, d.file);
+                return panel;
+            } },
+        { QStringLiteral("results-semi-finals"),
+            [] {
+                const DrawnKnockout d = drawnKnockout(8, 1);
+                auto panel = std::make_unique<StandardMatchPlayResults>(nullptr, 2, d.file);
+                panel->setCompetition(d.competition, d.file);
+                panel->setDisplayRounds(2);
+                return panel;
+            } },
+        { QStringLiteral("results-view"),
+            [] {
+                const DrawnKnockout d = drawnKnockout(8, 3);
+                auto panel = std::make_unique<StandardMatchPlayResults>(
+                    nullptr, StandardMatchPlayResults::VIEW, d.file);
+                panel->setCompetition(d.competition, d.file);
+                panel->setDisplayRounds(2);
+                return panel;
+            } },
+        { QStringLiteral("manual-tie"),
+            [] {
+                const DrawnKnockout d = drawnKnockout(5, 0);
+                static MatchPlayRoundDraw::Slips chosen;
+                const auto slips = MatchPlayRoundDraw::entries(*d.competition, 3);
+                return std::make_unique<MatchPlayManualTie>(nullptr, QStringLiteral("Match Play Tie"),
+                    StandardDialog::Modality::Modal, 0, 0, slips, chosen, 1);
+            } },
+        { QStringLiteral("new"),
+            [] {
+                const GolfFilePtr file = gallery::loadSociety();
+                return std::make_unique<MatchPlayCompetitionNew>(
+                    nullptr, QStringLiteral("New Matchplay Competition Knockout"), 0, 0, file);
+            } },
+        { QStringLiteral("amend"),
+            [] {
+                const DrawnKnockout d = drawnKnockout(8, 1);
+                return std::make_unique<MatchPlayCompetitionAmend>(
+                    nullptr, QStringLiteral("Amend Matchplay Knockout Competition"), 0, 0, d.file, nullptr);
+            } },
+        { QStringLiteral("delete"),
+            [] {
+                const DrawnKnockout d = drawnKnockout(8, 0);
+                return std::make_unique<MatchPlayCompetitionDelete>(nullptr,
+                    QStringLiteral("Delete Matchplay Knockout Competition"), 0, 0, d.file, d.competition);
+            } },
+        { QStringLiteral("view"),
+            [] {
+                const DrawnKnockout d = drawnKnockout(8, 3);
+                return std::make_unique<MatchPlayCompetitionView>(nullptr,
+                    QStringLiteral("View Match Play Competition"), StandardDialog::Modality::Modal, 0, 0,
+                    d.file, d.competition);
+            } },
+        { QStringLiteral("administer"),
+            [] {
+                const DrawnKnockout d = drawnKnockout(8, 1);
+                return std::make_unique<MatchPlayCompetitionEnter>(nullptr, 0, 0, d.file, d.competition);
+            } },
+        { QStringLiteral("administer-chooser"),
+            [] {
+                const GolfFilePtr file = gallery::loadSociety();
+                return std::make_unique<MatchPlayCompetitionEnter>(nullptr, 0, 0, file, nullptr);
+            } },
+        { QStringLiteral("printed-draw"),
+            [] {
+                const DrawnKnockout d = drawnKnockout(8, 2);
+                auto job = MatchPlayPrintOut::getPrintOut(d.competition, d.file);
+                return knockoutPage(*job, 0);
+            } },
+        { QStringLiteral("printed-draw-inner"),
+            [] {
+                const DrawnKnockout d = drawnKnockout(40, 0);
+                auto job = MatchPlayPrintOut::getPrintOut(d.competition, d.file);
+                return knockoutPage(*job, 0);
+            } },
+    });
+
+} // namespace

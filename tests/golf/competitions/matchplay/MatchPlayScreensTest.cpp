@@ -1,0 +1,419 @@
+#include "MatchPlayTestSupport.h"
+#include "golf/competitions/StandardCompetitors.h"
+#include "golf/competitions/StandardHcapMultSelector.h"
+#include "golf/competitions/matchplay/MatchPlayCompetitionAmend.h"
+#include "golf/competitions/matchplay/MatchPlayCompetitionDelete.h"
+#include "golf/competitions/matchplay/MatchPlayCompetitionEnter.h"
+#include "golf/competitions/matchplay/MatchPlayCompetitionNew.h"
+#include "golf/competitions/matchplay/MatchPlayCompetitionView.h"
+#include "golf/competitions/matchplay/MatchPlayManualTie.h"
+#include "golf/competitions/matchplay/MatchPlayPrintOut.h"
+#include "golf/competitions/matchplay/StandardDrawCompetition.h"
+#include "golf/competitions/matchplay/StandardMatchPlayCompetition.h"
+#include "golf/competitions/matchplay/StandardMatchPlayCompetitionBasic.h"
+#include "golf/competitions/matchplay/StandardMatchPlayResults.h"
+#include "golf/competitions/matchplay/StandardMatchPlayTie.h"
+#include "golf/competitions/matchplay/StandardMatchplayLinesPanel.h"
+#include "golf/model/GolfMatchPlayCompetitionList.h"
+#include "golf/model/GolfPlayer.h"
+#include "golf/model/GolfPlayerList.h"
+#include "golf/print/GolfPrint.h"
+#include "golf/ui/dialogs/ErrorBox.h"
+#include "golf/ui/pictures/StandardEditablePicture.h"
+#include "golf/ui/widgets/StandardButton.h"
+#include "golf/ui/widgets/StandardComboBox.h"
+#include "golf/ui/widgets/StandardLabel.h"
+#include "golf/ui/widgets/StandardRadioButton.h"
+#include "golf/ui/widgets/StandardSmallButton.h"
+#include "golf/ui/widgets/StandardTextField.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+using namespace golf;
+using matchplaytest::answering;
+using matchplaytest::click;
+
+namespace {
+
+using Tie = GolfMatchPlayTie;
+
+void retypeField(StandardTextField *field, const QString &text)
+{
+    field->selectAll();
+    field->del();
+    QTest::keyClicks(field, text);
+}
+
+// Enters "up & left" for a side of the shown tie and presses OK.
+void enterResult(StandardMatchPlayTie &panel, int side, int up, int left)
+{
+    (side == 1 ? panel.player1 : panel.player2)->setChecked(true);
+    retypeField(panel.wonBy, QString::number(up));
+    retypeField(panel.toPlay, QString::number(left));
+    panel.okButton->click();
+}
+
+StandardMatchPlayTie *panelOf(StandardMatchPlayResults &results, const GolfMatchPlayTiePtr &tie)
+{
+    for (StandardMatchPlayTie *panel : results.getTiePanels()) {
+        if (panel->getTie() == tie)
+            return panel;
+    }
+    return nullptr;
+}
+
+// Answers the message boxes with OK and the tie dialogs with their first
+// pair.
+void okToAll(QWidget &dialog)
+{
+    if (!click(dialog, QStringLiteral("OK")))
+        click(dialog, QStringLiteral("Add Tie"));
+}
+
+} // namespace
+
+TEST(StandardMatchPlayResults, TheFirstDrawOfEightRoundByRound)
+{
+    auto c = matchplaytest::competition(8);
+    const GolfFilePtr file = matchplaytest::fileWith(c);
+    StandardMatchPlayResults results(nullptr, 2, file);
+    results.setCompetition(c, file);
+    EXPECT_EQ(results.drawRound->text(), QStringLiteral("Auto Draw Next Round"));
+    EXPECT_FALSE(results.drawRound->isHidden());
+    results.drawRound->click();
+
+    EXPECT_EQ(c->getRoundsBuilt(), 3);
+    EXPECT_EQ(results.currRoundLab->text(), QStringLiteral("Quarter-Finals"));
+    ASSERT_EQ(results.getTiePanels().size(), 4u);
+    std::vector<int> ys;
+    for (const StandardMatchPlayTie *panel : results.getTiePanels()) {
+        ys.push_back(panel->y());
+        EXPECT_EQ(panel->x(), 313);
+        EXPECT_FALSE(panel->okButton->isHidden());
+    }
+    EXPECT_EQ(ys, (std::vector<int> { 0, 71, 142, 213 }));
+    EXPECT_TRUE(results.getMainPanel()->findChildren<StandardMatchplayLinesPanel *>().isEmpty());
+    EXPECT_TRUE(results.prevRound->isHidden());
+    EXPECT_TRUE(results.nextRound->isHidden());
+    EXPECT_FALSE(results.drawRound->isHidden());
+
+    // A view shows the same without a way to change it.
+    StandardMatchPlayResults view(nullptr, StandardMatchPlayResults::VIEW, file);
+    view.setCompetition(c, file);
+    EXPECT_TRUE(view.drawRound->isHidden());
+    for (const StandardMatchPlayTie *panel : view.getTiePanels()) {
+        EXPECT_TRUE(panel->okButton->isHidden());
+        EXPECT_TRUE(panel->resetButton->isHidden());
+    }
+}
+
+TEST(StandardMatchPlayResults, TwoPlayOneFinalAndOneIsRefused)
+{
+    auto two = matchplaytest::competition(2);
+    StandardMatchPlayResults results(nullptr, 2, nullptr);
+    results.setCompetition(two, nullptr);
+    results.drawRound->click();
+    EXPECT_EQ(results.currRoundLab->text(), QStringLiteral("Final"));
+    EXPECT_EQ(results.getTiePanels().size(), 1u);
+    EXPECT_TRUE(results.drawRound->isHidden());
+
+    auto one = matchplaytest::competition(1);
+    StandardMatchPlayResults lone(nullptr, 2, nullptr);
+    lone.setCompetition(one, nullptr);
+    const QStringList titles = answering([&] { lone.drawRound->click(); }, okToAll);
+    EXPECT_EQ(titles, QStringList { QStringLiteral("Not Enough Competitors") });
+    EXPECT_FALSE(one->getCompetitionDrawn());
+    EXPECT_TRUE(lone.getTiePanels().empty());
+}
+
+TEST(StandardMatchPlayResults, AResultForSideTwoAndItsReset)
+{
+    auto c = matchplaytest::competition(4);
+    StandardMatchPlayResults results(nullptr, 2, nullptr);
+    results.setCompetition(c, nullptr);
+    results.drawRound->click();
+    const GolfMatchPlayTiePtr semi = c->getRound(2).at(0);
+    const int loser = semi->getPlayer1No();
+    const int winner = semi->getPlayer2No();
+    StandardMatchPlayTie *panel = panelOf(results, semi);
+    ASSERT_NE(panel, nullptr);
+
+    // An impossible score is refused and changes nothing.
+    const QStringList refused = answering([&] { enterResult(*panel, 2, 1, -1); }, okToAll);
+    EXPECT_EQ(refused, QStringList { QStringLiteral("Invalid Field/Fields") });
+    EXPECT_FALSE(semi->getTieComplete());
+
+    enterResult(*panel, 2, 3, 2);
+    EXPECT_EQ(semi->getPlayer1No(), winner);
+    EXPECT_EQ(semi->getPlayer2No(), loser);
+    EXPECT_EQ(panel->scoreWon->text(), QStringLiteral("3 & 2"));
+    EXPECT_EQ(panel->vs2Lab->text(), QStringLiteral("beat"));
+    EXPECT_FALSE(panel->resetButton->isHidden());
+
+    // The final takes the winner once the semi-finals' round is drawn on.
+    results.drawRound->click();
+    const auto &final = *c->getTies()->at(0);
+    EXPECT_TRUE(final.getPlayer1No() == winner || final.getPlayer2No() == winner);
+    results.prevRound->click();
+    panel = panelOf(results, semi);
+    ASSERT_NE(panel, nullptr);
+    panel->resetButton->click();
+    EXPECT_FALSE(semi->getTieComplete());
+    EXPECT_NE(final.getPlayer1No(), winner);
+    EXPECT_NE(final.getPlayer2No(), winner);
+}
+
+TEST(MatchPlayManualTie, OffersTwoByesAndNeverTheSameEntryTwice)
+{
+    MatchPlayRoundDraw::Slips remaining {
+        { QStringLiteral("Smith, A"), 0, 0, 0 },
+        { QStringLiteral("Bye"), Tie::BYE, -1, -1 },
+        { QStringLiteral("Bye"), Tie::BYE, -1, -1 },
+        { QStringLiteral("Bye"), Tie::BYE, -1, -1 },
+    };
+    MatchPlayRoundDraw::Slips chosen;
+    MatchPlayManualTie dialog(nullptr, QStringLiteral("Match Play Tie"), StandardDialog::Modality::Modal, 100,
+        100, remaining, chosen, 1);
+    ASSERT_EQ(dialog.player1->count(), 3);
+    EXPECT_EQ(dialog.player1->itemText(0), QStringLiteral("Bye"));
+    EXPECT_EQ(dialog.player1->itemText(1), QStringLiteral("Bye"));
+    EXPECT_EQ(dialog.player1->itemText(2), QStringLiteral("Smith, A"));
+    EXPECT_EQ(dialog.player1->currentIndex(), 0);
+    EXPECT_EQ(dialog.player2->currentIndex(), 1);
+    for (const int pick : { 1, 2, 0 }) {
+        dialog.player1->setCurrentIndex(pick);
+        EXPECT_NE(dialog.player1->currentIndex(), dialog.player2->currentIndex());
+        dialog.player2->setCurrentIndex(pick);
+        EXPECT_NE(dialog.player1->currentIndex(), dialog.player2->currentIndex());
+    }
+    dialog.close();
+    EXPECT_TRUE(chosen.empty());
+}
+
+TEST(StandardMatchPlayResults, ManualDraws)
+{
+    auto c = matchplaytest::competition(9);
+    StandardMatchPlayResults results(nullptr, 2, nullptr);
+    results.setCompetition(c, nullptr);
+
+    // "Cancel" at the question: nothing drawn.
+    const QStringList asked = answering(
+        [&] { results.manDrawRound->click(); }, [](QWidget &d) { click(d, QStringLiteral("Cancel")); });
+    EXPECT_EQ(asked, QStringList { QStringLiteral("Do you really wish to draw this round") });
+    EXPECT_FALSE(c->getCompetitionDrawn());
+    EXPECT_EQ(c->getRoundsBuilt(), 0);
+
+    // The first round: seven byes among sixteen entries, never more than two
+    // offered, every tie paired from the top.
+    QStringList tieTitles;
+    answering([&] { results.manDrawRound->click(); },
+        [&](QWidget &d) {
+            if (auto *tie = qobject_cast<MatchPlayManualTie *>(&d)) {
+                int byes = 0;
+                for (int i = 0; i < tie->player1->count(); ++i)
+                    byes += tie->player1->itemText(i) == QStringLiteral("Bye") ? 1 : 0;
+                EXPECT_LE(byes, 2);
+                tieTitles << tie->windowTitle();
+            }
+            okToAll(d);
+        });
+    EXPECT_EQ(tieTitles.size(), 8);
+    EXPECT_TRUE(c->getCompetitionDrawn());
+    const auto first = c->getRound(4);
+    // Byes were paired while two were left: three ties of two byes.
+    const auto byeVBye = std::count_if(first.begin(), first.end(),
+        [](const auto &t) { return t->getPlayer1No() == Tie::BYE && t->getPlayer2No() == Tie::BYE; });
+    EXPECT_EQ(byeVBye, 3);
+    std::multiset<int> placed;
+    for (const auto &tie : first) {
+        placed.insert(tie->getPlayer1No());
+        placed.insert(tie->getPlayer2No());
+    }
+    EXPECT_EQ(placed,
+        (std::multiset<int> { Tie::BYE, Tie::BYE, Tie::BYE, Tie::BYE, Tie::BYE, Tie::BYE, Tie::BYE, 0, 1, 2,
+            3, 4, 5, 6, 7, 8 }));
+
+    // The quarter-finals by hand: three feeders pass a bye on, and each of
+    // the eight feeders is placed once.
+    EXPECT_EQ(results.getCurrentRound(), 4);
+    answering([&] { results.manDrawRound->click(); }, okToAll);
+    std::multiset<int> feeders;
+    for (const auto &tie : c->getRound(3)) {
+        feeders.insert(tie->getParent1());
+        feeders.insert(tie->getParent2());
+    }
+    EXPECT_EQ(feeders, (std::multiset<int> { 7, 8, 9, 10, 11, 12, 13, 14 }));
+    EXPECT_EQ(c->getRoundDrawn(), 3);
+}
+
+TEST(MatchPlayCompetitionAmend, EditsACopyUntilAmend)
+{
+    auto c = matchplaytest::competition(4);
+    const GolfFilePtr file = matchplaytest::fileWith(c);
+    auto other = std::make_shared<GolfMatchPlayCompetition>();
+    other->setName(QStringLiteral("Other"));
+    file->getMatchPlayCompetitionList()->add(other);
+
+    {
+        MatchPlayCompetitionAmend dialog(
+            nullptr, QStringLiteral("Amend Matchplay Knockout Competition"), 0, 0, file, c);
+        StandardMatchPlayCompetition *editor = dialog.getEditor();
+        retypeField(editor->basicCompetition->compName, QStringLiteral("Other"));
+        editor->competitionName_focusLost();
+        const QStringList titles = answering([&] { dialog.amendButton->click(); }, okToAll);
+        EXPECT_EQ(titles, QStringList { QStringLiteral("Competition Already Exists") });
+        editor->allowTie->onceAtStart->click();
+        dialog.cancelButton->click();
+    }
+    EXPECT_EQ(c->getName(), QStringLiteral("Knockout"));
+    EXPECT_EQ(other->getName(), QStringLiteral("Other"));
+    EXPECT_EQ(c->getWhenDrawn(), GolfMatchPlayCompetition::ROUNDBYROUND);
+
+    // A drawn competition keeps its competitors and draw settings.
+    ASSERT_EQ(c->setTies(), GolfMatchPlayCompetition::DrawOutcome::Drawn);
+    c->setCompetitionDrawn(true);
+    MatchPlayCompetitionAmend dialog(nullptr, QStringLiteral("Amend"), 0, 0, file, c);
+    StandardMatchPlayCompetition *editor = dialog.getEditor();
+    EXPECT_TRUE(editor->competitors->amend->isHidden());
+    EXPECT_FALSE(editor->allowTie->roundByRound->isEnabled());
+    EXPECT_FALSE(editor->allowTie->dis->isEnabled());
+    EXPECT_TRUE(editor->Handicap->jRadioButton3->isEnabled());
+    editor->Handicap->jRadioButton3->click();
+    retypeField(editor->basicCompetition->compName, QStringLiteral("Renamed"));
+    dialog.amendButton->click();
+    EXPECT_EQ(c->getName(), QStringLiteral("Renamed"));
+    EXPECT_NE(c->getHcapMultiplier(), 1.0f);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+
+    // Reset, confirmed, undraws it at once.
+    MatchPlayCompetitionAmend again(nullptr, QStringLiteral("Amend"), 0, 0, file, c);
+    answering([&] { again.resetButton->click(); }, okToAll);
+    EXPECT_FALSE(c->getCompetitionDrawn());
+    EXPECT_FALSE(again.resetButton->isEnabled());
+}
+
+TEST(MatchPlayCompetitionNew, AddsUnderANewNameOnly)
+{
+    auto c = matchplaytest::competition(2);
+    c->setName(QStringLiteral("New Competition"));
+    const GolfFilePtr file = matchplaytest::fileWith(c);
+    MatchPlayCompetitionNew dialog(nullptr, QStringLiteral("New Matchplay Competition Knockout"), 0, 0, file);
+    EXPECT_TRUE(dialog.getEditor()->photoPanel->getChangePicture()->isEnabled());
+    const QStringList titles = answering([&] { dialog.addButton->click(); }, okToAll);
+    EXPECT_EQ(titles, QStringList { QStringLiteral("Competition Already Exists") });
+    EXPECT_EQ(file->getMatchPlayCompetitionList()->size(), 1);
+    retypeField(dialog.getEditor()->basicCompetition->compName, QStringLiteral("Spring"));
+    dialog.addButton->click();
+    ASSERT_EQ(file->getMatchPlayCompetitionList()->size(), 2);
+    const auto added = file->getMatchPlayCompetitionList()->getCompetition(QStringLiteral("Spring"));
+    EXPECT_EQ(added->getName(), QStringLiteral("Spring"));
+    ASSERT_TRUE(added->getTrophyPicture());
+    EXPECT_FALSE(added->getTrophyPicture()->hasPhoto());
+}
+
+TEST(MatchPlayCompetitionDelete, RemovesTheChosenCompetition)
+{
+    auto c = matchplaytest::competition(2);
+    const GolfFilePtr file = matchplaytest::fileWith(c);
+    MatchPlayCompetitionDelete dialog(
+        nullptr, QStringLiteral("Delete Matchplay Knockout Competition"), 0, 0, file, nullptr);
+    ASSERT_NE(dialog.getChooser(), nullptr);
+    EXPECT_EQ(dialog.getCompetition(), c);
+    EXPECT_FALSE(dialog.getEditor()->photoPanel->getChangePicture()->isEnabled());
+    dialog.deleteButton->click();
+    EXPECT_EQ(file->getMatchPlayCompetitionList()->size(), 0);
+
+    // Nothing to delete: nothing happens.
+    MatchPlayCompetitionDelete empty(nullptr, QStringLiteral("Delete"), 0, 0, file, nullptr);
+    empty.deleteButton->click();
+    EXPECT_EQ(file->getMatchPlayCompetitionList()->size(), 0);
+}
+
+// Five competitors drawn round by round and played to the final through the
+// administration dialog, saved and loaded again.
+TEST(MatchPlayCompetitionEnter, AKnockoutPlayedToTheFinalSurvivesASave)
+{
+    auto c = matchplaytest::competition(5);
+    const GolfFilePtr file = matchplaytest::fileWith(c);
+    {
+        MatchPlayCompetitionEnter dialog(nullptr, 0, 0, file, c);
+        StandardMatchPlayResults &results = *dialog.getResults();
+        for (int round = 3; round >= 1; --round) {
+            ASSERT_FALSE(results.drawRound->isHidden());
+            results.drawRound->click();
+            ASSERT_EQ(results.getCurrentRound(), round);
+            for (const auto &tie : c->getRound(round)) {
+                if (tie->getTieComplete())
+                    continue;
+                StandardMatchPlayTie *panel = panelOf(results, tie);
+                ASSERT_NE(panel, nullptr);
+                ASSERT_FALSE(panel->okButton->isHidden());
+                enterResult(*panel, round % 2 == 0 ? 2 : 1, round + 1, round);
+            }
+        }
+        EXPECT_EQ(dialog.getDetails()->complete->text(), QStringLiteral("Yes"));
+    }
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("society.glf"));
+    ASSERT_TRUE(file->save(path));
+    auto loaded = std::make_shared<GolfFile>();
+    ASSERT_TRUE(loaded->load(path));
+    ASSERT_EQ(loaded->getMatchPlayCompetitionList()->size(), 1);
+    const GolfMatchPlayCompetitionPtr back = loaded->getMatchPlayCompetitionList()->items().front();
+    ASSERT_EQ(back->getTies()->size(), c->getTies()->size());
+    for (int i = 0; i < c->getTies()->size(); ++i) {
+        const Tie &was = *c->getTies()->at(i);
+        const Tie &now = *back->getTies()->at(i);
+        EXPECT_EQ(back->getTieName(now), c->getTieName(was));
+        EXPECT_EQ(now.getUpBy(), was.getUpBy());
+        EXPECT_EQ(now.getHolesToPlay(), was.getHolesToPlay());
+        EXPECT_EQ(now.getWinner(), was.getWinner());
+    }
+    MatchPlayCompetitionView view(nullptr, QStringLiteral("View Match Play Competition"),
+        StandardDialog::Modality::Modal, 0, 0, loaded, back);
+    EXPECT_EQ(view.getDetails()->complete->text(), QStringLiteral("Yes"));
+    EXPECT_EQ(view.getDetails()->rounds->text(), QStringLiteral("3"));
+    EXPECT_TRUE(view.getResults()->drawRound->isHidden());
+}
+
+TEST(MatchPlayPrintOut, APrintedDraw)
+{
+    auto c = matchplaytest::competition(5);
+    const GolfFilePtr file = matchplaytest::fileWith(c);
+    MatchPlayRoundDraw::autoDraw(*c, 0);
+    const auto job = MatchPlayPrintOut::getPrintOut(c, file);
+    ASSERT_EQ(job->pageCount(), 1);
+    EXPECT_TRUE(job->isLandscape());
+    const auto page = MatchPlayPrintOut::getPrint(c, file, 3, 1, 0, 3, QStringList(), QStringList());
+    EXPECT_EQ(page->size(), QSize(1500, 1000));
+    // Seven ties in three rounds, four pairs joined.
+    EXPECT_EQ(page->findChildren<StandardMatchPlayTie *>().size(), 7);
+    QStringList titles;
+    for (const QLabel *label : page->findChildren<QLabel *>()) {
+        if (label->width() == 227)
+            titles << label->text();
+    }
+    EXPECT_EQ(titles,
+        (QStringList {
+            QStringLiteral("Quarter-Finals"), QStringLiteral("Semi-Finals"), QStringLiteral("Final") }));
+
+    const QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("draw.pdf"));
+    job->printToPdf(pdf);
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+
+    // Undrawn: the details alone; 33 drawn at the start take three pages.
+    auto big = matchplaytest::competition(33, true);
+    EXPECT_EQ(MatchPlayPrintOut::getPrintOut(big, nullptr)->pageCount(), 3);
+    EXPECT_TRUE(MatchPlayPrintOut::getPrint(big, nullptr, 6, 6, 0, 15, {}, {})
+                    ->findChildren<StandardMatchPlayTie *>()
+                    .isEmpty());
+}

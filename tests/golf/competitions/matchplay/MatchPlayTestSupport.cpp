@@ -1,0 +1,74 @@
+#include "MatchPlayTestSupport.h"
+
+#include "golf/model/GolfMatchPlayCompetitionList.h"
+#include "golf/model/GolfPlayer.h"
+#include "golf/model/GolfPlayerList.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+
+namespace matchplaytest {
+
+golf::GolfMatchPlayCompetitionPtr competition(int n, bool atStart)
+{
+    auto players = std::make_shared<golf::GolfPlayerList>();
+    for (int i = 0; i < n; ++i) {
+        auto player = std::make_shared<golf::GolfPlayer>();
+        player->setSurname(QStringLiteral("Surname%1").arg(i));
+        player->setFirstName(QStringLiteral("First%1").arg(i));
+        players->add(player);
+    }
+    auto c = std::make_shared<golf::GolfMatchPlayCompetition>();
+    c->setName(QStringLiteral("Knockout"));
+    c->setCompetitors(*players);
+    c->setRandomSource([] { return 0.0; });
+    if (atStart)
+        c->setWhenDrawn(golf::GolfMatchPlayCompetition::ONCEATSTART);
+    return c;
+}
+
+golf::GolfFilePtr fileWith(const golf::GolfMatchPlayCompetitionPtr &c)
+{
+    auto file = std::make_shared<golf::GolfFile>(QStringLiteral("society"));
+    for (const golf::GolfPlayerPtr &player : c->getCompetitors()->items())
+        file->getPlayerList()->add(player);
+    file->getMatchPlayCompetitionList()->add(c);
+    return file;
+}
+
+QStringList answering(const std::function<void()> &action, const std::function<void(QWidget &)> &answer)
+{
+    QStringList titles;
+    QPointer<QWidget> last;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || modal == last)
+            return;
+        last = modal;
+        titles.append(modal->windowTitle());
+        poll.stop();
+        answer(*modal);
+        poll.start();
+    });
+    poll.start();
+    action();
+    poll.stop();
+    return titles;
+}
+
+bool click(QWidget &dialog, const QString &text)
+{
+    for (QAbstractButton *button : dialog.findChildren<QAbstractButton *>()) {
+        if (button->text() == text && button->isVisible()) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace matchplaytest
