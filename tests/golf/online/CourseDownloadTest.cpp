@@ -340,7 +340,8 @@ TEST_F(CourseDownload, AHostThatNeverAnswersLeavesTheDialogRespondingAndCancelEn
     EXPECT_TRUE(search.isWaiting());
     EXPECT_TRUE(search.getWaitLine()->isVisible());
     EXPECT_TRUE(search.getWaitCancel()->isVisible());
-    // Typing goes on while the database is asked.
+    // Typing goes on while the database is asked (a text set shows its start).
+    search.getSearch()->end(false);
     QTest::keyClicks(search.getSearch(), QStringLiteral(" Links"));
     EXPECT_EQ(search.getSearch()->text(), QStringLiteral("Old Links"));
     EXPECT_TRUE(search.isWaiting());
