@@ -55,6 +55,9 @@ public:
     bool isWaiting() const;
     // Searches that have ended, with hits or with the failure shown.
     int getSearchesEnded() const { return searchesEnded; }
+    // A search's outcome, on the user-interface thread: the hits listed, or
+    // the failure shown.
+    void searchCompleted(bool ok, const std::vector<CourseDatabase::Hit> &hits);
 
 public slots:
     void search_focusLost();
@@ -74,7 +77,6 @@ private:
     void showWait(const QString &text);
     void endWait();
     void showConnectionError();
-    void searchCompleted(bool ok, const std::vector<CourseDatabase::Hit> &hits);
     int selectedRow() const;
 
     StandardSmallButton *go = nullptr;

@@ -31,12 +31,13 @@ WebUpdateProgress::WebUpdateProgress(QWidget *frame, const QString &title, Modal
     setPalette(background);
 
     // The labels and fields stand on the skin's panel, as in the other
-    // dialogs; positions are the dialog's less the panel's corner.
+    // dialogs; positions are the dialog's less the panel's corner, kept
+    // clear of the panel's frame.
     auto *box = new StandardFramePanel(this);
     box->setGeometry(5, 40, 385, 295);
     auto *panel = new StandardPanel(box);
     panel->setBounds(5, 0, 375, 295);
-    constexpr int left = 10;
+    constexpr int left = 5;
     constexpr int top = 40;
     const auto place = [&](QWidget *widget, int x, int y, int width, int height) {
         widget->setParent(panel);
@@ -60,7 +61,7 @@ WebUpdateProgress::WebUpdateProgress(QWidget *frame, const QString &title, Modal
     totalProgress->setRange(0, 100);
     totalProgress->setValue(0);
     label(QStringLiteral("Errors"), 10, 205, 375);
-    place(errorList, 10, 230, 365, 100);
+    place(errorList, 10, 230, 365, 96);
     errorList->setReadOnly(true);
     errorList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     errorList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -46,7 +46,13 @@ std::unique_ptr<QWidget> onlineSearchWithHits()
         galleryAddress(
             QStringLiteral("Balcarres Road"), QStringLiteral("Musselburgh"), QStringLiteral("EH21 7SD")),
         galleryAddress(QStringLiteral("Manor Lane"), QString(), QStringLiteral("TN12 5AB")) };
-    dialog->getTable()->setList(names, addresses, { 3, 6, 1, 0 }, { false, true, true, true }, society());
+    const std::vector<qint32> cardCounts { 3, 6, 1, 0 };
+    std::vector<CourseDatabase::Hit> hits;
+    for (int i = 0; i < names.size(); ++i)
+        hits.push_back({ i + 1, cardCounts[std::size_t(i)], names[i], addresses[std::size_t(i)] });
+    // Through the dialog's own handling, so the course already held is the
+    // one row that cannot be downloaded.
+    dialog->searchCompleted(true, hits);
     dialog->getTable()->getTable()->selectRow(1);
     return dialog;
 }
