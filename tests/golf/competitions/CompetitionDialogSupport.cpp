@@ -1,6 +1,7 @@
 #include "CompetitionDialogSupport.h"
 
 #include "ShellTestSupport.h"
+#include "tests/golf/ui/dialogs/ModalAnswers.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -41,35 +42,12 @@ QByteArray savedBytes(golf::GolfFile &file)
 
 QStringList answering(const std::function<void()> &action, const std::function<void(QWidget &dialog)> &answer)
 {
-    QStringList titles;
-    QPointer<QWidget> last;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || modal == last)
-            return;
-        last = modal;
-        titles.append(modal->windowTitle());
-        poll.stop();
-        answer(*modal);
-        poll.start();
-    });
-    poll.start();
-    action();
-    poll.stop();
-    return titles;
+    return modalanswers::answering(action, answer);
 }
 
 bool clickButton(QWidget &dialog, const QString &text)
 {
-    for (QAbstractButton *button : dialog.findChildren<QAbstractButton *>()) {
-        if (button->text() == text && button->isVisible()) {
-            button->click();
-            return true;
-        }
-    }
-    return false;
+    return modalanswers::pressButton(dialog, text);
 }
 
 QString messageOf(QWidget &dialog)

@@ -1,5 +1,7 @@
 #include "WindowTestSupport.h"
 
+#include "tests/golf/ui/dialogs/ModalAnswers.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -61,35 +63,13 @@ golf::SaveAnswer ScriptedWindow::askToSave(const QString &, const QString &text)
 QStringList answeringDialogs(
     const std::function<void()> &action, const std::function<void(QWidget &dialog)> &answer)
 {
-    QStringList titles;
-    QPointer<QWidget> last;
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || modal == last)
-            return;
-        last = modal;
-        titles.append(modal->windowTitle());
-        // Dialogs the answer opens are its own to answer.
-        poll.stop();
-        answer(*modal);
-        poll.start();
-    });
-    poll.start();
-    action();
-    poll.stop();
-    return titles;
+    return modalanswers::answering(action, answer);
 }
 
 bool clickButton(QWidget &dialog, const QString &text)
 {
-    for (QAbstractButton *button : dialog.findChildren<QAbstractButton *>()) {
-        if (button->text() == text && button->isVisible()) {
-            button->click();
-            return true;
-        }
-    }
+    if (modalanswers::pressButton(dialog, text))
+        return true;
     ADD_FAILURE() << "no button " << text.toStdString() << " in " << dialog.windowTitle().toStdString();
     return false;
 }

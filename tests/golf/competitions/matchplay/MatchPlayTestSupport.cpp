@@ -3,6 +3,7 @@
 #include "golf/model/GolfMatchPlayCompetitionList.h"
 #include "golf/model/GolfPlayer.h"
 #include "golf/model/GolfPlayerList.h"
+#include "tests/golf/ui/dialogs/ModalAnswers.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -40,35 +41,12 @@ golf::GolfFilePtr fileWith(const golf::GolfMatchPlayCompetitionPtr &c)
 
 QStringList answering(const std::function<void()> &action, const std::function<void(QWidget &)> &answer)
 {
-    QStringList titles;
-    QPointer<QWidget> last;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || modal == last)
-            return;
-        last = modal;
-        titles.append(modal->windowTitle());
-        poll.stop();
-        answer(*modal);
-        poll.start();
-    });
-    poll.start();
-    action();
-    poll.stop();
-    return titles;
+    return modalanswers::answering(action, answer);
 }
 
 bool click(QWidget &dialog, const QString &text)
 {
-    for (QAbstractButton *button : dialog.findChildren<QAbstractButton *>()) {
-        if (button->text() == text && button->isVisible()) {
-            button->click();
-            return true;
-        }
-    }
-    return false;
+    return modalanswers::pressButton(dialog, text);
 }
 
 } // namespace matchplaytest
