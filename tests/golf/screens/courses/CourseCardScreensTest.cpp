@@ -22,6 +22,7 @@
 #include "golf/ui/widgets/StandardIcon.h"
 #include "golf/ui/widgets/StandardLabel.h"
 #include "golf/ui/widgets/StandardTextField.h"
+#include "tests/golf/ui/dialogs/ModalAnswers.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -95,25 +96,13 @@ struct Shown
 Shown answering(const std::function<void()> &action, const std::function<void(QWidget &)> &answer)
 {
     Shown shown;
-    QPointer<QWidget> last;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || modal == last)
-            return;
-        last = modal;
-        if (auto *box = qobject_cast<ErrorBox *>(modal)) {
+    modalanswers::answering(action, [&](QWidget &modal) {
+        if (auto *box = qobject_cast<ErrorBox *>(&modal)) {
             shown.titles << box->windowTitle();
             shown.texts << box->getErrorMessageArea()->toPlainText();
         }
-        poll.stop();
-        answer(*modal);
-        poll.start();
+        answer(modal);
     });
-    poll.start();
-    action();
-    poll.stop();
     return shown;
 }
 
