@@ -1,5 +1,7 @@
 #include "OnlineTestSupport.h"
 
+#include "StoredCardValue.h"
+
 #include "golf/shell/DataFileClasses.h"
 #include "platform/InstallationSettings.h"
 #include "platform/objstream/ObjectWriter.h"
@@ -36,16 +38,7 @@ QByteArray courseValue(const QString &name, const QString &countryCode, const QS
 QByteArray cardValue(
     const QString &courseName, const QString &countryCode, const QString &postCode, const QString &cardName)
 {
-    auto course = std::make_shared<golf::GolfCourse>();
-    course->setName(courseName);
-    course->getCourseAddress()->setCountry(countryCode);
-    course->getCourseAddress()->setPC(postCode);
-    auto card = std::make_shared<golf::GolfCourseCard>();
-    card->setName(cardName);
-    card->setCourse(course);
-    platform::objstream::ObjectWriter writer(golf::dataFileClasses());
-    writer.writeObject(card);
-    return writer.bytes();
+    return shelltest::storedCardValue(courseName, countryCode, postCode, cardName);
 }
 
 Seeder::Seeder()

@@ -3,6 +3,7 @@
 // our writer and by the reference classes.
 
 #include "ShellTestSupport.h"
+#include "StoredCardValue.h"
 
 #include "golf/model/GolfCourseCardList.h"
 #include "golf/shell/CourseDatabase.h"
@@ -43,16 +44,7 @@ QByteArray courseValue(const QString &name, const QString &country, const QStrin
 QByteArray cardValue(
     const QString &courseName, const QString &country, const QString &postCode, const QString &cardName)
 {
-    auto course = std::make_shared<golf::GolfCourse>();
-    course->setName(courseName);
-    course->getCourseAddress()->setCountry(country);
-    course->getCourseAddress()->setPC(postCode);
-    auto card = std::make_shared<golf::GolfCourseCard>();
-    card->setName(cardName);
-    card->setCourse(course);
-    platform::objstream::ObjectWriter writer(golf::dataFileClasses());
-    writer.writeObject(card);
-    return writer.bytes();
+    return shelltest::storedCardValue(courseName, country, postCode, cardName);
 }
 
 // The tests' own account: fills and empties the course tables.
