@@ -1,11 +1,19 @@
 #include "platform/JavaText.h"
 
+#include "platform/LocalDateText.h"
+
 #include <QDateTime>
 #include <QLocale>
+#include <QTimeZone>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -168,8 +176,33 @@ QString toQtDatePattern(const QString &javaPattern)
 
 QString formatDate(qint64 msecsSinceEpoch, const QString &javaPattern)
 {
-    const QDateTime moment = QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch);
-    return QLocale().toString(moment, toQtDatePattern(javaPattern));
+    // Screens format many moments with a few patterns; each pattern is read
+    // once for the default locale and the zone TZ names, and read again when
+    // either changes.
+    struct Formats
+    {
+        QLocale locale;
+        std::string zoneSetting;
+        std::vector<std::pair<QString, LocalDateText>> patterns;
+    };
+    thread_local std::optional<Formats> formats;
+    const QLocale locale;
+    const char *zone = std::getenv("TZ");
+    const std::string zoneSetting = zone ? std::string(zone) : std::string("\n(unset)");
+    if (!formats || !(formats->locale == locale) || formats->zoneSetting != zoneSetting)
+        formats.emplace(Formats { locale, zoneSetting, {} });
+    auto known = std::find_if(formats->patterns.begin(), formats->patterns.end(),
+        [&](const auto &entry) { return entry.first == javaPattern; });
+    if (known == formats->patterns.end()) {
+        if (formats->patterns.size() >= 16)
+            formats->patterns.clear();
+        formats->patterns.emplace_back(
+            javaPattern, LocalDateText(javaPattern, locale, QTimeZone::systemTimeZone()));
+        known = formats->patterns.end() - 1;
+    }
+    if (known->second.isFast())
+        return known->second.format(msecsSinceEpoch);
+    return locale.toString(QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch), toQtDatePattern(javaPattern));
 }
 
 std::optional<qint64> parseDate(const QString &text, const QString &javaPattern)

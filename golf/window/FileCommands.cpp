@@ -58,7 +58,10 @@ FileCommands::Refresh FileCommands::fileOpen()
     if (!path)
         return Refresh::Nothing;
     auto file = std::make_shared<GolfFile>();
-    if (!file->load(*path)) {
+    ui.showBusy(true);
+    const bool loaded = file->load(*path);
+    ui.showBusy(false);
+    if (!loaded) {
         ui.showMessage(
             QStringLiteral("File Error"), QStringLiteral("This file cannot be opened due to a read error"));
         return Refresh::Nothing;

@@ -33,6 +33,9 @@ public:
     virtual bool confirmReplace(const QString &path) = 0;
     // Saves the file under `path`; false when it could not be written.
     virtual bool saveFile(GolfFile &file, const QString &path) = 0;
+    // Shows that a long step runs (the load of a chosen file), until it is
+    // called with false.
+    virtual void showBusy(bool busy) { (void)busy; }
 };
 
 // The main window's open files and its file commands: New, Open, Save,

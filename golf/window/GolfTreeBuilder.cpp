@@ -15,6 +15,8 @@
 #include "golf/shell/GolfFile.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <utility>
 
 namespace golf {
 
@@ -29,13 +31,22 @@ QString counted(const QString &label, int count)
 
 std::vector<GolfCardPtr> GolfTreeBuilder::allCards(const GolfFile &file)
 {
-    std::vector<GolfCardPtr> cards = file.getCardList()->items();
-    for (const GolfCompetitionPtr &competition : file.getCompetitionList()->items()) {
-        const auto &held = competition->getCompCardsList()->items();
-        cards.insert(cards.end(), held.begin(), held.end());
-    }
-    std::stable_sort(cards.begin(), cards.end(),
-        [](const GolfCardPtr &a, const GolfCardPtr &b) { return a->compareTo(*b) < 0; });
+    // Sorted by date (compareTo) on keys beside the cards, so that the sort
+    // does not reach into every card for each comparison.
+    std::vector<std::pair<qint64, const GolfCardPtr *>> keyed;
+    auto take = [&](const std::vector<GolfCardPtr> &held) {
+        for (const GolfCardPtr &card : held)
+            keyed.emplace_back(card->getDateTime(), &card);
+    };
+    take(file.getCardList()->items());
+    for (const GolfCompetitionPtr &competition : file.getCompetitionList()->items())
+        take(competition->getCompCardsList()->items());
+    std::stable_sort(
+        keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<GolfCardPtr> cards;
+    cards.reserve(keyed.size());
+    for (const auto &entry : keyed)
+        cards.push_back(*entry.second);
     return cards;
 }
 
@@ -71,17 +82,22 @@ std::unique_ptr<StandardTreeNode> GolfTreeBuilder::playerListTree(
             node->add(player->getFullName(true), TreeRecord::of(player));
         return node;
     }
+    // Each player's cards in one pass over the cards, in their order.
+    std::unordered_map<const GolfPlayer *, std::vector<const GolfCardPtr *>> cardsOfPlayer;
+    for (const GolfCardPtr &card : cards) {
+        if (card->getPlayer())
+            cardsOfPlayer[card->getPlayer().get()].push_back(&card);
+    }
     auto node = std::make_unique<StandardTreeNode>(players->getName(), TreeRecord::of(players));
     for (const GolfPlayerPtr &player : players->items()) {
         StandardTreeNode &playerNode = node->add(player->getFullName(true), TreeRecord::of(player));
-        StandardTreeNode *group = nullptr;
-        for (const GolfCardPtr &card : cards) {
-            if (card->getPlayer() != player)
-                continue;
-            if (!group)
-                group = &playerNode.add(QStringLiteral("Cards"), TreeRecord(QStringLiteral("Cards")));
-            group->add(card->toString(), TreeRecord::of(card));
-        }
+        const auto held = cardsOfPlayer.find(player.get());
+        if (held == cardsOfPlayer.end())
+            continue;
+        StandardTreeNode &group
+            = playerNode.add(QStringLiteral("Cards"), TreeRecord(QStringLiteral("Cards")));
+        for (const GolfCardPtr *card : held->second)
+            group.add((*card)->toString(), TreeRecord::of(*card));
     }
     return node;
 }

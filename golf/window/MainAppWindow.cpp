@@ -42,6 +42,7 @@
 #include "golf/ui/dialogs/ErrorBox.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/tree/StandardTree.h"
+#include "golf/ui/widgets/BusyCursor.h"
 #include "golf/ui/widgets/StandardLabel.h"
 #include "golf/window/About.h"
 #include "golf/window/ApplicationPropertiesAmend.h"
@@ -662,6 +663,7 @@ void MainAppWindow::setSkin()
 
 void MainAppWindow::setTree()
 {
+    const BusyCursor busy;
     const GolfFilePtr &file = getCurrentFile();
     if (!file) {
         if (MainTree) {
@@ -721,6 +723,7 @@ void MainAppWindow::setMainStats()
 
 void MainAppWindow::refreshTree()
 {
+    const BusyCursor busy;
     const GolfFilePtr &file = getCurrentFile();
     StandardTreeNode *shown = MainTree ? MainTree->getTreeModel()->getRoot()->getChildAt(0) : nullptr;
     if (!file || !shown || !shown->getUserObject().isEqual(GolfTreeBuilder::fileRecord(*file))) {
@@ -1012,7 +1015,16 @@ bool MainAppWindow::saveFile(GolfFile &file, const QString &path)
         if (!upload.getError().isEmpty())
             qWarning().noquote() << "Courses not offered to the course database:" << upload.getError();
     }
+    const BusyCursor busy;
     return file.save(path);
+}
+
+void MainAppWindow::showBusy(bool busy)
+{
+    if (busy)
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    else
+        QGuiApplication::restoreOverrideCursor();
 }
 
 } // namespace golf

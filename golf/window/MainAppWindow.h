@@ -131,6 +131,7 @@ protected:
     SaveAnswer askToSave(const QString &title, const QString &text) override;
     bool confirmReplace(const QString &path) override;
     bool saveFile(GolfFile &file, const QString &path) override;
+    void showBusy(bool busy) override;
 
 private:
     using Opener = std::function<void(MainAppWindow &, int x, int y)>;

@@ -44,6 +44,11 @@ public:
     void showMessage(const QString &title, const QString &text) override
     {
         messages.push_back({ title, text });
+        steps.push_back(QStringLiteral("message"));
+    }
+    void showBusy(bool busy) override
+    {
+        steps.push_back(busy ? QStringLiteral("busy") : QStringLiteral("done"));
     }
     SaveAnswer askToSave(const QString &title, const QString &text) override
     {
@@ -76,6 +81,7 @@ public:
     std::vector<Message> prompts;
     std::vector<QString> replaceAsked;
     std::vector<QString> saved;
+    QStringList steps;
 
 private:
     static std::optional<QString> next(std::deque<std::optional<QString>> &queue)
@@ -173,6 +179,7 @@ TEST_F(FileCommandsTest, OpeningAFileAlreadyOpenIsRefusedAndTheCurrentFileStays)
     ui.paths = { archers };
     EXPECT_EQ(commands.fileOpen(), Refresh::MenusAndMainStats);
     EXPECT_EQ(ui.filters, (std::vector<QString> { QStringLiteral("Fairvale File (.glf)") }));
+    EXPECT_EQ(ui.steps, (QStringList { "busy", "done" })) << "the load shows the busy cursor";
     commands.fileNew();
     const auto current = commands.getCurrentFile();
 
@@ -199,6 +206,8 @@ TEST_F(FileCommandsTest, AFileThatCannotBeReadShowsFileError)
         EXPECT_EQ(commands.fileOpen(), Refresh::Nothing);
     }
     ASSERT_EQ(ui.messages.size(), 2u);
+    // The busy cursor is gone before the message shows.
+    EXPECT_EQ(ui.steps, (QStringList { "busy", "done", "message", "busy", "done", "message" }));
     for (const Message &message : ui.messages) {
         EXPECT_EQ(message.title, QStringLiteral("File Error"));
         EXPECT_EQ(message.text, QStringLiteral("This file cannot be opened due to a read error"));
