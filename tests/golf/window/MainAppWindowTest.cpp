@@ -330,6 +330,7 @@ TEST(MainAppWindow, CommandsStillWithoutADialog)
         MenuEntry::prefferenceOptions,
         MenuEntry::jMenuHelpAbout,
         MenuEntry::coursesView,
+        MenuEntry::CompetitionsView,
         MenuEntry::jMenuItem8,
         MenuEntry::jMenuItem44,
         MenuEntry::jMenuItem45,
