@@ -44,18 +44,8 @@ using namespace golf;
 
 namespace competitionpopupstest {
 
-using Find = std::function<bool(const StandardTreeNode &node)>;
-
-const StandardTreeNode *findNode(const StandardTreeNode &node, const Find &wanted)
-{
-    if (wanted(node))
-        return &node;
-    for (int i = 0; i < node.getChildCount(); ++i) {
-        if (const StandardTreeNode *found = findNode(*node.getChildAt(i), wanted))
-            return found;
-    }
-    return nullptr;
-}
+using Find = windowtest::FindNode;
+using windowtest::findNode;
 
 bool holdsCard(const StandardTreeNode &node, const GolfCardPtr &card)
 {
