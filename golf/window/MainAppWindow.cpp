@@ -1,6 +1,7 @@
 #include "golf/window/MainAppWindow.h"
 
 #include "golf/competitions/CompetitionAmend.h"
+#include "golf/competitions/CompetitionCurrentStanding.h"
 #include "golf/competitions/CompetitionDelete.h"
 #include "golf/competitions/CompetitionNew.h"
 #include "golf/competitions/CompetitionScoreCardAmend.h"
@@ -244,6 +245,13 @@ const std::map<MenuEntry, MainAppWindow::Opener> &MainAppWindow::dialogOpeners()
                     StandardDialog::Modality::Modal, x, y, window.getCurrentFile(), nullptr);
                 dialog.exec();
             } },
+        { MenuEntry::competitionStrokeAdmin,
+            [](MainAppWindow &window, int x, int y) {
+                if (!window.getCurrentFile())
+                    return;
+                CompetitionCurrentStanding dialog(&window, x, y, window.getCurrentFile(), nullptr);
+                dialog.exec();
+            } },
         { MenuEntry::competitionsMatchNew,
             [](MainAppWindow &window, int x, int y) {
                 MatchPlayCompetitionNew dialog(
@@ -436,6 +444,14 @@ const std::map<QString, MainAppWindow::PopupOpener> &MainAppWindow::popupOpeners
                     return;
                 CompetitionDelete dialog(&window, QStringLiteral("Delete Competition"),
                     StandardDialog::Modality::Modal, x, y, window.getCurrentFile(), competition);
+                dialog.exec();
+            } },
+        { QStringLiteral("Administer Stroke Play Competition"),
+            [](MainAppWindow &window, const TreeRecord &record, int x, int y) {
+                const GolfCompetitionPtr competition = record.as<GolfCompetition>();
+                if (!competition || !window.getCurrentFile())
+                    return;
+                CompetitionCurrentStanding dialog(&window, x, y, window.getCurrentFile(), competition);
                 dialog.exec();
             } },
         { QStringLiteral("New Match Play Competition"),

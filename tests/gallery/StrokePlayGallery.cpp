@@ -5,9 +5,11 @@
 
 #include "Gallery.h"
 
+#include "golf/competitions/AmendPlayoffResult.h"
 #include "golf/competitions/CompetitionAmend.h"
 #include "golf/competitions/CompetitionCardAmend.h"
 #include "golf/competitions/CompetitionCardNew.h"
+#include "golf/competitions/CompetitionCurrentStanding.h"
 #include "golf/competitions/CompetitionDelete.h"
 #include "golf/competitions/CompetitionNew.h"
 #include "golf/competitions/CompetitionPrintPanels.h"
@@ -19,11 +21,13 @@
 #include "golf/competitions/StandardCompetitionResultTable.h"
 #include "golf/competitions/StandardCompetitionRoundBasic.h"
 #include "golf/competitions/StandardRounds.h"
+#include "golf/competitions/StandardStrokeplayCompetitionStandings.h"
 #include "golf/model/GolfCompetitionList.h"
 #include "golf/print/CompetitionResultPages.h"
 #include "golf/print/GolfPrint.h"
 #include "golf/print/PageRenderer.h"
 #include "golf/print/PrintPageFrame.h"
+#include "golf/ui/tree/StandardTree.h"
 #include "golf/ui/widgets/StandardList.h"
 #include "golf/ui/widgets/StandardTabbedPane.h"
 
@@ -189,6 +193,37 @@ const gallery::Registration strokePlay(QStringLiteral("stroke-play"),
                     throw std::runtime_error("no competition card");
                 return std::make_unique<CompetitionScoreCardView>(
                     nullptr, 0, 0, file, c->getCompCardsList()->get(0));
+            } },
+        { QStringLiteral("administer"),
+            [] {
+                return std::make_unique<CompetitionCurrentStanding>(
+                    nullptr, 0, 0, gallery::loadSociety(), nullptr);
+            } },
+        { QStringLiteral("administer-competition"),
+            [] {
+                const GolfFilePtr file = gallery::loadSociety();
+                const GolfCompetitionPtr c = openCompetition(file);
+                auto dialog = std::make_unique<CompetitionCurrentStanding>(nullptr, 0, 0, file, c);
+                // Every node open, a competitor's card chosen.
+                StandardTree *tree = dialog->getStandings()->getTree();
+                tree->expandAll();
+                const StandardTreeNode *root = tree->getTreeModel()->getRoot();
+                const StandardTreeNode *cards = root->getChildAt(0)->getChildAt(0)->getChildAt(0);
+                if (cards->getChildCount() > 0)
+                    tree->setCurrentIndex(tree->getTreeModel()->indexOf(cards->getChildAt(0)));
+                return dialog;
+            } },
+        { QStringLiteral("administer-no-competition"),
+            [] {
+                return std::make_unique<CompetitionCurrentStanding>(
+                    nullptr, 0, 0, std::make_shared<GolfFile>(), nullptr);
+            } },
+        { QStringLiteral("playoff"),
+            [] {
+                const GolfFilePtr file = gallery::loadSociety();
+                const GolfCompetitionPtr c = strokePlayCompetition(file);
+                return std::make_unique<AmendPlayoffResult>(nullptr, QStringLiteral("First Place Playoff"),
+                    Modal::Modeless, c, 0, 1, c->getCompPlayerList());
             } },
         { QStringLiteral("printed-standings"), [] { return printedStandings(0); } },
         { QStringLiteral("printed-round"), [] { return printedStandings(1); } },

@@ -349,6 +349,7 @@ TEST(MainAppWindow, CommandsStillWithoutADialog)
         MenuEntry::competitionStrokeNew,
         MenuEntry::competitionStrokeAmend,
         MenuEntry::competitionStrokeDelete,
+        MenuEntry::competitionStrokeAdmin,
         MenuEntry::competitionsMatchNew,
         MenuEntry::competitionsMatchAmend,
         MenuEntry::competitionsMatchDelete,

@@ -238,6 +238,7 @@ TEST(PopupMenuRules, EntriesStillWithoutADialog)
         QStringLiteral("New Stroke Play Competition"),
         QStringLiteral("Amend Stroke Play Competition"),
         QStringLiteral("Delete Stroke Play Competition"),
+        QStringLiteral("Administer Stroke Play Competition"),
         QStringLiteral("New Match Play Competition"),
         QStringLiteral("View Match Play Competition"),
         QStringLiteral("Amend Match Play Competition"),
