@@ -1,8 +1,15 @@
 #include "golf/window/MainAppWindow.h"
 
 #include "golf/competitions/CompetitionAmend.h"
+#include "golf/competitions/CompetitionCurrentStanding.h"
 #include "golf/competitions/CompetitionDelete.h"
 #include "golf/competitions/CompetitionNew.h"
+#include "golf/competitions/CompetitionScoreCardAmend.h"
+#include "golf/competitions/CompetitionScoreCardDelete.h"
+#include "golf/competitions/CompetitionScoreCardView.h"
+#include "golf/competitions/CompetitionView.h"
+#include "golf/competitions/CompetitionsView.h"
+#include "golf/competitions/StandardCompetition.h"
 #include "golf/competitions/matchplay/MatchPlayCompetitionAmend.h"
 #include "golf/competitions/matchplay/MatchPlayCompetitionDelete.h"
 #include "golf/competitions/matchplay/MatchPlayCompetitionEnter.h"
@@ -14,6 +21,7 @@
 #include "golf/model/GolfMatchPlayCompetition.h"
 #include "golf/model/GolfMatchPlayCompetitionList.h"
 #include "golf/model/GolfPlayer.h"
+#include "golf/model/GolfPlayerList.h"
 #include "golf/online/AmendWebSite.h"
 #include "golf/online/CourseDownloadSearch.h"
 #include "golf/online/CreateWebSite.h"
@@ -44,8 +52,10 @@
 #include "golf/ui/tree/StandardTree.h"
 #include "golf/ui/widgets/BusyCursor.h"
 #include "golf/ui/widgets/StandardLabel.h"
+#include "golf/ui/widgets/StandardTabbedPane.h"
 #include "golf/window/About.h"
 #include "golf/window/ApplicationPropertiesAmend.h"
+#include "golf/window/CardPopupRouting.h"
 #include "golf/window/DatabaseEULA.h"
 #include "golf/window/FairvaleHelp.h"
 #include "golf/window/GolfTreeBuilder.h"
@@ -114,6 +124,14 @@ const std::map<MenuEntry, MainAppWindow::Opener> &MainAppWindow::dialogOpeners()
         { MenuEntry::jMenuHelpAbout,
             [](MainAppWindow &window, int x, int y) {
                 About dialog(&window, x, y, *window.appPropertiesLocal->getMainAppProps());
+                dialog.exec();
+            } },
+        { MenuEntry::CompetitionsView,
+            [](MainAppWindow &window, int x, int y) {
+                if (!window.getCurrentFile())
+                    return;
+                CompetitionsView dialog(&window, commandTitle(MenuEntry::CompetitionsView),
+                    StandardDialog::Modality::Modal, x, y, window.getCurrentFile());
                 dialog.exec();
             } },
         { MenuEntry::coursesView,
@@ -228,6 +246,13 @@ const std::map<MenuEntry, MainAppWindow::Opener> &MainAppWindow::dialogOpeners()
                     StandardDialog::Modality::Modal, x, y, window.getCurrentFile(), nullptr);
                 dialog.exec();
             } },
+        { MenuEntry::competitionStrokeAdmin,
+            [](MainAppWindow &window, int x, int y) {
+                if (!window.getCurrentFile())
+                    return;
+                CompetitionCurrentStanding dialog(&window, x, y, window.getCurrentFile(), nullptr);
+                dialog.exec();
+            } },
         { MenuEntry::competitionsMatchNew,
             [](MainAppWindow &window, int x, int y) {
                 MatchPlayCompetitionNew dialog(
@@ -268,8 +293,7 @@ bool MainAppWindow::hasDialog(MenuEntry item)
 
 const std::map<QString, MainAppWindow::PopupOpener> &MainAppWindow::popupOpeners()
 {
-    // Each entry joins as its dialog lands; "Amend Competitors" is to open
-    // the competitors selection of the list's competition.
+    // Each entry joins as its dialog lands.
     static const std::map<QString, PopupOpener> openers {
         { QStringLiteral("New Course"),
             [](MainAppWindow &window, const TreeRecord &, int x, int y) {
@@ -363,12 +387,19 @@ const std::map<QString, MainAppWindow::PopupOpener> &MainAppWindow::popupOpeners
             } },
         { QStringLiteral("View Competition Card"),
             [](MainAppWindow &window, const TreeRecord &record, int x, int y) {
-                const GolfCardPtr card = record.as<GolfCard>();
-                if (!card || !window.getCurrentFile())
-                    return;
-                CardDisplay dialog(&window, x, y, card, window.getCurrentFile(),
-                    QStringLiteral("View Competition Card"), QStringLiteral("StrokePlayCardView"));
-                dialog.exec();
+                openCardEntry(window, QStringLiteral("View Competition Card"), record, x, y);
+            } },
+        { QStringLiteral("View Card"),
+            [](MainAppWindow &window, const TreeRecord &record, int x, int y) {
+                openCardEntry(window, QStringLiteral("View Card"), record, x, y);
+            } },
+        { QStringLiteral("Amend Card"),
+            [](MainAppWindow &window, const TreeRecord &record, int x, int y) {
+                openCardEntry(window, QStringLiteral("Amend Card"), record, x, y);
+            } },
+        { QStringLiteral("Delete Card"),
+            [](MainAppWindow &window, const TreeRecord &record, int x, int y) {
+                openCardEntry(window, QStringLiteral("Delete Card"), record, x, y);
             } },
         { QStringLiteral("New Stroke Play Competition"),
             [](MainAppWindow &window, const TreeRecord &, int x, int y) {
@@ -385,6 +416,28 @@ const std::map<QString, MainAppWindow::PopupOpener> &MainAppWindow::popupOpeners
                     StandardDialog::Modality::Modal, x, y, window.getCurrentFile(), competition);
                 dialog.exec();
             } },
+        { QStringLiteral("View Stroke Play Competition"), &MainAppWindow::openCompetitionView },
+        { QStringLiteral("Amend Competitors"),
+            [](MainAppWindow &window, const TreeRecord &record, int x, int y) {
+                const GolfPlayerListPtr competitors = record.as<GolfPlayerList>();
+                const GolfFilePtr &file = window.getCurrentFile();
+                if (!competitors || !file)
+                    return;
+                // The editor's amend drops the cards of players taken off
+                // the list, which moving them on the stored list would keep.
+                const GolfCompetitionPtr competition
+                    = competitors->getCompetition(*file->getCompetitionList());
+                if (!competition)
+                    return;
+                CompetitionAmend dialog(&window, QStringLiteral("Amend Competition"),
+                    StandardDialog::Modality::Modal, x, y, file, competition);
+                StandardTabbedPane *tabs = dialog.getEditor()->tabbedPane;
+                for (int tab = 0; tab < tabs->count(); ++tab) {
+                    if (tabs->tabText(tab) == QLatin1String("Competitors"))
+                        tabs->setCurrentIndex(tab);
+                }
+                dialog.exec();
+            } },
         { QStringLiteral("Delete Stroke Play Competition"),
             [](MainAppWindow &window, const TreeRecord &record, int x, int y) {
                 const GolfCompetitionPtr competition = record.as<GolfCompetition>();
@@ -394,6 +447,14 @@ const std::map<QString, MainAppWindow::PopupOpener> &MainAppWindow::popupOpeners
                     StandardDialog::Modality::Modal, x, y, window.getCurrentFile(), competition);
                 dialog.exec();
             } },
+        { QStringLiteral("Administer Stroke Play Competition"),
+            [](MainAppWindow &window, const TreeRecord &record, int x, int y) {
+                const GolfCompetitionPtr competition = record.as<GolfCompetition>();
+                if (!competition || !window.getCurrentFile())
+                    return;
+                CompetitionCurrentStanding dialog(&window, x, y, window.getCurrentFile(), competition);
+                dialog.exec();
+            } },
         { QStringLiteral("New Match Play Competition"),
             [](MainAppWindow &window, const TreeRecord &, int x, int y) {
                 MatchPlayCompetitionNew dialog(&window, QStringLiteral("New Matchplay Competition Knockout"),
@@ -401,8 +462,8 @@ const std::map<QString, MainAppWindow::PopupOpener> &MainAppWindow::popupOpeners
                 dialog.exec();
             } },
         { QStringLiteral("View Match Play Competition"), &MainAppWindow::openMatchPlayView },
-        // The diary's entry of a knock-out; a stroke-play entry has its own view.
-        { QStringLiteral("View Competition"), &MainAppWindow::openMatchPlayView },
+        // The diary's entry of a competition of either kind.
+        { QStringLiteral("View Competition"), &MainAppWindow::openCompetitionView },
         { QStringLiteral("Amend Match Play Competition"),
             [](MainAppWindow &window, const TreeRecord &record, int x, int y) {
                 const auto competition = record.as<GolfMatchPlayCompetition>();
@@ -452,6 +513,64 @@ void MainAppWindow::openMatchPlayView(MainAppWindow &window, const TreeRecord &r
     MatchPlayCompetitionView dialog(&window, QStringLiteral("View Match Play Competition"),
         StandardDialog::Modality::Modal, x, y, window.getCurrentFile(), competition);
     dialog.exec();
+}
+
+void MainAppWindow::openCompetitionView(MainAppWindow &window, const TreeRecord &record, int x, int y)
+{
+    const GolfFilePtr &file = window.getCurrentFile();
+    if (!file)
+        return;
+    const QString title = QStringLiteral("View Competition");
+    if (const GolfCompetitionPtr competition = record.as<GolfCompetition>()) {
+        CompetitionView dialog(&window, title, StandardDialog::Modality::Modal, x, y, file, competition);
+        dialog.exec();
+    } else if (const auto knockout = record.as<GolfMatchPlayCompetition>()) {
+        MatchPlayCompetitionView dialog(
+            &window, title, StandardDialog::Modality::Modal, x, y, file, knockout);
+        dialog.exec();
+    }
+}
+
+void MainAppWindow::openCardEntry(
+    MainAppWindow &window, const QString &entry, const TreeRecord &record, int x, int y)
+{
+    using Dialog = CardPopupRouting::Dialog;
+    const GolfFilePtr &file = window.getCurrentFile();
+    const GolfCardPtr card = record.as<GolfCard>();
+    if (!file)
+        return;
+    const CardPopupRouting::Route route = CardPopupRouting::route(entry, card, *file);
+    switch (route.dialog) {
+    case Dialog::None:
+        return;
+    case Dialog::CardView: {
+        CompetitionScoreCardView dialog(&window, x, y, file, card);
+        dialog.exec();
+        return;
+    }
+    case Dialog::PracticeAmend: {
+        PracticeCardAmend dialog(&window, x, y, file);
+        if (dialog.chooseCard(card))
+            dialog.exec();
+        return;
+    }
+    case Dialog::PracticeDelete: {
+        PracticeCardDelete dialog(&window, x, y, file);
+        if (dialog.chooseCard(card))
+            dialog.exec();
+        return;
+    }
+    case Dialog::CompetitionAmend: {
+        CompetitionScoreCardAmend dialog(&window, x, y, file, route.competition, card);
+        dialog.exec();
+        return;
+    }
+    case Dialog::CompetitionDelete: {
+        CompetitionScoreCardDelete dialog(&window, x, y, file, route.competition, card);
+        dialog.exec();
+        return;
+    }
+    }
 }
 
 bool MainAppWindow::hasPopupDialog(const QString &entry)

@@ -11,6 +11,7 @@
 #include "golf/model/GolfPlayer.h"
 #include "golf/model/GolfPlayerList.h"
 #include "golf/shell/GolfFile.h"
+#include "golf/window/CardPopupRouting.h"
 
 #include <algorithm>
 
@@ -24,19 +25,6 @@ using enum PopupListener;
 QString s(const char *text)
 {
     return QString::fromLatin1(text);
-}
-
-// The competition a card's CompetitionRef names; none for a practice card or
-// a name the file does not hold. The list's cursor does not move.
-GolfCompetitionPtr competitionOf(const GolfCard &card, const GolfFile &file)
-{
-    if (card.getCompetitionRef().isEmpty())
-        return nullptr;
-    for (const GolfCompetitionPtr &competition : file.getCompetitionList()->items()) {
-        if (competition->toString() == card.getCompetitionRef())
-            return competition;
-    }
-    return nullptr;
 }
 
 bool holds(const TreeRecord &record, const TreeRecord &parent, const GolfFile &file, PopupCondition condition)
@@ -75,7 +63,7 @@ bool holds(const TreeRecord &record, const TreeRecord &parent, const GolfFile &f
             return false;
         if (condition == CardWithoutSurname)
             return !card->getPlayer() || card->getPlayer()->getSurname().isEmpty();
-        const GolfCompetitionPtr competition = competitionOf(*card, file);
+        const GolfCompetitionPtr competition = CardPopupRouting::competitionOf(*card, file);
         const bool closed = competition && competition->isClosed();
         return closed == (condition == CardClosed);
     }

@@ -5,21 +5,29 @@
 
 #include "Gallery.h"
 
+#include "golf/competitions/AmendPlayoffResult.h"
 #include "golf/competitions/CompetitionAmend.h"
 #include "golf/competitions/CompetitionCardAmend.h"
 #include "golf/competitions/CompetitionCardNew.h"
+#include "golf/competitions/CompetitionCurrentStanding.h"
 #include "golf/competitions/CompetitionDelete.h"
 #include "golf/competitions/CompetitionNew.h"
 #include "golf/competitions/CompetitionPrintPanels.h"
+#include "golf/competitions/CompetitionScoreCardAmend.h"
+#include "golf/competitions/CompetitionScoreCardDelete.h"
+#include "golf/competitions/CompetitionScoreCardNew.h"
+#include "golf/competitions/CompetitionScoreCardView.h"
 #include "golf/competitions/StandardCompetition.h"
 #include "golf/competitions/StandardCompetitionResultTable.h"
 #include "golf/competitions/StandardCompetitionRoundBasic.h"
 #include "golf/competitions/StandardRounds.h"
+#include "golf/competitions/StandardStrokeplayCompetitionStandings.h"
 #include "golf/model/GolfCompetitionList.h"
 #include "golf/print/CompetitionResultPages.h"
 #include "golf/print/GolfPrint.h"
 #include "golf/print/PageRenderer.h"
 #include "golf/print/PrintPageFrame.h"
+#include "golf/ui/tree/StandardTree.h"
 #include "golf/ui/widgets/StandardList.h"
 #include "golf/ui/widgets/StandardTabbedPane.h"
 
@@ -65,6 +73,29 @@ std::unique_ptr<QWidget> standings(int league, int round)
     if (round > 0)
         table->setDisplayRound(round);
     return table;
+}
+
+// A loaded society's competition with a round still open for a card: its
+// rounds reopened and, when every card is in, its last card taken out.
+GolfCompetitionPtr openCompetition(const GolfFilePtr &file)
+{
+    const GolfCompetitionPtr c = strokePlayCompetition(file);
+    c->setClosed(false);
+    c->setCompleteRounds(0);
+    GolfCardList &cards = *c->getCompCardsList();
+    if (c->getNoneCompleteRounds()->size() == 0 && cards.getItem(cards.size() - 1))
+        cards.deleteCurrent();
+    return c;
+}
+
+// The first competitor's card of the society's competition, in a dialog.
+template <class Dialog> std::unique_ptr<QWidget> cardDialog()
+{
+    const GolfFilePtr file = gallery::loadSociety();
+    const GolfCompetitionPtr c = strokePlayCompetition(file);
+    if (c->getCompCardsList()->size() == 0)
+        throw std::runtime_error("no competition card");
+    return std::make_unique<Dialog>(nullptr, 0, 0, file, c, c->getCompCardsList()->get(0));
 }
 
 // The overall standings page of a print-out, as the preview draws it.
@@ -146,6 +177,53 @@ const gallery::Registration strokePlay(QStringLiteral("stroke-play"),
                 panel->setCompetition(strokePlayCompetition(society()));
                 panel->setRound(1);
                 return panel;
+            } },
+        { QStringLiteral("score-card-new"),
+            [] {
+                const GolfFilePtr file = gallery::loadSociety();
+                return std::make_unique<CompetitionScoreCardNew>(nullptr, 0, 0, file, openCompetition(file));
+            } },
+        { QStringLiteral("score-card-amend"), [] { return cardDialog<CompetitionScoreCardAmend>(); } },
+        { QStringLiteral("score-card-delete"), [] { return cardDialog<CompetitionScoreCardDelete>(); } },
+        { QStringLiteral("score-card-view"),
+            [] {
+                const GolfFilePtr file = gallery::loadSociety();
+                const GolfCompetitionPtr c = strokePlayCompetition(file);
+                if (c->getCompCardsList()->size() == 0)
+                    throw std::runtime_error("no competition card");
+                return std::make_unique<CompetitionScoreCardView>(
+                    nullptr, 0, 0, file, c->getCompCardsList()->get(0));
+            } },
+        { QStringLiteral("administer"),
+            [] {
+                return std::make_unique<CompetitionCurrentStanding>(
+                    nullptr, 0, 0, gallery::loadSociety(), nullptr);
+            } },
+        { QStringLiteral("administer-competition"),
+            [] {
+                const GolfFilePtr file = gallery::loadSociety();
+                const GolfCompetitionPtr c = openCompetition(file);
+                auto dialog = std::make_unique<CompetitionCurrentStanding>(nullptr, 0, 0, file, c);
+                // Every node open, a competitor's card chosen.
+                StandardTree *tree = dialog->getStandings()->getTree();
+                tree->expandAll();
+                const StandardTreeNode *root = tree->getTreeModel()->getRoot();
+                const StandardTreeNode *cards = root->getChildAt(0)->getChildAt(0)->getChildAt(0);
+                if (cards->getChildCount() > 0)
+                    tree->setCurrentIndex(tree->getTreeModel()->indexOf(cards->getChildAt(0)));
+                return dialog;
+            } },
+        { QStringLiteral("administer-no-competition"),
+            [] {
+                return std::make_unique<CompetitionCurrentStanding>(
+                    nullptr, 0, 0, std::make_shared<GolfFile>(), nullptr);
+            } },
+        { QStringLiteral("playoff"),
+            [] {
+                const GolfFilePtr file = gallery::loadSociety();
+                const GolfCompetitionPtr c = strokePlayCompetition(file);
+                return std::make_unique<AmendPlayoffResult>(nullptr, QStringLiteral("First Place Playoff"),
+                    Modal::Modeless, c, 0, 1, c->getCompPlayerList());
             } },
         { QStringLiteral("printed-standings"), [] { return printedStandings(0); } },
         { QStringLiteral("printed-round"), [] { return printedStandings(1); } },

@@ -72,6 +72,23 @@ void PracticeCardSelection::PCADate_actionPerformed(const QString &command)
     cardChosen(chosen);
 }
 
+bool PracticeCardSelection::chooseCard(const GolfCardPtr &card)
+{
+    if (!card)
+        return false;
+    PlayerSelection->setSelectedPlayer(card->getPlayer().get());
+    if (PlayerSelection->getSelectedPlayer() != card->getPlayer() || !PlayerCardList)
+        return false;
+    const auto &cards = PlayerCardList->items();
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        if (cards[i] == card) {
+            cardSelection->setCurrentIndex(int(i));
+            return cardSelection->getSelectedCard() == card;
+        }
+    }
+    return false;
+}
+
 void PracticeCardSelection::cancelButton_actionPerformed()
 {
     reject();

@@ -24,6 +24,9 @@ public:
     StandardCardListBox *getCardSelection() const { return cardSelection; }
     StandardButton *getCommitButton() const { return commitButton; }
     StandardButton *getCancelButton() const { return cancelButton; }
+    // Chooses this very card and its player, as the user would; false when
+    // it is none of the file's practice cards.
+    bool chooseCard(const GolfCardPtr &card);
 
 public slots:
     void PCAName_actionPerformed(const QString &command);

@@ -33,18 +33,8 @@ using namespace golf;
 
 namespace {
 
-using Find = std::function<bool(const StandardTreeNode &node)>;
-
-const StandardTreeNode *findNode(const StandardTreeNode &node, const Find &wanted)
-{
-    if (wanted(node))
-        return &node;
-    for (int i = 0; i < node.getChildCount(); ++i) {
-        if (const StandardTreeNode *found = findNode(*node.getChildAt(i), wanted))
-            return found;
-    }
-    return nullptr;
-}
+using Find = windowtest::FindNode;
+using windowtest::findNode;
 
 QString surnameOf(const GolfCard &card)
 {
@@ -248,12 +238,18 @@ TEST(PopupMenuRules, EntriesStillWithoutADialog)
         QStringLiteral("New Stroke Play Competition"),
         QStringLiteral("Amend Stroke Play Competition"),
         QStringLiteral("Delete Stroke Play Competition"),
+        QStringLiteral("Administer Stroke Play Competition"),
         QStringLiteral("New Match Play Competition"),
         QStringLiteral("View Match Play Competition"),
         QStringLiteral("Amend Match Play Competition"),
         QStringLiteral("Delete Match Play Competition"),
         QStringLiteral("Administer Match Play Competition"),
         QStringLiteral("View Competition"),
+        QStringLiteral("View Stroke Play Competition"),
+        QStringLiteral("Amend Competitors"),
+        QStringLiteral("Amend Card"),
+        QStringLiteral("Delete Card"),
+        QStringLiteral("View Card"),
     };
     QStringList missing;
     for (const QString &entry : MainAppWindow::popupDialogNames()) {

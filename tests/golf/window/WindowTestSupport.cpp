@@ -1,5 +1,6 @@
 #include "WindowTestSupport.h"
 
+#include "golf/ui/tree/StandardTreeNode.h"
 #include "tests/golf/ui/dialogs/ModalAnswers.h"
 
 #include <QAbstractButton>
@@ -72,6 +73,17 @@ bool clickButton(QWidget &dialog, const QString &text)
         return true;
     ADD_FAILURE() << "no button " << text.toStdString() << " in " << dialog.windowTitle().toStdString();
     return false;
+}
+
+const golf::StandardTreeNode *findNode(const golf::StandardTreeNode &node, const FindNode &wanted)
+{
+    if (wanted(node))
+        return &node;
+    for (int i = 0; i < node.getChildCount(); ++i) {
+        if (const golf::StandardTreeNode *found = findNode(*node.getChildAt(i), wanted))
+            return found;
+    }
+    return nullptr;
 }
 
 QString jdkSociety(const QString &folder)

@@ -10,6 +10,10 @@
 #include <functional>
 #include <optional>
 
+namespace golf {
+class StandardTreeNode;
+}
+
 namespace windowtest {
 
 // A throwaway installation folder; with help, the staged help collection is
@@ -48,6 +52,11 @@ QStringList answeringDialogs(
 
 // Clicks the button of `dialog` with this text; false when it has none.
 bool clickButton(QWidget &dialog, const QString &text);
+
+// The first node of the tree below `node`, `node` itself included, that
+// `wanted` accepts; none when no node does.
+using FindNode = std::function<bool(const golf::StandardTreeNode &node)>;
+const golf::StandardTreeNode *findNode(const golf::StandardTreeNode &node, const FindNode &wanted);
 
 // A society the reference classes wrote, in `folder`.
 QString jdkSociety(const QString &folder);

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "golf/model/GolfCompetition.h"
+#include "golf/shell/GolfFile.h"
+#include "golf/ui/dialogs/StandardDialog.h"
+
+namespace golf {
+
+class StandardCompetitionListBoxPanel;
+class StandardStrokeplayCompetitionStandings;
+
+// "Administer Competition": the administration panel of one stroke-play or
+// stableford competition of the file. Given none, a "Competition Name"
+// chooser above the panel picks it, starting with the file's first. There
+// is no Cancel: every change is made on the file's competition at once.
+class CompetitionCurrentStanding : public StandardDialog
+{
+    Q_OBJECT
+public:
+    // Placed at (x + 20, y + 20); the caller marks the file changed, shows
+    // the dialog and refreshes afterwards.
+    CompetitionCurrentStanding(
+        QWidget *frame, int x, int y, GolfFilePtr file, GolfCompetitionPtr competition);
+
+    // None when a competition was given.
+    StandardCompetitionListBoxPanel *getCompetitionSelectionPanel() const
+    {
+        return CompetitionSelectionPanel;
+    }
+    StandardStrokeplayCompetitionStandings *getStandings() const { return currentStandings; }
+    bool getShowListBox() const { return showListBox; }
+
+public slots:
+    void CompetitionSelectionPanel_actionPerformed(const QString &command);
+
+private:
+    GolfFilePtr currentFile;
+    StandardCompetitionListBoxPanel *CompetitionSelectionPanel = nullptr;
+    StandardStrokeplayCompetitionStandings *currentStandings;
+    bool showListBox;
+};
+
+} // namespace golf

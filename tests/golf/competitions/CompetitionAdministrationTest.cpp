@@ -1,0 +1,316 @@
+// The administration dialog over small files: its seven buttons by the
+// competition's state, its tree and card pop-up, deleting a card of a full
+// round, and completion with its play-off questions answered and cancelled.
+
+#include "CompetitionDialogSupport.h"
+#include "CompetitionFixtures.h"
+#include "golf/competitions/AmendPlayoffResult.h"
+#include "golf/competitions/CompetitionCurrentStanding.h"
+#include "golf/competitions/StandardCompetitionListBox.h"
+#include "golf/competitions/StandardCompetitionListBoxPanel.h"
+#include "golf/competitions/StandardCompetitionResultTable.h"
+#include "golf/competitions/StandardCompetitionResultTableModel.h"
+#include "golf/competitions/StandardStrokeplayCompetitionStandings.h"
+#include "golf/competitions/StrokeplayStandingsRules.h"
+#include "golf/model/GolfCompetitionList.h"
+#include "golf/screens/players/StandardPlayerListBox.h"
+#include "golf/screens/players/StandardPlayerListBoxPanel.h"
+#include "golf/ui/tree/StandardTree.h"
+#include "golf/ui/widgets/StandardSmallButton.h"
+
+#include <QMenu>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+using namespace golf;
+
+namespace admintest {
+
+// Ash, Birch and Cole in a two-round "Spring Cup"; `cards` of them (in that
+// order) have a card of all fours in each round.
+struct League
+{
+    GolfFilePtr file = std::make_shared<GolfFile>();
+    GolfCompetitionPtr cup = fixtures::competition(GolfCompetition::STROKE_PLAY, 2);
+    std::vector<GolfPlayerPtr> players;
+
+    explicit League(int cards = 0)
+    {
+        for (const char *name : { "Ash", "Birch", "Cole" })
+            players.push_back(fixtures::addPlayer(*cup, name));
+        for (int round = 1; round <= 2; ++round) {
+            for (int i = 0; i < cards; ++i)
+                fixtures::addCard(*cup, players[std::size_t(i)], round, fixtures::allFours());
+        }
+        for (const GolfPlayerPtr &p : players)
+            file->getPlayerList()->add(p);
+        file->getCompetitionList()->add(cup);
+    }
+};
+
+const StandardTreeNode *findNode(
+    const StandardTreeNode &node, const std::function<bool(const StandardTreeNode &)> &match)
+{
+    if (match(node))
+        return &node;
+    for (int i = 0; i < node.getChildCount(); ++i) {
+        if (const StandardTreeNode *found = findNode(*node.getChildAt(i), match))
+            return found;
+    }
+    return nullptr;
+}
+
+const StandardTreeNode *cardNode(StandardStrokeplayCompetitionStandings &panel, const GolfCardPtr &card)
+{
+    return findNode(*panel.getTree()->getTreeModel()->getRoot(),
+        [&](const StandardTreeNode &node) { return node.getUserObject().as<GolfCard>() == card; });
+}
+
+void select(StandardStrokeplayCompetitionStandings &panel, const StandardTreeNode *node)
+{
+    ASSERT_NE(node, nullptr);
+    panel.getTree()->setCurrentIndex(panel.getTree()->getTreeModel()->indexOf(node));
+}
+
+// The labels of a node and its descendants, indented by depth.
+void labels(const StandardTreeNode &node, QStringList &out, int depth = 0)
+{
+    out << QString(depth * 2, QLatin1Char(' ')) + node.getName();
+    for (int i = 0; i < node.getChildCount(); ++i)
+        labels(*node.getChildAt(i), out, depth + 1);
+}
+
+QStringList entries(QMenu *menu)
+{
+    QStringList texts;
+    if (!menu)
+        return texts;
+    for (const QAction *action : menu->actions())
+        texts << action->text();
+    menu->close();
+    return texts;
+}
+
+} // namespace admintest
+
+TEST(CompetitionAdministration, TheSevenButtonsFollowTheCompetitionsShape)
+{
+    struct Case
+    {
+        const char *shape;
+        int cards;
+        int completeRounds;
+        bool closed;
+        AdminButtons expected;
+    };
+    // add, amend, delete, complete round, complete competition, reopen round, reopen competition
+    const Case cases[] = {
+        { "no round complete", 3, 0, false, { false, false, false, true, false, false, false } },
+        { "no round complete, cards missing", 2, 0, false,
+            { true, false, false, true, false, false, false } },
+        { "one round complete", 2, 1, false, { true, false, false, true, true, true, false } },
+        { "all rounds complete, open", 2, 2, false, { false, false, false, false, true, true, false } },
+        { "closed", 3, 2, true, { false, false, false, false, false, false, true } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.shape);
+        admintest::League league(c.cards);
+        league.cup->setCompleteRounds(c.completeRounds);
+        league.cup->setClosed(c.closed);
+        CompetitionCurrentStanding dialog(nullptr, 0, 0, league.file, league.cup);
+        EXPECT_EQ(dialog.getStandings()->buttonStates(), c.expected);
+        EXPECT_EQ(StrokeplayStandingsRules::buttons(league.cup.get()), c.expected);
+    }
+    // A file without competitions: the chooser is empty and nothing is enabled.
+    const auto empty = std::make_shared<GolfFile>();
+    CompetitionCurrentStanding dialog(nullptr, 0, 0, empty, nullptr);
+    EXPECT_EQ(dialog.getStandings()->getCompetition(), nullptr);
+    EXPECT_EQ(dialog.getStandings()->buttonStates(), AdminButtons {});
+    EXPECT_EQ(dialog.getStandings()->getStandings(), nullptr);
+    for (StandardSmallButton *button :
+        { dialog.getStandings()->add, dialog.getStandings()->CompleteCompetition })
+        button->click();
+    EXPECT_EQ(dialog.getStandings()->buttonStates(), AdminButtons {});
+}
+
+TEST(CompetitionAdministration, SelectingACompetitorsCardEnablesAmendAndDelete)
+{
+    admintest::League league(1);
+    CompetitionCurrentStanding dialog(nullptr, 0, 0, league.file, league.cup);
+    StandardStrokeplayCompetitionStandings &panel = *dialog.getStandings();
+    const GolfCardPtr card = league.cup->getCompCardsList()->get(0);
+    admintest::select(panel, admintest::cardNode(panel, card));
+    EXPECT_TRUE(panel.amend->isEnabled());
+    EXPECT_TRUE(panel.remove->isEnabled());
+    // A round card is no competitor's card.
+    admintest::select(panel, admintest::cardNode(panel, league.cup->getCompRoundList()->get(0)));
+    EXPECT_FALSE(panel.amend->isEnabled());
+    EXPECT_FALSE(panel.remove->isEnabled());
+    // Nor is a card without any player.
+    card->setPlayer(nullptr);
+    panel.reset();
+    admintest::select(panel, admintest::cardNode(panel, card));
+    EXPECT_FALSE(panel.amend->isEnabled());
+    EXPECT_EQ(panel.popupMenuAt(panel.getTree()->currentIndex()), nullptr);
+}
+
+TEST(CompetitionAdministration, TheTreeListsCompetitorsRoundsAndCards)
+{
+    admintest::League league(1);
+    CompetitionCurrentStanding dialog(nullptr, 0, 0, league.file, league.cup);
+    QStringList shown;
+    admintest::labels(*dialog.getStandings()->getTree()->getTreeModel()->getRoot(), shown);
+    const QString round1 = league.cup->getCompRoundList()->get(0)->getDate();
+    const QString round2 = league.cup->getCompRoundList()->get(1)->getDate();
+    EXPECT_EQ(shown,
+        (QStringList { "Spring Cup (Open)", "  Competitiors (3)", "    Ash, Ann", "      Cards",
+            "        Round 1 - Ashby", "        Round 2 - Ashby", "    Birch, Ann", "      Cards",
+            "    Cole, Ann", "      Cards", "  Rounds (2)", "    " + round1 + " - Ashby",
+            "      Round 1 - Ash, Ann", "    " + round2 + " - Ashby", "      Round 2 - Ash, Ann" }));
+}
+
+TEST(CompetitionAdministration, TheCardPopupOffersViewAndWhileOpenAmendAndDelete)
+{
+    admintest::League league(1);
+    CompetitionCurrentStanding dialog(nullptr, 0, 0, league.file, league.cup);
+    StandardStrokeplayCompetitionStandings &panel = *dialog.getStandings();
+    StandardTreeModel &model = *panel.getTree()->getTreeModel();
+    const GolfCardPtr card = league.cup->getCompCardsList()->get(0);
+    EXPECT_EQ(admintest::entries(panel.popupMenuAt(model.indexOf(admintest::cardNode(panel, card)))),
+        (QStringList { "View", "Amend", "Delete" }));
+    const StandardTreeNode *roundNode = admintest::cardNode(panel, league.cup->getCompRoundList()->get(0));
+    EXPECT_EQ(panel.popupMenuAt(model.indexOf(roundNode)), nullptr);
+    EXPECT_EQ(panel.popupMenuAt(model.indexOf(roundNode->getParent())), nullptr);
+
+    // "Delete" from the pop-up removes the card and rebuilds the tree.
+    QMenu *menu = panel.popupMenuAt(model.indexOf(admintest::cardNode(panel, card)));
+    ASSERT_NE(menu, nullptr);
+    const QStringList titles = competitionstest::answering([&] { menu->actions().at(2)->trigger(); },
+        [](QWidget &box) { competitionstest::clickButton(box, QStringLiteral("Delete")); });
+    menu->close();
+    EXPECT_EQ(titles, QStringList { QStringLiteral("Delete Competition Card") });
+    EXPECT_EQ(league.cup->getCompCardsList()->size(), 1);
+    EXPECT_EQ(admintest::cardNode(panel, card), nullptr);
+
+    league.cup->setClosed(true);
+    panel.reset();
+    const GolfCardPtr kept = league.cup->getCompCardsList()->get(0);
+    EXPECT_EQ(admintest::entries(panel.popupMenuAt(model.indexOf(admintest::cardNode(panel, kept)))),
+        QStringList { "View" });
+    admintest::select(panel, admintest::cardNode(panel, kept));
+    EXPECT_FALSE(panel.amend->isEnabled());
+    EXPECT_FALSE(panel.remove->isEnabled());
+}
+
+TEST(CompetitionAdministration, DeletingACardOfAFullRoundBringsAddCardBack)
+{
+    admintest::League league(3);
+    CompetitionCurrentStanding dialog(nullptr, 0, 0, league.file, league.cup);
+    StandardStrokeplayCompetitionStandings &panel = *dialog.getStandings();
+    ASSERT_FALSE(panel.add->isEnabled());
+    const GolfCardPtr card = league.cup->getRoundCardList(2)->get(1);
+    admintest::select(panel, admintest::cardNode(panel, card));
+    const QStringList titles = competitionstest::answering([&] { panel.remove->click(); },
+        [](QWidget &box) { competitionstest::clickButton(box, QStringLiteral("Delete")); });
+    EXPECT_EQ(titles, QStringList { QStringLiteral("Delete Competition Card") });
+    EXPECT_EQ(league.cup->getCompCardsList()->size(), 5);
+    EXPECT_TRUE(panel.add->isEnabled());
+    EXPECT_FALSE(panel.remove->isEnabled());
+}
+
+TEST(CompetitionAdministration, CompletingWithASingleLeaderAsksNothing)
+{
+    admintest::League league;
+    int score = 3;
+    for (const GolfPlayerPtr &p : league.players) {
+        fixtures::addCard(*league.cup, p, 1, fixtures::every(score));
+        fixtures::addCard(*league.cup, p, 2, fixtures::every(score++));
+    }
+    CompetitionCurrentStanding dialog(nullptr, 0, 0, league.file, league.cup);
+    StandardStrokeplayCompetitionStandings &panel = *dialog.getStandings();
+    panel.CompleteRound->click();
+    panel.CompleteRound->click();
+    EXPECT_FALSE(panel.CompleteRound->isEnabled());
+    const QStringList titles = competitionstest::answering(
+        [&] { panel.CompleteCompetition->click(); }, [](QWidget &) { ADD_FAILURE() << "no question"; });
+    EXPECT_TRUE(titles.isEmpty());
+    EXPECT_TRUE(league.cup->isClosed());
+    EXPECT_EQ(panel.getTree()->getTreeModel()->getRoot()->getName(), QStringLiteral("Spring Cup (Complete)"));
+    EXPECT_EQ(panel.buttonStates(), (AdminButtons { false, false, false, false, false, false, true }));
+    EXPECT_EQ(panel.getStandings()->getTitle(), QStringLiteral("Spring Cup - Overall Result"));
+
+    panel.reopenCompetition->click();
+    EXPECT_FALSE(league.cup->isClosed());
+    EXPECT_EQ(league.cup->getCompleteRounds(), 2);
+    EXPECT_EQ(panel.getTree()->getTreeModel()->getRoot()->getName(), QStringLiteral("Spring Cup (Open)"));
+}
+
+TEST(CompetitionAdministration, ATieForFirstIsSettledOrLeftOpenByThePlayoffQuestion)
+{
+    for (const bool answer : { true, false }) {
+        SCOPED_TRACE(answer ? "answered" : "cancelled");
+        admintest::League league(3);
+        league.cup->setTieFirstPlaceResolution(GolfCompetition::TIE_PLAY_OFF);
+        league.cup->setTieSecondPlaceResolution(GolfCompetition::TIE_ALLOW_TIES);
+        league.cup->setCompleteRounds(2);
+        CompetitionCurrentStanding dialog(nullptr, 0, 0, league.file, league.cup);
+        StandardStrokeplayCompetitionStandings &panel = *dialog.getStandings();
+        const GolfCardPtr card = league.cup->getCompCardsList()->get(0);
+        admintest::select(panel, admintest::cardNode(panel, card));
+        const AdminButtons before = panel.buttonStates();
+        ASSERT_TRUE(before.amend);
+
+        QStringList offered;
+        const QStringList titles = competitionstest::answering([&] { panel.CompleteCompetition->click(); },
+            [&](QWidget &asked) {
+                auto *question = qobject_cast<AmendPlayoffResult *>(&asked);
+                ASSERT_NE(question, nullptr);
+                EXPECT_EQ(asked.pos(), QPoint(0, 0));
+                EXPECT_TRUE(question->getHelpID().isEmpty());
+                StandardPlayerListBox *names = question->getPlayerList()->getNameBox();
+                for (int i = 0; i < names->count(); ++i)
+                    offered << names->itemText(i);
+                if (!answer) {
+                    question->getCancelButton()->click();
+                    return;
+                }
+                names->setCurrentIndex(names->findText(QStringLiteral("Cole, Ann")));
+                question->getOkButton()->click();
+            });
+        EXPECT_EQ(titles, QStringList { QStringLiteral("First Place Playoff") });
+        EXPECT_EQ(offered, (QStringList { "Ash, Ann", "Birch, Ann", "Cole, Ann" }));
+        if (answer) {
+            EXPECT_TRUE(league.cup->isClosed());
+            ASSERT_NE(league.cup->getWinnerPlayoff(), nullptr);
+            EXPECT_EQ(league.cup->getWinnerPlayoff()->getWinner(), league.players[2]);
+            EXPECT_EQ(panel.getStandings()->getModel()->cell(0, 1), QStringLiteral("Ann Cole"));
+            EXPECT_EQ(panel.getTree()->getTreeModel()->getRoot()->getName(),
+                QStringLiteral("Spring Cup (Complete)"));
+        } else {
+            EXPECT_FALSE(league.cup->isClosed());
+            EXPECT_EQ(league.cup->getWinnerPlayoff(), nullptr);
+            EXPECT_EQ(league.cup->getSecondPlayoff(), nullptr);
+            EXPECT_EQ(panel.buttonStates(), before);
+        }
+    }
+}
+
+TEST(CompetitionAdministration, TheChooserShowsTheFilesFirstCompetitionAndSwitches)
+{
+    admintest::League league(1);
+    const GolfCompetitionPtr autumn = fixtures::competition(GolfCompetition::STROKE_PLAY, 1, "Autumn Cup");
+    league.file->getCompetitionList()->add(autumn);
+    CompetitionCurrentStanding dialog(nullptr, 0, 0, league.file, nullptr);
+    ASSERT_NE(dialog.getCompetitionSelectionPanel(), nullptr);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Administer Competition"));
+    EXPECT_EQ(dialog.getHelpID(), QStringLiteral("StrokePlayAdmin"));
+    StandardCompetitionListBox *names = dialog.getCompetitionSelectionPanel()->getNameBox();
+    EXPECT_EQ(dialog.getStandings()->getCompetition(), league.file->getCompetitionList()->get(0));
+    const int other = names->currentIndex() == 0 ? 1 : 0;
+    names->setCurrentIndex(other);
+    EXPECT_EQ(dialog.getStandings()->getCompetition(), league.file->getCompetitionList()->get(other));
+    EXPECT_EQ(dialog.getStandings()->getTree()->getTreeModel()->getRoot()->getName(),
+        league.file->getCompetitionList()->get(other)->getName() + QStringLiteral(" (Open)"));
+}

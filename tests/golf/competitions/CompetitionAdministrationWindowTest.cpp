@@ -1,0 +1,176 @@
+// A competition run from the main window's tree through the real widgets:
+// every card typed in, both rounds completed, the play-off answered, then
+// the file saved and read back.
+
+#include "CardsTestSupport.h"
+#include "CompetitionFixtures.h"
+#include "WindowTestSupport.h"
+#include "golf/competitions/AmendPlayoffResult.h"
+#include "golf/competitions/CompetitionCurrentStanding.h"
+#include "golf/competitions/CompetitionScoreCardNew.h"
+#include "golf/competitions/StandardStrokeplayCompetitionStandings.h"
+#include "golf/model/GolfCardHoles.h"
+#include "golf/model/GolfCompetitionList.h"
+#include "golf/model/GolfCourseCardList.h"
+#include "golf/model/GolfCourseList.h"
+#include "golf/screens/cards/StandardCard.h"
+#include "golf/screens/courses/StandardCardNumberTextfield.h"
+#include "golf/screens/players/StandardPlayerListBox.h"
+#include "golf/screens/players/StandardPlayerListBoxPanel.h"
+#include "golf/ui/tree/StandardTree.h"
+#include "golf/ui/widgets/StandardButton.h"
+#include "golf/ui/widgets/StandardSmallButton.h"
+#include "golf/window/MenuEntry.h"
+
+#include <QMenu>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace golf;
+
+namespace adminwindowtest {
+
+// Ash and Birch (handicap 18) in a two-round "Spring Cup" whose cards count
+// for handicap after each round and whose tie for first is played off.
+QString writeSociety(const QString &path)
+{
+    GolfFile file;
+    const auto tees = fixtures::courseCard();
+    file.getCourseList()->add(tees->getCourse());
+    file.getCourseCardList()->add(tees);
+    const GolfCompetitionPtr cup = fixtures::competition(GolfCompetition::STROKE_PLAY, 2);
+    cup->setHandicapApplied(GolfCompetition::HCAP_APP_AFTER_ROUND);
+    cup->setTieFirstPlaceResolution(GolfCompetition::TIE_PLAY_OFF);
+    for (const char *name : { "Ash", "Birch" }) {
+        const GolfPlayerPtr p = fixtures::addPlayer(*cup, name);
+        p->set3CardRule(false);
+        p->setInitialHandicap(18.0f);
+        file.getPlayerList()->add(p);
+    }
+    file.getCompetitionList()->add(cup);
+    EXPECT_TRUE(file.save(path)) << qPrintable(file.getLastError());
+    return path;
+}
+
+// Types the strokes of every hole into the panel's cells.
+void typeScores(StandardCard &panel, int strokes)
+{
+    for (int h = 1; h <= 18; ++h) {
+        StandardCardNumberTextfield *cell = panel.Score[std::size_t(h - 1)];
+        cell->selectAll();
+        QTest::keyClicks(cell, QString::number(strokes));
+        panel.setScore(cell, h);
+    }
+}
+
+const StandardTreeNode *competitionNode(const StandardTreeNode &node)
+{
+    if (node.getUserObject().is<GolfCompetition>())
+        return &node;
+    for (int i = 0; i < node.getChildCount(); ++i) {
+        if (const StandardTreeNode *found = competitionNode(*node.getChildAt(i)))
+            return found;
+    }
+    return nullptr;
+}
+
+// What a card holds, for comparing before the save and after the load.
+QString cardText(const GolfCard &card)
+{
+    QStringList strokes;
+    for (int h = 1; h <= 18; ++h)
+        strokes << QString::number(card.getHoles()->getHoleScore(h));
+    return card.getPlayer()->getFullName(true) + QStringLiteral(" round ") + QString::number(card.getRound())
+        + QStringLiteral(" handicap ") + QString::number(card.getHandicap()) + QStringLiteral(": ")
+        + strokes.join(QLatin1Char(' '));
+}
+
+} // namespace adminwindowtest
+
+TEST(CompetitionAdministrationWindow, ACompetitionRunFromTheTreeIsKeptThroughSaveAndLoad)
+{
+    const windowtest::Installation install;
+    const QString path = adminwindowtest::writeSociety(install.path(QStringLiteral("Spring Cup.glf")));
+    windowtest::ScriptedWindow window;
+    window.paths = { path };
+    window.action(MenuEntry::fileOpen)->trigger();
+    ASSERT_NE(window.getCurrentFile(), nullptr);
+    ASSERT_FALSE(window.getCurrentFile()->hasChanged());
+    StandardTree *tree = window.getMainTree();
+    const StandardTreeNode *node = adminwindowtest::competitionNode(*tree->getTreeModel()->getRoot());
+    ASSERT_NE(node, nullptr);
+    const QModelIndex index = tree->getTreeModel()->indexOf(node);
+    tree->scrollTo(index);
+    const std::unique_ptr<QMenu> popup = window.popupMenuAt(tree->visualRect(index).center());
+    ASSERT_NE(popup, nullptr);
+    QAction *administer = nullptr;
+    for (QAction *action : popup->actions()) {
+        if (action->text() == QStringLiteral("Administer Stroke Play Competition"))
+            administer = action;
+    }
+    ASSERT_NE(administer, nullptr);
+
+    QStringList cardTitles;
+    QStringList questions;
+    QStringList entered;
+    const QStringList titles = windowtest::answeringDialogs([&] { administer->trigger(); },
+        [&](QWidget &dialog) {
+            auto *admin = qobject_cast<CompetitionCurrentStanding *>(&dialog);
+            ASSERT_NE(admin, nullptr);
+            StandardStrokeplayCompetitionStandings &panel = *admin->getStandings();
+            // Ash, Birch, then round 2 the same: the chooser offers them in turn.
+            for (int i = 0; i < 4; ++i) {
+                cardTitles << windowtest::answeringDialogs(
+                    [&] { QTest::mouseClick(panel.add, Qt::LeftButton); },
+                    [&](QWidget &cardDialog) {
+                        auto *add = qobject_cast<CompetitionScoreCardNew *>(&cardDialog);
+                        ASSERT_NE(add, nullptr);
+                        adminwindowtest::typeScores(*add->getCardPanel(), 4);
+                        QTest::mouseClick(add->getAddButton(), Qt::LeftButton);
+                    });
+            }
+            EXPECT_FALSE(panel.add->isEnabled());
+            QTest::mouseClick(panel.CompleteRound, Qt::LeftButton);
+            QTest::mouseClick(panel.CompleteRound, Qt::LeftButton);
+            EXPECT_FALSE(panel.CompleteRound->isEnabled());
+            questions = windowtest::answeringDialogs(
+                [&] { QTest::mouseClick(panel.CompleteCompetition, Qt::LeftButton); },
+                [&](QWidget &asked) {
+                    auto *question = qobject_cast<AmendPlayoffResult *>(&asked);
+                    ASSERT_NE(question, nullptr);
+                    StandardPlayerListBox *names = question->getPlayerList()->getNameBox();
+                    names->setCurrentIndex(names->findText(QStringLiteral("Birch, Ann")));
+                    QTest::mouseClick(question->getOkButton(), Qt::LeftButton);
+                });
+            for (const GolfCardPtr &card : panel.getCompetition()->getCompCardsList()->items())
+                entered << adminwindowtest::cardText(*card);
+            dialog.close();
+        });
+    EXPECT_EQ(titles, QStringList { QStringLiteral("Administer Competition") });
+    EXPECT_EQ(cardTitles, QStringList(4, QStringLiteral("Add Competition Card")));
+    // Level in both rounds: the play-off decides.
+    EXPECT_EQ(questions, QStringList { QStringLiteral("First Place Playoff") });
+    EXPECT_TRUE(window.getCurrentFile()->hasChanged());
+    ASSERT_EQ(entered.size(), 4);
+
+    window.action(MenuEntry::fileSave)->trigger();
+    EXPECT_FALSE(window.getCurrentFile()->hasChanged());
+
+    GolfFile loaded;
+    ASSERT_TRUE(loaded.load(path)) << qPrintable(loaded.getLastError());
+    ASSERT_EQ(loaded.getCompetitionList()->size(), 1);
+    const GolfCompetitionPtr cup = loaded.getCompetitionList()->get(0);
+    EXPECT_TRUE(cup->isClosed());
+    EXPECT_EQ(cup->getCompleteRounds(), 2);
+    ASSERT_NE(cup->getWinnerPlayoff(), nullptr);
+    EXPECT_EQ(cup->getWinnerPlayoff()->getWinner()->getSurname(), QStringLiteral("Birch"));
+    QStringList kept;
+    for (const GolfCardPtr &card : cup->getCompCardsList()->items())
+        kept << adminwindowtest::cardText(*card);
+    EXPECT_EQ(kept, entered);
+    for (const GolfPlayerPtr &player : loaded.getPlayerList()->items())
+        EXPECT_EQ(cardstest::cardWithoutEngineHandicap(loaded, player), QString());
+    // Round 1 counted for handicap before round 2 was played.
+    EXPECT_LT(cup->getCompCardsList()->get(2)->getHandicap(), 18);
+}
