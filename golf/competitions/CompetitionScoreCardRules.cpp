@@ -63,7 +63,7 @@ bool CompetitionScoreCardRules::amend(GolfFile &file, const GolfCompetitionPtr &
             QStringLiteral("Card is not valid"), QStringLiteral("Please choose the card to amend"));
         return false;
     }
-    if (stored->isPractice() && !given)
+    if (stored->isPractice())
         return PracticeCardRules::amend(file, stored, edited, error);
     const GolfCompetitionPtr competition = competitionOf(file, given, *stored);
     if (!competition) {
@@ -90,7 +90,7 @@ bool CompetitionScoreCardRules::remove(
             QStringLiteral("Card is not valid"), QStringLiteral("Please choose the card to delete"));
         return false;
     }
-    if (stored->isPractice() && !given) {
+    if (stored->isPractice()) {
         PracticeCardRules::remove(file, stored);
         return true;
     }

@@ -30,13 +30,13 @@ namespace admintest {
 
 // Ash, Birch and Cole in a two-round "Spring Cup"; `cards` of them (in that
 // order) have a card of all fours in each round.
-struct League
+struct Cup
 {
     GolfFilePtr file = std::make_shared<GolfFile>();
     GolfCompetitionPtr cup = fixtures::competition(GolfCompetition::STROKE_PLAY, 2);
     std::vector<GolfPlayerPtr> players;
 
-    explicit League(int cards = 0)
+    explicit Cup(int cards = 0)
     {
         for (const char *name : { "Ash", "Birch", "Cole" })
             players.push_back(fixtures::addPlayer(*cup, name));
@@ -116,12 +116,12 @@ TEST(CompetitionAdministration, TheSevenButtonsFollowTheCompetitionsShape)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.shape);
-        admintest::League league(c.cards);
-        league.cup->setCompleteRounds(c.completeRounds);
-        league.cup->setClosed(c.closed);
-        CompetitionCurrentStanding dialog(nullptr, 0, 0, league.file, league.cup);
+        admintest::Cup society(c.cards);
+        society.cup->setCompleteRounds(c.completeRounds);
+        society.cup->setClosed(c.closed);
+        CompetitionCurrentStanding dialog(nullptr, 0, 0, society.file, society.cup);
         EXPECT_EQ(dialog.getStandings()->buttonStates(), c.expected);
-        EXPECT_EQ(StrokeplayStandingsRules::buttons(league.cup.get()), c.expected);
+        EXPECT_EQ(StrokeplayStandingsRules::buttons(society.cup.get()), c.expected);
     }
     // A file without competitions: the chooser is empty and nothing is enabled.
     const auto empty = std::make_shared<GolfFile>();
@@ -129,23 +129,34 @@ TEST(CompetitionAdministration, TheSevenButtonsFollowTheCompetitionsShape)
     EXPECT_EQ(dialog.getStandings()->getCompetition(), nullptr);
     EXPECT_EQ(dialog.getStandings()->buttonStates(), AdminButtons {});
     EXPECT_EQ(dialog.getStandings()->getStandings(), nullptr);
-    for (StandardSmallButton *button :
-        { dialog.getStandings()->add, dialog.getStandings()->CompleteCompetition })
-        button->click();
+    // Every handler reached without a competition does nothing and opens nothing.
+    StandardStrokeplayCompetitionStandings &panel = *dialog.getStandings();
+    const QStringList opened = competitionstest::answering(
+        [&] {
+            panel.add_actionPerformed();
+            panel.amend_actionPerformed();
+            panel.delete_actionPerformed();
+            panel.CompleteRound_actionPerformed();
+            panel.ReOpenRound_actionPerformed();
+            panel.CompleteCompetition_actionPerformed();
+            panel.reopenCompetition_actionPerformed();
+        },
+        [](QWidget &opened) { opened.close(); });
+    EXPECT_TRUE(opened.isEmpty());
     EXPECT_EQ(dialog.getStandings()->buttonStates(), AdminButtons {});
 }
 
 TEST(CompetitionAdministration, SelectingACompetitorsCardEnablesAmendAndDelete)
 {
-    admintest::League league(1);
-    CompetitionCurrentStanding dialog(nullptr, 0, 0, league.file, league.cup);
+    admintest::Cup society(1);
+    CompetitionCurrentStanding dialog(nullptr, 0, 0, society.file, society.cup);
     StandardStrokeplayCompetitionStandings &panel = *dialog.getStandings();
-    const GolfCardPtr card = league.cup->getCompCardsList()->get(0);
+    const GolfCardPtr card = society.cup->getCompCardsList()->get(0);
     admintest::select(panel, admintest::cardNode(panel, card));
     EXPECT_TRUE(panel.amend->isEnabled());
     EXPECT_TRUE(panel.remove->isEnabled());
     // A round card is no competitor's card.
-    admintest::select(panel, admintest::cardNode(panel, league.cup->getCompRoundList()->get(0)));
+    admintest::select(panel, admintest::cardNode(panel, society.cup->getCompRoundList()->get(0)));
     EXPECT_FALSE(panel.amend->isEnabled());
     EXPECT_FALSE(panel.remove->isEnabled());
     // Nor is a card without any player.
@@ -158,12 +169,12 @@ TEST(CompetitionAdministration, SelectingACompetitorsCardEnablesAmendAndDelete)
 
 TEST(CompetitionAdministration, TheTreeListsCompetitorsRoundsAndCards)
 {
-    admintest::League league(1);
-    CompetitionCurrentStanding dialog(nullptr, 0, 0, league.file, league.cup);
+    admintest::Cup society(1);
+    CompetitionCurrentStanding dialog(nullptr, 0, 0, society.file, society.cup);
     QStringList shown;
     admintest::labels(*dialog.getStandings()->getTree()->getTreeModel()->getRoot(), shown);
-    const QString round1 = league.cup->getCompRoundList()->get(0)->getDate();
-    const QString round2 = league.cup->getCompRoundList()->get(1)->getDate();
+    const QString round1 = society.cup->getCompRoundList()->get(0)->getDate();
+    const QString round2 = society.cup->getCompRoundList()->get(1)->getDate();
     EXPECT_EQ(shown,
         (QStringList { "Spring Cup (Open)", "  Competitiors (3)", "    Ash, Ann", "      Cards",
             "        Round 1 - Ashby", "        Round 2 - Ashby", "    Birch, Ann", "      Cards",
@@ -173,14 +184,14 @@ TEST(CompetitionAdministration, TheTreeListsCompetitorsRoundsAndCards)
 
 TEST(CompetitionAdministration, TheCardPopupOffersViewAndWhileOpenAmendAndDelete)
 {
-    admintest::League league(1);
-    CompetitionCurrentStanding dialog(nullptr, 0, 0, league.file, league.cup);
+    admintest::Cup society(1);
+    CompetitionCurrentStanding dialog(nullptr, 0, 0, society.file, society.cup);
     StandardStrokeplayCompetitionStandings &panel = *dialog.getStandings();
     StandardTreeModel &model = *panel.getTree()->getTreeModel();
-    const GolfCardPtr card = league.cup->getCompCardsList()->get(0);
+    const GolfCardPtr card = society.cup->getCompCardsList()->get(0);
     EXPECT_EQ(admintest::entries(panel.popupMenuAt(model.indexOf(admintest::cardNode(panel, card)))),
         (QStringList { "View", "Amend", "Delete" }));
-    const StandardTreeNode *roundNode = admintest::cardNode(panel, league.cup->getCompRoundList()->get(0));
+    const StandardTreeNode *roundNode = admintest::cardNode(panel, society.cup->getCompRoundList()->get(0));
     EXPECT_EQ(panel.popupMenuAt(model.indexOf(roundNode)), nullptr);
     EXPECT_EQ(panel.popupMenuAt(model.indexOf(roundNode->getParent())), nullptr);
 
@@ -191,12 +202,12 @@ TEST(CompetitionAdministration, TheCardPopupOffersViewAndWhileOpenAmendAndDelete
         [](QWidget &box) { competitionstest::clickButton(box, QStringLiteral("Delete")); });
     menu->close();
     EXPECT_EQ(titles, QStringList { QStringLiteral("Delete Competition Card") });
-    EXPECT_EQ(league.cup->getCompCardsList()->size(), 1);
+    EXPECT_EQ(society.cup->getCompCardsList()->size(), 1);
     EXPECT_EQ(admintest::cardNode(panel, card), nullptr);
 
-    league.cup->setClosed(true);
+    society.cup->setClosed(true);
     panel.reset();
-    const GolfCardPtr kept = league.cup->getCompCardsList()->get(0);
+    const GolfCardPtr kept = society.cup->getCompCardsList()->get(0);
     EXPECT_EQ(admintest::entries(panel.popupMenuAt(model.indexOf(admintest::cardNode(panel, kept)))),
         QStringList { "View" });
     admintest::select(panel, admintest::cardNode(panel, kept));
@@ -206,29 +217,29 @@ TEST(CompetitionAdministration, TheCardPopupOffersViewAndWhileOpenAmendAndDelete
 
 TEST(CompetitionAdministration, DeletingACardOfAFullRoundBringsAddCardBack)
 {
-    admintest::League league(3);
-    CompetitionCurrentStanding dialog(nullptr, 0, 0, league.file, league.cup);
+    admintest::Cup society(3);
+    CompetitionCurrentStanding dialog(nullptr, 0, 0, society.file, society.cup);
     StandardStrokeplayCompetitionStandings &panel = *dialog.getStandings();
     ASSERT_FALSE(panel.add->isEnabled());
-    const GolfCardPtr card = league.cup->getRoundCardList(2)->get(1);
+    const GolfCardPtr card = society.cup->getRoundCardList(2)->get(1);
     admintest::select(panel, admintest::cardNode(panel, card));
     const QStringList titles = competitionstest::answering([&] { panel.remove->click(); },
         [](QWidget &box) { competitionstest::clickButton(box, QStringLiteral("Delete")); });
     EXPECT_EQ(titles, QStringList { QStringLiteral("Delete Competition Card") });
-    EXPECT_EQ(league.cup->getCompCardsList()->size(), 5);
+    EXPECT_EQ(society.cup->getCompCardsList()->size(), 5);
     EXPECT_TRUE(panel.add->isEnabled());
     EXPECT_FALSE(panel.remove->isEnabled());
 }
 
 TEST(CompetitionAdministration, CompletingWithASingleLeaderAsksNothing)
 {
-    admintest::League league;
+    admintest::Cup society;
     int score = 3;
-    for (const GolfPlayerPtr &p : league.players) {
-        fixtures::addCard(*league.cup, p, 1, fixtures::every(score));
-        fixtures::addCard(*league.cup, p, 2, fixtures::every(score++));
+    for (const GolfPlayerPtr &p : society.players) {
+        fixtures::addCard(*society.cup, p, 1, fixtures::every(score));
+        fixtures::addCard(*society.cup, p, 2, fixtures::every(score++));
     }
-    CompetitionCurrentStanding dialog(nullptr, 0, 0, league.file, league.cup);
+    CompetitionCurrentStanding dialog(nullptr, 0, 0, society.file, society.cup);
     StandardStrokeplayCompetitionStandings &panel = *dialog.getStandings();
     panel.CompleteRound->click();
     panel.CompleteRound->click();
@@ -236,14 +247,14 @@ TEST(CompetitionAdministration, CompletingWithASingleLeaderAsksNothing)
     const QStringList titles = competitionstest::answering(
         [&] { panel.CompleteCompetition->click(); }, [](QWidget &) { ADD_FAILURE() << "no question"; });
     EXPECT_TRUE(titles.isEmpty());
-    EXPECT_TRUE(league.cup->isClosed());
+    EXPECT_TRUE(society.cup->isClosed());
     EXPECT_EQ(panel.getTree()->getTreeModel()->getRoot()->getName(), QStringLiteral("Spring Cup (Complete)"));
     EXPECT_EQ(panel.buttonStates(), (AdminButtons { false, false, false, false, false, false, true }));
     EXPECT_EQ(panel.getStandings()->getTitle(), QStringLiteral("Spring Cup - Overall Result"));
 
     panel.reopenCompetition->click();
-    EXPECT_FALSE(league.cup->isClosed());
-    EXPECT_EQ(league.cup->getCompleteRounds(), 2);
+    EXPECT_FALSE(society.cup->isClosed());
+    EXPECT_EQ(society.cup->getCompleteRounds(), 2);
     EXPECT_EQ(panel.getTree()->getTreeModel()->getRoot()->getName(), QStringLiteral("Spring Cup (Open)"));
 }
 
@@ -251,13 +262,13 @@ TEST(CompetitionAdministration, ATieForFirstIsSettledOrLeftOpenByThePlayoffQuest
 {
     for (const bool answer : { true, false }) {
         SCOPED_TRACE(answer ? "answered" : "cancelled");
-        admintest::League league(3);
-        league.cup->setTieFirstPlaceResolution(GolfCompetition::TIE_PLAY_OFF);
-        league.cup->setTieSecondPlaceResolution(GolfCompetition::TIE_ALLOW_TIES);
-        league.cup->setCompleteRounds(2);
-        CompetitionCurrentStanding dialog(nullptr, 0, 0, league.file, league.cup);
+        admintest::Cup society(3);
+        society.cup->setTieFirstPlaceResolution(GolfCompetition::TIE_PLAY_OFF);
+        society.cup->setTieSecondPlaceResolution(GolfCompetition::TIE_ALLOW_TIES);
+        society.cup->setCompleteRounds(2);
+        CompetitionCurrentStanding dialog(nullptr, 0, 0, society.file, society.cup);
         StandardStrokeplayCompetitionStandings &panel = *dialog.getStandings();
-        const GolfCardPtr card = league.cup->getCompCardsList()->get(0);
+        const GolfCardPtr card = society.cup->getCompCardsList()->get(0);
         admintest::select(panel, admintest::cardNode(panel, card));
         const AdminButtons before = panel.buttonStates();
         ASSERT_TRUE(before.amend);
@@ -282,16 +293,16 @@ TEST(CompetitionAdministration, ATieForFirstIsSettledOrLeftOpenByThePlayoffQuest
         EXPECT_EQ(titles, QStringList { QStringLiteral("First Place Playoff") });
         EXPECT_EQ(offered, (QStringList { "Ash, Ann", "Birch, Ann", "Cole, Ann" }));
         if (answer) {
-            EXPECT_TRUE(league.cup->isClosed());
-            ASSERT_NE(league.cup->getWinnerPlayoff(), nullptr);
-            EXPECT_EQ(league.cup->getWinnerPlayoff()->getWinner(), league.players[2]);
+            EXPECT_TRUE(society.cup->isClosed());
+            ASSERT_NE(society.cup->getWinnerPlayoff(), nullptr);
+            EXPECT_EQ(society.cup->getWinnerPlayoff()->getWinner(), society.players[2]);
             EXPECT_EQ(panel.getStandings()->getModel()->cell(0, 1), QStringLiteral("Ann Cole"));
             EXPECT_EQ(panel.getTree()->getTreeModel()->getRoot()->getName(),
                 QStringLiteral("Spring Cup (Complete)"));
         } else {
-            EXPECT_FALSE(league.cup->isClosed());
-            EXPECT_EQ(league.cup->getWinnerPlayoff(), nullptr);
-            EXPECT_EQ(league.cup->getSecondPlayoff(), nullptr);
+            EXPECT_FALSE(society.cup->isClosed());
+            EXPECT_EQ(society.cup->getWinnerPlayoff(), nullptr);
+            EXPECT_EQ(society.cup->getSecondPlayoff(), nullptr);
             EXPECT_EQ(panel.buttonStates(), before);
         }
     }
@@ -299,18 +310,18 @@ TEST(CompetitionAdministration, ATieForFirstIsSettledOrLeftOpenByThePlayoffQuest
 
 TEST(CompetitionAdministration, TheChooserShowsTheFilesFirstCompetitionAndSwitches)
 {
-    admintest::League league(1);
+    admintest::Cup society(1);
     const GolfCompetitionPtr autumn = fixtures::competition(GolfCompetition::STROKE_PLAY, 1, "Autumn Cup");
-    league.file->getCompetitionList()->add(autumn);
-    CompetitionCurrentStanding dialog(nullptr, 0, 0, league.file, nullptr);
+    society.file->getCompetitionList()->add(autumn);
+    CompetitionCurrentStanding dialog(nullptr, 0, 0, society.file, nullptr);
     ASSERT_NE(dialog.getCompetitionSelectionPanel(), nullptr);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Administer Competition"));
     EXPECT_EQ(dialog.getHelpID(), QStringLiteral("StrokePlayAdmin"));
     StandardCompetitionListBox *names = dialog.getCompetitionSelectionPanel()->getNameBox();
-    EXPECT_EQ(dialog.getStandings()->getCompetition(), league.file->getCompetitionList()->get(0));
+    EXPECT_EQ(dialog.getStandings()->getCompetition(), society.file->getCompetitionList()->get(0));
     const int other = names->currentIndex() == 0 ? 1 : 0;
     names->setCurrentIndex(other);
-    EXPECT_EQ(dialog.getStandings()->getCompetition(), league.file->getCompetitionList()->get(other));
+    EXPECT_EQ(dialog.getStandings()->getCompetition(), society.file->getCompetitionList()->get(other));
     EXPECT_EQ(dialog.getStandings()->getTree()->getTreeModel()->getRoot()->getName(),
-        league.file->getCompetitionList()->get(other)->getName() + QStringLiteral(" (Open)"));
+        society.file->getCompetitionList()->get(other)->getName() + QStringLiteral(" (Open)"));
 }

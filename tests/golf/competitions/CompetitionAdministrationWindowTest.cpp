@@ -174,3 +174,26 @@ TEST(CompetitionAdministrationWindow, ACompetitionRunFromTheTreeIsKeptThroughSav
     // Round 1 counted for handicap before round 2 was played.
     EXPECT_LT(cup->getCompCardsList()->get(2)->getHandicap(), 18);
 }
+
+TEST(CompetitionAdministrationWindow, TheMenuCommandOpensTheChooserOnTheFilesFirstCompetition)
+{
+    const windowtest::Installation install;
+    windowtest::ScriptedWindow window;
+    window.paths = { adminwindowtest::writeSociety(install.path(QStringLiteral("Spring Cup.glf"))) };
+    window.action(MenuEntry::fileOpen)->trigger();
+    ASSERT_NE(window.getCurrentFile(), nullptr);
+    QString shown;
+    const QStringList titles
+        = windowtest::answeringDialogs([&] { window.action(MenuEntry::competitionStrokeAdmin)->trigger(); },
+            [&](QWidget &dialog) {
+                auto *admin = qobject_cast<CompetitionCurrentStanding *>(&dialog);
+                ASSERT_NE(admin, nullptr);
+                EXPECT_NE(admin->getCompetitionSelectionPanel(), nullptr);
+                if (admin->getStandings()->getCompetition())
+                    shown = admin->getStandings()->getCompetition()->getName();
+                dialog.close();
+            });
+    EXPECT_EQ(titles, QStringList { QStringLiteral("Administer Competition") });
+    EXPECT_EQ(shown, QStringLiteral("Spring Cup"));
+    EXPECT_TRUE(window.getCurrentFile()->hasChanged());
+}

@@ -46,8 +46,6 @@ GolfCompetitionPtr oneRound(int ash, int birch, int cole)
 
 } // namespace completiontest
 
-using completiontest::Questions;
-
 TEST(CompetitionCompletion, AskedQuestionsFollowTheTiesAndTheirRules)
 {
     struct Case
@@ -74,7 +72,7 @@ TEST(CompetitionCompletion, AskedQuestionsFollowTheTiesAndTheirRules)
         const GolfCompetitionPtr competition = completiontest::oneRound(c.ash, c.birch, c.cole);
         competition->setTieFirstPlaceResolution(c.first);
         competition->setTieSecondPlaceResolution(c.second);
-        Questions questions;
+        completiontest::Questions questions;
         EXPECT_EQ(CompetitionCompletion::complete(*competition, questions.asker(*competition)),
             CompetitionCompletion::Outcome::Completed);
         EXPECT_EQ(questions.asked, c.asked);
@@ -88,7 +86,7 @@ TEST(CompetitionCompletion, TheChosenWinnerStandsFirst)
     const GolfCompetitionPtr competition = completiontest::oneRound(4, 4, 5);
     competition->setTieFirstPlaceResolution(GolfCompetition::TIE_PLAY_OFF);
     competition->setTieSecondPlaceResolution(GolfCompetition::TIE_ALLOW_TIES);
-    Questions questions;
+    completiontest::Questions questions;
     questions.pick = 1;
     ASSERT_EQ(CompetitionCompletion::complete(*competition, questions.asker(*competition)),
         CompetitionCompletion::Outcome::Completed);
@@ -138,7 +136,7 @@ TEST(CompetitionCompletion, ALeagueAsksForTheTwoPlayersLevelInSecondPlace)
     fixtures::addCard(*league, birch, 2, fixtures::every(5));
     fixtures::addCard(*league, cole, 2, fixtures::every(4));
     league->setCompleteRounds(2);
-    Questions questions;
+    completiontest::Questions questions;
     EXPECT_EQ(CompetitionCompletion::complete(*league, questions.asker(*league)),
         CompetitionCompletion::Outcome::Completed);
     EXPECT_EQ(questions.asked, QStringList { QStringLiteral("Second Place Playoff: Birch,Cole") });

@@ -84,11 +84,9 @@ QStringList entries(const QComboBox &box)
 
 } // namespace scorecardtest
 
-using scorecardtest::Society;
-
 TEST(CompetitionScoreCard, TheAddDialogOffersTheOpenRoundsAndTheirMissingCompetitors)
 {
-    Society s;
+    scorecardtest::Society s;
     s.card(s.ash, 1, 4);
     s.card(s.birch, 1, 4);
     s.card(s.ash, 2, 4);
@@ -114,7 +112,7 @@ TEST(CompetitionScoreCard, TheAddDialogOffersTheOpenRoundsAndTheirMissingCompeti
 
 TEST(CompetitionScoreCard, TheAllowanceOfTheCompetitionReachesTheNewCard)
 {
-    Society s;
+    scorecardtest::Society s;
     s.cup->setHcapMultiplier(0.5f);
     CompetitionScoreCardNew dialog(nullptr, 0, 0, s.file, s.cup);
     // Handicap 18 at half allowance: nine shots.
@@ -123,7 +121,7 @@ TEST(CompetitionScoreCard, TheAllowanceOfTheCompetitionReachesTheNewCard)
 
 TEST(CompetitionScoreCard, AddAmendAndDeleteGiveEveryCardOfThePlayerTheEnginesHandicap)
 {
-    Society s;
+    scorecardtest::Society s;
     ASSERT_EQ(s.practice->getHandicap(), 18);
 
     CompetitionScoreCardNew adding(nullptr, 0, 0, s.file, s.cup);
@@ -169,7 +167,7 @@ TEST(CompetitionScoreCard, AddedAndAmendedCardsCountForHandicapByTheCompetitions
              Case { GolfCompetition::HCAP_APP_NEVER, "never" },
              Case { GolfCompetition::HCAP_APP_AFTER_COMP, "after the competition" } }) {
         SCOPED_TRACE(c.name);
-        Society s;
+        scorecardtest::Society s;
         s.cup->setHandicapApplied(c.rule);
         const auto expected = [&](const GolfCard &card) -> std::optional<qint64> {
             if (c.rule == GolfCompetition::HCAP_APP_NEVER)
@@ -193,7 +191,7 @@ TEST(CompetitionScoreCard, AddedAndAmendedCardsCountForHandicapByTheCompetitions
 
 TEST(CompetitionScoreCard, AddWithoutAnOpenRoundAddsNoCard)
 {
-    Society s;
+    scorecardtest::Society s;
     s.cup->setCompleteRounds(2);
     CompetitionScoreCardNew dialog(nullptr, 0, 0, s.file, s.cup);
     EXPECT_EQ(dialog.getRoundBox()->count(), 0);
@@ -206,7 +204,7 @@ TEST(CompetitionScoreCard, AddWithoutAnOpenRoundAddsNoCard)
 
 TEST(CompetitionScoreCard, AnInvalidCardStaysInTheDialog)
 {
-    Society s;
+    scorecardtest::Society s;
     CompetitionScoreCardNew dialog(nullptr, 0, 0, s.file, s.cup);
     scorecardtest::setScores(*dialog.getCardPanel(), 4);
     dialog.getCardPanel()->card->getHoles()->setHoleScore(7, 0);
@@ -218,7 +216,7 @@ TEST(CompetitionScoreCard, AnInvalidCardStaysInTheDialog)
 
 TEST(CompetitionScoreCard, ACardWhoseCompetitionIsGoneIsShownButNeitherAmendedNorDeleted)
 {
-    Society s;
+    scorecardtest::Society s;
     const GolfCardPtr card = s.card(s.birch, 1, 4);
     card->setCompetitionRef(QStringLiteral("Autumn Cup"));
 
@@ -244,7 +242,7 @@ TEST(CompetitionScoreCard, ACardWhoseCompetitionIsGoneIsShownButNeitherAmendedNo
 
 TEST(CompetitionScoreCard, APracticeCardIsViewedAndDeletedFromTheFilesCards)
 {
-    Society s;
+    scorecardtest::Society s;
     CompetitionScoreCardView view(nullptr, 0, 0, s.file, s.practice);
     EXPECT_EQ(view.getCardPanel()->competition, nullptr);
     EXPECT_EQ(view.getCardPanel()->card->getHoles()->getScore(), 90);
