@@ -42,6 +42,7 @@ WebAccountDatabase::WebAccountDatabase(const platform::InstallationSettings &ins
 
 WebAccountDatabase::~WebAccountDatabase()
 {
+    inserts.clear();
     {
         QSqlDatabase db = QSqlDatabase::database(connectionName, false);
         if (db.isValid())
@@ -99,7 +100,7 @@ bool WebAccountDatabase::insert(const QString &table, const WebRows &rows, QStri
 {
     if (rows.empty())
         return true;
-    InsertStatementCreator creator(database(), table, packetBytes);
+    InsertStatementCreator creator(database(), table, packetBytes, &inserts);
     creator.add(rows);
     const bool ok = creator.performInsert(error);
     sent += creator.statementsSent();

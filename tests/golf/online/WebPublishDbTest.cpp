@@ -314,6 +314,12 @@ TEST(WebPublishing, FourHundredAndFiveCardsAreAllPublished)
     EXPECT_EQ(checker.count(QStringLiteral("WEBPLAYERCARDHOLES")), 405 * 18);
     const auto last = checker.rows(QStringLiteral("SELECT MAX(CARDNO) FROM WEBPLAYERCARDHOLES"));
     EXPECT_EQ(last[0][0].toInt(), 404);
+    // The holes go in statements of one shape, prepared once: each carries
+    // its own cards.
+    const auto perCard = checker.rows(
+        QStringLiteral("SELECT COUNT(DISTINCT CARDNO), MIN(n), MAX(n) FROM "
+                       "(SELECT CARDNO, COUNT(*) AS n FROM WEBPLAYERCARDHOLES GROUP BY CARDNO) AS cards"));
+    EXPECT_EQ(perCard[0], QVariantList({ 405, 18, 18 }));
 }
 
 TEST(WebPublishing, ATableShortOfAColumnIsNamedAndTheRestPublished)
