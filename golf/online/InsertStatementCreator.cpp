@@ -109,7 +109,7 @@ bool InsertStatementCreator::performInsert(QString *error)
             int marker = 0;
             for (int r = first; r < last; ++r) {
                 for (const QVariant &value : updates[std::size_t(r)])
-                    insert->bindValue(marker++, insertValue(value));
+                    insert->bindValue(prepared->marker(marker++), insertValue(value));
             }
             if (!insert->exec()) {
                 if (error)

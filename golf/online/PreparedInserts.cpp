@@ -1,7 +1,5 @@
 #include "golf/online/PreparedInserts.h"
 
-#include "golf/online/InsertStatementCreator.h"
-
 #include <QSqlError>
 
 #include <algorithm>
@@ -24,8 +22,21 @@ QSqlQuery *PreparedInserts::statement(
         found->second.lastUse = ++uses;
         return found->second.query.get();
     }
+    while (markers.size() < qsizetype(columns) * rows)
+        markers.append(QStringLiteral(":v%1").arg(markers.size()));
+    QString text = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" VALUES ");
+    int n = 0;
+    for (int r = 0; r < rows; ++r) {
+        text += r == 0 ? QStringLiteral("(") : QStringLiteral(" , (");
+        for (int c = 0; c < columns; ++c) {
+            if (c > 0)
+                text += QStringLiteral(", ");
+            text += markers[n++];
+        }
+        text += QLatin1Char(')');
+    }
     auto query = std::make_unique<QSqlQuery>(db);
-    if (!query->prepare(InsertStatementCreator::statementText(table, columns, rows))) {
+    if (!query->prepare(text)) {
         if (error)
             *error = query->lastError().text();
         return nullptr;

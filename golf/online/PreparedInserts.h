@@ -3,6 +3,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <memory>
@@ -22,9 +23,12 @@ public:
     PreparedInserts(const PreparedInserts &) = delete;
     PreparedInserts &operator=(const PreparedInserts &) = delete;
 
-    // The statement "INSERT INTO table VALUES (?, ...) , ..." prepared on
-    // `db`; null with the server's reason when it cannot be prepared.
+    // The statement "INSERT INTO table VALUES (:v0, ...) , ..." prepared on
+    // `db`; null with the server's reason when it cannot be prepared. Its
+    // n-th value is bound by marker(n): binding by a name made once costs
+    // the driver's layer less than binding by position.
     QSqlQuery *statement(const QSqlDatabase &db, const QString &table, int columns, int rows, QString *error);
+    const QString &marker(int n) const { return markers[n]; }
     // Forgets the statement of this shape (after it failed).
     void forget(const QString &table, int columns, int rows);
     // Frees every statement; before the connection goes.
@@ -44,6 +48,7 @@ private:
     qint64 uses = 0;
     int preparedCount = 0;
     std::map<Key, Entry> kept;
+    QStringList markers;
 };
 
 } // namespace golf
