@@ -11,7 +11,6 @@
 #include "golf/shell/GolfFile.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
 #include <QSettings>
@@ -43,18 +42,7 @@ QString webIniFile()
 class QuietProgress : public golf::WebPublishProgress
 {
 public:
-    void setStatus(const QString &text) override
-    {
-        static QElapsedTimer t;
-        static QString last;
-        if (!t.isValid())
-            t.start();
-        if (text.left(22) != last) {
-            std::fprintf(stderr, "%lld %s -> %s\n", t.restart(), qPrintable(last), qPrintable(text.left(22)));
-            last = text.left(22);
-        }
-        status = text;
-    }
+    void setStatus(const QString &text) override { status = text; }
     void setItemRange(int, int) override { }
     void setItemValue(int) override { }
     void setTotalValue(int) override { }
