@@ -2,6 +2,7 @@
 
 #include "platform/InstallFolder.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -52,6 +53,16 @@ int numberOr(const QSettings &ini, const char *key, int lowest, int highest, int
     bool ok = false;
     const int number = ini.value(QString::fromLatin1(key)).toInt(&ok);
     return ok && number >= lowest && number <= highest ? number : fallback;
+}
+
+// A file named by the settings: empty for none, relative to the settings
+// file's folder.
+QString pathOr(const QSettings &ini, const char *key, const QDir &base)
+{
+    const QString text = textOr(ini, key, QString()).trimmed();
+    if (text.isEmpty())
+        return QString();
+    return QDir::cleanPath(base.absoluteFilePath(text));
 }
 
 QByteArray keyOf(const QSettings &ini, const char *key)
@@ -120,6 +131,9 @@ InstallationSettings InstallationSettings::load(const QString &iniFile)
     settings.databaseName = textOr(ini, "CourseDatabase/database", settings.databaseName);
     settings.databaseUser = textOr(ini, "CourseDatabase/user", settings.databaseUser);
     settings.databasePassword = textOr(ini, "CourseDatabase/password", settings.databasePassword);
+    const QDir base = QFileInfo(iniFile).absoluteDir();
+    settings.databaseTlsCa = pathOr(ini, "CourseDatabase/tlsCa", base);
+    settings.webTlsCa = pathOr(ini, "WebAccount/tlsCa", base);
     settings.connectTimeout = secondsOr(ini, "Timeouts/connect", settings.connectTimeout);
     settings.readTimeout = secondsOr(ini, "Timeouts/read", settings.readTimeout);
     settings.writeTimeout = secondsOr(ini, "Timeouts/write", settings.writeTimeout);

@@ -43,6 +43,13 @@ public:
     const QString &courseDatabaseName() const { return databaseName; }
     const QString &courseDatabaseUser() const { return databaseUser; }
     const QString &courseDatabasePassword() const { return databasePassword; }
+    // The certificate authorities (a PEM file) the course database's and the
+    // web account's servers must prove themselves by; with one the
+    // connection is encrypted or fails. Empty for none: no certificate is
+    // checked and the connection may be in the clear. A relative path is
+    // taken from the settings file's folder.
+    const QString &courseDatabaseTlsCa() const { return databaseTlsCa; }
+    const QString &webAccountTlsCa() const { return webTlsCa; }
 
     // Seconds to wait for a connection, and for each read and write on it.
     int connectTimeoutSeconds() const { return connectTimeout; }
@@ -65,6 +72,8 @@ private:
     QString databaseName = QStringLiteral("fairvale_QZ");
     QString databaseUser = QStringLiteral("fairvale_upload");
     QString databasePassword = QLatin1String("");
+    QString databaseTlsCa;
+    QString webTlsCa;
     int connectTimeout = 5;
     int readTimeout = 10;
     int writeTimeout = 10;

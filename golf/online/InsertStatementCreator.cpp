@@ -1,5 +1,7 @@
 #include "golf/online/InsertStatementCreator.h"
 
+#include "golf/online/PreparedInserts.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -8,10 +10,11 @@
 namespace golf {
 
 InsertStatementCreator::InsertStatementCreator(
-    QSqlDatabase connection, const QString &tableName, qint64 packet)
+    QSqlDatabase connection, const QString &tableName, qint64 packet, PreparedInserts *statements)
     : table(tableName)
     , conn(std::move(connection))
     , packetBytes(packet)
+    , prepared(statements)
 {
 }
 
@@ -54,7 +57,8 @@ qint64 InsertStatementCreator::rowBytes(const WebRow &row)
     return bytes;
 }
 
-std::vector<std::pair<int, int>> InsertStatementCreator::statementRanges(const WebRows &rows, qint64 packet)
+std::vector<std::pair<int, int>> InsertStatementCreator::statementRanges(
+    const WebRows &rows, qint64 packet, int maxRows)
 {
     std::vector<std::pair<int, int>> ranges;
     // Half the packet leaves room for the statement's own framing.
@@ -65,7 +69,8 @@ std::vector<std::pair<int, int>> InsertStatementCreator::statementRanges(const W
     for (int r = 0; r < int(rows.size()); ++r) {
         const int rowMarkers = int(rows[std::size_t(r)].size());
         const qint64 size = rowBytes(rows[std::size_t(r)]);
-        if (r > first && (markers + rowMarkers >= MaxMarkers || bytes + size > budget)) {
+        if (r > first
+            && (markers + rowMarkers >= MaxMarkers || bytes + size > budget || r - first >= maxRows)) {
             ranges.emplace_back(first, r);
             first = r;
             markers = 0;
@@ -79,21 +84,48 @@ std::vector<std::pair<int, int>> InsertStatementCreator::statementRanges(const W
     return ranges;
 }
 
+namespace {
+
+// A null text would be stored as NULL.
+QVariant insertValue(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QString && value.toString().isNull())
+        return QStringLiteral("");
+    return value;
+}
+
+} // namespace
+
 bool InsertStatementCreator::performInsert(QString *error)
 {
-    for (const auto &[first, last] : statementRanges(updates, packetBytes)) {
+    const int maxRows = prepared ? RowsPerStatement : std::numeric_limits<int>::max();
+    for (const auto &[first, last] : statementRanges(updates, packetBytes, maxRows)) {
         const int columns = int(updates[std::size_t(first)].size());
+        const int rows = last - first;
+        if (prepared) {
+            QSqlQuery *insert = prepared->statement(conn, table, columns, rows, error);
+            if (!insert)
+                return false;
+            int marker = 0;
+            for (int r = first; r < last; ++r) {
+                for (const QVariant &value : updates[std::size_t(r)])
+                    insert->bindValue(prepared->marker(marker++), insertValue(value));
+            }
+            if (!insert->exec()) {
+                if (error)
+                    *error = insert->lastError().text();
+                prepared->forget(table, columns, rows);
+                return false;
+            }
+            ++sent;
+            continue;
+        }
         QSqlQuery insert(conn);
-        bool ok = insert.prepare(statementText(table, columns, last - first));
+        bool ok = insert.prepare(statementText(table, columns, rows));
         if (ok) {
             for (int r = first; r < last; ++r) {
-                for (const QVariant &value : updates[std::size_t(r)]) {
-                    // A null text would be stored as NULL.
-                    if (value.typeId() == QMetaType::QString && value.toString().isNull())
-                        insert.addBindValue(QStringLiteral(""));
-                    else
-                        insert.addBindValue(value);
-                }
+                for (const QVariant &value : updates[std::size_t(r)])
+                    insert.addBindValue(insertValue(value));
             }
             ok = insert.exec();
         }

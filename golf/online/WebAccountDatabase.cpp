@@ -1,6 +1,7 @@
 #include "golf/online/WebAccountDatabase.h"
 
 #include "golf/online/InsertStatementCreator.h"
+#include "golf/shell/MySqlOpener.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -41,6 +42,7 @@ WebAccountDatabase::WebAccountDatabase(const platform::InstallationSettings &ins
 
 WebAccountDatabase::~WebAccountDatabase()
 {
+    inserts.clear();
     {
         QSqlDatabase db = QSqlDatabase::database(connectionName, false);
         if (db.isValid())
@@ -52,31 +54,10 @@ WebAccountDatabase::~WebAccountDatabase()
 
 bool WebAccountDatabase::open(QString *error)
 {
-    const platform::HostAndPort server
-        = platform::HostAndPort::parse(host.trimmed(), platform::InstallationSettings::DefaultMySqlPort);
-    if (server.host.isEmpty()) {
-        *error = QStringLiteral("the host is not usable");
+    const MySqlAccount target { host.trimmed(), account, account, password, settings.webAccountTlsCa() };
+    if (!MySqlOpener::open(connectionName, target, settings, error))
         return false;
-    }
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), connectionName);
-    if (!db.isValid()) {
-        *error = QStringLiteral("no MySQL driver");
-        return false;
-    }
-    db.setHostName(server.host);
-    db.setPort(server.port);
-    db.setDatabaseName(account);
-    db.setUserName(account);
-    db.setPassword(password);
-    db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1;MYSQL_OPT_READ_TIMEOUT=%2;"
-                                        "MYSQL_OPT_WRITE_TIMEOUT=%3")
-                             .arg(settings.connectTimeoutSeconds())
-                             .arg(settings.readTimeoutSeconds())
-                             .arg(settings.writeTimeoutSeconds()));
-    if (!db.open()) {
-        *error = db.lastError().text();
-        return false;
-    }
+    QSqlDatabase db = database();
     QSqlQuery query(db);
     if (query.exec(QStringLiteral("SELECT @@max_allowed_packet")) && query.next())
         packetBytes = query.value(0).toLongLong();
@@ -119,7 +100,7 @@ bool WebAccountDatabase::insert(const QString &table, const WebRows &rows, QStri
 {
     if (rows.empty())
         return true;
-    InsertStatementCreator creator(database(), table, packetBytes);
+    InsertStatementCreator creator(database(), table, packetBytes, &inserts);
     creator.add(rows);
     const bool ok = creator.performInsert(error);
     sent += creator.statementsSent();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "golf/online/PreparedInserts.h"
 #include "golf/online/WebStatements.h"
 #include "platform/InstallationSettings.h"
 
@@ -10,7 +11,8 @@ namespace golf {
 // The run's connection to the web account (MySQL): made, used and removed
 // on the thread that publishes. The host is "host" or "host:port" (3306
 // when none); the account names both the database and the user; the
-// time-outs are the installation's.
+// time-outs and the CA file that makes it encrypted are the installation's
+// (opened by MySqlOpener).
 class WebAccountDatabase : public WebStatements
 {
 public:
@@ -23,8 +25,10 @@ public:
     // False with the reason when no session can be opened.
     bool open(QString *error);
     QSqlDatabase database() const;
-    // Statements the inserts sent so far.
+    // Statements the inserts sent so far, and those prepared for them: the
+    // inserts of one shape share one prepared statement.
     int statementsSent() const { return sent; }
+    int statementsPrepared() const { return inserts.prepared(); }
 
     bool begin(QString *error) override;
     bool empty(const QString &table, QString *error) override;
@@ -42,6 +46,7 @@ private:
     QString account;
     QString password;
     QString connectionName;
+    PreparedInserts inserts;
     qint64 packetBytes = 0;
     int sent = 0;
     bool lost = false;

@@ -19,6 +19,7 @@
 #include "golf/online/WebAccountDatabase.h"
 #include "golf/online/WebCompetitionRows.h"
 #include "golf/online/WebCourseRows.h"
+#include "golf/online/WebInsertQueue.h"
 #include "golf/online/WebPlayerRows.h"
 #include "golf/online/WebPublishProgress.h"
 #include "golf/online/WebSiteRows.h"
@@ -107,24 +108,15 @@ bool WebSiteCreate::emptyTables(const QStringList &tables)
     return true;
 }
 
-bool WebSiteCreate::send(const WebBatch &batch)
+void WebSiteCreate::send(const WebBatch &batch)
 {
-    QString why;
-    if (conn->insert(batch.table, batch.rows, &why))
-        return true;
-    addError(QStringLiteral("%1 (%2): %3\n").arg(batch.table, batch.item, why));
-    return false;
+    queue->add(batch);
 }
 
-bool WebSiteCreate::send(const WebBatches &batches)
+void WebSiteCreate::send(const WebBatches &batches)
 {
-    bool all = true;
-    for (const WebBatch &batch : batches) {
-        if (conn->isLost())
-            return false;
-        all = send(batch) && all;
-    }
-    return all;
+    for (const WebBatch &batch : batches)
+        queue->add(batch);
 }
 
 void WebSiteCreate::run()
@@ -143,6 +135,7 @@ void WebSiteCreate::run()
             addError(QStringLiteral("%1 cannot be rolled back: a failed run may leave it half written\n")
                          .arg(table));
         newsItemsList.clear();
+        queue = std::make_unique<WebInsertQueue>(*conn, [this](const QString &line) { addError(line); });
         dialog.setTotalValue(0);
         struct Step
         {
@@ -164,6 +157,8 @@ void WebSiteCreate::run()
                 if (stopped())
                     break;
                 (this->*step.operation)();
+                // The step's tables are whole before the next step begins.
+                queue->flush();
                 if (conn->isLost())
                     break;
                 if (!step.after.isNull())
@@ -188,6 +183,7 @@ void WebSiteCreate::run()
                 QStringLiteral("The changes could not be committed, nothing was changed: %1\n").arg(why));
         }
     }
+    queue.reset();
     conn.reset();
 
     dialog.setItemValue(100);
@@ -307,7 +303,7 @@ void WebSiteCreate::createCourseProfiles()
             + card->getName());
         const WebBatches batches = WebCourseRows::courseCard(*card);
         // A card row refused takes its holes with it.
-        if (send(batches.front()))
+        if (queue->sendNow(batches.front()))
             send(batches.back());
         itemDone();
     }

@@ -16,6 +16,7 @@ namespace golf {
 
 class GolfFile;
 class WebPublishProgress;
+class WebInsertQueue;
 class WebStatements;
 
 // One publishing run: the open file copied into the web account's tables in
@@ -65,9 +66,10 @@ private:
     bool stopped() const;
     // Empties the step's tables; false (noted) when one cannot be emptied.
     bool emptyTables(const QStringList &tables);
-    // Sends the batches in order; false when one was refused (noted).
-    bool send(const WebBatches &batches);
-    bool send(const WebBatch &batch);
+    // Queues the batches for the server in order; refusals are noted when
+    // they are sent.
+    void send(const WebBatches &batches);
+    void send(const WebBatch &batch);
     void itemDone();
 
     const GolfFile &currentFile;
@@ -81,6 +83,7 @@ private:
     QString errors;
     std::vector<GolfNewsItem> newsItemsList;
     std::unique_ptr<WebStatements> conn;
+    std::unique_ptr<WebInsertQueue> queue;
     int itemValue = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "golf/shell/CourseSearchCondition.h"
 #include "golf/shell/CourseValueReader.h"
+#include "golf/shell/MySqlOpener.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -54,31 +55,9 @@ CourseDatabase::~CourseDatabase()
 
 bool CourseDatabase::open()
 {
-    const platform::HostAndPort server = platform::HostAndPort::parse(
-        settings.courseDatabaseHost(), platform::InstallationSettings::DefaultMySqlPort);
-    if (server.host.isEmpty()) {
-        errorText = QStringLiteral("the course database's host is not usable");
-        return false;
-    }
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), connectionName);
-    if (!db.isValid()) {
-        errorText = QStringLiteral("no MySQL driver");
-        return false;
-    }
-    db.setHostName(server.host);
-    db.setPort(server.port);
-    db.setDatabaseName(settings.courseDatabaseName());
-    db.setUserName(settings.courseDatabaseUser());
-    db.setPassword(settings.courseDatabasePassword());
-    db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1;MYSQL_OPT_READ_TIMEOUT=%2;"
-                                        "MYSQL_OPT_WRITE_TIMEOUT=%3")
-                             .arg(settings.connectTimeoutSeconds())
-                             .arg(settings.readTimeoutSeconds())
-                             .arg(settings.writeTimeoutSeconds()));
-    if (db.open())
-        return true;
-    errorText = db.lastError().text();
-    return false;
+    const MySqlAccount account { settings.courseDatabaseHost(), settings.courseDatabaseName(),
+        settings.courseDatabaseUser(), settings.courseDatabasePassword(), settings.courseDatabaseTlsCa() };
+    return MySqlOpener::open(connectionName, account, settings, &errorText);
 }
 
 QSqlDatabase CourseDatabase::database() const

@@ -18,9 +18,10 @@ class CourseSearchCondition;
 
 // One connection to the online course database (MySQL), opened for one
 // operation and closed when this object goes, so that no connection stays
-// open between operations. Host, database, user and password come from the
-// installation settings; a short connect time-out keeps an offline machine
-// from hanging.
+// open between operations. Host, database, user, password and the CA file
+// that makes it encrypted come from the installation settings (opened by
+// MySqlOpener); a short connect time-out keeps an offline machine from
+// hanging.
 class CourseDatabase
 {
 public:

@@ -11,8 +11,13 @@
 #                                  reads and empties the tables), and two web
 #                                  accounts made from golf/online/sql/
 #                                  web-account.sql (database and user of one
-#                                  name) in DIR/webaccount.ini
-#   mariadb-fixture.sh stop DIR    stops the server and removes DIR
+#                                  name) in DIR/webaccount.ini; beside it a
+#                                  second server with TLS (a CA and server
+#                                  certificate made by openssl in DIR/tls,
+#                                  and a CA that signed nothing) whose one
+#                                  account may only connect encrypted, in
+#                                  DIR/tls.ini
+#   mariadb-fixture.sh stop DIR    stops the servers and removes DIR
 #
 # Nothing listens beyond 127.0.0.1 and no account reaches past loopback.
 set -euo pipefail
@@ -49,6 +54,7 @@ client=$(find_program mariadb mysql)
 admin=$(find_program mariadb-admin mysqladmin)
 
 socket="$dir/mysqld.sock"
+tls_socket="$dir/tls.sock"
 
 # mariadbd refuses to run as root unless told to, and then needs no chown.
 user_args=()
@@ -56,19 +62,27 @@ if [ "$(id -u)" -eq 0 ]; then
     user_args=(--user=root)
 fi
 
+# stop_server NAME: the server with the socket and pid file NAME.sock and
+# NAME.pid in DIR.
 stop_server() {
-    if [ -S "$socket" ]; then
-        "$admin" --no-defaults --socket="$socket" --user=root shutdown >/dev/null 2>&1 || true
+    local name=$1
+    if [ -S "$dir/$name.sock" ]; then
+        "$admin" --no-defaults --socket="$dir/$name.sock" --user=root shutdown >/dev/null 2>&1 || true
     fi
-    if [ -f "$dir/mysqld.pid" ]; then
+    if [ -f "$dir/$name.pid" ]; then
         local pid
-        pid=$(cat "$dir/mysqld.pid")
+        pid=$(cat "$dir/$name.pid")
         for _ in $(seq 1 100); do
             kill -0 "$pid" 2>/dev/null || return 0
             sleep 0.1
         done
         kill "$pid" 2>/dev/null || true
     fi
+}
+
+stop_servers() {
+    stop_server mysqld
+    stop_server tls
 }
 
 port_in_use() {
@@ -79,20 +93,25 @@ random_secret() {
     od -An -N16 -tx1 /dev/urandom | tr -d ' \n'
 }
 
+# start_server NAME DATA PORT [OPTION...]: a server on the data folder DATA
+# with the socket, pid file and log NAME.sock, NAME.pid and NAME-error.log in
+# DIR, ready when this returns true.
 start_server() {
-    local port=$1
-    rm -f "$dir/mysqld.pid" "$socket"
+    local name=$1 data=$2 port=$3
+    shift 3
+    rm -f "$dir/$name.pid" "$dir/$name.sock"
+    mkdir -p "$dir/$name-tmp"
     "$server" --no-defaults "${user_args[@]}" \
-        --datadir="$dir/data" --tmpdir="$dir/tmp" --socket="$socket" --pid-file="$dir/mysqld.pid" \
-        --log-error="$dir/error.log" --port="$port" --bind-address=127.0.0.1 --skip-networking=0 \
+        --datadir="$data" --tmpdir="$dir/$name-tmp" --socket="$dir/$name.sock" --pid-file="$dir/$name.pid" \
+        --log-error="$dir/$name-error.log" --port="$port" --bind-address=127.0.0.1 --skip-networking=0 \
         --skip-name-resolve --innodb-buffer-pool-size=16M --innodb-log-file-size=8M \
-        --max-connections=50 --connect-timeout=5 </dev/null >/dev/null 2>&1 &
+        --max-connections=50 --connect-timeout=5 "$@" </dev/null >/dev/null 2>&1 &
     local pid=$!
     for _ in $(seq 1 300); do
         if ! kill -0 "$pid" 2>/dev/null; then
             return 1
         fi
-        if "$admin" --no-defaults --socket="$socket" --user=root ping >/dev/null 2>&1; then
+        if "$admin" --no-defaults --socket="$dir/$name.sock" --user=root ping >/dev/null 2>&1; then
             return 0
         fi
         sleep 0.1
@@ -101,34 +120,65 @@ start_server() {
     return 1
 }
 
+# start_on_free_port NAME DATA [OPTION...]: prints the port it started on.
+start_on_free_port() {
+    local name=$1 data=$2 port
+    shift 2
+    for _ in $(seq 1 10); do
+        port=$((20000 + RANDOM % 40000))
+        port_in_use "$port" && continue
+        if start_server "$name" "$data" "$port" "$@"; then
+            echo "$port"
+            return 0
+        fi
+    done
+    echo "the MariaDB server $name did not start:" >&2
+    tail -n 30 "$dir/$name-error.log" >&2 || true
+    return 1
+}
+
+# A CA, a server certificate for 127.0.0.1 that it signed, and another CA;
+# elliptic-curve keys, made in no time.
+make_certificates() {
+    local tls=$dir/tls
+    local ec=(-newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes)
+    mkdir -p "$tls"
+    openssl req -x509 "${ec[@]}" -keyout "$tls/ca-key.pem" -out "$tls/ca.pem" -days 2 \
+        -subj "/CN=Fairvale test CA" 2>/dev/null
+    openssl req -x509 "${ec[@]}" -keyout "$tls/wrong-ca-key.pem" -out "$tls/wrong-ca.pem" -days 2 \
+        -subj "/CN=Fairvale other CA" 2>/dev/null
+    openssl req "${ec[@]}" -keyout "$tls/server-key.pem" -out "$tls/server.csr" \
+        -subj "/CN=127.0.0.1" 2>/dev/null
+    printf 'subjectAltName=IP:127.0.0.1\nbasicConstraints=CA:FALSE\n' >"$tls/server.ext"
+    openssl x509 -req -in "$tls/server.csr" -CA "$tls/ca.pem" -CAkey "$tls/ca-key.pem" \
+        -set_serial "0x$(random_secret)" -days 2 -extfile "$tls/server.ext" \
+        -out "$tls/server-cert.pem" 2>/dev/null
+    chmod 600 "$tls"/*-key.pem
+}
+
 case "$action" in
 start)
     if [ -d "$dir" ]; then
-        stop_server
+        stop_servers
         rm -rf "$dir"
     fi
     # Only this user reaches the folder, and so root's socket in it.
     mkdir -p "$dir"
     chmod 700 "$dir"
-    mkdir -p "$dir/data" "$dir/tmp"
+    mkdir -p "$dir/data"
     "$installer" --no-defaults "${user_args[@]}" --auth-root-authentication-method=normal \
         --skip-test-db --datadir="$dir/data" >"$dir/install.log" 2>&1 \
         || { cat "$dir/install.log" >&2; exit 1; }
-
-    started=""
-    for _ in $(seq 1 10); do
-        port=$((20000 + RANDOM % 40000))
-        port_in_use "$port" && continue
-        if start_server "$port"; then
-            started=$port
-            break
-        fi
-    done
-    if [ -z "$started" ]; then
-        echo "the MariaDB server did not start:" >&2
-        tail -n 30 "$dir/error.log" >&2 || true
-        exit 1
-    fi
+    # The TLS server starts from a copy of the fresh data folder, beside the
+    # first one.
+    cp -a "$dir/data" "$dir/tls-data"
+    make_certificates
+    start_on_free_port tls "$dir/tls-data" --ssl-ca="$dir/tls/ca.pem" \
+        --ssl-cert="$dir/tls/server-cert.pem" --ssl-key="$dir/tls/server-key.pem" >"$dir/tls.port" &
+    tls_job=$!
+    started=$(start_on_free_port mysqld "$dir/data") || { wait "$tls_job" || true; stop_servers; exit 1; }
+    wait "$tls_job" || { stop_servers; exit 1; }
+    tls_port=$(cat "$dir/tls.port")
 
     upload_secret=$(random_secret)
     check_secret=$(random_secret)
@@ -198,11 +248,42 @@ connect=3
 read=10
 write=10
 INI
-    echo "MariaDB test server on 127.0.0.1:$started in $dir"
+    tls_secret=$(random_secret)
+    "$client" --no-defaults --socket="$tls_socket" --user=root <<SQL
+DELETE FROM mysql.global_priv WHERE User = 'root' AND Host <> 'localhost';
+DELETE FROM mysql.global_priv WHERE User = '';
+FLUSH PRIVILEGES;
+CREATE DATABASE fairvale_tls CHARACTER SET utf8mb4;
+USE fairvale_tls;
+SOURCE $schema;
+CREATE USER 'fairvale_tls'@'127.0.0.1' IDENTIFIED BY '$tls_secret' REQUIRE SSL;
+GRANT SELECT ON fairvale_tls.* TO 'fairvale_tls'@'127.0.0.1';
+FLUSH PRIVILEGES;
+SQL
+    # The CA paths are relative to the settings file's folder.
+    cat >"$dir/tls.ini" <<INI
+[CourseDatabase]
+host=127.0.0.1:$tls_port
+database=fairvale_tls
+user=fairvale_tls
+password=$tls_secret
+tlsCa=tls/ca.pem
+[WebAccount]
+host=127.0.0.1:$tls_port
+account=fairvale_tls
+password=$tls_secret
+tlsCa=tls/ca.pem
+wrongCa=tls/wrong-ca.pem
+[Timeouts]
+connect=3
+read=10
+write=10
+INI
+    echo "MariaDB test servers on 127.0.0.1:$started and, with TLS, 127.0.0.1:$tls_port in $dir"
     ;;
 stop)
     if [ -d "$dir" ]; then
-        stop_server
+        stop_servers
         rm -rf "$dir"
     fi
     ;;

@@ -102,6 +102,28 @@ TEST(InstallationSettings, UnusableValuesKeepTheirDefaults)
     EXPECT_EQ(settings.writeTimeoutSeconds(), defaults.writeTimeoutSeconds());
 }
 
+TEST(InstallationSettings, CaFilesAreTakenFromTheSettingsFilesFolderUnlessAbsolute)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("installation.ini"));
+    writeText(ini,
+        "[CourseDatabase]\n"
+        "tlsCa=certs/../certs/ca.pem\n"
+        "[WebAccount]\n"
+        "tlsCa=/etc/fairvale/web-ca.pem\n");
+    const InstallationSettings settings = InstallationSettings::load(ini);
+    EXPECT_EQ(settings.courseDatabaseTlsCa(), dir.filePath(QStringLiteral("certs/ca.pem")));
+    EXPECT_EQ(settings.webAccountTlsCa(), QStringLiteral("/etc/fairvale/web-ca.pem"));
+
+    writeText(ini,
+        "[CourseDatabase]\n"
+        "tlsCa=\"  \"\n");
+    const InstallationSettings none = InstallationSettings::load(ini);
+    EXPECT_TRUE(none.courseDatabaseTlsCa().isEmpty());
+    EXPECT_TRUE(none.webAccountTlsCa().isEmpty());
+    EXPECT_TRUE(InstallationSettings().courseDatabaseTlsCa().isEmpty());
+}
+
 TEST(HostAndPort, SplitsHostAndOptionalPort)
 {
     struct Case

@@ -1,5 +1,7 @@
 #include "WebFakes.h"
 
+#include <algorithm>
+
 namespace webtest {
 
 using namespace golf;
@@ -79,7 +81,10 @@ bool RecordingStatements::insert(const QString &table, const WebRows &sent, QStr
     // As the server's side: an empty batch sends nothing.
     if (sent.empty())
         return true;
-    if (table == refuse) {
+    const bool refusedValue = refuseValue.isValid()
+        && std::any_of(
+            sent.begin(), sent.end(), [&](const WebRow &row) { return row.contains(refuseValue); });
+    if (table == refuse || refusedValue) {
         *error = QStringLiteral("refused");
         return false;
     }

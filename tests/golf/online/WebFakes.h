@@ -56,8 +56,10 @@ public:
 
     QStringList calls;
     std::map<QString, golf::WebRows> rows;
-    // Inserts into this table are refused.
+    // Inserts into this table are refused, and so are those with a row
+    // holding this value.
     QString refuse;
+    QVariant refuseValue;
 };
 
 // A run over the recording database (none: the connection is refused).

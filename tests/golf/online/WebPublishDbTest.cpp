@@ -11,11 +11,13 @@
 #include "golf/online/WebSiteCreate.h"
 #include "golf/online/WebTables.h"
 #include "golf/shell/GolfFile.h"
+#include "golf/shell/MySqlOpener.h"
 
 #include <QImage>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTemporaryDir>
 #include <QVariant>
 
 #include <gtest/gtest.h>
@@ -144,6 +146,22 @@ std::map<QString, WebRows> webRecorded(const GolfFile &file)
     run.run();
     EXPECT_EQ(progress.status(), QStringLiteral("Complete (no errors)"));
     return statements.rows;
+}
+
+// The settings of webaccount.ini with the web account's CA file set,
+// written to a file in `dir`.
+platform::InstallationSettings webSettingsWithCa(const QTemporaryDir &dir, const QString &ca)
+{
+    const QString path = dir.filePath(QStringLiteral("installation.ini"));
+    {
+        const QSettings from(webIni(), QSettings::IniFormat);
+        QSettings to(path, QSettings::IniFormat);
+        for (const QString &key : from.allKeys())
+            to.setValue(key, from.value(key));
+        to.setValue(QStringLiteral("WebAccount/tlsCa"), ca);
+        to.sync();
+    }
+    return platform::InstallationSettings::load(path);
 }
 
 } // namespace
@@ -296,6 +314,12 @@ TEST(WebPublishing, FourHundredAndFiveCardsAreAllPublished)
     EXPECT_EQ(checker.count(QStringLiteral("WEBPLAYERCARDHOLES")), 405 * 18);
     const auto last = checker.rows(QStringLiteral("SELECT MAX(CARDNO) FROM WEBPLAYERCARDHOLES"));
     EXPECT_EQ(last[0][0].toInt(), 404);
+    // The holes go in statements of one shape, prepared once: each carries
+    // its own cards.
+    const auto perCard = checker.rows(
+        QStringLiteral("SELECT COUNT(DISTINCT CARDNO), MIN(n), MAX(n) FROM "
+                       "(SELECT CARDNO, COUNT(*) AS n FROM WEBPLAYERCARDHOLES GROUP BY CARDNO) AS cards"));
+    EXPECT_EQ(perCard[0], QVariantList({ 405, 18, 18 }));
 }
 
 TEST(WebPublishing, ATableShortOfAColumnIsNamedAndTheRestPublished)
@@ -313,4 +337,53 @@ TEST(WebPublishing, ATableShortOfAColumnIsNamedAndTheRestPublished)
     EXPECT_EQ(checker.count(QStringLiteral("WEBPLAYER")), 4);
     EXPECT_EQ(checker.count(QStringLiteral("WEBCOURSEEMAIL")), 0);
     EXPECT_EQ(checker.count(QStringLiteral("WEBCOURSE")), 2);
+}
+
+TEST(WebPublishing, WithTheInstallationsCaOnlyAnEncryptedSessionPublishes)
+{
+    // The TLS server's account, whose CA tls.ini names.
+    const QString tlsIni = webServerDir + QStringLiteral("/tls.ini");
+    const QSettings ini(tlsIni, QSettings::IniFormat);
+    const WebAccount tls { ini.value(QStringLiteral("WebAccount/host")).toString(),
+        ini.value(QStringLiteral("WebAccount/account")).toString(),
+        ini.value(QStringLiteral("WebAccount/password")).toString() };
+    {
+        WebAccountDatabase db(
+            platform::InstallationSettings::load(tlsIni), tls.host, tls.account, tls.password);
+        QString why;
+        ASSERT_TRUE(db.open(&why)) << why.toStdString();
+        EXPECT_FALSE(MySqlOpener::sessionCipher(db.database()).isEmpty());
+    }
+    {
+        QTemporaryDir dir;
+        WebAccountDatabase db(webSettingsWithCa(dir, webServerDir + QStringLiteral("/tls/wrong-ca.pem")),
+            tls.host, tls.account, tls.password);
+        QString why;
+        EXPECT_FALSE(db.open(&why));
+    }
+
+    // The driver would publish in the clear to the server without TLS.
+    const auto published = webtest::society();
+    ASSERT_EQ(webPublish(*published, webAccount()).status, QStringLiteral("Complete (no errors)"));
+    std::map<QString, QString> before;
+    {
+        WebChecker checker;
+        ASSERT_TRUE(checker.opened);
+        before = checker.checksums();
+    }
+    QTemporaryDir dir;
+    const auto other = webtest::bigCompetition(3);
+    const WebAccount plain = webAccount();
+    webtest::RecordingProgress progress;
+    {
+        WebSiteCreate run(*other, plain.host, plain.account, plain.password, progress,
+            webtest::defaultPictures(), webSettingsWithCa(dir, webServerDir + QStringLiteral("/tls/ca.pem")));
+        std::thread worker([&] { run.run(); });
+        worker.join();
+    }
+    EXPECT_EQ(progress.status(), QStringLiteral("Complete (with errors)"));
+    EXPECT_EQ(progress.errors().count(WebSiteCreate::CONNECTIONPROBLEM), 1);
+    WebChecker checker;
+    ASSERT_TRUE(checker.opened);
+    EXPECT_EQ(checker.checksums(), before);
 }

@@ -1,0 +1,75 @@
+#include "golf/online/WebInsertQueue.h"
+
+#include "golf/online/InsertStatementCreator.h"
+#include "golf/online/WebStatements.h"
+
+namespace golf {
+
+WebInsertQueue::WebInsertQueue(WebStatements &statements, std::function<void(const QString &)> errorLine)
+    : conn(statements)
+    , error(std::move(errorLine))
+{
+}
+
+void WebInsertQueue::add(const WebBatch &batch)
+{
+    if (batch.rows.empty() || conn.isLost())
+        return;
+    Gathered &gathered = pending[batch.table];
+    for (const WebRow &row : batch.rows) {
+        gathered.rows.push_back(row);
+        gathered.bytes += InsertStatementCreator::rowBytes(row);
+    }
+    gathered.items.emplace_back(batch.item, gathered.rows.size());
+    if (int(gathered.rows.size()) >= FlushRows || gathered.bytes >= FlushBytes)
+        send(batch.table, gathered);
+}
+
+bool WebInsertQueue::sendNow(const WebBatch &batch)
+{
+    if (const auto found = pending.find(batch.table); found != pending.end())
+        send(batch.table, found->second);
+    if (conn.isLost())
+        return false;
+    QString why;
+    if (conn.insert(batch.table, batch.rows, &why))
+        return true;
+    error(QStringLiteral("%1 (%2): %3\n").arg(batch.table, batch.item, why));
+    return false;
+}
+
+void WebInsertQueue::flush()
+{
+    for (auto &[table, gathered] : pending)
+        send(table, gathered);
+}
+
+void WebInsertQueue::send(const QString &table, Gathered &gathered)
+{
+    const Gathered rows = std::move(gathered);
+    gathered = {};
+    if (rows.rows.empty() || conn.isLost())
+        return;
+    QString why;
+    if (conn.insert(table, rows.rows, &why))
+        return;
+    if (rows.items.size() == 1 || conn.isLost()) {
+        const QString items = rows.items.size() == 1
+            ? rows.items.front().first
+            : QStringLiteral("%1 and %2 more").arg(rows.items.front().first).arg(rows.items.size() - 1);
+        error(QStringLiteral("%1 (%2): %3\n").arg(table, items, why));
+        return;
+    }
+    std::size_t first = 0;
+    for (const auto &[item, last] : rows.items) {
+        const WebRows own(
+            rows.rows.begin() + std::ptrdiff_t(first), rows.rows.begin() + std::ptrdiff_t(last));
+        first = last;
+        if (conn.isLost())
+            return;
+        if (!conn.insert(table, own, &why))
+            error(QStringLiteral("%1 (%2): %3\n").arg(table, item, why));
+    }
+}
+
+} // namespace golf

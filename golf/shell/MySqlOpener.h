@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/InstallationSettings.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <optional>
+
+namespace golf {
+
+// Where a MySQL connection goes: "host" or "host:port" (3306 when none), the
+// database and account, and the certificate authorities' PEM file the
+// server must prove itself by (empty for none).
+struct MySqlAccount
+{
+    QString host;
+    QString database;
+    QString user;
+    QString password;
+    QString tlsCa;
+};
+
+// Opens the program's MySQL connections (the course database's and the web
+// account's) with the installation's time-outs. With a CA file the driver
+// is given it, and a session that is not encrypted afterwards is closed as
+// a failed connection: the driver falls back to the clear when the server
+// offers no TLS.
+class MySqlOpener
+{
+public:
+    // Adds the connection `connectionName` (the caller removes it) and opens
+    // it; false with the reason.
+    static bool open(const QString &connectionName, const MySqlAccount &account,
+        const platform::InstallationSettings &settings, QString *error);
+
+    // The driver's options; none with the reason when the CA file cannot be
+    // passed to the driver.
+    static std::optional<QString> connectOptions(
+        const MySqlAccount &account, const platform::InstallationSettings &settings, QString *error);
+
+    // The open session's cipher, empty when it is in the clear or the
+    // server does not say.
+    static QString sessionCipher(const QSqlDatabase &db);
+};
+
+} // namespace golf
