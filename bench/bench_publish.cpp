@@ -220,6 +220,9 @@ BENCHMARK(BM_BuildSocietyRows)->Unit(benchmark::kMillisecond)->UseRealTime()->It
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    // A server sized as it comes, not as small as the tests' own.
+    qputenv("FV_MARIADB_BUFFER_POOL", "128M");
+    qputenv("FV_MARIADB_LOG_FILE", "96M");
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -93,6 +93,11 @@ random_secret() {
     od -An -N16 -tx1 /dev/urandom | tr -d ' \n'
 }
 
+# The tests' data is small: a small buffer pool and redo log start fast. A
+# benchmark sets the server's own defaults (128M and 96M) through these.
+buffer_pool=${FV_MARIADB_BUFFER_POOL:-16M}
+log_file=${FV_MARIADB_LOG_FILE:-8M}
+
 # start_server NAME DATA PORT [OPTION...]: a server on the data folder DATA
 # with the socket, pid file and log NAME.sock, NAME.pid and NAME-error.log in
 # DIR, ready when this returns true.
@@ -104,7 +109,7 @@ start_server() {
     "$server" --no-defaults "${user_args[@]}" \
         --datadir="$data" --tmpdir="$dir/$name-tmp" --socket="$dir/$name.sock" --pid-file="$dir/$name.pid" \
         --log-error="$dir/$name-error.log" --port="$port" --bind-address=127.0.0.1 --skip-networking=0 \
-        --skip-name-resolve --innodb-buffer-pool-size=16M --innodb-log-file-size=8M \
+        --skip-name-resolve --innodb-buffer-pool-size="$buffer_pool" --innodb-log-file-size="$log_file" \
         --max-connections=50 --connect-timeout=5 "$@" </dev/null >/dev/null 2>&1 &
     local pid=$!
     for _ in $(seq 1 300); do
