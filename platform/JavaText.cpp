@@ -116,26 +116,15 @@ QString doubleToString(double value)
     return realToString(value);
 }
 
-QString toQtDatePattern(const QString &javaPattern)
+void readDatePattern(const QString &javaPattern, const std::function<void(const QString &text)> &text,
+    const std::function<void(QChar letter, int count)> &field)
 {
-    QString out;
     QString literal;
-    auto flushLiteral = [&] {
-        if (literal.isEmpty())
-            return;
-        bool needsQuotes = false;
-        for (QChar c : literal)
-            needsQuotes = needsQuotes || isPatternLetter(c) || c == '\'';
-        if (needsQuotes) {
-            QString escaped = literal;
-            escaped.replace('\'', QStringLiteral("''"));
-            out += '\'' + escaped + '\'';
-        } else {
-            out += literal;
-        }
+    auto flush = [&] {
+        if (!literal.isEmpty())
+            text(literal);
         literal.clear();
     };
-
     for (qsizetype i = 0; i < javaPattern.size();) {
         const QChar c = javaPattern[i];
         if (c == '\'') {
@@ -162,15 +151,35 @@ QString toQtDatePattern(const QString &javaPattern)
             qsizetype j = i;
             while (j < javaPattern.size() && javaPattern[j] == c)
                 ++j;
-            flushLiteral();
-            out += mapLetterRun(c, int(j - i));
+            flush();
+            field(c, int(j - i));
             i = j;
         } else {
             literal += c;
             ++i;
         }
     }
-    flushLiteral();
+    flush();
+}
+
+QString toQtDatePattern(const QString &javaPattern)
+{
+    QString out;
+    readDatePattern(
+        javaPattern,
+        [&](const QString &literal) {
+            bool needsQuotes = false;
+            for (QChar c : literal)
+                needsQuotes = needsQuotes || isPatternLetter(c) || c == '\'';
+            if (needsQuotes) {
+                QString escaped = literal;
+                escaped.replace('\'', QStringLiteral("''"));
+                out += '\'' + escaped + '\'';
+            } else {
+                out += literal;
+            }
+        },
+        [&](QChar letter, int count) { out += mapLetterRun(letter, count); });
     return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // Text forms of numbers and dates as the original platform wrote them.
@@ -25,5 +26,11 @@ std::optional<qint64> parseDate(const QString &text, const QString &javaPattern)
 
 // The pattern in the notation of QLocale's date formatting.
 QString toQtDatePattern(const QString &javaPattern);
+
+// Reads such a pattern piece by piece: `text` for each stretch of literal
+// text between fields (quoted text unquoted, two quotes as one), `field` for
+// each run of one letter.
+void readDatePattern(const QString &javaPattern, const std::function<void(const QString &text)> &text,
+    const std::function<void(QChar letter, int count)> &field);
 
 } // namespace platform

@@ -19,11 +19,6 @@ void appendNumber(QString &out, int value, int width)
     out += QString::number(value);
 }
 
-bool isLetter(QChar c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
 } // namespace
 
 LocalDateText::LocalDateText(const QString &javaPattern, const QLocale &locale, const QTimeZone &zone)
@@ -45,49 +40,14 @@ LocalDateText::LocalDateText(const QString &javaPattern, const QLocale &locale, 
     pm = locale.pmText().toUpper();
 }
 
-// The same reading of quotes and letter runs as toQtDatePattern.
 void LocalDateText::read(const QString &javaPattern)
 {
-    QString literal;
-    auto flush = [&] {
-        if (!literal.isEmpty())
-            pieces.push_back({ Field::Text, literal });
-        literal.clear();
-    };
-    for (qsizetype i = 0; i < javaPattern.size();) {
-        const QChar c = javaPattern[i];
-        if (c == '\'') {
-            qsizetype j = i + 1;
-            if (j < javaPattern.size() && javaPattern[j] == '\'') {
-                literal += '\'';
-                i = j + 1;
-                continue;
-            }
-            while (j < javaPattern.size()) {
-                if (javaPattern[j] == '\'') {
-                    if (j + 1 < javaPattern.size() && javaPattern[j + 1] == '\'') {
-                        literal += '\'';
-                        j += 2;
-                        continue;
-                    }
-                    break;
-                }
-                literal += javaPattern[j++];
-            }
-            i = j + 1;
-        } else if (isLetter(c)) {
-            qsizetype j = i;
-            while (j < javaPattern.size() && javaPattern[j] == c)
-                ++j;
-            flush();
-            addRun(c, int(j - i));
-            i = j;
-        } else {
-            literal += c;
-            ++i;
-        }
-    }
-    flush();
+    readDatePattern(
+        javaPattern,
+        [&](const QString &text) {
+            pieces.push_back({ Field::Text, text });
+        },
+        [&](QChar letter, int count) { addRun(letter, count); });
 }
 
 void LocalDateText::addRun(QChar letter, int count)

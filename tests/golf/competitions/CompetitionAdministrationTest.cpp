@@ -4,6 +4,7 @@
 
 #include "CompetitionDialogSupport.h"
 #include "CompetitionFixtures.h"
+#include "WindowTestSupport.h"
 #include "golf/competitions/AmendPlayoffResult.h"
 #include "golf/competitions/CompetitionCurrentStanding.h"
 #include "golf/competitions/StandardCompetitionListBox.h"
@@ -50,17 +51,7 @@ struct Cup
     }
 };
 
-const StandardTreeNode *findNode(
-    const StandardTreeNode &node, const std::function<bool(const StandardTreeNode &)> &match)
-{
-    if (match(node))
-        return &node;
-    for (int i = 0; i < node.getChildCount(); ++i) {
-        if (const StandardTreeNode *found = findNode(*node.getChildAt(i), match))
-            return found;
-    }
-    return nullptr;
-}
+using windowtest::findNode;
 
 const StandardTreeNode *cardNode(StandardStrokeplayCompetitionStandings &panel, const GolfCardPtr &card)
 {

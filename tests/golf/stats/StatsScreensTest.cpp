@@ -98,17 +98,7 @@ QStringList pageTexts(const StandardPlayerStats &page)
         [&](int kind) { return page.holeTable(kind); }, [&](int kind) { return page.roundTable(kind); });
 }
 
-const StandardTreeNode *findNode(
-    const StandardTreeNode &node, const std::function<bool(const StandardTreeNode &)> &match)
-{
-    if (match(node))
-        return &node;
-    for (int i = 0; i < node.getChildCount(); ++i) {
-        if (const StandardTreeNode *found = findNode(*node.getChildAt(i), match))
-            return found;
-    }
-    return nullptr;
-}
+using windowtest::findNode;
 
 // "View Player" from the player's row of the tree, answered by `answer`
 // (which closes it).
