@@ -310,7 +310,7 @@ void GolfPlayerStats::runStats(std::span<const GolfStatsCardIndex::PlayerCard *c
 void GolfPlayerStats::addStableford(const CardHoles &holes, double date)
 {
     if (holes.stablefordPlayedHoles() == GolfCardHoles::HoleCount) {
-        const int points = holes.sum([](const GolfStatsCardIndex::CardHoles::Hole &h) { return h.points; });
+        const int points = holes.sum([](const GolfStatsCardIndex::CardHoles::Hole &h) { return h.stableford; });
         for (Series which : { Series::StabRoundScoreGraphLine, Series::StabRoundBestGraphLine,
                  Series::StabRoundWorstGraphLine, Series::StabRoundAveGraphLine })
             add(which, date, points);
@@ -330,7 +330,7 @@ void GolfPlayerStats::addStableford(const CardHoles &holes, double date)
 
 void GolfPlayerStats::AddStablefordTotals(StablefordCard &card, const CardHoles::Hole &hole)
 {
-    const int points = hole.points;
+    const int points = hole.stableford;
     const std::size_t bucket = std::size_t(bucketOf(points));
     card.points += points;
     card.played += 1;
