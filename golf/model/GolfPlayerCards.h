@@ -33,8 +33,8 @@ public:
     // Every card whose player is this very player object: the practice
     // list's in list order, then each competition's, competition by
     // competition in list order.
-    std::vector<GolfCardPtr> cardsOf(
-        const GolfPlayer &player, const GolfCardListPtr &practice, const GolfCompetitionListPtr &competitions);
+    std::vector<GolfCardPtr> cardsOf(const GolfPlayer &player, const GolfCardListPtr &practice,
+        const GolfCompetitionListPtr &competitions);
     // Forgets the grouping, as after a load.
     void clear();
 

@@ -70,6 +70,18 @@ GolfStatsCardIndex::GolfStatsCardIndex(const GolfPlayer &player, const GolfFile 
     sortByDate(sorted);
 }
 
+GolfStatsCardIndex::~GolfStatsCardIndex()
+{
+    // Each card's count of holders lies with the card, far from the next
+    // one's: ask for them a little ahead as the cards are let go.
+    constexpr std::size_t ahead = 16;
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        if (i + ahead < cards.size())
+            __builtin_prefetch(cards[i + ahead].card.get(), 1);
+        cards[i].card.reset();
+    }
+}
+
 std::span<const GolfStatsCardIndex::PlayerCard *const> GolfStatsCardIndex::cardsOf(
     const GolfPlayer &player) const
 {

@@ -82,6 +82,10 @@ public:
     explicit GolfStatsCardIndex(const GolfFile &file);
     // Only the given player's cards, as the file keeps them grouped.
     GolfStatsCardIndex(const GolfPlayer &player, const GolfFile &file);
+    // The cards point into each other's places.
+    GolfStatsCardIndex(const GolfStatsCardIndex &) = delete;
+    GolfStatsCardIndex &operator=(const GolfStatsCardIndex &) = delete;
+    ~GolfStatsCardIndex();
 
     // Empty for a player the index holds nothing of (or was not built for).
     std::span<const PlayerCard *const> cardsOf(const GolfPlayer &player) const;
