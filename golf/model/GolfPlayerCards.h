@@ -16,10 +16,10 @@ namespace golf {
 
 // The practice cards and competition cards of a data file grouped by player,
 // kept from one question to the next: the cards are grouped again only when
-// the practice list, a competition's card list or the competitions themselves
-// (which, their order) have changed, or a card was given another player,
-// since they were last grouped (RecordRevision). So one player's cards are
-// found without reading every card of the file each time.
+// the practice list, a competition's card list or the competitions (which
+// there are, in which order) have changed, or a card was given another
+// player, since they were last grouped (RecordRevision). So one player's
+// cards are found without reading every card of the file each time.
 //
 // It holds no card alive: a card gone from the file went with a change of its
 // list.

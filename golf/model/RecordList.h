@@ -46,8 +46,10 @@ QString missingRecord(
 //   static constexpr auto currentField = &GolfPlayerList::CurrentPlayer;
 // and says with keepsSorted() whether add and sort put it in compareTo order.
 // deleteCurrent is each list's own: the lists differ in where they leave the
-// cursor. Every change of which records a list holds, or of their order, goes
-// through add, append, removeAtCursor and sort, which renew the revision.
+// cursor. The lists change which records they hold, and their order, only
+// through add, append, removeAtCursor and sort, which renew the revision; a
+// change made straight to the storage (the competitor lists' amend does so)
+// leaves it as it was, so card and competition lists are never changed so.
 template <typename Derived, typename T> class RecordList
 {
 public:
