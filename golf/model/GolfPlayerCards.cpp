@@ -35,9 +35,8 @@ std::vector<GolfCardPtr> GolfPlayerCards::cardsOf(
     std::vector<GolfCardPtr> cards;
     if (const auto own = byPlayer.find(&player); own != byPlayer.end()) {
         cards.reserve(own->second.size());
-        for (const std::weak_ptr<GolfCard> &card : own->second)
-            if (GolfCardPtr held = card.lock())
-                cards.push_back(std::move(held));
+        for (const GolfCardPtr *card : own->second)
+            cards.push_back(*card);
     }
     return cards;
 }
@@ -64,7 +63,7 @@ void GolfPlayerCards::group(const GolfCardListPtr &practice, const GolfCompetiti
             if (i + ahead < cards.size() && cards[i + ahead])
                 __builtin_prefetch(&cards[i + ahead]->getPlayer());
             if (const GolfCardPtr &card = cards[i]; card && card->getPlayer())
-                byPlayer[card->getPlayer().get()].push_back(card);
+                byPlayer[card->getPlayer().get()].push_back(&card);
         }
     };
     addAll(practice);

@@ -21,8 +21,9 @@ namespace golf {
 // player, since they were last grouped (RecordRevision). So one player's
 // cards are found without reading every card of the file each time.
 //
-// It holds no card alive: a card gone from the file went with a change of its
-// list.
+// It holds no card: it points at the lists' own places of the cards, read
+// only while those lists are unchanged, so a card gone from the file went
+// with a change of its list.
 class GolfPlayerCards
 {
 public:
@@ -59,7 +60,7 @@ private:
     bool grouped = false;
     std::vector<SeenList> seen;
     quint64 owners = 0;
-    std::unordered_map<const GolfPlayer *, std::vector<std::weak_ptr<GolfCard>>> byPlayer;
+    std::unordered_map<const GolfPlayer *, std::vector<const GolfCardPtr *>> byPlayer;
     int groupings = 0;
 };
 
