@@ -1,8 +1,10 @@
 // A player's statistics over the generated society of bench_datafile (500
 // players, 60,000 cards, 200 competitions), series included: one player
-// alone, as the player details and his printed page build them, and every
-// player, as printing all players does, over one card index of the file and
-// (for comparison) with each player scanning the file.
+// alone, as the player details and his printed page build them (the file
+// keeps its cards grouped by player; also timed right after a change of a
+// card list, which groups them again), and every player, as printing all
+// players does, over one card index of the file and (for comparison) each
+// on his own.
 
 #include "golf/model/GolfPlayerList.h"
 #include "golf/shell/GolfFile.h"
@@ -40,6 +42,23 @@ void BM_OnePlayerStats(benchmark::State &state)
     }
 }
 BENCHMARK(BM_OnePlayerStats)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The first player details after an edit: the practice list is put back in
+// order (untimed), which the file's grouping of the cards takes for a change.
+void BM_OnePlayerStatsAfterACardListChange(benchmark::State &state)
+{
+    const auto &players = society().getPlayerList()->items();
+    std::size_t next = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        society().getCardList()->sort();
+        state.ResumeTiming();
+        const golf::GolfPlayerStats stats(players[next], society());
+        benchmark::DoNotOptimize(stats.getTotals().holesPlayed);
+        next = (next + 1) % players.size();
+    }
+}
+BENCHMARK(BM_OnePlayerStatsAfterACardListChange)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_AllPlayersStatsOverOneIndex(benchmark::State &state)
 {
@@ -79,7 +98,7 @@ void BM_AllPlayersPassOverABuiltIndex(benchmark::State &state)
 }
 BENCHMARK(BM_AllPlayersPassOverABuiltIndex)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-void BM_AllPlayersStatsEachScanningTheFile(benchmark::State &state)
+void BM_AllPlayersStatsEachOnHisOwn(benchmark::State &state)
 {
     const auto &players = society().getPlayerList()->items();
     for (auto _ : state) {
@@ -89,7 +108,7 @@ void BM_AllPlayersStatsEachScanningTheFile(benchmark::State &state)
         }
     }
 }
-BENCHMARK(BM_AllPlayersStatsEachScanningTheFile)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_AllPlayersStatsEachOnHisOwn)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "golf/model/GolfCardHoles.h"
 #include "golf/model/GolfCardList.h"
+#include "golf/model/RecordRevision.h"
 #include "platform/JavaShortDate.h"
 #include "platform/JavaText.h"
 
@@ -158,6 +159,8 @@ bool GolfCard::amend(const GolfCard &newValues, GolfCardList &cardList)
 
 void GolfCard::amend(const GolfCard &newValues)
 {
+    if (Player != newValues.Player)
+        RecordRevision::cardOwnerChanged();
     Player = newValues.Player;
     Course = newValues.Course;
     CourseCard = newValues.CourseCard;
@@ -172,6 +175,8 @@ void GolfCard::amend(const GolfCard &newValues)
 
 void GolfCard::setPlayer(GolfPlayerPtr player)
 {
+    if (Player != player)
+        RecordRevision::cardOwnerChanged();
     Player = std::move(player);
 }
 

@@ -394,6 +394,16 @@ bool GolfCardHoles::getHoleEnabled(int hole) const
     return at(hole).getEnabled();
 }
 
+std::array<GolfHole::Values, GolfCardHoles::HoleCount> GolfCardHoles::getHoleValues() const
+{
+    if (Holes.size() != std::size_t(HoleCount))
+        throw std::out_of_range("a card without 18 holes");
+    std::array<GolfHole::Values, HoleCount> values;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = Holes[i]->getValues();
+    return values;
+}
+
 int GolfCardHoles::getEnabledHoles() const
 {
     return sum(1, 18, [](const GolfHole &h) { return h.getEnabled() ? 1 : 0; });

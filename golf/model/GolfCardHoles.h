@@ -6,6 +6,7 @@
 #include "platform/objstream/ClassForm.h"
 #include "platform/objstream/Storable.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -90,6 +91,9 @@ public:
     const QString &getHoleName(int hole) const;
     bool getHoleIncluded(int hole) const;
     bool getHoleEnabled(int hole) const;
+    // GolfHole::getValues of every hole, hole 1 first, in one call (for
+    // passes over many cards).
+    std::array<GolfHole::Values, HoleCount> getHoleValues() const;
     int getHandicap() const { return Handicap; }
     int getEnabledHoles() const;
     // Count-back: the sum over the last n included holes, walking from 18 down.

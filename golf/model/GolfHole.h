@@ -70,6 +70,24 @@ public:
     bool getIncluded() const { return included; }
     bool getEnabled() const { return enabled; }
 
+    // What getEnabled, getIncluded, getScore, getNetScore, getPar and
+    // getStableford give, read in one call.
+    struct Values
+    {
+        bool enabled;
+        bool included;
+        int score;
+        int netScore;
+        int par;
+        int stableford;
+    };
+    Values getValues() const
+    {
+        const bool counted = counts();
+        return { enabled, included, counted ? Score : 0, counted ? NetScore : 0, counted ? Par : 0,
+            counted ? Stableford : 0 };
+    }
+
 private:
     bool counts() const { return enabled && included; }
     void setStableford();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "golf/model/RecordRevision.h"
 #include "platform/JavaVector.h"
 
 #include <QString>
@@ -45,7 +46,10 @@ QString missingRecord(
 //   static constexpr auto currentField = &GolfPlayerList::CurrentPlayer;
 // and says with keepsSorted() whether add and sort put it in compareTo order.
 // deleteCurrent is each list's own: the lists differ in where they leave the
-// cursor.
+// cursor. The lists change which records they hold, and their order, only
+// through add, append, removeAtCursor and sort, which renew the revision; a
+// change made straight to the storage (the competitor lists' amend does so)
+// leaves it as it was, so card and competition lists are never changed so.
 template <typename Derived, typename T> class RecordList
 {
 public:
@@ -101,6 +105,7 @@ public:
     bool add(RecordPtr record)
     {
         storage().add(std::move(record));
+        revision = RecordRevision::next();
         sort();
         return true;
     }
@@ -113,6 +118,7 @@ public:
             if (!self().keepsSorted())
                 return;
             storage().stableSort([](const RecordPtr &a, const RecordPtr &b) { return a->compareTo(*b) < 0; });
+            revision = RecordRevision::next();
         }
     }
 
@@ -125,6 +131,10 @@ public:
     const std::vector<RecordPtr> &items() const { return storage().items(); }
     // The storage itself; lists built with ShareStorage hold the same object.
     const StoragePtr &getStorage() const { return self().*Derived::listField; }
+
+    // A number of RecordRevision::next, new whenever the list's records or
+    // their order may have changed; no other list has it.
+    quint64 getRevision() const { return revision; }
 
 protected:
     RecordList() = default;
@@ -141,11 +151,16 @@ protected:
         if (current() == storage().at(index))
             current() = nullptr;
         storage().removeAt(index);
+        revision = RecordRevision::next();
         return true;
     }
 
     // Appends without sorting, for sub-lists that keep their source's order.
-    void append(RecordPtr record) { storage().add(std::move(record)); }
+    void append(RecordPtr record)
+    {
+        storage().add(std::move(record));
+        revision = RecordRevision::next();
+    }
 
     Storage &storage() { return *(self().*Derived::listField); }
     const Storage &storage() const { return *(self().*Derived::listField); }
@@ -157,6 +172,9 @@ protected:
 private:
     Derived &self() { return static_cast<Derived &>(*this); }
     const Derived &self() const { return static_cast<const Derived &>(*this); }
+
+    // Not stored: a list read from a file is new to every cache.
+    quint64 revision = RecordRevision::next();
 };
 
 } // namespace golf

@@ -269,6 +269,8 @@ bool GolfFile::loadWhole(const QString &path)
         calendar = std::move(previousCalendar);
         throw;
     }
+    // The cards grouped before are another file's.
+    playerCards.clear();
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "golf/model/GolfCourseList.h"
 #include "golf/model/GolfHandicapResetList.h"
 #include "golf/model/GolfMatchPlayCompetitionList.h"
+#include "golf/model/GolfPlayerCards.h"
 #include "golf/model/GolfPlayerList.h"
 #include "golf/model/Uploadable.h"
 #include "golf/shell/GolfCalendar.h"
@@ -15,6 +16,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 namespace golf {
 
@@ -83,6 +85,14 @@ public:
     bool getChanged() const { return changed; }
     // Practice cards plus every stroke-play competition's cards.
     int getTotalCard() const;
+    // Every practice and competition card of this very player object: the
+    // practice cards, then competition by competition, each in list order.
+    // The file's cards stay grouped by player from one call to the next
+    // while no card list changes.
+    std::vector<GolfCardPtr> getPlayerCards(const GolfPlayer &player) const
+    {
+        return playerCards.cardsOf(player, CardList, CompetitionList);
+    }
     const QString &getFileName() const { return FileName; }
     QString toString() const { return getFileName(); }
 
@@ -137,6 +147,8 @@ private:
     GolfFilePropertiesPtr Properties;
     // Never written; rebuilt on every create and open.
     GolfCalendar calendar;
+    // Never written; grouped again when asked after a change.
+    mutable GolfPlayerCards playerCards;
     qint32 version = V01_00_006;
     qint32 handicapType = BRITISH;
     bool changed = false;

@@ -6,6 +6,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace golf {
 
@@ -33,6 +34,18 @@ int bucketOf(int points)
 double percent(int count, int total)
 {
     return double(count) / double(total) * 100.0;
+}
+
+// Counts of up to six kinds of hole on one card (18 holes at most), a byte
+// each in one word, so that counting them keeps to a register.
+std::uint64_t oneOfKind(int kind)
+{
+    return std::uint64_t(1) << (8 * kind);
+}
+
+int countOfKind(std::uint64_t counts, std::size_t kind)
+{
+    return int((counts >> (8 * kind)) & 0xFF);
 }
 
 } // namespace
@@ -289,61 +302,100 @@ float GolfPlayerStats::roundValue(float value, int places)
 void GolfPlayerStats::runStats(std::span<const GolfStatsCardIndex::PlayerCard *const> cards)
 {
     CardList.reserve(cards.size());
-    for (const GolfStatsCardIndex::PlayerCard *entry : cards)
-        CardList.push_back(entry->card);
+    // Each card's count of holders lies with the card, far from the next
+    // one's: ask for them a little ahead.
+    constexpr std::size_t ahead = 8;
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        if (i + ahead < cards.size())
+            __builtin_prefetch(cards[i + ahead]->card.get(), 1);
+        CardList.push_back(cards[i]->card);
+    }
     // Rows are written as the cards are counted; only marked values are read.
     dates.reserve(cards.size());
     values.reset(new double[cards.size() * std::size_t(SeriesCount)]);
-    present.assign(cards.size() * MaskWords, 0);
+    present.resize(cards.size() * MaskWords);
     for (const GolfStatsCardIndex::PlayerCard *entry : cards) {
-        const double date = double(entry->date);
-        dates.push_back(date);
-        ++rows;
+        dates.push_back(double(entry->date));
+        Row row { &values[rows * std::size_t(SeriesCount)] };
         if (entry->stableford)
-            addStableford(entry->holes, date);
+            addStableford(entry->holes, row);
         if (entry->strokePlay)
-            addStrokePlay(entry->holes, date);
+            addStrokePlay(entry->holes, row);
+        present[rows * MaskWords] = row.low;
+        present[rows * MaskWords + 1] = row.high;
+        ++rows;
     }
     finish();
 }
 
-void GolfPlayerStats::addStableford(const CardHoles &holes, double date)
+void GolfPlayerStats::addStableford(const CardHoles &holes, Row &row)
 {
     if (holes.stablefordPlayedHoles() == GolfCardHoles::HoleCount) {
-        const int points = holes.sum([](const GolfStatsCardIndex::CardHoles::Hole &h) { return h.points; });
+        const int points
+            = holes.sum([](const GolfStatsCardIndex::CardHoles::Hole &h) { return h.stableford; });
         for (Series which : { Series::StabRoundScoreGraphLine, Series::StabRoundBestGraphLine,
                  Series::StabRoundWorstGraphLine, Series::StabRoundAveGraphLine })
-            add(which, date, points);
+            row.add(which, points);
         totals.StabTotalRoundPoints += points;
         totals.StabRoundsPlayed += 1;
         totals.BestRoundStab = std::max(totals.BestRoundStab, points);
         totals.WorstRoundStab = std::min(totals.WorstRoundStab, points);
     }
     StablefordCard card;
-    for (const CardHoles::Hole &hole : holes.holes) {
-        if (hole.enabled && hole.included)
-            AddStablefordTotals(card, hole);
-    }
+    AddStablefordTotals(card, holes);
     addStablefordCard(card);
-    addStablefordSeries(card, date);
+    addStablefordSeries(card, row);
 }
 
-void GolfPlayerStats::AddStablefordTotals(StablefordCard &card, const CardHoles::Hole &hole)
+// Over the card's counted holes (enabled and included), then over each par
+// type's, in locals: the holes are read many times, the card written once.
+void GolfPlayerStats::AddStablefordTotals(StablefordCard &card, const CardHoles &holes)
 {
-    const int points = hole.points;
-    const std::size_t bucket = std::size_t(bucketOf(points));
+    const auto counted = [](const CardHoles::Hole &h) { return h.enabled && h.included; };
+    int played = 0;
+    int points = 0;
+    int worst = card.worst;
+    int best = card.best;
+    std::uint64_t buckets = 0;
+    for (const CardHoles::Hole &hole : holes.holes) {
+        if (!counted(hole))
+            continue;
+        played += 1;
+        points += hole.stableford;
+        worst = std::min(worst, hole.stableford);
+        best = std::max(best, hole.stableford);
+        buckets += oneOfKind(bucketOf(hole.stableford));
+    }
+    card.played += played;
     card.points += points;
-    card.played += 1;
-    card.worst = std::min(card.worst, points);
-    card.best = std::max(card.best, points);
-    card.buckets[bucket] += 1;
-    if (hole.par >= 3 && hole.par <= 5) {
-        StablefordCard::Par &par = card.pars[std::size_t(hole.par - 3)];
-        par.played += 1;
-        par.points += points;
-        par.buckets[bucket] += 1;
-        par.worst = std::min(par.worst, points);
-        par.best = std::max(par.best, points);
+    card.worst = worst;
+    card.best = best;
+    for (std::size_t bucket = 0; bucket < card.buckets.size(); ++bucket)
+        card.buckets[bucket] += countOfKind(buckets, bucket);
+    for (std::size_t p = 0; p < card.pars.size(); ++p) {
+        const int parValue = int(p) + 3;
+        StablefordCard::Par &par = card.pars[p];
+        int parPlayed = 0;
+        int parPoints = 0;
+        int parWorst = par.worst;
+        int parBest = par.best;
+        std::uint64_t parBuckets = 0;
+        // Without branches: the holes' pars follow no pattern.
+        for (const CardHoles::Hole &hole : holes.holes) {
+            const int holePoints = hole.stableford;
+            const bool in = hole.par == parValue && counted(hole);
+            parPlayed += in ? 1 : 0;
+            parPoints += in ? holePoints : 0;
+            parWorst = in ? std::min(parWorst, holePoints) : parWorst;
+            parBest = in ? std::max(parBest, holePoints) : parBest;
+            parBuckets += in ? oneOfKind(bucketOf(holePoints)) : 0;
+        }
+        par.played += parPlayed;
+        par.points += parPoints;
+        par.worst = parWorst;
+        par.best = parBest;
+        for (std::size_t bucket = 0; bucket < par.buckets.size(); ++bucket)
+            par.buckets[bucket] += countOfKind(parBuckets, bucket);
     }
 }
 
@@ -380,7 +432,7 @@ void GolfPlayerStats::addStablefordCard(const StablefordCard &card)
     }
 }
 
-void GolfPlayerStats::addStablefordSeries(const StablefordCard &card, double date)
+void GolfPlayerStats::addStablefordSeries(const StablefordCard &card, Row &row)
 {
     // A card with no counted hole has no share or average to show.
     if (card.played == 0)
@@ -388,24 +440,24 @@ void GolfPlayerStats::addStablefordSeries(const StablefordCard &card, double dat
     for (std::size_t p = 0; p < parFields.size(); ++p) {
         const ParFields &fields = parFields[p];
         const StablefordCard::Par &par = card.pars[p];
-        add(fields.stabPlayedSeries, date, percent(par.played, card.played));
+        row.add(fields.stabPlayedSeries, percent(par.played, card.played));
         if (par.played == 0)
             continue;
         for (std::size_t points = 0; points < 6; ++points)
-            add(fields.bucketSeries[points], date, percent(par.buckets[points], par.played));
-        add(fields.stabAverageSeries, date, double(par.points) / double(par.played));
-        add(fields.stabWorstSeries, date, par.worst);
-        add(fields.stabBestSeries, date, par.best);
+            row.add(fields.bucketSeries[points], percent(par.buckets[points], par.played));
+        row.add(fields.stabAverageSeries, double(par.points) / double(par.played));
+        row.add(fields.stabWorstSeries, par.worst);
+        row.add(fields.stabBestSeries, par.best);
     }
     for (std::size_t points = 0; points < 6; ++points)
-        add(allBucketSeries[points], date, percent(card.buckets[points], card.played));
-    add(Series::StabOverAveGraphLine, date, double(card.points) / double(card.played));
-    add(Series::StabOverBestGraphLine, date, card.best);
-    add(Series::StabOverWorstGraphLine, date, card.worst);
-    add(Series::StabOverPlayedGraphLine, date, 100.0);
+        row.add(allBucketSeries[points], percent(card.buckets[points], card.played));
+    row.add(Series::StabOverAveGraphLine, double(card.points) / double(card.played));
+    row.add(Series::StabOverBestGraphLine, card.best);
+    row.add(Series::StabOverWorstGraphLine, card.worst);
+    row.add(Series::StabOverPlayedGraphLine, 100.0);
 }
 
-void GolfPlayerStats::addStrokePlay(const CardHoles &holes, double date)
+void GolfPlayerStats::addStrokePlay(const CardHoles &holes, Row &row)
 {
     if (holes.playedHoles() == GolfCardHoles::HoleCount) {
         const int par = holes.sum([](const GolfStatsCardIndex::CardHoles::Hole &h) { return h.par; });
@@ -415,10 +467,10 @@ void GolfPlayerStats::addStrokePlay(const CardHoles &holes, double date)
             = holes.sum([](const GolfStatsCardIndex::CardHoles::Hole &h) { return h.netScore; }) - par;
         for (Series which : { Series::NetRoundScoreGraphLine, Series::NetRoundBestGraphLine,
                  Series::NetRoundWorstGraphLine, Series::NetRoundAveGraphLine })
-            add(which, date, net);
+            row.add(which, net);
         for (Series which : { Series::RoundScoreGraphLine, Series::RoundBestGraphLine,
                  Series::RoundWorstGraphLine, Series::RoundAveGraphLine })
-            add(which, date, gross);
+            row.add(which, gross);
         totals.totalRoundToPar += gross;
         totals.roundsPlayed += 1;
         totals.BestRoundToPar = std::min(totals.BestRoundToPar, gross);
@@ -428,45 +480,91 @@ void GolfPlayerStats::addStrokePlay(const CardHoles &holes, double date)
         totals.WorstRoundToParNet = std::max(totals.WorstRoundToParNet, net);
     }
     StrokeCard card;
-    for (const CardHoles::Hole &hole : holes.holes) {
-        if (hole.enabled && hole.included && hole.score > 0)
-            AddStrokePlayTotals(card, hole);
-    }
+    AddStrokePlayTotals(card, holes);
     addStrokePlayCard(card);
-    addStrokePlaySeries(card, date);
+    addStrokePlaySeries(card, row);
 }
 
-void GolfPlayerStats::AddStrokePlayTotals(StrokeCard &card, const CardHoles::Hole &hole)
+// As for stableford, over the counted holes (enabled, included and scored)
+// and then each par type's. Within one par type a hole's score to par is its
+// strokes less the par, so the to-par sums and extremes follow from the
+// strokes'.
+void GolfPlayerStats::AddStrokePlayTotals(StrokeCard &card, const CardHoles &holes)
 {
-    const int strokes = hole.score;
-    const int netStrokes = hole.netScore;
-    const int toPar = strokes - hole.par;
-    const int netToPar = netStrokes - hole.par;
-
-    card.played += 1;
+    const auto counted = [](const CardHoles::Hole &h) { return h.enabled && h.included && h.score > 0; };
+    int played = 0;
+    int toPar = 0;
+    int netToPar = 0;
+    int worst = card.worst;
+    int best = card.best;
+    int netWorst = card.netWorst;
+    int netBest = card.netBest;
+    for (const CardHoles::Hole &hole : holes.holes) {
+        if (!counted(hole))
+            continue;
+        const int gross = hole.score - hole.par;
+        const int net = hole.netScore - hole.par;
+        played += 1;
+        toPar += gross;
+        netToPar += net;
+        worst = std::max(worst, gross);
+        best = std::min(best, gross);
+        netWorst = std::max(netWorst, net);
+        netBest = std::min(netBest, net);
+    }
+    card.played += played;
     card.toPar += toPar;
     card.netToPar += netToPar;
-    card.worst = std::max(card.worst, toPar);
-    card.best = std::min(card.best, toPar);
-    card.netWorst = std::max(card.netWorst, netToPar);
-    card.netBest = std::min(card.netBest, netToPar);
-    if (hole.par >= 3 && hole.par <= 5) {
-        StrokeCard::Par &par = card.pars[std::size_t(hole.par - 3)];
-        par.played += 1;
-        par.toPar += toPar;
-        par.netToPar += netToPar;
+    card.worst = worst;
+    card.best = best;
+    card.netWorst = netWorst;
+    card.netBest = netBest;
+    for (std::size_t p = 0; p < card.pars.size(); ++p) {
+        const int parValue = int(p) + 3;
+        StrokeCard::Par &par = card.pars[p];
+        int parPlayed = 0;
+        int strokes = 0;
+        int netStrokes = 0;
+        int worstStrokes = par.worstStrokes;
+        int bestStrokes = par.bestStrokes;
+        int worstNetStrokes = par.worstNetStrokes;
+        int bestNetStrokes = par.bestNetStrokes;
+        std::uint64_t categories = 0;
+        std::uint64_t netCategories = 0;
+        // Without branches: the holes' pars follow no pattern.
+        for (const CardHoles::Hole &hole : holes.holes) {
+            const int gross = hole.score;
+            const int net = hole.netScore;
+            const bool in = hole.par == parValue && counted(hole);
+            parPlayed += in ? 1 : 0;
+            strokes += in ? gross : 0;
+            netStrokes += in ? net : 0;
+            worstStrokes = in ? std::max(worstStrokes, gross) : worstStrokes;
+            bestStrokes = in ? std::min(bestStrokes, gross) : bestStrokes;
+            worstNetStrokes = in ? std::max(worstNetStrokes, net) : worstNetStrokes;
+            bestNetStrokes = in ? std::min(bestNetStrokes, net) : bestNetStrokes;
+            categories += in ? oneOfKind(categoryOf(gross, parValue)) : 0;
+            netCategories += in ? oneOfKind(categoryOf(net, parValue)) : 0;
+        }
+        if (parPlayed == 0)
+            continue;
+        par.played += parPlayed;
         par.strokes += strokes;
         par.netStrokes += netStrokes;
-        par.categories[std::size_t(categoryOf(strokes, hole.par))] += 1;
-        par.netCategories[std::size_t(categoryOf(netStrokes, hole.par))] += 1;
-        par.worst = std::max(par.worst, toPar);
-        par.best = std::min(par.best, toPar);
-        par.netWorst = std::max(par.netWorst, netToPar);
-        par.netBest = std::min(par.netBest, netToPar);
-        par.worstStrokes = std::max(par.worstStrokes, strokes);
-        par.bestStrokes = std::min(par.bestStrokes, strokes);
-        par.worstNetStrokes = std::max(par.worstNetStrokes, netStrokes);
-        par.bestNetStrokes = std::min(par.bestNetStrokes, netStrokes);
+        par.toPar += strokes - parPlayed * parValue;
+        par.netToPar += netStrokes - parPlayed * parValue;
+        par.worst = std::max(par.worst, worstStrokes - parValue);
+        par.best = std::min(par.best, bestStrokes - parValue);
+        par.netWorst = std::max(par.netWorst, worstNetStrokes - parValue);
+        par.netBest = std::min(par.netBest, bestNetStrokes - parValue);
+        par.worstStrokes = worstStrokes;
+        par.bestStrokes = bestStrokes;
+        par.worstNetStrokes = worstNetStrokes;
+        par.bestNetStrokes = bestNetStrokes;
+        for (std::size_t category = 0; category < CategoryCount; ++category) {
+            par.categories[category] += countOfKind(categories, category);
+            par.netCategories[category] += countOfKind(netCategories, category);
+        }
     }
 }
 
@@ -512,7 +610,7 @@ void GolfPlayerStats::addStrokePlayCard(const StrokeCard &card)
     }
 }
 
-void GolfPlayerStats::addStrokePlaySeries(const StrokeCard &card, double date)
+void GolfPlayerStats::addStrokePlaySeries(const StrokeCard &card, Row &row)
 {
     // A card with no counted hole has no share or average to show.
     if (card.played == 0)
@@ -524,33 +622,33 @@ void GolfPlayerStats::addStrokePlaySeries(const StrokeCard &card, double date)
     for (std::size_t p = 0; p < parFields.size(); ++p) {
         const ParFields &fields = parFields[p];
         const StrokeCard::Par &par = card.pars[p];
-        add(fields.playedSeries, date, percent(par.played, card.played));
+        row.add(fields.playedSeries, percent(par.played, card.played));
         if (par.played == 0)
             continue;
         for (std::size_t category = 0; category < CategoryCount; ++category) {
             gross[category] += par.categories[category];
             net[category] += par.netCategories[category];
-            add(fields.categorySeries[category], date, percent(par.categories[category], par.played));
-            add(fields.netCategorySeries[category], date, percent(par.netCategories[category], par.played));
+            row.add(fields.categorySeries[category], percent(par.categories[category], par.played));
+            row.add(fields.netCategorySeries[category], percent(par.netCategories[category], par.played));
         }
-        add(fields.averageSeries, date, double(par.toPar) / double(par.played));
-        add(fields.worstSeries, date, par.worst);
-        add(fields.bestSeries, date, par.best);
-        add(fields.netAverageSeries, date, double(par.netToPar) / double(par.played));
-        add(fields.netWorstSeries, date, par.netWorst);
-        add(fields.netBestSeries, date, par.netBest);
+        row.add(fields.averageSeries, double(par.toPar) / double(par.played));
+        row.add(fields.worstSeries, par.worst);
+        row.add(fields.bestSeries, par.best);
+        row.add(fields.netAverageSeries, double(par.netToPar) / double(par.played));
+        row.add(fields.netWorstSeries, par.netWorst);
+        row.add(fields.netBestSeries, par.netBest);
     }
     for (std::size_t category = 0; category < CategoryCount; ++category) {
-        add(allCategorySeries[category], date, percent(gross[category], card.played));
-        add(allNetCategorySeries[category], date, percent(net[category], card.played));
+        row.add(allCategorySeries[category], percent(gross[category], card.played));
+        row.add(allNetCategorySeries[category], percent(net[category], card.played));
     }
-    add(Series::OverAveGraphLine, date, double(card.toPar) / double(card.played));
-    add(Series::OverBestGraphLine, date, card.best);
-    add(Series::OverWorstGraphLine, date, card.worst);
-    add(Series::OverPlayedGraphLine, date, 100.0);
-    add(Series::OverNetAveGraphLine, date, double(card.netToPar) / double(card.played));
-    add(Series::OverNetBestGraphLine, date, card.netBest);
-    add(Series::OverNetWorstGraphLine, date, card.netWorst);
+    row.add(Series::OverAveGraphLine, double(card.toPar) / double(card.played));
+    row.add(Series::OverBestGraphLine, card.best);
+    row.add(Series::OverWorstGraphLine, card.worst);
+    row.add(Series::OverPlayedGraphLine, 100.0);
+    row.add(Series::OverNetAveGraphLine, double(card.netToPar) / double(card.played));
+    row.add(Series::OverNetBestGraphLine, card.netBest);
+    row.add(Series::OverNetWorstGraphLine, card.netWorst);
 }
 
 void GolfPlayerStats::finish()

@@ -458,26 +458,36 @@ private:
     struct ParFields;
     static const std::array<ParFields, 3> parFields;
 
+    // The points of the card being counted: its row of values, and the
+    // series it gave a point, marked in the row's mask when the card is done.
+    struct Row
+    {
+        double *values;
+        std::uint64_t low = 0;
+        std::uint64_t high = 0;
+        void add(Series which, double value)
+        {
+            const auto column = std::size_t(which);
+            values[column] = value;
+            const std::uint64_t bit = std::uint64_t(1) << (column % 64);
+            low |= column < 64 ? bit : 0;
+            high |= column < 64 ? 0 : bit;
+        }
+    };
+
     void runStats(std::span<const GolfStatsCardIndex::PlayerCard *const> cards);
     using CardHoles = GolfStatsCardIndex::CardHoles;
-    void addStableford(const CardHoles &holes, double date);
-    void addStrokePlay(const CardHoles &holes, double date);
-    // One counted hole into the card's working values.
-    static void AddStrokePlayTotals(StrokeCard &card, const CardHoles::Hole &hole);
-    static void AddStablefordTotals(StablefordCard &card, const CardHoles::Hole &hole);
+    void addStableford(const CardHoles &holes, Row &row);
+    void addStrokePlay(const CardHoles &holes, Row &row);
+    // A card's counted holes into its working values.
+    static void AddStrokePlayTotals(StrokeCard &card, const CardHoles &holes);
+    static void AddStablefordTotals(StablefordCard &card, const CardHoles &holes);
     // The card's working values into the totals.
     void addStrokePlayCard(const StrokeCard &card);
     void addStablefordCard(const StablefordCard &card);
-    void addStrokePlaySeries(const StrokeCard &card, double date);
-    void addStablefordSeries(const StablefordCard &card, double date);
+    static void addStrokePlaySeries(const StrokeCard &card, Row &row);
+    static void addStablefordSeries(const StablefordCard &card, Row &row);
     void finish();
-    // A point of the card being counted (the last row).
-    void add(Series which, double, double value)
-    {
-        const auto column = std::size_t(which);
-        values[(rows - 1) * std::size_t(SeriesCount) + column] = value;
-        present[(rows - 1) * MaskWords + column / 64] |= std::uint64_t(1) << (column % 64);
-    }
     void rewrite(Series which, double value);
     QString averageToPar(int played, float average, int par) const;
 
@@ -488,6 +498,7 @@ private:
     // for each series the card gave a point (marked in `present`). The
     // plots are made when a series is asked for.
     static constexpr std::size_t MaskWords = (std::size_t(SeriesCount) + 63) / 64;
+    static_assert(MaskWords == 2, "a row's mask is two words");
     std::size_t rows = 0;
     std::vector<double> dates;
     std::unique_ptr<double[]> values;

@@ -1,19 +1,85 @@
 #include "golf/stats/GolfStatsCardIndex.h"
 
-#include <QHash>
-
 #include <algorithm>
 
 namespace golf {
 
 GolfStatsCardIndex::GolfStatsCardIndex(const GolfFile &file)
+    : types(file)
 {
-    build(nullptr, file);
+    std::size_t total = 0;
+    const GolfCardListPtr &practice = file.getCardList();
+    const GolfCompetitionListPtr &competitions = file.getCompetitionList();
+    if (practice)
+        total += practice->items().size();
+    if (competitions) {
+        for (const GolfCompetitionPtr &competition : competitions->items()) {
+            if (competition && competition->getCompCardsList())
+                total += competition->getCompCardsList()->items().size();
+        }
+    }
+    cards.reserve(total);
+    // The owner of each card, so that grouping reads no card again.
+    std::vector<const GolfPlayer *> owners;
+    owners.reserve(total);
+    // Every card is read for its player: ask for the cards a little ahead,
+    // as they lie far apart.
+    const auto addAll = [&](const GolfCardListPtr &list) {
+        if (!list)
+            return;
+        const std::vector<GolfCardPtr> &listed = list->items();
+        constexpr std::size_t ahead = 32;
+        for (std::size_t i = 0; i < listed.size(); ++i) {
+            if (i + ahead < listed.size() && listed[i + ahead])
+                __builtin_prefetch(&listed[i + ahead]->getPlayer());
+            const GolfCardPtr &card = listed[i];
+            if (!card || !card->getPlayer())
+                continue;
+            add(card);
+            owners.push_back(card->getPlayer().get());
+        }
+    };
+    addAll(practice);
+    if (competitions) {
+        for (const GolfCompetitionPtr &competition : competitions->items()) {
+            if (competition)
+                addAll(competition->getCompCardsList());
+        }
+    }
+    // The cards stay where they are from here on.
+    for (std::size_t i = 0; i < cards.size(); ++i)
+        cardsByPlayer[owners[i]].push_back(&cards[i]);
+    for (auto &[player, own] : cardsByPlayer)
+        sortByDate(own);
 }
 
 GolfStatsCardIndex::GolfStatsCardIndex(const GolfPlayer &player, const GolfFile &file)
+    : types(file)
 {
-    build(&player, file);
+    // The file keeps its cards grouped by player: only his are read.
+    const std::vector<GolfCardPtr> own = file.getPlayerCards(player);
+    if (own.empty())
+        return;
+    cards.reserve(own.size());
+    for (const GolfCardPtr &card : own)
+        add(card);
+    std::vector<const PlayerCard *> &sorted = cardsByPlayer[&player];
+    sorted.reserve(cards.size());
+    for (const PlayerCard &card : cards)
+        sorted.push_back(&card);
+    sortByDate(sorted);
+}
+
+GolfStatsCardIndex::~GolfStatsCardIndex()
+{
+    // Each card's count of holders lies with the card, far from the next
+    // one's: ask for them a little ahead as the cards are let go.
+    constexpr std::size_t ahead = 16;
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        if (i + ahead < cards.size())
+            __builtin_prefetch(cards[i + ahead].card.get(), 1);
+        cards[i].card.reset();
+    }
 }
 
 std::span<const GolfStatsCardIndex::PlayerCard *const> GolfStatsCardIndex::cardsOf(
@@ -24,67 +90,43 @@ std::span<const GolfStatsCardIndex::PlayerCard *const> GolfStatsCardIndex::cards
     return {};
 }
 
-// With `only` set, everybody else's cards are passed over.
-void GolfStatsCardIndex::build(const GolfPlayer *only, const GolfFile &file)
+GolfStatsCardIndex::CompetitionTypes::CompetitionTypes(const GolfFile &file)
 {
     // The first competition of each name gives the type, as a search of the
     // list by name would find it.
-    QHash<QString, int> typeByName;
-    const GolfCompetitionListPtr &competitions = file.getCompetitionList();
-    if (competitions) {
+    if (const GolfCompetitionListPtr &competitions = file.getCompetitionList()) {
         for (const GolfCompetitionPtr &competition : competitions->items()) {
-            if (competition && !typeByName.contains(competition->getName()))
-                typeByName.insert(competition->getName(), competition->getType());
+            if (competition && !byName.contains(competition->getName()))
+                byName.insert(competition->getName(), competition->getType());
         }
     }
-    const auto add = [&](const GolfCardPtr &card) {
-        if (!card)
-            return;
-        const GolfPlayer *owner = card->getPlayer().get();
-        if (!owner || (only && owner != only))
-            return;
-        const QString &name = card->getCompetitionRef();
-        const auto type = name.isEmpty() ? typeByName.constEnd() : typeByName.constFind(name);
-        const bool known = type != typeByName.constEnd();
-        cards.push_back({ card, card->getDateTime(), !known || *type == STABLEFORD,
-            !known || *type != STABLEFORD, CardHoles(*card->getHoles()) });
-    };
-    // Every card is read for its player: ask for the cards a little ahead,
-    // as they lie far apart.
-    const auto addAll = [&](const std::vector<GolfCardPtr> &cards) {
-        constexpr std::size_t ahead = 32;
-        for (std::size_t i = 0; i < cards.size(); ++i) {
-            if (i + ahead < cards.size() && cards[i + ahead])
-                __builtin_prefetch(&cards[i + ahead]->getPlayer());
-            add(cards[i]);
-        }
-    };
-    std::size_t total = 0;
-    if (const GolfCardListPtr &practice = file.getCardList())
-        total += practice->items().size();
-    if (competitions) {
-        for (const GolfCompetitionPtr &competition : competitions->items()) {
-            if (competition && competition->getCompCardsList())
-                total += competition->getCompCardsList()->items().size();
-        }
+}
+
+std::optional<int> GolfStatsCardIndex::CompetitionTypes::typeOf(const QString &name)
+{
+    if (name.isEmpty())
+        return std::nullopt;
+    // The cards of one competition follow each other and name it alike.
+    if (name != lastName) {
+        const auto found = byName.constFind(name);
+        lastType = found == byName.constEnd() ? std::nullopt : std::optional<int>(*found);
+        lastName = name;
     }
-    cards.reserve(only ? 0 : total);
-    if (const GolfCardListPtr &practice = file.getCardList())
-        addAll(practice->items());
-    if (competitions) {
-        for (const GolfCompetitionPtr &competition : competitions->items()) {
-            if (competition && competition->getCompCardsList())
-                addAll(competition->getCompCardsList()->items());
-        }
-    }
-    // The cards stay where they are from here on.
-    for (const PlayerCard &card : cards)
-        cardsByPlayer[card.card->getPlayer().get()].push_back(&card);
-    for (auto &[player, own] : cardsByPlayer) {
-        // By date as GolfCard::compareTo orders them.
-        std::stable_sort(own.begin(), own.end(),
-            [](const PlayerCard *a, const PlayerCard *b) { return a->date < b->date; });
-    }
+    return lastType;
+}
+
+void GolfStatsCardIndex::add(const GolfCardPtr &card)
+{
+    const std::optional<int> type = types.typeOf(card->getCompetitionRef());
+    cards.push_back({ card, card->getDateTime(), !type || *type == STABLEFORD, !type || *type != STABLEFORD,
+        CardHoles(*card->getHoles()) });
+}
+
+void GolfStatsCardIndex::sortByDate(std::vector<const PlayerCard *> &own)
+{
+    // By date as GolfCard::compareTo orders them.
+    std::stable_sort(
+        own.begin(), own.end(), [](const PlayerCard *a, const PlayerCard *b) { return a->date < b->date; });
 }
 
 } // namespace golf

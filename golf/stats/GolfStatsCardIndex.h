@@ -5,8 +5,12 @@
 #include "golf/model/GolfPlayer.h"
 #include "golf/shell/GolfFile.h"
 
+#include <QHash>
+#include <QString>
+
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -23,29 +27,17 @@ namespace golf {
 class GolfStatsCardIndex
 {
 public:
-    // The values the pass reads of each hole of a card, through the card's hole
-    // getters (which give 0 for a hole that does not count), and the card's
+    // The values the pass reads of each hole of a card, as the card's hole
+    // getters give them (0 for a hole that does not count), and the card's
     // sums of them.
     struct CardHoles
     {
-        struct Hole
-        {
-            bool enabled;
-            bool included;
-            int score;
-            int netScore;
-            int par;
-            int points;
-        };
+        using Hole = GolfHole::Values;
         std::array<Hole, GolfCardHoles::HoleCount> holes;
 
         explicit CardHoles(const GolfCardHoles &card)
+            : holes(card.getHoleValues())
         {
-            for (int hole = 1; hole <= GolfCardHoles::HoleCount; ++hole) {
-                holes[std::size_t(hole - 1)]
-                    = { card.getHoleEnabled(hole), card.getHoleIncluded(hole), card.getHoleScore(hole),
-                          card.getHoleNetScore(hole), card.getHolePar(hole), card.getHoleStableford(hole) };
-            }
         }
         const Hole &at(int hole) const { return holes[std::size_t(hole - 1)]; }
         // getStablefordPlayedHoles: the enabled holes.
@@ -88,15 +80,35 @@ public:
 
     // Every player's cards.
     explicit GolfStatsCardIndex(const GolfFile &file);
-    // Only the given player's cards.
+    // Only the given player's cards, as the file keeps them grouped.
     GolfStatsCardIndex(const GolfPlayer &player, const GolfFile &file);
+    // The cards point into each other's places.
+    GolfStatsCardIndex(const GolfStatsCardIndex &) = delete;
+    GolfStatsCardIndex &operator=(const GolfStatsCardIndex &) = delete;
+    ~GolfStatsCardIndex();
 
     // Empty for a player the index holds nothing of (or was not built for).
     std::span<const PlayerCard *const> cardsOf(const GolfPlayer &player) const;
 
 private:
-    void build(const GolfPlayer *only, const GolfFile &file);
+    // The type of each competition name in the file.
+    class CompetitionTypes
+    {
+    public:
+        explicit CompetitionTypes(const GolfFile &file);
+        // None for a practice card's empty name and a name no competition has.
+        std::optional<int> typeOf(const QString &name);
 
+    private:
+        QHash<QString, int> byName;
+        QString lastName;
+        std::optional<int> lastType;
+    };
+
+    void add(const GolfCardPtr &card);
+    static void sortByDate(std::vector<const PlayerCard *> &own);
+
+    CompetitionTypes types;
     // In the order of the file's lists, read in that order (the holes of
     // neighbouring cards lie together).
     std::vector<PlayerCard> cards;

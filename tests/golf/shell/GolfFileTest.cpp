@@ -136,6 +136,31 @@ TEST(GolfFile, RecordsSharedBeforeTheSaveAreSharedAfterTheLoad)
     EXPECT_EQ(file.getCourseCardList()->get(2)->getCourse(), file.getCourseList()->get(1));
 }
 
+TEST(GolfFile, APlayersCardsAreThoseOfTheFileLastLoaded)
+{
+    shelltest::Installation install;
+    const QString first = install.path(QStringLiteral("First.glf"));
+    const QString second = install.path(QStringLiteral("Second.glf"));
+    const auto society = smallSociety(QStringLiteral("Untitled1"));
+    ASSERT_TRUE(society->save(first));
+    // The second file has a practice card more for Ann, ten days on.
+    const auto another = society->getCardList()->get(0)->clone();
+    another->setDateTime(another->getDateTime() + 10 * 86'400'000);
+    society->getCardList()->add(another);
+    ASSERT_TRUE(society->save(second));
+
+    GolfFile file;
+    ASSERT_TRUE(file.load(first));
+    const auto firstAnn = file.getPlayerList()->get(0);
+    EXPECT_EQ(file.getPlayerCards(*firstAnn).size(), 2u);
+    ASSERT_TRUE(file.load(second));
+    const auto ann = file.getPlayerList()->get(0);
+    EXPECT_TRUE(file.getPlayerCards(*firstAnn).empty());
+    const std::vector<golf::GolfCardPtr> expected = { file.getCardList()->get(0), file.getCardList()->get(2),
+        file.getCompetitionList()->get(0)->getCompCardsList()->get(0) };
+    EXPECT_EQ(file.getPlayerCards(*ann), expected);
+}
+
 TEST(GolfFile, TotalCardsArePracticeCardsAndEveryCompetitionsCards)
 {
     const auto file = smallSociety(QStringLiteral("Untitled1"));
