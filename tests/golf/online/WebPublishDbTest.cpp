@@ -148,6 +148,20 @@ std::map<QString, WebRows> webRecorded(const GolfFile &file)
     return statements.rows;
 }
 
+// Publishes the small society; every table's CHECKSUM TABLE after it, none
+// (with a test failure) when the run or the check fails.
+std::map<QString, QString> publishedChecksums()
+{
+    const auto published = webtest::society();
+    if (webPublish(*published, webAccount()).status != QStringLiteral("Complete (no errors)")) {
+        ADD_FAILURE() << "the society was not published";
+        return {};
+    }
+    WebChecker checker;
+    EXPECT_TRUE(checker.opened);
+    return checker.opened ? checker.checksums() : std::map<QString, QString> {};
+}
+
 // The settings of webaccount.ini with the web account's CA file set,
 // written to a file in `dir`.
 platform::InstallationSettings webSettingsWithCa(const QTemporaryDir &dir, const QString &ca)
@@ -234,14 +248,8 @@ TEST(WebPublishing, NamesAndPicturesComeBackUnchanged)
 
 TEST(WebPublishing, AFailedOrStoppedRunLeavesThePreviousPublication)
 {
-    const auto published = webtest::society();
-    ASSERT_EQ(webPublish(*published, webAccount()).status, QStringLiteral("Complete (no errors)"));
-    std::map<QString, QString> before;
-    {
-        WebChecker checker;
-        ASSERT_TRUE(checker.opened);
-        before = checker.checksums();
-    }
+    const std::map<QString, QString> before = publishedChecksums();
+    ASSERT_FALSE(before.empty());
     const auto other = webtest::bigCompetition(3);
 
     WebAccount wrong = webAccount();
@@ -363,14 +371,8 @@ TEST(WebPublishing, WithTheInstallationsCaOnlyAnEncryptedSessionPublishes)
     }
 
     // The driver would publish in the clear to the server without TLS.
-    const auto published = webtest::society();
-    ASSERT_EQ(webPublish(*published, webAccount()).status, QStringLiteral("Complete (no errors)"));
-    std::map<QString, QString> before;
-    {
-        WebChecker checker;
-        ASSERT_TRUE(checker.opened);
-        before = checker.checksums();
-    }
+    const std::map<QString, QString> before = publishedChecksums();
+    ASSERT_FALSE(before.empty());
     QTemporaryDir dir;
     const auto other = webtest::bigCompetition(3);
     const WebAccount plain = webAccount();
