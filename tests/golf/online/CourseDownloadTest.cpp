@@ -136,8 +136,7 @@ using namespace coursedownloadtest;
 TEST_F(CourseDownload, DownloadingACourseAddsItWithItsOwnCardsAndOffersNothing)
 {
     windowtest::ScriptedWindow window;
-    window.paths = { windowtest::jdkSociety(install.path(QString())) };
-    window.action(MenuEntry::fileOpen)->trigger();
+    windowtest::openJdkSociety(window, install.path(QString()), windowtest::Show::No);
     const golf::GolfFilePtr file = window.getCurrentFile();
     ASSERT_TRUE(file);
     file->setChanged(false);
@@ -216,8 +215,7 @@ TEST_F(CourseDownload, DownloadingACourseAddsItWithItsOwnCardsAndOffersNothing)
 TEST_F(CourseDownload, CancellingChangesNothingAndKeepsTheList)
 {
     windowtest::ScriptedWindow window;
-    window.paths = { windowtest::jdkSociety(install.path(QString())) };
-    window.action(MenuEntry::fileOpen)->trigger();
+    windowtest::openJdkSociety(window, install.path(QString()), windowtest::Show::No);
     const golf::GolfFilePtr file = window.getCurrentFile();
     ASSERT_TRUE(file);
     const int coursesBefore = file->getCourseList()->size();

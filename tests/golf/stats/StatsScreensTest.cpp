@@ -170,10 +170,7 @@ TEST(PlayerStatsScreens, ViewPlayerShowsTheEnginesTextsAndCountsANewCard)
     const windowtest::Installation install;
     QTemporaryDir dir;
     windowtest::ScriptedWindow window;
-    window.paths = { windowtest::jdkSociety(install.path(QString())) };
-    window.action(MenuEntry::fileOpen)->trigger();
-    window.show();
-    QApplication::processEvents();
+    windowtest::openJdkSociety(window, install.path(QString()));
     const GolfFilePtr file = window.getCurrentFile();
     ASSERT_NE(file, nullptr);
     ASSERT_FALSE(file->hasChanged());
@@ -240,10 +237,7 @@ TEST(PlayerStatsScreens, GraphsOfViewPlayerPrintAllDatesAndChangeNothing)
     const windowtest::Installation install;
     QTemporaryDir dir;
     windowtest::ScriptedWindow window;
-    window.paths = { windowtest::jdkSociety(install.path(QString())) };
-    window.action(MenuEntry::fileOpen)->trigger();
-    window.show();
-    QApplication::processEvents();
+    windowtest::openJdkSociety(window, install.path(QString()));
     const GolfFilePtr file = window.getCurrentFile();
     ASSERT_NE(file, nullptr);
     // The player with the most cards, with a practice card 500 days before

@@ -64,10 +64,7 @@ class Window : public ::testing::Test
 protected:
     void SetUp() override
     {
-        window.paths = { windowtest::jdkSociety(install.path(QString())) };
-        window.action(MenuEntry::fileOpen)->trigger();
-        window.show();
-        QApplication::processEvents();
+        windowtest::openJdkSociety(window, install.path(QString()));
         ASSERT_NE(file(), nullptr);
         ASSERT_NE(window.getMainTree(), nullptr);
     }

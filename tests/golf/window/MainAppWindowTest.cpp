@@ -302,8 +302,7 @@ TEST(MainAppWindow, TheCompetitionMenuAddsAndDeletesAStrokePlayCompetition)
 {
     const Installation install;
     ScriptedWindow window;
-    window.paths = { windowtest::jdkSociety(install.path(QString())) };
-    window.action(MenuEntry::fileOpen)->trigger();
+    windowtest::openJdkSociety(window, install.path(QString()), windowtest::Show::No);
     const golf::GolfFilePtr file = window.getCurrentFile();
     ASSERT_NE(file, nullptr);
     const int before = file->getCompetitionList()->size();

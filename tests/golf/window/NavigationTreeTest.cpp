@@ -305,8 +305,7 @@ TEST(MainAppWindowTree, TheSocietyShowsWithCompetitionsOpenAndARefreshKeepsWhatT
     const windowtest::Installation install;
     windowtest::ScriptedWindow window;
     EXPECT_EQ(window.getMainTree(), nullptr);
-    window.paths = { windowtest::jdkSociety(install.path(QString())) };
-    window.action(MenuEntry::fileOpen)->trigger();
+    windowtest::openJdkSociety(window, install.path(QString()), windowtest::Show::No);
     StandardTree *tree = window.getMainTree();
     ASSERT_NE(tree, nullptr);
     StandardTreeModel *model = tree->getTreeModel();

@@ -193,10 +193,7 @@ TEST(PopupMenuRules, TheWindowOpensNothingOnEmptySpaceAndTheRowsMenuOnARow)
 {
     const windowtest::Installation install;
     windowtest::ScriptedWindow window;
-    window.paths = { windowtest::jdkSociety(install.path(QString())) };
-    window.action(MenuEntry::fileOpen)->trigger();
-    window.show();
-    QApplication::processEvents();
+    windowtest::openJdkSociety(window, install.path(QString()));
     StandardTree *tree = window.getMainTree();
     ASSERT_NE(tree, nullptr);
     const QPoint below(5, tree->viewport()->height() - 2);
@@ -265,8 +262,7 @@ TEST(PopupMenuRules, ADoubleClickSelectsAPlayersCardButNotARoundCard)
 {
     const windowtest::Installation install;
     windowtest::ScriptedWindow window;
-    window.paths = { windowtest::jdkSociety(install.path(QString())) };
-    window.action(MenuEntry::fileOpen)->trigger();
+    windowtest::openJdkSociety(window, install.path(QString()), windowtest::Show::No);
     StandardTree *tree = window.getMainTree();
     ASSERT_NE(tree, nullptr);
     StandardTreeModel *model = tree->getTreeModel();
@@ -295,10 +291,7 @@ TEST(PopupMenuRules, NewCourseCardAddsTheAcceptedCardToTheFileAndACancelAddsNoth
 {
     const windowtest::Installation install;
     windowtest::ScriptedWindow window;
-    window.paths = { windowtest::jdkSociety(install.path(QString())) };
-    window.action(MenuEntry::fileOpen)->trigger();
-    window.show();
-    QApplication::processEvents();
+    windowtest::openJdkSociety(window, install.path(QString()));
     StandardTree *tree = window.getMainTree();
     ASSERT_NE(tree, nullptr);
     StandardTreeModel *model = tree->getTreeModel();
@@ -360,10 +353,7 @@ TEST(PopupMenuRules, TheMatchPlayEntriesMarkTheFileAndTheTreeShowsWhatTheyAdded)
 {
     const windowtest::Installation install;
     windowtest::ScriptedWindow window;
-    window.paths = { windowtest::jdkSociety(install.path(QString())) };
-    window.action(MenuEntry::fileOpen)->trigger();
-    window.show();
-    QApplication::processEvents();
+    windowtest::openJdkSociety(window, install.path(QString()));
     StandardTree *tree = window.getMainTree();
     ASSERT_NE(tree, nullptr);
     const auto listNode = [&] {

@@ -93,4 +93,14 @@ QString jdkSociety(const QString &folder)
     return path;
 }
 
+void openJdkSociety(ScriptedWindow &window, const QString &folder, Show show)
+{
+    window.paths = { jdkSociety(folder) };
+    window.action(golf::MenuEntry::fileOpen)->trigger();
+    if (show == Show::No)
+        return;
+    window.show();
+    QApplication::processEvents();
+}
+
 } // namespace windowtest

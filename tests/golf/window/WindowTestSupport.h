@@ -61,4 +61,9 @@ const golf::StandardTreeNode *findNode(const golf::StandardTreeNode &node, const
 // A society the reference classes wrote, in `folder`.
 QString jdkSociety(const QString &folder);
 
+// Opens the society of jdkSociety(folder) through File > Open; with
+// Show::Yes the window is then shown and its events handled.
+enum class Show { No, Yes };
+void openJdkSociety(ScriptedWindow &window, const QString &folder, Show show = Show::Yes);
+
 } // namespace windowtest
