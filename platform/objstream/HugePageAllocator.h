@@ -9,21 +9,49 @@ namespace platform::objstream {
 enum class Populate { Now, OnTouch };
 
 // `bytes` rounded up to whole huge pages, at a huge page's alignment, mapped
-// from the kernel and marked for huge pages. Populated now, its pages are
-// taken in one call instead of a page fault a page, before the mark (which
-// the kernel may then act on later, without holding up the caller); for
-// memory that may never be touched whole, OnTouch leaves them to the
-// first touch (a fault a huge page where the kernel has them). Given back
-// with freeHugePages. Throws std::bad_alloc.
+// from the kernel and marked for huge pages. Populated now, its huge pages
+// are taken at once (a large mapping's by a few threads together); for
+// memory that may never be touched whole, OnTouch leaves them to the first
+// touch (a fault a huge page where the kernel has them). Given back with
+// freeHugePages. Throws std::bad_alloc.
 void *allocateHugePages(std::size_t bytes, Populate populate = Populate::Now);
 // Gives back what allocateHugePages(bytes) gave, or whole huge pages of it
 // (from a multiple of a huge page within it).
 void freeHugePages(void *pieces, std::size_t bytes) noexcept;
 
+// `bytes` in small pages of a mapping of their own, which go back to the
+// kernel with freePages whatever the heap holds around them; the pages come
+// at their first touch (or populate). Throws std::bad_alloc.
+void *allocatePages(std::size_t bytes);
+void freePages(void *pieces, std::size_t bytes) noexcept;
+
 // Takes the whole small pages within `bytes` from `pieces` on (fresh memory
 // from the heap, about to be written) in one call instead of a page fault a
 // page. Memory already in use keeps what it holds.
 void populate(void *pieces, std::size_t bytes) noexcept;
+
+// While it lives, the heap grows in huge pages: for a large read, whose
+// records' own containers (a card's array of holes, the characters of its
+// texts) come from the heap. The heap is grown at once by about the stream's
+// size of address space, marked for huge pages, which are then taken as
+// the heap is filled, one fault each instead of 512 (nothing is taken
+// before it is touched, so a load's peak stays where it was). Streams of
+// less than LargeStreamBytes, and builds whose heap is not the C library's
+// own (the sanitizers'), leave the heap as it is. The heap's next growths
+// are its usual ones once the last of these has gone.
+class HugeHeapGrowth
+{
+public:
+    static constexpr std::size_t LargeStreamBytes = std::size_t(16) << 20;
+
+    explicit HugeHeapGrowth(std::size_t streamBytes) noexcept;
+    ~HugeHeapGrowth();
+    HugeHeapGrowth(const HugeHeapGrowth &) = delete;
+    HugeHeapGrowth &operator=(const HugeHeapGrowth &) = delete;
+
+private:
+    bool grown = false;
+};
 
 // A standard allocator for large tables: a piece of a huge page or more is
 // taken from allocateHugePages, so that the table costs no page faults as it

@@ -234,9 +234,10 @@ struct Handle
 // A table that grows in blocks of a fixed size: nothing it holds is moved
 // or copied as it grows, there is no doubling peak, and an element is found
 // by a shift and a mask. A block takes about 256 KB, and its elements are
-// built as they are added: the heap gives a block that large pages of its
-// own, which count as resident only once written and go back to the system
-// with the table, so that the tables of a large read leave room for what
+// built as they are added: a block has a mapping of its own
+// (allocatePages, never the heap's, which a large read grows in huge
+// pages), whose pages count as resident only once written and go back to
+// the system with the table, so that the tables of a large read leave room for what
 // the loaded file builds next. Once the read's progress tells the table it
 // will fill a huge page's worth of blocks more, those blocks are taken
 // together in a huge page (one page fault instead of 512, where the kernel
@@ -278,7 +279,7 @@ public:
                 (*this)[i].~T();
         }
         for (void *piece : owned)
-            std::free(piece);
+            freePages(piece, BlockBytes);
         owned.clear();
         for (void *region : regions)
             freeHugePages(region, RegionBlocks * BlockBytes);
@@ -318,9 +319,7 @@ private:
             --regionLeft;
             return;
         }
-        void *block = std::malloc(BlockBytes);
-        if (!block)
-            throw std::bad_alloc();
+        void *block = allocatePages(BlockBytes);
         // Taken at once when the read will fill the block.
         if (progress && progress->reaches(double(count), double(count + BlockSize)))
             populate(block, BlockBytes);
@@ -330,7 +329,7 @@ private:
 
     const ReadProgress *progress = nullptr;
     std::vector<T *> blocks; // of BlockSize elements each, the first `count` of them built
-    std::vector<void *> owned; // blocks taken from the heap
+    std::vector<void *> owned; // blocks taken alone (allocatePages)
     std::vector<void *> regions; // huge pages of blocks (allocateHugePages)
     T *regionNext = nullptr; // the next block of the huge page being used, if any
     std::size_t regionLeft = 0;
@@ -782,6 +781,7 @@ private:
     RecordArena::Hold arena = RecordArena::create();
     StreamInput input;
     qint64 size;
+    HugeHeapGrowth heapGrowth { std::size_t(std::max<qint64>(size, 0)) };
     qint64 pos = 0;
     const ClassRegistry &registry;
     HandleTable handles;
