@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <numeric>
 #include <vector>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 using platform::objstream::HugePageAllocator;
 
@@ -55,4 +59,76 @@ TEST(HugePageAllocatorTest, HugePagesGoBackWholeOrOneByOne)
     platform::objstream::populate(heap.data() + 1, (heap.size() - 1) * sizeof(int));
     EXPECT_EQ(heap[5000], 5000);
     EXPECT_EQ(heap.back(), 99999);
+
+    // A mapping of its own, populated or not, keeps what is written to it.
+    for (const bool populated : { false, true }) {
+        constexpr std::size_t bytes = std::size_t(256) << 10;
+        auto *own = static_cast<unsigned char *>(platform::objstream::allocatePages(bytes));
+        if (populated)
+            platform::objstream::populate(own, bytes);
+        for (std::size_t at = 0; at < bytes; at += 4096)
+            own[at] = static_cast<unsigned char>(at / 4096 + 1);
+        std::size_t wrong = 0;
+        for (std::size_t at = 0; at < bytes; at += 4096)
+            wrong += own[at] != static_cast<unsigned char>(at / 4096 + 1);
+        EXPECT_EQ(wrong, 0u) << populated;
+        platform::objstream::freePages(own, bytes);
+    }
+}
+
+// A mapping large enough to be populated by several threads is populated
+// whole: every small page of it, the last huge page's included, is resident
+// before it is touched, and zero.
+TEST(HugePageAllocatorTest, ALargeMappingIsPopulatedWhole)
+{
+    constexpr std::size_t page = HugePageAllocator<char>::HugePageBytes;
+    const auto smallPage = std::size_t(sysconf(_SC_PAGESIZE));
+    for (const std::size_t bytes : { 5 * page, 9 * page - 1 }) {
+        auto *pieces = static_cast<unsigned char *>(platform::objstream::allocateHugePages(bytes));
+        std::vector<unsigned char> resident((bytes + smallPage - 1) / smallPage);
+        ASSERT_EQ(mincore(pieces, bytes, resident.data()), 0);
+        std::size_t absent = 0;
+        for (const unsigned char r : resident)
+            absent += (r & 1) == 0;
+        EXPECT_EQ(absent, 0u) << bytes;
+        std::size_t nonzero = 0;
+        for (std::size_t at = 0; at < bytes; at += smallPage)
+            nonzero += pieces[at] != 0;
+        EXPECT_EQ(nonzero, 0u) << bytes;
+        platform::objstream::freeHugePages(pieces, bytes);
+    }
+}
+
+// While a large stream is read the heap grows in huge pages; what it hands
+// out then, and after, is the heap's as ever, also with two such reads at
+// once ending in either order.
+TEST(HugePageAllocatorTest, TheHeapGrownForALargeReadKeepsWhatItHandsOut)
+{
+    using platform::objstream::HugeHeapGrowth;
+    std::vector<std::vector<int>> kept;
+    const auto allocateSome = [&](int tag) {
+        for (int i = 0; i < 64; ++i)
+            kept.emplace_back(std::size_t(1000 + 500 * i), tag + i);
+    };
+    {
+        HugeHeapGrowth small(HugeHeapGrowth::LargeStreamBytes - 1);
+        allocateSome(0);
+        auto outer = std::make_unique<HugeHeapGrowth>(std::size_t(64) << 20);
+        allocateSome(100);
+        {
+            HugeHeapGrowth inner(HugeHeapGrowth::LargeStreamBytes);
+            allocateSome(200);
+            outer.reset();
+            allocateSome(300);
+        }
+    }
+    allocateSome(400);
+    std::size_t wrong = 0;
+    for (std::size_t v = 0; v < kept.size(); ++v) {
+        const int tag = int(v / 64) * 100 + int(v % 64);
+        for (const int value : kept[v])
+            wrong += value != tag;
+        wrong += kept[v].size() != std::size_t(1000 + 500 * (v % 64));
+    }
+    EXPECT_EQ(wrong, 0u);
 }
