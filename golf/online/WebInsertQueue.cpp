@@ -11,16 +11,16 @@ WebInsertQueue::WebInsertQueue(WebStatements &statements, std::function<void(con
 {
 }
 
-void WebInsertQueue::add(const WebBatch &batch)
+void WebInsertQueue::add(WebBatch &&batch)
 {
     if (batch.rows.empty() || conn.isLost())
         return;
     Gathered &gathered = pending[batch.table];
-    for (const WebRow &row : batch.rows) {
-        gathered.rows.push_back(row);
+    for (WebRow &row : batch.rows) {
         gathered.bytes += InsertStatementCreator::rowBytes(row);
+        gathered.rows.push_back(std::move(row));
     }
-    gathered.items.emplace_back(batch.item, gathered.rows.size());
+    gathered.items.emplace_back(std::move(batch.item), gathered.rows.size());
     if (int(gathered.rows.size()) >= FlushRows || gathered.bytes >= FlushBytes)
         send(batch.table, gathered);
 }

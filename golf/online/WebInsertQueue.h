@@ -31,7 +31,8 @@ public:
     // `error` takes each error line ("TABLE (record): reason\n").
     WebInsertQueue(WebStatements &statements, std::function<void(const QString &)> error);
 
-    void add(const WebBatch &batch);
+    void add(const WebBatch &batch) { add(WebBatch(batch)); }
+    void add(WebBatch &&batch);
     // The batch sent now, after the table's gathered rows; false (noted)
     // when refused.
     bool sendNow(const WebBatch &batch);

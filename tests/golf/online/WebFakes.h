@@ -42,7 +42,8 @@ private:
 };
 
 // A database that keeps what it is sent: "begin", "empty T", "insert T n",
-// "commit", "rollback"; and the rows per table.
+// "commit", "rollback"; and the rows per table. It is used on the run's
+// sending thread.
 class RecordingStatements : public golf::WebStatements
 {
 public:
@@ -51,15 +52,22 @@ public:
     bool insert(const QString &table, const golf::WebRows &rows, QString *error) override;
     bool commit(QString *error) override;
     void rollback() override;
-    bool isLost() const override { return false; }
+    bool isLost() const override { return lost; }
     QStringList nonTransactional(const QStringList &) override { return {}; }
 
     QStringList calls;
     std::map<QString, golf::WebRows> rows;
     // Inserts into this table are refused, and so are those with a row
-    // holding this value.
+    // holding this value or that `refuseRow` refuses.
     QString refuse;
     QVariant refuseValue;
+    std::function<bool(const QString &table, const golf::WebRow &row)> refuseRow;
+    // The connection goes at the first insert into this table: that insert
+    // and everything after it fail.
+    QString loseAt;
+    bool lost = false;
+    // Called with the table before each insert.
+    std::function<void(const QString &table)> onInsert;
 };
 
 // A run over the recording database (none: the connection is refused).
