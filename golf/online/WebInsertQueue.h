@@ -15,8 +15,9 @@ class WebStatements;
 
 // The batches of a run on their way to the server: the rows of one table
 // are gathered over many records and sent together, in the order they came,
-// once there are enough for a full statement, on flush, or before a batch
-// of the table that must be sent at once. When a gathered insert is refused,
+// once there are enough for a full statement (and before a record's rows
+// would make them more than one), on flush, or before a batch of the table
+// that must be sent at once. When a gathered insert is refused,
 // each record's rows are sent again on their own so that the error list
 // names just the records refused (a refused statement changes nothing in
 // the transaction). A lost connection ends the sending.
