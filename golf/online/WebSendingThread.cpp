@@ -1,9 +1,12 @@
 #include "golf/online/WebSendingThread.h"
 
+#include <algorithm>
+
 namespace golf {
 
 WebSendingThread::WebSendingThread(qint64 most)
     : capacity(most)
+    , wakeRows(std::max<qint64>(most / 4, 1))
     , thread([this] { loop(); })
 {
 }
@@ -20,27 +23,35 @@ WebSendingThread::~WebSendingThread()
 
 void WebSendingThread::post(std::function<void()> task, qint64 rows)
 {
+    queue(std::move(task), rows, false);
+}
+
+void WebSendingThread::queue(std::function<void()> task, qint64 rows, bool awaited)
+{
     std::unique_lock lock(mutex);
     if (!tasks.empty() && waitingRows + rows > capacity) {
         full = true;
+        hurry = true;
+        if (idle)
+            queued.notify_one();
         room.wait(lock, [&] { return !full; });
     }
     tasks.push_back({ std::move(task), rows });
     waitingRows += rows;
-    if (idle) {
-        idle = false;
-        lock.unlock();
+    hurry = hurry || awaited;
+    if (idle && (hurry || waitingRows >= wakeRows))
         queued.notify_one();
-    }
 }
 
 void WebSendingThread::loop()
 {
     std::unique_lock lock(mutex);
     for (;;) {
-        if (tasks.empty() && !ending) {
+        if (tasks.empty()) {
+            hurry = false;
             idle = true;
-            queued.wait(lock, [&] { return ending || !tasks.empty(); });
+            queued.wait(
+                lock, [&] { return ending || (!tasks.empty() && (hurry || waitingRows >= wakeRows)); });
             idle = false;
         }
         if (tasks.empty())

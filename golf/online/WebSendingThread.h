@@ -17,8 +17,10 @@ namespace golf {
 // run goes on building rows: it runs the tasks it is given one after another,
 // in the order given. The tasks waiting weigh at most `capacity` rows
 // (always at least one task), so a run that gets ahead waits for room rather
-// than holding the whole file's rows; it waits until half the room is free,
-// so that the two threads do not wake each other for every task.
+// than holding the whole file's rows; it waits until half the room is free.
+// An idle sending thread is woken only for a quarter of the room's rows, a
+// call, or a run short of room, so that the two threads do not wake each
+// other for every task: on a busy machine each wake costs a wait for a CPU.
 class WebSendingThread
 {
 public:
@@ -36,7 +38,7 @@ public:
     {
         auto job = std::make_shared<std::packaged_task<Result()>>(std::move(task));
         std::future<Result> result = job->get_future();
-        post([job] { (*job)(); });
+        queue([job] { (*job)(); }, 0, true);
         result.wait();
         rethrowPending();
         return result.get();
@@ -49,16 +51,20 @@ private:
         qint64 rows = 0;
     };
 
+    void queue(std::function<void()> task, qint64 rows, bool awaited);
     void loop();
     void rethrowPending();
 
     const qint64 capacity;
+    const qint64 wakeRows;
     std::mutex mutex;
     // Tasks came, or the end; room was made.
     std::condition_variable queued;
     std::condition_variable room;
     bool idle = false;
     bool full = false;
+    // A call waits, or the run waits for room: no waiting for more rows.
+    bool hurry = false;
     std::deque<Task> tasks;
     qint64 waitingRows = 0;
     bool ending = false;
