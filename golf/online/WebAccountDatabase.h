@@ -8,11 +8,11 @@
 
 namespace golf {
 
-// The run's connection to the web account (MySQL): made, used and removed on
-// the run's sending thread (WebSendingThread). The host is "host" or
-// "host:port" (3306 when none); the account names both the database and the
-// user; the time-outs and the CA file that makes it encrypted are the
-// installation's (opened by MySqlOpener).
+// The run's connection to the web account (MySQL): made, used and removed
+// on the thread that publishes. The host is "host" or "host:port" (3306
+// when none); the account names both the database and the user; the
+// time-outs and the CA file that makes it encrypted are the installation's
+// (opened by MySqlOpener).
 class WebAccountDatabase : public WebStatements
 {
 public:

@@ -22,7 +22,6 @@
 #include "golf/online/WebInsertQueue.h"
 #include "golf/online/WebPlayerRows.h"
 #include "golf/online/WebPublishProgress.h"
-#include "golf/online/WebSendingThread.h"
 #include "golf/online/WebSiteRows.h"
 #include "golf/online/WebTables.h"
 #include "golf/shell/GolfCalendar.h"
@@ -83,7 +82,7 @@ bool WebSiteCreate::interrupted() const
 
 bool WebSiteCreate::stopped() const
 {
-    return interrupted() || lost;
+    return interrupted() || !conn || conn->isLost();
 }
 
 void WebSiteCreate::initialItemProgress(int min, int max)
@@ -99,51 +98,25 @@ void WebSiteCreate::itemDone()
 
 bool WebSiteCreate::emptyTables(const QStringList &tables)
 {
-    return sender->call<bool>([&] {
-        for (const QString &table : tables) {
-            QString why;
-            if (!conn->empty(table, &why)) {
-                addError(QStringLiteral("%1 could not be emptied: %2\n").arg(table, why));
-                lost = conn->isLost();
-                return false;
-            }
+    for (const QString &table : tables) {
+        QString why;
+        if (!conn->empty(table, &why)) {
+            addError(QStringLiteral("%1 could not be emptied: %2\n").arg(table, why));
+            return false;
         }
-        return true;
-    });
+    }
+    return true;
 }
 
-void WebSiteCreate::send(WebBatch batch)
+void WebSiteCreate::send(const WebBatch &batch)
 {
-    const auto rows = qint64(batch.rows.size());
-    sender->post(
-        [this, batch = std::move(batch)]() mutable {
-            queue->add(std::move(batch));
-            lost = conn->isLost();
-        },
-        rows);
+    queue->add(batch);
 }
 
-void WebSiteCreate::send(WebBatches batches)
+void WebSiteCreate::send(const WebBatches &batches)
 {
-    for (WebBatch &batch : batches)
-        send(std::move(batch));
-}
-
-void WebSiteCreate::sendThen(WebBatch first, WebBatch then)
-{
-    const auto rows = qint64(first.rows.size() + then.rows.size());
-    sender->post(
-        [this, first = std::move(first), then = std::move(then)]() mutable {
-            if (queue->sendNow(first))
-                queue->add(std::move(then));
-            lost = conn->isLost();
-        },
-        rows);
-}
-
-void WebSiteCreate::noteInOrder(const QString &message)
-{
-    sender->post([this, message] { addError(message); });
+    for (const WebBatch &batch : batches)
+        queue->add(batch);
 }
 
 void WebSiteCreate::run()
@@ -151,28 +124,18 @@ void WebSiteCreate::run()
     dialog.setRunning(true);
     dialog.setStatus(QStringLiteral("Connecting..."));
     errors.clear();
-    lost = false;
-    // A few full statements' worth: enough that the connection never waits
-    // for rows while the next are built.
-    sender = std::make_unique<WebSendingThread>(4 * WebInsertQueue::FlushRows);
-    const bool opened = sender->call<bool>([this] {
-        QString why;
-        conn = openConnection(&why);
-        if (conn && !conn->begin(&why))
-            conn.reset();
-        if (!conn)
-            return false;
+    QString why;
+    conn = openConnection(&why);
+    if (conn && !conn->begin(&why))
+        conn.reset();
+    if (!conn) {
+        addError(CONNECTIONPROBLEM + QLatin1Char('\n'));
+    } else {
         for (const QString &table : conn->nonTransactional(WebTables::all()))
             addError(QStringLiteral("%1 cannot be rolled back: a failed run may leave it half written\n")
                          .arg(table));
-        queue = std::make_unique<WebInsertQueue>(*conn, [this](const QString &line) { addError(line); });
-        return true;
-    });
-    if (!opened) {
-        addError(CONNECTIONPROBLEM + QLatin1Char('\n'));
-        finish(false);
-    } else {
         newsItemsList.clear();
+        queue = std::make_unique<WebInsertQueue>(*conn, [this](const QString &line) { addError(line); });
         dialog.setTotalValue(0);
         struct Step
         {
@@ -195,11 +158,8 @@ void WebSiteCreate::run()
                     break;
                 (this->*step.operation)();
                 // The step's tables are whole before the next step begins.
-                sender->call<void>([this] {
-                    queue->flush();
-                    lost = conn->isLost();
-                });
-                if (lost)
+                queue->flush();
+                if (conn->isLost())
                     break;
                 if (!step.after.isNull())
                     dialog.setStatus(step.after);
@@ -207,15 +167,24 @@ void WebSiteCreate::run()
                     dialog.setTotalValue(step.total);
             }
         } catch (const std::exception &problem) {
-            // A record the rows cannot be built from: nothing is kept. What
-            // was queued before it is sent first, as it came first.
+            // A record the rows cannot be built from: nothing is kept.
             failed = true;
-            const QString line = QStringLiteral("Publishing stopped, nothing was changed: %1\n")
-                                     .arg(QString::fromLocal8Bit(problem.what()));
-            sender->post([this, line] { addError(line); });
+            addError(QStringLiteral("Publishing stopped, nothing was changed: %1\n")
+                         .arg(QString::fromLocal8Bit(problem.what())));
         }
-        finish(!interrupted() && !failed);
+        if (conn->isLost()) {
+            addError(
+                QStringLiteral("The connection to the FairvaleWeb account was lost; nothing was changed\n"));
+        } else if (interrupted() || failed) {
+            conn->rollback();
+        } else if (!conn->commit(&why)) {
+            conn->rollback();
+            addError(
+                QStringLiteral("The changes could not be committed, nothing was changed: %1\n").arg(why));
+        }
     }
+    queue.reset();
+    conn.reset();
 
     dialog.setItemValue(100);
     dialog.setTotalValue(100);
@@ -229,25 +198,6 @@ void WebSiteCreate::run()
         dialog.setStatus(QStringLiteral("Complete (with errors)"));
     }
     dialog.setRunning(false);
-}
-
-void WebSiteCreate::finish(bool keep)
-{
-    sender->call<void>([this, keep] {
-        if (conn && conn->isLost()) {
-            addError(
-                QStringLiteral("The connection to the FairvaleWeb account was lost; nothing was changed\n"));
-        } else if (conn && !keep) {
-            conn->rollback();
-        } else if (QString why; conn && !conn->commit(&why)) {
-            conn->rollback();
-            addError(
-                QStringLiteral("The changes could not be committed, nothing was changed: %1\n").arg(why));
-        }
-        queue.reset();
-        conn.reset();
-    });
-    sender.reset();
 }
 
 void WebSiteCreate::createCompetitionProfiles()
@@ -325,8 +275,8 @@ void WebSiteCreate::createPlayerProfiles()
         bool roundsWhole = true;
         send(WebPlayerRows::player(*player, handicap.get(), stats, pictures, &roundsWhole));
         if (!roundsWhole)
-            noteInOrder(QStringLiteral("WEBPLAYERROUNDSTATS (%1): a most-of count is not a whole number\n")
-                            .arg(name));
+            addError(QStringLiteral("WEBPLAYERROUNDSTATS (%1): a most-of count is not a whole number\n")
+                         .arg(name));
         itemDone();
     }
 }
@@ -351,9 +301,10 @@ void WebSiteCreate::createCourseProfiles()
         const QString courseName = card->getCourse() ? card->getCourse()->getName() : QString();
         dialog.setStatus(QStringLiteral("Creating Course Card Profile... ") + courseName + QLatin1Char(' ')
             + card->getName());
-        WebBatches batches = WebCourseRows::courseCard(*card);
+        const WebBatches batches = WebCourseRows::courseCard(*card);
         // A card row refused takes its holes with it.
-        sendThen(std::move(batches.front()), std::move(batches.back()));
+        if (queue->sendNow(batches.front()))
+            send(batches.back());
         itemDone();
     }
 }

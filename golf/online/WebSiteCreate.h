@@ -7,7 +7,6 @@
 
 #include <QString>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,7 +17,6 @@ namespace golf {
 class GolfFile;
 class WebPublishProgress;
 class WebInsertQueue;
-class WebSendingThread;
 class WebStatements;
 
 // One publishing run: the open file copied into the web account's tables in
@@ -26,10 +24,7 @@ class WebStatements;
 // all in one transaction, so that a cancelled, failed or cut-off run leaves
 // the previous publication as it was. Runs on a thread of its own and only
 // reads the file; every failed statement goes into the error list with its
-// table and record. The connection lives on a second thread of the run
-// (WebSendingThread), which sends the statements in order while this one
-// builds the next rows; a step's tables are emptied, and its rows all sent,
-// before the step's end is shown.
+// table and record.
 class WebSiteCreate
 {
 public:
@@ -51,8 +46,6 @@ public:
     virtual void createCompetitionProfiles();
     virtual void createCardProfiles();
     virtual void createCalendar();
-    // On either thread of the run, never on both at once: the sending thread
-    // adds its lines in the order of the statements.
     virtual void addError(const QString &message);
 
     // The timestamp text of a date; none for none.
@@ -64,9 +57,8 @@ public:
     void setClock(std::function<qint64()> clock) { now = std::move(clock); }
 
 protected:
-    // The session of the run, opened here on the run's sending thread, which
-    // alone uses it and closes it; none (with the reason) when it cannot be
-    // opened.
+    // The session of the run, opened here on the run's thread; none (with
+    // the reason) when it cannot be opened.
     virtual std::unique_ptr<WebStatements> openConnection(QString *error);
 
 private:
@@ -76,14 +68,8 @@ private:
     bool emptyTables(const QStringList &tables);
     // Queues the batches for the server in order; refusals are noted when
     // they are sent.
-    void send(WebBatches batches);
-    void send(WebBatch batch);
-    // Sends `first` at once and, when it went, queues `then`.
-    void sendThen(WebBatch first, WebBatch then);
-    // An error line of the building, in its place among the statements'.
-    void noteInOrder(const QString &message);
-    // After the last step: commits or rolls back, and closes the session.
-    void finish(bool keep);
+    void send(const WebBatches &batches);
+    void send(const WebBatch &batch);
     void itemDone();
 
     const GolfFile &currentFile;
@@ -96,12 +82,8 @@ private:
     std::function<qint64()> now;
     QString errors;
     std::vector<GolfNewsItem> newsItemsList;
-    // Used on the sending thread only.
     std::unique_ptr<WebStatements> conn;
     std::unique_ptr<WebInsertQueue> queue;
-    std::unique_ptr<WebSendingThread> sender;
-    // The connection gone, as the sending thread last saw it.
-    std::atomic<bool> lost { false };
     int itemValue = 0;
 };
 

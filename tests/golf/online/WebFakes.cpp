@@ -64,29 +64,14 @@ QString RecordingProgress::errors() const
     return lastErrors;
 }
 
-namespace {
-
-bool gone(bool lost, QString *error)
+bool RecordingStatements::begin(QString *)
 {
-    if (lost && error)
-        *error = QStringLiteral("Lost connection to server during query");
-    return lost;
-}
-
-} // namespace
-
-bool RecordingStatements::begin(QString *error)
-{
-    if (gone(lost, error))
-        return false;
     calls << QStringLiteral("begin");
     return true;
 }
 
-bool RecordingStatements::empty(const QString &table, QString *error)
+bool RecordingStatements::empty(const QString &table, QString *)
 {
-    if (gone(lost, error))
-        return false;
     calls << QStringLiteral("empty ") + table;
     return true;
 }
@@ -96,14 +81,9 @@ bool RecordingStatements::insert(const QString &table, const WebRows &sent, QStr
     // As the server's side: an empty batch sends nothing.
     if (sent.empty())
         return true;
-    if (onInsert)
-        onInsert(table);
-    lost = lost || (!loseAt.isEmpty() && table == loseAt);
-    if (gone(lost, error))
-        return false;
-    const bool refusedValue = std::any_of(sent.begin(), sent.end(), [&](const WebRow &row) {
-        return (refuseValue.isValid() && row.contains(refuseValue)) || (refuseRow && refuseRow(table, row));
-    });
+    const bool refusedValue = refuseValue.isValid()
+        && std::any_of(
+            sent.begin(), sent.end(), [&](const WebRow &row) { return row.contains(refuseValue); });
     if (table == refuse || refusedValue) {
         *error = QStringLiteral("refused");
         return false;
@@ -114,18 +94,14 @@ bool RecordingStatements::insert(const QString &table, const WebRows &sent, QStr
     return true;
 }
 
-bool RecordingStatements::commit(QString *error)
+bool RecordingStatements::commit(QString *)
 {
-    if (gone(lost, error))
-        return false;
     calls << QStringLiteral("commit");
     return true;
 }
 
 void RecordingStatements::rollback()
 {
-    if (lost)
-        return;
     calls << QStringLiteral("rollback");
 }
 

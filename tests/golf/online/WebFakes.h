@@ -42,8 +42,7 @@ private:
 };
 
 // A database that keeps what it is sent: "begin", "empty T", "insert T n",
-// "commit", "rollback"; and the rows per table. It is used on the run's
-// sending thread.
+// "commit", "rollback"; and the rows per table.
 class RecordingStatements : public golf::WebStatements
 {
 public:
@@ -52,22 +51,15 @@ public:
     bool insert(const QString &table, const golf::WebRows &rows, QString *error) override;
     bool commit(QString *error) override;
     void rollback() override;
-    bool isLost() const override { return lost; }
+    bool isLost() const override { return false; }
     QStringList nonTransactional(const QStringList &) override { return {}; }
 
     QStringList calls;
     std::map<QString, golf::WebRows> rows;
     // Inserts into this table are refused, and so are those with a row
-    // holding this value or that `refuseRow` refuses.
+    // holding this value.
     QString refuse;
     QVariant refuseValue;
-    std::function<bool(const QString &table, const golf::WebRow &row)> refuseRow;
-    // The connection goes at the first insert into this table: that insert
-    // and everything after it fail.
-    QString loseAt;
-    bool lost = false;
-    // Called with the table before each insert.
-    std::function<void(const QString &table)> onInsert;
 };
 
 // A run over the recording database (none: the connection is refused).
