@@ -45,12 +45,13 @@ qint64 InsertStatementCreator::rowBytes(const WebRow &row)
     qint64 bytes = 0;
     for (const QVariant &value : row) {
         // Length prefix, type and null bitmap; UTF-8 takes at most three
-        // bytes for each UTF-16 unit.
+        // bytes for each UTF-16 unit. Read in place: a copy of each value
+        // would cost more than the sum.
         bytes += 16;
         if (value.typeId() == QMetaType::QByteArray)
-            bytes += value.toByteArray().size();
+            bytes += static_cast<const QByteArray *>(value.constData())->size();
         else if (value.typeId() == QMetaType::QString)
-            bytes += qint64(value.toString().size()) * 3;
+            bytes += qint64(static_cast<const QString *>(value.constData())->size()) * 3;
         else
             bytes += 8;
     }
@@ -86,11 +87,13 @@ std::vector<std::pair<int, int>> InsertStatementCreator::statementRanges(
 
 namespace {
 
-// A null text would be stored as NULL.
-QVariant insertValue(const QVariant &value)
+// A null text would be stored as NULL; the value itself otherwise, bound
+// without a copy.
+const QVariant &insertValue(const QVariant &value)
 {
-    if (value.typeId() == QMetaType::QString && value.toString().isNull())
-        return QStringLiteral("");
+    static const QVariant emptyText = QStringLiteral("");
+    if (value.typeId() == QMetaType::QString && static_cast<const QString *>(value.constData())->isNull())
+        return emptyText;
     return value;
 }
 

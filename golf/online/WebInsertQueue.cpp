@@ -11,16 +11,24 @@ WebInsertQueue::WebInsertQueue(WebStatements &statements, std::function<void(con
 {
 }
 
-void WebInsertQueue::add(const WebBatch &batch)
+void WebInsertQueue::add(WebBatch &&batch)
 {
     if (batch.rows.empty() || conn.isLost())
         return;
     Gathered &gathered = pending[batch.table];
-    for (const WebRow &row : batch.rows) {
-        gathered.rows.push_back(row);
-        gathered.bytes += InsertStatementCreator::rowBytes(row);
-    }
-    gathered.items.emplace_back(batch.item, gathered.rows.size());
+    qint64 bytes = 0;
+    for (const WebRow &row : batch.rows)
+        bytes += InsertStatementCreator::rowBytes(row);
+    // What is gathered goes before it would outgrow one statement: a
+    // statement refused then holds whole records only, none of them sent.
+    if (!gathered.rows.empty()
+        && (gathered.rows.size() + batch.rows.size() > std::size_t(FlushRows)
+            || gathered.bytes + bytes > FlushBytes))
+        send(batch.table, gathered);
+    for (WebRow &row : batch.rows)
+        gathered.rows.push_back(std::move(row));
+    gathered.bytes += bytes;
+    gathered.items.emplace_back(std::move(batch.item), gathered.rows.size());
     if (int(gathered.rows.size()) >= FlushRows || gathered.bytes >= FlushBytes)
         send(batch.table, gathered);
 }

@@ -15,8 +15,9 @@ class WebStatements;
 
 // The batches of a run on their way to the server: the rows of one table
 // are gathered over many records and sent together, in the order they came,
-// once there are enough for a full statement, on flush, or before a batch
-// of the table that must be sent at once. When a gathered insert is refused,
+// once there are enough for a full statement (and before a record's rows
+// would make them more than one), on flush, or before a batch of the table
+// that must be sent at once. When a gathered insert is refused,
 // each record's rows are sent again on their own so that the error list
 // names just the records refused (a refused statement changes nothing in
 // the transaction). A lost connection ends the sending.
@@ -31,7 +32,8 @@ public:
     // `error` takes each error line ("TABLE (record): reason\n").
     WebInsertQueue(WebStatements &statements, std::function<void(const QString &)> error);
 
-    void add(const WebBatch &batch);
+    void add(const WebBatch &batch) { add(WebBatch(batch)); }
+    void add(WebBatch &&batch);
     // The batch sent now, after the table's gathered rows; false (noted)
     // when refused.
     bool sendNow(const WebBatch &batch);

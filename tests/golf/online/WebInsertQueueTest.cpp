@@ -93,3 +93,29 @@ TEST(WebInsertQueue, ABatchSentAtOnceFollowsWhatWasGatheredAndSaysWhetherItWent)
     queue.flush();
     EXPECT_EQ(statements.rows.count(QStringLiteral("U")), 0u);
 }
+
+TEST(WebInsertQueue, AGatheredInsertHoldsWholeRecordsWithinOneStatement)
+{
+    // 18 rows a record, as a practice card's holes: 33 records make 594 rows
+    // and the 34th begins the next insert, so that a refused insert (the
+    // driver may split a larger one, and keep what went before the refusal)
+    // holds only records none of whose rows went.
+    webtest::RecordingStatements statements;
+    statements.refuseValue = 3305;
+    QStringList errors;
+    WebInsertQueue queue(statements, [&](const QString &line) { errors << line; });
+    QList<int> kept;
+    for (int record = 0; record < 35; ++record) {
+        WebBatch batch { QStringLiteral("T"), QString::number(record), {} };
+        for (int hole = 0; hole < 18; ++hole) {
+            batch.rows.push_back(WebRow { record * 100 + hole, QStringLiteral("x") });
+            if (record != 33)
+                kept << record * 100 + hole;
+        }
+        queue.add(batch);
+    }
+    queue.flush();
+    EXPECT_EQ(statements.calls, QStringList({ "insert T 594", "insert T 18" }));
+    EXPECT_EQ(errors, QStringList({ "T (33): refused\n" }));
+    EXPECT_EQ(firstValues(statements.rows[QStringLiteral("T")]), kept);
+}
