@@ -1,6 +1,7 @@
 # make test: install what is missing, check the house format, build with
 #            sanitizers, run every test, then fuzz the object-stream reader
-#            and the data-file load for 30 s each (clang, own folder).
+#            and the data-file load for 30 s each, at the same time (clang,
+#            own folder).
 # make run:  install what is missing, build (which stages the installation
 #            folder in $(BUILD)/stage), start the update launcher from it,
 #            which starts the program.
