@@ -66,7 +66,8 @@ void StandardCalendarPanel::jbInit()
 
 void StandardCalendarPanel::setFile(GolfFile &file)
 {
-    file.getCalendar().refreshEntries();
+    if (!file.getCalendar().takeEntriesAsLoaded())
+        file.getCalendar().refreshEntries();
     calendar = &file.getCalendar();
     setDates();
     setDiary();
