@@ -81,7 +81,6 @@ GolfCalendar::GolfCalendar(const GolfFile &file)
 
 GolfCalendar::GolfCalendar(const GolfFile &file, std::vector<Entry> practice)
     : currentFile(&file)
-    , asLoaded(true)
 {
     setEntries(std::move(practice));
 }
@@ -121,13 +120,7 @@ std::vector<Entry> GolfCalendar::practiceEntries(const std::shared_ptr<GolfCardL
 
 void GolfCalendar::refreshEntries()
 {
-    asLoaded = false;
     setEntries(practiceEntries(currentFile->getCardList()));
-}
-
-bool GolfCalendar::takeEntriesAsLoaded()
-{
-    return std::exchange(asLoaded, false);
 }
 
 // Stable: events at the same moment keep stroke play, match play, practice
@@ -177,7 +170,6 @@ std::vector<GolfCalendar::Entry> GolfCalendar::getDateEntires(qint64 date) const
 
 void GolfCalendar::addDiaryObject(const std::shared_ptr<Diarisable> &record)
 {
-    asLoaded = false;
     inDateOrder = false;
     std::vector<Entry> added;
     addEntries(added, record);

@@ -49,7 +49,7 @@ public:
     // Keeps the file, which must outlive the calendar, and reads its records.
     explicit GolfCalendar(const GolfFile &file);
     // With the entries of the file's practice cards built already
-    // (practiceEntries of its card list), as the file's load builds it.
+    // (practiceEntries of its card list).
     GolfCalendar(const GolfFile &file, std::vector<Entry> practice);
 
     // The entries of a list of practice cards, in date order: the part of
@@ -59,10 +59,6 @@ public:
     // Rebuilds the entries from the file's competitions, match-play
     // competitions and practice cards.
     void refreshEntries();
-    // True the first time it is asked after the load built the entries, and
-    // only then: the diary of a loaded file is first shown right after the
-    // load, before anything can change the file, and needs no rebuilding.
-    bool takeEntriesAsLoaded();
     // The entries of the local calendar day holding the given moment, in
     // time order.
     std::vector<Entry> getDateEntires(qint64 date) const;
@@ -76,7 +72,6 @@ private:
 
     const GolfFile *currentFile;
     platform::JavaVector<Entry> entries;
-    bool asLoaded = false;
     // Until an entry is appended out of turn.
     bool inDateOrder = true;
 };

@@ -66,8 +66,7 @@ void StandardCalendarPanel::jbInit()
 
 void StandardCalendarPanel::setFile(GolfFile &file)
 {
-    if (!file.getCalendar().takeEntriesAsLoaded())
-        file.getCalendar().refreshEntries();
+    file.getCalendar().refreshEntries();
     calendar = &file.getCalendar();
     setDates();
     setDiary();

@@ -27,8 +27,7 @@ public:
 
     explicit StandardCalendarPanel(QWidget *parent = nullptr);
 
-    // Rebuilds the file's diary (except the one its load has just built) and
-    // shows it for the same month and day.
+    // Rebuilds the file's diary and shows it for the same month and day.
     void setFile(GolfFile &file);
     void setDates();
     void setDiary();

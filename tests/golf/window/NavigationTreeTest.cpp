@@ -408,6 +408,7 @@ TEST(MainAppWindowTree, ARefreshShowsTheCardsOfOpenedAndUnopenedGroupsAndKeepsTh
     ASSERT_EQ(practice.size(), before - 1);
     window.refreshTree();
     QApplication::processEvents();
+    EXPECT_FALSE(unopened->childrenBuilt());
 
     EXPECT_TRUE(
         TreeRefresh::sameTree(*model->getRoot()->getChildAt(0), *GolfTreeBuilder::getTree(*file, true)));
@@ -421,6 +422,5 @@ TEST(MainAppWindowTree, ARefreshShowsTheCardsOfOpenedAndUnopenedGroupsAndKeepsTh
     ASSERT_NE(nodeOf(*opened, toOpened), nullptr);
     EXPECT_TRUE(tree->visualRect(model->indexOf(nodeOf(*opened, toOpened))).isValid());
     EXPECT_EQ(nodeOf(*opened, gone), nullptr);
-    EXPECT_FALSE(unopened->childrenBuilt());
     EXPECT_NE(nodeOf(*unopened, toUnopened), nullptr);
 }
