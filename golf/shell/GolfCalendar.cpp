@@ -143,6 +143,7 @@ void GolfCalendar::setEntries(std::vector<Entry> practice)
     std::inplace_merge(
         practice.begin(), practice.begin() + std::ptrdiff_t(competitions.size()), practice.end(), earlier);
     entries = platform::JavaVector<Entry>(std::move(practice));
+    inDateOrder = true;
 }
 
 std::vector<GolfCalendar::Entry> GolfCalendar::getDateEntires(qint64 date) const
@@ -151,7 +152,16 @@ std::vector<GolfCalendar::Entry> GolfCalendar::getDateEntires(qint64 date) const
     const qint64 dayStart = day.startOfDay().toMSecsSinceEpoch();
     const qint64 nextDayStart = day.addDays(1).startOfDay().toMSecsSinceEpoch();
     std::vector<Entry> dayEntries;
-    for (const Entry &entry : entries) {
+    const std::vector<Entry> &all = entries.items();
+    if (inDateOrder) {
+        // A month's days are asked in turn: each finds its own run.
+        auto at = std::partition_point(
+            all.begin(), all.end(), [dayStart](const Entry &entry) { return entry.getDate() < dayStart; });
+        for (; at != all.end() && at->getDate() < nextDayStart; ++at)
+            dayEntries.push_back(*at);
+        return dayEntries;
+    }
+    for (const Entry &entry : all) {
         if (entry.getDate() >= dayStart && entry.getDate() < nextDayStart)
             dayEntries.push_back(entry);
     }
@@ -160,6 +170,7 @@ std::vector<GolfCalendar::Entry> GolfCalendar::getDateEntires(qint64 date) const
 
 void GolfCalendar::addDiaryObject(const std::shared_ptr<Diarisable> &record)
 {
+    inDateOrder = false;
     std::vector<Entry> added;
     addEntries(added, record);
     for (Entry &entry : added)

@@ -72,6 +72,8 @@ private:
 
     const GolfFile *currentFile;
     platform::JavaVector<Entry> entries;
+    // Until an entry is appended out of turn.
+    bool inDateOrder = true;
 };
 
 } // namespace golf

@@ -27,20 +27,14 @@ QString counted(const QString &label, int count)
     return label + QStringLiteral(" (") + QString::number(count) + QLatin1Char(')');
 }
 
-} // namespace
-
-std::vector<GolfCardPtr> GolfTreeBuilder::allCards(const GolfFile &file)
+// Cards sorted by date (compareTo), stably, on keys beside the cards, so
+// that the sort does not reach into every card for each comparison.
+std::vector<GolfCardPtr> inCardOrder(const std::vector<GolfCardPtr> &held)
 {
-    // Sorted by date (compareTo) on keys beside the cards, so that the sort
-    // does not reach into every card for each comparison.
     std::vector<std::pair<qint64, const GolfCardPtr *>> keyed;
-    auto take = [&](const std::vector<GolfCardPtr> &held) {
-        for (const GolfCardPtr &card : held)
-            keyed.emplace_back(card->getDateTime(), &card);
-    };
-    take(file.getCardList()->items());
-    for (const GolfCompetitionPtr &competition : file.getCompetitionList()->items())
-        take(competition->getCompCardsList()->items());
+    keyed.reserve(held.size());
+    for (const GolfCardPtr &card : held)
+        keyed.emplace_back(card->getDateTime(), &card);
     std::stable_sort(
         keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     std::vector<GolfCardPtr> cards;
@@ -50,6 +44,100 @@ std::vector<GolfCardPtr> GolfTreeBuilder::allCards(const GolfFile &file)
     return cards;
 }
 
+// A player's "Cards" group over his cards as the tree was built; the nodes,
+// in card order (practice cards first among cards of the same date when
+// they come first in `cards`), are made when the group is opened.
+void addCardsGroup(StandardTreeNode &player, std::vector<GolfCardPtr> cards)
+{
+    StandardTreeNode &group = player.add(QStringLiteral("Cards"), TreeRecord(QStringLiteral("Cards")));
+    group.setPopulator([cards = std::move(cards)](StandardTreeNode &node) {
+        for (const GolfCardPtr &card : inCardOrder(cards))
+            node.add(card->toString(), TreeRecord::of(card));
+    });
+}
+
+// What a competition's subtree shows, as the tree was built.
+struct CompetitionShown
+{
+    GolfPlayerListPtr players;
+    std::vector<GolfPlayerPtr> competitors;
+    std::vector<GolfCardPtr> rounds;
+    std::vector<GolfCardPtr> cards;
+};
+
+void addCompetitors(StandardTreeNode &competition, const std::shared_ptr<const CompetitionShown> &shown)
+{
+    StandardTreeNode &competitors
+        = competition.add(counted(QStringLiteral("Competitiors"), int(shown->competitors.size())),
+            TreeRecord::of(shown->players));
+    if (shown->competitors.empty())
+        return;
+    competitors.setPopulator([shown](StandardTreeNode &node) {
+        for (const GolfPlayerPtr &player : shown->competitors)
+            node.add(player->getFullName(true), TreeRecord::of(player));
+    });
+}
+
+// The rounds, each over the competition's cards of its round in their order.
+void addRounds(StandardTreeNode &competition, const std::shared_ptr<const CompetitionShown> &shown)
+{
+    StandardTreeNode &rounds = competition.add(
+        counted(QStringLiteral("Rounds"), int(shown->rounds.size())), TreeRecord(QStringLiteral("Rounds")));
+    if (shown->rounds.empty())
+        return;
+    rounds.setPopulator([shown](StandardTreeNode &node) {
+        std::unordered_map<int, std::vector<const GolfCardPtr *>> cardsOfRound;
+        for (const GolfCardPtr &card : shown->cards)
+            cardsOfRound[card->getRound()].push_back(&card);
+        for (const GolfCardPtr &roundCard : shown->rounds) {
+            const int round = roundCard->getRound();
+            const QString course = roundCard->getCourse() ? roundCard->getCourse()->getName() : QString();
+            StandardTreeNode &roundNode
+                = node.add(QStringLiteral("Round ") + QString::number(round) + QStringLiteral(" - ") + course,
+                    TreeRecord::of(roundCard));
+            const auto held = cardsOfRound.find(round);
+            if (held == cardsOfRound.end())
+                continue;
+            std::vector<GolfCardPtr> cards;
+            cards.reserve(held->second.size());
+            for (const GolfCardPtr *card : held->second)
+                cards.push_back(*card);
+            roundNode.setPopulator([cards = std::move(cards)](StandardTreeNode &round) {
+                for (const GolfCardPtr &card : cards) {
+                    const QString name
+                        = card->getPlayer() ? card->getPlayer()->getFullName(true) : card->toString();
+                    round.add(name, TreeRecord::of(card));
+                }
+            });
+        }
+    });
+}
+
+using CardLists = std::vector<const std::vector<GolfCardPtr> *>;
+
+// The player list with a "Cards" group under each player who has cards in
+// `lists`, taken in one pass over the lists, in their order.
+std::unique_ptr<StandardTreeNode> playersWithCards(const GolfPlayerListPtr &players, const CardLists &lists)
+{
+    std::unordered_map<const GolfPlayer *, std::vector<GolfCardPtr>> cardsOfPlayer;
+    for (const std::vector<GolfCardPtr> *cards : lists) {
+        for (const GolfCardPtr &card : *cards) {
+            if (card->getPlayer())
+                cardsOfPlayer[card->getPlayer().get()].push_back(card);
+        }
+    }
+    auto node = std::make_unique<StandardTreeNode>(players->getName(), TreeRecord::of(players));
+    for (const GolfPlayerPtr &player : players->items()) {
+        StandardTreeNode &playerNode = node->add(player->getFullName(true), TreeRecord::of(player));
+        const auto held = cardsOfPlayer.find(player.get());
+        if (held != cardsOfPlayer.end())
+            addCardsGroup(playerNode, std::move(held->second));
+    }
+    return node;
+}
+
+} // namespace
+
 TreeRecord GolfTreeBuilder::fileRecord(const GolfFile &file)
 {
     return TreeRecord::of(std::shared_ptr<const GolfFile>(std::shared_ptr<const GolfFile>(), &file));
@@ -57,11 +145,14 @@ TreeRecord GolfTreeBuilder::fileRecord(const GolfFile &file)
 
 std::unique_ptr<StandardTreeNode> GolfTreeBuilder::getTree(GolfFile &file, bool includeCompetitions)
 {
-    const std::vector<GolfCardPtr> cards = allCards(file);
+    // The practice cards, then each competition's.
+    CardLists cards { &file.getCardList()->items() };
+    for (const GolfCompetitionPtr &competition : file.getCompetitionList()->items())
+        cards.push_back(&competition->getCompCardsList()->items());
     auto root = std::make_unique<StandardTreeNode>(file.getFileName(), fileRecord(file));
     const GolfPlayerListPtr &players = file.getPlayerList();
     players->setName(counted(QStringLiteral("Players"), players->size()));
-    root->add(playerListTree(players, cards, GolfPlayerList::MAIN_PLAYERS));
+    root->add(playersWithCards(players, cards));
     root->add(courseListTree(file.getCourseList(), *file.getCourseCardList()));
     if (includeCompetitions) {
         const QString competitions = QStringLiteral("Competitions");
@@ -82,24 +173,7 @@ std::unique_ptr<StandardTreeNode> GolfTreeBuilder::playerListTree(
             node->add(player->getFullName(true), TreeRecord::of(player));
         return node;
     }
-    // Each player's cards in one pass over the cards, in their order.
-    std::unordered_map<const GolfPlayer *, std::vector<const GolfCardPtr *>> cardsOfPlayer;
-    for (const GolfCardPtr &card : cards) {
-        if (card->getPlayer())
-            cardsOfPlayer[card->getPlayer().get()].push_back(&card);
-    }
-    auto node = std::make_unique<StandardTreeNode>(players->getName(), TreeRecord::of(players));
-    for (const GolfPlayerPtr &player : players->items()) {
-        StandardTreeNode &playerNode = node->add(player->getFullName(true), TreeRecord::of(player));
-        const auto held = cardsOfPlayer.find(player.get());
-        if (held == cardsOfPlayer.end())
-            continue;
-        StandardTreeNode &group
-            = playerNode.add(QStringLiteral("Cards"), TreeRecord(QStringLiteral("Cards")));
-        for (const GolfCardPtr *card : held->second)
-            group.add((*card)->toString(), TreeRecord::of(*card));
-    }
-    return node;
+    return playersWithCards(players, { &cards });
 }
 
 std::unique_ptr<StandardTreeNode> GolfTreeBuilder::courseListTree(
@@ -137,26 +211,16 @@ std::unique_ptr<StandardTreeNode> GolfTreeBuilder::competitionTree(const GolfCom
     const QString state = competition->isClosed() ? QStringLiteral(" (Complete)") : QStringLiteral(" (Open)");
     auto node
         = std::make_unique<StandardTreeNode>(competition->toString() + state, TreeRecord::of(competition));
-    const GolfPlayerListPtr &players = competition->getCompPlayerList();
-    StandardTreeNode &competitors
-        = node->add(counted(QStringLiteral("Competitiors"), players->size()), TreeRecord::of(players));
-    for (const GolfPlayerPtr &player : players->items())
-        competitors.add(player->getFullName(true), TreeRecord::of(player));
-    const auto &rounds = competition->getCompRoundList()->items();
-    StandardTreeNode &roundsNode = node->add(
-        counted(QStringLiteral("Rounds"), int(rounds.size())), TreeRecord(QStringLiteral("Rounds")));
-    for (const GolfCardPtr &roundCard : rounds) {
-        const int round = roundCard->getRound();
-        const QString course = roundCard->getCourse() ? roundCard->getCourse()->getName() : QString();
-        StandardTreeNode &roundNode = roundsNode.add(
-            QStringLiteral("Round ") + QString::number(round) + QStringLiteral(" - ") + course,
-            TreeRecord::of(roundCard));
-        const GolfCardListPtr roundCards = competition->getRoundCardList(round);
-        for (const GolfCardPtr &card : roundCards->items()) {
-            const QString name = card->getPlayer() ? card->getPlayer()->getFullName(true) : card->toString();
-            roundNode.add(name, TreeRecord::of(card));
-        }
-    }
+    auto shown = std::make_shared<CompetitionShown>();
+    shown->players = competition->getCompPlayerList();
+    shown->competitors = shown->players->items();
+    shown->rounds = competition->getCompRoundList()->items();
+    shown->cards = competition->getCompCardsList()->items();
+    node->setPopulator(
+        [shown = std::shared_ptr<const CompetitionShown>(std::move(shown))](StandardTreeNode &node) {
+            addCompetitors(node, shown);
+            addRounds(node, shown);
+        });
     return node;
 }
 

@@ -19,7 +19,10 @@ class GolfMatchPlayCompetitionList;
 class GolfPlayerList;
 
 // Builds the navigation tree of a data file and the subtrees of its lists:
-// each node holds the text shown and the record behind it.
+// each node holds the text shown and the record behind it. The large groups
+// (a player's cards, a competition's competitors and rounds, a round's
+// cards) are built on first demand from what the lists held when the tree
+// was built.
 class GolfTreeBuilder
 {
 public:
@@ -33,7 +36,8 @@ public:
     // The player list's node, labelled with its name. COMPETITION_PLAYERS:
     // the text "Competitors" as object and one leaf per player; any other
     // kind: the list as object and per player a "Cards" node of his cards
-    // from `cards` (in their order) when he has any.
+    // from `cards` when he has any, in card order (by date; cards of the
+    // same date in their order in `cards`).
     static std::unique_ptr<StandardTreeNode> playerListTree(const std::shared_ptr<GolfPlayerList> &players,
         const std::vector<std::shared_ptr<GolfCard>> &cards, int kind);
     static std::unique_ptr<StandardTreeNode> courseListTree(
@@ -51,10 +55,6 @@ public:
 
     // The file as a node's record, by identity; the node does not keep it.
     static TreeRecord fileRecord(const GolfFile &file);
-
-    // The practice cards and every stroke-play competition's cards, in card
-    // order (practice cards first among cards of the same date).
-    static std::vector<std::shared_ptr<GolfCard>> allCards(const GolfFile &file);
 };
 
 } // namespace golf

@@ -851,16 +851,20 @@ void MainAppWindow::refreshTree()
         return;
     }
     StandardTreeModel *model = MainTree->getTreeModel();
+    // Only built children can have been opened.
     std::set<const StandardTreeNode *> expanded;
-    std::function<void(const StandardTreeNode &)> collect = [&](const StandardTreeNode &node) {
-        for (int i = 0; i < node.getChildCount(); ++i) {
-            const StandardTreeNode *child = node.getChildAt(i);
-            if (MainTree->isExpanded(model->indexOf(child)))
-                expanded.insert(child);
-            collect(*child);
-        }
-    };
-    collect(*model->getRoot());
+    std::function<void(const StandardTreeNode &, const QModelIndex &)> collect
+        = [&](const StandardTreeNode &node, const QModelIndex &at) {
+              if (!node.childrenBuilt())
+                  return;
+              for (int i = 0; i < node.getChildCount(); ++i) {
+                  const QModelIndex child = model->index(i, 0, at);
+                  if (MainTree->isExpanded(child))
+                      expanded.insert(node.getChildAt(i));
+                  collect(*node.getChildAt(i), child);
+              }
+          };
+    collect(*model->getRoot(), model->indexOf(model->getRoot()));
     std::unique_ptr<StandardTreeNode> fresh = GolfTreeBuilder::getTree(*file, true);
     TreeRefresh(*model, expanded).refreshNodeList(*shown, *fresh);
     for (const StandardTreeNode *node : expanded)

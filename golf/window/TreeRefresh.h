@@ -2,7 +2,9 @@
 
 #include "golf/ui/tree/StandardTreeModel.h"
 
+#include <memory>
 #include <set>
+#include <vector>
 
 namespace golf {
 
@@ -10,6 +12,8 @@ namespace golf {
 // by level: nodes without an equal in the fresh tree go, fresh nodes come in
 // at their places, nodes that remain keep their place in the fresh order and
 // their own node objects (so a view keeps them), and take the fresh names.
+// A shown node whose children were never built takes the fresh node's
+// children, or what is to build them, as they are: no view has shown them.
 class TreeRefresh
 {
 public:
@@ -25,6 +29,9 @@ public:
     static bool sameTree(const StandardTreeNode &a, const StandardTreeNode &b);
 
 private:
+    // For each fresh child, the row of the shown child it matches, or -1.
+    static std::vector<int> match(
+        const StandardTreeNode &shown, const std::vector<std::unique_ptr<StandardTreeNode>> &fresh);
     void forget(const StandardTreeNode &node);
 
     StandardTreeModel &model;

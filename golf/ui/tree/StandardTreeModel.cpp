@@ -102,6 +102,16 @@ int StandardTreeModel::rowCount(const QModelIndex &parent) const
     return node ? node->getChildCount() : 0;
 }
 
+bool StandardTreeModel::hasChildren(const QModelIndex &parent) const
+{
+    if (!parent.isValid())
+        return root != nullptr;
+    if (parent.column() != 0)
+        return false;
+    const StandardTreeNode *node = nodeAt(parent);
+    return node && node->hasChildren();
+}
+
 int StandardTreeModel::columnCount(const QModelIndex &) const
 {
     return 1;

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -12,9 +13,16 @@ namespace golf {
 
 // A node of the record trees: its GolfTreeObject and its children, which it
 // owns. The tree model shows a root node and everything below it.
+//
+// A node may leave its children to a populator that builds them the first
+// time they are asked for, so that a large tree costs only what is looked
+// at; every call that reads or changes the children builds them first.
 class StandardTreeNode
 {
 public:
+    // Adds the node's children to it.
+    using Populator = std::function<void(StandardTreeNode &)>;
+
     // A node without user object.
     StandardTreeNode() = default;
     StandardTreeNode(const QString &name, TreeRecord record);
@@ -43,18 +51,36 @@ public:
     StandardTreeNode &insert(int index, std::unique_ptr<StandardTreeNode> child);
     // Takes the child at a position out of this node.
     std::unique_ptr<StandardTreeNode> take(int index);
+    // Takes every child out of this node, in order.
+    std::vector<std::unique_ptr<StandardTreeNode>> takeChildren();
 
-    int getChildCount() const { return int(children.size()); }
+    // In place of the children: `populate` adds them on first demand. For a
+    // node that is to have children: until then the node has children.
+    void setPopulator(Populator populate);
+    // Whether the children exist, rather than waiting for their populator.
+    bool childrenBuilt() const { return !populator; }
+    // Gives this node the children of `other` as they are there, built or
+    // still to be built, and leaves `other` without children. For a node
+    // whose children were never built, so that nothing showed them.
+    void takeChildrenOf(StandardTreeNode &other);
+
+    int getChildCount() const;
     StandardTreeNode *getChildAt(int index) const;
     // The child's position, or -1 when it is not a child of this node.
     int getIndex(const StandardTreeNode *child) const;
     StandardTreeNode *getParent() const { return parent; }
-    bool isLeaf() const { return children.empty(); }
+    // Whether there are children; does not build them.
+    bool hasChildren() const { return populator || !children.empty(); }
+    bool isLeaf() const { return !hasChildren(); }
 
 private:
+    // Runs the populator once; the children are built on reading as well.
+    void build() const;
+
     std::optional<GolfTreeObject> userObject;
     StandardTreeNode *parent = nullptr;
-    std::vector<std::unique_ptr<StandardTreeNode>> children;
+    mutable std::vector<std::unique_ptr<StandardTreeNode>> children;
+    mutable Populator populator;
 };
 
 } // namespace golf

@@ -1,5 +1,9 @@
 #include "golf/ui/tree/TreeRecord.h"
 
+#include <QHash>
+
+#include <functional>
+
 namespace golf {
 
 TreeRecord::TreeRecord(const QString &text)
@@ -21,6 +25,19 @@ bool TreeRecord::isEqual(const TreeRecord &other) const
         break;
     }
     return false;
+}
+
+std::size_t TreeRecord::hash() const
+{
+    switch (kind) {
+    case Kind::Text:
+        return qHash(text);
+    case Kind::Record:
+        return std::hash<const void *>()(object.get()) ^ type.hash_code();
+    case Kind::None:
+        break;
+    }
+    return 0;
 }
 
 } // namespace golf

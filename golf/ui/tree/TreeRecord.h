@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <cstddef>
+
 #include <memory>
 #include <typeindex>
 #include <typeinfo>
@@ -45,6 +47,8 @@ public:
 
     // Same class, and either texts of the same content or the very same object.
     bool isEqual(const TreeRecord &other) const;
+    // Alike for records that are equal.
+    std::size_t hash() const;
 
 private:
     Kind kind = Kind::None;

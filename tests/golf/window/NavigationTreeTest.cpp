@@ -20,6 +20,7 @@
 #include "golf/window/GolfTreeBuilder.h"
 #include "golf/window/TreeRefresh.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -340,4 +341,86 @@ TEST(MainAppWindowTree, TheSocietyShowsWithCompetitionsOpenAndARefreshKeepsWhatT
     EXPECT_EQ(window.getMainTree(), tree);
     EXPECT_TRUE(tree->isExpanded(model->indexOf(players)));
     EXPECT_TRUE(tree->isExpanded(model->indexOf(lastPlayer)));
+}
+
+TEST_F(NavigationTree, AGroupOpenedAfterItsListsChangedShowsTheCardsOfTheTreesBuild)
+{
+    const std::unique_ptr<StandardTreeNode> lazy = GolfTreeBuilder::getTree(file, true);
+    // Every group of this one built at once.
+    const std::unique_ptr<StandardTreeNode> built = GolfTreeBuilder::getTree(file, true);
+    eachNode(*built, [](const StandardTreeNode &) {});
+
+    // A practice card comes and one goes; a competition loses a card.
+    file.getCardList()->add(newCard(file.getPlayerList()->get(3), 1500000000000));
+    ASSERT_TRUE(file.getCardList()->getItem(0));
+    ASSERT_TRUE(file.getCardList()->deleteCurrent());
+    GolfCardList &competitionCards = *file.getCompetitionList()->get(0)->getCompCardsList();
+    ASSERT_TRUE(competitionCards.getItem(0));
+    ASSERT_TRUE(competitionCards.deleteCurrent());
+
+    EXPECT_TRUE(TreeRefresh::sameTree(*lazy, *built));
+    EXPECT_FALSE(TreeRefresh::sameTree(*lazy, *GolfTreeBuilder::getTree(file, true)));
+}
+
+TEST(MainAppWindowTree, ARefreshShowsTheCardsOfOpenedAndUnopenedGroupsAndKeepsThemOpen)
+{
+    const windowtest::Installation install;
+    windowtest::ScriptedWindow window;
+    windowtest::openJdkSociety(window, install.path(QString()), windowtest::Show::Yes);
+    StandardTree *tree = window.getMainTree();
+    ASSERT_NE(tree, nullptr);
+    StandardTreeModel *model = tree->getTreeModel();
+    StandardTreeNode *players = model->getRoot()->getChildAt(0)->getChildAt(0);
+    ASSERT_GE(players->getChildCount(), 3);
+    // The user opens the first player's cards; the others' stay unopened.
+    StandardTreeNode *opened = players->getChildAt(0)->getChildAt(0);
+    tree->expand(model->indexOf(players));
+    tree->expand(model->indexOf(players->getChildAt(0)));
+    tree->expand(model->indexOf(opened));
+    QApplication::processEvents();
+    StandardTreeNode *unopened = players->getChildAt(1)->getChildAt(0);
+    ASSERT_TRUE(opened->childrenBuilt());
+    ASSERT_FALSE(unopened->childrenBuilt());
+
+    const GolfFilePtr &file = window.getCurrentFile();
+    const auto cardOf
+        = [&](int player) { return newCard(file->getPlayerList()->get(player), 1600000000000); };
+    const GolfCardPtr toOpened = cardOf(0);
+    const GolfCardPtr toUnopened = cardOf(1);
+    file->getCardList()->add(toOpened);
+    file->getCardList()->add(toUnopened);
+    // A practice card of the opened group goes.
+    GolfCardPtr gone;
+    for (int i = 0; i < opened->getChildCount() && !gone; ++i) {
+        const GolfCardPtr card = opened->getChildAt(i)->getUserObject().as<GolfCard>();
+        if (card->getCompetitionRef().isEmpty())
+            gone = card;
+    }
+    ASSERT_TRUE(gone);
+    GolfCardList &practice = *file->getCardList();
+    const int before = practice.size();
+    for (practice.setFirst(); practice.getNext();) {
+        if (practice.getCurrent() == gone) {
+            practice.deleteCurrent();
+            break;
+        }
+    }
+    ASSERT_EQ(practice.size(), before - 1);
+    window.refreshTree();
+    QApplication::processEvents();
+    EXPECT_FALSE(unopened->childrenBuilt());
+
+    EXPECT_TRUE(
+        TreeRefresh::sameTree(*model->getRoot()->getChildAt(0), *GolfTreeBuilder::getTree(*file, true)));
+    EXPECT_EQ(players->getChildAt(0)->getChildAt(0), opened);
+    EXPECT_TRUE(tree->isExpanded(model->indexOf(opened)));
+    EXPECT_TRUE(tree->isExpanded(model->indexOf(players)));
+    const auto nodeOf = [](const StandardTreeNode &group, const GolfCardPtr &card) {
+        return windowtest::findNode(
+            group, [&](const StandardTreeNode &node) { return node.getUserObject().as<GolfCard>() == card; });
+    };
+    ASSERT_NE(nodeOf(*opened, toOpened), nullptr);
+    EXPECT_TRUE(tree->visualRect(model->indexOf(nodeOf(*opened, toOpened))).isValid());
+    EXPECT_EQ(nodeOf(*opened, gone), nullptr);
+    EXPECT_NE(nodeOf(*unopened, toUnopened), nullptr);
 }

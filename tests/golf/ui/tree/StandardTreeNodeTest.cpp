@@ -15,6 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 using namespace golf;
 
 namespace {
@@ -98,6 +102,79 @@ TEST(StandardTreeNode, ChildrenKnowTheirParentAndPlace)
     EXPECT_EQ(cards.getIndex(&players), -1);
     root.removeAllChildren();
     EXPECT_TRUE(root.isLeaf());
+}
+
+TEST(StandardTreeNode, APopulatorBuildsTheChildrenOnceOnTheirFirstReading)
+{
+    const auto lee = player(QStringLiteral("Lee"));
+    int runs = 0;
+    const auto cardsOf = [&](StandardTreeNode &group) {
+        group.setPopulator([&runs](StandardTreeNode &node) {
+            ++runs;
+            node.add(QStringLiteral("first"), TreeRecord::of(std::make_shared<GolfCard>()));
+            node.add(QStringLiteral("second"), TreeRecord::of(std::make_shared<GolfCard>()));
+        });
+    };
+
+    // Reading the children, or changing them, builds them first.
+    const std::vector<std::pair<const char *, std::function<void(StandardTreeNode &)>>> firstUses {
+        { "count", [](StandardTreeNode &node) { EXPECT_EQ(node.getChildCount(), 2); } },
+        { "child",
+            [](StandardTreeNode &node) {
+                EXPECT_EQ(node.getChildAt(1)->getName(), QStringLiteral("second"));
+                EXPECT_EQ(node.getChildAt(1)->getParent(), &node);
+            } },
+        { "add",
+            [](StandardTreeNode &node) {
+                node.add(QStringLiteral("third"), TreeRecord(QStringLiteral("Cards")));
+                EXPECT_EQ(node.getChildAt(2)->getName(), QStringLiteral("third"));
+            } },
+        { "insert",
+            [&lee](StandardTreeNode &node) {
+                node.insert(
+                    0, std::make_unique<StandardTreeNode>(QStringLiteral("zero"), TreeRecord::of(lee)));
+                EXPECT_EQ(node.getChildAt(1)->getName(), QStringLiteral("first"));
+            } },
+        { "take all",
+            [](StandardTreeNode &node) {
+                const auto taken = node.takeChildren();
+                ASSERT_EQ(taken.size(), 2u);
+                EXPECT_EQ(taken[0]->getParent(), nullptr);
+                EXPECT_TRUE(node.isLeaf());
+            } },
+    };
+    for (const auto &[what, use] : firstUses) {
+        SCOPED_TRACE(what);
+        runs = 0;
+        StandardTreeNode group(QStringLiteral("Cards"), TreeRecord(QStringLiteral("Cards")));
+        cardsOf(group);
+        EXPECT_FALSE(group.childrenBuilt());
+        EXPECT_TRUE(group.hasChildren());
+        EXPECT_FALSE(group.isLeaf());
+        EXPECT_EQ(runs, 0);
+        use(group);
+        EXPECT_TRUE(group.childrenBuilt());
+        group.getChildCount();
+        EXPECT_EQ(runs, 1);
+    }
+
+    // Handed over unbuilt, the children are built by their new parent.
+    StandardTreeNode shown(QStringLiteral("Cards"), TreeRecord(QStringLiteral("Cards")));
+    StandardTreeNode fresh(QStringLiteral("Cards"), TreeRecord(QStringLiteral("Cards")));
+    runs = 0;
+    cardsOf(fresh);
+    shown.takeChildrenOf(fresh);
+    EXPECT_EQ(runs, 0);
+    EXPECT_TRUE(fresh.isLeaf());
+    EXPECT_TRUE(fresh.childrenBuilt());
+    ASSERT_EQ(shown.getChildCount(), 2);
+    EXPECT_EQ(shown.getChildAt(0)->getParent(), &shown);
+    EXPECT_EQ(runs, 1);
+    shown.removeAllChildren();
+    cardsOf(shown);
+    shown.removeAllChildren();
+    EXPECT_TRUE(shown.isLeaf());
+    EXPECT_EQ(runs, 1);
 }
 
 TEST(TreeIconRules, IconsFollowTheRecordKind)

@@ -82,6 +82,35 @@ TEST(StandardTree, RowsShowTheIconOfTheirKindAndState)
     EXPECT_TRUE(same(root, TreeIcon::DefaultClosed));
 }
 
+TEST(StandardTree, AGroupStillToBeBuiltShowsItsExpanderAndIsBuiltWhenOpened)
+{
+    auto root = std::make_unique<StandardTreeNode>(QStringLiteral("Cup"), TreeRecord(QStringLiteral("Cup")));
+    StandardTreeNode &rounds = root->add(QStringLiteral("Rounds (2)"), TreeRecord(QStringLiteral("Rounds")));
+    rounds.setPopulator([](StandardTreeNode &node) {
+        node.add(QStringLiteral("Round 1"), TreeRecord::of(std::make_shared<GolfCard>()));
+        node.add(QStringLiteral("Round 2"), TreeRecord::of(std::make_shared<GolfCard>()));
+    });
+    StandardTree tree(std::move(root));
+    tree.resize(200, 120);
+    const StandardTreeModel &model = *tree.getTreeModel();
+    const QModelIndex cup = model.index(0, 0);
+    tree.expand(cup);
+    const QModelIndex group = model.index(0, 0, cup);
+    ASSERT_FALSE(tree.grab().isNull());
+
+    // Shown closed with children: the closed icon, not the leaf's.
+    EXPECT_TRUE(model.hasChildren(group));
+    EXPECT_EQ(tree.iconFor(group).cacheKey(), tree.icon(TreeIcon::CardClosed).cacheKey());
+    EXPECT_FALSE(rounds.childrenBuilt());
+
+    tree.expand(group);
+    ASSERT_FALSE(tree.grab().isNull());
+    EXPECT_TRUE(rounds.childrenBuilt());
+    ASSERT_EQ(model.rowCount(group), 2);
+    EXPECT_TRUE(tree.visualRect(model.index(1, 0, group)).isValid());
+    EXPECT_EQ(model.data(model.index(1, 0, group)).toString(), QStringLiteral("Round 2"));
+}
+
 TEST(StandardTree, PaintsOnTheSkinTreeBackground)
 {
     GolfPlayerPtr player;
