@@ -72,11 +72,11 @@ FileCommands::Refresh FileCommands::fileOpen()
         ui.showMessage(QStringLiteral("File Already Open"),
             QStringLiteral("This file is already open, check through the open files in the Window menu and "
                            "amend it there"));
-    } else {
-        FileList.push_back(file);
-        currentFile = file;
+        return Refresh::MenusAndMainStats;
     }
-    return Refresh::MenusAndMainStats;
+    FileList.push_back(file);
+    currentFile = file;
+    return Refresh::MenusAndMainStatsOfLoadedFile;
 }
 
 bool FileCommands::isOtherOpenFile(const GolfFile &file, const QString &path) const

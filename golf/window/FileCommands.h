@@ -49,6 +49,9 @@ public:
         Nothing,
         // setMenus and setMainStats: what is open or current changed.
         MenusAndMainStats,
+        // The same for a file just loaded and made current: its diary is
+        // the one the load built, with nothing changed since.
+        MenusAndMainStatsOfLoadedFile,
         // refreshTree: the current file got a new name.
         Tree,
     };

@@ -780,7 +780,7 @@ void MainAppWindow::setSkin()
     cornerImage->setGeometry(layout.cornerImage);
 }
 
-void MainAppWindow::setTree()
+void MainAppWindow::setTree(StandardCalendarPanel::Diary diary)
 {
     const BusyCursor busy;
     const GolfFilePtr &file = getCurrentFile();
@@ -803,7 +803,7 @@ void MainAppWindow::setTree()
     TreeScrollPane->setWidget(MainTree);
     setDefaultVisibleNodes();
     statsPanel->setFile(*file);
-    calendarPanel->setFile(*file);
+    calendarPanel->setFile(*file, diary);
     setTreeAttribs();
 }
 
@@ -989,6 +989,10 @@ void MainAppWindow::afterFileCommand(FileCommands::Refresh refresh)
     case FileCommands::Refresh::MenusAndMainStats:
         setMenus();
         setMainStats();
+        break;
+    case FileCommands::Refresh::MenusAndMainStatsOfLoadedFile:
+        setMenus();
+        setTree(StandardCalendarPanel::Diary::AsLoaded);
         break;
     case FileCommands::Refresh::Tree:
         refreshTree();

@@ -64,7 +64,7 @@ public:
     void setMenus();
     void setMainStats();
     // The navigation tree of the current file, shown anew.
-    void setTree();
+    void setTree(StandardCalendarPanel::Diary diary = StandardCalendarPanel::Diary::Rebuild);
     void setTreeAttribs();
     // The file node open, and its third child ("Competitions").
     void setDefaultVisibleNodes();

@@ -64,9 +64,10 @@ void StandardCalendarPanel::jbInit()
     connect(NextMonth, &QPushButton::clicked, this, &StandardCalendarPanel::NextMonth_actionPerformed);
 }
 
-void StandardCalendarPanel::setFile(GolfFile &file)
+void StandardCalendarPanel::setFile(GolfFile &file, Diary diary)
 {
-    file.getCalendar().refreshEntries();
+    if (diary == Diary::Rebuild)
+        file.getCalendar().refreshEntries();
     calendar = &file.getCalendar();
     setDates();
     setDiary();

@@ -27,8 +27,11 @@ public:
 
     explicit StandardCalendarPanel(QWidget *parent = nullptr);
 
-    // Rebuilds the file's diary and shows it for the same month and day.
-    void setFile(GolfFile &file);
+    enum class Diary { Rebuild, AsLoaded };
+
+    // Shows the file's diary for the same month and day, rebuilt first
+    // unless it is the one its load built and nothing changed since.
+    void setFile(GolfFile &file, Diary diary = Diary::Rebuild);
     void setDates();
     void setDiary();
 

@@ -352,4 +352,17 @@ TEST(GolfCalendar, OpeningAFileRebuildsItsDiary)
     }
     EXPECT_EQ(entries[0].getDate(), knockout->getStartDate());
     EXPECT_EQ(entries[3].getDate(), cup->getCompRoundList()->items().at(0)->getDateTime());
+
+    // The window shows the load's diary without rebuilding it: a rebuild
+    // gives the same entries.
+    const std::vector<GolfCalendar::Entry> asLoaded = entries.items();
+    opened.getCalendar().refreshEntries();
+    const auto &rebuilt = opened.getCalendar().getEntries();
+    ASSERT_EQ(rebuilt.size(), int(asLoaded.size()));
+    for (int i = 0; i < rebuilt.size(); ++i) {
+        EXPECT_EQ(rebuilt[i].getName(), asLoaded[std::size_t(i)].getName());
+        EXPECT_EQ(rebuilt[i].getDate(), asLoaded[std::size_t(i)].getDate());
+        EXPECT_EQ(rebuilt[i].getObj(), asLoaded[std::size_t(i)].getObj());
+        EXPECT_EQ(rebuilt[i].getLink(), asLoaded[std::size_t(i)].getLink());
+    }
 }

@@ -177,7 +177,7 @@ TEST_F(FileCommandsTest, OpeningAFileAlreadyOpenIsRefusedAndTheCurrentFileStays)
 {
     const QString archers = society("Archers.glf");
     ui.paths = { archers };
-    EXPECT_EQ(commands.fileOpen(), Refresh::MenusAndMainStats);
+    EXPECT_EQ(commands.fileOpen(), Refresh::MenusAndMainStatsOfLoadedFile);
     EXPECT_EQ(ui.filters, (std::vector<QString> { QStringLiteral("Fairvale File (.glf)") }));
     EXPECT_EQ(ui.steps, (QStringList { "busy", "done" })) << "the load shows the busy cursor";
     commands.fileNew();
