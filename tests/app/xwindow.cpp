@@ -4,7 +4,11 @@
 //     xwindow geometry ID                 x y width height on the screen
 //     xwindow close ID                    what the close box sends
 //     xwindow shot FILE.png               the whole screen as a PNG
+//     xwindow clipboard SECONDS           the clipboard's text, once it holds one
 
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QString>
 
@@ -87,10 +91,28 @@ int shot(Display *display, const char *file)
 
 } // namespace
 
+// The clipboard is read through the toolkit, which speaks the selection
+// protocol to the program that owns it.
+int clipboard(int argc, char **argv, int seconds)
+{
+    QGuiApplication app(argc, argv);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    QString text;
+    while ((text = QGuiApplication::clipboard()->text()).isEmpty()
+        && std::chrono::steady_clock::now() < deadline) {
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    std::printf("%s\n", text.toLocal8Bit().constData());
+    return text.isEmpty() ? 1 : 0;
+}
+
 int main(int argc, char **argv)
 {
+    if (argc == 3 && std::strcmp(argv[1], "clipboard") == 0)
+        return clipboard(argc, argv, std::atoi(argv[2]));
     if (argc < 3) {
-        std::fprintf(stderr, "usage: xwindow find|title|geometry|close|shot ARGUMENT...\n");
+        std::fprintf(stderr, "usage: xwindow find|title|geometry|close|shot|clipboard ARGUMENT...\n");
         return 2;
     }
     Display *display = XOpenDisplay(nullptr);

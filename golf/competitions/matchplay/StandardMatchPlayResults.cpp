@@ -220,7 +220,9 @@ void StandardMatchPlayResults::manDrawRound_actionPerformed()
     const ErrorMessage question(QStringLiteral("Do you really wish to draw this round"),
         QStringLiteral("If you draw this round any entered results for this round or later rounds will be "
                        "deleted prior to the draw"));
-    if (ErrorBox::selectedOption(frame ? frame : this, at->x(), at->y(), question, ErrorBox::OK_CANCEL_BOX)
+    // "Cancel" is preselected: Return keeps the results.
+    if (ErrorBox::selectedOption(
+            frame ? frame : this, at->x(), at->y(), question, ErrorBox::OK_CANCEL_BOX, ErrorBox::CANCEL)
         != ErrorBox::OK)
         return;
 

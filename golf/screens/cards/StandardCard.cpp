@@ -192,8 +192,6 @@ void StandardCard::jbInit()
             Par[i], &StandardCardNumberTextfield::focusLost, this, [this, i, hole] { setPar(Par[i], hole); });
         connect(Score[i], &StandardCardNumberTextfield::focusLost, this,
             [this, i, hole] { setScore(Score[i], hole); });
-        for (StandardCardNumberTextfield *cell : { Yards[i], SI[i], Par[i], Score[i] })
-            connect(cell, &StandardCardNumberTextfield::focusGained, cell, &QLineEdit::selectAll);
         connect(Include[i], &QCheckBox::toggled, this, [this, hole](bool on) {
             if (initialising)
                 return;

@@ -4,6 +4,7 @@
 #include "golf/ui/widgets/FieldText.h"
 #include "golf/ui/widgets/ForcedSize.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace golf {
@@ -138,7 +139,20 @@ void StandardCardNumberTextfield::changeEvent(QEvent *event)
 void StandardCardNumberTextfield::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
+    selectAll();
+    // The press that gave the focus would put the cursor at the pointer and
+    // drop the selection, so typing would add to the old value.
+    selectOnPress = event->reason() == Qt::MouseFocusReason;
     emit focusGained();
+}
+
+void StandardCardNumberTextfield::mousePressEvent(QMouseEvent *event)
+{
+    QLineEdit::mousePressEvent(event);
+    if (selectOnPress) {
+        selectOnPress = false;
+        selectAll();
+    }
 }
 
 void StandardCardNumberTextfield::focusOutEvent(QFocusEvent *event)

@@ -67,8 +67,11 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    // The whole text is selected when the cell gains the focus, by key or by
+    // mouse, so typing replaces it.
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     void applyColours();
@@ -78,6 +81,7 @@ private:
     std::optional<QColor> backColor;
     std::optional<QColor> foreColor;
     bool greyed = false;
+    bool selectOnPress = false;
 };
 
 } // namespace golf

@@ -160,7 +160,6 @@ void StandardCourseCard::jbInit()
             { Rules::SI, SI[i] },
         };
         for (const auto &[column, cell] : columns) {
-            connect(cell, &StandardCardNumberTextfield::focusGained, cell, &QLineEdit::selectAll);
             connect(cell, &StandardCardNumberTextfield::focusLost, this,
                 [this, column, h, cell] { setHole(column, h, cell); });
         }

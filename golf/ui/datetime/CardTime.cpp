@@ -12,6 +12,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QRegularExpressionValidator>
 #include <QTimer>
 
 namespace golf {
@@ -76,6 +77,12 @@ void CardTime::jbInit()
     Minutes->setAlignment(Qt::AlignCenter);
     MinuteDown = new StandardSmallButton(QStringLiteral("-"));
     MinuteDown->setBounds(115, 45, 30, StandardSmallButton::HEIGHT);
+    // Only digits are taken: a letter typed into the time is refused at the
+    // key, not dropped silently when the field is left.
+    for (StandardTextField *field : { Hours, Minutes }) {
+        field->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), field));
+    }
     for (QWidget *widget :
         std::initializer_list<QWidget *> { TimeLab, HourUp, Hours, HourDown, MinuteUp, Minutes, MinuteDown })
         timePanel->add(widget);

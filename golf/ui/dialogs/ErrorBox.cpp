@@ -1,5 +1,6 @@
 #include "golf/ui/dialogs/ErrorBox.h"
 
+#include "golf/ui/dialogs/DialogKeys.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
 #include "golf/ui/dialogs/StandardPanel.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
@@ -93,10 +94,12 @@ void ErrorBox::jbInit()
         noSaveButton->hide();
     }
 
-    // The first button answers Return and Space.
+    // The first button has the focus and answers Space; Return presses no
+    // button unless a caller preselects one. Escape answers as "Cancel" or
+    // the only button does; the save question has neither.
     StandardButton *answer = type == SAVE_CONFIRM ? saveButton : okButton;
-    answer->setDefault(true);
     answer->setFocus();
+    getKeys().setEscapeButton(type == OK_CANCEL_BOX ? cancelButton : type == OK_BOX ? okButton : nullptr);
 
     QPalette contentLook = palette();
     contentLook.setColor(QPalette::Window, QColor(0, 100, 0));
@@ -126,6 +129,26 @@ int ErrorBox::selectedOption(QWidget *frame, int x, int y, const ErrorMessage &m
     ErrorBox box(frame, x, y, msg, type);
     box.exec();
     return box.getSelectedOption();
+}
+
+int ErrorBox::selectedOption(QWidget *frame, int x, int y, const ErrorMessage &msg, int type, int preselected)
+{
+    ErrorBox box(frame, x, y, msg, type);
+    box.preselect(preselected);
+    box.exec();
+    return box.getSelectedOption();
+}
+
+void ErrorBox::preselect(int option)
+{
+    StandardButton *button = nullptr;
+    if (type == SAVE_CONFIRM)
+        button = option == SAVE ? saveButton : option == SAVEAS ? saveAsButton : noSaveButton;
+    else if (option == CANCEL && type == OK_CANCEL_BOX)
+        button = cancelButton;
+    else
+        button = okButton;
+    getKeys().setDefaultButton(button);
 }
 
 void ErrorBox::setErrorTitle(const QString &text)

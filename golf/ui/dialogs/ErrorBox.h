@@ -14,7 +14,8 @@ class StandardPanel;
 
 // The program's only message box: an ErrorMessage's title and text beside
 // the error icon, with one of three button sets. It closes only through its
-// buttons, and the pressed button's code is read afterwards.
+// buttons (Escape presses "Cancel" or the only button), and the pressed
+// button's code is read afterwards.
 class ErrorBox : public StandardDialog
 {
     Q_OBJECT
@@ -36,6 +37,13 @@ public:
     // Builds the box, shows it and returns the code of the pressed button.
     static int selectedOption(QWidget *frame, int x, int y, const ErrorMessage &msg, int type);
 
+    // The same with the button of result code `preselected` as the default,
+    // answering Return, and holding the focus.
+    static int selectedOption(
+        QWidget *frame, int x, int y, const ErrorMessage &msg, int type, int preselected);
+    // The button of this result code becomes the default and takes the focus.
+    void preselect(int option);
+
     int getSelectedOption() const { return selectedOption_; }
     int getType() const { return type; }
 
@@ -56,7 +64,7 @@ public slots:
     void okButton_actionPerformed();
     void noSaveButton_actionPerformed();
     void cancelButton_actionPerformed();
-    // The close box and the Escape key leave the box open.
+    // The close box leaves the box open.
     void reject() override;
 
 protected:

@@ -1,6 +1,7 @@
 #include "golf/ui/dialogs/StandardDialog.h"
 
 #include "golf/ui/dialogs/ApplicationFrame.h"
+#include "golf/ui/dialogs/DialogKeys.h"
 #include "golf/ui/dialogs/HelpBroker.h"
 #include "golf/ui/dialogs/StandardDialogLayout.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
@@ -32,6 +33,7 @@ StandardDialog::StandardDialog(QWidget *frame, const QString &title, Modality mo
     , help(new StandardSmallButton(this))
     , BackgroundBanner(new QLabel(this))
     , BackgroundImage(new QLabel(this))
+    , keys(new DialogKeys(*this))
 {
     setWindowTitle(title);
     setModal(modal == Modality::Modal);
@@ -147,6 +149,11 @@ ApplicationPropertiesLocalPtr StandardDialog::getApplicationPropertiesLocal() co
     if (auto *owner = dynamic_cast<ApplicationFrame *>(frame))
         return owner->getAppPropertiesLocal();
     return nullptr;
+}
+
+bool StandardDialog::focusNextPrevChild(bool next)
+{
+    return keys->focusNextPrevChild(next);
 }
 
 void StandardDialog::setPrintRequest(PrintRequest *request)

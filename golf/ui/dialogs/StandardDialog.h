@@ -12,6 +12,7 @@ class QShortcut;
 
 namespace golf {
 
+class DialogKeys;
 class StandardSmallButton;
 
 // The base of every dialog. A dialog is built in a fixed order: the
@@ -64,6 +65,9 @@ public:
     // The F1 key's help, present only while help is bound.
     QShortcut *getHelpShortcut() const { return helpKey; }
 
+    // Default button, Escape, Return and Tab of this dialog.
+    DialogKeys &getKeys() const { return *keys; }
+
     // The printing library's handler of every Print button; none by default.
     static void setPrintRequest(PrintRequest *request);
 
@@ -73,6 +77,8 @@ public slots:
     virtual void help_actionPerformed();
 
 protected:
+    bool focusNextPrevChild(bool next) override;
+
     QWidget *frame;
 
 private:
@@ -89,6 +95,7 @@ private:
     ApplicationPropertiesLocalPtr appPropertiesLocal;
     QString helpID;
     QShortcut *helpKey = nullptr;
+    DialogKeys *keys;
     bool helpButtonBound = false;
 };
 

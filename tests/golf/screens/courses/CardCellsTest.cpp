@@ -104,6 +104,35 @@ TEST(StandardCardNumberTextfield, EditableFollowsItsOwnBackgroundAndRefusesOutsi
     EXPECT_EQ(pixel(cell, 0, 8), Skin::BLACK) << "the line border";
 }
 
+TEST(StandardCardNumberTextfield, TypingAfterTheCellGainsTheFocusReplacesItsValue)
+{
+    // A click anywhere in the cell, before or after the "0", as Tab does.
+    enum class By { Tab, ClickLeft, ClickRight };
+    for (const By by : { By::Tab, By::ClickLeft, By::ClickRight }) {
+        QWidget window;
+        auto *before = new StandardCardNumberTextfield(&window);
+        before->setBounds(0, 0, 31, 17);
+        auto *cell = new StandardCardNumberTextfield(&window);
+        cell->setBounds(40, 0, 31, 17);
+        cell->setText(QStringLiteral("0"));
+        window.show();
+        QApplication::setActiveWindow(&window);
+        before->setFocus();
+        QApplication::processEvents();
+        if (by == By::Tab)
+            QTest::keyClick(before, Qt::Key_Tab);
+        else
+            QTest::mouseClick(cell, Qt::LeftButton, {}, QPoint(by == By::ClickLeft ? 2 : 28, 8));
+        ASSERT_TRUE(cell->hasFocus()) << int(by);
+        QTest::keyClick(cell, Qt::Key_4);
+        EXPECT_EQ(cell->text(), QStringLiteral("4")) << int(by);
+        // A second click in the focused cell places the cursor as usual.
+        QTest::mouseClick(cell, Qt::LeftButton, {}, QPoint(28, 8));
+        QTest::keyClick(cell, Qt::Key_5);
+        EXPECT_EQ(cell->text(), QStringLiteral("45")) << int(by);
+    }
+}
+
 TEST(StandardCardTitleTextfield, StaysReadOnlyCentredAndSeventeenHigh)
 {
     StandardCardTitleTextfield title(QStringLiteral("Out"));

@@ -80,6 +80,38 @@ TEST(CardTime, TypedTimesOutsideTheirRangeShowTheOldValueAgain)
     EXPECT_EQ(moment(date), QDateTime(QDate(2025, 6, 1), QTime(14, 7)));
 }
 
+TEST(CardTime, KeysThatAreNoDigitsAreRefusedInTheHourAndMinuteFields)
+{
+    struct Case
+    {
+        QString typed;
+        QString shown;
+        QTime time;
+    };
+    const Case cases[] = {
+        { QStringLiteral("ab"), QStringLiteral("14"), QTime(14, 45) },
+        { QStringLiteral("1x9"), QStringLiteral("19"), QTime(19, 45) },
+        { QStringLiteral("-3"), QStringLiteral("03"), QTime(3, 45) },
+        // A third digit is refused too, so "123" is read as 12.
+        { QStringLiteral("123"), QStringLiteral("12"), QTime(12, 45) },
+    };
+    for (const Case &c : cases) {
+        qint64 date = at(2025, 6, 1, 14, 45);
+        CardTime dialog(nullptr, QString(), StandardDialog::Modality::Modal, 0, 0, date);
+        StandardTextField *hours = dialog.getHours();
+        hours->clear();
+        QTest::keyClicks(hours, c.typed);
+        emit hours->focusLost();
+        EXPECT_EQ(hours->text(), c.shown) << c.typed.toStdString();
+        EXPECT_EQ(moment(date).time(), c.time) << c.typed.toStdString();
+    }
+    qint64 date = at(2025, 6, 1, 14, 45);
+    CardTime dialog(nullptr, QString(), StandardDialog::Modality::Modal, 0, 0, date);
+    dialog.getMinutes()->clear();
+    QTest::keyClicks(dialog.getMinutes(), QStringLiteral("5 m"));
+    EXPECT_EQ(dialog.getMinutes()->text(), QStringLiteral("5"));
+}
+
 TEST(CardTime, ChangingTheMonthAloneKeepsTheDate)
 {
     const qint64 opened = at(2025, 1, 10, 9, 5);

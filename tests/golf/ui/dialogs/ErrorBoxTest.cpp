@@ -104,47 +104,102 @@ TEST(ErrorBox, EachButtonGivesItsResultCodeAndCloses)
     }
 }
 
-TEST(ErrorBox, TheCloseBoxAndEscapeLeaveItOpen)
+void showActive(ErrorBox &box)
 {
-    ErrorBox box(nullptr, 0, 0, message, ErrorBox::OK_CANCEL_BOX);
     box.show();
-    EXPECT_FALSE(box.close());
-    QTest::keyClick(&box, Qt::Key_Escape);
-    EXPECT_TRUE(box.isVisible());
-    QTest::mouseClick(box.getCancelButton(), Qt::LeftButton);
-    EXPECT_FALSE(box.isVisible());
-    EXPECT_EQ(box.getSelectedOption(), ErrorBox::CANCEL);
+    QApplication::setActiveWindow(&box);
+    QApplication::processEvents();
 }
 
-TEST(ErrorBox, TheFirstButtonHasTheFocusAndAnswersReturnAndSpace)
+TEST(ErrorBox, TheCloseBoxLeavesItOpenAndEscapeAnswersAsCancelOrTheOnlyButton)
+{
+    struct Case
+    {
+        int type;
+        bool closesOnEscape;
+        int result;
+    };
+    const Case cases[] = {
+        { ErrorBox::OK_BOX, true, ErrorBox::OK },
+        { ErrorBox::OK_CANCEL_BOX, true, ErrorBox::CANCEL },
+        // The save question has no Cancel: Escape must not choose for the user.
+        { ErrorBox::SAVE_CONFIRM, false, 0 },
+    };
+    for (const Case &c : cases) {
+        ErrorBox box(nullptr, 0, 0, message, c.type);
+        showActive(box);
+        EXPECT_FALSE(box.close());
+        EXPECT_TRUE(box.isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_EQ(box.isVisible(), !c.closesOnEscape) << c.type;
+        EXPECT_EQ(box.getSelectedOption(), c.result) << c.type;
+        if (!c.closesOnEscape) {
+            QTest::mouseClick(box.getNoSaveButton(), Qt::LeftButton);
+            EXPECT_EQ(box.getSelectedOption(), ErrorBox::NOSAVE);
+        }
+    }
+}
+
+TEST(ErrorBox, TheFirstButtonHasTheFocusAndAnswersSpaceWhileReturnPressesNothing)
 {
     struct Case
     {
         int type;
         StandardButton *(ErrorBox::*button)() const;
-        Qt::Key key;
         int result;
     };
     const Case cases[] = {
-        { ErrorBox::OK_BOX, &ErrorBox::getOkButton, Qt::Key_Return, ErrorBox::OK },
-        { ErrorBox::OK_CANCEL_BOX, &ErrorBox::getOkButton, Qt::Key_Space, ErrorBox::OK },
-        { ErrorBox::SAVE_CONFIRM, &ErrorBox::getSaveButton, Qt::Key_Return, ErrorBox::SAVE },
+        { ErrorBox::OK_BOX, &ErrorBox::getOkButton, ErrorBox::OK },
+        { ErrorBox::OK_CANCEL_BOX, &ErrorBox::getOkButton, ErrorBox::OK },
+        { ErrorBox::SAVE_CONFIRM, &ErrorBox::getSaveButton, ErrorBox::SAVE },
     };
     for (const Case &c : cases) {
         ErrorBox box(nullptr, 0, 0, message, c.type);
-        box.show();
-        QApplication::setActiveWindow(&box);
-        QApplication::processEvents();
+        showActive(box);
         StandardButton *first = (box.*c.button)();
         EXPECT_EQ(box.focusWidget(), first) << first->text().toStdString();
-        EXPECT_TRUE(first->isDefault());
-        // Escape does nothing, as the close box.
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        EXPECT_TRUE(box.isVisible());
-        QTest::keyClick(QApplication::focusWidget(), c.key);
+        for (QPushButton *button : box.findChildren<QPushButton *>())
+            EXPECT_FALSE(button->isDefault()) << button->text().toStdString();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_TRUE(box.isVisible()) << first->text().toStdString();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         EXPECT_FALSE(box.isVisible()) << first->text().toStdString();
         EXPECT_EQ(box.getSelectedOption(), c.result);
     }
+}
+
+TEST(ErrorBox, APreselectedButtonIsTheDefaultHasTheFocusAndAnswersReturn)
+{
+    struct Case
+    {
+        int type;
+        int preselected;
+        StandardButton *(ErrorBox::*button)() const;
+    };
+    const Case cases[] = {
+        { ErrorBox::OK_CANCEL_BOX, ErrorBox::CANCEL, &ErrorBox::getCancelButton },
+        { ErrorBox::OK_CANCEL_BOX, ErrorBox::OK, &ErrorBox::getOkButton },
+        { ErrorBox::SAVE_CONFIRM, ErrorBox::SAVEAS, &ErrorBox::getSaveAsButton },
+    };
+    for (const Case &c : cases) {
+        ErrorBox box(nullptr, 0, 0, message, c.type);
+        box.preselect(c.preselected);
+        showActive(box);
+        StandardButton *chosen = (box.*c.button)();
+        EXPECT_EQ(box.focusWidget(), chosen) << chosen->text().toStdString();
+        EXPECT_TRUE(chosen->isDefault());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_FALSE(box.isVisible()) << chosen->text().toStdString();
+        EXPECT_EQ(box.getSelectedOption(), c.preselected);
+    }
+    // The class operation preselects as well.
+    QTimer::singleShot(0, [] {
+        if (auto *box = qobject_cast<ErrorBox *>(QApplication::activeModalWidget()))
+            QTest::keyClick(box, Qt::Key_Return);
+    });
+    EXPECT_EQ(ErrorBox::selectedOption(nullptr, 10, 10, message, ErrorBox::OK_CANCEL_BOX, ErrorBox::CANCEL),
+        ErrorBox::CANCEL);
 }
 
 TEST(ErrorBox, SelectedOptionShowsTheBoxAndReturnsThePressedButton)

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+
+#include <vector>
+
+class QAbstractButton;
+class QDialog;
+class QPushButton;
+class QWidget;
+
+namespace golf {
+
+// The keys of every dialog and message box, one rule for all:
+// - no push button is a default unless the dialog names one, which then
+//   also has the focus when the dialog shows;
+// - Return or Enter in a one-line field commits the field as leaving it
+//   does, and presses nothing but that default;
+// - Escape presses the dialog's Escape button (a shown "Cancel" where the
+//   dialog names none), otherwise closes the dialog as its close box does;
+// - Tab and Shift+Tab go through the shown, enabled, editable widgets in
+//   reading order (rows top to bottom, each left to right, a panel's widgets
+//   together), read-only fields skipped.
+class DialogKeys : public QObject
+{
+public:
+    explicit DialogKeys(QDialog &dialog);
+
+    // The button Return presses; none by default.
+    void setDefaultButton(QPushButton *button);
+    QPushButton *getDefaultButton() const { return defaultButton; }
+    // The button Escape presses in place of a "Cancel" or the close box.
+    void setEscapeButton(QAbstractButton *button);
+
+    // Moves the focus to the next (or previous) tab stop, wrapping round;
+    // false when the dialog has none.
+    bool focusNextPrevChild(bool next);
+
+    // The widgets Tab visits inside `container`, in reading order.
+    static std::vector<QWidget *> tabStops(const QWidget &container);
+    // Whether the focus may rest on `widget`: shown, enabled, taking Tab,
+    // and not a read-only field.
+    static bool isTabStop(const QWidget &widget, const QWidget &container);
+    // Whether `b` comes before `a` in reading order beyond doubt: wholly
+    // above it, or beside it in the same row and wholly to its left.
+    static bool readsBefore(const QRect &b, const QRect &a);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void clearDefaults();
+    void pressReturn();
+    void pressEscape();
+
+    QDialog &dialog;
+    QPointer<QPushButton> defaultButton;
+    QPointer<QAbstractButton> escapeButton;
+    bool escapeButtonNamed = false;
+};
+
+} // namespace golf

@@ -1,0 +1,49 @@
+// The manual draw's question answered from the keyboard: "Cancel" is
+// preselected, so Return keeps the results, and only "OK" draws.
+
+#include "MatchPlayTestSupport.h"
+#include "golf/competitions/matchplay/StandardMatchPlayResults.h"
+#include "golf/ui/dialogs/ErrorBox.h"
+#include "golf/ui/widgets/StandardButton.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace golf;
+using matchplaytest::answering;
+
+TEST(StandardMatchPlayResults, TheManualDrawQuestionAnsweredByReturnOrEscapeDrawsNothing)
+{
+    // Space presses the focused button, which is the preselected "Cancel".
+    for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Space }) {
+        auto competition = matchplaytest::competition(4);
+        StandardMatchPlayResults results(nullptr, 2, nullptr);
+        results.setCompetition(competition, nullptr);
+        QString focused;
+        bool cancelIsDefault = false;
+        const QStringList asked = answering([&] { results.manDrawRound->click(); },
+            [&](QWidget &dialog) {
+                auto *box = qobject_cast<ErrorBox *>(&dialog);
+                if (!box) {
+                    ADD_FAILURE() << "the draw went on to " << dialog.windowTitle().toStdString();
+                    dialog.hide();
+                    return;
+                }
+                QApplication::setActiveWindow(box);
+                QApplication::processEvents();
+                focused = box->focusWidget() ? box->focusWidget()->property("text").toString() : QString();
+                cancelIsDefault = box->getCancelButton()->isDefault() && !box->getOkButton()->isDefault();
+                QTest::keyClick(QApplication::focusWidget(), key);
+                // Whatever the key did, the box must be gone before the next case.
+                if (box->isVisible())
+                    box->getCancelButton()->click();
+            });
+        EXPECT_EQ(asked, QStringList { QStringLiteral("Do you really wish to draw this round") });
+        EXPECT_EQ(focused, QStringLiteral("Cancel"));
+        EXPECT_TRUE(cancelIsDefault);
+        EXPECT_FALSE(competition->getCompetitionDrawn()) << int(key);
+        EXPECT_EQ(competition->getRoundsBuilt(), 0) << int(key);
+    }
+}

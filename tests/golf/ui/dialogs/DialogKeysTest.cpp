@@ -1,0 +1,225 @@
+#include "golf/ui/dialogs/DialogKeys.h"
+#include "golf/ui/dialogs/StandardDialog.h"
+#include "golf/ui/dialogs/StandardPanel.h"
+#include "golf/ui/skin/StandardApplicationSkin.h"
+#include "golf/ui/widgets/StandardButton.h"
+#include "golf/ui/widgets/StandardCheckBox.h"
+#include "golf/ui/widgets/StandardSmallButton.h"
+#include "golf/ui/widgets/StandardTextField.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace golf {
+namespace {
+
+// A form built out of reading order: the second row first, then a panel
+// whose two fields sit side by side, then the first row; a read-only, a
+// disabled and a hidden field that Tab must pass by.
+class FormDialog : public StandardDialog
+{
+public:
+    enum class CloseBox { Works, Disabled };
+
+    explicit FormDialog(bool withCancel, CloseBox closeBox = CloseBox::Works)
+        : StandardDialog(nullptr, QStringLiteral("Form"), Modality::Modal, QStringLiteral("form"))
+        , closeBox(closeBox)
+    {
+        high = field(QStringLiteral("high"), QRect(200, 40, 80, 20));
+        low = field(QStringLiteral("low"), QRect(100, 40, 80, 20));
+        readOnly = field(QStringLiteral("read-only"), QRect(300, 40, 80, 20));
+        readOnly->setEditable(false);
+        auto *panel = new StandardPanel(this);
+        panel->setBounds(0, 80, 400, 40);
+        right = field(QStringLiteral("right"), QRect(200, 10, 80, 20), panel);
+        left = field(QStringLiteral("left"), QRect(10, 10, 80, 20), panel);
+        disabled = field(QStringLiteral("disabled"), QRect(300, 10, 80, 20), panel);
+        disabled->setEnabled(false);
+        hidden = field(QStringLiteral("hidden"), QRect(100, 10, 80, 20), panel);
+        hidden->hide();
+        first = field(QStringLiteral("first"), QRect(0, 0, 80, 20));
+        check = new StandardCheckBox(QStringLiteral("Check"), this);
+        check->setGeometry(100, 0, 80, 20);
+        ok = new StandardButton(QStringLiteral("OK"), this);
+        ok->setBounds(0, 140, 60, 25);
+        if (withCancel) {
+            cancel = new StandardButton(QStringLiteral("Cancel"), this);
+            cancel->setBounds(80, 140, 60, 25);
+        }
+        setBackgroundImage(StandardApplicationSkin::DIALOGDEFAULTBACKGROUND());
+        setBounds(0, 0, 0, 0);
+    }
+
+    StandardTextField *field(const QString &name, const QRect &at, QWidget *parent = nullptr)
+    {
+        auto *made = new StandardTextField(parent ? parent : this);
+        made->setAccessibleName(name);
+        made->setBounds(at);
+        return made;
+    }
+
+    CloseBox closeBox;
+    StandardTextField *high, *low, *readOnly, *right, *left, *disabled, *hidden, *first;
+    StandardCheckBox *check;
+    StandardButton *ok;
+    StandardButton *cancel = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        if (closeBox == CloseBox::Disabled)
+            event->ignore();
+        else
+            StandardDialog::closeEvent(event);
+    }
+};
+
+void showActive(QWidget &dialog)
+{
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QApplication::processEvents();
+}
+
+QStringList names(const std::vector<QWidget *> &widgets)
+{
+    QStringList out;
+    for (const QWidget *w : widgets)
+        out << (w->accessibleName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                              : w->accessibleName());
+    return out;
+}
+
+QString focusName()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus)
+        return QStringLiteral("none");
+    return focus->accessibleName().isEmpty() ? QString::fromLatin1(focus->metaObject()->className())
+                                             : focus->accessibleName();
+}
+
+TEST(DialogKeys, TabGoesInReadingOrderPassingReadOnlyDisabledAndHiddenFields)
+{
+    FormDialog dialog(true);
+    showActive(dialog);
+    // The Help button in the banner reads first; the dialog opens on its
+    // first field.
+    const QStringList order = { QStringLiteral("golf::StandardSmallButton"), QStringLiteral("first"),
+        QStringLiteral("golf::StandardCheckBox"), QStringLiteral("low"), QStringLiteral("high"),
+        QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("golf::StandardButton"),
+        QStringLiteral("golf::StandardButton") };
+    EXPECT_EQ(names(DialogKeys::tabStops(dialog)), order);
+    EXPECT_EQ(focusName(), QStringLiteral("first"));
+    const int count = int(order.size());
+    QStringList forward, expectedForward;
+    for (int i = 1; i <= count; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        forward << focusName();
+        expectedForward << order.at((1 + i) % count);
+    }
+    EXPECT_EQ(forward, expectedForward);
+    QStringList backward, expectedBackward;
+    for (int i = 1; i <= count; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        backward << focusName();
+        expectedBackward << order.at(((1 - i) % count + count) % count);
+    }
+    EXPECT_EQ(backward, expectedBackward);
+    // A field that becomes editable joins the chain where it stands.
+    dialog.readOnly->setEditable(true);
+    dialog.high->setFocus();
+    QTest::keyClick(dialog.high, Qt::Key_Tab);
+    EXPECT_EQ(focusName(), QStringLiteral("read-only"));
+}
+
+TEST(DialogKeys, ReturnInAFieldCommitsItAndPressesNoButtonUnlessOneIsTheDefault)
+{
+    for (const bool withDefault : { false, true }) {
+        FormDialog dialog(true);
+        if (withDefault)
+            dialog.getKeys().setDefaultButton(dialog.cancel);
+        showActive(dialog);
+        QSignalSpy committed(dialog.low, &StandardTextField::focusLost);
+        QSignalSpy okPressed(dialog.ok, &QPushButton::clicked);
+        QSignalSpy cancelPressed(dialog.cancel, &QPushButton::clicked);
+        QSignalSpy helpPressed(dialog.getHelpButton(), &QPushButton::clicked);
+        dialog.low->setFocus();
+        QTest::keyClicks(dialog.low, QStringLiteral("12"));
+        QTest::keyClick(dialog.low, Qt::Key_Return);
+        EXPECT_EQ(committed.count(), 1) << withDefault;
+        EXPECT_EQ(okPressed.count(), 0);
+        EXPECT_EQ(helpPressed.count(), 0);
+        EXPECT_EQ(cancelPressed.count(), withDefault ? 1 : 0);
+        // Return itself closes nothing; the Cancel here has no handler.
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.low->text(), QStringLiteral("12"));
+        // Qt's own rule would make the first push button the default.
+        for (QPushButton *button : dialog.findChildren<QPushButton *>())
+            EXPECT_EQ(button->isDefault(), withDefault && button == dialog.cancel)
+                << button->text().toStdString();
+    }
+}
+
+TEST(DialogKeys, EscapePressesCancelOrClosesAsTheCloseBoxDoes)
+{
+    struct Case
+    {
+        bool withCancel;
+        FormDialog::CloseBox closeBox;
+        bool cancelPressed;
+        bool open;
+    };
+    const Case cases[] = {
+        { true, FormDialog::CloseBox::Works, true, false },
+        // The Cancel button closes even where the close box does not.
+        { true, FormDialog::CloseBox::Disabled, true, false },
+        { false, FormDialog::CloseBox::Works, false, false },
+        { false, FormDialog::CloseBox::Disabled, false, true },
+    };
+    for (const Case &c : cases) {
+        FormDialog dialog(c.withCancel, c.closeBox);
+        int cancels = 0;
+        if (dialog.cancel)
+            QObject::connect(dialog.cancel, &QPushButton::clicked, &dialog, [&] {
+                ++cancels;
+                dialog.reject();
+            });
+        QSignalSpy okPressed(dialog.ok, &QPushButton::clicked);
+        showActive(dialog);
+        dialog.high->setFocus();
+        QTest::keyClick(dialog.high, Qt::Key_Escape);
+        EXPECT_EQ(cancels, c.cancelPressed ? 1 : 0) << c.withCancel;
+        EXPECT_EQ(okPressed.count(), 0);
+        EXPECT_EQ(dialog.isVisible(), c.open) << c.withCancel;
+        if (!c.open) {
+            EXPECT_EQ(dialog.result(), QDialog::Rejected);
+        }
+    }
+}
+
+TEST(DialogKeys, ReadingOrderKeepsRowsByTheirTopsAndLeftEdges)
+{
+    struct Case
+    {
+        QRect b;
+        QRect a;
+        bool before;
+    };
+    const Case cases[] = {
+        { QRect(300, 0, 50, 20), QRect(0, 30, 50, 20), true }, // a row above, however far right
+        { QRect(0, 2, 50, 20), QRect(100, 0, 50, 20), true }, // the same row, to the left
+        { QRect(100, 0, 50, 20), QRect(0, 2, 50, 20), false },
+        { QRect(0, 30, 50, 20), QRect(300, 0, 50, 20), false },
+        { QRect(40, 0, 50, 20), QRect(60, 0, 50, 20), false }, // overlapping: no order to keep
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(DialogKeys::readsBefore(c.b, c.a), c.before) << c.b.x() << "," << c.b.y();
+}
+
+} // namespace
+} // namespace golf
