@@ -139,10 +139,12 @@ void StandardCardNumberTextfield::changeEvent(QEvent *event)
 void StandardCardNumberTextfield::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
-    selectAll();
-    // The press that gave the focus would put the cursor at the pointer and
-    // drop the selection, so typing would add to the old value.
-    selectOnPress = event->reason() == Qt::MouseFocusReason;
+    if (!isReadOnly()) {
+        selectAll();
+        // The press that gave the focus would put the cursor at the pointer
+        // and drop the selection, so typing would add to the old value.
+        selectOnPress = event->reason() == Qt::MouseFocusReason;
+    }
     emit focusGained();
 }
 

@@ -139,9 +139,7 @@ bool DialogKeys::readsBefore(const QRect &b, const QRect &a)
 {
     if (b.bottom() < a.top())
         return true;
-    if (a.bottom() < b.top())
-        return false;
-    return b.right() < a.left();
+    return sameRow(a, b) && b.right() < a.left();
 }
 
 bool DialogKeys::focusNextPrevChild(bool next)

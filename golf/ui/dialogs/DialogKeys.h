@@ -2,14 +2,12 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QPushButton>
 #include <QRect>
 
 #include <vector>
 
-class QAbstractButton;
 class QDialog;
-class QPushButton;
-class QWidget;
 
 namespace golf {
 
@@ -44,7 +42,8 @@ public:
     // and not a read-only field.
     static bool isTabStop(const QWidget &widget, const QWidget &container);
     // Whether `b` comes before `a` in reading order beyond doubt: wholly
-    // above it, or beside it in the same row and wholly to its left.
+    // above it, or in the same row (the middle of each within the height of
+    // the other) and wholly to its left.
     static bool readsBefore(const QRect &b, const QRect &a);
 
 protected:

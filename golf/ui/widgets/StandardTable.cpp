@@ -23,6 +23,9 @@ StandardTable::StandardTable(QAbstractItemModel *model, QWidget *parent)
 void StandardTable::setStandard()
 {
     setShowGrid(false);
+    // Tab leaves the table for the dialog's next widget; the arrows move
+    // between rows.
+    setTabKeyNavigation(false);
     // Rows as the toolkit's tables have them: 16 high, no row header.
     verticalHeader()->setDefaultSectionSize(16);
     verticalHeader()->hide();

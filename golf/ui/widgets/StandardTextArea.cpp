@@ -16,6 +16,8 @@ StandardTextArea::StandardTextArea(const QString &text, QWidget *parent)
     look.set(*this, QPalette::Text, StandardApplicationSkin::TEXTAREAFOREGROUNDCOLOR);
     look.setFont(*this, StandardApplicationSkin::TEXTFIELDFONT());
     QPlainTextEdit::setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Tab goes on to the next widget, as in every other field of a dialog.
+    setTabChangesFocus(true);
     QPlainTextEdit::setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     // The etched look of the skin's frame border.
     QPlainTextEdit::setFrameStyle(QFrame::Box | QFrame::Sunken);

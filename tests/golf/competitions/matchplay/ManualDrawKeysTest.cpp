@@ -5,6 +5,7 @@
 #include "golf/competitions/matchplay/StandardMatchPlayResults.h"
 #include "golf/ui/dialogs/ErrorBox.h"
 #include "golf/ui/widgets/StandardButton.h"
+#include "golf/ui/widgets/StandardSmallButton.h"
 
 #include <QApplication>
 #include <QTest>

@@ -303,11 +303,17 @@ TEST(CourseCardDialog, CloseBoxDoesNothingAndTheButtonTextFollowsTheMode)
         show(dialog);
         dialog.close();
         EXPECT_TRUE(dialog.isVisible()) << mode;
-        QTest::keyClick(&dialog, Qt::Key_Escape);
-        EXPECT_TRUE(dialog.isVisible()) << mode;
         QTest::mouseClick(dialog.getActionButton(), Qt::LeftButton);
         EXPECT_EQ(dialog.getCourseCard() != nullptr, mode != CourseCardDialog::VIEW) << mode;
     }
+    // Escape is "Cancel", which the close box is not: the dialog goes and
+    // hands back no card.
+    CourseCardDialog dialog(nullptr, QStringLiteral("Card"), 0, 0, nullptr, links, CourseCardDialog::ADD,
+        validCard(links, QStringLiteral("White")), none);
+    show(dialog);
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.getCourseCard(), nullptr);
 }
 
 TEST(StandardCourseCards, RowsShowEachCardWithItsIconDefaultMarkAndButtons)
