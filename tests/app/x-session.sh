@@ -5,7 +5,8 @@
 # its main window (leak reports of the display libraries are off: the
 # sanitizers' other checks stay), opens a society file the reference classes wrote through
 # File > Open..., opens a tree row's pop-up menu, the players and a diary
-# month with events, a player's details with help beside them, and ends with
+# month with events, a player's details with help beside them, a practice
+# card's keys, and ends with
 # exit code 0 when its window is closed.
 #     x-session.sh STAGE-DIR XWINDOW-TOOL JAVA REFERENCE-JAR SHELL-FIXTURES OUT-DIR
 set -u
@@ -99,8 +100,49 @@ sleep 0.7
 "$xwindow" find "Player Details" 1 > /dev/null && fail "the player details dialog did not close"
 kill -0 "$pid" 2>/dev/null || fail "the program ended while help was shown"
 
-# The close box: the Exit command ends the program (nothing has changed).
+# Practice Cards > New: Return in a score field presses no
+# button (no help window, no message, the dialog stays), Escape is "Cancel";
+# a click before a score's "0" and a typed 4 give 4, read back through the
+# clipboard.
+xdotool mousemove $((wx + 300)) $((wy + 8)) click 1
+sleep 0.5
+xdotool key Down Return
+card=$("$xwindow" find "Add Practice Card" 15) || fail "no practice card dialog"
+sleep 0.5
+read -r kx ky kw kh < <("$xwindow" geometry "$card")
+echo "practice card dialog at $kx,$ky ${kw}x$kh"
+# The score cells of holes 1 and 2 (31 x 17, hole 2 below hole 1).
+xdotool mousemove $((kx + 187)) $((ky + 295)) click 1
+sleep 0.3
+xdotool type --delay 50 "4"
+xdotool key ctrl+a ctrl+c
+typed=$("$xwindow" clipboard 5) || fail "nothing copied from the score cell"
+[ "$typed" = "4" ] || fail "a click in the score cell and 4 typed read '$typed'"
+xdotool mousemove $((kx + 212)) $((ky + 311)) click 1
+sleep 0.3
+xdotool type --delay 50 "5"
+xdotool key Return
+sleep 0.7
+"$xwindow" shot "$out/practice-card-return.png" || fail "no screenshot"
+"$xwindow" find "Fairvale Help" 1 > /dev/null && fail "Return in a score field opened the help window"
+"$xwindow" find "Add Practice Card" 1 > /dev/null || fail "Return in a score field closed the dialog"
+xdotool key Escape
+sleep 0.7
+"$xwindow" find "Add Practice Card" 1 > /dev/null && fail "Escape did not close the practice card dialog"
+"$xwindow" find "Fairvale Help" 1 > /dev/null && fail "Escape opened the help window"
+kill -0 "$pid" 2>/dev/null || fail "the program ended while a card was keyed in"
+
+# The close box: the Exit command asks about the file the practice card
+# command marked changed; Escape leaves the question open (it has no
+# Cancel), "Don't Save & Close" ends the program.
 "$xwindow" close "$main" || fail "cannot send the close request"
+asked=$("$xwindow" find "File not saved" 15) || fail "no question about the changed file"
+sleep 0.5
+xdotool key Escape
+sleep 0.5
+"$xwindow" find "File not saved" 1 > /dev/null || fail "Escape answered the save question"
+read -r qx qy qw qh < <("$xwindow" geometry "$asked")
+xdotool mousemove $((qx + 355)) $((qy + 163)) click 1
 for _ in $(seq 1 100); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
