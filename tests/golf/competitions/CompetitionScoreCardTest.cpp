@@ -15,8 +15,13 @@
 #include "golf/model/GolfCompetitionList.h"
 #include "golf/screens/cards/PracticeCardRules.h"
 #include "golf/screens/cards/StandardCard.h"
+#include "golf/screens/courses/StandardCardNumberTextfield.h"
 #include "golf/screens/players/StandardPlayerListBox.h"
 #include "golf/ui/widgets/StandardButton.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +122,31 @@ TEST(CompetitionScoreCard, TheAllowanceOfTheCompetitionReachesTheNewCard)
     CompetitionScoreCardNew dialog(nullptr, 0, 0, s.file, s.cup);
     // Handicap 18 at half allowance: nine shots.
     EXPECT_EQ(dialog.getCardPanel()->card->getHoles()->getShotsReceived(), 9);
+}
+
+TEST(CompetitionScoreCard, ReturnInAScorePressesNeitherHelpNorAddAndEscapeAddsNoCard)
+{
+    scorecardtest::Society s;
+    CompetitionScoreCardNew dialog(nullptr, 0, 0, s.file, s.cup);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QApplication::processEvents();
+    QStringList pressed;
+    for (QAbstractButton *button : dialog.findChildren<QAbstractButton *>())
+        QObject::connect(
+            button, &QAbstractButton::clicked, &dialog, [&pressed, button] { pressed << button->text(); });
+    StandardCardNumberTextfield *score = dialog.getCardPanel()->Score[0];
+    score->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(score, QStringLiteral("4"));
+    QTest::keyClick(score, Qt::Key_Return);
+    // The score is committed, nothing is pressed and the dialog stays.
+    EXPECT_EQ(dialog.getCardPanel()->card->getHoles()->getScore(), 4);
+    EXPECT_TRUE(pressed.isEmpty()) << pressed.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(dialog.isVisible());
+    QTest::keyClick(score, Qt::Key_Escape);
+    EXPECT_EQ(pressed, QStringList { QStringLiteral("Cancel") });
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(s.cup->getCompCardsList()->size(), 0);
 }
 
 TEST(CompetitionScoreCard, AddAmendAndDeleteGiveEveryCardOfThePlayerTheEnginesHandicap)
