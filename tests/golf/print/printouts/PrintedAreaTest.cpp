@@ -18,6 +18,7 @@
 #include "golf/print/PrintJob.h"
 #include "golf/print/PrintPageFrame.h"
 #include "golf/print/options/GolfCompetitionPrintable.h"
+#include "golf/screens/cards/CardPrintOut.h"
 #include "golf/screens/courses/CoursePrintOut.h"
 #include "golf/screens/players/PlayerPrintOut.h"
 #include "golf/shell/GolfFile.h"
@@ -141,7 +142,7 @@ TEST(PrintedArea, StandingsOfSixtyPlayersStayOnTheirPages)
     expectEveryPageInside(*job, "standings");
 }
 
-TEST(PrintedArea, ThePlayerPageAndTheCoursePageStayOnTheirPages)
+TEST(PrintedArea, ThePlayerCardAndCoursePagesStayOnTheirPages)
 {
     GolfFile file;
     const auto player = addPlayer(file, 1);
@@ -160,6 +161,8 @@ TEST(PrintedArea, ThePlayerPageAndTheCoursePageStayOnTheirPages)
     }
     const auto playerJob = PlayerPrintOut::getPrintOut(player, file);
     expectEveryPageInside(*playerJob, "player page");
+    const auto cardJob = CardPrintOut::getPrintOut(*file.getCardList()->get(0), file);
+    expectEveryPageInside(*cardJob, "score card");
 
     // A web site makes the course panel's "View" button usable on screen.
     tees->getCourse()->setWebsite(QStringLiteral("https://www.ashbypark.example"));
