@@ -6,6 +6,7 @@
 #include "golf/ui/dialogs/StandardPanel.h"
 
 #include <QFrame>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -73,6 +74,11 @@ void GolfPrint::setComponentsToPrint(QWidget *panel)
         auto *widget = qobject_cast<QWidget *>(child);
         if (!widget)
             continue;
+        // A push button acts on the screen; on paper it is only clutter.
+        if (qobject_cast<QPushButton *>(widget)) {
+            widget->hide();
+            continue;
+        }
         if (auto *standard = qobject_cast<StandardPanel *>(widget))
             standard->setPrintable();
         setComponentsToPrint(widget);

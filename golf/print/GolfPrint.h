@@ -45,7 +45,7 @@ public:
     void displayLandscapePreview(QWidget *owner, int x, int y);
 
     // Prepares a panel tree for printing: plain backgrounds, no skin
-    // background pictures.
+    // background pictures, no push buttons.
     static void setComponentsToPrint(QWidget *panel);
 
 private:

@@ -73,6 +73,8 @@ void StandardGraphDialog::jCheckBox3_itemStateChanged(bool selected)
             GraphLines[i]->setSmoothLine(selected);
     }
     statsPanel->update();
+    // The samples show the markers the graph now draws, or no longer draws.
+    legend->update();
 }
 
 void StandardGraphDialog::jCheckBox1_itemStateChanged(int row, bool selected)

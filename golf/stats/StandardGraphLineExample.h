@@ -1,25 +1,32 @@
 #pragma once
 
+#include "golf/model/GolfGraphLine.h"
+
 #include <QColor>
 #include <QWidget>
 
+#include <memory>
+
 namespace golf {
 
-// The sample of one line in a legend: two strokes of its colour between two
-// markers.
+// The sample of one line in a legend, drawn as the graph draws the line at
+// the time: a stroke of its colour, with the graph's markers at its ends
+// only while the graph marks the line's points. The line is the graph's
+// own, so the sample follows its flags.
 class StandardGraphLineExample : public QWidget
 {
     Q_OBJECT
 public:
-    explicit StandardGraphLineExample(const QColor &color, QWidget *parent = nullptr);
+    explicit StandardGraphLineExample(std::shared_ptr<const GolfGraphLine> line, QWidget *parent = nullptr);
 
-    const QColor &getColor() const { return color; }
+    QColor getColor() const;
+    bool showsMarkers() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QColor color;
+    std::shared_ptr<const GolfGraphLine> line;
 };
 
 } // namespace golf

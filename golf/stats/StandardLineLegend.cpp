@@ -19,8 +19,7 @@ StandardLineLegend::StandardLineLegend(
         box->setChecked(true);
         connect(box, &QAbstractButton::toggled, this, [this, i](bool on) { emit lineToggled(i, on); });
         show.append(box);
-        auto *sample = new StandardGraphLineExample(
-            line ? QColor::fromRgba(line->getLineColor()) : QColor(Qt::black), this);
+        auto *sample = new StandardGraphLineExample(line, this);
         sample->setGeometry(30, topSpace + increment * i, 50, 20);
         linePanel.append(sample);
         auto *name = new StandardLabel(line ? line->getName() : QString(), this);

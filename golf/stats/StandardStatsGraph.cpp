@@ -164,8 +164,7 @@ void StandardStatsGraph::paintLine(
     }
     for (int i = 1; i < points.size(); ++i)
         paintSegment(painter, mapping, points[i - 1], points[i]);
-    // A smoothed line of one point shows its marker, or it would not show.
-    if (!line.getShowPlots() && !line.getSmoothLine())
+    if (!StatsGraphRules::drawsMarkers(line))
         return;
     painter.setPen(colorOf(line.getOuterPlotColor()));
     painter.setBrush(colorOf(line.getInnerPlotColor()));

@@ -47,6 +47,13 @@ QList<QPointF> StatsGraphRules::drawablePoints(const GolfGraphLine &line)
     return points;
 }
 
+bool StatsGraphRules::drawsMarkers(const GolfGraphLine &line)
+{
+    if (line.getSmoothLine())
+        return drawablePoints(line).size() == 1;
+    return line.getShowPlots();
+}
+
 StatsGraphRules::Window StatsGraphRules::rawWindow(const Lines &lines, int view, bool percentage)
 {
     Window window;

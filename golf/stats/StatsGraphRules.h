@@ -63,6 +63,10 @@ public:
 
     // The points of a line that can be drawn, in list order.
     static QList<QPointF> drawablePoints(const GolfGraphLine &line);
+    // Whether the graph draws markers on the line's points as its flags now
+    // stand: an unsmoothed line when it shows its plots, a smoothed one only
+    // when it has a single point, which would not show otherwise.
+    static bool drawsMarkers(const GolfGraphLine &line);
     // Ten points for each pair, then the mean of up to 30 samples ending at
     // each; the last point closes the curve.
     static QList<QPointF> smoothed(const QList<QPointF> &points);

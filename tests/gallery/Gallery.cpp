@@ -1,8 +1,11 @@
 #include "Gallery.h"
 
+#include "GallerySociety.h"
+
 #include <QCoreApplication>
 #include <QEnterEvent>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 
 #include <stdexcept>
 
@@ -23,10 +26,29 @@ const std::vector<Item> &items()
     return registry();
 }
 
+namespace {
+
+// The reference classes' society made again by the program's engines and
+// saved, once for the run.
+QString madeSociety()
+{
+    static QTemporaryDir folder;
+    static const QString path = [] {
+        if (!folder.isValid())
+            throw std::runtime_error("no folder for the gallery society");
+        const QString saved = folder.filePath(QStringLiteral("small.glf"));
+        GallerySociety::make(QStringLiteral(FV_GALLERY_SOCIETY), saved);
+        return saved;
+    }();
+    return path;
+}
+
+} // namespace
+
 golf::GolfFilePtr loadSociety()
 {
     auto loaded = std::make_shared<golf::GolfFile>();
-    if (!loaded->load(QStringLiteral(FV_GALLERY_SOCIETY)))
+    if (!loaded->load(madeSociety()))
         throw std::runtime_error(loaded->getLastError().toStdString());
     return loaded;
 }

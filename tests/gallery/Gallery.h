@@ -34,8 +34,8 @@ public:
     Registration(const QString &subject, const std::vector<Item> &subjectItems);
 };
 
-// The society the reference classes wrote for the gallery, loaded anew
-// (for pictures that change it); throws when it does not load.
+// The society of the gallery (see GallerySociety.h), loaded anew (for
+// pictures that change it); throws when it cannot be made or loaded.
 golf::GolfFilePtr loadSociety();
 // One loaded society, shared by the pictures that only show it.
 golf::GolfFilePtr society();

@@ -4,6 +4,7 @@
 // printed draw.
 
 #include "Gallery.h"
+#include "GallerySociety.h"
 
 #include "golf/competitions/matchplay/MatchPlayCompetitionAmend.h"
 #include "golf/competitions/matchplay/MatchPlayCompetitionDelete.h"
@@ -28,7 +29,6 @@
 namespace {
 
 using namespace golf;
-using KnockoutTie = GolfMatchPlayTie;
 
 // A knock-out of the society's first eight players in a file of its own,
 // drawn round by round with the first choices, its quarter-finals played.
@@ -51,17 +51,7 @@ DrawnKnockout drawnKnockout(int players, int playedRounds)
     competition->setRandomSource([] { return 0.0; });
     file->getMatchPlayCompetitionList()->add(competition);
     MatchPlayRoundDraw::autoDraw(*competition, 0);
-    for (int played = 0; played < playedRounds; ++played) {
-        const int round = competition->getCurrentRound();
-        int n = 0;
-        for (const auto &tie : competition->getRound(round)) {
-            if (!tie->getTieComplete())
-                tie->setWinner(n++ % 2 == 0 ? KnockoutTie::PLAYER1 : KnockoutTie::PLAYER2, 3, 2);
-        }
-        competition->completeResults();
-        if (round > 1)
-            MatchPlayRoundDraw::autoDraw(*competition, round);
-    }
+    gallery::GallerySociety::playRounds(*competition, playedRounds);
     return { file, competition };
 }
 
@@ -156,6 +146,13 @@ const gallery::Registration matchplay(QStringLiteral("matchplay"),
                 return std::make_unique<MatchPlayCompetitionView>(nullptr,
                     QStringLiteral("View Match Play Competition"), StandardDialog::Modality::Modal, 0, 0,
                     d.file, d.competition);
+            } },
+        { QStringLiteral("view-society-knockout"),
+            [] {
+                const GolfFilePtr file = gallery::society();
+                return std::make_unique<MatchPlayCompetitionView>(nullptr,
+                    QStringLiteral("View Match Play Competition"), StandardDialog::Modality::Modal, 0, 0,
+                    file, file->getMatchPlayCompetitionList()->get(0));
             } },
         { QStringLiteral("administer"),
             [] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "golf/model/GolfMatchPlayCompetition.h"
+#include "golf/print/PrintPageFrame.h"
 #include "golf/shell/GolfFile.h"
 
 #include <QStringList>
@@ -13,15 +14,16 @@ namespace golf {
 class GolfPrint;
 class PrintKindTable;
 
-// The printed draw of a knock-out: landscape pages of 1500 x 1000, each
-// with the competition's details and, once drawn, up to five rounds of the
-// bracket joined by lines, with letters where the pages of a large draw
-// meet.
+// The printed draw of a knock-out: landscape pages, each with the
+// competition's details and, once drawn, up to five rounds of the bracket
+// joined by lines, with letters where the pages of a large draw meet.
 class MatchPlayPrintOut
 {
 public:
-    static constexpr int PAGEWIDTH = 1500;
-    static constexpr int PAGEHEIGHT = 1000;
+    // As large as the turned page's content area holds (1419 x 983): a page
+    // of 1500 x 1000 would reach over the footer and off the paper.
+    static constexpr int PAGEWIDTH = int(PrintPageFrame::MAINHEIGHT / LandscapePanel::ContentScale);
+    static constexpr int PAGEHEIGHT = int(PrintPageFrame::MAINWIDTH / LandscapePanel::ContentScale);
     // From one column of ties to the next.
     static constexpr int COLUMNSTEP = 255;
 

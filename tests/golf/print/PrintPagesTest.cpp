@@ -12,8 +12,10 @@
 #include "golf/print/ScaledPrintPanel.h"
 #include "golf/print/StandardPrintable.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -180,6 +182,22 @@ TEST(GolfPrint, PageFramesCarryTitleNumberAndWebAddress)
     EXPECT_EQ(again->mainPanel()->children().size(), 1);
     // Outside the pages: the nearest one.
     EXPECT_EQ(job.getPage(9)->pageNumber(), QStringLiteral("3"));
+}
+
+TEST(GolfPrint, APrintedPagePrintsNoPushButton)
+{
+    auto content = panelOf(644, 930, Qt::white, QRect(0, 0, 10, 10), Qt::red);
+    auto *inner = new QWidget(content.get());
+    auto *button = new QPushButton(QStringLiteral("View"), inner);
+    auto *tick = new QCheckBox(QStringLiteral("Closed"), inner);
+    auto *label = new QLabel(QStringLiteral("Website"), inner);
+    GolfPrint job(QStringLiteral("Fairvale"));
+    job.addPage(std::move(content), QStringLiteral("Course Details"));
+    const auto frame = job.getPage(0);
+    EXPECT_TRUE(button->isHidden());
+    // What a box or a label says is part of the record.
+    EXPECT_FALSE(tick->isHidden());
+    EXPECT_FALSE(label->isHidden());
 }
 
 TEST(PrintJob, PagesAreBuiltOnDemandAndNumberedByTheirPlaceInTheJob)

@@ -137,6 +137,44 @@ TEST(StatsGraphDialogs, ThePrintOutShowsAllDatesWithTheKey)
     EXPECT_EQ(key->pos(), QPoint(5, 25));
 }
 
+// Whether a legend sample shows a marker: a pixel inside its left marker
+// that the stroke does not reach differs from the background beside it.
+bool sampleShowsMarker(StandardGraphLineExample &sample)
+{
+    QImage image(sample.size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    sample.render(&image);
+    return image.pixel(10, 7) != image.pixel(45, 7);
+}
+
+TEST(StatsGraphDialogs, TheLegendDrawsEachLineAsTheGraphDoes)
+{
+    const auto stats = statsOfThreeCards();
+    QWidget frame;
+    StandardPlayerStats page(stats, &frame, stats->getPlayer(), 10, 20);
+    const auto choice = StatsGraphChoice::holeGraph(StatsTableRules::GROSS, Row::Pars);
+    const auto dialog = page.graphDialog(choice, false, &frame, 10, 20);
+    const auto &samples = dialog->getLegend()->getLinePanel();
+    ASSERT_EQ(samples.size(), 4);
+    // Smoothed as they open: no markers in the graph, none in the legend.
+    for (StandardGraphLineExample *sample : samples) {
+        EXPECT_FALSE(sample->showsMarkers());
+        EXPECT_FALSE(sampleShowsMarker(*sample));
+    }
+    dialog->getSmoothPanel()->getSmooth()->setChecked(false);
+    for (int i = 0; i < samples.size(); ++i) {
+        EXPECT_TRUE(samples[i]->showsMarkers()) << i;
+        EXPECT_TRUE(sampleShowsMarker(*samples[i])) << i;
+        EXPECT_EQ(samples[i]->getColor(), QColor::fromRgba(dialog->getGraphLines()[i]->getLineColor()));
+    }
+    // The printed key follows the same lines.
+    dialog->getGraphLines()[1]->setShowPlots(false);
+    StandardLineLegend key(QString(), dialog->getGraphLines());
+    key.removeCheckBoxs();
+    EXPECT_TRUE(sampleShowsMarker(*key.getLinePanel()[0]));
+    EXPECT_FALSE(sampleShowsMarker(*key.getLinePanel()[1]));
+}
+
 TEST(StatsGraphDialogs, ARoundGraphSwitchesOnlyTheScore)
 {
     const auto stats = statsOfThreeCards();

@@ -126,6 +126,49 @@ TEST_F(StatsGraphRulesTest, YRangeAndLabels)
     }
 }
 
+TEST_F(StatsGraphRulesTest, APrintedScoreGraphReadsEveryStroke)
+{
+    // Round scores of 9 to 26 widen to 8 ... 27: a range of 19 steps by
+    // trunc(19 / 10) = 1, one label per stroke, however small the graph.
+    const Rules::Lines lines = { line({ { at(2006, 5, 1), 9 }, { at(2006, 9, 1), 26 } }) };
+    const Rules::Window w = Rules::window(lines, Rules::ALL, false);
+    QList<int> strokes;
+    for (int v = 8; v <= 27; ++v)
+        strokes.append(v);
+    EXPECT_EQ(Rules::yLabels(w, false), strokes);
+}
+
+TEST_F(StatsGraphRulesTest, MarkersAsTheFlagsStand)
+{
+    struct Case
+    {
+        bool smooth;
+        bool showPlots;
+        int points;
+        bool markers;
+    };
+    const Case cases[] = {
+        { false, true, 3, true },
+        { false, false, 3, false },
+        { true, true, 3, false },
+        { true, false, 3, false },
+        // A smoothed single point is drawn as its marker or not at all.
+        { true, true, 1, true },
+        { true, false, 1, true },
+        { false, true, 1, true },
+        { true, true, 0, false },
+    };
+    for (const Case &c : cases) {
+        QList<QPointF> points;
+        for (int i = 0; i < c.points; ++i)
+            points.append({ at(2004, 3, 1 + i), 4.0 + i });
+        auto l = line(points);
+        l->setSmoothLine(c.smooth);
+        l->setShowPlots(c.showPlots);
+        EXPECT_EQ(Rules::drawsMarkers(*l), c.markers) << c.smooth << c.showPlots << c.points;
+    }
+}
+
 TEST_F(StatsGraphRulesTest, PercentageAxisIsFixed)
 {
     const Rules::Lines lines = { line({ { at(2004, 3, 1), -40 }, { at(2004, 4, 1), 250 } }) };

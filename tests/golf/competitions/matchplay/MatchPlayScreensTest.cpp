@@ -393,7 +393,8 @@ TEST(MatchPlayPrintOut, APrintedDraw)
     ASSERT_EQ(job->pageCount(), 1);
     EXPECT_TRUE(job->isLandscape());
     const auto page = MatchPlayPrintOut::getPrint(c, file, 3, 1, 0, 3, QStringList(), QStringList());
-    EXPECT_EQ(page->size(), QSize(1500, 1000));
+    // All the turned page's content area holds.
+    EXPECT_EQ(page->size(), QSize(1419, 983));
     // Seven ties in three rounds, four pairs joined.
     EXPECT_EQ(page->findChildren<StandardMatchPlayTie *>().size(), 7);
     QStringList titles;

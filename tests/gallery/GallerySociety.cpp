@@ -1,0 +1,254 @@
+#include "GallerySociety.h"
+
+#include "golf/competitions/CompetitionCompletion.h"
+#include "golf/competitions/CompetitionScoreCardRules.h"
+#include "golf/competitions/matchplay/MatchPlayRoundDraw.h"
+#include "golf/model/GolfCardList.h"
+#include "golf/model/GolfCompetitionList.h"
+#include "golf/model/GolfMatchPlayCompetitionList.h"
+#include "golf/model/GolfPlayerList.h"
+#include "golf/screens/cards/PracticeCardRules.h"
+#include "golf/ui/pictures/PictureImages.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <stdexcept>
+
+namespace gallery {
+
+namespace {
+
+using namespace golf;
+
+// The sponsor's picture box of the competition screens.
+constexpr int SponsorWidth = 400;
+constexpr int SponsorHeight = 100;
+
+[[noreturn]] void refused(const QString &what, const ErrorMessage &error)
+{
+    throw std::runtime_error(
+        QStringLiteral("%1: %2 - %3").arg(what, error.getTitle(), error.getMessage()).toStdString());
+}
+
+// Empties a card list and gives back what it held, in its order.
+std::vector<GolfCardPtr> takeCards(GolfCardList &list)
+{
+    std::vector<GolfCardPtr> cards = list.items();
+    list.setFirst();
+    while (list.getNext())
+        list.deleteCurrent();
+    list.setFirst();
+    return cards;
+}
+
+// A trophy as a phone photographs it: 480 x 640, upright.
+QImage trophyPhoto(int seed)
+{
+    QImage image(480, 640, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient backdrop(0, 0, 0, 640);
+    backdrop.setColorAt(0, QColor(40 + seed * 20 % 60, 70, 110));
+    backdrop.setColorAt(1, QColor(15, 25, 45));
+    painter.fillRect(image.rect(), backdrop);
+    QLinearGradient gold(120, 0, 360, 0);
+    gold.setColorAt(0, QColor(150, 110, 20));
+    gold.setColorAt(0.45, QColor(250, 215, 110));
+    gold.setColorAt(1, QColor(140, 100, 15));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(gold);
+    QPainterPath cup;
+    cup.moveTo(110, 110);
+    cup.lineTo(370, 110);
+    cup.cubicTo(370, 300, 300, 360, 255, 370);
+    cup.lineTo(225, 370);
+    cup.cubicTo(180, 360, 110, 300, 110, 110);
+    painter.drawPath(cup);
+    painter.drawEllipse(QRect(40, 140, 90, 130));
+    painter.drawEllipse(QRect(350, 140, 90, 130));
+    painter.setBrush(backdrop);
+    painter.drawEllipse(QRect(62, 162, 50, 86));
+    painter.drawEllipse(QRect(368, 162, 50, 86));
+    painter.setBrush(gold);
+    painter.drawRect(222, 370, 36, 110);
+    painter.drawRect(170, 480, 140, 30);
+    painter.setBrush(QColor(60, 40, 25));
+    painter.drawRect(130, 510, 220, 80);
+    painter.setBrush(QColor(220, 200, 150));
+    painter.drawRect(175, 535, 130, 30);
+    painter.end();
+    return image;
+}
+
+// A sponsor's logo as a sponsor sends it: 800 x 200, the name on a band.
+QImage sponsorLogo(const QString &name, int seed)
+{
+    QImage image(800, 200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor band = QColor::fromHsv(seed * 67 % 360, 160, 150);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(band);
+    painter.drawRoundedRect(QRect(10, 20, 780, 160), 30, 30);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QRect(40, 45, 110, 110));
+    painter.setBrush(band.darker(140));
+    painter.drawEllipse(QRect(70, 75, 50, 50));
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(64);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(170, 20, 610, 160), Qt::AlignVCenter | Qt::AlignLeft, name);
+    painter.end();
+    return image;
+}
+
+// A member's photograph: head and shoulders on a plain backdrop, at the
+// size a camera takes it.
+QImage memberPhoto(int seed)
+{
+    QImage image(300, 360, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(image.rect(), QColor::fromHsv(190 + seed * 37 % 60, 60, 215));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor::fromHsv(seed * 53 % 360, 150, 120));
+    painter.drawEllipse(QRect(30, 250, 240, 220));
+    painter.setBrush(QColor(235, 195, 160));
+    painter.drawRect(125, 200, 50, 70);
+    painter.drawEllipse(QRect(90, 70, 120, 150));
+    painter.setBrush(QColor::fromHsv(25, 120, 60 + seed * 29 % 120));
+    painter.drawChord(QRect(86, 62, 128, 110), 0, 180 * 16);
+    painter.end();
+    return image;
+}
+
+// A picture as "Change Image" stores it for a box of w x h.
+GolfPicturePtr chosenPicture(const QImage &image, int w, int h)
+{
+    auto picture = std::make_shared<GolfPicture>();
+    PictureImages::setImage(*picture, image, w, h);
+    return picture;
+}
+
+bool hasImage(const GolfPicturePtr &picture)
+{
+    return picture && picture->getWidth() > 0 && picture->getHeight() > 0;
+}
+
+void givePictures(GolfPicturePtr &trophy, const GolfSponsorPtr &sponsor, int seed)
+{
+    if (hasImage(trophy))
+        trophy = chosenPicture(
+            trophyPhoto(seed), GolfCompetition::MAX_PHOTOWIDTH, GolfCompetition::MAX_PHOTOHEIGHT);
+    if (sponsor && hasImage(sponsor->getPicture()))
+        sponsor->setPicture(
+            chosenPicture(sponsorLogo(sponsor->getName(), seed), SponsorWidth, SponsorHeight));
+}
+
+void enterPracticeCards(GolfFile &file)
+{
+    for (const GolfCardPtr &card : takeCards(*file.getCardList())) {
+        ErrorMessage error;
+        if (!PracticeCardRules::add(file, card, error))
+            refused(QStringLiteral("practice card"), error);
+    }
+}
+
+void enterCompetitionCards(GolfFile &file, GolfCompetition &competition)
+{
+    for (const GolfCardPtr &card : takeCards(*competition.getCompCardsList())) {
+        ErrorMessage error;
+        if (!CompetitionScoreCardRules::add(file, competition, card, error))
+            refused(competition.getName(), error);
+    }
+}
+
+// Play-offs exist only for a closed competition, between the players its
+// standings leave level; the first of them wins.
+void settleCompletion(GolfCompetition &competition)
+{
+    const bool closed = competition.isClosed();
+    competition.reopenCompetition();
+    if (!closed)
+        return;
+    const auto firstWins = [&competition](int place, const QString &, const GolfPlayerListPtr &players) {
+        if (players && players->size() > 0)
+            CompetitionCompletion::recordPlayoff(competition, place, players, players->get(0));
+    };
+    if (CompetitionCompletion::complete(competition, firstWins) != CompetitionCompletion::Outcome::Completed)
+        throw std::runtime_error(competition.getName().toStdString() + ": not completed");
+}
+
+void drawKnockout(GolfMatchPlayCompetition &competition, quint32 seed, int playedRounds)
+{
+    competition.resetCompetition();
+    GallerySociety::setRepeatableChance(competition, seed);
+    const auto drawn = MatchPlayRoundDraw::autoDraw(competition, 0);
+    if (drawn.outcome == GolfMatchPlayCompetition::DrawOutcome::NotDrawn)
+        throw std::runtime_error(competition.getName().toStdString() + ": not drawn");
+    GallerySociety::playRounds(competition, playedRounds);
+}
+
+} // namespace
+
+void GallerySociety::setRepeatableChance(GolfMatchPlayCompetition &competition, quint32 seed)
+{
+    auto state = std::make_shared<quint32>(seed);
+    competition.setRandomSource([state] {
+        *state = *state * 1664525u + 1013904223u;
+        return double(*state >> 8) / double(1u << 24);
+    });
+}
+
+void GallerySociety::playRounds(GolfMatchPlayCompetition &competition, int rounds)
+{
+    for (int played = 0; played < rounds; ++played) {
+        const int round = competition.getCurrentRound();
+        int n = 0;
+        for (const auto &tie : competition.getRound(round)) {
+            if (!tie->getTieComplete())
+                tie->setWinner(n++ % 2 == 0 ? GolfMatchPlayTie::PLAYER1 : GolfMatchPlayTie::PLAYER2, 3, 2);
+        }
+        competition.completeResults();
+        if (round > 1)
+            MatchPlayRoundDraw::autoDraw(competition, round);
+    }
+}
+
+void GallerySociety::make(const QString &written, const QString &saved)
+{
+    const auto file = std::make_shared<GolfFile>();
+    if (!file->load(written))
+        throw std::runtime_error(file->getLastError().toStdString());
+
+    for (const GolfPlayerPtr &player : file->getPlayerList()->items()) {
+        if (player->getPhotoPixels())
+            PictureImages::setPhoto(*player, memberPhoto(int(player->getFirstName().size())));
+    }
+    enterPracticeCards(*file);
+    int seed = 0;
+    for (const GolfCompetitionPtr &competition : file->getCompetitionList()->items()) {
+        enterCompetitionCards(*file, *competition);
+        settleCompletion(*competition);
+        GolfPicturePtr trophy = competition->getTrophyPicture();
+        givePictures(trophy, competition->getSponsor(), ++seed);
+        competition->setTrophyPicture(trophy);
+    }
+    int played = 1;
+    for (const GolfMatchPlayCompetitionPtr &knockout : file->getMatchPlayCompetitionList()->items()) {
+        drawKnockout(*knockout, quint32(++seed), played);
+        played = 0;
+        GolfPicturePtr trophy = knockout->getTrophyPicture();
+        givePictures(trophy, knockout->getSponsor(), seed);
+        knockout->setTrophyPicture(trophy);
+    }
+    if (!file->save(saved))
+        throw std::runtime_error(file->getLastError().toStdString());
+}
+
+} // namespace gallery
