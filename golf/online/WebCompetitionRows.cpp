@@ -96,6 +96,10 @@ std::optional<GolfNewsItem> WebCompetitionRows::roundNews(
     const GolfPlayerResultPtr second = results->get(1);
     if (!first || !second || !first->getPlayer() || !second->getPlayer())
         return std::nullopt;
+    // The results list has a row for every competitor, card or not: a round
+    // is news only when the winner and the runner-up both played it.
+    if (!first->getRoundCard(round) || !second->getRoundCard(round))
+        return std::nullopt;
     const QString winner = first->getPlayer()->getFullName(false);
     const QString runnerUp = second->getPlayer()->getFullName(false);
     QString text = winner + QStringLiteral(" beats ") + runnerUp;
@@ -148,7 +152,8 @@ WebBatches WebCompetitionRows::strokePlay(
         const GolfCourseCard &courseCard = *card->getCourseCard();
         const GolfCardHoles &h = *courseCard.getHoles();
         const QString round = WebValues::intText(r);
-        cards.rows.push_back(WebRow { name, round, card->getCourse()->getName(), courseCard.getName(),
+        const QString courseName = courseCard.getCourse() ? courseCard.getCourse()->getName() : QString();
+        cards.rows.push_back(WebRow { name, round, courseName, courseCard.getName(),
             WebValues::intText(h.getEnabledHoles()), WebValues::intText(h.getOutYards()),
             WebValues::intText(h.getOutPar()), WebValues::intText(h.getInYards()),
             WebValues::intText(h.getInPar()), WebValues::intText(h.getYards()),
