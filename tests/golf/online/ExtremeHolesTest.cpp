@@ -147,5 +147,6 @@ TEST(ExtremeHoles, AFileWithHolesAtTheEndsOfIntLoadsPaintsAndPublishesDefinedSum
         EXPECT_EQ(row[18].toString(), QStringLiteral("-9"));
         EXPECT_EQ(row[21].toString(), WebValues::intText(p.getNetScore()));
     }
-    EXPECT_EQ(playedRows, 1);
+    // The practice card and the competition card.
+    EXPECT_EQ(playedRows, 2);
 }
