@@ -29,7 +29,8 @@ QString statusOf(bool complete, bool running)
     return running ? QStringLiteral("Running") : QStringLiteral("Not Started");
 }
 
-QString marginText(int d, const QString &one, const QString &many)
+// d of two totals, taken in 64 bits: totals may lie at the ends of int.
+QString marginText(qint64 d, const QString &one, const QString &many)
 {
     if (d == 1)
         return QStringLiteral(" by one ") + one;
@@ -104,11 +105,11 @@ std::optional<GolfNewsItem> WebCompetitionRows::roundNews(
     const QString runnerUp = second->getPlayer()->getFullName(false);
     QString text = winner + QStringLiteral(" beats ") + runnerUp;
     if (competition.getType() == webStableford) {
-        text += marginText(first->getStablefordTotalScore() - second->getStablefordTotalScore(),
+        text += marginText(qint64(first->getStablefordTotalScore()) - second->getStablefordTotalScore(),
             QStringLiteral("point"), QStringLiteral("points"));
     } else {
-        text += marginText(second->getNetTotalScore() - first->getNetTotalScore(), QStringLiteral("shot"),
-            QStringLiteral("shots"));
+        text += marginText(qint64(second->getNetTotalScore()) - first->getNetTotalScore(),
+            QStringLiteral("shot"), QStringLiteral("shots"));
     }
     const QString headline = winner + QStringLiteral(" wins Round %1 of ").arg(round) + competition.getName();
     WebPicture picture = WebPicture::of(*first->getPlayer());

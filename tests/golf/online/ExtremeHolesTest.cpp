@@ -1,8 +1,8 @@
 // A data file the reference platform wrote whose holes hold the ends of int
 // (a course card's and a practice card's: holes 1 to 9 at the largest, 10 to
-// 18 at the smallest). It loads as any other file; its cards and statistics
-// paint, and the figures shown and published from it are defined: the sums
-// end at the int range.
+// 18 at the smallest; a competition card's all at the smallest). It loads as
+// any other file; its cards and statistics paint, and the figures shown and
+// published from it are defined: the sums end at the int range.
 
 #include "WebFakes.h"
 
@@ -139,7 +139,14 @@ TEST(ExtremeHoles, AFileWithHolesAtTheEndsOfIntLoadsPaintsAndPublishesDefinedSum
     }
     EXPECT_EQ(courseCardRows, 1);
     int playedRows = 0;
+    int enteredRows = 0;
     for (const WebRow &row : statements.rows[QStringLiteral("WEBPLAYERCARDS")]) {
+        if (row[18].toString() == WebValues::intText(least)) {
+            // The competition card: its sums end at the smallest int.
+            ++enteredRows;
+            EXPECT_EQ(row[16].toString(), WebValues::intText(least));
+            EXPECT_EQ(row[10].toString(), WebValues::intText(least));
+        }
         if (row[16].toString() != WebValues::intText(most))
             continue;
         ++playedRows;
@@ -147,6 +154,9 @@ TEST(ExtremeHoles, AFileWithHolesAtTheEndsOfIntLoadsPaintsAndPublishesDefinedSum
         EXPECT_EQ(row[18].toString(), QStringLiteral("-9"));
         EXPECT_EQ(row[21].toString(), WebValues::intText(p.getNetScore()));
     }
-    // The practice card and the competition card.
-    EXPECT_EQ(playedRows, 2);
+    EXPECT_EQ(playedRows, 1);
+    EXPECT_EQ(enteredRows, 1);
+    // Its competition's standings and results rows are sent.
+    EXPECT_FALSE(statements.rows[QStringLiteral("WEBCOMPETITIONSTROKEPLAYROUNDRESULTS")].empty()
+        && statements.rows[QStringLiteral("WEBCOMPETITIONSTABLEFORDROUNDRESULTS")].empty());
 }

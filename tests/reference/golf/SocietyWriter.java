@@ -483,9 +483,10 @@ public final class SocietyWriter {
             holes.Holes = java.util.Arrays.copyOf(holes.Holes, 17);
             write(out, society);
         } else if (mode.equals("extreme")) {
-            // The first course card's holes, the first practice card's and
-            // the first competition card's at the ends of int: holes 1 to 9
-            // at the largest, 10 to 18 at the smallest.
+            // The first course card's holes and the first practice card's at
+            // the ends of int (holes 1 to 9 at the largest, 10 to 18 at the
+            // smallest), and the first competition card's all at the
+            // smallest.
             Object[] society = new SocietyWriter(true).society(7, 3, 30, 4, 2);
             GolfCardHoles tees = ((GolfCourseCard) ((GolfCourseCardList) society[2]).CourseCardList.get(0)).Holes;
             GolfCardHoles played = ((GolfCard) ((GolfCardList) society[3]).CardList.get(0)).CourseCard.Holes;
@@ -493,7 +494,7 @@ public final class SocietyWriter {
             GolfCardHoles entered = ((GolfCard) first.CompCardsList.CardList.get(0)).CourseCard.Holes;
             for (GolfCardHoles holes : new GolfCardHoles[] {tees, played, entered}) {
                 for (int i = 0; i < 18; ++i) {
-                    int end = i < 9 ? Integer.MAX_VALUE : Integer.MIN_VALUE;
+                    int end = i < 9 && holes != entered ? Integer.MAX_VALUE : Integer.MIN_VALUE;
                     GolfHole h = holes.Holes[i];
                     h.Par = end;
                     h.Yards = end;
