@@ -1,5 +1,7 @@
 #include "golf/model/GolfCardHoles.h"
 
+#include "platform/SaturatingInt.h"
+
 #include <algorithm>
 #include <array>
 #include <stdexcept>
@@ -218,10 +220,12 @@ bool GolfCardHoles::isCardStablefordScoreValid()
 
 template <typename Value> int GolfCardHoles::sum(int first, int last, Value value) const
 {
-    int total = 0;
+    // A file may hold any int in a hole: 18 of them add up in 64 bits, and
+    // the sum ends at the int range.
+    qint64 total = 0;
     for (int hole = first; hole <= last; ++hole)
         total += value(*Holes.at(std::size_t(hole - 1)));
-    return total;
+    return platform::saturatedInt(total);
 }
 
 int GolfCardHoles::getYards() const
@@ -311,7 +315,7 @@ int GolfCardHoles::getNetScoreAt(int handicap) const
 
 int GolfCardHoles::getNetPar() const
 {
-    return getPar() + Handicap;
+    return platform::saturatedSum(getPar(), Handicap);
 }
 
 int GolfCardHoles::getInYards() const
@@ -412,7 +416,7 @@ int GolfCardHoles::getEnabledHoles() const
 template <typename Value> int GolfCardHoles::countBack(int n, Value value) const
 {
     // A disabled hole that is still included adds 0 but uses up its place.
-    int total = 0;
+    qint64 total = 0;
     int places = 0;
     for (int hole = HoleCount; hole >= 1 && places < n; --hole) {
         const GolfHole &h = *Holes.at(std::size_t(hole - 1));
@@ -421,7 +425,7 @@ template <typename Value> int GolfCardHoles::countBack(int n, Value value) const
         total += value(h);
         ++places;
     }
-    return total;
+    return platform::saturatedInt(total);
 }
 
 int GolfCardHoles::getBackStablefordScore(int n) const
@@ -437,7 +441,8 @@ int GolfCardHoles::getBackNetScore(int n) const
 int GolfCardHoles::get3CardHandicap() const
 {
     // Each hole adds at most two over par.
-    return sum(1, 18, [](const GolfHole &h) { return std::min(h.getScore() - h.getPar(), 2); });
+    return sum(
+        1, 18, [](const GolfHole &h) { return std::min(qint64(h.getScore()) - h.getPar(), qint64(2)); });
 }
 
 namespace {

@@ -56,7 +56,8 @@ float GolfHandicapBands::getUnderAdjustment(float h) const
 float GolfHandicapBands::getOverAdjustment(float h, int diff) const
 {
     const auto *b = bandFor(h);
-    return b && b->minOver <= -diff ? b->over : 0.0f;
+    // diff may be any int: it is not negated.
+    return b && diff <= -b->minOver ? b->over : 0.0f;
 }
 
 } // namespace golf

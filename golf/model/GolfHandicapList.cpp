@@ -2,6 +2,7 @@
 
 #include "golf/model/GolfHole.h"
 #include "platform/JavaText.h"
+#include "platform/SaturatingInt.h"
 
 #include <algorithm>
 #include <iterator>
@@ -207,8 +208,10 @@ GolfHandicapList::Timeline GolfHandicapList::computeTimeline() const
                     threeCard = false;
                 }
             } else {
-                const int diff
-                    = card.getCourseCard()->getSSS() - netScoreAt(card, GolfHandicap::roundToWhole(h));
+                // A file may hold any int in a hole or an SSS: the difference
+                // ends at the int range.
+                const int diff = platform::saturatedDifference(
+                    card.getCourseCard()->getSSS(), netScoreAt(card, GolfHandicap::roundToWhole(h)));
                 if (h < bands.getMax()) {
                     // Rounding of the 32-bit sums can leave a figure a hair
                     // below the maximum; a rise still stops at the maximum.
@@ -218,7 +221,8 @@ GolfHandicapList::Timeline GolfHandicapList::computeTimeline() const
                 // The band is looked up again before every stroke, so a cut
                 // that crosses into the next band goes on with its cut; it
                 // stops at the minimum for the same reason as the rise.
-                for (int stroke = 0; stroke < diff; ++stroke) {
+                // At the minimum no further stroke changes it.
+                for (int stroke = 0; stroke < diff && h > bands.getMin(); ++stroke) {
                     if (const float under = bands.getUnderAdjustment(h); under > 0.0f)
                         h = std::max(h - under, bands.getMin());
                 }

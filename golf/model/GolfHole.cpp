@@ -1,6 +1,7 @@
 #include "golf/model/GolfHole.h"
 
 #include "platform/JavaNumbers.h"
+#include "platform/SaturatingInt.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -147,12 +148,12 @@ int GolfHole::getShotsRecd() const
 
 int GolfHole::getScoreToParNet() const
 {
-    return getNetScore() - getPar();
+    return platform::saturatedDifference(getNetScore(), getPar());
 }
 
 int GolfHole::getScoreToPar() const
 {
-    return getScore() - getPar();
+    return platform::saturatedDifference(getScore(), getPar());
 }
 
 int GolfHole::getScore() const
@@ -176,13 +177,14 @@ void GolfHole::setStableford()
         Stableford = 0;
         return;
     }
-    const int points = Par - Score + 2 + getShotsRecd();
-    Stableford = points < 0 ? 0 : points;
+    // A stored par or score may be any int: the points stay defined.
+    const qint64 points = qint64(Par) - Score + 2 + getShotsRecd();
+    Stableford = points < 0 ? 0 : platform::saturatedInt(points);
 }
 
 void GolfHole::setNetScore()
 {
-    NetScore = Score - getShotsRecd();
+    NetScore = platform::saturatedDifference(Score, getShotsRecd());
 }
 
 const platform::objstream::ClassForm &GolfHole::storedForm()

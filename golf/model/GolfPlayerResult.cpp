@@ -1,6 +1,7 @@
 #include "golf/model/GolfPlayerResult.h"
 
 #include "golf/model/GolfCompetition.h"
+#include "platform/SaturatingInt.h"
 
 #include <array>
 #include <utility>
@@ -9,7 +10,9 @@ namespace golf {
 
 namespace {
 
-int sign(int value)
+// Of a difference of two totals, taken in 64 bits: totals may lie at the
+// ends of int.
+int sign(qint64 value)
 {
     return (value > 0) - (value < 0);
 }
@@ -34,26 +37,26 @@ GolfPlayerResult::GolfPlayerResult(
 
 int GolfPlayerResult::getGrossTotalScore() const
 {
-    int total = 0;
+    qint64 total = 0;
     for (const auto &card : CardList->items())
         total += card->getHoles()->getScore();
-    return total;
+    return platform::saturatedInt(total);
 }
 
 int GolfPlayerResult::getNetTotalScore() const
 {
-    int total = 0;
+    qint64 total = 0;
     for (const auto &card : CardList->items())
         total += card->getHoles()->getNetScore();
-    return total;
+    return platform::saturatedInt(total);
 }
 
 int GolfPlayerResult::getStablefordTotalScore() const
 {
-    int total = 0;
+    qint64 total = 0;
     for (const auto &card : CardList->items())
         total += card->getHoles()->getStableford();
-    return total;
+    return platform::saturatedInt(total);
 }
 
 int GolfPlayerResult::getRoundsPlayed() const
@@ -64,10 +67,10 @@ int GolfPlayerResult::getRoundsPlayed() const
 int GolfPlayerResult::compareScore(const GolfPlayerResult &other) const
 {
     if (Competition->getType() == GolfCompetition::STABLEFORD)
-        return sign(other.getStablefordTotalScore() - getStablefordTotalScore());
+        return sign(qint64(other.getStablefordTotalScore()) - getStablefordTotalScore());
     if (const int rounds = other.getRoundsPlayed() - getRoundsPlayed())
         return sign(rounds);
-    return sign(getNetTotalScore() - other.getNetTotalScore());
+    return sign(qint64(getNetTotalScore()) - other.getNetTotalScore());
 }
 
 int GolfPlayerResult::compareCountBack(const GolfPlayerResult &other) const
@@ -86,8 +89,9 @@ int GolfPlayerResult::compareCountBack(const GolfPlayerResult &other) const
         const GolfCardHoles &a = *mine->getHoles();
         const GolfCardHoles &b = *theirs->getHoles();
         for (const int n : countBackHoles) {
-            const int difference = stableford ? b.getBackStablefordScore(n) - a.getBackStablefordScore(n)
-                                              : a.getBackNetScore(n) - b.getBackNetScore(n);
+            const qint64 difference = stableford
+                ? qint64(b.getBackStablefordScore(n)) - a.getBackStablefordScore(n)
+                : qint64(a.getBackNetScore(n)) - b.getBackNetScore(n);
             if (difference != 0)
                 return sign(difference);
         }

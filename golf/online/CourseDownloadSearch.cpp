@@ -8,6 +8,7 @@
 #include "golf/online/MyTableModel.h"
 #include "golf/online/StandardCourseDownloadTable.h"
 #include "golf/shell/CourseSearchCondition.h"
+#include "golf/shell/CourseValueChecks.h"
 #include "golf/ui/dialogs/ErrorBox.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
 #include "golf/ui/dialogs/StandardPanel.h"
@@ -28,6 +29,9 @@
 #include <exception>
 
 namespace golf {
+
+static_assert(CourseValueChecks::TeeColours == StandardApplicationSkin::TEECOLOURS,
+    "a downloaded card's tee colour is one of the skin's");
 
 namespace {
 
@@ -270,11 +274,15 @@ void CourseDownloadSearch::download_actionPerformed()
                 showConnectionError();
                 return;
             }
-            if (!outcome->course.course) {
+            // A hostile value in the course or one of its cards: nothing is
+            // offered for adding.
+            if (!outcome->course.course || !outcome->cards.hostile.isEmpty()) {
+                const QString hostile
+                    = outcome->course.course ? outcome->cards.hostile.first() : outcome->course.error;
                 ErrorBox::selectedOption(this, x(), y(),
                     ErrorMessage(QStringLiteral("Course Not Downloaded"),
                         QStringLiteral("The course stored in the Fairvale Course Database cannot be used: ")
-                            + outcome->course.error + QStringLiteral(".")),
+                            + hostile + QStringLiteral(".")),
                     ErrorBox::OK_BOX);
                 return;
             }

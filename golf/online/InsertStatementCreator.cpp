@@ -1,6 +1,7 @@
 #include "golf/online/InsertStatementCreator.h"
 
 #include "golf/online/PreparedInserts.h"
+#include "golf/online/WebSqlReason.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -116,7 +117,7 @@ bool InsertStatementCreator::performInsert(QString *error)
             }
             if (!insert->exec()) {
                 if (error)
-                    *error = insert->lastError().text();
+                    *error = WebSqlReason::of(insert->lastError());
                 prepared->forget(table, columns, rows);
                 return false;
             }
@@ -134,7 +135,7 @@ bool InsertStatementCreator::performInsert(QString *error)
         }
         if (!ok) {
             if (error)
-                *error = insert.lastError().text();
+                *error = WebSqlReason::of(insert.lastError());
             return false;
         }
         ++sent;

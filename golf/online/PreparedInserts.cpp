@@ -1,5 +1,7 @@
 #include "golf/online/PreparedInserts.h"
 
+#include "golf/online/WebSqlReason.h"
+
 #include <QSqlError>
 
 #include <algorithm>
@@ -38,7 +40,7 @@ QSqlQuery *PreparedInserts::statement(
     auto query = std::make_unique<QSqlQuery>(db);
     if (!query->prepare(text)) {
         if (error)
-            *error = query->lastError().text();
+            *error = WebSqlReason::of(query->lastError());
         return nullptr;
     }
     ++preparedCount;

@@ -1,6 +1,7 @@
 #include "golf/online/WebAccountDatabase.h"
 
 #include "golf/online/InsertStatementCreator.h"
+#include "golf/online/WebSqlReason.h"
 #include "golf/shell/MySqlOpener.h"
 
 #include <QSqlError>
@@ -76,7 +77,7 @@ bool WebAccountDatabase::failed(const QSqlError &sqlError, QString *error)
     if (connectionGone(sqlError))
         lost = true;
     if (error)
-        *error = sqlError.text();
+        *error = WebSqlReason::of(sqlError);
     return false;
 }
 

@@ -29,7 +29,8 @@ QString statusOf(bool complete, bool running)
     return running ? QStringLiteral("Running") : QStringLiteral("Not Started");
 }
 
-QString marginText(int d, const QString &one, const QString &many)
+// d of two totals, taken in 64 bits: totals may lie at the ends of int.
+QString marginText(qint64 d, const QString &one, const QString &many)
 {
     if (d == 1)
         return QStringLiteral(" by one ") + one;
@@ -96,15 +97,19 @@ std::optional<GolfNewsItem> WebCompetitionRows::roundNews(
     const GolfPlayerResultPtr second = results->get(1);
     if (!first || !second || !first->getPlayer() || !second->getPlayer())
         return std::nullopt;
+    // The results list has a row for every competitor, card or not: a round
+    // is news only when the winner and the runner-up both played it.
+    if (!first->getRoundCard(round) || !second->getRoundCard(round))
+        return std::nullopt;
     const QString winner = first->getPlayer()->getFullName(false);
     const QString runnerUp = second->getPlayer()->getFullName(false);
     QString text = winner + QStringLiteral(" beats ") + runnerUp;
     if (competition.getType() == webStableford) {
-        text += marginText(first->getStablefordTotalScore() - second->getStablefordTotalScore(),
+        text += marginText(qint64(first->getStablefordTotalScore()) - second->getStablefordTotalScore(),
             QStringLiteral("point"), QStringLiteral("points"));
     } else {
-        text += marginText(second->getNetTotalScore() - first->getNetTotalScore(), QStringLiteral("shot"),
-            QStringLiteral("shots"));
+        text += marginText(qint64(second->getNetTotalScore()) - first->getNetTotalScore(),
+            QStringLiteral("shot"), QStringLiteral("shots"));
     }
     const QString headline = winner + QStringLiteral(" wins Round %1 of ").arg(round) + competition.getName();
     WebPicture picture = WebPicture::of(*first->getPlayer());
@@ -148,7 +153,8 @@ WebBatches WebCompetitionRows::strokePlay(
         const GolfCourseCard &courseCard = *card->getCourseCard();
         const GolfCardHoles &h = *courseCard.getHoles();
         const QString round = WebValues::intText(r);
-        cards.rows.push_back(WebRow { name, round, card->getCourse()->getName(), courseCard.getName(),
+        const QString courseName = courseCard.getCourse() ? courseCard.getCourse()->getName() : QString();
+        cards.rows.push_back(WebRow { name, round, courseName, courseCard.getName(),
             WebValues::intText(h.getEnabledHoles()), WebValues::intText(h.getOutYards()),
             WebValues::intText(h.getOutPar()), WebValues::intText(h.getInYards()),
             WebValues::intText(h.getInPar()), WebValues::intText(h.getYards()),

@@ -33,7 +33,8 @@ public:
 
     // "vs", "beat (3 & 2)", "beat (2 UP)" or "beat (Bye)".
     static QString tieResult(const GolfMatchPlayTie &tie);
-    // The news of round r: none when fewer than two players have a result.
+    // The news of round r: none unless the first two of the round's results
+    // both have a card of the round.
     static std::optional<GolfNewsItem> roundNews(
         const GolfCompetition &competition, int round, const GolfCard &roundCard);
 

@@ -88,7 +88,13 @@ bool WebSiteCreate::stopped() const
 void WebSiteCreate::initialItemProgress(int min, int max)
 {
     itemValue = 0;
-    dialog.setItemRange(min, max);
+    if (max > min) {
+        dialog.setItemRange(min, max);
+        return;
+    }
+    // A step of no items is done as it starts: its bar of one step is full.
+    dialog.setItemRange(min, min + 1);
+    dialog.setItemValue(min + 1);
 }
 
 void WebSiteCreate::itemDone()
@@ -186,6 +192,7 @@ void WebSiteCreate::run()
     queue.reset();
     conn.reset();
 
+    dialog.setItemRange(0, 100);
     dialog.setItemValue(100);
     dialog.setTotalValue(100);
     if (interrupted()) {

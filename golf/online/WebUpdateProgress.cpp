@@ -31,12 +31,12 @@ WebUpdateProgress::WebUpdateProgress(QWidget *frame, const QString &title, Modal
     setPalette(background);
 
     // The labels and fields stand on the skin's panel, as in the other
-    // dialogs; positions are the dialog's less the panel's corner, kept
-    // clear of the panel's frame.
+    // dialogs, at the dialog's own positions and sizes; the panel's corner
+    // is at (5, 40), so that they keep 5 pixels clear of its edges.
     auto *box = new StandardFramePanel(this);
-    box->setGeometry(5, 40, 385, 295);
+    box->setGeometry(0, 40, 395, 295);
     auto *panel = new StandardPanel(box);
-    panel->setBounds(5, 0, 375, 295);
+    panel->setBounds(5, 0, 385, 295);
     constexpr int left = 5;
     constexpr int top = 40;
     const auto place = [&](QWidget *widget, int x, int y, int width, int height) {
@@ -50,18 +50,18 @@ WebUpdateProgress::WebUpdateProgress(QWidget *frame, const QString &title, Modal
         return made;
     };
     label(QStringLiteral("Current Status"), 10, 45, 375);
-    place(Status, 10, 70, 365, 20);
+    place(Status, 10, 70, 375, 20);
     Status->setEditable(false);
-    label(QStringLiteral("Profile Progress"), 10, 100, 150);
-    place(itemProgress, 10, 125, 365, 20);
+    label(QStringLiteral("Profile Progress"), 10, 100, 102);
+    place(itemProgress, 10, 125, 375, 20);
     itemProgress->setRange(0, 100);
     itemProgress->setValue(0);
-    label(QStringLiteral("Total Progress"), 10, 155, 150);
-    place(totalProgress, 10, 180, 365, 20);
+    label(QStringLiteral("Total Progress"), 10, 155, 102);
+    place(totalProgress, 10, 180, 375, 20);
     totalProgress->setRange(0, 100);
     totalProgress->setValue(0);
     label(QStringLiteral("Errors"), 10, 205, 375);
-    place(errorList, 10, 230, 365, 96);
+    place(errorList, 10, 230, 375, 100);
     errorList->setReadOnly(true);
     errorList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     errorList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -87,8 +87,9 @@ void WebUpdateProgress::setStatus(const QString &text)
 
 void WebUpdateProgress::setItemRange(int min, int max)
 {
+    // A bar of no items would be the toolkit's busy bar: it has one step.
     onUiThread([this, min, max] {
-        itemProgress->setRange(min, std::max(min, max));
+        itemProgress->setRange(min, std::max(min + 1, max));
         itemProgress->setValue(min);
     });
 }

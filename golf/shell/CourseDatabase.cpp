@@ -1,6 +1,7 @@
 #include "golf/shell/CourseDatabase.h"
 
 #include "golf/shell/CourseSearchCondition.h"
+#include "golf/shell/CourseValueChecks.h"
 #include "golf/shell/CourseValueReader.h"
 #include "golf/shell/MySqlOpener.h"
 
@@ -201,7 +202,7 @@ CourseDatabase::CardsRead CourseDatabase::readCards(const GolfCourse &course)
                                     .arg(CourseValueReader::MaxValueBytes));
             continue;
         }
-        if (GolfCourseCardPtr card = CourseValueReader::readCard(query.value(1).toByteArray(), &error))
+        if (GolfCourseCardPtr card = CourseValueReader::readCardShape(query.value(1).toByteArray(), &error))
             found.push_back(std::move(card));
         else
             read.refused.append(error);
@@ -209,6 +210,10 @@ CourseDatabase::CardsRead CourseDatabase::readCards(const GolfCourse &course)
     // A row that fails half way ends the read with what came before it.
     read.complete = !query.lastError().isValid();
     read.cards = cardsOfCourse(course, found);
+    for (const GolfCourseCardPtr &card : read.cards) {
+        if (const QString problem = CourseValueChecks::cardProblem(*card); !problem.isEmpty())
+            read.hostile.append(QStringLiteral("the stored course card ") + problem);
+    }
     return read;
 }
 

@@ -70,12 +70,16 @@ public:
     // The stored cards of a course: those of the rows under its name whose
     // own copy of the course has that name (case included), country and
     // post code, one per card name; values that cannot be read are skipped
-    // with their reasons. complete is false when the statement failed.
+    // with their reasons. A card of the course holding a value outside what
+    // the records accept (CourseValueChecks) is hostile: its reason is kept
+    // and the course is not to be added. complete is false when the
+    // statement failed.
     struct CardsRead
     {
         bool complete = false;
         std::vector<GolfCourseCardPtr> cards;
         QStringList refused;
+        QStringList hostile;
     };
     CardsRead readCards(const GolfCourse &course);
 

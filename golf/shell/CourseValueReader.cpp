@@ -1,5 +1,7 @@
 #include "golf/shell/CourseValueReader.h"
 
+#include "golf/shell/CourseValueChecks.h"
+
 #include "golf/model/Address.h"
 #include "golf/model/GolfCardHoles.h"
 #include "golf/model/GolfHole.h"
@@ -81,15 +83,34 @@ const platform::objstream::ClassRegistry &CourseValueReader::cardClasses()
 
 GolfCoursePtr CourseValueReader::readCourse(const QByteArray &value, QString *error)
 {
-    return readOne<GolfCourse>(value, courseClasses(), QStringLiteral("course"), error);
+    GolfCoursePtr course = readOne<GolfCourse>(value, courseClasses(), QStringLiteral("course"), error);
+    if (!course)
+        return nullptr;
+    if (const QString problem = CourseValueChecks::courseProblem(*course); !problem.isEmpty()) {
+        *error = QStringLiteral("the stored course ") + problem;
+        return nullptr;
+    }
+    return course;
 }
 
-GolfCourseCardPtr CourseValueReader::readCard(const QByteArray &value, QString *error)
+GolfCourseCardPtr CourseValueReader::readCardShape(const QByteArray &value, QString *error)
 {
     GolfCourseCardPtr card
         = readOne<GolfCourseCard>(value, cardClasses(), QStringLiteral("course card"), error);
     if (card && !card->getCourse()) {
         *error = QStringLiteral("the stored course card has no course");
+        return nullptr;
+    }
+    return card;
+}
+
+GolfCourseCardPtr CourseValueReader::readCard(const QByteArray &value, QString *error)
+{
+    GolfCourseCardPtr card = readCardShape(value, error);
+    if (!card)
+        return nullptr;
+    if (const QString problem = CourseValueChecks::cardProblem(*card); !problem.isEmpty()) {
+        *error = QStringLiteral("the stored course card ") + problem;
         return nullptr;
     }
     return card;

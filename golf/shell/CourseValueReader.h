@@ -12,7 +12,8 @@ namespace golf {
 // Reads the stored values of the online course database, which every user
 // of the database feeds: each value must be exactly one record of the class
 // its column holds, with nothing after it, built only of the classes such a
-// record holds; anything else is refused with the reason.
+// record holds, every value within what the records accept
+// (CourseValueChecks); anything else is refused with the reason.
 class CourseValueReader
 {
 public:
@@ -28,6 +29,9 @@ public:
     static GolfCoursePtr readCourse(const QByteArray &value, QString *error);
     // The course card of a CARDOBJECT value; null with the reason when refused.
     static GolfCourseCardPtr readCard(const QByteArray &value, QString *error);
+    // The same without CourseValueChecks: a card of the value's shape, whose
+    // values are checked once it is known to belong to the course read.
+    static GolfCourseCardPtr readCardShape(const QByteArray &value, QString *error);
 };
 
 } // namespace golf

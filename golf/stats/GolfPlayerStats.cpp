@@ -2,6 +2,7 @@
 
 #include "golf/model/GolfCardHoles.h"
 #include "golf/stats/StatsTexts.h"
+#include "platform/SaturatingInt.h"
 
 #include <QHash>
 
@@ -21,8 +22,8 @@ constexpr int OtherCategory = 5;
 // anything worse than a double bogey are Other.
 int categoryOf(int strokes, int par)
 {
-    const int category = strokes - (par - 2);
-    return category >= 0 && category < OtherCategory ? category : OtherCategory;
+    const qint64 category = qint64(strokes) - (par - 2);
+    return category >= 0 && category < OtherCategory ? int(category) : OtherCategory;
 }
 
 // 1 to 5 points go to their own bucket, anything else to the 0 bucket.
@@ -56,8 +57,8 @@ struct GolfPlayerStats::ParFields
 {
     int par;
     int Totals::*played;
-    int Totals::*shots;
-    int Totals::*shotsNet;
+    qint64 Totals::*shots;
+    qint64 Totals::*shotsNet;
     int Totals::*best;
     int Totals::*worst;
     int Totals::*bestNet;
@@ -67,7 +68,7 @@ struct GolfPlayerStats::ParFields
     float Totals::*average;
     float Totals::*averageNet;
     int Totals::*stabPlayed;
-    int Totals::*stabTotal;
+    qint64 Totals::*stabTotal;
     int Totals::*stabBest;
     int Totals::*stabWorst;
     // By points, 0 to 5.
@@ -331,15 +332,15 @@ void GolfPlayerStats::runStats(std::span<const GolfStatsCardIndex::PlayerCard *c
 void GolfPlayerStats::addStableford(const CardHoles &holes, Row &row)
 {
     if (holes.stablefordPlayedHoles() == GolfCardHoles::HoleCount) {
-        const int points
+        const qint64 points
             = holes.sum([](const GolfStatsCardIndex::CardHoles::Hole &h) { return h.stableford; });
         for (Series which : { Series::StabRoundScoreGraphLine, Series::StabRoundBestGraphLine,
                  Series::StabRoundWorstGraphLine, Series::StabRoundAveGraphLine })
             row.add(which, points);
         totals.StabTotalRoundPoints += points;
         totals.StabRoundsPlayed += 1;
-        totals.BestRoundStab = std::max(totals.BestRoundStab, points);
-        totals.WorstRoundStab = std::min(totals.WorstRoundStab, points);
+        totals.BestRoundStab = std::max(totals.BestRoundStab, platform::saturatedInt(points));
+        totals.WorstRoundStab = std::min(totals.WorstRoundStab, platform::saturatedInt(points));
     }
     StablefordCard card;
     AddStablefordTotals(card, holes);
@@ -353,7 +354,7 @@ void GolfPlayerStats::AddStablefordTotals(StablefordCard &card, const CardHoles 
 {
     const auto counted = [](const CardHoles::Hole &h) { return h.enabled && h.included; };
     int played = 0;
-    int points = 0;
+    qint64 points = 0;
     int worst = card.worst;
     int best = card.best;
     std::uint64_t buckets = 0;
@@ -376,7 +377,7 @@ void GolfPlayerStats::AddStablefordTotals(StablefordCard &card, const CardHoles 
         const int parValue = int(p) + 3;
         StablefordCard::Par &par = card.pars[p];
         int parPlayed = 0;
-        int parPoints = 0;
+        qint64 parPoints = 0;
         int parWorst = par.worst;
         int parBest = par.best;
         std::uint64_t parBuckets = 0;
@@ -460,24 +461,24 @@ void GolfPlayerStats::addStablefordSeries(const StablefordCard &card, Row &row)
 void GolfPlayerStats::addStrokePlay(const CardHoles &holes, Row &row)
 {
     if (holes.playedHoles() == GolfCardHoles::HoleCount) {
-        const int par = holes.sum([](const GolfStatsCardIndex::CardHoles::Hole &h) { return h.par; });
-        const int gross
+        const qint64 par = holes.sum([](const GolfStatsCardIndex::CardHoles::Hole &h) { return h.par; });
+        const qint64 gross
             = holes.sum([](const GolfStatsCardIndex::CardHoles::Hole &h) { return h.score; }) - par;
-        const int net
+        const qint64 net
             = holes.sum([](const GolfStatsCardIndex::CardHoles::Hole &h) { return h.netScore; }) - par;
         for (Series which : { Series::NetRoundScoreGraphLine, Series::NetRoundBestGraphLine,
                  Series::NetRoundWorstGraphLine, Series::NetRoundAveGraphLine })
-            row.add(which, net);
+            row.add(which, double(net));
         for (Series which : { Series::RoundScoreGraphLine, Series::RoundBestGraphLine,
                  Series::RoundWorstGraphLine, Series::RoundAveGraphLine })
-            row.add(which, gross);
+            row.add(which, double(gross));
         totals.totalRoundToPar += gross;
         totals.roundsPlayed += 1;
-        totals.BestRoundToPar = std::min(totals.BestRoundToPar, gross);
-        totals.WorstRoundToPar = std::max(totals.WorstRoundToPar, gross);
+        totals.BestRoundToPar = std::min(totals.BestRoundToPar, platform::saturatedInt(gross));
+        totals.WorstRoundToPar = std::max(totals.WorstRoundToPar, platform::saturatedInt(gross));
         totals.totalRoundToParNet += net;
-        totals.BestRoundToParNet = std::min(totals.BestRoundToParNet, net);
-        totals.WorstRoundToParNet = std::max(totals.WorstRoundToParNet, net);
+        totals.BestRoundToParNet = std::min(totals.BestRoundToParNet, platform::saturatedInt(net));
+        totals.WorstRoundToParNet = std::max(totals.WorstRoundToParNet, platform::saturatedInt(net));
     }
     StrokeCard card;
     AddStrokePlayTotals(card, holes);
@@ -493,8 +494,8 @@ void GolfPlayerStats::AddStrokePlayTotals(StrokeCard &card, const CardHoles &hol
 {
     const auto counted = [](const CardHoles::Hole &h) { return h.enabled && h.included && h.score > 0; };
     int played = 0;
-    int toPar = 0;
-    int netToPar = 0;
+    qint64 toPar = 0;
+    qint64 netToPar = 0;
     int worst = card.worst;
     int best = card.best;
     int netWorst = card.netWorst;
@@ -502,8 +503,8 @@ void GolfPlayerStats::AddStrokePlayTotals(StrokeCard &card, const CardHoles &hol
     for (const CardHoles::Hole &hole : holes.holes) {
         if (!counted(hole))
             continue;
-        const int gross = hole.score - hole.par;
-        const int net = hole.netScore - hole.par;
+        const int gross = platform::saturatedDifference(hole.score, hole.par);
+        const int net = platform::saturatedDifference(hole.netScore, hole.par);
         played += 1;
         toPar += gross;
         netToPar += net;
@@ -523,8 +524,8 @@ void GolfPlayerStats::AddStrokePlayTotals(StrokeCard &card, const CardHoles &hol
         const int parValue = int(p) + 3;
         StrokeCard::Par &par = card.pars[p];
         int parPlayed = 0;
-        int strokes = 0;
-        int netStrokes = 0;
+        qint64 strokes = 0;
+        qint64 netStrokes = 0;
         int worstStrokes = par.worstStrokes;
         int bestStrokes = par.bestStrokes;
         int worstNetStrokes = par.worstNetStrokes;
@@ -553,10 +554,10 @@ void GolfPlayerStats::AddStrokePlayTotals(StrokeCard &card, const CardHoles &hol
         par.netStrokes += netStrokes;
         par.toPar += strokes - parPlayed * parValue;
         par.netToPar += netStrokes - parPlayed * parValue;
-        par.worst = std::max(par.worst, worstStrokes - parValue);
-        par.best = std::min(par.best, bestStrokes - parValue);
-        par.netWorst = std::max(par.netWorst, worstNetStrokes - parValue);
-        par.netBest = std::min(par.netBest, bestNetStrokes - parValue);
+        par.worst = std::max(par.worst, platform::saturatedDifference(worstStrokes, parValue));
+        par.best = std::min(par.best, platform::saturatedDifference(bestStrokes, parValue));
+        par.netWorst = std::max(par.netWorst, platform::saturatedDifference(worstNetStrokes, parValue));
+        par.netBest = std::min(par.netBest, platform::saturatedDifference(bestNetStrokes, parValue));
         par.worstStrokes = worstStrokes;
         par.bestStrokes = bestStrokes;
         par.worstNetStrokes = worstNetStrokes;
@@ -653,7 +654,7 @@ void GolfPlayerStats::addStrokePlaySeries(const StrokeCard &card, Row &row)
 
 void GolfPlayerStats::finish()
 {
-    const auto average = [](int sum, int count) { return roundValue(float(sum) / float(count), 2); };
+    const auto average = [](qint64 sum, int count) { return roundValue(float(sum) / float(count), 2); };
     if (totals.holesPlayed > 0) {
         totals.AveHoleScr = average(totals.totalToPar, totals.holesPlayed);
         totals.AveHoleScrNet = average(totals.totalToParNet, totals.holesPlayed);

@@ -188,11 +188,12 @@ public:
             StabPar4Pts0 = 0;
         int StabPar5Pts5 = 0, StabPar5Pts4 = 0, StabPar5Pts3 = 0, StabPar5Pts2 = 0, StabPar5Pts1 = 0,
             StabPar5Pts0 = 0;
-        // Sums.
-        int totalToPar = 0, totalToParNet = 0, totalPar3Shots = 0, totalPar3ShotsNet = 0, totalPar4Shots = 0,
-            totalPar4ShotsNet = 0, totalPar5Shots = 0, totalPar5ShotsNet = 0, totalRoundToPar = 0,
-            totalRoundToParNet = 0, StabTotalPts = 0, StabPar3TotalPts = 0, StabPar4TotalPts = 0,
-            StabPar5TotalPts = 0, StabTotalRoundPoints = 0;
+        // Sums, in 64 bits: a file may hold any int in a hole, and no sum of
+        // them over a player's cards overflows.
+        qint64 totalToPar = 0, totalToParNet = 0, totalPar3Shots = 0, totalPar3ShotsNet = 0,
+               totalPar4Shots = 0, totalPar4ShotsNet = 0, totalPar5Shots = 0, totalPar5ShotsNet = 0,
+               totalRoundToPar = 0, totalRoundToParNet = 0, StabTotalPts = 0, StabPar3TotalPts = 0,
+               StabPar4TotalPts = 0, StabPar5TotalPts = 0, StabTotalRoundPoints = 0;
         // Extremes, each from a start value that the texts test for.
         int BestToPar = 99;
         int WorstToPar = -99;
@@ -423,7 +424,8 @@ private:
     {
         struct Par
         {
-            int played = 0, toPar = 0, netToPar = 0, strokes = 0, netStrokes = 0;
+            int played = 0;
+            qint64 toPar = 0, netToPar = 0, strokes = 0, netStrokes = 0;
             int best = 99, worst = -99, netBest = 99, netWorst = -99;
             int bestStrokes = std::numeric_limits<int>::max();
             int worstStrokes = std::numeric_limits<int>::min();
@@ -433,7 +435,8 @@ private:
             std::array<int, 6> categories {};
             std::array<int, 6> netCategories {};
         };
-        int played = 0, toPar = 0, netToPar = 0;
+        int played = 0;
+        qint64 toPar = 0, netToPar = 0;
         int best = 99, worst = -99, netBest = 99, netWorst = -99;
         std::array<Par, 3> pars;
     };
@@ -445,11 +448,15 @@ private:
     {
         struct Par
         {
-            int played = 0, points = 0, best = noPoints, worst = 99;
+            int played = 0;
+            qint64 points = 0;
+            int best = noPoints, worst = 99;
             // By points, 0 to 5.
             std::array<int, 6> buckets {};
         };
-        int played = 0, points = 0, best = noPoints, worst = 99;
+        int played = 0;
+        qint64 points = 0;
+        int best = noPoints, worst = 99;
         std::array<int, 6> buckets {};
         std::array<Par, 3> pars;
     };

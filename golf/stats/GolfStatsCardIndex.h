@@ -51,9 +51,10 @@ public:
             return int(std::count_if(
                 holes.begin(), holes.end(), [](const Hole &h) { return h.enabled && h.score > 0; }));
         }
-        template <typename Value> int sum(Value value) const
+        // In 64 bits: a file may hold any int in a hole.
+        template <typename Value> qint64 sum(Value value) const
         {
-            int total = 0;
+            qint64 total = 0;
             for (const Hole &h : holes)
                 total += value(h);
             return total;

@@ -1,12 +1,16 @@
 // "Create Website" over the gallery society, and "Web Upload Progress..."
-// part-way through a run and at the end of one with errors.
+// part-way through a run, at the end of one with errors and at the end of a
+// run over a file of players only (whose last steps have no items).
 
 #include "Gallery.h"
 
+#include "golf/model/GolfPlayerList.h"
 #include "golf/online/CreateWebSite.h"
 #include "golf/online/WebSiteCreate.h"
+#include "golf/online/WebStatements.h"
 #include "golf/online/WebUpdateProgress.h"
 #include "golf/shell/GolfFileProperties.h"
+#include "golf/ui/skin/StandardApplicationSkin.h"
 
 #include <QCoreApplication>
 
@@ -19,6 +23,41 @@ std::unique_ptr<golf::WebUpdateProgress> webPublishProgress()
     return std::make_unique<golf::WebUpdateProgress>(
         nullptr, QStringLiteral("Web Upload Progress..."), golf::StandardDialog::Modality::Modal);
 }
+
+// A web account that takes every statement.
+class WebAccountTakingAll : public golf::WebStatements
+{
+public:
+    bool begin(QString *) override { return true; }
+    bool empty(const QString &, QString *) override { return true; }
+    bool insert(const QString &, const golf::WebRows &, QString *) override { return true; }
+    bool commit(QString *) override { return true; }
+    void rollback() override { }
+    bool isLost() const override { return false; }
+    QStringList nonTransactional(const QStringList &) override { return {}; }
+};
+
+using Skin = golf::StandardApplicationSkin;
+
+// A whole run into that account.
+class GalleryRun : public golf::WebSiteCreate
+{
+public:
+    GalleryRun(const golf::GolfFile &file, golf::WebPublishProgress &progress)
+        : WebSiteCreate(file, QStringLiteral("db.fairvale.example"), QStringLiteral("archers_golf"),
+            QStringLiteral("secret"), progress,
+            golf::WebDefaultPictures { Skin::DEFAULTTROPHY(), Skin::DEFAULTSPONSOR(), Skin::PLAYERUNKNOWN(),
+                Skin::DEFAULTPRACTICECARD() },
+            platform::InstallationSettings())
+    {
+    }
+
+protected:
+    std::unique_ptr<golf::WebStatements> openConnection(QString *) override
+    {
+        return std::make_unique<WebAccountTakingAll>();
+    }
+};
 
 const gallery::Registration webPublishItems("web",
     {
@@ -50,10 +89,20 @@ const gallery::Registration webPublishItems("web",
                 progress->setTotalValue(100);
                 progress->setErrors(
                     QStringLiteral("WEBCOURSEEMAIL (Ashby): Column count doesn't match value count "
-                                   "at row 1 QMYSQL: Unable to execute statement\n")
+                                   "at row 1\n")
                     + golf::WebSiteCreate::CONNECTIONPROBLEM + QLatin1Char('\n'));
                 progress->setStatus(QStringLiteral("Complete (with errors)"));
                 progress->setRunning(false);
+                QCoreApplication::processEvents();
+                return std::unique_ptr<QWidget>(std::move(progress));
+            } },
+        { QStringLiteral("progress-players-only"),
+            [] {
+                golf::GolfFile players(QStringLiteral("Players"));
+                for (const golf::GolfPlayerPtr &player : gallery::society()->getPlayerList()->items())
+                    players.getPlayerList()->add(player);
+                auto progress = webPublishProgress();
+                GalleryRun(players, *progress).run();
                 QCoreApplication::processEvents();
                 return std::unique_ptr<QWidget>(std::move(progress));
             } },

@@ -2,6 +2,7 @@
 // MariaDB server the test run starts, and a host that never answers.
 
 #include "OnlineTestSupport.h"
+#include "StoredCardValue.h"
 #include "WindowTestSupport.h"
 
 #include "golf/model/GolfCourseCardList.h"
@@ -15,6 +16,7 @@
 #include "golf/online/StandardCourseDownloadTable.h"
 #include "golf/screens/courses/StandardCourseCards.h"
 #include "golf/shell/CourseUpload.h"
+#include "golf/shell/DataFileClasses.h"
 #include "golf/ui/dialogs/ErrorBox.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/tree/StandardTree.h"
@@ -27,14 +29,18 @@
 #include "golf/ui/widgets/StandardTabbedPane.h"
 #include "golf/ui/widgets/StandardTable.h"
 #include "golf/ui/widgets/StandardTextField.h"
+#include "platform/objstream/ObjectWriter.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QTcpServer>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 using golf::CourseDownloadSearch;
 using golf::MenuEntry;
@@ -318,6 +324,69 @@ TEST_F(CourseDownload, AStoredValueThatIsNoCourseIsReportedAndOpensNothing)
     EXPECT_EQ(boxes.titles, QStringList { QStringLiteral("Course Not Downloaded") });
     EXPECT_EQ(file->getCourseList()->size(), 0);
     EXPECT_TRUE(search.isVisible());
+}
+
+TEST_F(CourseDownload, ACourseOrCardHoldingAHostileValueIsRefusedAndNothingIsAdded)
+{
+    const QString links = QStringLiteral("Hostile Links");
+    const auto course = [&](const QString &name) {
+        auto made = std::make_shared<golf::GolfCourse>();
+        made->setName(name);
+        made->getCourseAddress()->setCountry(QStringLiteral("GB"));
+        made->getCourseAddress()->setPC(QStringLiteral("HL1"));
+        return made;
+    };
+    const auto value = [](const auto &record) {
+        platform::objstream::ObjectWriter writer(golf::dataFileClasses());
+        writer.writeObject(record);
+        return writer.bytes();
+    };
+    const auto hostileCard = shelltest::storedCard(course(links), QStringLiteral("White"));
+    hostileCard->setSSS(std::numeric_limits<int>::max());
+    const struct
+    {
+        const char *what;
+        QByteArray courseValue;
+        QByteArray cardValue;
+        QString reason;
+    } cases[] = {
+        { "a card's SSS at the end of int", value(course(links)), value(hostileCard),
+            QStringLiteral("the stored course card holds an SSS of 2147483647") },
+        { "a course name beyond one stream text", value(course(links + QString(70000, QLatin1Char('s')))),
+            onlinetest::cardValue(
+                links, QStringLiteral("GB"), QStringLiteral("HL1"), QStringLiteral("White")),
+            QStringLiteral("the stored course has 70013 bytes in its name") },
+    };
+    for (const auto &c : cases) {
+        seeder.clear();
+        seeder.course(7, links, UK, 1, c.courseValue);
+        seeder.card(links, c.cardValue);
+        auto file = std::make_shared<golf::GolfFile>(QStringLiteral("Untitled1"));
+        CourseDownloadSearch search(nullptr, 0, 0, file);
+        search.show();
+        searchFor(search, QStringLiteral("Hostile"));
+        ASSERT_EQ(search.getNames(), QStringList { links }) << c.what;
+        search.getTable()->getTable()->selectRow(0);
+        QStringList texts;
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto *box = qobject_cast<golf::ErrorBox *>(QApplication::activeModalWidget())) {
+                texts.append(
+                    box->windowTitle() + QLatin1Char('|') + box->getErrorMessageArea()->toPlainText());
+                box->getOkButton()->click();
+            }
+        });
+        poll.start();
+        search.getDownload()->click();
+        EXPECT_TRUE(onlinetest::waitFor([&] { return !texts.isEmpty(); })) << c.what;
+        ASSERT_EQ(texts.size(), 1) << c.what;
+        EXPECT_TRUE(texts[0].startsWith(QStringLiteral("Course Not Downloaded|"))) << qPrintable(texts[0]);
+        EXPECT_TRUE(texts[0].contains(c.reason)) << qPrintable(texts[0]);
+        EXPECT_EQ(file->getCourseList()->size(), 0) << c.what;
+        EXPECT_EQ(file->getCourseCardList()->size(), 0) << c.what;
+        EXPECT_TRUE(search.isVisible()) << c.what;
+    }
 }
 
 TEST_F(CourseDownload, AHostThatNeverAnswersLeavesTheDialogRespondingAndCancelEndsTheWait)

@@ -13,7 +13,9 @@
 #include "golf/ui/widgets/StandardTextArea.h"
 #include "golf/ui/widgets/StandardTextField.h"
 
+#include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
@@ -137,4 +139,49 @@ TEST(CreateWebSite, CancelAfterEditingChangesNothing)
     EXPECT_EQ(file->getProperties()->getAccount(), QStringLiteral("before"));
     EXPECT_FALSE(file->hasChanged());
     EXPECT_EQ(dialog.getDetails()->getPassword()->echoMode(), QLineEdit::Password);
+}
+
+TEST(WebUpdateProgress, ControlsStandWhereTheDialogPlacesThemAndTheirTextsFit)
+{
+    WebUpdateProgress progress(
+        nullptr, QStringLiteral("Web Upload Progress..."), StandardDialog::Modality::Modal);
+    // Each control by its text (or kind), with its place in the dialog.
+    const auto find = [&](const QString &text) -> QWidget * {
+        for (QWidget *child : progress.findChildren<QWidget *>()) {
+            if (const auto *label = qobject_cast<QLabel *>(child); label && label->text() == text)
+                return child;
+        }
+        return nullptr;
+    };
+    const struct
+    {
+        const char *what;
+        QWidget *control;
+        QRect place;
+    } controls[] = {
+        { "Current Status", find(QStringLiteral("Current Status")), QRect(10, 45, 375, 20) },
+        { "status field", progress.getStatus(), QRect(10, 70, 375, 20) },
+        { "Profile Progress", find(QStringLiteral("Profile Progress")), QRect(10, 100, 102, 20) },
+        { "profile bar", progress.getItemProgress(), QRect(10, 125, 375, 20) },
+        { "Total Progress", find(QStringLiteral("Total Progress")), QRect(10, 155, 102, 20) },
+        { "total bar", progress.getTotalProgress(), QRect(10, 180, 375, 20) },
+        { "Errors", find(QStringLiteral("Errors")), QRect(10, 205, 375, 20) },
+        { "error list", progress.getErrorList(), QRect(10, 230, 375, 100) },
+        { "OK", progress.getOk(), QRect(157, 350, 70, 20) },
+    };
+    // The content block is moved into the dialog's margins as a whole:
+    // "Cancel Update" at (117, 350) gives its corner.
+    const QWidget *content = progress.getCancel()->parentWidget();
+    const QPoint origin = progress.getCancel()->pos() - QPoint(117, 350);
+    EXPECT_EQ(progress.getCancel()->width(), 150);
+    for (const auto &c : controls) {
+        ASSERT_TRUE(c.control) << c.what;
+        // The skin's labels and buttons keep a height of their own.
+        const bool ownHeight = qobject_cast<QLabel *>(c.control) || qobject_cast<QPushButton *>(c.control);
+        const QRect placed(c.control->mapTo(content, QPoint(0, 0)) - origin,
+            QSize(c.control->width(), ownHeight ? c.place.height() : c.control->height()));
+        EXPECT_EQ(placed, c.place) << c.what;
+        if (const auto *label = qobject_cast<QLabel *>(c.control))
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), c.place.width()) << c.what;
+    }
 }

@@ -5,12 +5,16 @@
 #include "WebFakes.h"
 #include "WebSociety.h"
 
+#include "golf/model/GolfCompetitionList.h"
 #include "golf/model/GolfCourse.h"
+#include "golf/model/GolfCourseCardList.h"
 #include "golf/model/GolfCourseList.h"
+#include "golf/model/GolfPlayerList.h"
 #include "golf/online/WebAccountDatabase.h"
 #include "golf/online/WebSiteCreate.h"
 #include "golf/online/WebTables.h"
 #include "golf/shell/GolfFile.h"
+#include "golf/shell/GolfFileProperties.h"
 #include "golf/shell/MySqlOpener.h"
 
 #include <QImage>
@@ -338,6 +342,11 @@ TEST(WebPublishing, ATableShortOfAColumnIsNamedAndTheRestPublished)
     EXPECT_EQ(outcome.status, QStringLiteral("Complete (with errors)"));
     EXPECT_TRUE(outcome.errors.contains(QStringLiteral("WEBCOURSEEMAIL (Ashby)")))
         << outcome.errors.toStdString();
+    // The server's reason, without the driver's words after it.
+    EXPECT_TRUE(outcome.errors.contains(
+        QStringLiteral("WEBCOURSEEMAIL (Ashby): Column count doesn't match value count at row 1\n")))
+        << outcome.errors.toStdString();
+    EXPECT_FALSE(outcome.errors.contains(QStringLiteral("QMYSQL"))) << outcome.errors.toStdString();
     EXPECT_TRUE(outcome.errors.contains(QStringLiteral("WEBCOURSEPRO cannot be rolled back")));
     EXPECT_FALSE(outcome.errors.contains(QStringLiteral("WEBPLAYER ")));
     WebChecker checker(account);
@@ -345,6 +354,82 @@ TEST(WebPublishing, ATableShortOfAColumnIsNamedAndTheRestPublished)
     EXPECT_EQ(checker.count(QStringLiteral("WEBPLAYER")), 4);
     EXPECT_EQ(checker.count(QStringLiteral("WEBCOURSEEMAIL")), 0);
     EXPECT_EQ(checker.count(QStringLiteral("WEBCOURSE")), 2);
+}
+
+TEST(WebPublishing, SiteInformationOfAnyLengthIsPublishedWhole)
+{
+    // 150,000 characters, longer once "<" and line breaks are escaped.
+    QString information;
+    while (information.size() < 150000)
+        information += QStringLiteral("Tee <times> at 9.\nVisitors welcome. ");
+    information.truncate(150000);
+    const auto file = webtest::society();
+    file->getProperties()->setWebSiteGeneralInfo(information);
+    file->getProperties()->setWebSiteName(QString(300, QLatin1Char('T')));
+    const WebOutcome outcome = webPublish(*file, webAccount());
+    EXPECT_EQ(outcome.status, QStringLiteral("Complete (no errors)")) << outcome.errors.toStdString();
+
+    WebChecker checker;
+    ASSERT_TRUE(checker.opened);
+    const auto rows = checker.rows(QStringLiteral("SELECT TITLE, INFORMATION FROM WEBINFO"));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0][0].toString(), file->getProperties()->getWebSiteNamePlain());
+    const QString sent = rows[0][1].toString();
+    EXPECT_GT(sent.toUtf8().size(), 65535);
+    EXPECT_EQ(sent, file->getProperties()->getWebSiteGeneralInfoPlain());
+}
+
+TEST(WebPublishing, NewsComesOnlyFromRoundsThatTwoPlayed)
+{
+    auto file = std::make_shared<GolfFile>(QStringLiteral("news"));
+    const auto ann = webtest::player(QStringLiteral("Ann"), QStringLiteral("Archer"));
+    const auto bob = webtest::player(QStringLiteral("Bob"), QStringLiteral("Baker"));
+    const auto cy = webtest::player(QStringLiteral("Cy"), QStringLiteral("Cole"));
+    for (const auto &p : { ann, bob, cy })
+        file->getPlayerList()->add(p);
+    auto ashby = std::make_shared<GolfCourse>();
+    ashby->setName(QStringLiteral("Ashby"));
+    file->getCourseList()->add(ashby);
+    const auto tees = webtest::courseCard(ashby, QStringLiteral("White"), 18);
+    file->getCourseCardList()->add(tees);
+    // Twelve rounds of two cards, weekly; then, later than all of them, a
+    // round nobody played and one only Ann played.
+    std::vector<std::vector<std::pair<GolfPlayerPtr, int>>> medals;
+    for (int r = 1; r <= 12; ++r)
+        medals.push_back({ { ann, 4 + r % 2 }, { bob, 5 - r % 2 } });
+    file->getCompetitionList()->add(webtest::competition(QStringLiteral("Medal"), 0, tees, medals));
+    const auto late = webtest::competition(
+        QStringLiteral("Late Cup"), 0, tees, { {}, { { ann, 4 } } }, webtest::start + 100 * webtest::day);
+    for (const auto &p : { bob, cy })
+        late->getCompPlayerList()->add(p);
+    file->getCompetitionList()->add(late);
+
+    const WebOutcome outcome = webPublish(*file, webAccount());
+    EXPECT_EQ(outcome.status, QStringLiteral("Complete (no errors)")) << outcome.errors.toStdString();
+    WebChecker checker;
+    ASSERT_TRUE(checker.opened);
+    QStringList headlines;
+    for (const QVariantList &row :
+        checker.rows(QStringLiteral("SELECT HEADLINE FROM WEBNEWS ORDER BY NEWSDATE DESC")))
+        headlines << row[0].toString();
+    QStringList newest;
+    for (int r = 12; r >= 3; --r)
+        newest << QStringLiteral("%1 wins Round %2 of Medal")
+                      .arg(r % 2 == 0 ? QStringLiteral("Ann Archer") : QStringLiteral("Bob Baker"))
+                      .arg(r);
+    EXPECT_EQ(headlines, newest);
+    // The two rounds of the late competition keep their round and result rows.
+    QStringList rounds;
+    for (const QVariantList &row : checker.rows(QStringLiteral(
+             "SELECT ROUND FROM WEBCOMPETITIONROUNDS WHERE COMPETITION = 'Late Cup' ORDER BY ROUND")))
+        rounds << row[0].toString();
+    EXPECT_EQ(rounds, QStringList({ QStringLiteral("1"), QStringLiteral("2") }));
+    QStringList results;
+    for (const QVariantList &row :
+        checker.rows(QStringLiteral("SELECT ROUND, COUNT(*) FROM WEBCOMPETITIONSTROKEPLAYROUNDRESULTS "
+                                    "WHERE COMPETITION = 'Late Cup' GROUP BY ROUND ORDER BY ROUND")))
+        results << row[0].toString() + QLatin1Char(':') + row[1].toString();
+    EXPECT_EQ(results, QStringList({ QStringLiteral("1:3"), QStringLiteral("2:3") }));
 }
 
 TEST(WebPublishing, WithTheInstallationsCaOnlyAnEncryptedSessionPublishes)

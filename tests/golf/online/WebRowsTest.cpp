@@ -6,23 +6,31 @@
 #include "golf/model/DiaryLink.h"
 #include "golf/model/GolfCompetition.h"
 #include "golf/model/GolfCompetitionList.h"
+#include "golf/model/GolfCourse.h"
 #include "golf/model/GolfCourseCardList.h"
 #include "golf/model/GolfCourseList.h"
 #include "golf/model/GolfMatchPlayTie.h"
+#include "golf/model/GolfPlayerList.h"
+#include "golf/model/GolfPlayerResultList.h"
 #include "golf/online/GolfNewsItem.h"
 #include "golf/online/InsertStatementCreator.h"
 #include "golf/online/WebCompetitionRows.h"
 #include "golf/online/WebCourseRows.h"
 #include "golf/online/WebSiteRows.h"
+#include "golf/online/WebSqlReason.h"
 #include "golf/online/WebValues.h"
 #include "golf/shell/GolfFileProperties.h"
 
 #include <QDateTime>
+#include <QSqlError>
 #include <QTimeZone>
 #include <QUrlQuery>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
 
 using namespace golf;
 
@@ -173,6 +181,101 @@ TEST(WebCompetitionRows, ARoundWithOneCardKeepsItsRoundRowAndResults)
     EXPECT_GE(two[QStringLiteral("WEBCOMPETITIONSTROKEPLAYROUNDRESULTS")], 5u);
     EXPECT_EQ(news.size(), 2u);
     EXPECT_EQ(batches.front().rows.front().size(), 14);
+}
+
+TEST(WebCompetitionRows, ARoundIsNewsOnlyWhenTheFirstTwoPlayedIt)
+{
+    const auto ann = webtest::player(QStringLiteral("Ann"), QStringLiteral("Archer"));
+    const auto bob = webtest::player(QStringLiteral("Bob"), QStringLiteral("Baker"));
+    const auto cy = webtest::player(QStringLiteral("Cy"), QStringLiteral("Cole"));
+    auto course = std::make_shared<GolfCourse>();
+    course->setName(QStringLiteral("Ashby"));
+    const auto tees = webtest::courseCard(course, QStringLiteral("White"), 18);
+    const struct
+    {
+        const char *what;
+        int type;
+        std::vector<std::pair<GolfPlayerPtr, int>> cards;
+        bool news;
+    } cases[] = {
+        { "three cards", 0, { { ann, 4 }, { bob, 5 }, { cy, 6 } }, true },
+        { "two cards", 0, { { ann, 4 }, { bob, 5 } }, true },
+        { "one card", 0, { { ann, 4 } }, false },
+        { "no card", 0, {}, false },
+        { "two stableford cards", 1, { { ann, 4 }, { cy, 5 } }, true },
+        { "one stableford card", 1, { { bob, 5 } }, false },
+        { "no stableford card", 1, {}, false },
+    };
+    for (const auto &c : cases) {
+        const auto cup = webtest::competition(QStringLiteral("Cup"), c.type, tees, { c.cards });
+        for (const auto &p : { ann, bob, cy }) {
+            const auto &listed = cup->getCompPlayerList()->items();
+            if (std::find(listed.begin(), listed.end(), p) == listed.end())
+                cup->getCompPlayerList()->add(p);
+        }
+        ASSERT_EQ(cup->getRoundResultsList(1)->size(), 3) << c.what;
+        EXPECT_EQ(
+            bool(WebCompetitionRows::roundNews(*cup, 1, *cup->getCompRoundList()->items().front())), c.news)
+            << c.what;
+        std::vector<GolfNewsItem> news;
+        WebPictures pictures(webtest::defaultPictures());
+        std::map<QString, std::size_t> rows;
+        for (const WebBatch &batch : WebCompetitionRows::strokePlay(*cup, webtest::start, pictures, news))
+            rows[batch.table] += batch.rows.size();
+        EXPECT_EQ(news.size(), c.news ? 1u : 0u) << c.what;
+        // The round and its results stay, news or not: a row for each
+        // competitor.
+        EXPECT_EQ(rows[QStringLiteral("WEBCOMPETITIONROUNDS")], 1u) << c.what;
+        EXPECT_EQ(rows[QStringLiteral("WEBCOMPETITIONSTROKEPLAYROUNDRESULTS")]
+                + rows[QStringLiteral("WEBCOMPETITIONSTABLEFORDROUNDRESULTS")],
+            3u)
+            << c.what;
+    }
+}
+
+TEST(WebCompetitionRows, TheRoundCardsCourseIsTheCourseCardsCourse)
+{
+    auto ashby = std::make_shared<GolfCourse>();
+    ashby->setName(QStringLiteral("Ashby"));
+    auto renamed = std::make_shared<GolfCourse>();
+    renamed->setName(QStringLiteral("Ashby Old Course"));
+    const auto tees = webtest::courseCard(ashby, QStringLiteral("White"), 18);
+    const auto ann = webtest::player(QStringLiteral("Ann"), QStringLiteral("Archer"));
+    const auto cup = webtest::competition(QStringLiteral("Cup"), 0, tees, { { { ann, 4 } } });
+    cup->getCompRoundList()->items().front()->setCourse(*renamed);
+    std::vector<GolfNewsItem> news;
+    WebPictures pictures(webtest::defaultPictures());
+    for (const WebBatch &batch : WebCompetitionRows::strokePlay(*cup, webtest::start, pictures, news)) {
+        if (batch.table == QStringLiteral("WEBCOMPETITIONROUNDCARDS")) {
+            ASSERT_EQ(batch.rows.size(), 1u);
+            EXPECT_EQ(batch.rows[0][2].toString(), QStringLiteral("Ashby"));
+        }
+        if (batch.table == QStringLiteral("WEBCOMPETITIONROUNDS")) {
+            ASSERT_EQ(batch.rows.size(), 1u);
+            EXPECT_EQ(batch.rows[0][1].toString(), QStringLiteral("Ashby Old Course"));
+        }
+    }
+}
+
+TEST(WebSqlReason, TheServersReasonWithoutTheDriversWords)
+{
+    const struct
+    {
+        const char *server;
+        const char *driver;
+        const char *reason;
+    } cases[] = {
+        { "Data too long for column 'INFORMATION' at row 1", "QMYSQL3: Unable to execute statement",
+            "Data too long for column 'INFORMATION' at row 1" },
+        { "Table 'web.WEBNEWS' doesn't exist ", "QMYSQL: Unable to prepare statement",
+            "Table 'web.WEBNEWS' doesn't exist" },
+        { "", "QMYSQL: Unable to execute statement", "QMYSQL: Unable to execute statement" },
+    };
+    for (const auto &c : cases) {
+        const QSqlError error(
+            QString::fromUtf8(c.driver), QString::fromUtf8(c.server), QSqlError::StatementError);
+        EXPECT_EQ(WebSqlReason::of(error), QString::fromUtf8(c.reason)) << c.server;
+    }
 }
 
 TEST(WebCourseRows, ANineHoleCardStillWritesEighteenHoles)

@@ -7,6 +7,7 @@
 #include "golf/model/GolfCardList.h"
 #include "golf/model/GolfCompetition.h"
 #include "golf/model/GolfCompetitionList.h"
+#include "golf/model/GolfPlayerList.h"
 #include "golf/online/WebSiteCreate.h"
 #include "golf/online/WebTables.h"
 #include "golf/shell/GolfCalendar.h"
@@ -47,10 +48,11 @@ TEST(WebSiteCreate, StepsShowTheirTextsAndBarsInOrder)
         QStringList(
             { "total: 0", "total: 20", "total: 30", "total: 40", "total: 60", "total: 80", "total: 100" }));
     // Each step's item range: competitions, diary, home page, players,
-    // courses and cards, cards' competitions and practice cards.
+    // courses and cards, cards' competitions and practice cards; then the
+    // finish's.
     EXPECT_EQ(webOnly(log, QStringLiteral("item: ")),
         QStringList({ "item: 0..3", QStringLiteral("item: 0..%1").arg(diary.getEntries().size()),
-            "item: 0..100", "item: 0..4", "item: 0..4", "item: 0..4" }));
+            "item: 0..100", "item: 0..4", "item: 0..4", "item: 0..4", "item: 0..100" }));
     const QStringList statuses = webOnly(log, QStringLiteral("status: "));
     for (const char *text :
         { "status: Connecting...", "status: Creating Competition Profile...Winter Knockout",
@@ -163,6 +165,68 @@ TEST(WebSiteCreate, AnEmptyFileWritesOnlyTheSiteInformation)
     ASSERT_EQ(statements.rows.size(), 1u);
     EXPECT_EQ(statements.rows.begin()->first, QStringLiteral("WEBINFO"));
     EXPECT_EQ(statements.calls.filter(QStringLiteral("insert ")), QStringList({ "insert WEBINFO 1" }));
+}
+
+TEST(WebSiteCreate, AStepOfNoItemsHasAFullBarAndTheRunEndsWithBothBarsFull)
+{
+    // The profile bar as the log leaves it: its range and value.
+    struct Bar
+    {
+        int min = 0;
+        int max = 100;
+        int value = 0;
+    };
+    const auto players = [] {
+        auto file = std::make_shared<GolfFile>(QStringLiteral("players"));
+        file->getPlayerList()->add(webtest::player(QStringLiteral("Ann"), QStringLiteral("Archer")));
+        file->getPlayerList()->add(webtest::player(QStringLiteral("Bob"), QStringLiteral("Baker")));
+        return file;
+    }();
+    const struct
+    {
+        const char *what;
+        std::shared_ptr<GolfFile> file;
+        // Steps of no items: none of competitions, diary, courses, cards.
+        int emptySteps;
+    } cases[] = {
+        { "players only", players, 4 },
+        { "nothing", std::make_shared<GolfFile>(QStringLiteral("empty")), 5 },
+        { "a society", webtest::society(), 0 },
+    };
+    for (const auto &c : cases) {
+        webtest::RecordingProgress progress;
+        webtest::RecordingStatements statements;
+        webtest::RecordedRun run(*c.file, progress, &statements);
+        run.run();
+        EXPECT_EQ(progress.status(), QStringLiteral("Complete (no errors)")) << c.what;
+        Bar bar;
+        int emptySteps = 0;
+        int total = 0;
+        const QStringList log = progress.log();
+        for (qsizetype i = 0; i < log.size(); ++i) {
+            const QString &entry = log[i];
+            if (entry.startsWith(QStringLiteral("item: "))) {
+                const QStringList ends = entry.mid(6).split(QStringLiteral(".."));
+                bar = { ends[0].toInt(), ends[1].toInt(), ends[0].toInt() };
+                // Never the toolkit's busy bar of an empty range.
+                EXPECT_LT(bar.min, bar.max) << c.what << ": " << qPrintable(entry);
+                // A bar of one step is a step of no items, full at once.
+                if (bar.max == bar.min + 1 && i + 1 < log.size()) {
+                    ++emptySteps;
+                    EXPECT_EQ(log[i + 1], QStringLiteral("value: %1").arg(bar.max)) << c.what;
+                }
+            } else if (entry.startsWith(QStringLiteral("value: "))) {
+                bar.value = entry.mid(7).toInt();
+            } else if (entry.startsWith(QStringLiteral("total: "))) {
+                total = entry.mid(7).toInt();
+            }
+        }
+        EXPECT_EQ(emptySteps, c.emptySteps) << c.what;
+        EXPECT_EQ(bar.min, 0) << c.what;
+        EXPECT_EQ(bar.max, 100) << c.what;
+        EXPECT_EQ(bar.value, 100) << c.what;
+        EXPECT_EQ(total, 100) << c.what;
+    }
 }
 
 TEST(WebSiteCreate, PicturesAreTheRecordsOrTheDefaults)

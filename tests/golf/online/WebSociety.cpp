@@ -63,10 +63,8 @@ GolfCardPtr card(const GolfPlayerPtr &p, const GolfCourseCardPtr &tees, qint64 d
     return c;
 }
 
-namespace {
-
 GolfCompetitionPtr competition(const QString &name, int type, const GolfCourseCardPtr &tees,
-    const std::vector<std::vector<std::pair<GolfPlayerPtr, int>>> &rounds)
+    const std::vector<std::vector<std::pair<GolfPlayerPtr, int>>> &rounds, qint64 from)
 {
     auto cup = std::make_shared<GolfCompetition>();
     cup->setName(name);
@@ -74,7 +72,7 @@ GolfCompetitionPtr competition(const QString &name, int type, const GolfCourseCa
     int r = 0;
     for (const auto &round : rounds) {
         ++r;
-        const qint64 date = start + 7 * day * r;
+        const qint64 date = from + 7 * day * r;
         const auto roundCard = card(nullptr, tees, date, 0);
         roundCard->setCompetitionRef(name);
         roundCard->setRound(r);
@@ -91,8 +89,6 @@ GolfCompetitionPtr competition(const QString &name, int type, const GolfCourseCa
     }
     return cup;
 }
-
-} // namespace
 
 std::shared_ptr<GolfFile> society()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "golf/model/GolfCard.h"
+#include "golf/model/GolfCompetition.h"
 #include "golf/model/GolfCourseCard.h"
 #include "golf/model/GolfPlayer.h"
 #include "golf/shell/GolfFile.h"
@@ -17,6 +18,12 @@ golf::GolfPlayerPtr player(const QString &first, const QString &surname);
 golf::GolfCourseCardPtr courseCard(const golf::GolfCoursePtr &course, const QString &name, int holes);
 golf::GolfCardPtr card(
     const golf::GolfPlayerPtr &p, const golf::GolfCourseCardPtr &tees, qint64 date, int strokes);
+
+// A competition of `type` on `tees`: round r (from 1) dated a week apart
+// after `from`, with a card of each listed player and strokes on every
+// hole; the players who played are its competitors.
+golf::GolfCompetitionPtr competition(const QString &name, int type, const golf::GolfCourseCardPtr &tees,
+    const std::vector<std::vector<std::pair<golf::GolfPlayerPtr, int>>> &rounds, qint64 from = start);
 
 // Players whose names carry an apostrophe, a backslash, "<", "&" and
 // letters beyond Latin-1, one with a photo; a course without a web site and

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "golf/model/GolfCardHoles.h"
 #include "golf/model/GolfCourse.h"
 #include "golf/model/GolfCourseCard.h"
 #include "golf/shell/DataFileClasses.h"
@@ -12,6 +13,22 @@
 
 namespace shelltest {
 
+// A course card a user entered through the screens: SSS 72, holes of par 4,
+// 300 yards and more, stroke index 1 to 18.
+inline golf::GolfCourseCardPtr storedCard(const golf::GolfCoursePtr &course, const QString &cardName)
+{
+    auto card = std::make_shared<golf::GolfCourseCard>();
+    card->setName(cardName);
+    card->setCourse(course);
+    card->setSSS(72);
+    for (int hole = 1; hole <= golf::GolfCardHoles::HoleCount; ++hole) {
+        card->getHoles()->setHolePar(hole, 4);
+        card->getHoles()->setHoleYards(hole, 300 + hole);
+        card->getHoles()->setHoleSI(hole, hole);
+    }
+    return card;
+}
+
 // A course card as the course database stores it: the card's stream, its
 // own copy of the course carrying name, country and post code.
 inline QByteArray storedCardValue(
@@ -21,11 +38,8 @@ inline QByteArray storedCardValue(
     course->setName(courseName);
     course->getCourseAddress()->setCountry(country);
     course->getCourseAddress()->setPC(postCode);
-    auto card = std::make_shared<golf::GolfCourseCard>();
-    card->setName(cardName);
-    card->setCourse(course);
     platform::objstream::ObjectWriter writer(golf::dataFileClasses());
-    writer.writeObject(card);
+    writer.writeObject(storedCard(course, cardName));
     return writer.bytes();
 }
 

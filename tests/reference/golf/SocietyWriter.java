@@ -482,10 +482,35 @@ public final class SocietyWriter {
             GolfCardHoles holes = ((GolfCard) ((GolfCardList) society[3]).CardList.get(2)).CourseCard.Holes;
             holes.Holes = java.util.Arrays.copyOf(holes.Holes, 17);
             write(out, society);
+        } else if (mode.equals("extreme")) {
+            // The first course card's holes and the first practice card's at
+            // the ends of int (holes 1 to 9 at the largest, 10 to 18 at the
+            // smallest), and the first competition card's all at the
+            // smallest.
+            Object[] society = new SocietyWriter(true).society(7, 3, 30, 4, 2);
+            GolfCardHoles tees = ((GolfCourseCard) ((GolfCourseCardList) society[2]).CourseCardList.get(0)).Holes;
+            GolfCardHoles played = ((GolfCard) ((GolfCardList) society[3]).CardList.get(0)).CourseCard.Holes;
+            GolfCompetition first = (GolfCompetition) ((GolfCompetitionList) society[4]).CompetitionList.get(0);
+            GolfCardHoles entered = ((GolfCard) first.CompCardsList.CardList.get(0)).CourseCard.Holes;
+            for (GolfCardHoles holes : new GolfCardHoles[] {tees, played, entered}) {
+                for (int i = 0; i < 18; ++i) {
+                    int end = i < 9 && holes != entered ? Integer.MAX_VALUE : Integer.MIN_VALUE;
+                    GolfHole h = holes.Holes[i];
+                    h.Par = end;
+                    h.Yards = end;
+                    h.SI = end;
+                    h.Score = end;
+                    h.NetScore = end;
+                    h.Stableford = end;
+                    h.enabled = true;
+                    h.included = true;
+                }
+            }
+            write(out, society);
         } else if (mode.equals("society") || mode.equals("photos"))
             write(out, new SocietyWriter(true, mode.equals("photos") ? 1 : 10).society(Integer.parseInt(args[2]),
                 Integer.parseInt(args[3]), Integer.parseInt(args[4]), Integer.parseInt(args[5]), 20));
         else
-            throw new IllegalArgumentException("mode: small, upgrade, damaged, society or photos");
+            throw new IllegalArgumentException("mode: small, upgrade, damaged, extreme, society or photos");
     }
 }
