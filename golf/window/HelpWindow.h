@@ -40,6 +40,8 @@ public:
 
 private:
     void search();
+    // Marks the page shown in the contents, its branch opened.
+    void followInContents(const QUrl &page);
 
     QHelpEngine &engine;
     HelpBrowser *browser;
