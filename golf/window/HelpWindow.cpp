@@ -23,9 +23,14 @@ HelpBrowser::HelpBrowser(QHelpEngine &helpEngine, QWidget *parent)
 
 QVariant HelpBrowser::loadResource(int type, const QUrl &name)
 {
-    if (name.scheme() == QLatin1String("qthelp"))
-        return engine.fileData(name);
-    return QTextBrowser::loadResource(type, name);
+    // A page's style sheet is asked for by the name the page gives it,
+    // before the page becomes the browser's source.
+    const QUrl url = name.isRelative() ? page.resolved(name) : name;
+    if (url.scheme() != QLatin1String("qthelp"))
+        return QTextBrowser::loadResource(type, name);
+    if (type == QTextDocument::HtmlResource)
+        page = url;
+    return engine.fileData(url);
 }
 
 HelpWindow::HelpWindow(QHelpEngine &helpEngine, QWidget *parent)

@@ -22,6 +22,7 @@ public:
 
 private:
     QHelpEngine &engine;
+    QUrl page;
 };
 
 // The help window: the pages beside their contents, index and full-text
