@@ -119,7 +119,7 @@ QRect FairvaleHelp::placeBeside(const QRect &dialog, const QSize &size, const QR
         x = rightRoom >= leftRoom ? dialog.right() + 1 : screen.left();
     } else {
         // Over the dialog, then, but over as little of it as a page allows.
-        width = std::max(width, readable);
+        width = readable;
         x = rightRoom >= leftRoom ? screen.right() - width + 1 : screen.left();
     }
     const int height = std::min(size.height(), screen.height());

@@ -36,7 +36,7 @@ public:
     // sides while that leaves MINIMUMWIDTH (or the whole screen's width,
     // when narrower) to read a page in; only a screen without that room
     // puts it over the dialog, against the screen's edge on the wider side,
-    // at that readable width. Its top is the dialog's.
+    // just that readable width. Its top is the dialog's.
     static constexpr int MINIMUMWIDTH = 640;
     static QRect placeBeside(const QRect &dialog, const QSize &size, const QRect &screen);
 

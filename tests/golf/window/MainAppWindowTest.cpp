@@ -256,7 +256,8 @@ TEST(FairvaleHelp, TheHelpWindowStandsRightOfTheDialogElseLeftElseNarrowedBeside
         // No side of that width: over the dialog, against the wider side.
         { QRect(40, 40, 814, 592), QSize(600, 500), QRect(640, 40, 640, 500) },
         { QRect(400, 40, 814, 592), QSize(600, 500), QRect(0, 40, 640, 500) },
-        { QRect(100, 40, 1000, 592), QSize(900, 500), QRect(380, 40, 900, 500) },
+        { QRect(100, 40, 1000, 592), QSize(900, 500), QRect(640, 40, 640, 500) },
+        { QRect(200, 40, 900, 592), QSize(300, 500), QRect(0, 40, 640, 500) },
     };
     for (const Case &c : cases)
         EXPECT_EQ(golf::FairvaleHelp::placeBeside(c.dialog, c.size, screen), c.expected) << c.dialog.x();
