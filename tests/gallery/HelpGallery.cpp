@@ -16,8 +16,6 @@
 #include <QPainter>
 #include <QSignalSpy>
 
-#include <stdexcept>
-
 namespace strokeplaygallery {
 golf::GolfCompetitionPtr openCompetition(const golf::GolfFilePtr &file);
 }
@@ -29,12 +27,19 @@ using namespace golf;
 // The real-X session's screen.
 const QRect xScreen(0, 0, 1280, 800);
 
+// None in an installation without the help folder.
 std::unique_ptr<FairvaleHelp> helpSet()
 {
-    std::unique_ptr<FairvaleHelp> help = FairvaleHelp::createHelpSet(FairvaleHelp::collectionFile(), nullptr);
-    if (!help)
-        throw std::runtime_error("no help collection in the installation");
-    return help;
+    return FairvaleHelp::createHelpSet(FairvaleHelp::collectionFile(), nullptr);
+}
+
+// What the gallery shows where help is not installed: its broker does
+// nothing.
+std::unique_ptr<QWidget> notInstalled()
+{
+    auto none = std::make_unique<QLabel>(QStringLiteral("Help is not installed"));
+    none->resize(300, 40);
+    return none;
 }
 
 // The window at a topic once its contents are read (on a thread of the
@@ -62,6 +67,8 @@ std::unique_ptr<QWidget> pictureOf(const QPixmap &picture)
 std::unique_ptr<QWidget> page(const QString &helpID)
 {
     const std::unique_ptr<FairvaleHelp> help = helpSet();
+    if (!help)
+        return notInstalled();
     HelpWindow &window = shownAt(*help, helpID);
     const QPixmap picture = window.grab();
     window.hide();
@@ -75,6 +82,8 @@ std::unique_ptr<QWidget> besideAddCompetitionCard()
     dialog.show();
     QApplication::processEvents();
     const std::unique_ptr<FairvaleHelp> help = helpSet();
+    if (!help)
+        return notInstalled();
     HelpWindow &window = shownAt(*help, dialog.getHelpID());
     // Where the program puts it beside the dialog on that screen.
     const QRect place
