@@ -107,17 +107,20 @@ QRect FairvaleHelp::placeBeside(const QRect &dialog, const QSize &size, const QR
 {
     const int rightRoom = screen.right() - dialog.right();
     const int leftRoom = dialog.left() - screen.left();
+    const int readable = std::min(MINIMUMWIDTH, screen.width());
     int width = std::min(size.width(), screen.width());
     int x;
     if (rightRoom >= width) {
         x = dialog.right() + 1;
     } else if (leftRoom >= width) {
         x = dialog.left() - width;
-    } else if (std::max(rightRoom, leftRoom) >= MINIMUMWIDTH) {
+    } else if (std::max(rightRoom, leftRoom) >= readable) {
         width = std::max(rightRoom, leftRoom);
         x = rightRoom >= leftRoom ? dialog.right() + 1 : screen.left();
     } else {
-        x = screen.right() - width + 1;
+        // Over the dialog, then, but over as little of it as a page allows.
+        width = readable;
+        x = rightRoom >= leftRoom ? screen.right() - width + 1 : screen.left();
     }
     const int height = std::min(size.height(), screen.height());
     const int y = std::max(screen.top(), std::min(dialog.top(), screen.bottom() - height + 1));

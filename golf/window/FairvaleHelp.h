@@ -33,9 +33,11 @@ public:
 
     // Where a window of `size` stands beside `dialog`, inside `screen`: to
     // its right, else to its left, else narrowed into the wider of the two
-    // sides while that leaves MINIMUMWIDTH; only a screen without that room
-    // puts it over the dialog, at the screen's right. Its top is the dialog's.
-    static constexpr int MINIMUMWIDTH = 320;
+    // sides while that leaves MINIMUMWIDTH (or the whole screen's width,
+    // when narrower) to read a page in; only a screen without that room
+    // puts it over the dialog, against the screen's edge on the wider side,
+    // just that readable width. Its top is the dialog's.
+    static constexpr int MINIMUMWIDTH = 640;
     static QRect placeBeside(const QRect &dialog, const QSize &size, const QRect &screen);
 
     QHelpEngine &getEngine() const { return *engine; }

@@ -23,9 +23,14 @@ HelpBrowser::HelpBrowser(QHelpEngine &helpEngine, QWidget *parent)
 
 QVariant HelpBrowser::loadResource(int type, const QUrl &name)
 {
-    if (name.scheme() == QLatin1String("qthelp"))
-        return engine.fileData(name);
-    return QTextBrowser::loadResource(type, name);
+    // A page's style sheet is asked for by the name the page gives it,
+    // before the page becomes the browser's source.
+    const QUrl url = name.isRelative() ? page.resolved(name) : name;
+    if (url.scheme() != QLatin1String("qthelp"))
+        return QTextBrowser::loadResource(type, name);
+    if (type == QTextDocument::HtmlResource)
+        page = url;
+    return engine.fileData(url);
 }
 
 HelpWindow::HelpWindow(QHelpEngine &helpEngine, QWidget *parent)
@@ -63,6 +68,13 @@ HelpWindow::HelpWindow(QHelpEngine &helpEngine, QWidget *parent)
 
     const auto show = [this](const QUrl &url) { browser->setSource(url); };
     connect(engine.contentWidget(), &QHelpContentWidget::linkActivated, this, show);
+    // One click on an entry opens its page; the view itself waits for a
+    // double click on most styles.
+    connect(engine.contentWidget(), &QAbstractItemView::clicked, this, [this](const QModelIndex &entry) {
+        if (const QHelpContentItem *item = engine.contentModel()->contentItemAt(entry))
+            browser->setSource(item->url());
+    });
+    connect(browser, &QTextBrowser::sourceChanged, this, &HelpWindow::followInContents);
     connect(engine.indexWidget(), &QHelpIndexWidget::documentActivated, this,
         [this](const QHelpLink &document) { browser->setSource(document.url); });
     connect(engine.indexWidget(), &QHelpIndexWidget::documentsActivated, this,
@@ -75,8 +87,10 @@ HelpWindow::HelpWindow(QHelpEngine &helpEngine, QWidget *parent)
     connect(engine.searchEngine()->queryWidget(), &QHelpSearchQueryWidget::search, this, &HelpWindow::search);
     connect(engine.searchEngine()->resultWidget(), &QHelpSearchResultWidget::requestShowLink, this, show);
 
-    connect(engine.contentModel(), &QHelpContentModel::contentsCreated, this,
-        [this] { engine.contentWidget()->expandToDepth(0); });
+    connect(engine.contentModel(), &QHelpContentModel::contentsCreated, this, [this] {
+        engine.contentWidget()->expandToDepth(0);
+        followInContents(browser->source());
+    });
     engine.contentWidget()->expandToDepth(0);
     engine.searchEngine()->scheduleIndexDocumentation();
 }
@@ -91,16 +105,23 @@ void HelpWindow::showTopic(const QString &helpID)
     QList<QHelpLink> links = engine.documentsForIdentifier(helpID);
     if (links.isEmpty())
         links = engine.documentsForIdentifier(QStringLiteral("WhatIsQZ"));
-    if (!links.isEmpty()) {
+    if (!links.isEmpty())
         browser->setSource(links.first().url);
-        engine.contentWidget()->selectionModel()->clearSelection();
-        const QModelIndex inContents = engine.contentWidget()->indexOf(links.first().url);
-        if (inContents.isValid())
-            engine.contentWidget()->setCurrentIndex(inContents);
-    }
     show();
     raise();
     activateWindow();
+}
+
+void HelpWindow::followInContents(const QUrl &page)
+{
+    QHelpContentWidget *contents = engine.contentWidget();
+    QUrl bare = page;
+    bare.setFragment(QString());
+    const QModelIndex entry = contents->indexOf(bare);
+    if (!entry.isValid())
+        return;
+    contents->setCurrentIndex(entry);
+    contents->scrollTo(entry);
 }
 
 } // namespace golf

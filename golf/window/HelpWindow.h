@@ -22,6 +22,7 @@ public:
 
 private:
     QHelpEngine &engine;
+    QUrl page;
 };
 
 // The help window: the pages beside their contents, index and full-text
@@ -40,6 +41,8 @@ public:
 
 private:
     void search();
+    // Marks the page shown in the contents, its branch opened.
+    void followInContents(const QUrl &page);
 
     QHelpEngine &engine;
     HelpBrowser *browser;

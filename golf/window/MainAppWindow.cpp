@@ -91,9 +91,6 @@ namespace {
 
 using Skin = StandardApplicationSkin;
 
-// The help topic of the main window and of "Help Contents".
-const QString mainHelpID = QStringLiteral("WhatIsQZ");
-
 // The file's knock-outs exist: a dialog over one of them has something to show.
 bool hasMatchPlay(MainAppWindow &window)
 {
@@ -588,6 +585,8 @@ std::vector<QString> MainAppWindow::popupDialogNames()
     return names;
 }
 
+const QString MainAppWindow::HELPID = QStringLiteral("WhatIsQZ");
+
 MainAppWindow::MainAppWindow()
     : noHelp(std::make_unique<NoHelp>())
     , files(*this)
@@ -677,9 +676,9 @@ void MainAppWindow::jbInit()
     if (helpSet) {
         auto *helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
         helpKey->setContext(Qt::WindowShortcut);
-        connect(helpKey, &QShortcut::activated, this, [this] { helpSet->showTopic(mainHelpID); });
+        connect(helpKey, &QShortcut::activated, this, [this] { helpSet->showTopic(MainAppWindow::HELPID); });
         connect(action(MenuEntry::fairvaleHelp), &QAction::triggered, this,
-            [this] { helpSet->showTopic(mainHelpID); });
+            [this] { helpSet->showTopic(MainAppWindow::HELPID); });
     }
     setMenus();
 }

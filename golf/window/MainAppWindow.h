@@ -43,6 +43,9 @@ class MainAppWindow : public QMainWindow, public ApplicationFrame, protected Fil
     Q_OBJECT
 
 public:
+    // The help topic of the window and of "Help Contents".
+    static const QString HELPID;
+
     // The start-up sequence up to the first-run dialogs: the settings
     // records, the help set, the version text, the content, the menus and
     // the layout.

@@ -74,8 +74,8 @@ sleep 0.7
 kill -0 "$pid" 2>/dev/null || fail "the program ended while its tree and diary were used"
 
 # "View Player" from the first player's pop-up menu, then help by F1 while the
-# dialog is open: the help window stands beside the dialog, not over it, and
-# takes its close box while the dialog waits.
+# dialog is open: the help window stands beside the dialog where the screen
+# has room for a page, and takes its close box while the dialog waits.
 xdotool mousemove $((wx + 120)) $((wy + 146)) click 3
 sleep 0.7
 xdotool key Down Return
@@ -88,8 +88,14 @@ sleep 1
 read -r dx dy dw dh < <("$xwindow" geometry "$dialog")
 read -r hx hy hw hh < <("$xwindow" geometry "$help")
 echo "dialog at $dx,$dy ${dw}x$dh, help at $hx,$hy ${hw}x$hh"
-if [ $((hx < dx + dw && dx < hx + hw && hy < dy + dh && dy < hy + hh)) -eq 1 ]; then
-    fail "the help window covers the dialog"
+# A page needs 640 pixels (or the whole screen, when narrower); only a
+# screen without that room beside the dialog may put it over the dialog.
+read -r sw _ < <(xdotool getdisplaygeometry)
+readable=$((sw < 640 ? sw : 640))
+[ "$hw" -ge "$readable" ] || fail "the help window is narrower than a page: $hw"
+room=$((dx > sw - dx - dw ? dx : sw - dx - dw))
+if [ "$room" -ge "$readable" ] && [ $((hx < dx + dw && dx < hx + hw && hy < dy + dh && dy < hy + hh)) -eq 1 ]; then
+    fail "the help window covers the dialog although the screen has room beside it"
 fi
 "$xwindow" close "$help" || fail "cannot send the close request"
 sleep 0.7

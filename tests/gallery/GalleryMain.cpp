@@ -1,13 +1,18 @@
 // The screen gallery: builds every registered item, shows it offscreen,
 // paints it and writes one PNG each.
-//     fairvale_gallery OUTPUT-FOLDER INSTALLATION-FOLDER
+//     fairvale_gallery OUTPUT-FOLDER INSTALLATION-FOLDER [ITEM...]
+// With item names, only those items (the help pages' pictures).
 // The installation folder's Default/ gives the skin's images; without it
 // every item must still build and paint.
 //     fairvale_gallery --text-fit INSTALLATION-FOLDER
 // builds and shows every item and fails when a text is wider than the room
 // its widget gives it, but for the known cases of TextFit.cpp.
+//     fairvale_gallery --help-pages INSTALLATION-FOLDER
+// fails when a screen's help id has no page of its own, or its page leaves
+// out a label of the screen that the user can change (HelpPages.cpp).
 
 #include "Gallery.h"
+#include "HelpPages.h"
 #include "TextFit.h"
 
 #include "golf/ui/skin/StandardApplicationSkin.h"
@@ -102,10 +107,15 @@ int main(int argc, char **argv)
         platform::InstallFolder::setRoot(args.at(2));
         return checkTextFit();
     }
-    if (args.size() != 3) {
+    if (args.size() == 3 && args.at(1) == QLatin1String("--help-pages")) {
+        platform::InstallFolder::setRoot(args.at(2));
+        return gallery::checkHelpPages();
+    }
+    if (args.size() < 3 || args.at(1).startsWith(QLatin1String("--"))) {
         std::fprintf(stderr,
-            "usage: fairvale_gallery OUTPUT-FOLDER INSTALLATION-FOLDER\n"
-            "       fairvale_gallery --text-fit INSTALLATION-FOLDER\n");
+            "usage: fairvale_gallery OUTPUT-FOLDER INSTALLATION-FOLDER [ITEM...]\n"
+            "       fairvale_gallery --text-fit INSTALLATION-FOLDER\n"
+            "       fairvale_gallery --help-pages INSTALLATION-FOLDER\n");
         return 2;
     }
     platform::InstallFolder::setRoot(args.at(2));
@@ -115,8 +125,13 @@ int main(int argc, char **argv)
         return 2;
     }
 
+    const QStringList only = args.mid(3);
     int failures = 0;
+    int painted = 0;
     for (const gallery::Item &item : gallery::items()) {
+        if (!only.isEmpty() && !only.contains(item.name))
+            continue;
+        ++painted;
         const QString failure = paintItem(item, out);
         if (failure.isEmpty()) {
             std::printf("painted %s\n", qPrintable(item.name));
@@ -125,11 +140,15 @@ int main(int argc, char **argv)
             ++failures;
         }
     }
-    if (gallery::items().empty()) {
+    if (painted == 0) {
         std::fprintf(stderr, "the gallery has no items\n");
         return 1;
     }
-    std::printf("%zu items, %d failed, written to %s\n", gallery::items().size(), failures,
-        qPrintable(out.absolutePath()));
+    if (!only.isEmpty() && painted != only.size()) {
+        std::fprintf(stderr, "only %d of the %lld items asked for are in the gallery\n", painted,
+            static_cast<long long>(only.size()));
+        return 1;
+    }
+    std::printf("%d items, %d failed, written to %s\n", painted, failures, qPrintable(out.absolutePath()));
     return failures == 0 ? 0 : 1;
 }

@@ -15,16 +15,22 @@
 #include "golf/window/MainWindowLayout.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QHelpContentModel>
+#include <QHelpContentWidget>
+#include <QHelpEngine>
+#include <QHelpLink>
 #include <QLabel>
 #include <QMenu>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
@@ -153,6 +159,53 @@ TEST(MainAppWindowStart, HelpContentsOpensTheHelpWindowAtTheMainTopic)
     help->close();
 }
 
+TEST(MainAppWindowStart, OneClickOnAContentsEntryOpensItsPageAndTheContentsFollowThePageShown)
+{
+    const Installation install(Installation::Help::With);
+    MainAppWindow window;
+    ASSERT_NE(window.getHelpSet(), nullptr);
+    QHelpEngine &engine = window.getHelpSet()->getEngine();
+    window.getHelpBroker().showTopic(QStringLiteral("WhatIsQZ"));
+    golf::HelpWindow *help = window.getHelpSet()->getWindow();
+    ASSERT_NE(help, nullptr);
+    // The contents are read on a thread of the help engine.
+    if (engine.contentModel()->rowCount() == 0) {
+        QSignalSpy created(engine.contentModel(), &QHelpContentModel::contentsCreated);
+        ASSERT_TRUE(created.wait(30000));
+    }
+    QHelpContentWidget *contents = engine.contentWidget();
+    const auto pageOf
+        = [&engine](const char *id) { return engine.documentsForIdentifier(QLatin1String(id)).value(0).url; };
+    struct Case
+    {
+        const char *id;
+        const char *title;
+    };
+    const Case cases[] = {
+        { "StrokePlayAdmin", "Running a competition" },
+        { "HandicapRules", "How handicaps are worked out" },
+        { "TaskKnockout", "Running a knock-out" },
+    };
+    for (const Case &c : cases) {
+        const QModelIndex entry = contents->indexOf(pageOf(c.id));
+        ASSERT_TRUE(entry.isValid()) << c.id;
+        contents->scrollTo(entry);
+        QApplication::processEvents();
+        QTest::mouseClick(contents->viewport(), Qt::LeftButton, {}, contents->visualRect(entry).center());
+        EXPECT_EQ(help->getBrowser()->documentTitle(), QLatin1String(c.title)) << c.id;
+    }
+    // A page opened by its id, or by a link of another page, is marked in
+    // the contents, its branch opened.
+    for (const char *id : { "MatchPlayAdministration", "PracticeCardCreate" }) {
+        window.getHelpBroker().showTopic(QLatin1String(id));
+        EXPECT_EQ(contents->currentIndex(), contents->indexOf(pageOf(id))) << id;
+        EXPECT_TRUE(contents->isExpanded(contents->currentIndex().parent())) << id;
+    }
+    help->getBrowser()->setSource(pageOf("CountBack"));
+    EXPECT_EQ(contents->currentIndex(), contents->indexOf(pageOf("CountBack")));
+    help->close();
+}
+
 TEST(MainAppWindowStart, HelpAskedByAModalDialogIsItsOwnWindowBesideItAndReturnsAfter)
 {
     const Installation install(Installation::Help::With);
@@ -184,25 +237,33 @@ TEST(MainAppWindowStart, HelpAskedByAModalDialogIsItsOwnWindowBesideItAndReturns
 TEST(FairvaleHelp, TheHelpWindowStandsRightOfTheDialogElseLeftElseNarrowedBesideIt)
 {
     const QRect screen(0, 0, 1280, 800);
-    const QSize size(600, 500);
     struct Case
     {
         QRect dialog;
+        QSize size;
         QRect expected;
     };
     const Case cases[] = {
-        { QRect(40, 40, 400, 300), QRect(440, 40, 600, 500) },
-        { QRect(700, 100, 400, 300), QRect(100, 100, 600, 500) },
+        { QRect(40, 40, 400, 300), QSize(600, 500), QRect(440, 40, 600, 500) },
+        { QRect(700, 100, 400, 300), QSize(600, 500), QRect(100, 100, 600, 500) },
         // Lower than the screen allows: as low as it fits.
-        { QRect(40, 500, 400, 280), QRect(440, 300, 600, 500) },
-        // Wider than either side: narrowed into the wider one.
-        { QRect(40, 40, 814, 592), QRect(854, 40, 426, 500) },
-        { QRect(400, 40, 814, 592), QRect(0, 40, 400, 500) },
-        // No side of the least width: at the screen's right, over the dialog.
-        { QRect(100, 40, 1000, 592), QRect(680, 40, 600, 500) },
+        { QRect(40, 500, 400, 280), QSize(600, 500), QRect(440, 300, 600, 500) },
+        // Wider than either side: narrowed into the wider one, never below
+        // a readable page's width.
+        { QRect(40, 40, 500, 592), QSize(900, 500), QRect(540, 40, 740, 500) },
+        { QRect(700, 40, 500, 592), QSize(900, 500), QRect(0, 40, 700, 500) },
+        { QRect(40, 40, 600, 592), QSize(900, 500), QRect(640, 40, 640, 500) },
+        // No side of that width: over the dialog, against the wider side.
+        { QRect(40, 40, 814, 592), QSize(600, 500), QRect(640, 40, 640, 500) },
+        { QRect(400, 40, 814, 592), QSize(600, 500), QRect(0, 40, 640, 500) },
+        { QRect(100, 40, 1000, 592), QSize(900, 500), QRect(640, 40, 640, 500) },
+        { QRect(200, 40, 900, 592), QSize(300, 500), QRect(0, 40, 640, 500) },
     };
     for (const Case &c : cases)
-        EXPECT_EQ(golf::FairvaleHelp::placeBeside(c.dialog, size, screen), c.expected) << c.dialog.x();
+        EXPECT_EQ(golf::FairvaleHelp::placeBeside(c.dialog, c.size, screen), c.expected) << c.dialog.x();
+    // A screen narrower than a readable page: the screen's whole width.
+    EXPECT_EQ(golf::FairvaleHelp::placeBeside(QRect(0, 0, 300, 200), QSize(900, 500), QRect(0, 0, 600, 400)),
+        QRect(0, 0, 600, 400));
 }
 
 TEST(FileChooserFolder, StartsInTheLastChosenFilesFolderElseTheHome)

@@ -1,0 +1,112 @@
+// The help window as a user meets it: beside "Add Competition Card" on a
+// screen of the real-X session's size, and open at the pages on handicaps,
+// count-back and knock-outs.
+
+#include "Gallery.h"
+
+#include "golf/competitions/CompetitionScoreCardNew.h"
+#include "golf/model/GolfCompetitionList.h"
+#include "golf/window/FairvaleHelp.h"
+#include "golf/window/HelpWindow.h"
+
+#include <QApplication>
+#include <QHelpContentModel>
+#include <QHelpEngine>
+#include <QLabel>
+#include <QPainter>
+#include <QSignalSpy>
+
+namespace strokeplaygallery {
+golf::GolfCompetitionPtr openCompetition(const golf::GolfFilePtr &file);
+}
+
+namespace {
+
+using namespace golf;
+
+// The real-X session's screen.
+const QRect xScreen(0, 0, 1280, 800);
+
+// None in an installation without the help folder.
+std::unique_ptr<FairvaleHelp> helpSet()
+{
+    return FairvaleHelp::createHelpSet(FairvaleHelp::collectionFile(), nullptr);
+}
+
+// What the gallery shows where help is not installed: its broker does
+// nothing.
+std::unique_ptr<QWidget> notInstalled()
+{
+    auto none = std::make_unique<QLabel>(QStringLiteral("Help is not installed"));
+    none->resize(300, 40);
+    return none;
+}
+
+// The window at a topic once its contents are read (on a thread of the
+// help engine).
+HelpWindow &shownAt(FairvaleHelp &help, const QString &helpID)
+{
+    help.showTopic(helpID);
+    if (help.getEngine().contentModel()->rowCount() == 0) {
+        QSignalSpy created(help.getEngine().contentModel(), &QHelpContentModel::contentsCreated);
+        created.wait(30000);
+    }
+    help.showTopic(helpID);
+    QApplication::processEvents();
+    return *help.getWindow();
+}
+
+std::unique_ptr<QWidget> pictureOf(const QPixmap &picture)
+{
+    auto label = std::make_unique<QLabel>();
+    label->setPixmap(picture);
+    label->resize(picture.size());
+    return label;
+}
+
+std::unique_ptr<QWidget> page(const QString &helpID)
+{
+    const std::unique_ptr<FairvaleHelp> help = helpSet();
+    if (!help)
+        return notInstalled();
+    HelpWindow &window = shownAt(*help, helpID);
+    const QPixmap picture = window.grab();
+    window.hide();
+    return pictureOf(picture);
+}
+
+std::unique_ptr<QWidget> besideAddCompetitionCard()
+{
+    const GolfFilePtr file = gallery::loadSociety();
+    CompetitionScoreCardNew dialog(nullptr, 0, 0, file, strokeplaygallery::openCompetition(file));
+    dialog.show();
+    QApplication::processEvents();
+    const std::unique_ptr<FairvaleHelp> help = helpSet();
+    if (!help)
+        return notInstalled();
+    HelpWindow &window = shownAt(*help, dialog.getHelpID());
+    // Where the program puts it beside the dialog on that screen.
+    const QRect place
+        = FairvaleHelp::placeBeside(dialog.frameGeometry(), window.frameGeometry().size(), xScreen);
+    window.resize(place.size());
+    QApplication::processEvents();
+    QPixmap screen(xScreen.size());
+    screen.fill(QColor(58, 66, 74));
+    QPainter painter(&screen);
+    painter.drawPixmap(dialog.frameGeometry().topLeft(), dialog.grab());
+    painter.drawPixmap(place.topLeft(), window.grab());
+    painter.end();
+    window.hide();
+    dialog.hide();
+    return pictureOf(screen);
+}
+
+const gallery::Registration helpItems(QStringLiteral("help"),
+    {
+        { QStringLiteral("beside-add-competition-card"), [] { return besideAddCompetitionCard(); } },
+        { QStringLiteral("page-handicaps"), [] { return page(QStringLiteral("HandicapRules")); } },
+        { QStringLiteral("page-count-back"), [] { return page(QStringLiteral("CountBack")); } },
+        { QStringLiteral("page-knockout"), [] { return page(QStringLiteral("MatchPlayRules")); } },
+    });
+
+} // namespace
