@@ -59,8 +59,12 @@ void CompetitionCardNew::CourseName_actionPerformed(const QString &command)
             card->cardNameListBox->setCurrentIndex(index);
             // Selecting the entry already shown signals nothing.
             Card_actionPerformed(QStringLiteral("comboBoxChanged"));
+            return;
         }
     }
+    // A course without cards: the tees of the course chosen before must not
+    // stay on this one.
+    card->setCourseCard(GolfCourseCard());
 }
 
 void CompetitionCardNew::Card_actionPerformed(const QString &command)

@@ -25,8 +25,9 @@ public:
     // gives their captions, in list order. Walks the list without moving
     // its cursor, which the data file keeps.
     static QStringList renumber(const GolfCardList &rounds);
-    // Why a round card cannot be added: no course or no course card; none
-    // when both are there.
+    // Why a round card cannot be added: no course, no course card, or a
+    // course card of another course; none when the card's tees are its
+    // course's.
     static std::optional<ErrorMessage> missingChoice(const GolfCard &roundCard);
 };
 

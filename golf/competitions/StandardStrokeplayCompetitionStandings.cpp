@@ -47,7 +47,9 @@ StandardStrokeplayCompetitionStandings::StandardStrokeplayCompetitionStandings(
     Details->move(0, 0);
     setButtons(StrokeplayStandingsRules::buttons(nullptr));
 
-    connect(tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
+    // The selection, not the current row: Ctrl+click clears the one and
+    // keeps the other.
+    connect(tree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
         &StandardStrokeplayCompetitionStandings::tree_valueChanged);
     connect(tree, &QWidget::customContextMenuRequested, this,
         &StandardStrokeplayCompetitionStandings::tree_mouseReleased);

@@ -1,22 +1,11 @@
 #include "golf/model/GolfHole.h"
 
-#include "platform/JavaNumbers.h"
+#include "golf/model/HandicapAllowance.h"
 #include "platform/SaturatingInt.h"
 
-#include <cmath>
 #include <stdexcept>
 
 namespace golf {
-
-namespace {
-
-// floor to a whole number, saturating for an absurd allowance.
-int floorToInt(float value)
-{
-    return platform::toInt(std::floor(value));
-}
-
-} // namespace
 
 std::shared_ptr<GolfHole> GolfHole::clone() const
 {
@@ -132,10 +121,7 @@ int GolfHole::getShotsRecd() const
 {
     if (!counts())
         return 0;
-    // The allowance is applied in 32-bit float, as the stored handicaps were
-    // computed, so that 0.875 and 0.75 round exactly as before.
-    const float allowed = float(Handicap) * Multiplier + 0.5f;
-    int n = floorToInt(allowed);
+    int n = HandicapAllowance::apply(Handicap, Multiplier);
     int shots = 0;
     if (n > 18) {
         shots = 1;

@@ -192,11 +192,14 @@ public:
     // The final has a result (as last settled by completeResults).
     bool getCompetitionComplete() const { return competitionComplete; }
 
+    // A side's number that stands for one of the competitors.
+    bool isCompetitorIndex(int n) const;
+    // The competitor's full name; "Bye" for any other number.
+    QString competitorName(int n, bool surnameFirst) const;
+
 private:
     GolfMatchPlayTiePtr tieAt(int index) const;
     int indexOf(const GolfMatchPlayTie *tie) const;
-    bool isCompetitorIndex(int n) const;
-    QString competitorName(int n, bool surnameFirst) const;
     QString tieName(const GolfMatchPlayTie &tie, int depthLeft) const;
     // The side a tie's winner brings to the tie it feeds: a competitor, BYE,
     // or NULL_ while undecided or when both lost.

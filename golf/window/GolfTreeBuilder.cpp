@@ -239,8 +239,11 @@ std::unique_ptr<StandardTreeNode> GolfTreeBuilder::matchPlayTree(
 {
     const GolfPlayerListPtr &players = competition->getCompetitors();
     players->setName(counted(QStringLiteral("Competitiors"), players->size()));
-    auto node = std::make_unique<StandardTreeNode>(
-        competition->toString() + QStringLiteral(" (Open)"), TreeRecord::of(competition));
+    // Complete once the final is played, as File Details counts it.
+    const QString state
+        = competition->getCompetitionComplete() ? QStringLiteral(" (Complete)") : QStringLiteral(" (Open)");
+    auto node
+        = std::make_unique<StandardTreeNode>(competition->toString() + state, TreeRecord::of(competition));
     node->add(playerListTree(players, {}, GolfPlayerList::COMPETITION_PLAYERS));
     return node;
 }

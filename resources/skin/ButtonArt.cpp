@@ -19,6 +19,10 @@ void buttonFace(
     if (pressed) {
         p.setPen(ArtKit::pen(QColor(0, 0, 0, 90), 1));
         p.drawLine(QPointF(4, 1.5), QPointF(s.width() - 4, 1.5));
+        // Pressed and selected (a round's tab, a date toggle) share this face: a light ring inside
+        // the outline marks it apart from the normal face, which is as dark.
+        p.setPen(ArtKit::pen(Ink::PaleGreen, 2));
+        p.drawRoundedRect(QRectF(2.5, 2.5, s.width() - 5, s.height() - 5), 2, 2);
     } else {
         // A soft gloss on the upper half.
         QColor gloss(255, 255, 255, 30);

@@ -1,7 +1,7 @@
 // The knock-out screens over the society the reference classes wrote, and
 // over a small drawn competition of its players: the tie panel in its forms,
-// the bracket, the manual tie dialog, the editor, its five dialogs and a
-// printed draw.
+// the bracket (also played to the final, and in the file's tree), the manual
+// tie dialog, the editor, its five dialogs and a printed draw.
 
 #include "Gallery.h"
 #include "GallerySociety.h"
@@ -21,6 +21,8 @@
 #include "golf/print/GolfPrint.h"
 #include "golf/print/PageRenderer.h"
 #include "golf/print/PrintPageFrame.h"
+#include "golf/ui/tree/StandardTree.h"
+#include "golf/window/GolfTreeBuilder.h"
 
 #include <QLabel>
 
@@ -113,6 +115,28 @@ const gallery::Registration matchplay(QStringLiteral("matchplay"),
                 panel->setCompetition(d.competition, d.file);
                 panel->setDisplayRounds(2);
                 return panel;
+            } },
+        { QStringLiteral("results-finished"),
+            [] {
+                // Played to the final: a winner in every column.
+                const DrawnKnockout d = drawnKnockout(8, 3);
+                auto panel = std::make_unique<StandardMatchPlayResults>(nullptr, 2, d.file);
+                panel->setCompetition(d.competition, d.file);
+                panel->setDisplayRounds(2);
+                return panel;
+            } },
+        { QStringLiteral("tree-finished"),
+            [] {
+                // The file's tree with the knock-out played to the final.
+                const DrawnKnockout d = drawnKnockout(8, 3);
+                auto tree = std::make_unique<StandardTree>(GolfTreeBuilder::getTree(*d.file, true));
+                StandardTreeModel &model = *tree->getTreeModel();
+                const StandardTreeNode *competitions = model.getRoot()->getChildAt(2);
+                tree->expand(model.indexOf(model.getRoot()));
+                tree->expand(model.indexOf(competitions));
+                tree->expand(model.indexOf(competitions->getChildAt(1)));
+                tree->resize(320, 300);
+                return tree;
             } },
         { QStringLiteral("manual-tie"),
             [] {

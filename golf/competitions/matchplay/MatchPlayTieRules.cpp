@@ -1,6 +1,7 @@
 #include "golf/competitions/matchplay/MatchPlayTieRules.h"
 
 #include "golf/model/GolfPlayer.h"
+#include "golf/model/HandicapAllowance.h"
 
 #include <cmath>
 
@@ -11,6 +12,10 @@ namespace {
 using Tie = GolfMatchPlayTie;
 
 const QString invalidTitle = QStringLiteral("Invalid Field/Fields");
+
+// A match is played over a round of 18 holes; only a match still level
+// after them goes on to extra holes, and then it ends at the first one won.
+constexpr int holesInAMatch = 18;
 
 bool readWhole(const QString &text, int &value)
 {
@@ -43,6 +48,9 @@ std::optional<ErrorMessage> MatchPlayTieRules::checkValid(const QString &wonBy, 
     if (up > left + 2)
         return ErrorMessage(
             invalidTitle, QStringLiteral("It is not possible to win a matchplay match by the score entered"));
+    if (up > holesInAMatch - left)
+        return ErrorMessage(
+            invalidTitle, QStringLiteral("A player cannot be up by more holes than have been played"));
     return std::nullopt;
 }
 
@@ -68,7 +76,7 @@ MatchPlayTieRules::Shots MatchPlayTieRules::shots(int playing1, int playing2, fl
     if (playing1 == playing2)
         return { none, none };
     const int difference = std::abs(playing1 - playing2);
-    const QString given = QString::number(int(std::floor(double(difference) * double(multiplier) + 0.5)));
+    const QString given = QString::number(HandicapAllowance::apply(difference, multiplier));
     if (playing1 > playing2)
         return { given, none };
     return { none, given };
@@ -78,19 +86,21 @@ QString MatchPlayTieRules::sideName(
     const GolfMatchPlayCompetition &competition, const GolfMatchPlayTie &tie, int side)
 {
     const int player = side == 1 ? tie.getPlayer1No() : tie.getPlayer2No();
-    if (player == Tie::BYE)
-        return QStringLiteral("Bye");
-    if (player >= 0) {
-        const GolfPlayerListPtr &competitors = competition.getCompetitors();
-        if (competitors && player < competitors->size())
-            return competitors->items().at(player)->getFullName(false);
-        return QString();
-    }
+    // A number past the competitors (the list shrank after the draw) reads
+    // as a bye, as the competition names it.
+    if (player != Tie::NULL_)
+        return competition.competitorName(player, false);
     const int feeder = side == 1 ? tie.getParent1() : tie.getParent2();
     const auto &ties = *competition.getTies();
     if (feeder >= 0 && feeder < ties.size() && ties.at(feeder))
         return competition.getTieName(*ties.at(feeder));
     return QString();
+}
+
+bool MatchPlayTieRules::isEnterable(const GolfMatchPlayCompetition &competition, const GolfMatchPlayTie &tie)
+{
+    return !tie.getTieComplete() && competition.isCompetitorIndex(tie.getPlayer1No())
+        && competition.isCompetitorIndex(tie.getPlayer2No());
 }
 
 bool MatchPlayTieRules::isTieResetable(

@@ -15,7 +15,8 @@ class MatchPlayTieRules
 {
 public:
     // None when "up & left" is a result a match can end with: whole numbers,
-    // holes left not negative, left < up <= left + 2.
+    // holes left not negative, left < up <= left + 2, and no more holes up
+    // than the 18 - left played.
     static std::optional<ErrorMessage> checkValid(const QString &wonBy, const QString &toPlay);
 
     // "Bye", "2 UP" or "3 & 2" for a decided tie; empty for any other.
@@ -37,6 +38,10 @@ public:
     // "Bye", or the label of the tie feeding an open side.
     static QString sideName(
         const GolfMatchPlayCompetition &competition, const GolfMatchPlayTie &tie, int side);
+
+    // An undecided tie whose two sides are both competitors: the only kind
+    // whose result may be entered.
+    static bool isEnterable(const GolfMatchPlayCompetition &competition, const GolfMatchPlayTie &tie);
 
     // A decided tie of two competitors whose result has not yet carried into
     // a later match with a result of its own (ties won on a bye do not

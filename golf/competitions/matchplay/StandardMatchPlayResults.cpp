@@ -82,6 +82,8 @@ StandardMatchPlayResults::StandardMatchPlayResults(QWidget *f, int m, GolfFilePt
         back->lower();
     for (QWidget *button : { prevRound, drawRound, manDrawRound, nextRound })
         button->raise();
+    // Nothing to draw until a competition is bound.
+    showDrawButtons(false);
 
     jScrollPane1->setGeometry(0, 60, WIDTH, 350);
     jScrollPane1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -99,6 +101,12 @@ StandardMatchPlayResults::StandardMatchPlayResults(QWidget *f, int m, GolfFilePt
         &StandardMatchPlayResults::manDrawRound_actionPerformed);
 }
 
+void StandardMatchPlayResults::showDrawButtons(bool shown)
+{
+    drawRound->setVisible(shown && mode != VIEW);
+    manDrawRound->setVisible(shown && mode != VIEW);
+}
+
 void StandardMatchPlayResults::setBounds(int x, int y)
 {
     setGeometry(x, y, WIDTH, HEIGHT);
@@ -108,10 +116,11 @@ void StandardMatchPlayResults::setCompetition(GolfMatchPlayCompetitionPtr c, Gol
 {
     competition = std::move(c);
     currentFile = std::move(file);
-    if (!competition)
+    if (!competition) {
+        showDrawButtons(false);
         return;
-    drawRound->setVisible(true);
-    manDrawRound->setVisible(true);
+    }
+    showDrawButtons(true);
     const bool atStart = competition->getWhenDrawn() == Competition::ONCEATSTART;
     drawRound->setText(
         atStart ? QStringLiteral("Auto Draw Competition") : QStringLiteral("Auto Draw Next Round"));
@@ -125,8 +134,7 @@ void StandardMatchPlayResults::setDisplayRounds(int round)
     if (!competition)
         return;
     const MatchPlayBracketLayout layout(*competition, round, mode == VIEW);
-    drawRound->setVisible(layout.drawButtonsVisible);
-    manDrawRound->setVisible(layout.drawButtonsVisible);
+    showDrawButtons(layout.drawButtonsVisible);
     currentRound = layout.currentRound;
     prevRoundLab->setText(layout.prevTitle);
     currRoundLab->setText(layout.currTitle);

@@ -63,6 +63,8 @@ public slots:
 
 private:
     void showMessage(const ErrorMessage &message);
+    // Never in a VIEW panel.
+    void showDrawButtons(bool shown);
     void refreshTies();
 
     int mode;

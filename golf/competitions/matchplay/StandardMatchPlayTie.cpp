@@ -175,7 +175,7 @@ void StandardMatchPlayTie::setTie(GolfMatchPlayTiePtr t, GolfMatchPlayCompetitio
 
     if (!tie->getTieComplete()) {
         vs2Lab->setText(QStringLiteral("vs"));
-        setEditable(!viewOnly && tie->getPlayer1No() >= 0 && tie->getPlayer2No() >= 0);
+        setEditable(!viewOnly && MatchPlayTieRules::isEnterable(*competition, *tie));
     } else {
         vs2Lab->setText(QStringLiteral("beat"));
         setComplete();
@@ -257,9 +257,9 @@ bool StandardMatchPlayTie::isTieResetable() const
 void StandardMatchPlayTie::setComplete()
 {
     setEditable(false);
+    // The winner reads in the label's own bold black; a shadow copy behind
+    // it would only blur the name, so the copies stay hidden.
     player1Lab->setWinner(true);
-    player1Lab2->setText(player1Lab->text());
-    player1Lab2->setVisible(true);
     scoreWon->setText(MatchPlayTieRules::scoreText(*tie));
     scoreWon->setCursorPosition(0);
 }

@@ -14,7 +14,12 @@ StandardTieWinnerLabel::StandardTieWinnerLabel(bool winner, QWidget *parent)
 void StandardTieWinnerLabel::setWinner(bool w)
 {
     winner = w;
-    setColor(w ? StandardApplicationSkin::LABELWINNER : StandardApplicationSkin::LABELLOSER);
+    // The winner's green read as disabled text: a winner takes the skin's
+    // text colour in the label's bold font, a loser the loser's grey.
+    if (w)
+        setHighlighted(false);
+    else
+        setColor(StandardApplicationSkin::LABELLOSER);
     update();
 }
 

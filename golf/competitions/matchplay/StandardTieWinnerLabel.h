@@ -4,7 +4,8 @@
 
 namespace golf {
 
-// A side's name in a tie: in the winner's colour or the loser's.
+// A side's name in a tie: a winner's in the skin's text colour, a loser's
+// in the loser's grey.
 class StandardTieWinnerLabel : public StandardLabel
 {
     Q_OBJECT

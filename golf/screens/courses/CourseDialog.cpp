@@ -42,6 +42,8 @@ CourseDialog::CourseDialog(
         action->setBounds(192, top + 345, 70, StandardButton::HEIGHT);
         cancel = new StandardButton(QStringLiteral("Cancel"), this);
         cancel->setBounds(272, top + 345, 70, StandardButton::HEIGHT);
+        // With the choice box the button waits for a course to be chosen.
+        action->setEnabled(!choice);
     }
     if (course)
         showCourse(*course);
@@ -103,6 +105,8 @@ void CourseDialog::CourseName_actionPerformed(const QString &command)
     if (!chosen)
         return;
     course = chosen;
+    if (action)
+        action->setEnabled(true);
     showCourse(*course);
     showCards(course);
     tabs->setCurrentIndex(0);

@@ -20,6 +20,7 @@
 #include "golf/ui/widgets/StandardSmallButton.h"
 
 #include <QMenu>
+#include <QTest>
 
 #include <functional>
 
@@ -156,6 +157,38 @@ TEST(CompetitionAdministration, SelectingACompetitorsCardEnablesAmendAndDelete)
     admintest::select(panel, admintest::cardNode(panel, card));
     EXPECT_FALSE(panel.amend->isEnabled());
     EXPECT_EQ(panel.popupMenuAt(panel.getTree()->currentIndex()), nullptr);
+}
+
+TEST(CompetitionAdministration, AmendAndDeleteFollowTheSelectionAsCtrlClickClearsIt)
+{
+    admintest::Cup society(1);
+    CompetitionCurrentStanding dialog(nullptr, 0, 0, society.file, society.cup);
+    dialog.show();
+    StandardStrokeplayCompetitionStandings &panel = *dialog.getStandings();
+    StandardTree &tree = *panel.getTree();
+    const GolfCardPtr card = society.cup->getCompCardsList()->get(0);
+    const QModelIndex index = tree.getTreeModel()->indexOf(admintest::cardNode(panel, card));
+    tree.scrollTo(index);
+    const QPoint at = tree.visualRect(index).center();
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    ASSERT_EQ(tree.getSelectedNode(), admintest::cardNode(panel, card));
+    EXPECT_TRUE(panel.amend->isEnabled());
+    EXPECT_TRUE(panel.remove->isEnabled());
+
+    // Ctrl+click takes the selection away and leaves the row current.
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, Qt::ControlModifier, at);
+    ASSERT_EQ(tree.getSelectedNode(), nullptr);
+    EXPECT_EQ(tree.currentIndex(), index);
+    EXPECT_FALSE(panel.amend->isEnabled());
+    EXPECT_FALSE(panel.remove->isEnabled());
+    const int cards = society.cup->getCompCardsList()->size();
+    const QStringList opened = competitionstest::answering([&] { panel.remove->click(); },
+        [](QWidget &box) { competitionstest::clickButton(box, QStringLiteral("Delete")); });
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(society.cup->getCompCardsList()->size(), cards);
+
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, Qt::ControlModifier, at);
+    EXPECT_TRUE(panel.amend->isEnabled()) << "selected again";
 }
 
 TEST(CompetitionAdministration, TheTreeListsCompetitorsRoundsAndCards)

@@ -106,6 +106,51 @@ TEST(CompetitionRounds, ANewRoundStartsOnTheFirstCourseWithItsDefaultCard)
     EXPECT_EQ(c->getCompRoundList()->items().front()->getCourse()->getName(), firstCourse->getName());
 }
 
+// Ashby with its White tees chosen, then Brook, which has no cards: the
+// panel keeps no tees of Ashby's and Add stores nothing.
+TEST(CompetitionRounds, ACourseWithoutCardsTakesNoTeesOfTheCourseBefore)
+{
+    const auto file = std::make_shared<GolfFile>();
+    for (const char *name : { "Ashby", "Brook" }) {
+        auto course = std::make_shared<GolfCourse>();
+        course->setName(QString::fromLatin1(name));
+        file->getCourseList()->add(course);
+    }
+    const GolfCoursePtr ashby = file->getCourseList()->getCourse(QStringLiteral("Ashby"));
+    ASSERT_TRUE(ashby);
+    auto white = std::make_shared<GolfCourseCard>();
+    white->setCourse(ashby);
+    white->setName(QStringLiteral("White"));
+    white->setSSS(70);
+    for (int hole = 1; hole <= 18; ++hole) {
+        white->getHoles()->setHolePar(hole, 4);
+        white->getHoles()->setHoleSI(hole, hole);
+    }
+    file->getCourseCardList()->add(white);
+
+    const GolfCompetitionPtr competition = std::make_shared<GolfCompetition>();
+    CompetitionCardNew dialog(nullptr, QStringLiteral("New Competition Round"),
+        StandardDialog::Modality::Modal, 0, 0, file, competition);
+    StandardCard &panel = *dialog.getCardPanel();
+    const int ashbyRow = panel.courseNameListBox->findText(QStringLiteral("Ashby"));
+    const int brookRow = panel.courseNameListBox->findText(QStringLiteral("Brook"));
+    ASSERT_GE(ashbyRow, 0);
+    ASSERT_GE(brookRow, 0);
+    panel.courseNameListBox->setCurrentIndex(ashbyRow);
+    ASSERT_EQ(panel.cardNameListBox->currentText(), QStringLiteral("White"));
+    ASSERT_EQ(panel.card->getCourseCard()->getName(), QStringLiteral("White"));
+
+    panel.courseNameListBox->setCurrentIndex(brookRow);
+    EXPECT_EQ(panel.card->getCourse()->getName(), QStringLiteral("Brook"));
+    EXPECT_EQ(panel.cardNameListBox->count(), 0);
+    EXPECT_NE(panel.card->getCourseCard()->getName(), QStringLiteral("White"));
+    const QStringList titles = competitionstest::answering([&] { dialog.getAddButton()->click(); },
+        [](QWidget &box) { competitionstest::clickButton(box, QStringLiteral("OK")); });
+    EXPECT_EQ(titles, QStringList { QStringLiteral("Course card is not valid") });
+    EXPECT_EQ(competition->getNoRounds(), 0);
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+}
+
 TEST(CompetitionRounds, AddIsRefusedWithoutACourseOrACourseCard)
 {
     struct Case

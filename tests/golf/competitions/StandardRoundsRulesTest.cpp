@@ -50,3 +50,40 @@ TEST(StandardRoundsRules, ARoundNeedsACourseAndACourseCardButNoPlayer)
     complete.setPlayer(nullptr);
     EXPECT_FALSE(StandardRoundsRules::missingChoice(complete).has_value()) << "an older file's round card";
 }
+
+TEST(StandardRoundsRules, ARoundsTeesMustBeItsOwnCoursesTees)
+{
+    struct Case
+    {
+        const char *teesCourse;
+        const char *cardName;
+        bool accepted;
+    };
+    const Case cases[] = {
+        { "Ashby", "White", true },
+        // Another course's tees, as a course chosen after them would leave.
+        { "Brook", "White", false },
+        { "ashby", "White", false },
+        { "Ashby", "", false },
+    };
+    const GolfCoursePtr ashby = fixtures::courseCard()->getCourse();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.teesCourse) + " " + c.cardName);
+        GolfCard round;
+        round.setCourse(*ashby);
+        round.setCard(
+            *fixtures::courseCard(QString::fromLatin1(c.teesCourse), QString::fromLatin1(c.cardName)));
+        const auto missing = StandardRoundsRules::missingChoice(round);
+        EXPECT_EQ(missing.has_value(), !c.accepted);
+        if (missing)
+            EXPECT_EQ(missing->getTitle(), QStringLiteral("Course card is not valid"));
+    }
+    GolfCard noCourseOnTees;
+    noCourseOnTees.setCourse(*ashby);
+    GolfCourseCard loose;
+    loose.setName(QStringLiteral("White"));
+    noCourseOnTees.setCard(loose);
+    ASSERT_TRUE(StandardRoundsRules::missingChoice(noCourseOnTees).has_value());
+    EXPECT_EQ(StandardRoundsRules::missingChoice(noCourseOnTees)->getTitle(),
+        QStringLiteral("Course card is not valid"));
+}

@@ -424,3 +424,25 @@ TEST(MainAppWindowTree, ARefreshShowsTheCardsOfOpenedAndUnopenedGroupsAndKeepsTh
     EXPECT_EQ(nodeOf(*opened, gone), nullptr);
     EXPECT_NE(nodeOf(*unopened, toUnopened), nullptr);
 }
+
+TEST(NavigationTreeMatchPlay, AKnockOutReadsCompleteOnceItsFinalIsPlayed)
+{
+    GolfPlayerList players;
+    for (const char *name : { "Ash", "Birch" }) {
+        auto player = std::make_shared<GolfPlayer>();
+        player->setSurname(QString::fromLatin1(name));
+        player->setFirstName(QStringLiteral("Ann"));
+        players.add(player);
+    }
+    auto knockout = std::make_shared<GolfMatchPlayCompetition>();
+    knockout->setName(QStringLiteral("Summer Knockout"));
+    knockout->setCompetitors(players);
+    knockout->setTies();
+    ASSERT_EQ(knockout->getTies()->size(), 1);
+    EXPECT_EQ(GolfTreeBuilder::matchPlayTree(knockout)->getName(), QStringLiteral("Summer Knockout (Open)"));
+    knockout->getTies()->at(0)->setWinner(GolfMatchPlayTie::PLAYER2, 3, 2);
+    knockout->completeResults();
+    ASSERT_TRUE(knockout->getCompetitionComplete());
+    EXPECT_EQ(
+        GolfTreeBuilder::matchPlayTree(knockout)->getName(), QStringLiteral("Summer Knockout (Complete)"));
+}

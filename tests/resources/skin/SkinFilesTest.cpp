@@ -230,6 +230,20 @@ TEST(SkinFiles, TextOnTheFacesStaysLegible)
     }
 }
 
+TEST(SkinFiles, ThePressedFaceIsMarkedApartFromTheNormalFace)
+{
+    // A selected tab or toggle draws the pressed face: its text-free ends
+    // must read unlike the normal face's, not only its shading.
+    const QImage normal = load(QStringLiteral("button70normal.gif"));
+    const QImage pressed = load(QStringLiteral("buttonclicked.gif"));
+    ASSERT_EQ(normal.size(), pressed.size());
+    for (const QRect &end :
+        { QRect(1, 1, 7, normal.height() - 2), QRect(normal.width() - 8, 1, 7, normal.height() - 2) }) {
+        SCOPED_TRACE(end.x());
+        EXPECT_GE(contrast(meanColour(normal, end), meanColour(pressed, end)), 1.5);
+    }
+}
+
 TEST(SkinFiles, IconsOnChangingBackgroundsAreSeeThroughAtTheCorners)
 {
     const char *const icons[] = { "AppIcon.gif", "ErrorImage.gif", "defselected.gif", "defnotselected.gif",

@@ -3,6 +3,8 @@
 #include "golf/competitions/matchplay/MatchPlayPrintPlan.h"
 #include "golf/competitions/matchplay/MatchPlayRoundDraw.h"
 #include "golf/competitions/matchplay/MatchPlayTieRules.h"
+#include "golf/model/GolfHole.h"
+#include "golf/model/GolfPlayerList.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +48,11 @@ TEST(MatchPlayTieRules, ResultsAMatchCanEndWith)
         { "x", "1", "Please enter the score as two whole numbers" },
         { "2.5", "1", "Please enter the score as two whole numbers" },
         { "1", "-1", "There cannot be fewer than 0 holes left to play" },
+        // No more holes up than the 18 - left played.
+        { "9", "8", nullptr },
+        { "12", "10", "A player cannot be up by more holes than have been played" },
+        { "11", "9", "A player cannot be up by more holes than have been played" },
+        { "10", "9", "A player cannot be up by more holes than have been played" },
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(std::string(k.up) + " & " + k.left);
@@ -86,6 +93,76 @@ TEST(MatchPlayTieRules, ScoresAndShots)
     const auto level = MatchPlayTieRules::shots(9, 9, 1.0f);
     EXPECT_EQ(level.side1, QStringLiteral("-"));
     EXPECT_EQ(level.side2, QStringLiteral("-"));
+}
+
+TEST(MatchPlayTieRules, ShotsAtAnAllowanceAreTheCardEnginesShots)
+{
+    struct Case
+    {
+        float multiplier;
+        int gap;
+        int shots;
+    };
+    // In double 5 x 0.9f + 0.5 falls just short of 5, 15 x 0.9f of 14 and
+    // 5 x 0.7f of 4; the card engine works in float and gives them.
+    const Case cases[] = {
+        { 0.7f, 5, 4 },
+        { 0.7f, 15, 11 },
+        { 0.875f, 5, 4 },
+        { 0.875f, 15, 13 },
+        { 0.9f, 5, 5 },
+        { 0.9f, 15, 14 },
+        { 1.0f, 5, 5 },
+        { 1.0f, 15, 15 },
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(std::to_string(k.gap) + " at " + std::to_string(k.multiplier));
+        // The card engine: a card of the gap's handicap at the allowance,
+        // one shot on each hole whose stroke index it reaches.
+        int onTheCard = 0;
+        for (int si = 1; si <= 18; ++si) {
+            GolfHole hole;
+            hole.setSI(si);
+            hole.setPar(4);
+            hole.setHandicap(k.gap);
+            hole.setHcapMultiplier(k.multiplier);
+            onTheCard += hole.getShotsRecd();
+        }
+        EXPECT_EQ(onTheCard, k.shots);
+        const QString expected = QString::number(k.shots);
+        const auto higherFirst = MatchPlayTieRules::shots(10 + k.gap, 10, k.multiplier);
+        EXPECT_EQ(higherFirst.side1, expected);
+        EXPECT_EQ(higherFirst.side2, QStringLiteral("-"));
+        const auto higherSecond = MatchPlayTieRules::shots(10, 10 + k.gap, k.multiplier);
+        EXPECT_EQ(higherSecond.side1, QStringLiteral("-"));
+        EXPECT_EQ(higherSecond.side2, expected);
+    }
+}
+
+TEST(MatchPlayTieRules, ASidePastTheCompetitorsIsAByeAndCannotBePlayed)
+{
+    auto c = matchplaytest::competition(4);
+    ASSERT_EQ(MatchPlayRoundDraw::startManualDraw(*c, 0), 2);
+    MatchPlayRoundDraw::applyPairings(*c, 2, { { 0, 1 }, { 2, 3 } });
+    const auto semis = c->getRound(2);
+    ASSERT_EQ(semis.size(), 2u);
+    EXPECT_TRUE(MatchPlayTieRules::isEnterable(*c, *semis[0]));
+    EXPECT_TRUE(MatchPlayTieRules::isEnterable(*c, *semis[1]));
+    EXPECT_EQ(MatchPlayTieRules::sideName(*c, *semis[1], 2), QStringLiteral("First3 Surname3"));
+
+    // The last competitor taken out after the draw.
+    GolfPlayerList &competitors = *c->getCompetitors();
+    ASSERT_TRUE(competitors.getItem(3));
+    competitors.deleteCurrent();
+    EXPECT_EQ(MatchPlayTieRules::sideName(*c, *semis[1], 2), QStringLiteral("Bye"));
+    EXPECT_EQ(MatchPlayTieRules::sideName(*c, *semis[1], 1), QStringLiteral("First2 Surname2"));
+    EXPECT_FALSE(MatchPlayTieRules::isEnterable(*c, *semis[1]));
+    EXPECT_TRUE(MatchPlayTieRules::isEnterable(*c, *semis[0]));
+
+    // A decided tie takes no second result; an open side is no competitor.
+    semis[0]->setWinner(Tie::PLAYER1, 2, 1);
+    EXPECT_FALSE(MatchPlayTieRules::isEnterable(*c, *semis[0]));
+    EXPECT_FALSE(MatchPlayTieRules::isEnterable(*c, *c->getTies()->at(0)));
 }
 
 TEST(MatchPlayTieRules, AResultIsResetableUntilTheNextRealMatchHasOne)

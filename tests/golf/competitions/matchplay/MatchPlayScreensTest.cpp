@@ -8,18 +8,21 @@
 #include "golf/competitions/matchplay/MatchPlayCompetitionView.h"
 #include "golf/competitions/matchplay/MatchPlayManualTie.h"
 #include "golf/competitions/matchplay/MatchPlayPrintOut.h"
+#include "golf/competitions/matchplay/MatchPlayRoundDraw.h"
 #include "golf/competitions/matchplay/StandardDrawCompetition.h"
 #include "golf/competitions/matchplay/StandardMatchPlayCompetition.h"
 #include "golf/competitions/matchplay/StandardMatchPlayCompetitionBasic.h"
 #include "golf/competitions/matchplay/StandardMatchPlayResults.h"
 #include "golf/competitions/matchplay/StandardMatchPlayTie.h"
 #include "golf/competitions/matchplay/StandardMatchplayLinesPanel.h"
+#include "golf/competitions/matchplay/StandardTieWinnerLabel.h"
 #include "golf/model/GolfMatchPlayCompetitionList.h"
 #include "golf/model/GolfPlayer.h"
 #include "golf/model/GolfPlayerList.h"
 #include "golf/print/GolfPrint.h"
 #include "golf/ui/dialogs/ErrorBox.h"
 #include "golf/ui/pictures/StandardEditablePicture.h"
+#include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/StandardButton.h"
 #include "golf/ui/widgets/StandardComboBox.h"
 #include "golf/ui/widgets/StandardLabel.h"
@@ -113,6 +116,65 @@ TEST(StandardMatchPlayResults, TheFirstDrawOfEightRoundByRound)
         EXPECT_TRUE(panel->okButton->isHidden());
         EXPECT_TRUE(panel->resetButton->isHidden());
     }
+}
+
+TEST(StandardMatchPlayResults, DrawButtonsWaitForACompetition)
+{
+    for (const int mode : { 2, StandardMatchPlayResults::VIEW }) {
+        SCOPED_TRACE(mode);
+        StandardMatchPlayResults results(nullptr, mode, nullptr);
+        EXPECT_TRUE(results.drawRound->isHidden());
+        EXPECT_TRUE(results.manDrawRound->isHidden());
+        auto c = matchplaytest::competition(4);
+        results.setCompetition(c, nullptr);
+        EXPECT_EQ(results.drawRound->isHidden(), mode == StandardMatchPlayResults::VIEW);
+        EXPECT_EQ(results.manDrawRound->isHidden(), mode == StandardMatchPlayResults::VIEW);
+        results.setCompetition(nullptr, nullptr);
+        EXPECT_TRUE(results.drawRound->isHidden());
+        EXPECT_TRUE(results.manDrawRound->isHidden());
+    }
+}
+
+TEST(StandardMatchPlayTie, TheWinnerReadsInTheTextColourInBold)
+{
+    auto c = matchplaytest::competition(2);
+    MatchPlayRoundDraw::autoDraw(*c, 0);
+    const GolfMatchPlayTiePtr final = c->getTies()->at(0);
+    final->setWinner(Tie::PLAYER2, 2, 1);
+    StandardMatchPlayTie panel;
+    panel.setTie(final, c, nullptr);
+    EXPECT_EQ(
+        panel.player1Lab->text(), c->getCompetitors()->items().at(final->getPlayer1No())->getFullName(false));
+    EXPECT_EQ(panel.player1Lab->palette().color(QPalette::WindowText),
+        StandardApplicationSkin::LABELFOREGROUNDCOLOR);
+    EXPECT_TRUE(panel.player1Lab->font().bold());
+    EXPECT_TRUE(panel.player1Lab2->isHidden()) << "no shadow blurs the name";
+    EXPECT_EQ(panel.player2Lab->palette().color(QPalette::WindowText), StandardApplicationSkin::TIELOSER);
+    EXPECT_EQ(panel.vs2Lab->text(), QStringLiteral("beat"));
+
+    // Reset, the same panel reads both sides as not yet won.
+    c->resetTie(final);
+    panel.refresh();
+    EXPECT_EQ(panel.player1Lab->palette().color(QPalette::WindowText), StandardApplicationSkin::TIELOSER);
+}
+
+TEST(StandardMatchPlayTie, ASidePastTheCompetitorsReadsByeAndTakesNoResult)
+{
+    auto c = matchplaytest::competition(4);
+    ASSERT_EQ(MatchPlayRoundDraw::startManualDraw(*c, 0), 2);
+    MatchPlayRoundDraw::applyPairings(*c, 2, { { 0, 1 }, { 2, 3 } });
+    const GolfMatchPlayTiePtr last = c->getRound(2).at(1);
+    GolfPlayerList &competitors = *c->getCompetitors();
+    ASSERT_TRUE(competitors.getItem(3));
+    competitors.deleteCurrent();
+    StandardMatchPlayTie panel;
+    panel.setTie(last, c, nullptr);
+    EXPECT_EQ(panel.player2Lab->text(), QStringLiteral("Bye"));
+    EXPECT_TRUE(panel.okButton->isHidden());
+    EXPECT_TRUE(panel.wonBy->isHidden());
+    StandardMatchPlayTie playable;
+    playable.setTie(c->getRound(2).at(0), c, nullptr);
+    EXPECT_FALSE(playable.okButton->isHidden());
 }
 
 TEST(StandardMatchPlayResults, TwoPlayOneFinalAndOneIsRefused)

@@ -32,6 +32,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 using namespace golf;
@@ -116,6 +118,7 @@ TEST(CourseAmend, ChosenFromTheBoxItRefusesAnotherCoursesNameAndKeepsItsOwn)
     dialog.show();
     ASSERT_NE(dialog.getChoice(), nullptr);
     // Nothing chosen: nothing to amend, and the dialog stays.
+    EXPECT_FALSE(dialog.getActionButton()->isEnabled());
     EXPECT_TRUE(clickAnswering(dialog.getActionButton()).isEmpty());
     EXPECT_NE(dialog.result(), QDialog::Accepted);
 
@@ -135,6 +138,43 @@ TEST(CourseAmend, ChosenFromTheBoxItRefusesAnotherCoursesNameAndKeepsItsOwn)
     EXPECT_EQ(ashby->getCourseAddress()->getEmail(), QStringLiteral("club@ashby.example"));
     ASSERT_EQ(file->getCourseCardList()->size(), 4);
     EXPECT_EQ(GolfCourseCardList(*file->getCourseCardList(), *ashby).size(), 2);
+}
+
+TEST(CourseDialogs, TheButtonOfAChoiceWaitsForACourseToBeChosen)
+{
+    struct Case
+    {
+        const char *dialog;
+        bool givenCourse;
+        bool enabledAtOnce;
+    };
+    const Case cases[] = {
+        { "Amend", false, false },
+        { "Delete", false, false },
+        { "Amend", true, true },
+        { "Delete", true, true },
+        { "New", false, true },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.dialog) + (c.givenCourse ? " of a course" : " from the menu"));
+        const GolfFilePtr file = society();
+        const GolfCoursePtr given
+            = c.givenCourse ? file->getCourseList()->getCourse(QStringLiteral("Brook")) : nullptr;
+        std::unique_ptr<CourseDialog> dialog;
+        const QString which = QString::fromLatin1(c.dialog);
+        if (which == QLatin1String("Amend"))
+            dialog = std::make_unique<CourseAmend>(nullptr, which, 0, 0, given, file);
+        else if (which == QLatin1String("Delete"))
+            dialog = std::make_unique<CourseDelete>(nullptr, which, 0, 0, file, given);
+        else
+            dialog = std::make_unique<CourseNew>(nullptr, which, 0, 0, file);
+        EXPECT_EQ(dialog->getActionButton()->isEnabled(), c.enabledAtOnce);
+        if (dialog->getChoice()) {
+            dialog->getChoice()->getNameBox()->setCurrentIndex(1);
+            EXPECT_TRUE(dialog->getActionButton()->isEnabled());
+        }
+        EXPECT_EQ(file->getCourseList()->size(), 2) << "nothing written";
+    }
 }
 
 TEST(CourseAmend, TheScoreCardsTabShowsTheCoursesCardsAndKeepsThemOnARename)
