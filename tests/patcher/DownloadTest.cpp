@@ -381,7 +381,9 @@ TEST(LauncherDownload, AHostileServerEndsWithinItsLimitsInBoundedMemoryAndTheMai
 
         EXPECT_EQ(launcher.exitCode(), 3);
         const QByteArray said = launcher.readAllStandardError();
-        EXPECT_TRUE(said.contains(c.kind)) << said.toStdString();
+        // The error window's text names the kind.
+        EXPECT_TRUE(said.contains(QByteArray("The update server cannot be used: ") + c.kind))
+            << said.toStdString();
         ASSERT_GT(peak, 0);
         if (baseline < 0)
             baseline = peak;
