@@ -245,7 +245,8 @@ void InstallJournal::recover()
 {
     const QString root = platform::InstallFolder::root();
     // What a launcher ended inside a write of its own files left.
-    for (const char *name : { "Config/.install.journal.fvnew", "Config/.version.vrs.fvnew" })
+    for (const char *name :
+        { "Config/.install.journal.fvnew", "Config/.version.vs.fvnew", "Config/.version.vrs.fvnew" })
         removeFile(root, QString::fromLatin1(name));
     if (!exists(root, FileName) || LauncherFiles::refused(FileName))
         return;

@@ -20,6 +20,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <unistd.h>
 #include <vector>
 
 namespace patcher {
@@ -316,8 +317,11 @@ int PatcherSequence::runApp()
     QIODevice *output
         = logHandle >= 0 && log.open(logHandle, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle) ? &log
                                                                                                     : nullptr;
-    if (!output)
+    if (!output) {
+        if (logHandle >= 0)
+            ::close(logHandle);
         qWarning().noquote() << "The main program's log cannot be written:" << why;
+    }
 
     QProcess process;
     const QString root = platform::InstallFolder::root();

@@ -2,6 +2,7 @@
 
 #include "golf/shell/ApplicationProperties.h"
 #include "patcher/Index.h"
+#include "patcher/InstallJournal.h"
 #include "patcher/InstallTransaction.h"
 #include "patcher/PatcherStreams.h"
 #include "patcher/Update.h"
@@ -164,4 +165,45 @@ TEST(InstallKill, AFileNameOf240CharactersInstalls)
     const QStringList left = patchertest::listing(install.path(QString()));
     EXPECT_TRUE(left.filter(QStringLiteral(".fv")).isEmpty()) << left.join(u'\n').toStdString();
     EXPECT_TRUE(left.filter(QStringLiteral("install.journal")).isEmpty());
+}
+
+TEST(InstallKill, AJournalLeftWhileStagingOrDamagedLeavesTheInstallationAsItWas)
+{
+    const SigningKey key;
+    const struct Case
+    {
+        const char *what;
+        QByteArray journal;
+    } cases[] = {
+        { "ended while the temporaries were written",
+            "fairvale install journal 1\nstate staging\nversion 1 0 6\ntag k3\nfolder Extra created\n"
+            "file Extra/notes%20of%20mine.txt new\nfile Default/AppIcon.gif replacing\nend\n" },
+        { "ended while the journal was written",
+            "fairvale install journal 1\nstate moving\nversion 1 0 6\n" },
+        { "a journal naming a path outside",
+            "fairvale install journal 1\nstate moving\nversion 1 0 6\ntag k3\nfile ..%2Fother new\nend\n" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const Installation install(key);
+        writeFile(install.path(QStringLiteral("Config/version.vs")),
+            patcher::PatcherStreams::writeVersion({ 1, 0, 5 }));
+        const QStringList before = patchertest::listing(install.path(QString()));
+        writeFile(install.path(QStringLiteral("Config/install.journal")), c.journal);
+        // What the staging had written: the new folder and two temporaries.
+        ASSERT_TRUE(QDir().mkpath(install.path(QStringLiteral("Extra"))));
+        writeFile(install.path(QStringLiteral("Extra/.fvk31")), "new notes");
+        writeFile(install.path(QStringLiteral("Default/.fvk32")), "new icon");
+
+        patcher::InstallJournal::recover();
+
+        QStringList after = patchertest::listing(install.path(QString()));
+        if (c.journal.contains("staging")) {
+            EXPECT_EQ(after, before);
+        } else {
+            // Nothing it names is trusted: only the journal goes.
+            EXPECT_FALSE(QFile::exists(install.path(QStringLiteral("Config/install.journal"))));
+            EXPECT_TRUE(QFile::exists(install.path(QStringLiteral("Extra/.fvk31"))));
+        }
+    }
 }
