@@ -106,7 +106,7 @@ public:
         QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
             connected = true;
             timer.start(readMs);
-            body += reply->read(maxBytes + 1 - body.size());
+            readAvailable(*reply);
             if (body.size() > maxBytes) {
                 ending = Ending::TooLarge;
                 reply->abort();
@@ -130,8 +130,8 @@ public:
             loop.exec();
         timer.stop();
         whole.stop();
-        if (ending == Ending::None && reply->bytesAvailable() > 0)
-            body += reply->read(maxBytes + 1 - body.size());
+        if (ending == Ending::None)
+            readAvailable(*reply);
         if (ending == Ending::None && body.size() > maxBytes)
             ending = Ending::TooLarge;
         return outcome(*reply);
@@ -139,6 +139,14 @@ public:
 
 private:
     enum class Ending { None, Unreachable, TimedOut, TooSlow, TooLarge, Cancelled };
+
+    // What has come, up to one byte past the cap.
+    void readAvailable(QNetworkReply &reply)
+    {
+        const qint64 wanted = std::min(reply.bytesAvailable(), maxBytes + 1 - body.size());
+        if (wanted > 0)
+            body += reply.read(wanted);
+    }
 
     Fetched outcome(QNetworkReply &reply)
     {
