@@ -1,17 +1,20 @@
 #include "patcher/InstallTransaction.h"
 
 #include "patcher/InstallPath.h"
+#include "patcher/LauncherFiles.h"
 #include "patcher/PatcherStreams.h"
+#include "patcher/PosixFile.h"
 #include "patcher/Version.h"
 
 #include <QDebug>
 #include <QFile>
 #include <QRandomGenerator>
-#include <QSaveFile>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,65 +22,48 @@ namespace patcher {
 
 namespace {
 
-bool fail(QString *why, const QString &reason)
+std::atomic<int> stepsToStop { -1 };
+std::atomic<bool> stopped { false };
+
+bool stepFails(QString *why, const QString &reason)
 {
     if (why)
         *why = reason;
     return false;
 }
 
-QString systemError()
-{
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
-
-QByteArray native(const QString &path)
-{
-    return QFile::encodeName(path);
-}
-
 // The file's status without following a link; false when nothing is there.
 bool statusOf(const QString &path, struct stat &status)
 {
-    return ::lstat(native(path).constData(), &status) == 0;
+    return ::lstat(PosixFile::native(path).constData(), &status) == 0;
 }
 
-// A name beside `target` that nothing uses yet: ".<name>.<tag>-<random>".
-QString besideName(const QString &target, const char *tag)
+// A new file at `path` (never through a link) holding `bytes`, synced,
+// with the permissions `mode`.
+bool writeNew(const QString &path, const char *bytes, qint64 size, mode_t mode, QString *why)
 {
-    const qsizetype slash = target.lastIndexOf(QLatin1Char('/'));
-    const QString folder = target.left(slash + 1);
-    const QString name = target.mid(slash + 1);
-    for (;;) {
-        const QString candidate = folder + QLatin1Char('.') + name + QLatin1Char('.') + QLatin1String(tag)
-            + QLatin1Char('-') + QString::number(QRandomGenerator::global()->generate64(), 36);
-        struct stat status;
-        if (!statusOf(candidate, status))
-            return candidate;
+    const int fd = ::open(
+        PosixFile::native(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0)
+        return stepFails(why, QStringLiteral("cannot create %1: %2").arg(path, PosixFile::errorText()));
+    bool written
+        = PosixFile::writeAll(fd, bytes, size) && ::fsync(fd) == 0 && (mode == 0 || ::fchmod(fd, mode) == 0);
+    QString error = written ? QString() : PosixFile::errorText();
+    if (::close(fd) != 0 && written) {
+        written = false;
+        error = PosixFile::errorText();
     }
-}
-
-bool writeAll(int fd, const char *bytes, qint64 size)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(fd, bytes, std::size_t(std::min<qint64>(size, qint64(1) << 30)));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        bytes += written;
-        size -= written;
-    }
+    if (!written)
+        return stepFails(why, QStringLiteral("cannot write %1: %2").arg(path, error));
     return true;
 }
 
 // Whether the plain file at `path` holds exactly `size` bytes `bytes`.
 bool holdsExactly(const QString &path, const char *bytes, qint64 size, QString *why)
 {
-    const int fd = ::open(native(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    const int fd = ::open(PosixFile::native(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)
-        return fail(why, QStringLiteral("cannot open %1: %2").arg(path, systemError()));
+        return stepFails(why, QStringLiteral("cannot open %1: %2").arg(path, PosixFile::errorText()));
     char buffer[65536];
     qint64 at = 0;
     bool same = true;
@@ -86,9 +72,9 @@ bool holdsExactly(const QString &path, const char *bytes, qint64 size, QString *
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            const QString error = systemError();
+            const QString error = PosixFile::errorText();
             ::close(fd);
-            return fail(why, QStringLiteral("cannot read %1: %2").arg(path, error));
+            return stepFails(why, QStringLiteral("cannot read %1: %2").arg(path, error));
         }
         if (got == 0)
             break;
@@ -100,25 +86,27 @@ bool holdsExactly(const QString &path, const char *bytes, qint64 size, QString *
     }
     ::close(fd);
     if (!same || at != size)
-        return fail(why, QStringLiteral("%1 does not hold the %2 bytes written").arg(path).arg(size));
+        return stepFails(why, QStringLiteral("%1 does not hold the %2 bytes written").arg(path).arg(size));
     return true;
 }
 
-bool saveWhole(const QString &path, const QByteArray &bytes, QString *why)
+QString newTag()
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(why, QStringLiteral("cannot create %1: %2").arg(path, file.errorString()));
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return fail(why, QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
-    }
-    if (!file.commit())
-        return fail(why, QStringLiteral("cannot complete %1: %2").arg(path, file.errorString()));
-    return true;
+    return QString::number(QRandomGenerator::global()->generate64() % 2176782336ULL, 36);
 }
 
 } // namespace
+
+void InstallTransaction::stopBeforeStep(int step)
+{
+    stopped = false;
+    stepsToStop = step;
+}
+
+bool InstallTransaction::stoppedByTest()
+{
+    return stopped;
+}
 
 InstallTransaction::InstallTransaction(const QString &root)
     : root(root)
@@ -131,67 +119,90 @@ InstallTransaction::~InstallTransaction()
         rollback();
 }
 
+bool InstallTransaction::proceed()
+{
+    if (stepsToStop.load() < 0)
+        return true;
+    if (stepsToStop.fetch_sub(1) > 0)
+        return true;
+    stopped = true;
+    finished = true;
+    return false;
+}
+
+bool InstallTransaction::plan(const std::vector<Planned> &entries, QString *why)
+{
+    journal.tag = newTag();
+    std::set<QString> written;
+    for (const Planned &planned : entries) {
+        const std::optional<QString> path = InstallPath::onDisk(root, planned.relative, why);
+        if (!path)
+            return false;
+        struct stat status;
+        const bool there = statusOf(*path, status);
+        InstallJournal::Entry entry;
+        entry.relative = planned.relative;
+        entry.directory = planned.directory;
+        entry.created = planned.directory && !there;
+        entry.replacing = !planned.directory && (there || written.count(planned.relative) > 0);
+        if (!planned.directory)
+            written.insert(planned.relative);
+        journal.entries.push_back(entry);
+    }
+    if (!journal.save(why))
+        return false;
+    planned = true;
+    return true;
+}
+
 bool InstallTransaction::createDirectory(const QString &relative, QString *why)
 {
+    if (!planned || next >= journal.entries.size() || !journal.entries[next].directory
+        || journal.entries[next].relative != relative)
+        return stepFails(why, QStringLiteral("the folder %1 was not planned here").arg(relative));
     const std::optional<QString> path = InstallPath::onDisk(root, relative, why);
     if (!path)
         return false;
+    ++next;
     struct stat status;
     if (statusOf(*path, status)) {
         if (S_ISDIR(status.st_mode))
             return true;
-        return fail(why, QStringLiteral("%1 is there but is no folder").arg(*path));
+        return stepFails(why, QStringLiteral("%1 is there but is no folder").arg(*path));
     }
-    if (::mkdir(native(*path).constData(), 0777) != 0)
-        return fail(why, QStringLiteral("cannot create the folder %1: %2").arg(*path, systemError()));
-    steps.push_back({ Step::CreatedFolder, *path, QString() });
+    if (::mkdir(PosixFile::native(*path).constData(), 0777) != 0)
+        return stepFails(
+            why, QStringLiteral("cannot create the folder %1: %2").arg(*path, PosixFile::errorText()));
     return true;
 }
 
 bool InstallTransaction::writeFile(const QString &relative, const char *bytes, qint64 size, QString *why)
 {
+    if (!planned || next >= journal.entries.size() || journal.entries[next].directory
+        || journal.entries[next].relative != relative)
+        return stepFails(why, QStringLiteral("the file %1 was not planned here").arg(relative));
     const std::optional<QString> path = InstallPath::onDisk(root, relative, why);
     if (!path)
         return false;
+    const QString temporary = root + QLatin1Char('/') + journal.temporary(next);
+    ++next;
     struct stat status;
     const bool replacing = statusOf(*path, status);
     if (replacing && !S_ISREG(status.st_mode))
-        return fail(why, QStringLiteral("%1 is there but is no plain file").arg(*path));
-
-    const QString temporary = besideName(*path, "fv-new");
-    const int fd
-        = ::open(native(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (fd < 0)
-        return fail(why, QStringLiteral("cannot create a file beside %1: %2").arg(*path, systemError()));
-    steps.push_back({ Step::Temporary, temporary, QString() });
-    bool written = writeAll(fd, bytes, size) && ::fsync(fd) == 0
-        && (!replacing || ::fchmod(fd, status.st_mode & 07777) == 0);
-    QString error = written ? QString() : systemError();
-    if (::close(fd) != 0 && written) {
-        written = false;
-        error = systemError();
-    }
-    if (!written)
-        return fail(why, QStringLiteral("cannot write %1: %2").arg(temporary, error));
-    if (!holdsExactly(temporary, bytes, size, why))
+        return stepFails(why, QStringLiteral("%1 is there but is no plain file").arg(*path));
+    // A replaced file passes its permissions on.
+    if (!writeNew(temporary, bytes, size, replacing ? status.st_mode & 07777 : 0, why))
         return false;
+    return holdsExactly(temporary, bytes, size, why);
+}
 
-    if (replacing) {
-        const QString aside = besideName(*path, "fv-old");
-        if (::rename(native(*path).constData(), native(aside).constData()) != 0)
-            return fail(why, QStringLiteral("cannot move %1 aside: %2").arg(*path, systemError()));
-        steps.push_back({ Step::ReplacedFile, *path, aside });
+int InstallTransaction::stagedFile(const QString &relative) const
+{
+    for (std::size_t i = next; i-- > 0;) {
+        if (!journal.entries[i].directory && journal.entries[i].relative == relative)
+            return int(i);
     }
-    if (::rename(native(temporary).constData(), native(*path).constData()) != 0)
-        return fail(why, QStringLiteral("cannot move %1 into place: %2").arg(*path, systemError()));
-    // The temporary is the target now.
-    for (Step &step : steps) {
-        if (step.kind == Step::Temporary && step.target == temporary)
-            step.target.clear();
-    }
-    if (!replacing)
-        steps.push_back({ Step::NewFile, *path, QString() });
-    return true;
+    return -1;
 }
 
 bool InstallTransaction::checkDirectory(const QString &relative, QString *why) const
@@ -201,7 +212,7 @@ bool InstallTransaction::checkDirectory(const QString &relative, QString *why) c
         return false;
     struct stat status;
     if (!statusOf(*path, status) || !S_ISDIR(status.st_mode))
-        return fail(why, QStringLiteral("%1 is no folder").arg(*path));
+        return stepFails(why, QStringLiteral("%1 is no folder").arg(*path));
     return true;
 }
 
@@ -211,52 +222,119 @@ bool InstallTransaction::checkFile(
     const std::optional<QString> path = InstallPath::onDisk(root, relative, why);
     if (!path)
         return false;
+    const int entry = stagedFile(relative);
+    if (entry < 0)
+        return stepFails(why, QStringLiteral("%1 was not written").arg(*path));
+    const QString staged = root + QLatin1Char('/') + journal.temporary(std::size_t(entry));
     struct stat status;
-    if (!statusOf(*path, status) || !S_ISREG(status.st_mode))
-        return fail(why, QStringLiteral("%1 is no plain file").arg(*path));
-    return holdsExactly(*path, bytes, size, why);
+    if (!statusOf(staged, status) || !S_ISREG(status.st_mode))
+        return stepFails(why, QStringLiteral("%1 is no plain file").arg(staged));
+    return holdsExactly(staged, bytes, size, why);
 }
 
 bool InstallTransaction::commit(const Version &installed, QString *why)
 {
-    const QString config = root + QStringLiteral("/Config/");
-    if (!saveWhole(config + QStringLiteral("version.vs"), PatcherStreams::writeVersion(installed), why)) {
+    QString reason;
+    const bool done = commitAll(installed, reason);
+    if (!done && why)
+        *why = reason;
+    return done;
+}
+
+bool InstallTransaction::commitAll(const Version &installed, QString &reason)
+{
+    QString *why = &reason;
+    if (!planned || next != journal.entries.size()) {
+        rollback();
+        return stepFails(why, QStringLiteral("the installation was not complete"));
+    }
+    const QString versionFile = QStringLiteral("Config/version.vs");
+    const QString refused = LauncherFiles::refusal(versionFile);
+    if (!refused.isEmpty()) {
+        LauncherFiles::writeFailureLog(refused);
+        rollback();
+        return stepFails(why, refused);
+    }
+    const QByteArray version = PatcherStreams::writeVersion(installed);
+    journal.version = installed;
+    if (!writeNew(root + QLatin1Char('/') + journal.versionTemporary(), version.constData(), version.size(),
+            0, why)) {
         rollback();
         return false;
     }
-    finished = true;
-    QString vrsError;
-    if (!saveWhole(config + QStringLiteral("version.vrs"), installed.toDotString().toLocal8Bit(), &vrsError))
-        qWarning().noquote() << vrsError;
-    for (const Step &step : steps) {
-        if (step.kind == Step::ReplacedFile && ::unlink(native(step.aside).constData()) != 0)
-            qWarning().noquote() << "Cannot delete" << step.aside << systemError();
+    journal.state = InstallJournal::State::Moving;
+    if (!journal.save(why)) {
+        journal.state = InstallJournal::State::Staging;
+        rollback();
+        return false;
     }
-    steps.clear();
+    const auto move = [this](const QString &from, const QString &to, QString *why) {
+        if (::rename(PosixFile::native(root + QLatin1Char('/') + from).constData(),
+                PosixFile::native(root + QLatin1Char('/') + to).constData())
+            == 0)
+            return true;
+        return stepFails(
+            why, QStringLiteral("cannot move %1 to %2: %3").arg(from, to, PosixFile::errorText()));
+    };
+    for (std::size_t i = 0; i < journal.entries.size(); ++i) {
+        const InstallJournal::Entry &entry = journal.entries[i];
+        if (entry.directory)
+            continue;
+        if (entry.replacing && (!proceed() || !move(entry.relative, journal.aside(i), why))) {
+            if (!finished)
+                rollback();
+            return stopped ? stepFails(why, QStringLiteral("stopped")) : false;
+        }
+        if (!proceed() || !move(journal.temporary(i), entry.relative, why)) {
+            if (!finished)
+                rollback();
+            return stopped ? stepFails(why, QStringLiteral("stopped")) : false;
+        }
+    }
+    std::set<QString> folders;
+    for (const InstallJournal::Entry &entry : journal.entries)
+        folders.insert(entry.relative.left(entry.relative.lastIndexOf(QLatin1Char('/')) + 1));
+    for (const QString &folder : folders)
+        LauncherFiles::syncFolder(root + QLatin1Char('/') + folder);
+    if (!proceed())
+        return stepFails(why, QStringLiteral("stopped"));
+    if (!move(journal.versionTemporary(), versionFile, why)) {
+        rollback();
+        return false;
+    }
+    LauncherFiles::syncFolder(root + QStringLiteral("/Config"));
+    finished = true;
+    // Past this point the installation is done; what follows is finished
+    // by the next start if it does not get through.
+    if (!proceed())
+        return stepFails(why, QStringLiteral("stopped"));
+    QString vrsError;
+    if (!LauncherFiles::write(
+            QStringLiteral("Config/version.vrs"), installed.toDotString().toLocal8Bit(), &vrsError))
+        qWarning().noquote() << vrsError;
+    for (std::size_t i = 0; i < journal.entries.size(); ++i) {
+        if (!journal.entries[i].replacing)
+            continue;
+        if (!proceed())
+            return stepFails(why, QStringLiteral("stopped"));
+        if (::unlink(PosixFile::native(root + QLatin1Char('/') + journal.aside(i)).constData()) != 0)
+            qWarning().noquote() << "Cannot delete" << journal.aside(i) << PosixFile::errorText();
+    }
+    if (!proceed())
+        return stepFails(why, QStringLiteral("stopped"));
+    QString journalError;
+    if (!journal.remove(&journalError))
+        qWarning().noquote() << journalError;
     return true;
 }
 
 void InstallTransaction::rollback()
 {
-    for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
-        bool undone = true;
-        switch (step->kind) {
-        case Step::Temporary:
-        case Step::NewFile:
-            undone = step->target.isEmpty() || ::unlink(native(step->target).constData()) == 0;
-            break;
-        case Step::ReplacedFile:
-            undone = ::rename(native(step->aside).constData(), native(step->target).constData()) == 0;
-            break;
-        case Step::CreatedFolder:
-            undone = ::rmdir(native(step->target).constData()) == 0;
-            break;
-        }
-        if (!undone)
-            qWarning().noquote() << "Cannot undo the installation of" << step->target << systemError();
-    }
-    steps.clear();
+    if (finished)
+        return;
     finished = true;
+    if (planned)
+        journal.rollBack();
 }
 
 } // namespace patcher

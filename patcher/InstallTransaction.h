@@ -1,5 +1,7 @@
 #pragma once
 
+#include "patcher/InstallJournal.h"
+
 #include <QString>
 
 #include <vector>
@@ -9,47 +11,65 @@ namespace patcher {
 class Version;
 
 // The files of one package, installed all or nothing below the
-// installation folder. Each file is written to a temporary beside its
-// target, compared, and moved into place; a file it replaces is kept aside
-// with its permissions passed on. Until commit writes the version files,
-// rollback (or the end of the transaction) puts every replaced file back
-// and removes what was made new, files and folders.
+// installation folder, also across a launcher ended half-way. The entries
+// are planned first and the plan kept as Config/install.journal; each file
+// is written to a short temporary in its own folder and compared; commit
+// then moves every file into place (a file it replaces aside), replaces
+// Config/version.vs as the point past which the installation counts as
+// done, writes Config/version.vrs and removes what was kept aside and the
+// journal. Until version.vs is replaced, rollback (or the end of the
+// transaction, or the next launcher start) puts everything back.
 class InstallTransaction
 {
 public:
+    struct Planned
+    {
+        // Below the installation folder, "/"-separated (InstallPath::relative).
+        QString relative;
+        bool directory = false;
+    };
+
     // `root` is the installation folder.
     explicit InstallTransaction(const QString &root);
     ~InstallTransaction();
     InstallTransaction(const InstallTransaction &) = delete;
     InstallTransaction &operator=(const InstallTransaction &) = delete;
 
-    // The paths are relative to the installation folder, "/"-separated
-    // (InstallPath::relative); each step fails, with the reason in `why`,
+    // Every entry, in the order the calls below take them; writes the
+    // journal before anything else is written.
+    bool plan(const std::vector<Planned> &entries, QString *why);
+
+    // The next planned entry; each step fails, with the reason in `why`,
     // where a link, a missing parent or an entry of the other kind stands.
     // One folder level; an existing folder is left as it is.
     bool createDirectory(const QString &relative, QString *why);
     bool writeFile(const QString &relative, const char *bytes, qint64 size, QString *why);
-    // Whether the folder is there, or the file holds exactly these bytes.
+    // Whether the folder is there, or the file to be moved into place
+    // holds exactly these bytes.
     bool checkDirectory(const QString &relative, QString *why) const;
     bool checkFile(const QString &relative, const char *bytes, qint64 size, QString *why) const;
 
-    // Writes Config/version.vs (a temporary, then moved into place) as the
-    // commit, then Config/version.vrs, and lets the replaced files go.
-    // When version.vs cannot be written, rolls back and fails.
+    // Moves everything into place and records `installed` in both version
+    // files. When version.vs cannot be written, rolls back and fails.
     bool commit(const Version &installed, QString *why);
     void rollback();
 
-private:
-    struct Step
-    {
-        enum Kind { Temporary, NewFile, ReplacedFile, CreatedFolder };
-        Kind kind;
-        QString target;
-        QString aside;
-    };
+    // For tests: the installation stops before its `step`th move, rename
+    // or removal of a commit from now on, counted across transactions, and
+    // leaves the disk as a launcher ended there would; -1 for never.
+    static void stopBeforeStep(int step);
+    static bool stoppedByTest();
 
-    std::vector<Step> steps;
+private:
+    bool commitAll(const Version &installed, QString &reason);
+    bool proceed();
+    // The planned file entry whose temporary was last written for `relative`.
+    int stagedFile(const QString &relative) const;
+
+    InstallJournal journal;
     QString root;
+    std::size_t next = 0;
+    bool planned = false;
     bool finished = false;
 };
 

@@ -1,23 +1,19 @@
 #include "patcher/InstalledVersion.h"
 
+#include "patcher/LauncherFiles.h"
 #include "patcher/PatcherStreams.h"
-#include "platform/InstallFolder.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace patcher {
 
 namespace {
 
-QByteArray contents(const QString &path)
+// A version file is a few dozen bytes.
+QByteArray contents(const QString &relative)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.read(4096);
+    return LauncherFiles::read(relative, 4096).value_or(QByteArray());
 }
 
 } // namespace
@@ -35,18 +31,15 @@ VersionPtr InstalledVersion::parseDotText(const QByteArray &text)
 VersionPtr InstalledVersion::read()
 {
     QString why;
-    if (VersionPtr stored = PatcherStreams::readVersion(
-            contents(platform::InstallFolder::configFile(QStringLiteral("version.vs"))), &why))
+    if (VersionPtr stored = PatcherStreams::readVersion(contents(QStringLiteral("Config/version.vs")), &why))
         return stored;
     qWarning().noquote() << "The installed version cannot be read:" << why;
-    VersionPtr version
-        = parseDotText(contents(platform::InstallFolder::configFile(QStringLiteral("version.vrs"))));
+    VersionPtr version = parseDotText(contents(QStringLiteral("Config/version.vrs")));
     if (!version)
         version = std::make_shared<Version>(1, 0, 0);
-    QSaveFile file(platform::InstallFolder::configFile(QStringLiteral("version.vs")));
-    if (!file.open(QIODevice::WriteOnly) || file.write(PatcherStreams::writeVersion(*version)) < 0
-        || !file.commit())
-        qWarning().noquote() << "The installed version cannot be written:" << file.errorString();
+    if (!LauncherFiles::write(
+            QStringLiteral("Config/version.vs"), PatcherStreams::writeVersion(*version), &why))
+        qWarning().noquote() << "The installed version cannot be written:" << why;
     return version;
 }
 

@@ -2,7 +2,9 @@
 
 #include "golf/shell/StreamGobbler.h"
 #include "patcher/Index.h"
+#include "patcher/InstallJournal.h"
 #include "patcher/InstalledVersion.h"
+#include "patcher/LauncherFiles.h"
 #include "patcher/LauncherScreens.h"
 #include "patcher/Update.h"
 #include "platform/InstallFolder.h"
@@ -18,11 +20,14 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <unistd.h>
 #include <vector>
 
 namespace patcher {
 
 namespace {
+
+const QString SettingsFile = QStringLiteral("Config/appProps.cfg");
 
 bool hasSigningKey()
 {
@@ -32,14 +37,6 @@ bool hasSigningKey()
 QString packageName(const Version &from, const Version &to)
 {
     return from.toString() + QLatin1Char('-') + to.toString() + QStringLiteral(".upd");
-}
-
-void writeFailureLog(const QString &text)
-{
-    QDir().mkpath(platform::InstallFolder::logsFolder());
-    QFile log(QDir(platform::InstallFolder::logsFolder()).filePath(QStringLiteral("errorlog2.txt")));
-    if (log.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        log.write(text.toUtf8());
 }
 
 // The kind of a failed fetch, as the error text names it.
@@ -58,6 +55,8 @@ QString kindOf(FetchOutcome outcome)
         return QStringLiteral("Unreachable");
     case FetchOutcome::TimedOut:
         return QStringLiteral("TimedOut");
+    case FetchOutcome::TooSlow:
+        return QStringLiteral("TooSlow");
     case FetchOutcome::ServerError:
         return QStringLiteral("ServerError");
     case FetchOutcome::CutShort:
@@ -72,6 +71,38 @@ QString kindOf(FetchOutcome outcome)
         return QStringLiteral("Cancelled");
     }
     return QStringLiteral("Failure");
+}
+
+// What a package's failed fetch or load was.
+StepResult::Failure loadFailure(FetchOutcome outcome)
+{
+    switch (outcome) {
+    case FetchOutcome::Unreachable:
+    case FetchOutcome::TimedOut:
+    case FetchOutcome::TooSlow:
+    case FetchOutcome::ServerError:
+    case FetchOutcome::CutShort:
+    case FetchOutcome::TooLarge:
+        return StepResult::Failure::Network;
+    case FetchOutcome::Missing:
+    case FetchOutcome::Unreadable:
+    case FetchOutcome::Cancelled:
+        return StepResult::Failure::NotLoadable;
+    case FetchOutcome::Verified:
+    case FetchOutcome::NoKey:
+    case FetchOutcome::NoSignature:
+    case FetchOutcome::BadSignature:
+        break;
+    }
+    return StepResult::Failure::Refused;
+}
+
+// Where a step's failure goes besides the console.
+void reportFailure(const char *step, const StepResult &result)
+{
+    qWarning().noquote() << step << result.failure;
+    if (result.failed == StepResult::Failure::Refused)
+        LauncherFiles::writeReadBackLog(result.failure);
 }
 
 } // namespace
@@ -127,8 +158,10 @@ void PatcherSequence::saveProperties()
 {
     applyChoice();
     choiceSaved = choice.load() >= 0;
-    appProps.save();
     savedOnce = true;
+    // The record itself would write through a link.
+    if (!LauncherFiles::refused(SettingsFile))
+        appProps.save();
 }
 
 StepResult PatcherSequence::installChain(UpdateSource::Origin origin)
@@ -138,8 +171,7 @@ StepResult PatcherSequence::installChain(UpdateSource::Origin origin)
     const Index index(origin, &cancelled);
     const VersionPtr installed = InstalledVersion::read();
     if (index.getLastFetch() != FetchOutcome::Verified || !index.getLastError().isEmpty()) {
-        result.failed = true;
-        result.indexFailed = true;
+        result.failed = StepResult::Failure::Index;
         result.failure = kindOf(index.getLastFetch()) + QStringLiteral(": ") + index.getLastError();
         return result;
     }
@@ -164,16 +196,16 @@ StepResult PatcherSequence::installChain(UpdateSource::Origin origin)
         update.setCancellation(&cancelled);
         // A package that fails ends the step at the last complete one.
         if (!update.upload(packageName(*current, *next), &screens, size)) {
-            result.failed = true;
-            result.failure = update.getLastError();
+            result.failed = loadFailure(update.getLastFetch());
+            result.failure = kindOf(update.getLastFetch()) + QStringLiteral(": ") + update.getLastError();
             break;
         }
         if (cancelled.isCancelled())
             break;
         update.setFrame(&screens);
         if (update.installFiles(&screens) != InstallOutcome::Installed) {
-            result.failed = true;
-            result.failure = update.getLastError();
+            result.failed = StepResult::Failure::Install;
+            result.failure = QStringLiteral("InstallFailed: ") + update.getLastError();
             break;
         }
         ++result.installed;
@@ -188,18 +220,22 @@ void PatcherSequence::doLocalPatches()
         qWarning() << "No update signing key: the Updates folder is left as it is";
         return;
     }
+    // A linked Updates folder would be read and emptied outside.
+    if (LauncherFiles::refused(QStringLiteral("Updates/index.idx"))) {
+        wait(pauseMilliseconds());
+        return;
+    }
     const StepResult result = installChain(UpdateSource::Origin::UpdatesFolder);
-    if (result.indexFailed) {
+    if (result.failed == StepResult::Failure::Index) {
         qWarning().noquote() << "No local updates:" << result.failure;
         wait(pauseMilliseconds());
         return;
     }
-    if (result.failed || cancelled.isCancelled()) {
-        qWarning().noquote() << "The local updates stop:" << result.failure;
-    } else {
+    if (result.hasFailed() || cancelled.isCancelled())
+        reportFailure("The local updates stop:", result);
+    else
         Index(UpdateSource::Origin::UpdatesFolder).removeAllLocalUpdates();
-    }
-    if (result.installed > 0)
+    if (result.installed > 0 || result.hasFailed())
         wait(pauseMilliseconds());
 }
 
@@ -210,11 +246,23 @@ void PatcherSequence::doInternetPatches()
         return;
     }
     const StepResult result = installChain(UpdateSource::Origin::Server);
-    if (result.failed && !cancelled.isCancelled()) {
+    if (cancelled.isCancelled())
+        return;
+    switch (result.failed) {
+    case StepResult::Failure::Index:
+    case StepResult::Failure::Network:
+    case StepResult::Failure::Install:
         qWarning().noquote() << "The update server cannot be used:" << result.failure;
         screens.showError(connectionErrorText(result.failure));
         wait(pauseMilliseconds());
         return;
+    case StepResult::Failure::NotLoadable:
+    case StepResult::Failure::Refused:
+        // Not the network's fault: nothing for the user to tick.
+        reportFailure("The update server's packages stop:", result);
+        break;
+    case StepResult::Failure::None:
+        break;
     }
     if (result.installed > 0)
         wait(pauseMilliseconds());
@@ -222,11 +270,14 @@ void PatcherSequence::doInternetPatches()
 
 int PatcherSequence::run()
 {
-    appProps.load();
-    {
+    if (LauncherFiles::refusal(SettingsFile).isEmpty())
+        appProps.load();
+    // A linked Config folder or lock would put the lock outside.
+    const QString lockFile = QStringLiteral("Config/launcher.lock");
+    if (!LauncherFiles::refused(lockFile)) {
         // One launcher installs at a time.
         QDir().mkpath(platform::InstallFolder::configFolder());
-        QLockFile lock(platform::InstallFolder::configFile(QStringLiteral("launcher.lock")));
+        QLockFile lock(LauncherFiles::onDisk(lockFile));
         // A lock is stale only when the launcher that made it has ended.
         lock.setStaleLockTime(0);
         bool locked = lock.tryLock(0);
@@ -234,6 +285,10 @@ int PatcherSequence::run()
             locked = lock.tryLock(0);
         if (!locked && !cancelled.isCancelled())
             qWarning() << "Another launcher holds the installation: no updates this time";
+        // An installation a launcher ended half-way is finished or undone
+        // before anything reads the installation.
+        if (locked)
+            InstallJournal::recover();
         if (locked && !cancelled.isCancelled())
             doLocalPatches();
         if (locked && !cancelled.isCancelled() && appProps.isInternetConnected()) {
@@ -255,13 +310,18 @@ int PatcherSequence::run()
 
 int PatcherSequence::runApp()
 {
-    const QString logs = platform::InstallFolder::logsFolder();
-    QDir().mkpath(logs);
-    QFile log(QDir(logs).filePath(QStringLiteral("errorlog.txt")));
+    QString why;
+    const int logHandle = LauncherFiles::openTruncated(QStringLiteral("Logs/errorlog.txt"), &why);
+    QFile log;
     // Without the log the program still starts, its output dropped.
-    QIODevice *output = log.open(QIODevice::WriteOnly | QIODevice::Truncate) ? &log : nullptr;
-    if (!output)
-        qWarning().noquote() << "The main program's log cannot be written:" << log.errorString();
+    QIODevice *output
+        = logHandle >= 0 && log.open(logHandle, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle) ? &log
+                                                                                                    : nullptr;
+    if (!output) {
+        if (logHandle >= 0)
+            ::close(logHandle);
+        qWarning().noquote() << "The main program's log cannot be written:" << why;
+    }
 
     QProcess process;
     const QString root = platform::InstallFolder::root();
@@ -282,7 +342,7 @@ int PatcherSequence::runApp()
     if (!process.waitForStarted(-1)) {
         const QString failure = QStringLiteral("QProcess::FailedToStart: ") + process.errorString();
         qWarning().noquote() << failure;
-        writeFailureLog(failure);
+        LauncherFiles::writeFailureLog(failure);
         return 1;
     }
     if (!lines.isFinished())
@@ -292,7 +352,7 @@ int PatcherSequence::runApp()
     if (process.exitStatus() != QProcess::NormalExit) {
         const QString failure = QStringLiteral("QProcess::Crashed: ") + process.errorString();
         qWarning().noquote() << failure;
-        writeFailureLog(failure);
+        LauncherFiles::writeFailureLog(failure);
         return 1;
     }
     const int code = process.exitCode();

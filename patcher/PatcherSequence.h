@@ -17,12 +17,26 @@ class LauncherScreens;
 // How one update step ended.
 struct StepResult
 {
+    enum class Failure {
+        None,
+        // The index could not be fetched, checked or read.
+        Index,
+        // A package's download failed on its way from the server.
+        Network,
+        // A package file is not there or cannot be read.
+        NotLoadable,
+        // A package's signature or content is refused.
+        Refused,
+        // A package could not be installed.
+        Install,
+    };
+
     int installed = 0;
-    // A package could not be loaded or installed, or the index not read.
-    bool failed = false;
-    // The index could not be fetched, checked or read.
-    bool indexFailed = false;
+    Failure failed = Failure::None;
+    // The failure's kind and message.
     QString failure;
+
+    bool hasFailed() const { return failed != Failure::None; }
 };
 
 // The launcher's run: the local and the Internet update step, saving the

@@ -4,6 +4,7 @@
 #include "patcher/Config.h"
 #include "patcher/InstallPath.h"
 #include "patcher/InstallTransaction.h"
+#include "patcher/LauncherFiles.h"
 #include "patcher/PatcherStreams.h"
 #include "patcher/UpdateProgress.h"
 #include "platform/InstallFolder.h"
@@ -18,14 +19,6 @@ namespace {
 const char *bytesOf(const FileUpdate &entry)
 {
     return reinterpret_cast<const char *>(entry.getFileBytes()->data());
-}
-
-// The last read-back failure, for the user's support to find.
-void logReadBackFailure(const QString &text)
-{
-    QFile log(Config::LogsLocation() + QStringLiteral("errorlog3.txt"));
-    if (!log.open(QIODevice::WriteOnly | QIODevice::Truncate) || log.write(text.toLocal8Bit()) < 0)
-        qWarning().noquote() << "Cannot write" << log.fileName();
 }
 
 } // namespace
@@ -98,7 +91,8 @@ bool Update::upload(const QString &fileName, UpdateProgress *frame, qint32 size)
         frame->setStatus(statusText(local ? "Loading" : "Downloading", size));
     UpdateSource source(local ? UpdateSource::Origin::UpdatesFolder : UpdateSource::Origin::Server);
     source.setCancellation(cancellation);
-    const Fetched fetched = source.fetch(fileName);
+    const Fetched fetched = source.fetch(fileName, size);
+    lastFetch = fetched.outcome;
     if (!fetched.isVerified())
         return failed(fetched.detail);
     QString why;
@@ -134,6 +128,7 @@ InstallOutcome Update::installFiles(UpdateProgress *frame)
     }
     const QString root = platform::InstallFolder::root();
     // Every entry's place is checked before anything is written.
+    std::vector<InstallTransaction::Planned> plan;
     for (const FileUpdatePtr &entry : *files) {
         QString why;
         const std::optional<QString> relative = InstallPath::relative(entry->getLocation(), &why);
@@ -141,8 +136,14 @@ InstallOutcome Update::installFiles(UpdateProgress *frame)
             failed(QStringLiteral("the package is refused: %1").arg(why));
             return InstallOutcome::RolledBack;
         }
+        plan.push_back({ *relative, entry->isDirectory() });
     }
     InstallTransaction transaction(root);
+    QString why;
+    if (!transaction.plan(plan, &why)) {
+        failed(QStringLiteral("the installation cannot begin: %1").arg(why));
+        return InstallOutcome::RolledBack;
+    }
     for (const FileUpdatePtr &entry : *files) {
         if (frame)
             frame->setStatus(statusText("Installing", totalSize));
@@ -192,7 +193,7 @@ bool Update::checkFile(const FileUpdate &entry, InstallTransaction &transaction)
         qInfo().noquote() << entry.getLocation() << "holds" << entry.byteCount() << "bytes";
         return true;
     }
-    logReadBackFailure(why);
+    LauncherFiles::writeReadBackLog(why);
     return failed(why);
 }
 

@@ -67,6 +67,9 @@ public:
     const FileList &getFiles() const { return *files; }
     bool isLoaded() const { return loaded; }
     const QString &getLastError() const { return lastError; }
+    // How the package file's fetch ended in the last upload; Verified when
+    // the file came whole and signed, even if what it held was refused.
+    FetchOutcome getLastFetch() const { return lastFetch; }
 
     void setFrame(UpdateProgress *window) { frame = window; }
     bool isLocal() const { return local; }
@@ -89,6 +92,7 @@ private:
     const Cancellation *cancellation = nullptr;
     bool local = false;
     bool loaded = false;
+    FetchOutcome lastFetch = FetchOutcome::Missing;
     QString lastError;
 
     friend QString packageProblem(const Update &update);

@@ -11,10 +11,14 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSettings>
 #include <QTimer>
 #include <QUrl>
 
 #include <sodium.h>
+
+#include <algorithm>
+#include <limits>
 
 namespace patcher {
 
@@ -35,16 +39,20 @@ Fetched whole(QByteArray bytes)
 }
 
 // One HTTP GET, waited for on the calling thread's event loop: no answer
-// within `connectMs` or no data for `readMs` ends it, and so does a body
-// over `maxBytes`, and so does `cancel`.
+// within `connectMs`, no data for `readMs` or the whole not there within
+// `totalMs` ends it, and so does a body over `maxBytes`, and so does
+// `cancel`. The reply holds at most UpdateSource::ReadBufferBytes unread,
+// so that a fast server cannot fill memory between two reads.
 class HttpGet
 {
 public:
-    HttpGet(const QString &address, qint64 maxBytes, int connectMs, int readMs, const Cancellation *cancel)
+    HttpGet(const QString &address, qint64 maxBytes, int connectMs, int readMs, int totalMs,
+        const Cancellation *cancel)
         : address(address)
         , maxBytes(maxBytes)
         , connectMs(connectMs)
         , readMs(readMs)
+        , totalMs(totalMs)
         , cancel(cancel)
     {
     }
@@ -60,9 +68,16 @@ public:
         request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
         QNetworkReply *reply = manager.get(request);
         reply->setParent(nullptr);
+        reply->setReadBufferSize(UpdateSource::ReadBufferBytes);
         const std::unique_ptr<QNetworkReply> owned(reply);
 
         QEventLoop loop;
+        QTimer whole;
+        whole.setSingleShot(true);
+        QObject::connect(&whole, &QTimer::timeout, &loop, [&] {
+            ending = connected ? Ending::TooSlow : Ending::Unreachable;
+            reply->abort();
+        });
         QTimer timer;
         timer.setSingleShot(true);
         QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
@@ -82,10 +97,16 @@ public:
                 reply->abort();
             }
         });
+        QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64) {
+            if (received > maxBytes && ending == Ending::None) {
+                ending = Ending::TooLarge;
+                reply->abort();
+            }
+        });
         QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
             connected = true;
             timer.start(readMs);
-            body += reply->readAll();
+            readAvailable(*reply);
             if (body.size() > maxBytes) {
                 ending = Ending::TooLarge;
                 reply->abort();
@@ -104,16 +125,28 @@ public:
             }
         }
         timer.start(connectMs);
+        whole.start(totalMs);
         if (!reply->isFinished())
             loop.exec();
         timer.stop();
-        if (ending == Ending::None && reply->bytesAvailable() > 0)
-            body += reply->readAll();
+        whole.stop();
+        if (ending == Ending::None)
+            readAvailable(*reply);
+        if (ending == Ending::None && body.size() > maxBytes)
+            ending = Ending::TooLarge;
         return outcome(*reply);
     }
 
 private:
-    enum class Ending { None, Unreachable, TimedOut, TooLarge, Cancelled };
+    enum class Ending { None, Unreachable, TimedOut, TooSlow, TooLarge, Cancelled };
+
+    // What has come, up to one byte past the cap.
+    void readAvailable(QNetworkReply &reply)
+    {
+        const qint64 wanted = std::min(reply.bytesAvailable(), maxBytes + 1 - body.size());
+        if (wanted > 0)
+            body += reply.read(wanted);
+    }
 
     Fetched outcome(QNetworkReply &reply)
     {
@@ -124,6 +157,9 @@ private:
         case Ending::TimedOut:
             return failed(FetchOutcome::TimedOut,
                 QStringLiteral("%1: nothing received for %2 ms").arg(address).arg(readMs));
+        case Ending::TooSlow:
+            return failed(FetchOutcome::TooSlow,
+                QStringLiteral("%1: not received whole within %2 ms").arg(address).arg(totalMs));
         case Ending::TooLarge:
             return failed(FetchOutcome::TooLarge,
                 QStringLiteral("%1: larger than %2 bytes").arg(address).arg(maxBytes));
@@ -155,6 +191,7 @@ private:
     qint64 maxBytes;
     int connectMs;
     int readMs;
+    int totalMs;
     const Cancellation *cancel;
     Ending ending = Ending::None;
     bool connected = false;
@@ -172,9 +209,28 @@ UpdateSource::UpdateSource(Origin origin, const platform::InstallationSettings &
     : from(origin)
     , settings(settings)
 {
+    const QString file = platform::InstallationSettings::defaultFile();
+    if (QFileInfo(file).isFile()) {
+        bool number = false;
+        const int seconds
+            = QSettings(file, QSettings::IniFormat).value(QStringLiteral("Timeouts/total")).toInt(&number);
+        if (number && seconds >= 1 && seconds <= 3600)
+            totalSeconds = seconds;
+    }
 }
 
-Fetched UpdateSource::fetch(const QString &name) const
+int UpdateSource::totalMilliseconds(qint64 expectedSize) const
+{
+    const qint64 total = qint64(totalSeconds) * 1000;
+    if (expectedSize < 0)
+        return int(total);
+    const qint64 atFloor
+        = expectedSize * 1000 / FloorBytesPerSecond + qint64(settings.connectTimeoutSeconds()) * 1000;
+    // A timer takes an int of milliseconds.
+    return int(std::min<qint64>(std::max(total, atFloor), std::numeric_limits<int>::max()));
+}
+
+Fetched UpdateSource::fetch(const QString &name, qint64 expectedSize) const
 {
     if (from == Origin::UpdatesFolder)
         return fetchFile(QDir(Config::localUpdatesLocation()).filePath(name));
@@ -182,10 +238,12 @@ Fetched UpdateSource::fetch(const QString &name) const
         return failed(
             FetchOutcome::NoKey, QStringLiteral("%1: no [Updates] publicKey to check it by").arg(name));
     const QString address = Config::inetUpdatesLocation(settings) + name;
-    Fetched file = download(address, qint64(settings.maxPackageMegabytes()) << 20);
+    Fetched file
+        = download(address, qint64(settings.maxPackageMegabytes()) << 20, totalMilliseconds(expectedSize));
     if (!file.isVerified())
         return file;
-    return verified(std::move(file), download(address + QStringLiteral(".sig"), MaxSignatureFileBytes));
+    return verified(std::move(file),
+        download(address + QStringLiteral(".sig"), MaxSignatureFileBytes, totalMilliseconds()));
 }
 
 Fetched UpdateSource::fetchFile(const QString &path) const
@@ -256,10 +314,10 @@ Fetched UpdateSource::readFile(const QString &path, qint64 maxBytes) const
     return whole(std::move(bytes));
 }
 
-Fetched UpdateSource::download(const QString &address, qint64 maxBytes) const
+Fetched UpdateSource::download(const QString &address, qint64 maxBytes, int totalMs) const
 {
     return HttpGet(address, maxBytes, settings.connectTimeoutSeconds() * 1000,
-        settings.readTimeoutSeconds() * 1000, cancellation)
+        settings.readTimeoutSeconds() * 1000, totalMs, cancellation)
         .run();
 }
 

@@ -23,6 +23,8 @@ enum class FetchOutcome {
     Unreachable,
     // The server sent nothing for the read time-out.
     TimedOut,
+    // The whole file did not come within the transfer's time limit.
+    TooSlow,
     // The server answered with an error status.
     ServerError,
     // The connection ended before the whole file came.
@@ -51,7 +53,7 @@ struct Fetched
 
 // Where update files come from: the installation's Updates folder or the
 // update server (Config::inetUpdatesLocation, plain HTTP with the
-// installation's time-outs). Every file comes with a detached Ed25519
+// installation's time-outs and a limit on the whole transfer). Every file comes with a detached Ed25519
 // signature, <name>.sig (64 bytes), checked against [Updates] publicKey
 // before anything reads the file.
 class UpdateSource
@@ -67,20 +69,32 @@ public:
     // A download in progress ends when `cancel` is cancelled.
     void setCancellation(const Cancellation *cancel) { cancellation = cancel; }
 
-    // `name` from the Updates folder or the server.
-    Fetched fetch(const QString &name) const;
+    // `name` from the Updates folder or the server; a download of a
+    // package of `expectedSize` bytes (from the index) may take as long as
+    // that size needs at FloorBytesPerSecond, plus the connect time-out.
+    Fetched fetch(const QString &name, qint64 expectedSize = -1) const;
     // The file at `path` and `path`.sig beside it.
     Fetched fetchFile(const QString &path) const;
 
     static constexpr int SignatureBytes = 64;
+    static constexpr qint64 FloorBytesPerSecond = 16 * 1024;
+    // What the server's answer may hold before it is read.
+    static constexpr qint64 ReadBufferBytes = 64 * 1024;
+
+    // How long a whole download may take: [Timeouts] total of the
+    // installation settings (1 to 3600 s), 120 s without one; for a
+    // package of `expectedSize` bytes at least what the floor speed needs.
+    int totalMilliseconds(qint64 expectedSize = -1) const;
 
 private:
     Fetched verified(Fetched file, const Fetched &signature) const;
     Fetched readFile(const QString &path, qint64 maxBytes) const;
-    Fetched download(const QString &address, qint64 maxBytes) const;
+    Fetched download(const QString &address, qint64 maxBytes, int totalMs) const;
 
     Origin from;
     platform::InstallationSettings settings;
+    int totalSeconds = DefaultTotalSeconds;
+    static constexpr int DefaultTotalSeconds = 120;
     const Cancellation *cancellation = nullptr;
 };
 

@@ -44,9 +44,11 @@ void InternetProblemWindow::jbInit()
     mono.setPixelSize(11);
     Status->setFont(mono);
     Status->setReadOnly(true);
-    Status->setWordWrapMode(QTextOption::WordWrap);
-    // A reason longer than the area scrolls rather than losing its end.
-    Status->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Lines break between words, and inside a word wider than the area
+    // (a long path); what needs more lines than the area holds is cut at
+    // its bottom edge, with no scroll bar.
+    Status->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    Status->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Status->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Status->setFrameShape(QFrame::NoFrame);
     Status->setGeometry(10, 70, 375, 80);

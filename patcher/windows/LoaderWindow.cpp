@@ -62,6 +62,8 @@ void LoaderWindow::setBackgroundImages()
 void LoaderWindow::setStatus(const QString &text)
 {
     Status->setText(text);
+    // A text wider than the field shows its start, as every field does.
+    Status->setCursorPosition(0);
 }
 
 void LoaderWindow::addToProgBar(int bytes)

@@ -1,5 +1,6 @@
-// The update launcher's progress window part-way through an install and
-// its error window with a text longer than its area.
+// The update launcher's progress window part-way through an install, also
+// with a status wider than its field, and its error window with a text
+// longer than its area and a path wider than a line.
 
 #include "Gallery.h"
 
@@ -25,14 +26,24 @@ const gallery::Registration patcherItems("patcher",
                 window->addToProgBar(300);
                 return std::unique_ptr<QWidget>(std::move(window));
             } },
+        { QStringLiteral("progress-long-status"),
+            [] {
+                auto window = std::make_unique<patcher::LoaderWindow>();
+                window->setProgressMaximum(2000);
+                window->setStatus(QStringLiteral(
+                    "Downloading Update.... Version 10.11.123 to 10.11.124 (2147483647 bytes)"));
+                window->addToProgBar(400);
+                return std::unique_ptr<QWidget>(std::move(window));
+            } },
         { QStringLiteral("error"),
             [] {
                 auto window = std::make_unique<patcher::InternetProblemWindow>();
                 window->setError(patcher::InternetProblemWindow::InternetConnectionError,
                     patcher::PatcherSequence::connectionErrorText(QStringLiteral(
-                        "Unreachable: the update server 127.0.0.1:8080 did not accept a connection within "
-                        "5 seconds (Connection refused); the updates are tried again at the next start "
-                        "of the program, when this computer is marked as connected to the internet")),
+                        "TooSlow: http://updates.fairvale.example:8080/Downloads/updates/"
+                        "1-0-5-1-0-6.upd: not received whole within 120000 ms; the updates are tried "
+                        "again at the next start of the program, when this computer is marked as "
+                        "connected to the internet")),
                     {});
                 return std::unique_ptr<QWidget>(std::move(window));
             } },

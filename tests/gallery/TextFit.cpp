@@ -193,6 +193,8 @@ struct KnownOverflow
 const std::vector<KnownOverflow> knownOverflows = {
     { "players-view", "'01632 ", "the players view's \"Phone No\" column is 70 pixels wide: a telephone number of "
                                  "twelve characters needs 70 and the cell keeps 2 of them as its margin" },
+    { "patcher-progress-long-status", "'Downloading Update", "the launcher's status field is 375 pixels wide: "
+                                 "a package of ten-digit size needs more, and the field shows the text's start" },
 };
 // clang-format on
 

@@ -6,17 +6,26 @@
 #include "patcher/Update.h"
 #include "patcher/UpdateSource.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <functional>
+#include <map>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using patcher::FetchOutcome;
 using patcher::InstallOutcome;
@@ -29,14 +38,27 @@ using patchertest::SigningKey;
 
 namespace {
 
-// A server of the test's own that answers every request one way.
+// A server of the test's own that answers every request one way, except
+// the files of `good`, which it serves whole.
 class ShapedServer
 {
 public:
-    enum class Answer { Nothing, CutShort, LongerThanTheCap, UnboundedPastTheCap };
+    enum class Answer {
+        Nothing,
+        CutShort,
+        LongerThanTheCap,
+        UnboundedPastTheCap,
+        // One byte every half read time-out, for ever.
+        Trickle,
+        // Chunks as fast as the connection takes them, for ever.
+        EndlessChunked,
+        // A length far above the cap, then data as fast as it goes.
+        LengthFarAboveTheCap,
+    };
 
-    explicit ShapedServer(Answer answer)
+    explicit ShapedServer(Answer answer, std::map<QByteArray, QByteArray> good = {})
         : answer(answer)
+        , good(std::move(good))
     {
         EXPECT_TRUE(server.listen(QHostAddress::LocalHost));
         QObject::connect(&server, &QTcpServer::newConnection, &server, [this] {
@@ -47,13 +69,26 @@ public:
     }
 
     int port() const { return server.serverPort(); }
+    // Bytes sent after the answer's headers, over every connection.
+    qint64 sent = 0;
 
 private:
     void respond(QTcpSocket &socket)
     {
+        QByteArray &request = requests[&socket];
+        if (request.contains("\r\n\r\n"))
+            return;
         request += socket.readAll();
         if (!request.contains("\r\n\r\n"))
             return;
+        const QByteArray path = request.split(' ').value(1);
+        const auto file = good.find(path.mid(path.lastIndexOf('/') + 1));
+        if (file != good.end()) {
+            socket.write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(file->second.size())
+                + "\r\nConnection: close\r\n\r\n" + file->second);
+            socket.disconnectFromHost();
+            return;
+        }
         switch (answer) {
         case Answer::Nothing:
             return;
@@ -68,18 +103,48 @@ private:
             socket.write("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
             socket.write(QByteArray((1 << 20) + 100, 'x'));
             break;
+        case Answer::Trickle: {
+            socket.write("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\nConnection: close\r\n\r\n");
+            auto *timer = new QTimer(&socket);
+            QObject::connect(
+                timer, &QTimer::timeout, &socket, [this, &socket] { sent += socket.write("x", 1); });
+            // Half the read time-out of serverSettings.
+            timer->start(500);
+            return;
+        }
+        case Answer::EndlessChunked:
+            socket.write("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n");
+            keepSending(socket, "10000\r\n" + QByteArray(0x10000, 'c') + "\r\n");
+            return;
+        case Answer::LengthFarAboveTheCap:
+            socket.write("HTTP/1.1 200 OK\r\nContent-Length: 1000000000000\r\nConnection: close\r\n\r\n");
+            keepSending(socket, QByteArray(0x10000, 'l'));
+            return;
         }
         socket.disconnectFromHost();
     }
 
+    // `piece` again and again while the other end takes it.
+    void keepSending(QTcpSocket &socket, const QByteArray &piece)
+    {
+        const auto more = [this, &socket, piece] {
+            while (
+                socket.state() == QAbstractSocket::ConnectedState && socket.bytesToWrite() < 4 * piece.size())
+                sent += socket.write(piece);
+        };
+        QObject::connect(&socket, &QTcpSocket::bytesWritten, &socket, more);
+        more();
+    }
+
     Answer answer;
+    std::map<QByteArray, QByteArray> good;
+    std::map<QTcpSocket *, QByteArray> requests;
     QTcpServer server;
-    QByteArray request;
 };
 
 QByteArray serverSettings(int port)
 {
-    return "host=127.0.0.1:" + QByteArray::number(port) + "\n[Timeouts]\nconnect=1\nread=1\n";
+    return "host=127.0.0.1:" + QByteArray::number(port) + "\n[Timeouts]\nconnect=1\nread=1\ntotal=2\n";
 }
 
 class Download : public ::testing::Test
@@ -153,6 +218,9 @@ TEST_F(Download, AServerThatFallsSilentCutsShortOrSendsTooMuchInstallsNothing)
         { ShapedServer::Answer::CutShort, FetchOutcome::CutShort },
         { ShapedServer::Answer::LongerThanTheCap, FetchOutcome::TooLarge },
         { ShapedServer::Answer::UnboundedPastTheCap, FetchOutcome::TooLarge },
+        { ShapedServer::Answer::Trickle, FetchOutcome::TooSlow },
+        { ShapedServer::Answer::EndlessChunked, FetchOutcome::TooLarge },
+        { ShapedServer::Answer::LengthFarAboveTheCap, FetchOutcome::TooLarge },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(int(c.answer));
@@ -188,4 +256,141 @@ TEST_F(Download, NoServerListeningFails)
     EXPECT_EQ(index.entryCount(), 0);
     EXPECT_EQ(index.getLastFetch(), FetchOutcome::Unreachable);
     EXPECT_FALSE(index.getLastError().isEmpty());
+}
+
+TEST(DownloadLimit, TheWholeTransferMayTakeTheTotalOrWhatTheSizeNeedsAtTheFloorSpeed)
+{
+    const SigningKey key;
+    const Installation install(key, Installation::Folders::Empty);
+    const struct Case
+    {
+        const char *settings;
+        qint64 expectedSize;
+        int milliseconds;
+    } cases[] = {
+        { "", -1, 120000 },
+        { "[Timeouts]\ntotal=2\n", -1, 2000 },
+        { "[Timeouts]\ntotal=2\nconnect=1\n", 1000, 2000 },
+        { "[Timeouts]\ntotal=2\nconnect=1\n", 10 * 16384, 11000 },
+        { "[Timeouts]\ntotal=2\nconnect=30\n", 16384, 31000 },
+        // Out of range: the default stays.
+        { "[Timeouts]\ntotal=0\n", -1, 120000 },
+        { "[Timeouts]\ntotal=3601\n", 0, 120000 },
+        { "[Timeouts]\ntotal=60\n", qint64(2047) << 20, 131013000 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.settings);
+        SCOPED_TRACE(c.expectedSize);
+        install.writeSettings(c.settings);
+        EXPECT_EQ(
+            UpdateSource(UpdateSource::Origin::Server).totalMilliseconds(c.expectedSize), c.milliseconds);
+    }
+}
+
+namespace {
+
+// The peak resident memory of process `pid` so far, in bytes.
+qint64 peakResident(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return -1;
+}
+
+// Runs this thread's event loop, where the test's servers answer, until
+// `done` or `milliseconds` have passed.
+bool serveUntil(const std::function<bool()> &done, int milliseconds)
+{
+    QDeadlineTimer deadline(milliseconds);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QEventLoop loop;
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return true;
+}
+
+} // namespace
+
+TEST(LauncherDownload, AHostileServerEndsWithinItsLimitsInBoundedMemoryAndTheMainProgramStarts)
+{
+    const qint64 cap = qint64(1) << 20;
+    const SigningKey key;
+    const struct Case
+    {
+        const char *what;
+        ShapedServer::Answer answer;
+        bool hostileIndex;
+        const char *kind;
+    } cases[] = {
+        // The launcher's own memory, which the others are measured against.
+        { "a server that answers nothing within the read time-out", ShapedServer::Answer::Nothing, true,
+            "TimedOut: " },
+        { "the index one byte every half read time-out", ShapedServer::Answer::Trickle, true, "TooSlow: " },
+        { "the index in endless fast chunks", ShapedServer::Answer::EndlessChunked, true, "TooLarge: " },
+        { "the index's length far above the cap", ShapedServer::Answer::LengthFarAboveTheCap, true,
+            "TooLarge: " },
+        { "a package one byte every half read time-out", ShapedServer::Answer::Trickle, false, "TooSlow: " },
+        { "a package in endless fast chunks", ShapedServer::Answer::EndlessChunked, false, "TooLarge: " },
+        { "a package's length far above the cap", ShapedServer::Answer::LengthFarAboveTheCap, false,
+            "TooLarge: " },
+    };
+    qint64 baseline = -1;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const Installation install(key);
+        const auto at
+            = [&install](const char *relative) { return install.path(QString::fromLatin1(relative)); };
+        patchertest::writeFile(at("Config/version.vs"), patcher::PatcherStreams::writeVersion({ 1, 0, 5 }));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(FV_LAUNCHER), at("fairvale-launcher")));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(FV_STANDIN), at("fairvale")));
+        // The stand-in waits, so that the launcher's memory is read while it runs.
+        const QByteArray hold = QFile::encodeName(at("standin-hold"));
+        ASSERT_EQ(::mkfifo(hold.constData(), 0600), 0);
+        std::map<QByteArray, QByteArray> good;
+        if (!c.hostileIndex) {
+            const QByteArray index = fixture(QStringLiteral("index-extra.idx"));
+            good = { { "index.idx", index }, { "index.idx.sig", key.sign(index) } };
+        }
+        ShapedServer server(c.answer, good);
+        install.writeSettings("pauseSeconds=0\nmaxPackageMegabytes=1\n" + serverSettings(server.port()));
+
+        QProcess launcher;
+        launcher.setWorkingDirectory(QDir::tempPath());
+        launcher.start(at("fairvale-launcher"), {});
+        ASSERT_TRUE(launcher.waitForStarted(10000));
+        const bool started = serveUntil([&] { return QFile::exists(at("standin-record.txt")); }, 60000);
+        const qint64 peak = peakResident(launcher.processId());
+        int writer = -1;
+        EXPECT_TRUE(
+            serveUntil([&] { return (writer = ::open(hold.constData(), O_WRONLY | O_NONBLOCK)) >= 0; },
+                started ? 10000 : 0));
+        if (writer >= 0)
+            ::close(writer);
+        if (!serveUntil([&] { return launcher.state() == QProcess::NotRunning; }, 30000))
+            launcher.kill();
+        launcher.waitForFinished(10000);
+        ASSERT_TRUE(started) << launcher.readAllStandardError().toStdString();
+
+        EXPECT_EQ(launcher.exitCode(), 3);
+        const QByteArray said = launcher.readAllStandardError();
+        // The error window's text names the kind.
+        EXPECT_TRUE(said.contains(QByteArray("The update server cannot be used: ") + c.kind))
+            << said.toStdString();
+        ASSERT_GT(peak, 0);
+        if (baseline < 0)
+            baseline = peak;
+        // What the download held on top of the launcher itself.
+        EXPECT_LT(peak - baseline, cap + (qint64(64) << 20)) << peak << " against " << baseline;
+        EXPECT_EQ(*patcher::PatcherStreams::readVersion(patchertest::readFile(at("Config/version.vs"))),
+            Version(1, 0, 5));
+        EXPECT_FALSE(QFile::exists(at("Extra")));
+    }
 }

@@ -91,6 +91,44 @@ TEST_F(Sequence, ATamperedPackageEndsTheStepAtTheLastCompleteOneAndKeepsTheUpdat
     EXPECT_EQ(readFile(path("Config/version.vrs")), QByteArray("01.00.006"));
     EXPECT_TRUE(updatesFolder().contains(QStringLiteral("index.idx")));
     EXPECT_TRUE(updatesFolder().contains(QStringLiteral("1-0-6-1-0-7.upd")));
+    EXPECT_TRUE(readFile(path("Logs/errorlog3.txt")).startsWith("BadSignature: "));
+}
+
+TEST_F(Sequence, ALocalStepThatFailsPausesWhetherOrNotItInstalledAnything)
+{
+    const struct Case
+    {
+        const char *what;
+        // How the first package lies in Updates, and whether errorlog3.txt tells.
+        bool tampered;
+        bool missing;
+        bool logged;
+    } cases[] = {
+        { "the first package tampered", true, false, true },
+        { "the first package missing", false, true, false },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        setInstalled({ 1, 0, 5 });
+        putChain();
+        QFile::remove(path("Logs/errorlog3.txt"));
+        if (c.tampered) {
+            QByteArray tampered = fixture(QStringLiteral("1-0-5-1-0-6.upd"));
+            tampered[10] = char(tampered[10] ^ 1);
+            writeFile(path("Updates/1-0-5-1-0-6.upd"), tampered);
+        }
+        if (c.missing) {
+            ASSERT_TRUE(QFile::remove(path("Updates/1-0-5-1-0-6.upd")));
+        }
+        pauses.clear();
+
+        sequence.doLocalPatches();
+
+        EXPECT_EQ(*patcher::InstalledVersion::read(), Version(1, 0, 5));
+        EXPECT_EQ(pauses, std::vector<int>({ 0 }));
+        EXPECT_EQ(QFile::exists(path("Logs/errorlog3.txt")), c.logged);
+        EXPECT_TRUE(updatesFolder().contains(QStringLiteral("index.idx")));
+    }
 }
 
 TEST_F(Sequence, AnIndexWithoutTheInstalledVersionInstallsNothingAndEmptiesTheUpdates)

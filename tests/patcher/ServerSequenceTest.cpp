@@ -116,6 +116,51 @@ TEST_F(ServerSequence, APackageMissingOnTheServerEndsTheStepAtTheLastOne)
 
     EXPECT_EQ(*patcher::InstalledVersion::read(), Version(1, 0, 6));
     EXPECT_EQ(readFile(install.path(QStringLiteral("Config/version.vrs"))), QByteArray("01.00.006"));
-    EXPECT_TRUE(screens.error.contains(QStringLiteral("1-0-6-1-0-7.upd: the server answered 404")))
+    EXPECT_TRUE(screens.error.contains(QStringLiteral("/nError: ServerError: http://127.0.0.1:")))
         << screens.error.toStdString();
+    EXPECT_TRUE(screens.error.endsWith(QStringLiteral("1-0-6-1-0-7.upd: the server answered 404")))
+        << screens.error.toStdString();
+    EXPECT_FALSE(QFile::exists(install.path(QStringLiteral("Logs/errorlog3.txt"))));
+}
+
+TEST_F(ServerSequence, ARefusedPackageIsLoggedWithoutTheErrorWindowAndEndsTheStepAtTheLastOne)
+{
+    ASSERT_NE(files->port, 0);
+    install.writeSettings("pauseSeconds=0\n" + files->settings());
+    files->putSigned(key, QStringLiteral("index.idx"), fixture(QStringLiteral("index.idx")));
+    files->putSigned(key, QStringLiteral("1-0-5-1-0-6.upd"), fixture(QStringLiteral("1-0-5-1-0-6.upd")));
+    const QByteArray second = fixture(QStringLiteral("1-0-6-1-0-7.upd"));
+    const struct Case
+    {
+        const char *what;
+        QByteArray served;
+        QByteArray signature;
+        QString logged;
+    } cases[] = {
+        { "a signature of other bytes", second, key.sign(second + "x"),
+            QStringLiteral("BadSignature: the signature does not match the file") },
+        { "signed, but no package", second.left(second.size() - 3), key.sign(second.left(second.size() - 3)),
+            QStringLiteral("DamagedFile: 1-0-6-1-0-7.upd was not read: ") },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(install.path(QStringLiteral("Config/version.vs")),
+            patcher::PatcherStreams::writeVersion({ 1, 0, 5 }));
+        QFile::remove(install.path(QStringLiteral("Logs/errorlog3.txt")));
+        files->put(QStringLiteral("1-0-6-1-0-7.upd"), c.served);
+        files->put(QStringLiteral("1-0-6-1-0-7.upd.sig"), c.signature);
+        screens.events.clear();
+        pauses.clear();
+
+        sequence.doInternetPatches();
+
+        EXPECT_EQ(*patcher::InstalledVersion::read(), Version(1, 0, 6));
+        EXPECT_EQ(screens.events, std::vector<QString>({ QStringLiteral("show") }));
+        EXPECT_TRUE(screens.error.isEmpty()) << screens.error.toStdString();
+        EXPECT_TRUE(
+            readFile(install.path(QStringLiteral("Logs/errorlog3.txt"))).startsWith(c.logged.toUtf8()))
+            << readFile(install.path(QStringLiteral("Logs/errorlog3.txt"))).toStdString();
+        // The pause of the package installed.
+        EXPECT_EQ(pauses, std::vector<int>({ 0 }));
+    }
 }

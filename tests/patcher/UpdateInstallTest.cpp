@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -52,9 +53,10 @@ QByteArray asBytes(const std::vector<char> &bytes)
     return QByteArray(bytes.data(), qsizetype(bytes.size()));
 }
 
+// The installation's temporaries and files kept aside are named ".fv...".
 QStringList temporaries(const QString &root)
 {
-    return patchertest::listing(root).filter(QStringLiteral(".fv-"));
+    return patchertest::listing(root).filter(QRegularExpression(QStringLiteral("(^|/)\\.fv")));
 }
 
 mode_t modeOf(const QString &path)

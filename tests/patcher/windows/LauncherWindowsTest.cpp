@@ -11,6 +11,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +39,26 @@ TEST(LoaderWindow, TheBarMovesOnByTheBytesAndStaysInItsRange)
     EXPECT_EQ(window.progressBar()->value(), 2000);
     window.setProgressMaximum(1500);
     EXPECT_EQ(window.progressBar()->value(), 1500);
+}
+
+TEST(LoaderWindow, AStatusWiderThanItsFieldShowsItsStart)
+{
+    const QString start = QStringLiteral("Installing Update.... Version 01.00.005");
+    LoaderWindow window;
+    window.show();
+    window.setStatus(start);
+    QApplication::processEvents();
+    const QImage shortText = window.statusField()->grab().toImage();
+    window.setStatus(start + QStringLiteral(" to 01.00.006 (1234567890 bytes) and a good deal more text"));
+    QApplication::processEvents();
+    ASSERT_GT(window.statusField()->fontMetrics().horizontalAdvance(window.statusField()->text()),
+        window.statusField()->width());
+    const QImage longText = window.statusField()->grab().toImage();
+    // The start of the text stands where it stands when the text fits.
+    const int startWidth = window.statusField()->fontMetrics().horizontalAdvance(start);
+    ASSERT_LT(startWidth, window.statusField()->width() - 20);
+    EXPECT_EQ(longText.copy(0, 0, startWidth, longText.height()),
+        shortText.copy(0, 0, startWidth, shortText.height()));
 }
 
 TEST(LoaderWindow, ClosingItAsksTheLauncherToCancelAndKeepsItOpen)
@@ -73,16 +95,46 @@ TEST(InternetProblemWindow, TheErrorCompletesTheWindowAndOkGivesTheChoice)
     }
 }
 
-TEST(InternetProblemWindow, AReasonLongerThanTheAreaScrolls)
+TEST(InternetProblemWindow, AReasonLongerThanTheAreaIsCutAtItsEdgeAndALongPathWrapsInside)
 {
-    InternetProblemWindow window;
-    window.setError(InternetProblemWindow::InternetConnectionError,
-        QStringList(12, QStringLiteral("the update server did not answer in time")).join(QLatin1Char(' ')),
-        [](bool) {});
-    window.show();
-    QApplication::processEvents();
-    EXPECT_TRUE(window.statusArea()->verticalScrollBar()->isVisible());
-    EXPECT_GT(window.statusArea()->verticalScrollBar()->maximum(), 0);
+    // A name with nowhere to break between words, longer than a line.
+    const QString path
+        = QStringLiteral("Unreachable: ") + QStringList(10, QStringLiteral("Downloads")).join(QString());
+    const struct Case
+    {
+        const char *what;
+        QString reason;
+        // More lines than the area's 80 pixels hold.
+        bool cut;
+    } cases[] = {
+        { "a short reason", QStringLiteral("Unreachable: no connection"), false },
+        { "a long unbroken path", path, false },
+        { "a reason of many lines",
+            QStringList(12, QStringLiteral("the update server did not answer in time")).join(u' '), true },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        InternetProblemWindow window;
+        window.setError(InternetProblemWindow::InternetConnectionError, c.reason, [](bool) {});
+        window.show();
+        QApplication::processEvents();
+        QPlainTextEdit &area = *window.statusArea();
+        EXPECT_EQ(area.geometry(), QRect(10, 70, 375, 80));
+        EXPECT_FALSE(area.verticalScrollBar()->isVisible());
+        EXPECT_FALSE(area.horizontalScrollBar()->isVisible());
+        // Every line fits the area's width: a word wider than it is broken.
+        const QTextBlock block = area.document()->firstBlock();
+        ASSERT_NE(block.layout(), nullptr);
+        qreal height = 0;
+        for (int i = 0; i < block.layout()->lineCount(); ++i) {
+            EXPECT_LE(block.layout()->lineAt(i).naturalTextWidth(), area.viewport()->width()) << i;
+            height += block.layout()->lineAt(i).height();
+        }
+        if (c.reason == path) {
+            EXPECT_GT(block.layout()->lineCount(), 1);
+        }
+        EXPECT_EQ(height > area.viewport()->height(), c.cut) << height;
+    }
 }
 
 TEST(InternetProblemWindow, TheSystemsCloseCommandIsIgnored)

@@ -1,0 +1,272 @@
+#include "patcher/InstallJournal.h"
+
+#include "patcher/InstallPath.h"
+#include "patcher/LauncherFiles.h"
+#include "patcher/PosixFile.h"
+#include "platform/InstallFolder.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QList>
+#include <QRegularExpression>
+#include <QUrl>
+
+#include <cerrno>
+#include <cstring>
+#include <set>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace patcher {
+
+namespace {
+
+const QByteArray Heading = "fairvale install journal 1";
+// Far more than the lines of any package.
+constexpr qint64 MaxJournalBytes = 64 << 20;
+
+QByteArray nativeBelow(const QString &root, const QString &relative)
+{
+    return QFile::encodeName(root + QLatin1Char('/') + relative);
+}
+
+bool exists(const QString &root, const QString &relative)
+{
+    return PosixFile::exists(root + QLatin1Char('/') + relative);
+}
+
+// No link stands on the way to `relative`: recovery follows none.
+bool plainPath(const QString &root, const QString &relative)
+{
+    QString why;
+    if (InstallPath::onDisk(root, relative, &why))
+        return true;
+    qWarning().noquote() << "The unfinished installation leaves alone" << relative << why;
+    return false;
+}
+
+void move(const QString &root, const QString &from, const QString &to)
+{
+    if (::rename(nativeBelow(root, from).constData(), nativeBelow(root, to).constData()) != 0)
+        qWarning().noquote() << "Cannot move" << from << "to" << to << PosixFile::errorText();
+}
+
+void removeFile(const QString &root, const QString &relative)
+{
+    if (::unlink(nativeBelow(root, relative).constData()) != 0 && errno != ENOENT)
+        qWarning().noquote() << "Cannot delete" << relative << PosixFile::errorText();
+}
+
+QString folderOf(const QString &relative)
+{
+    const qsizetype slash = relative.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QString() : relative.left(slash + 1);
+}
+
+bool isPlainRelative(const QString &relative)
+{
+    if (relative.isEmpty() || relative.contains(QChar(u'\0')))
+        return false;
+    for (const QString &component : relative.split(QLatin1Char('/'))) {
+        if (component.isEmpty() || component == QLatin1String(".") || component == QLatin1String(".."))
+            return false;
+    }
+    return true;
+}
+
+void syncFoldersOf(const QString &root, const std::vector<InstallJournal::Entry> &entries)
+{
+    std::set<QString> folders { QStringLiteral("Config/") };
+    for (const InstallJournal::Entry &entry : entries)
+        folders.insert(folderOf(entry.relative));
+    for (const QString &folder : folders)
+        LauncherFiles::syncFolder(root + QLatin1Char('/') + folder);
+}
+
+} // namespace
+
+const QString InstallJournal::FileName = QStringLiteral("Config/install.journal");
+
+QString InstallJournal::temporary(std::size_t entry) const
+{
+    return folderOf(entries[entry].relative) + QStringLiteral(".fv") + tag + QString::number(entry, 36);
+}
+
+QString InstallJournal::aside(std::size_t entry) const
+{
+    return temporary(entry) + QLatin1Char('o');
+}
+
+QString InstallJournal::versionTemporary() const
+{
+    return QStringLiteral("Config/.fv") + tag + QLatin1Char('v');
+}
+
+QByteArray InstallJournal::toBytes() const
+{
+    QByteArray text = Heading + '\n';
+    text += state == State::Staging ? "state staging\n" : "state moving\n";
+    text += "version " + QByteArray::number(version.getVersion()) + ' '
+        + QByteArray::number(version.getRelease()) + ' ' + QByteArray::number(version.getPatch()) + '\n';
+    text += "tag " + tag.toLatin1() + '\n';
+    for (const Entry &entry : entries) {
+        const QByteArray path = QUrl::toPercentEncoding(entry.relative);
+        if (entry.directory)
+            text += "folder " + path + (entry.created ? " created\n" : " existing\n");
+        else
+            text += "file " + path + (entry.replacing ? " replacing\n" : " new\n");
+    }
+    return text + "end\n";
+}
+
+std::optional<InstallJournal> InstallJournal::parse(const QByteArray &bytes, QString *why)
+{
+    const auto refuse = [why](const QString &reason) {
+        if (why)
+            *why = reason;
+        return std::nullopt;
+    };
+    QList<QByteArray> lines = bytes.split('\n');
+    if (lines.size() < 5 || lines.takeFirst() != Heading || !lines.takeLast().isEmpty()
+        || lines.takeLast() != "end")
+        return refuse(QStringLiteral("not a whole install journal"));
+    InstallJournal journal;
+    const QByteArray state = lines.takeFirst();
+    if (state == "state moving")
+        journal.state = State::Moving;
+    else if (state != "state staging")
+        return refuse(QStringLiteral("an install journal without its state"));
+    const QList<QByteArray> version = lines.takeFirst().split(' ');
+    bool ok[3] = {};
+    if (version.size() != 4 || version[0] != "version")
+        return refuse(QStringLiteral("an install journal without its version"));
+    journal.version = Version(version[1].toInt(&ok[0]), version[2].toInt(&ok[1]), version[3].toInt(&ok[2]));
+    static const QRegularExpression tagForm(QStringLiteral("^tag ([0-9a-z]{1,16})$"));
+    const QRegularExpressionMatch tag = tagForm.match(QString::fromLatin1(lines.takeFirst()));
+    if (!ok[0] || !ok[1] || !ok[2] || !tag.hasMatch())
+        return refuse(QStringLiteral("an install journal without its version or tag"));
+    journal.tag = tag.captured(1);
+    for (const QByteArray &line : lines) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() != 3)
+            return refuse(QStringLiteral("a damaged line in the install journal"));
+        Entry entry;
+        entry.relative = QUrl::fromPercentEncoding(fields[1]);
+        if (!isPlainRelative(entry.relative))
+            return refuse(QStringLiteral("an install journal naming %1").arg(entry.relative));
+        if (fields[0] == "folder" && (fields[2] == "created" || fields[2] == "existing")) {
+            entry.directory = true;
+            entry.created = fields[2] == "created";
+        } else if (fields[0] == "file" && (fields[2] == "replacing" || fields[2] == "new")) {
+            entry.replacing = fields[2] == "replacing";
+        } else {
+            return refuse(QStringLiteral("a damaged line in the install journal"));
+        }
+        journal.entries.push_back(entry);
+    }
+    return journal;
+}
+
+bool InstallJournal::save(QString *why) const
+{
+    return LauncherFiles::write(FileName, toBytes(), why);
+}
+
+bool InstallJournal::remove(QString *why) const
+{
+    const QString root = platform::InstallFolder::root();
+    if (::unlink(nativeBelow(root, FileName).constData()) != 0 && errno != ENOENT) {
+        if (why)
+            *why = QStringLiteral("cannot delete %1: %2").arg(FileName, PosixFile::errorText());
+        return false;
+    }
+    LauncherFiles::syncFolder(root + QStringLiteral("/Config"));
+    return true;
+}
+
+void InstallJournal::rollBack() const
+{
+    const QString root = platform::InstallFolder::root();
+    for (std::size_t i = entries.size(); i-- > 0;) {
+        const Entry &entry = entries[i];
+        if (!plainPath(root, entry.relative))
+            continue;
+        if (entry.directory) {
+            if (entry.created && ::rmdir(nativeBelow(root, entry.relative).constData()) != 0
+                && errno != ENOENT)
+                qWarning().noquote() << "Cannot remove the folder" << entry.relative
+                                     << PosixFile::errorText();
+            continue;
+        }
+        if (exists(root, aside(i))) {
+            // The replaced file goes back over the new one.
+            move(root, aside(i), entry.relative);
+        } else if (state == State::Moving && !entry.replacing && !exists(root, temporary(i))
+            && exists(root, entry.relative)) {
+            // The temporary is the new file now.
+            removeFile(root, entry.relative);
+        }
+        removeFile(root, temporary(i));
+    }
+    removeFile(root, versionTemporary());
+    syncFoldersOf(root, entries);
+    QString why;
+    if (!remove(&why))
+        qWarning().noquote() << why;
+}
+
+void InstallJournal::rollForward() const
+{
+    const QString root = platform::InstallFolder::root();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Entry &entry = entries[i];
+        if (entry.directory || !plainPath(root, entry.relative) || !exists(root, temporary(i)))
+            continue;
+        if (entry.replacing && !exists(root, aside(i)) && exists(root, entry.relative))
+            move(root, entry.relative, aside(i));
+        move(root, temporary(i), entry.relative);
+    }
+    syncFoldersOf(root, entries);
+    if (exists(root, versionTemporary()))
+        move(root, versionTemporary(), QStringLiteral("Config/version.vs"));
+    QString why;
+    if (!LauncherFiles::write(
+            QStringLiteral("Config/version.vrs"), version.toDotString().toLocal8Bit(), &why))
+        qWarning().noquote() << why;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (!entries[i].directory)
+            removeFile(root, aside(i));
+    }
+    if (!remove(&why))
+        qWarning().noquote() << why;
+}
+
+void InstallJournal::recover()
+{
+    const QString root = platform::InstallFolder::root();
+    // What a launcher ended inside a write of its own files left.
+    for (const char *name :
+        { "Config/.install.journal.fvnew", "Config/.version.vs.fvnew", "Config/.version.vrs.fvnew" })
+        removeFile(root, QString::fromLatin1(name));
+    if (!exists(root, FileName) || LauncherFiles::refused(FileName))
+        return;
+    QString why;
+    const std::optional<QByteArray> bytes = LauncherFiles::read(FileName, MaxJournalBytes, &why);
+    const std::optional<InstallJournal> journal = bytes ? parse(*bytes, &why) : std::nullopt;
+    if (!journal) {
+        qWarning().noquote() << "The unfinished installation's journal is not used:" << why;
+        InstallJournal().remove(&why);
+        return;
+    }
+    if (journal->state == State::Moving && !exists(root, journal->versionTemporary())) {
+        qInfo().noquote() << "The unfinished installation of" << journal->version.toDotString()
+                          << "is finished";
+        journal->rollForward();
+    } else {
+        qInfo().noquote() << "The unfinished installation of" << journal->version.toDotString()
+                          << "is undone";
+        journal->rollBack();
+    }
+}
+
+} // namespace patcher

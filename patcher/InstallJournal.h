@@ -1,0 +1,72 @@
+#pragma once
+
+#include "patcher/Version.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace patcher {
+
+// What an installation of one package is about to do, on disk as
+// Config/install.journal from before its first move until its last, so
+// that a launcher ended half-way is finished or undone at the next start.
+// Every entry's temporary (and the file it replaces, once moved aside)
+// lies in the entry's own folder under a short name of the launcher's own,
+// ".fv" + the tag + the entry's number in base 36 (+ "o" for the file
+// aside); the new version.vs waits in Config as ".fv" + the tag + "v".
+class InstallJournal
+{
+public:
+    enum class State {
+        // Temporaries are being written; nothing is moved yet.
+        Staging,
+        // The moves have begun: version.vs replaced means done.
+        Moving,
+    };
+
+    struct Entry
+    {
+        // "/"-separated, below the installation folder.
+        QString relative;
+        bool directory = false;
+        // A folder the installation makes; a file that replaces another.
+        bool created = false;
+        bool replacing = false;
+    };
+
+    static const QString FileName;
+
+    State state = State::Staging;
+    Version version;
+    QString tag;
+    std::vector<Entry> entries;
+
+    // Below the installation folder.
+    QString temporary(std::size_t entry) const;
+    QString aside(std::size_t entry) const;
+    QString versionTemporary() const;
+
+    QByteArray toBytes() const;
+    // None, with the reason in `why`, for anything but a whole journal
+    // whose paths stay plain paths below the folder.
+    static std::optional<InstallJournal> parse(const QByteArray &bytes, QString *why = nullptr);
+
+    // Written, synced, then moved into place.
+    bool save(QString *why) const;
+    bool remove(QString *why) const;
+
+    // Puts back what the moves did and removes what was made; version.vs
+    // and version.vrs keep the installed version.
+    void rollBack() const;
+    // Finishes the moves, version.vrs and the clean-up after version.vs.
+    void rollForward() const;
+
+    // A journal left behind: rolled back when version.vs was not yet
+    // replaced, forward when it was; then the journal is removed.
+    static void recover();
+};
+
+} // namespace patcher

@@ -1,0 +1,207 @@
+#include "patcher/LauncherFiles.h"
+
+#include "patcher/PosixFile.h"
+#include "platform/InstallFolder.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QStringList>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace patcher {
+
+namespace {
+
+const QString FailureLog = QStringLiteral("Logs/errorlog2.txt");
+
+bool failWith(QString *why, const QString &reason)
+{
+    if (why)
+        *why = reason;
+    return false;
+}
+
+// The folder of `path` made when missing (one level).
+bool makeFolderOf(const QString &path, QString *why)
+{
+    const QString folder = path.left(path.lastIndexOf(QLatin1Char('/')));
+    struct stat status;
+    if (::lstat(QFile::encodeName(folder).constData(), &status) == 0)
+        return true;
+    if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0 && errno != EEXIST)
+        return failWith(
+            why, QStringLiteral("cannot create the folder %1: %2").arg(folder, PosixFile::errorText()));
+    return true;
+}
+
+} // namespace
+
+QString LauncherFiles::onDisk(const QString &relative)
+{
+    return platform::InstallFolder::root() + QLatin1Char('/') + relative;
+}
+
+QString LauncherFiles::refusal(const QString &relative)
+{
+    QString path = platform::InstallFolder::root();
+    const QStringList components = relative.split(QLatin1Char('/'));
+    for (int i = 0; i < components.size(); ++i) {
+        path += QLatin1Char('/') + components[i];
+        struct stat status;
+        if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+            return {};
+        if (S_ISLNK(status.st_mode))
+            return QStringLiteral("%1 is a link: the launcher does not use it").arg(path);
+        if (i + 1 < components.size() && !S_ISDIR(status.st_mode))
+            return QStringLiteral("%1 is no folder").arg(path);
+    }
+    return {};
+}
+
+bool LauncherFiles::refused(const QString &relative)
+{
+    const QString refused = refusal(relative);
+    if (refused.isEmpty())
+        return false;
+    report(relative, refused);
+    return true;
+}
+
+void LauncherFiles::report(const QString &relative, const QString &refused)
+{
+    qWarning().noquote() << refused;
+    // The failure log's own refusal goes to the console only.
+    if (relative != FailureLog)
+        writeFailureLog(refused);
+}
+
+bool LauncherFiles::write(const QString &relative, const QByteArray &bytes, QString *why)
+{
+    const QString refused = refusal(relative);
+    if (!refused.isEmpty()) {
+        report(relative, refused);
+        return failWith(why, refused);
+    }
+    const QString path = onDisk(relative);
+    if (!makeFolderOf(path, why))
+        return false;
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString temporary
+        = path.left(slash + 1) + QLatin1Char('.') + path.mid(slash + 1) + QStringLiteral(".fvnew");
+    const QByteArray temporaryName = QFile::encodeName(temporary);
+    const int fd
+        = ::open(temporaryName.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0)
+        return failWith(why, QStringLiteral("cannot create %1: %2").arg(temporary, PosixFile::errorText()));
+    bool written = PosixFile::writeAll(fd, bytes.constData(), bytes.size()) && ::fsync(fd) == 0;
+    QString error = written ? QString() : PosixFile::errorText();
+    if (::close(fd) != 0 && written) {
+        written = false;
+        error = PosixFile::errorText();
+    }
+    if (!written) {
+        ::unlink(temporaryName.constData());
+        return failWith(why, QStringLiteral("cannot write %1: %2").arg(temporary, error));
+    }
+    // The name itself may have become a link meanwhile; the move replaces
+    // a link rather than following it.
+    if (::rename(temporaryName.constData(), QFile::encodeName(path).constData()) != 0) {
+        error = PosixFile::errorText();
+        ::unlink(temporaryName.constData());
+        return failWith(why, QStringLiteral("cannot move %1 into place: %2").arg(path, error));
+    }
+    syncFolder(path.left(slash));
+    return true;
+}
+
+std::optional<QByteArray> LauncherFiles::read(const QString &relative, qint64 maxBytes, QString *why)
+{
+    const QString refused = refusal(relative);
+    if (!refused.isEmpty()) {
+        failWith(why, refused);
+        return std::nullopt;
+    }
+    const QString path = onDisk(relative);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) {
+        failWith(why, QStringLiteral("cannot open %1: %2").arg(path, PosixFile::errorText()));
+        return std::nullopt;
+    }
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > maxBytes) {
+        ::close(fd);
+        failWith(why, QStringLiteral("%1 is no plain file of at most %2 bytes").arg(path).arg(maxBytes));
+        return std::nullopt;
+    }
+    QByteArray bytes;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            failWith(why, QStringLiteral("cannot read %1: %2").arg(path, PosixFile::errorText()));
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (got == 0)
+            break;
+        bytes.append(buffer, got);
+        if (bytes.size() > maxBytes) {
+            ::close(fd);
+            failWith(why, QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(maxBytes));
+            return std::nullopt;
+        }
+    }
+    ::close(fd);
+    return bytes;
+}
+
+int LauncherFiles::openTruncated(const QString &relative, QString *why)
+{
+    const QString refused = refusal(relative);
+    if (!refused.isEmpty()) {
+        report(relative, refused);
+        failWith(why, refused);
+        return -1;
+    }
+    const QString path = onDisk(relative);
+    if (!makeFolderOf(path, why))
+        return -1;
+    const int fd = ::open(
+        QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0)
+        failWith(why, QStringLiteral("cannot create %1: %2").arg(path, PosixFile::errorText()));
+    return fd;
+}
+
+void LauncherFiles::writeFailureLog(const QString &text)
+{
+    QString why;
+    if (!write(FailureLog, text.toUtf8(), &why))
+        qWarning().noquote() << "Cannot write the failure log:" << why;
+}
+
+void LauncherFiles::writeReadBackLog(const QString &text)
+{
+    QString why;
+    if (!write(QStringLiteral("Logs/errorlog3.txt"), text.toLocal8Bit(), &why))
+        qWarning().noquote() << "Cannot write the read-back log:" << why;
+}
+
+bool LauncherFiles::syncFolder(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+} // namespace patcher

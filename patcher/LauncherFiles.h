@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace patcher {
+
+// The launcher's own files below the installation folder (the version
+// files, the settings, the journal, the logs) and the folders that hold
+// them, named relative to it ("Config/version.vs"). None of them is read
+// or written through a link: a link planted there would carry the
+// launcher's bytes outside the folder.
+class LauncherFiles
+{
+public:
+    LauncherFiles() = delete;
+
+    // Why `relative` may not be used: a component of it that is a link, or
+    // a folder in it that is no folder; empty when it may.
+    static QString refusal(const QString &relative);
+    // Whether `relative` is refused; a refusal is reported (console and
+    // Logs/errorlog2.txt).
+    static bool refused(const QString &relative);
+
+    // Replaces the file whole: a temporary beside it, synced, moved into
+    // place and the folder synced; a missing folder is made. A refusal is
+    // reported (console and Logs/errorlog2.txt) and nothing is written.
+    static bool write(const QString &relative, const QByteArray &bytes, QString *why = nullptr);
+    // The file's bytes; none when it is missing, refused, no plain file or
+    // larger than `maxBytes`.
+    static std::optional<QByteArray> read(const QString &relative, qint64 maxBytes, QString *why = nullptr);
+    // Creates or empties the file for writing: its descriptor, or -1 with
+    // the reason in `why` (a refusal reported as by write).
+    static int openTruncated(const QString &relative, QString *why = nullptr);
+
+    // Logs/errorlog2.txt replaced by `text`, without a line end; to the
+    // console only when it cannot be written.
+    static void writeFailureLog(const QString &text);
+    // Logs/errorlog3.txt replaced by `text`, without a line end.
+    static void writeReadBackLog(const QString &text);
+
+    // Makes the renames in the folder at `path` last.
+    static bool syncFolder(const QString &path);
+
+    // The file's path on disk.
+    static QString onDisk(const QString &relative);
+
+private:
+    static void report(const QString &relative, const QString &refused);
+};
+
+} // namespace patcher

@@ -1,0 +1,209 @@
+#include "PatcherTestSupport.h"
+
+#include "golf/shell/ApplicationProperties.h"
+#include "patcher/Index.h"
+#include "patcher/InstallJournal.h"
+#include "patcher/InstallTransaction.h"
+#include "patcher/PatcherStreams.h"
+#include "patcher/Update.h"
+#include "patcher/Version.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using patcher::Index;
+using patcher::InstallOutcome;
+using patcher::InstallTransaction;
+using patcher::UpdateSource;
+using patcher::Version;
+using patchertest::fixture;
+using patchertest::Installation;
+using patchertest::readFile;
+using patchertest::SigningKey;
+using patchertest::writeFile;
+
+namespace installkilltest {
+
+// An installation at 1.0.5 with the launcher, the stand-in, offline
+// settings and the two-package chain in Updates; the second package
+// replaces a picture that is already there.
+void prepare(const Installation &install)
+{
+    writeFile(install.path(QStringLiteral("Config/version.vs")),
+        patcher::PatcherStreams::writeVersion({ 1, 0, 5 }));
+    writeFile(install.path(QStringLiteral("Config/version.vrs")), "01.00.005");
+    writeFile(install.path(QStringLiteral("Default/banner.gif")), "the old banner");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(FV_LAUNCHER), install.path(QStringLiteral("fairvale-launcher"))));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(FV_STANDIN), install.path(QStringLiteral("fairvale"))));
+    golf::ApplicationProperties offline;
+    offline.setInternetConnected(false);
+    ASSERT_TRUE(offline.save());
+    install.writeSettings("pauseSeconds=0\n");
+    install.putSigned(QStringLiteral("index.idx"), fixture(QStringLiteral("index.idx")));
+    install.putSigned(QStringLiteral("1-0-5-1-0-6.upd"), fixture(QStringLiteral("1-0-5-1-0-6.upd")));
+    install.putSigned(QStringLiteral("1-0-6-1-0-7.upd"), fixture(QStringLiteral("1-0-6-1-0-7.upd")));
+}
+
+// The installation as a listing, without what the run itself changes:
+// the update files, the logs and the stand-in's record.
+QStringList installed(const Installation &install)
+{
+    QStringList lines = patchertest::listing(install.path(QString()));
+    lines.removeIf([](const QString &line) {
+        return line.startsWith(QLatin1String("Updates/")) || line.startsWith(QLatin1String("Logs/"))
+            || line.startsWith(QLatin1String("standin-record.txt "));
+    });
+    return lines;
+}
+
+// Installs the chain package by package as the local step does; the
+// listing after each, starting with the one before; -1 as the package a
+// test stop ended, or its number from 0.
+int installChain(const Installation &install, std::vector<QStringList> &after)
+{
+    after.push_back(installed(install));
+    const Index index(UpdateSource::Origin::UpdatesFolder);
+    Version current(1, 0, 5);
+    for (int package = 0; package < 2; ++package) {
+        const auto update = index.getUpdate(current, nullptr);
+        EXPECT_TRUE(update) << package;
+        if (!update)
+            return -1;
+        const InstallOutcome outcome = update->installFiles(nullptr);
+        if (InstallTransaction::stoppedByTest())
+            return package;
+        EXPECT_EQ(outcome, InstallOutcome::Installed) << update->getLastError().toStdString();
+        current = *update->getNewVersion();
+        after.push_back(installed(install));
+    }
+    return -1;
+}
+
+} // namespace installkilltest
+
+TEST(InstallKill, ALauncherEndedAtAnyMoveLeavesTheOldOrTheNewInstallationAfterTheNextStart)
+{
+    const SigningKey key;
+    // The installation before, between and after the two packages.
+    std::vector<QStringList> states;
+    {
+        const Installation install(key);
+        installkilltest::prepare(install);
+        ASSERT_EQ(installkilltest::installChain(install, states), -1);
+        ASSERT_EQ(states.size(), 3u);
+        ASSERT_NE(states[0], states[1]);
+        ASSERT_NE(states[1], states[2]);
+    }
+    int stops = 0;
+    for (int step = 0;; ++step) {
+        SCOPED_TRACE(step);
+        const Installation install(key);
+        installkilltest::prepare(install);
+        std::vector<QStringList> reached;
+        InstallTransaction::stopBeforeStep(step);
+        const int stopped = installkilltest::installChain(install, reached);
+        InstallTransaction::stopBeforeStep(-1);
+        if (stopped < 0) {
+            EXPECT_EQ(reached.back(), states[2]);
+            break;
+        }
+        ++stops;
+        ASSERT_LT(step, 100);
+        // What the launcher would find in Updates is gone: the next start
+        // only finishes or undoes what was left.
+        for (const QString &name : QDir(install.path(QStringLiteral("Updates"))).entryList(QDir::Files))
+            QFile::remove(install.path(QStringLiteral("Updates/") + name));
+        QProcess launcher;
+        launcher.start(install.path(QStringLiteral("fairvale-launcher")), {});
+        ASSERT_TRUE(launcher.waitForFinished(60000));
+        EXPECT_EQ(launcher.exitCode(), 3) << launcher.readAllStandardError().toStdString();
+
+        const QStringList after = installkilltest::installed(install);
+        EXPECT_TRUE(after == states[std::size_t(stopped)] || after == states[std::size_t(stopped) + 1])
+            << "package " << stopped << ":\n"
+            << after.join(u'\n').toStdString();
+        const auto version = patcher::PatcherStreams::readVersion(
+            readFile(install.path(QStringLiteral("Config/version.vs"))));
+        ASSERT_TRUE(version);
+        EXPECT_EQ(
+            readFile(install.path(QStringLiteral("Config/version.vrs"))), version->toDotString().toLatin1());
+        EXPECT_TRUE(after.filter(QStringLiteral(".fv")).isEmpty()) << after.join(u'\n').toStdString();
+        EXPECT_TRUE(after.filter(QStringLiteral("install.journal")).isEmpty());
+    }
+    // Both packages were stopped at every one of their moves.
+    EXPECT_GE(stops, 8);
+}
+
+TEST(InstallKill, AFileNameOf240CharactersInstalls)
+{
+    const SigningKey key;
+    const Installation install(key);
+    writeFile(install.path(QStringLiteral("Config/version.vs")),
+        patcher::PatcherStreams::writeVersion({ 1, 0, 5 }));
+    const QString name = QString(236, QLatin1Char('n')) + QStringLiteral(".txt");
+    ASSERT_EQ(name.size(), 240);
+    const QByteArray bytes = "a file of a long name";
+    const QString relative = QStringLiteral("Default/") + name;
+    writeFile(install.path(relative), "the old one");
+    {
+        InstallTransaction transaction(install.path(QString()));
+        QString why;
+        ASSERT_TRUE(transaction.plan({ { relative, false } }, &why)) << why.toStdString();
+        ASSERT_TRUE(transaction.writeFile(relative, bytes.constData(), bytes.size(), &why))
+            << why.toStdString();
+        ASSERT_TRUE(transaction.checkFile(relative, bytes.constData(), bytes.size(), &why))
+            << why.toStdString();
+        ASSERT_TRUE(transaction.commit({ 1, 0, 6 }, &why)) << why.toStdString();
+    }
+    EXPECT_EQ(readFile(install.path(relative)), bytes);
+    EXPECT_EQ(readFile(install.path(QStringLiteral("Config/version.vrs"))), "01.00.006");
+    const QStringList left = patchertest::listing(install.path(QString()));
+    EXPECT_TRUE(left.filter(QStringLiteral(".fv")).isEmpty()) << left.join(u'\n').toStdString();
+    EXPECT_TRUE(left.filter(QStringLiteral("install.journal")).isEmpty());
+}
+
+TEST(InstallKill, AJournalLeftWhileStagingOrDamagedLeavesTheInstallationAsItWas)
+{
+    const SigningKey key;
+    const struct Case
+    {
+        const char *what;
+        QByteArray journal;
+    } cases[] = {
+        { "ended while the temporaries were written",
+            "fairvale install journal 1\nstate staging\nversion 1 0 6\ntag k3\nfolder Extra created\n"
+            "file Extra/notes%20of%20mine.txt new\nfile Default/AppIcon.gif replacing\nend\n" },
+        { "ended while the journal was written",
+            "fairvale install journal 1\nstate moving\nversion 1 0 6\n" },
+        { "a journal naming a path outside",
+            "fairvale install journal 1\nstate moving\nversion 1 0 6\ntag k3\nfile ..%2Fother new\nend\n" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const Installation install(key);
+        writeFile(install.path(QStringLiteral("Config/version.vs")),
+            patcher::PatcherStreams::writeVersion({ 1, 0, 5 }));
+        const QStringList before = patchertest::listing(install.path(QString()));
+        writeFile(install.path(QStringLiteral("Config/install.journal")), c.journal);
+        // What the staging had written: the new folder and two temporaries.
+        ASSERT_TRUE(QDir().mkpath(install.path(QStringLiteral("Extra"))));
+        writeFile(install.path(QStringLiteral("Extra/.fvk31")), "new notes");
+        writeFile(install.path(QStringLiteral("Default/.fvk32")), "new icon");
+
+        patcher::InstallJournal::recover();
+
+        QStringList after = patchertest::listing(install.path(QString()));
+        if (c.journal.contains("staging")) {
+            EXPECT_EQ(after, before);
+        } else {
+            // Nothing it names is trusted: only the journal goes.
+            EXPECT_FALSE(QFile::exists(install.path(QStringLiteral("Config/install.journal"))));
+            EXPECT_TRUE(QFile::exists(install.path(QStringLiteral("Extra/.fvk31"))));
+        }
+    }
+}
