@@ -20,8 +20,9 @@ void StandardLeagueScoringSystemTable::MyTableCellRenderer::paint(
 {
     const bool selected = option.state.testFlag(QStyle::State_Selected);
     painter->save();
-    painter->fillRect(option.rect, selected ? SELECTED : StandardApplicationSkin::TABLEBACKGROUNDCOLOR);
-    painter->setPen(selected ? QColor(Qt::black) : StandardApplicationSkin::TABLEFOREGROUNDCOLOR);
+    painter->fillRect(
+        option.rect, selected ? QColor(Qt::black) : StandardApplicationSkin::TABLEBACKGROUNDCOLOR);
+    painter->setPen(selected ? SELECTED : StandardApplicationSkin::TABLEFOREGROUNDCOLOR);
     painter->setFont(StandardApplicationSkin::LABELFONT());
     const Qt::Alignment across = index.column() == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
     painter->drawText(

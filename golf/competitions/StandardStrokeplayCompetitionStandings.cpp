@@ -9,6 +9,7 @@
 #include "golf/competitions/StandardCompetitionResultTable.h"
 #include "golf/competitions/StrokeplayStandingsRules.h"
 #include "golf/competitions/StrokeplayStandingsTree.h"
+#include "golf/ui/dialogs/DialogPlacement.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
 #include "golf/ui/tree/StandardTree.h"
 #include "golf/ui/widgets/StandardSmallButton.h"
@@ -29,7 +30,8 @@ StandardStrokeplayCompetitionStandings::StandardStrokeplayCompetitionStandings(
     Details->setSize(300, 480);
     tree->setGeometry(5, 5, 290, 380);
     tree->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A round's row (name, date and course) may be wider than the tree.
+    tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     tree->setContextMenuPolicy(Qt::CustomContextMenu);
     const auto button = [this](const QString &text, int x, int y, int width) {
         auto *b = new StandardSmallButton(text, Details);
@@ -260,6 +262,7 @@ void StandardStrokeplayCompetitionStandings::CompleteCompetition_actionPerformed
     const auto ask = [this](int place, const QString &title, const GolfPlayerListPtr &players) {
         AmendPlayoffResult question(
             frame, title, StandardDialog::Modality::Modal, Competition, 0, place, players);
+        DialogPlacement::centreOver(question, this);
         question.exec();
     };
     if (CompetitionCompletion::complete(*Competition, ask) == CompetitionCompletion::Outcome::Completed) {

@@ -18,9 +18,12 @@ class GolfCompetitionPlayoff : public platform::objstream::Storable
 {
 public:
     // The class declares no identifier, so a re-saved file keeps the one it
-    // held; a new file uses the one the JDK's serialver derives for a public
-    // Serializable class with just these two fields.
-    static constexpr qint64 NewFileSerialVersionUID = -375074139505123205LL;
+    // held. A new file uses the one the JDK's serialver derives from the
+    // class's whole shape: public Serializable class golf.GolfCompetitionPlayoff
+    // with package-private fields GolfPlayer winner and GolfPlayerList players,
+    // the public constructor (GolfPlayerList) and the public setWinner(GolfPlayer),
+    // getWinner(), getPlayoffPlayers(), isWinner(GolfPlayer), isIncluded(GolfPlayer).
+    static constexpr qint64 NewFileSerialVersionUID = -7072219283141115666LL;
     static const platform::objstream::ClassForm &storedForm();
 
     // An empty list of tied players, no winner.

@@ -53,6 +53,9 @@ void StandardStatsPanel::jbInit(bool withButtons)
         auto *label
             = new StandardLabel(StatsTableRules::rowHeading(StatsTableRules::GROSS, Row(row)), innerPanel);
         label->setBounds(0, rowY(row), 60, 15);
+        // Its text centred on the middle of the row's 20-high fields, not of
+        // its own 15 pixels, so that the texts stand on one line.
+        label->setContentsMargins(0, 3, 0, 0);
         rowLabels[std::size_t(row)] = label;
         for (int column = 0; column < StatsTableRules::ColumnCount; ++column) {
             auto *field = new StandardStatsTextField(innerPanel);

@@ -1,5 +1,7 @@
 #include "golf/window/HelpWindow.h"
 
+#include "golf/ui/widgets/SkinnedWindow.h"
+
 #include <QHelpContentModel>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
@@ -41,6 +43,7 @@ HelpWindow::HelpWindow(QHelpEngine &helpEngine, QWidget *parent)
     , indexFilter(new QLineEdit(this))
 {
     setWindowTitle(QStringLiteral("Fairvale Help"));
+    SkinnedWindow::apply(*this);
     setWindowFlag(Qt::Window);
     resize(900, 640);
 

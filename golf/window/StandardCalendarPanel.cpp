@@ -29,8 +29,10 @@ StandardCalendarPanel::StandardCalendarPanel(QWidget *parent)
 void StandardCalendarPanel::jbInit()
 {
     const int small = SMALLTITLEHEIGHT;
-    datesOuterPanel->setGeometry(5, 5, 229, 160 - small);
-    datesPanel->setGeometry(8, 5, 214, 150 - small);
+    // The grid area holds all six week rows (cells down to y 147); the
+    // group's title strip is added on top of it below.
+    datesOuterPanel->setGeometry(5, 5, 229, 160);
+    datesPanel->setGeometry(8, 5, 214, 150);
     const QStringList days { QStringLiteral("Sun"), QStringLiteral("Mon"), QStringLiteral("Tue"),
         QStringLiteral("Wed"), QStringLiteral("Thur"), QStringLiteral("Fri"), QStringLiteral("Sat") };
     for (int column = 0; column < 7; ++column) {

@@ -41,7 +41,8 @@ const QImage &LauncherPictures::PANELBACKGROUND()
 void LauncherPictures::buildFrame(QWidget *contentPane, QLabel *&banner, QLabel *&title, QLabel *&background)
 {
     contentPane->setObjectName(QStringLiteral("contentPane"));
-    contentPane->setStyleSheet(QStringLiteral("#contentPane { border: 1px solid #404040; }"));
+    contentPane->setStyleSheet(
+        QStringLiteral("#contentPane { border: 1px solid #404040; }") + controlsStyleSheet());
     banner = new QLabel(contentPane);
     banner->setObjectName(QStringLiteral("Banner"));
     banner->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -61,9 +62,29 @@ void LauncherPictures::buildFrame(QWidget *contentPane, QLabel *&banner, QLabel 
     title->setGeometry(188, 9, 200, 19);
 }
 
+QString LauncherPictures::controlsStyleSheet()
+{
+    // The main program's skin: bold black captions, and buttons on the skin's
+    // button faces with white text, yellow under the pointer.
+    const QDir skin(platform::InstallFolder::defaultFolder());
+    return QStringLiteral(
+        "QCheckBox { background: transparent; color: black; font-family: \"Liberation Sans\"; "
+        "font-size: 11px; font-weight: bold; }"
+        "QPushButton { border-image: url(\"%1\") 0 0 0 0 stretch stretch; border: 0px; "
+        "color: white; font-family: \"Liberation Sans\"; font-size: 11px; font-weight: bold; }"
+        "QPushButton:hover { color: rgb(255, 255, 0); }"
+        "QPushButton:pressed { border-image: url(\"%2\") 0 0 0 0 stretch stretch; color: white; }")
+        .arg(skin.filePath(QStringLiteral("button70normal.gif")),
+            skin.filePath(QStringLiteral("buttonclicked.gif")));
+}
+
 void LauncherPictures::setBackgroundImages(QWidget *window, QLabel *banner, QLabel *background)
 {
     banner->setPixmap(QPixmap::fromImage(SMALLBANNER()));
+    // The background covers everything below the banner, also the rows a
+    // window adds when it grows.
+    background->setScaledContents(true);
+    background->resize(background->width(), window->height() - background->y() - 1);
     background->setPixmap(QPixmap::fromImage(PANELBACKGROUND()));
     banner->lower();
     background->lower();

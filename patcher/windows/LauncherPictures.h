@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
 
 class QLabel;
 class QWidget;
@@ -22,7 +23,11 @@ public:
     // The banner, title, background and border both windows share, on
     // `contentPane`; the title and the pictures are returned.
     static void buildFrame(QWidget *contentPane, QLabel *&banner, QLabel *&title, QLabel *&background);
+    // The background picture is stretched over the whole window below the
+    // banner.
     static void setBackgroundImages(QWidget *window, QLabel *banner, QLabel *background);
+    // The look of the windows' check box and button.
+    static QString controlsStyleSheet();
 };
 
 } // namespace patcher

@@ -5,6 +5,7 @@
 #include "golf/competitions/matchplay/MatchPlayRoundDraw.h"
 #include "golf/competitions/matchplay/StandardMatchPlayTie.h"
 #include "golf/competitions/matchplay/StandardMatchplayLinesPanel.h"
+#include "golf/ui/dialogs/DialogPlacement.h"
 #include "golf/ui/dialogs/ErrorBox.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/StandardSmallButton.h"
@@ -228,10 +229,13 @@ void StandardMatchPlayResults::manDrawRound_actionPerformed()
     const ErrorMessage question(QStringLiteral("Do you really wish to draw this round"),
         QStringLiteral("If you draw this round any entered results for this round or later rounds will be "
                        "deleted prior to the draw"));
-    // "Cancel" is preselected: Return keeps the results.
-    if (ErrorBox::selectedOption(
-            frame ? frame : this, at->x(), at->y(), question, ErrorBox::OK_CANCEL_BOX, ErrorBox::CANCEL)
-        != ErrorBox::OK)
+    // The toolkit's option dialog, centred over the window that asks; "Cancel" is
+    // preselected, so Return keeps the results.
+    ErrorBox ask(frame ? frame : this, at->x(), at->y(), question, ErrorBox::OK_CANCEL_BOX);
+    ask.preselect(ErrorBox::CANCEL);
+    DialogPlacement::centreOver(ask, at);
+    ask.exec();
+    if (ask.getSelectedOption() != ErrorBox::OK)
         return;
 
     const std::optional<int> round = MatchPlayRoundDraw::startManualDraw(*competition, currentRound);

@@ -3,6 +3,7 @@
 #include "golf/screens/players/StandardPlayerListBox.h"
 #include "golf/screens/players/StandardPlayerListBoxPanel.h"
 #include "golf/ui/dialogs/ErrorBox.h"
+#include "golf/ui/dialogs/StandardFramePanel.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/StandardButton.h"
 
@@ -20,10 +21,11 @@ PlayerFileDialog::PlayerFileDialog(QWidget *frame, const QString &title, Modalit
     , showListBox(!Player)
 {
     panel1->setBounds(0, 50);
-    jButton1->setBounds(
-        form.actionBounds.x(), form.actionBounds.y(), form.actionBounds.width(), form.actionBounds.height());
-    jButton2->setBounds(
-        form.cancelBounds.x(), form.cancelBounds.y(), form.cancelBounds.width(), form.cancelBounds.height());
+    // The panel's title bar makes it that much taller than its form; the
+    // buttons keep their distance below it rather than stand on its edge.
+    const QPoint below(0, StandardFramePanel::TITLEHEIGHT);
+    jButton1->setBounds(form.actionBounds.translated(below));
+    jButton2->setBounds(form.cancelBounds.translated(below));
     if (showListBox) {
         // Filling the choice selects its first player.
         PlayerName->setBounds(0, 0);

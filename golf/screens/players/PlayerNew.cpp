@@ -3,6 +3,7 @@
 #include "golf/screens/players/PlayerDialogRules.h"
 #include "golf/screens/players/StandardPlayer.h"
 #include "golf/ui/dialogs/ErrorBox.h"
+#include "golf/ui/dialogs/StandardFramePanel.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/StandardButton.h"
 
@@ -17,8 +18,9 @@ PlayerNew::PlayerNew(
     , PlayerList(std::move(playerList))
 {
     panel1->setBounds(0, 0);
-    jButton1->setBounds(60, 488, 74, 23);
-    jButton2->setBounds(150, 488, 74, 23);
+    // Below the panel's title-grown frame, as in the other player dialogs.
+    jButton1->setBounds(60, 488 + StandardFramePanel::TITLEHEIGHT, 74, 23);
+    jButton2->setBounds(150, 488 + StandardFramePanel::TITLEHEIGHT, 74, 23);
     setBackgroundImage(StandardApplicationSkin::DIALOGDEFAULTBACKGROUND());
     setBounds(x + 40, y + 40, 0, 0);
 

@@ -3,6 +3,7 @@
 #include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/FieldText.h"
 #include "golf/ui/widgets/ForcedSize.h"
+#include "golf/ui/widgets/StandardTextField.h"
 
 #include <QPainter>
 
@@ -50,7 +51,9 @@ void StandardPassword::paintEvent(QPaintEvent *event)
 {
     QLineEdit::paintEvent(event);
     QPainter painter(this);
-    painter.setPen(StandardApplicationSkin::TEXTFIELDBORDERCOLOR);
+    // While editable it reads as editable as the text fields beside it.
+    painter.setPen(
+        isReadOnly() ? StandardApplicationSkin::TEXTFIELDBORDERCOLOR : StandardTextField::EDITABLEBORDER);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

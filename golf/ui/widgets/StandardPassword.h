@@ -6,8 +6,9 @@
 
 namespace golf {
 
-// A skin password field, 20 high, with a black one-pixel border; white while
-// editable, off-white when read-only.
+// A skin password field, 20 high, with a one-pixel border: white inside the
+// text fields' editable light-blue border while editable, off-white inside a
+// black one when read-only.
 class StandardPassword : public QLineEdit
 {
     Q_OBJECT

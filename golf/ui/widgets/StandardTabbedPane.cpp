@@ -11,19 +11,27 @@ StandardTabbedPane::StandardTabbedPane(QWidget *parent)
     setAutoFillBackground(false);
 }
 
+QString StandardTabbedPane::tabStyleSheet()
+{
+    // Every tab in the print-table header green (the selected one too), its
+    // title in the label font and colour; the selected tab stands taller,
+    // joined to its page.
+    const QColor tab = StandardApplicationSkin::PRINTTABLEHEADERBACKGROUND;
+    const QColor edge = StandardApplicationSkin::PANELFRAMEBACKGROUNDCOLOR;
+    const QColor text = StandardApplicationSkin::LABELFOREGROUNDCOLOR;
+    return QStringLiteral("QTabWidget::pane { border: 0px; margin: 0px; padding: 0px; }"
+                          "QTabBar::tab { background: %1; color: %3; font-family: \"%4\"; font-size: %5px; "
+                          "font-weight: bold; padding: 3px 8px; margin-right: 2px; margin-top: 3px; "
+                          "border: 1px solid %2; border-bottom: 0px; }"
+                          "QTabBar::tab:selected { margin-top: 0px; padding-bottom: 4px; }")
+        .arg(tab.name(), edge.name(), text.name(), StandardApplicationSkin::FONTFACE)
+        .arg(StandardApplicationSkin::LABELFONT().pixelSize());
+}
+
 int StandardTabbedPane::addTab(const QString &title, QWidget *component)
 {
     const int index = QTabWidget::addTab(component, title);
-    // The tabs in the skin's green with white text; the selected one stands
-    // out light, with dark text, joined to its page.
-    const QColor tab = StandardApplicationSkin::PRINTTABLEHEADERBACKGROUND;
-    const QColor selected = StandardApplicationSkin::VERYLIGHTGREEN;
-    setStyleSheet(QStringLiteral("QTabWidget::pane { border: 0px; margin: 0px; padding: 0px; }"
-                                 "QTabBar::tab { background: %1; color: white; padding: 3px 8px; "
-                                 "margin-right: 2px; margin-top: 2px; }"
-                                 "QTabBar::tab:selected { background: %2; color: black; margin-top: 0px; "
-                                 "border: 1px solid %1; border-bottom: 0px; }")
-                      .arg(tab.name(), selected.name()));
+    setStyleSheet(tabStyleSheet());
     setFont(StandardApplicationSkin::LABELFONT());
     return index;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QTabWidget>
 
 namespace golf {
@@ -11,6 +12,9 @@ class StandardTabbedPane : public QTabWidget
     Q_OBJECT
 public:
     explicit StandardTabbedPane(QWidget *parent = nullptr);
+
+    // The one look of the program's tabs, also given to the help window's.
+    static QString tabStyleSheet();
 
     // Appends a tab without icon or tool tip.
     int addTab(const QString &title, QWidget *component);

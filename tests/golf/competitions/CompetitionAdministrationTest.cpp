@@ -19,7 +19,10 @@
 #include "golf/ui/tree/StandardTree.h"
 #include "golf/ui/widgets/StandardSmallButton.h"
 
+#include <QApplication>
 #include <QMenu>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 
 #include <functional>
@@ -206,6 +209,36 @@ TEST(CompetitionAdministration, TheTreeListsCompetitorsRoundsAndCards)
             "      Round 1 - Ash, Ann", "    " + round2 + " - Ashby", "      Round 2 - Ash, Ann" }));
 }
 
+TEST(CompetitionAdministration, TreeRowsWiderThanTheTreeScrollSideways)
+{
+    admintest::Cup society(1);
+    CompetitionCurrentStanding dialog(nullptr, 0, 0, society.file, society.cup);
+    StandardTree &tree = *dialog.getStandings()->getTree();
+    dialog.show();
+    tree.expandAll();
+    QApplication::processEvents();
+    EXPECT_EQ(tree.horizontalScrollBar()->maximum(), 0) << "short rows need no scrolling";
+
+    const QString course = QStringLiteral("Ashby Park Golf and Country Club Championship Course");
+    for (const auto &round : society.cup->getCompRoundList()->items())
+        round->getCourse()->setName(course);
+    dialog.getStandings()->reset();
+    tree.expandAll();
+    QApplication::processEvents();
+    const StandardTreeNode *wide = windowtest::findNode(*tree.getTreeModel()->getRoot(),
+        [&](const StandardTreeNode &node) { return node.getName().endsWith(course); });
+    ASSERT_NE(wide, nullptr);
+    const QModelIndex index = tree.getTreeModel()->indexOf(wide);
+    ASSERT_GT(tree.visualRect(index).right(), tree.viewport()->width());
+    QScrollBar &bar = *tree.horizontalScrollBar();
+    ASSERT_GT(bar.maximum(), 0);
+    EXPECT_TRUE(bar.isVisible());
+    // Scrolled to its end, the whole row lies inside the tree.
+    bar.setValue(bar.maximum());
+    QApplication::processEvents();
+    EXPECT_LE(tree.visualRect(index).right(), tree.viewport()->width());
+}
+
 TEST(CompetitionAdministration, TheCardPopupOffersViewAndWhileOpenAmendAndDelete)
 {
     admintest::Cup society(1);
@@ -302,7 +335,10 @@ TEST(CompetitionAdministration, ATieForFirstIsSettledOrLeftOpenByThePlayoffQuest
             [&](QWidget &asked) {
                 auto *question = qobject_cast<AmendPlayoffResult *>(&asked);
                 ASSERT_NE(question, nullptr);
-                EXPECT_EQ(asked.pos(), QPoint(0, 0));
+                // Over the administration dialog, not at the screen's corner.
+                const QRect room = asked.screen()->availableGeometry();
+                EXPECT_TRUE(dialog.frameGeometry().intersected(room).contains(asked.frameGeometry()))
+                    << asked.x() << ", " << asked.y();
                 EXPECT_TRUE(question->getHelpID().isEmpty());
                 StandardPlayerListBox *names = question->getPlayerList()->getNameBox();
                 for (int i = 0; i < names->count(); ++i)

@@ -41,6 +41,11 @@
 #include "platform/objstream/ObjectReader.h"
 #include "platform/objstream/ObjectWriter.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -284,6 +289,24 @@ TEST(StoredListForm, WhatWeWriteTheJdkReadsAndWeReadBack)
     EXPECT_TRUE(readKnockout->getCompetitionDrawn());
 }
 
+TEST(StoredListForm, PlayoffIdentifierIsTheOneSerialverDerivesFromTheClassShape)
+{
+    // serialver lies beside the JDK's java launcher.
+    const QString java = QFileInfo(QStringLiteral(FV_JAVA_EXECUTABLE)).canonicalFilePath();
+    const QString serialver = QFileInfo(java).dir().filePath(QStringLiteral("serialver"));
+    QProcess tool;
+    tool.start(serialver,
+        { QStringLiteral("-classpath"), QStringLiteral(FV_REFERENCE_JAR),
+            QStringLiteral("golf.GolfCompetitionPlayoff") });
+    ASSERT_TRUE(tool.waitForFinished(120000)) << serialver.toStdString();
+    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    const QString out = QString::fromUtf8(tool.readAllStandardOutput());
+    const QRegularExpressionMatch match
+        = QRegularExpression(QStringLiteral("serialVersionUID = (-?\\d+)L;")).match(out);
+    ASSERT_TRUE(match.hasMatch()) << out.toStdString();
+    EXPECT_EQ(match.captured(1).toLongLong(), GolfCompetitionPlayoff::NewFileSerialVersionUID);
+}
+
 TEST(StoredListForm, PlayoffKeepsTheIdentifierItsFileHeld)
 {
     const QByteArray jdk = reference::fixture(QStringLiteral("golf-competitions.ser"));
@@ -292,8 +315,8 @@ TEST(StoredListForm, PlayoffKeepsTheIdentifierItsFileHeld)
     ASSERT_GT(at, 0);
     const qsizetype uidAt = at + name.size();
     // A new file carries the identifier the JDK derives for the class.
-    EXPECT_EQ(jdk.mid(uidAt, 8).toHex(), QByteArray("facb780eae5ca07b"));
-    EXPECT_EQ(GolfCompetitionPlayoff::NewFileSerialVersionUID, qint64(0xfacb780eae5ca07bull));
+    EXPECT_EQ(jdk.mid(uidAt, 8).toHex(), QByteArray("9dda6e083eb4c0ee"));
+    EXPECT_EQ(GolfCompetitionPlayoff::NewFileSerialVersionUID, qint64(0x9dda6e083eb4c0eeull));
 
     QByteArray older = jdk;
     older.replace(uidAt, 8, QByteArray::fromHex("1122334455667788"));

@@ -5,19 +5,24 @@
 
 #include "golf/model/GolfCard.h"
 #include "golf/model/GolfCompetition.h"
+#include "golf/model/GolfCompetitionPlayoff.h"
 #include "golf/model/GolfCourse.h"
 #include "golf/model/GolfCourseCard.h"
 #include "golf/model/GolfHandicapReset.h"
 #include "golf/model/GolfMatchPlayCompetition.h"
 #include "golf/model/GolfPicture.h"
 #include "golf/model/GolfPlayer.h"
+#include "golf/model/GolfPlayerList.h"
 #include "golf/model/GolfSponsor.h"
 #include "golf/shell/GolfFile.h"
 
 #include <QHash>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using golf::GolfFile;
 using shelltest::readFile;
@@ -193,4 +198,44 @@ TEST(DataFileJdk, TheRoundTripToolCopiesAFileThroughLoadAndSave)
     ASSERT_TRUE(refused.waitForFinished(60000));
     EXPECT_NE(refused.exitCode(), 0);
     EXPECT_TRUE(refused.readAllStandardError().startsWith("cannot load"));
+}
+
+TEST(DataFileJdk, APlayoffNewToTheFileIsReadByTheJdksClassOfThatShape)
+{
+    const shelltest::Installation install;
+    GolfFile source;
+    ASSERT_TRUE(source.load(writeSociety(install, QStringLiteral("small"))));
+    for (const auto &competition : source.getCompetitionList()->items()) {
+        competition->setWinnerPlayoff(nullptr);
+        competition->setSecondPlayoff(nullptr);
+    }
+    const QString none = install.path(QStringLiteral("no-playoff.glf"));
+    ASSERT_TRUE(source.save(none));
+    const QByteArray className("golf.GolfCompetitionPlayoff");
+    ASSERT_FALSE(readFile(none).contains(className));
+
+    GolfFile file;
+    ASSERT_TRUE(file.load(none)) << file.getLastError().toStdString();
+    const auto competition = file.getCompetitionList()->get(0);
+    ASSERT_GE(competition->getCompPlayerList()->size(), 2);
+    auto tied = std::make_shared<golf::GolfPlayerList>();
+    tied->add(competition->getCompPlayerList()->get(0));
+    tied->add(competition->getCompPlayerList()->get(1));
+    auto playoff = std::make_shared<golf::GolfCompetitionPlayoff>(tied);
+    playoff->setWinner(competition->getCompPlayerList()->get(1));
+    competition->setWinnerPlayoff(playoff);
+    const QString out = install.path(QStringLiteral("playoff.glf"));
+    ASSERT_TRUE(file.save(out)) << file.getLastError().toStdString();
+
+    const QByteArray saved = readFile(out);
+    const qsizetype at = saved.indexOf(className);
+    ASSERT_GT(at, 0);
+    EXPECT_EQ(saved.mid(at + className.size(), 8).toHex(), QByteArray("9dda6e083eb4c0ee"));
+    // The JDK refuses a stream whose identifier is not its class's own.
+    const auto reading = shelltest::readWithJdk(saved);
+    ASSERT_TRUE(reading.has_value());
+    EXPECT_EQ(reading->written, saved);
+    EXPECT_TRUE(reading->dump.contains(QRegularExpression(
+        QStringLiteral("WinnerPlayoff=golf\\.GolfCompetitionPlayoff#\\d+\\{players=golf\\.GolfPlayerList#"))))
+        << reading->dump.toStdString();
 }

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 using namespace golf;
@@ -94,6 +96,21 @@ TEST(StandardStatsPanel, BothFormsShowTheEnginesTexts)
     stableford.setStats(stats);
     EXPECT_EQ(stableford.rowLabel(Row::Eagles)->text(), QStringLiteral("5 Points"));
     EXPECT_EQ(stableford.cell(Row::Average, 3)->text(), QStringLiteral("2.22"));
+}
+
+TEST(StandardStatsPanel, RowHeadingsStandOnTheLineOfTheirFields)
+{
+    for (const bool onScreen : { true, false }) {
+        const auto table = onScreen
+            ? std::make_unique<StandardStatsPanel>(nullptr, StandardStatsPanel::GROSS, 10, 10, 40, 50)
+            : std::make_unique<StandardStatsPanel>(StandardStatsPanel::GROSS);
+        for (int row = 0; row < StatsTableRules::RowCount; ++row) {
+            const StandardLabel &heading = *table->rowLabel(StatsTableRules::Row(row));
+            const QRect text = heading.contentsRect().translated(heading.pos());
+            const QRect field = table->cell(StatsTableRules::Row(row), 0)->geometry();
+            EXPECT_LE(std::abs(text.center().y() - field.center().y()), 1) << row;
+        }
+    }
 }
 
 TEST(StandardStatsPanel, AGraphButtonAsksForItsRowsGraph)

@@ -49,6 +49,49 @@ TEST(DiaryRules, TheMonthGridStartsOnSundayAndUsesSixRows)
     EXPECT_EQ(DiaryRules::rowBounds(9), QRect(5, 293, 209, 30));
 }
 
+namespace {
+
+// Whether the whole of `widget` shows inside every ancestor up to `top`.
+bool wholeInside(const QWidget &widget, const QWidget &top)
+{
+    QRect shown(widget.mapTo(&top, QPoint(0, 0)), widget.size());
+    for (const QWidget *up = widget.parentWidget(); up; up = up->parentWidget()) {
+        const QRect room(up->mapTo(&top, QPoint(0, 0)), up->size());
+        if (!room.contains(shown))
+            return false;
+        if (up == &top)
+            break;
+    }
+    return true;
+}
+
+} // namespace
+
+TEST(DiaryMonths, EveryDayOfEveryMonthFrom2000To2030ShowsAndSelectsByAClick)
+{
+    const shelltest::LocaleGuard locale { QLocale(QLocale::English, QLocale::UnitedKingdom) };
+    StandardCalendarPanel panel;
+    panel.show();
+    for (QDate month(2000, 1, 1); month.year() <= 2030; month = month.addMonths(1)) {
+        panel.selectDay(month);
+        const auto cells = DiaryRules::monthCells(month);
+        const int offset = month.dayOfWeek() % 7;
+        for (int number = 1; number <= month.daysInMonth(); ++number) {
+            const int cell = offset + number - 1;
+            ASSERT_EQ(cells[std::size_t(cell)], number);
+            StandardDateNo *day = panel.getDates()[std::size_t(cell)];
+            const QDate date(month.year(), month.month(), number);
+            ASSERT_TRUE(day->isVisible()) << date.toString(Qt::ISODate).toStdString();
+            ASSERT_TRUE(wholeInside(*day, panel)) << date.toString(Qt::ISODate).toStdString();
+            // What the pointer finds at the cell's centre is the cell.
+            const QPoint centre = day->mapTo(&panel, day->rect().center());
+            ASSERT_EQ(panel.childAt(centre), day) << date.toString(Qt::ISODate).toStdString();
+            QTest::mouseClick(day, Qt::LeftButton, {}, day->rect().center());
+            ASSERT_EQ(panel.getCurrDate(), date);
+        }
+    }
+}
+
 class DiaryPanel : public ::testing::Test
 {
 protected:

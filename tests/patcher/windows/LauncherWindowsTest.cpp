@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -93,6 +94,24 @@ TEST(InternetProblemWindow, TheErrorCompletesTheWindowAndOkGivesTheChoice)
         EXPECT_EQ(*chosen, !ticked);
         EXPECT_FALSE(window.isVisible());
     }
+}
+
+TEST(InternetProblemWindow, TheGrownWindowKeepsTheSkinBehindAndOnItsControls)
+{
+    InternetProblemWindow window;
+    window.setError(InternetProblemWindow::InternetConnectionError, QStringLiteral("why"), [](bool) {});
+    window.show();
+    QApplication::processEvents();
+    const auto *background = window.findChild<QLabel *>(QStringLiteral("Background"));
+    ASSERT_NE(background, nullptr);
+    // The picture reaches the bottom border, under the check box and button.
+    EXPECT_EQ(background->geometry(), QRect(1, 41, 393, 230 - 42));
+    for (const QWidget *control :
+        { static_cast<QWidget *>(window.checkBox()), static_cast<QWidget *>(window.button()) }) {
+        EXPECT_TRUE(control->font().bold()) << control->metaObject()->className();
+        EXPECT_EQ(control->font().pixelSize(), 11) << control->metaObject()->className();
+    }
+    EXPECT_EQ(window.button()->palette().color(QPalette::ButtonText), QColor(Qt::white));
 }
 
 TEST(InternetProblemWindow, AReasonLongerThanTheAreaIsCutAtItsEdgeAndALongPathWrapsInside)

@@ -120,8 +120,8 @@ public final class DamagedRecordWriter {
         nobodysCard.leagueScoringSystem = league();
         write(dir, "competition-card-player", nobodysCard);
 
-        GolfCompetitionPlayoff playoff = new GolfCompetitionPlayoff();
-        playoff.winner = GolfFixtureWriter.player();
+        GolfCompetitionPlayoff playoff = new GolfCompetitionPlayoff(null);
+        playoff.setWinner(GolfFixtureWriter.player());
         write(dir, "playoff", playoff);
 
         GolfLeagueScoringSystem gappedLeague = new GolfLeagueScoringSystem();

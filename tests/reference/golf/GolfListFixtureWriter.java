@@ -210,9 +210,8 @@ public final class GolfListFixtureWriter {
         Vector tied = new Vector();
         tied.add(ann);
         tied.add(bob);
-        open.WinnerPlayoff = new GolfCompetitionPlayoff();
-        open.WinnerPlayoff.players = players(tied, "Players");
-        open.WinnerPlayoff.winner = bob;
+        open.WinnerPlayoff = new GolfCompetitionPlayoff(players(tied, "Players"));
+        open.WinnerPlayoff.setWinner(bob);
         open.HcapMultiplier = 0.875f;
         open.completeRounds = 1;
         open.handicapApplied = 1;

@@ -306,12 +306,11 @@ public final class SocietyWriter {
         c.leagueScoringSystem.noCardScore = 0;
         c.leagueScoringSystem.otherScore = 1;
         if (n % 5 == 1 && entrants.size() >= 2) {
-            c.WinnerPlayoff = new GolfCompetitionPlayoff();
-            c.WinnerPlayoff.winner = (GolfPlayer) entrants.get(1);
             Vector tied = vector(10);
             tied.add(entrants.get(0));
             tied.add(entrants.get(1));
-            c.WinnerPlayoff.players = playerList("Playoff", tied);
+            c.WinnerPlayoff = new GolfCompetitionPlayoff(playerList("Playoff", tied));
+            c.WinnerPlayoff.setWinner((GolfPlayer) entrants.get(1));
         }
         c.HcapMultiplier = 0.75f + (n % 2) * 0.25f;
         c.completeRounds = rounds;

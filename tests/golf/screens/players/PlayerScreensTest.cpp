@@ -167,6 +167,36 @@ TEST(PlayerScreens, APlayerIsAddedRenamedGivenAResetAndDeletedThroughTheWidgets)
 
 // A loaded file may hold a player without an address: his panels show empty
 // texts, and what the user types makes him one.
+TEST(PlayerScreens, ThePlayerDialogsButtonsStandClearBelowThePlayerFrame)
+{
+    const auto file = std::make_shared<GolfFile>(QStringLiteral("Club"));
+    const auto ann = std::make_shared<GolfPlayer>();
+    ann->setFirstName(QStringLiteral("Ann"));
+    ann->setSurname(QStringLiteral("Archer"));
+    file->getPlayerList()->add(ann);
+    PlayerNew add(nullptr, QStringLiteral("New Player"), Modal::Modal, 0, 0, file->getPlayerList());
+    PlayerAmend amend(nullptr, QStringLiteral("Amend Player"), Modal::Modal, 0, 0, file, nullptr);
+    PlayerDelete remove(nullptr, QStringLiteral("Delete Player"), Modal::Modal, 0, 0, file, ann);
+    struct Case
+    {
+        const char *dialog;
+        const StandardPlayer *panel;
+        const StandardButton *action;
+        const StandardButton *cancel;
+    };
+    const Case cases[] = {
+        { "New Player", add.getPanel(), add.getAddButton(), add.getCancelButton() },
+        { "Amend Player", amend.getPanel(), amend.getAmendButton(), amend.getCancelButton() },
+        { "Delete Player", remove.getPanel(), remove.getDeleteButton(), remove.getCancelButton() },
+    };
+    for (const Case &c : cases) {
+        // The forms' 20 pixels between the player frame and the buttons.
+        EXPECT_EQ(c.action->y() - (c.panel->geometry().bottom() + 1), 20) << c.dialog;
+        EXPECT_EQ(c.cancel->y(), c.action->y()) << c.dialog;
+        EXPECT_LE(c.action->geometry().bottom(), c.action->window()->height()) << c.dialog;
+    }
+}
+
 TEST(PlayerScreens, APlayerWithoutAnAddressShowsItEmptyAndGetsOneWhenTypedInto)
 {
     const windowtest::Installation install;
