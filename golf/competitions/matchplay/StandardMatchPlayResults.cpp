@@ -233,6 +233,7 @@ void StandardMatchPlayResults::manDrawRound_actionPerformed()
     // preselected, so Return keeps the results.
     ErrorBox ask(frame ? frame : this, at->x(), at->y(), question, ErrorBox::OK_CANCEL_BOX);
     ask.preselect(ErrorBox::CANCEL);
+    ask.showWarningSign();
     DialogPlacement::centreOver(ask, at);
     ask.exec();
     if (ask.getSelectedOption() != ErrorBox::OK)

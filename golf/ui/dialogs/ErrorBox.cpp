@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QStyle>
 
 #include <exception>
 #include <iostream>
@@ -149,6 +150,11 @@ void ErrorBox::preselect(int option)
     else
         button = okButton;
     getKeys().setDefaultButton(button);
+}
+
+void ErrorBox::showWarningSign()
+{
+    image->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
 }
 
 void ErrorBox::setErrorTitle(const QString &text)

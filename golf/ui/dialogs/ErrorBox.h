@@ -43,6 +43,8 @@ public:
         QWidget *frame, int x, int y, const ErrorMessage &msg, int type, int preselected);
     // The button of this result code becomes the default and takes the focus.
     void preselect(int option);
+    // Shows the toolkit's warning sign in place of the error sign.
+    void showWarningSign();
 
     int getSelectedOption() const { return selectedOption_; }
     int getType() const { return type; }

@@ -8,6 +8,8 @@
 #include "golf/ui/widgets/StandardSmallButton.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QStyle>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -24,6 +26,7 @@ TEST(StandardMatchPlayResults, TheManualDrawQuestionAnsweredByReturnOrEscapeDraw
         results.setCompetition(competition, nullptr);
         QString focused;
         bool cancelIsDefault = false;
+        bool warns = false;
         const QStringList asked = answering([&] { results.manDrawRound->click(); },
             [&](QWidget &dialog) {
                 auto *box = qobject_cast<ErrorBox *>(&dialog);
@@ -36,6 +39,8 @@ TEST(StandardMatchPlayResults, TheManualDrawQuestionAnsweredByReturnOrEscapeDraw
                 QApplication::processEvents();
                 focused = box->focusWidget() ? box->focusWidget()->property("text").toString() : QString();
                 cancelIsDefault = box->getCancelButton()->isDefault() && !box->getOkButton()->isDefault();
+                warns = box->getImage()->pixmap().toImage()
+                    == box->style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32).toImage();
                 QTest::keyClick(QApplication::focusWidget(), key);
                 // Whatever the key did, the box must be gone before the next case.
                 if (box->isVisible())
@@ -44,6 +49,7 @@ TEST(StandardMatchPlayResults, TheManualDrawQuestionAnsweredByReturnOrEscapeDraw
         EXPECT_EQ(asked, QStringList { QStringLiteral("Do you really wish to draw this round") });
         EXPECT_EQ(focused, QStringLiteral("Cancel"));
         EXPECT_TRUE(cancelIsDefault);
+        EXPECT_TRUE(warns);
         EXPECT_FALSE(competition->getCompetitionDrawn()) << int(key);
         EXPECT_EQ(competition->getRoundsBuilt(), 0) << int(key);
     }
