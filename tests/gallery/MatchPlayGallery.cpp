@@ -67,6 +67,18 @@ std::unique_ptr<QWidget> knockoutTie(bool complete, bool view)
     return panel;
 }
 
+// The results panel of an eight-player knock-out played for `playedRounds`
+// rounds, in `mode`, scrolled to `displayRounds` when that is not 0.
+std::unique_ptr<QWidget> resultsPanel(int playedRounds, int mode, int displayRounds)
+{
+    const DrawnKnockout d = drawnKnockout(8, playedRounds);
+    auto panel = std::make_unique<StandardMatchPlayResults>(nullptr, mode, d.file);
+    panel->setCompetition(d.competition, d.file);
+    if (displayRounds != 0)
+        panel->setDisplayRounds(displayRounds);
+    return panel;
+}
+
 std::unique_ptr<QWidget> knockoutPage(GolfPrint &job, int index)
 {
     const auto frame = job.frame(index);
@@ -92,39 +104,11 @@ const gallery::Registration matchplay(QStringLiteral("matchplay"),
                 panel->setCompetition(competition, file);
                 return panel;
             } },
-        { QStringLiteral("results-first-round"),
-            [] {
-                const DrawnKnockout d = drawnKnockout(8, 0);
-                auto panel = std::make_unique<StandardMatchPlayResults>(nullptr, 2, d.file);
-                panel->setCompetition(d.competition, d.file);
-                return panel;
-            } },
-        { QStringLiteral("results-semi-finals"),
-            [] {
-                const DrawnKnockout d = drawnKnockout(8, 1);
-                auto panel = std::make_unique<StandardMatchPlayResults>(nullptr, 2, d.file);
-                panel->setCompetition(d.competition, d.file);
-                panel->setDisplayRounds(2);
-                return panel;
-            } },
-        { QStringLiteral("results-view"),
-            [] {
-                const DrawnKnockout d = drawnKnockout(8, 3);
-                auto panel = std::make_unique<StandardMatchPlayResults>(
-                    nullptr, StandardMatchPlayResults::VIEW, d.file);
-                panel->setCompetition(d.competition, d.file);
-                panel->setDisplayRounds(2);
-                return panel;
-            } },
-        { QStringLiteral("results-finished"),
-            [] {
-                // Played to the final: a winner in every column.
-                const DrawnKnockout d = drawnKnockout(8, 3);
-                auto panel = std::make_unique<StandardMatchPlayResults>(nullptr, 2, d.file);
-                panel->setCompetition(d.competition, d.file);
-                panel->setDisplayRounds(2);
-                return panel;
-            } },
+        { QStringLiteral("results-first-round"), [] { return resultsPanel(0, 2, 0); } },
+        { QStringLiteral("results-semi-finals"), [] { return resultsPanel(1, 2, 2); } },
+        { QStringLiteral("results-view"), [] { return resultsPanel(3, StandardMatchPlayResults::VIEW, 2); } },
+        // Played to the final: a winner in every column.
+        { QStringLiteral("results-finished"), [] { return resultsPanel(3, 2, 2); } },
         { QStringLiteral("tree-finished"),
             [] {
                 // The file's tree with the knock-out played to the final.

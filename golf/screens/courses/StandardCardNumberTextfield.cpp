@@ -2,6 +2,7 @@
 
 #include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/FieldText.h"
+#include "golf/ui/widgets/FocusCommit.h"
 #include "golf/ui/widgets/ForcedSize.h"
 
 #include <QMouseEvent>
@@ -160,7 +161,8 @@ void StandardCardNumberTextfield::mousePressEvent(QMouseEvent *event)
 void StandardCardNumberTextfield::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
-    emit focusLost();
+    if (focuscommit::commitsOnFocusOut(*this))
+        emit focusLost();
 }
 
 } // namespace golf

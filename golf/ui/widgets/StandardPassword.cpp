@@ -2,6 +2,7 @@
 
 #include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/FieldText.h"
+#include "golf/ui/widgets/FocusCommit.h"
 #include "golf/ui/widgets/ForcedSize.h"
 #include "golf/ui/widgets/StandardTextField.h"
 
@@ -67,7 +68,8 @@ void StandardPassword::changeEvent(QEvent *event)
 void StandardPassword::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
-    emit focusLost();
+    if (focuscommit::commitsOnFocusOut(*this))
+        emit focusLost();
 }
 
 } // namespace golf

@@ -1,6 +1,7 @@
 #include "golf/ui/widgets/StandardTextArea.h"
 
 #include "golf/ui/skin/StandardApplicationSkin.h"
+#include "golf/ui/widgets/FocusCommit.h"
 
 namespace golf {
 
@@ -33,7 +34,8 @@ void StandardTextArea::changeEvent(QEvent *event)
 void StandardTextArea::focusOutEvent(QFocusEvent *event)
 {
     QPlainTextEdit::focusOutEvent(event);
-    emit focusLost();
+    if (focuscommit::commitsOnFocusOut(*this))
+        emit focusLost();
 }
 
 } // namespace golf

@@ -2,6 +2,7 @@
 
 #include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/FieldText.h"
+#include "golf/ui/widgets/FocusCommit.h"
 #include "golf/ui/widgets/ForcedSize.h"
 
 #include <QPainter>
@@ -73,7 +74,8 @@ void StandardTextField::changeEvent(QEvent *event)
 void StandardTextField::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
-    emit focusLost();
+    if (focuscommit::commitsOnFocusOut(*this))
+        emit focusLost();
 }
 
 } // namespace golf
