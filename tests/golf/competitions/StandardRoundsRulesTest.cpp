@@ -75,8 +75,9 @@ TEST(StandardRoundsRules, ARoundsTeesMustBeItsOwnCoursesTees)
             *fixtures::courseCard(QString::fromLatin1(c.teesCourse), QString::fromLatin1(c.cardName)));
         const auto missing = StandardRoundsRules::missingChoice(round);
         EXPECT_EQ(missing.has_value(), !c.accepted);
-        if (missing)
+        if (missing) {
             EXPECT_EQ(missing->getTitle(), QStringLiteral("Course card is not valid"));
+        }
     }
     GolfCard noCourseOnTees;
     noCourseOnTees.setCourse(*ashby);
