@@ -28,23 +28,11 @@ std::optional<ErrorMessage> StandardRoundsRules::missingChoice(const GolfCard &r
 {
     // A round card stands for no player (older files' round cards have no
     // player object at all): only its course and course card count.
-    std::optional<ErrorMessage> missing;
-    if (roundCard.getPlayer()) {
-        missing = PracticeCardRules::missingChoice(roundCard, true);
-    } else {
-        GolfCard withPlayer(roundCard);
-        withPlayer.setPlayer(std::make_shared<GolfPlayer>());
-        missing = PracticeCardRules::missingChoice(withPlayer, true);
-    }
-    if (missing)
-        return missing;
-    // Every competitor's card copies the round's tees: they must be its own
-    // course's.
-    const GolfCoursePtr &teesCourse = roundCard.getCourseCard()->getCourse();
-    if (!teesCourse || teesCourse->getName() != roundCard.getCourse()->getName())
-        return ErrorMessage(QStringLiteral("Course card is not valid"),
-            QStringLiteral("Please choose the course card the card was played off"));
-    return std::nullopt;
+    if (roundCard.getPlayer())
+        return PracticeCardRules::missingChoice(roundCard, true);
+    GolfCard withPlayer(roundCard);
+    withPlayer.setPlayer(std::make_shared<GolfPlayer>());
+    return PracticeCardRules::missingChoice(withPlayer, true);
 }
 
 } // namespace golf

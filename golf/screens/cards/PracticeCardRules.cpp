@@ -13,7 +13,10 @@ std::optional<ErrorMessage> PracticeCardRules::missingChoice(const GolfCard &car
     if (!card.getCourse() || card.getCourse()->getName().isEmpty())
         return ErrorMessage(QStringLiteral("Course is not valid"),
             QStringLiteral("Please choose the course the card was played on"));
-    if (!card.getCourseCard() || card.getCourseCard()->getName().isEmpty())
+    // The card's tees must be its own course's, whatever was chosen before.
+    const GolfCourseCardPtr &tees = card.getCourseCard();
+    if (!tees || tees->getName().isEmpty() || !tees->getCourse()
+        || tees->getCourse()->getName() != card.getCourse()->getName())
         return ErrorMessage(QStringLiteral("Course card is not valid"),
             QStringLiteral("Please choose the course card the card was played off"));
     return std::nullopt;

@@ -17,7 +17,8 @@ class PracticeCardRules
 {
 public:
     // Why a new card cannot be added yet: no player, course or course card
-    // chosen; none when all three are there.
+    // chosen, or a course card of another course; none when all three are
+    // there and the course card is the course's.
     static std::optional<ErrorMessage> missingChoice(const GolfCard &card, bool playerChosen);
 
     // Validates the card as a stroke-play card, counts it from its own date,

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using golf::ErrorMessage;
 using golf::GolfCard;
 using golf::GolfCardPtr;
@@ -119,4 +121,21 @@ TEST(PracticeCardRules, AMissingPlayerCourseOrCourseCardIsNamed)
     noCourseCard.setCourse(*complete->getCourse());
     EXPECT_EQ(PracticeCardRules::missingChoice(noCourseCard, true)->getTitle(),
         QStringLiteral("Course card is not valid"));
+
+    // Tees of another course, or of none, are not the card's course's.
+    const auto &courseCards = file->getCourseCardList()->items();
+    const auto other = std::find_if(courseCards.begin(), courseCards.end(), [&](const auto &tees) {
+        return tees->getCourse() && tees->getCourse()->getName() != complete->getCourse()->getName();
+    });
+    ASSERT_NE(other, courseCards.end());
+    golf::GolfCourseCard loose;
+    loose.setName(QStringLiteral("White"));
+    for (const golf::GolfCourseCard *tees : { other->get(), &loose }) {
+        SCOPED_TRACE(tees->getName().toStdString());
+        GolfCard wrongTees(*complete);
+        wrongTees.setCard(*tees);
+        const auto missing = PracticeCardRules::missingChoice(wrongTees, true);
+        ASSERT_TRUE(missing.has_value());
+        EXPECT_EQ(missing->getTitle(), QStringLiteral("Course card is not valid"));
+    }
 }
