@@ -5,6 +5,7 @@
 #include "WebFakes.h"
 #include "WebSociety.h"
 
+#include "golf/model/Address.h"
 #include "golf/model/GolfCompetitionList.h"
 #include "golf/model/GolfCourse.h"
 #include "golf/model/GolfCourseCardList.h"
@@ -377,6 +378,39 @@ TEST(WebPublishing, SiteInformationOfAnyLengthIsPublishedWhole)
     const QString sent = rows[0][1].toString();
     EXPECT_GT(sent.toUtf8().size(), 65535);
     EXPECT_EQ(sent, file->getProperties()->getWebSiteGeneralInfoPlain());
+}
+
+TEST(WebPublishing, NamesAndEMailsOfAnyLengthArePublishedWhole)
+{
+    // The data file and the screens put no bound on a name or an e-mail.
+    const auto file = webtest::society();
+    const GolfPlayerPtr player = file->getPlayerList()->items().front();
+    player->setSurname(QString(300, QChar(0x00e9)));
+    const QString name = player->getFullName(true);
+    const GolfCoursePtr course = file->getCourseList()->items().front();
+    if (!course->getCourseAddress())
+        course->setCourseAddress(std::make_shared<Address>());
+    const QString email = QString(288, QLatin1Char('e')) + QStringLiteral("@example.org");
+    ASSERT_EQ(email.size(), 300);
+    course->getCourseAddress()->setEmail(email);
+    const WebOutcome outcome = webPublish(*file, webAccount());
+    EXPECT_EQ(outcome.status, QStringLiteral("Complete (no errors)")) << outcome.errors.toStdString();
+
+    WebChecker checker;
+    ASSERT_TRUE(checker.opened);
+    for (const QString &table : { QStringLiteral("WEBPLAYER"), QStringLiteral("WEBPLAYERHANDICAPSTATS"),
+             QStringLiteral("WEBPLAYERROUNDSTATS"), QStringLiteral("WEBPLAYERHOLESTATS") }) {
+        SCOPED_TRACE(table.toStdString());
+        QStringList names;
+        for (const QVariantList &row :
+            checker.rows(QStringLiteral("SELECT DISTINCT NAME FROM %1").arg(table)))
+            names << row[0].toString();
+        EXPECT_TRUE(names.contains(name)) << names.join(QStringLiteral(", ")).left(400).toStdString();
+    }
+    const auto emails = checker.rows(
+        QStringLiteral("SELECT EMAIL FROM WEBCOURSEEMAIL WHERE NAME = '%1'").arg(course->getName()));
+    ASSERT_EQ(emails.size(), 1u);
+    EXPECT_EQ(emails[0][0].toString(), email);
 }
 
 TEST(WebPublishing, NewsComesOnlyFromRoundsThatTwoPlayed)
