@@ -2,7 +2,10 @@
 // publishing to the MariaDB server the test run starts.
 
 #include "ShellTestSupport.h"
+#include "WebFakes.h"
 #include "WebSociety.h"
+
+#include "golf/model/GolfPlayerList.h"
 
 #include "golf/online/CreateWebSite.h"
 #include "golf/online/StandardWebHostDetails.h"
@@ -183,5 +186,40 @@ TEST(WebUpdateProgress, ControlsStandWhereTheDialogPlacesThemAndTheirTextsFit)
         EXPECT_EQ(placed, c.place) << c.what;
         if (const auto *label = qobject_cast<QLabel *>(c.control))
             EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), c.place.width()) << c.what;
+    }
+}
+
+TEST(WebUpdateProgress, ARunOverPlayersOnlyEndsWithBothBarsFullAndNeverBusy)
+{
+    // Its last steps (competitions, diary, courses, cards) have no items.
+    GolfFile players(QStringLiteral("players"));
+    players.getPlayerList()->add(webtest::player(QStringLiteral("Ann"), QStringLiteral("Archer")));
+    players.getPlayerList()->add(webtest::player(QStringLiteral("Bob"), QStringLiteral("Baker")));
+    WebUpdateProgress progress(
+        nullptr, QStringLiteral("Web Upload Progress..."), StandardDialog::Modality::Modal);
+    progress.show();
+    QProgressBar *bars[] = { progress.getItemProgress(), progress.getTotalProgress() };
+    // A bar whose range is empty is drawn as the toolkit's busy bar.
+    QStringList busy;
+    for (QProgressBar *bar : bars) {
+        const QString name = bar == bars[0] ? QStringLiteral("profile") : QStringLiteral("total");
+        QObject::connect(bar, &QProgressBar::valueChanged, [bar, name, &busy](int value) {
+            if (bar->minimum() >= bar->maximum())
+                busy << QStringLiteral("%1 at %2").arg(name).arg(value);
+        });
+    }
+    webtest::RecordingStatements statements;
+    webtest::RecordedRun run(players, progress, &statements);
+    run.run();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(progress.getStatus()->text(), QStringLiteral("Complete (no errors)"))
+        << progress.getErrorList()->toPlainText().toStdString();
+    EXPECT_FALSE(progress.isRunning());
+    EXPECT_TRUE(busy.isEmpty()) << busy.join(QStringLiteral(", ")).toStdString();
+    for (QProgressBar *bar : bars) {
+        SCOPED_TRACE(bar == bars[0] ? "profile bar" : "total bar");
+        EXPECT_LT(bar->minimum(), bar->maximum());
+        EXPECT_EQ(bar->value(), bar->maximum());
     }
 }
