@@ -75,6 +75,17 @@ GolfCompetitionPtr GolfCompetitionList::getCompetition(const QString &name)
     return nullptr;
 }
 
+GolfCompetitionPtr GolfCompetitionList::findCompetition(const QString &name) const
+{
+    if (name.isNull())
+        return nullptr;
+    for (const GolfCompetitionPtr &competition : items()) {
+        if (competition->getName() == name)
+            return competition;
+    }
+    return nullptr;
+}
+
 CompetitionCardSources GolfCompetitionList::getCardSources() const
 {
     return CompetitionCardSources(items().begin(), items().end());

@@ -43,6 +43,9 @@ public:
     // The first competition of that name, left under the cursor; null for a
     // null name or no match.
     GolfCompetitionPtr getCompetition(const QString &name);
+    // The same competition, found without moving the cursor (which the data
+    // file keeps), for views that only read.
+    GolfCompetitionPtr findCompetition(const QString &name) const;
 
     // The competitions as the handicap engine reads them, in list order.
     CompetitionCardSources getCardSources() const;

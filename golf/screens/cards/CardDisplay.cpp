@@ -13,7 +13,7 @@ StandardCard *CardDisplay::viewPanel(
         owner, StandardCard::VIEW, file.getCompetitionList(), StandardCard::COMPETITION, parent);
     GolfCompetitionPtr competition;
     if (!card.isPractice())
-        competition = file.getCompetitionList()->getCompetition(card.getCompetitionRef());
+        competition = file.getCompetitionList()->findCompetition(card.getCompetitionRef());
     panel->setCard(card, competition);
     return panel;
 }

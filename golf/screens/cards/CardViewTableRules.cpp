@@ -52,7 +52,7 @@ QString CardViewTableRules::value(const GolfCard &card, const GolfFile &file, in
     const GolfCardHoles &holes = *card.getHoles();
     GolfCompetitionPtr competition;
     if (!card.isPractice())
-        competition = file.getCompetitionList()->getCompetition(card.getCompetitionRef());
+        competition = file.getCompetitionList()->findCompetition(card.getCompetitionRef());
     const bool stableford = competition && competition->getType() == GolfCompetition::STABLEFORD;
     const bool otherCompetition = competition && !stableford;
     const QString dash = QStringLiteral("-");
