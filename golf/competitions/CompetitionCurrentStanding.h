@@ -1,19 +1,18 @@
 #pragma once
 
+#include "golf/competitions/CompetitionChoiceDialog.h"
+#include "golf/competitions/StandardCompetitionListBoxPanel.h"
 #include "golf/model/GolfCompetition.h"
-#include "golf/shell/GolfFile.h"
-#include "golf/ui/dialogs/StandardDialog.h"
 
 namespace golf {
 
-class StandardCompetitionListBoxPanel;
 class StandardStrokeplayCompetitionStandings;
 
 // "Administer Competition": the administration panel of one stroke-play or
 // stableford competition of the file. Given none, a "Competition Name"
 // chooser above the panel picks it, starting with the file's first. There
 // is no Cancel: every change is made on the file's competition at once.
-class CompetitionCurrentStanding : public StandardDialog
+class CompetitionCurrentStanding : public CompetitionChoiceDialog<StandardCompetitionListBoxPanel>
 {
     Q_OBJECT
 public:
@@ -23,21 +22,14 @@ public:
         QWidget *frame, int x, int y, GolfFilePtr file, GolfCompetitionPtr competition);
 
     // None when a competition was given.
-    StandardCompetitionListBoxPanel *getCompetitionSelectionPanel() const
-    {
-        return CompetitionSelectionPanel;
-    }
+    StandardCompetitionListBoxPanel *getCompetitionSelectionPanel() const { return getChooser(); }
     StandardStrokeplayCompetitionStandings *getStandings() const { return currentStandings; }
-    bool getShowListBox() const { return showListBox; }
 
-public slots:
-    void CompetitionSelectionPanel_actionPerformed(const QString &command);
+protected:
+    void showCompetition(const GolfCompetitionPtr &shown) override;
 
 private:
-    GolfFilePtr currentFile;
-    StandardCompetitionListBoxPanel *CompetitionSelectionPanel = nullptr;
     StandardStrokeplayCompetitionStandings *currentStandings;
-    bool showListBox;
 };
 
 } // namespace golf

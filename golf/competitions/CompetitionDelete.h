@@ -1,19 +1,17 @@
 #pragma once
 
+#include "golf/competitions/CompetitionCommitDialog.h"
+#include "golf/competitions/StandardCompetitionListBoxPanel.h"
 #include "golf/model/GolfCompetition.h"
-#include "golf/shell/GolfFile.h"
-#include "golf/ui/dialogs/StandardDialog.h"
 
 namespace golf {
 
-class StandardButton;
 class StandardCompetition;
-class StandardCompetitionListBoxPanel;
 
 // "Delete Competition": the given or chosen competition shown read-only;
 // "Delete" removes it, with its rounds and cards, from the file at once and
 // recomputes the handicaps of its players.
-class CompetitionDelete : public StandardDialog
+class CompetitionDelete : public CompetitionCommitDialog<StandardCompetitionListBoxPanel, StandardCompetition>
 {
     Q_OBJECT
 
@@ -22,23 +20,11 @@ public:
     CompetitionDelete(QWidget *frame, const QString &title, Modality modal, int x, int y,
         GolfFilePtr currentFile, GolfCompetitionPtr competition);
 
-    StandardCompetition *getEditor() const { return dispComp; }
-    StandardCompetitionListBoxPanel *getChooser() const { return chooser; }
-    StandardButton *getDeleteButton() const { return deleteButton; }
-    StandardButton *getCancelButton() const { return cancelButton; }
+    StandardButton *getDeleteButton() const { return getActionButton(); }
 
-public slots:
-    void Delete_actionPerformed();
-    void CompName_actionPerformed(const QString &command);
-    void Cancel_actionPerformed();
-
-private:
-    GolfFilePtr currentFile;
-    GolfCompetitionPtr competition;
-    StandardCompetitionListBoxPanel *chooser = nullptr;
-    StandardCompetition *dispComp;
-    StandardButton *deleteButton;
-    StandardButton *cancelButton;
+protected:
+    void showCompetition(const GolfCompetitionPtr &shown) override;
+    std::optional<ErrorMessage> commit(const GolfCompetitionPtr &competition, GolfFile &file) override;
 };
 
 } // namespace golf

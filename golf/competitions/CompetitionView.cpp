@@ -1,7 +1,5 @@
 #include "golf/competitions/CompetitionView.h"
 
-#include "golf/competitions/StandardCompetitionListBox.h"
-#include "golf/competitions/StandardCompetitionListBoxPanel.h"
 #include "golf/competitions/StandardCompetitionResultTable.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 
@@ -12,41 +10,15 @@ namespace {
 // Where the standings stand below the chooser.
 constexpr int RESULTTABLEY = 50;
 
-// What the Print button prints at first: the given competition, else the
-// one the chooser will show first.
-GolfCompetitionPtr firstShown(const GolfFilePtr &file, const GolfCompetitionPtr &given)
-{
-    if (given || !file || file->getCompetitionList()->size() == 0)
-        return given;
-    return file->getCompetitionList()->items().front();
-}
-
-PrintObject printObjectOf(const GolfCompetitionPtr &competition)
-{
-    return competition ? PrintObject(competition) : PrintObject();
-}
-
 } // namespace
 
 CompetitionView::CompetitionView(QWidget *owner, const QString &title, Modality modal, int x, int y,
     GolfFilePtr file, GolfCompetitionPtr given)
-    : StandardDialog(
-        owner, title, modal, file, printObjectOf(firstShown(file, given)), QStringLiteral("CompetitionView"))
-    , CompetitionList(file ? file->getCompetitionList() : nullptr)
-    , competition(std::move(given))
-    , showListBox(!competition)
+    : CompetitionChoiceDialog(owner, title, modal, std::move(file), std::move(given),
+        { QStringLiteral("CompetitionView"), QPoint(0, 0) }, &GolfFile::getCompetitionList, Printing::Shown)
 {
-    if (showListBox) {
-        competitionSelectionPanel = new StandardCompetitionListBoxPanel(this);
-        competitionSelectionPanel->setBounds(0, 0);
-        connect(competitionSelectionPanel->getNameBox(), &StandardComboBox::actionPerformed, this,
-            &CompetitionView::CompetitionSelectionPanel_actionPerformed);
-        // Filling the chooser selects its first competition, which shows it.
-        if (CompetitionList)
-            competitionSelectionPanel->getNameBox()->setListBoxEntries(CompetitionList);
-    } else {
-        showStandings(competition);
-    }
+    // Filling the chooser selects its first competition, which shows it.
+    offerCompetitions();
     setBackgroundImage(StandardApplicationSkin::DIALOGDEFAULTBACKGROUND());
     setBounds(x + 40, y + 40, 0, 0);
 }
@@ -58,16 +30,10 @@ GolfCompetitionPtr CompetitionView::getShownCompetition() const
 
 void CompetitionView::CompetitionSelectionPanel_actionPerformed(const QString &command)
 {
-    if (command != QLatin1String("comboBoxChanged") || !competitionSelectionPanel)
-        return;
-    const GolfCompetitionPtr chosen = competitionSelectionPanel->getNameBox()->getSelectedCompetition();
-    if (!chosen)
-        return;
-    showStandings(chosen);
-    setPrintObject(PrintObject(chosen));
+    chooser_actionPerformed(command);
 }
 
-void CompetitionView::showStandings(GolfCompetitionPtr shown)
+void CompetitionView::showCompetition(const GolfCompetitionPtr &shown)
 {
     // Built on the first competition, before the dialog is sized: the
     // chooser is filled while the content is laid out.
@@ -75,7 +41,7 @@ void CompetitionView::showStandings(GolfCompetitionPtr shown)
         resultTable = new StandardCompetitionResultTable(nullptr, this);
         resultTable->move(0, RESULTTABLEY);
     }
-    resultTable->setCompetition(std::move(shown));
+    resultTable->setCompetition(shown);
 }
 
 } // namespace golf

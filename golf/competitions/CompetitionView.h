@@ -1,12 +1,11 @@
 #pragma once
 
+#include "golf/competitions/CompetitionChoiceDialog.h"
+#include "golf/competitions/StandardCompetitionListBoxPanel.h"
 #include "golf/model/GolfCompetition.h"
-#include "golf/model/GolfCompetitionList.h"
-#include "golf/ui/dialogs/StandardDialog.h"
 
 namespace golf {
 
-class StandardCompetitionListBoxPanel;
 class StandardCompetitionResultTable;
 
 // The standings of one stroke-play or stableford competition, read-only:
@@ -14,15 +13,13 @@ class StandardCompetitionResultTable;
 // chooser when none is given. The Print button prints the competition
 // shown. A file without competitions gives the empty chooser alone, with
 // nothing to print.
-class CompetitionView : public StandardDialog
+class CompetitionView : public CompetitionChoiceDialog<StandardCompetitionListBoxPanel>
 {
     Q_OBJECT
 public:
     CompetitionView(QWidget *frame, const QString &title, Modality modal, int x, int y, GolfFilePtr file,
         GolfCompetitionPtr competition);
 
-    // None when a competition was given.
-    StandardCompetitionListBoxPanel *getChooser() const { return competitionSelectionPanel; }
     // None until a competition is shown.
     StandardCompetitionResultTable *getResultTable() const { return resultTable; }
     // The competition shown; none before any.
@@ -31,14 +28,11 @@ public:
 public slots:
     void CompetitionSelectionPanel_actionPerformed(const QString &command);
 
-private:
-    void showStandings(GolfCompetitionPtr shown);
+protected:
+    void showCompetition(const GolfCompetitionPtr &shown) override;
 
-    GolfCompetitionListPtr CompetitionList;
-    StandardCompetitionListBoxPanel *competitionSelectionPanel = nullptr;
+private:
     StandardCompetitionResultTable *resultTable = nullptr;
-    GolfCompetitionPtr competition;
-    bool showListBox;
 };
 
 } // namespace golf

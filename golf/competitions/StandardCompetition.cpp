@@ -68,9 +68,9 @@ void StandardCompetition::jbInit()
     put(TieResolutionPanel, page(QStringLiteral("Tie Resolution Settings")), 5, 5);
     put(sponsorPanelInner, page(QStringLiteral("Sponsor")), 0, 0);
 
-    connect(basicCompetition->compName, &StandardTextField::focusLost, this,
+    connect(basicCompetition->getCompName(), &StandardTextField::focusLost, this,
         &StandardCompetition::CompName_focusLost);
-    connect(basicCompetition->compName, &QLineEdit::returnPressed, this,
+    connect(basicCompetition->getCompName(), &QLineEdit::returnPressed, this,
         &StandardCompetition::CompName_focusLost);
     setCompetition(competition);
 }
@@ -107,7 +107,7 @@ const GolfCompetitionPtr &StandardCompetition::getCompetition()
     competition->setLeagueCumulative(CompType->getLeague());
     competition->setTrophyPicture(photoPanel->getPicture());
     if (competition->getSponsor())
-        competition->getSponsor()->setPicture(sponsorPanelInner->sponsorPhotoPanel->getPicture());
+        competition->getSponsor()->setPicture(sponsorPanelInner->getSponsorPhotoPanel()->getPicture());
     return competition;
 }
 
@@ -125,7 +125,7 @@ void StandardCompetition::formatCompetition()
 {
     if (mode != DELETE)
         return;
-    basicCompetition->compName->setEditable(false);
+    basicCompetition->getCompName()->setEditable(false);
     HcapSelector->setEditable(false);
     CompType->setEditable(false);
     CompetitionCards->setEditable(false);
@@ -138,7 +138,7 @@ void StandardCompetition::CompName_focusLost()
 {
     if (mode == DELETE)
         return;
-    const QString name = basicCompetition->compName->text();
+    const QString name = basicCompetition->getCompName()->text();
     if (!name.isEmpty() && name != competition->getName())
         competition->setName(name);
     CopyCompetition();
@@ -149,7 +149,7 @@ void StandardCompetition::commitTyped()
 {
     if (mode == DELETE)
         return;
-    if (basicCompetition->compName->text() != competition->getName())
+    if (basicCompetition->getCompName()->text() != competition->getName())
         CompName_focusLost();
     sponsorPanelInner->commitFields();
 }

@@ -55,6 +55,23 @@ public:
 
     int getMode() const { return mode; }
 
+    StandardTabbedPane *getTabbedPane() const { return tabbedPane; }
+    StandardCompetitionBasic *getBasicCompetition() const { return basicCompetition; }
+    StandardEditablePicture *getPhotoPanel() const { return photoPanel; }
+    StandardCompetitionType *getCompType() const { return CompType; }
+    StandardCompetitors *getCompetitors() const { return Competitors; }
+    StandardHcapMultSelector *getHcapSelector() const { return HcapSelector; }
+    StandardHcapAppSelector *getApplyHcapPanel() const { return ApplyHcapPanel; }
+    StandardRounds *getCompetitionCards() const { return CompetitionCards; }
+    StandardTieResolutionSelector *getTieResolutionPanel() const { return TieResolutionPanel; }
+    StandardCompetitionSponsor *getSponsorPanelInner() const { return sponsorPanelInner; }
+
+public slots:
+    void CompName_focusLost();
+
+private:
+    void jbInit();
+
     StandardTabbedPane *tabbedPane;
     StandardCompetitionBasic *basicCompetition;
     StandardEditablePicture *photoPanel;
@@ -65,13 +82,6 @@ public:
     StandardRounds *CompetitionCards;
     StandardTieResolutionSelector *TieResolutionPanel;
     StandardCompetitionSponsor *sponsorPanelInner;
-
-public slots:
-    void CompName_focusLost();
-
-private:
-    void jbInit();
-
     int mode;
     GolfCompetitionPtr competition;
     QWidget *frame;

@@ -38,6 +38,19 @@ public:
     int getMode() const { return mode; }
     bool isWide() const { return wide; }
 
+    StandardTextField *getCompName() const { return compName; }
+    StandardTextField *getStartDate() const { return startDate; }
+    StandardTextField *getEndDate() const { return endDate; }
+    StandardTextField *getHoles() const { return holes; }
+    StandardTextField *getRounds() const { return rounds; }
+    StandardTextField *getType() const { return type; }
+    StandardTextField *getComplete() const { return complete; }
+    StandardTextField *getPlayers() const { return players; }
+
+private:
+    // Puts a label and its field; the label 120 wide, right-aligned, 2 lower.
+    void place(StandardLabel *label, StandardTextField *field, int labelX, int x, int y, int width);
+
     StandardTextField *compName;
     StandardTextField *startDate;
     StandardTextField *endDate;
@@ -46,11 +59,6 @@ public:
     StandardTextField *type;
     StandardTextField *complete;
     StandardTextField *players;
-
-private:
-    // Puts a label and its field; the label 120 wide, right-aligned, 2 lower.
-    void place(StandardLabel *label, StandardTextField *field, int labelX, int x, int y, int width);
-
     GolfCompetitionPtr competition;
     int mode;
     bool wide;

@@ -52,10 +52,11 @@ public:
     StandardFramePanel *getFrame() const { return tabPanel; }
     QString getTitle() const;
 
-    StandardSmallButton *overallComp;
-    std::vector<StandardSmallButton *> roundButtons;
-    StandardCompetitionBasic *overallPanel;
-    StandardCompetitionRoundBasic *roundPanel;
+    StandardSmallButton *getOverallComp() const { return overallComp; }
+    StandardCompetitionBasic *getOverallPanel() const { return overallPanel; }
+    StandardCompetitionRoundBasic *getRoundPanel() const { return roundPanel; }
+    // One "Round n" button a round of the competition shown.
+    const std::vector<StandardSmallButton *> &getRoundButtons() const { return roundButtons; }
 
 public slots:
     void RoundSelect_actionPerformed();
@@ -64,6 +65,10 @@ private:
     void setTitle(const QString &text);
     void showOverall(bool overall);
 
+    StandardSmallButton *overallComp;
+    StandardCompetitionBasic *overallPanel;
+    StandardCompetitionRoundBasic *roundPanel;
+    std::vector<StandardSmallButton *> roundButtons;
     GolfCompetitionPtr competition;
     int displayRound = 0;
     std::vector<StandardSmallButton *> spareButtons;

@@ -28,6 +28,17 @@ public:
     bool setRound(int n);
     const GolfCompetitionPtr &getCompetition() const { return competition; }
 
+    StandardTextField *getCompName() const { return compName; }
+    StandardTextField *getVenue() const { return venue; }
+    StandardTextField *getType() const { return type; }
+    StandardTextField *getRound() const { return round; }
+    StandardTextField *getDate() const { return date; }
+    StandardTextField *getHoles() const { return holes; }
+    StandardTextField *getComplete() const { return complete; }
+
+private:
+    StandardTextField *place(const char *label, int labelX, int labelWidth, int x, int y, int width);
+
     StandardTextField *compName;
     StandardTextField *venue;
     StandardTextField *type;
@@ -35,10 +46,6 @@ public:
     StandardTextField *date;
     StandardTextField *holes;
     StandardTextField *complete;
-
-private:
-    StandardTextField *place(const char *label, int labelX, int labelWidth, int x, int y, int width);
-
     StandardPanel *inner;
     GolfCompetitionPtr competition;
 };

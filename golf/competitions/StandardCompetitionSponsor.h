@@ -46,13 +46,13 @@ public:
     const GolfSponsorPtr &getSponsor() const { return sponsor; }
     int getMode() const { return mode; }
 
-    StandardFramePanel *sponsorOuter;
-    StandardEditablePicture *sponsorPhotoPanel;
-    StandardPanel *sponsorDetails;
-    StandardTextField *sponsorName;
-    StandardTextField *sponsorWeb;
-    StandardTextField *sponsorEmail;
-    StandardTextField *sponsorTelephone;
+    StandardFramePanel *getSponsorOuter() const { return sponsorOuter; }
+    StandardEditablePicture *getSponsorPhotoPanel() const { return sponsorPhotoPanel; }
+    StandardPanel *getSponsorDetails() const { return sponsorDetails; }
+    StandardTextField *getSponsorName() const { return sponsorName; }
+    StandardTextField *getSponsorWeb() const { return sponsorWeb; }
+    StandardTextField *getSponsorEmail() const { return sponsorEmail; }
+    StandardTextField *getSponsorTelephone() const { return sponsorTelephone; }
 
 public slots:
     void sponsorName_focusLost();
@@ -61,6 +61,13 @@ public slots:
     void sponsorTelephone_focusLost();
 
 private:
+    StandardFramePanel *sponsorOuter;
+    StandardEditablePicture *sponsorPhotoPanel;
+    StandardPanel *sponsorDetails;
+    StandardTextField *sponsorName;
+    StandardTextField *sponsorWeb;
+    StandardTextField *sponsorEmail;
+    StandardTextField *sponsorTelephone;
     using Setter = void (GolfSponsor::*)(const QString &);
     // Trims the field and stores its text in the sponsor (editable modes only).
     void store(StandardTextField *field, Setter setter);

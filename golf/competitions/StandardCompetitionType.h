@@ -37,11 +37,11 @@ public:
     int getLeague() const { return leagueCum; }
     int getCompetitionType() const { return CompType; }
 
-    StandardRadioButton *jRadioButton1;
-    StandardRadioButton *jRadioButton2;
-    StandardRadioButton *jRadioButton3;
-    StandardRadioButton *jRadioButton4;
-    StandardButton *amendScoring;
+    StandardRadioButton *getJRadioButton1() const { return jRadioButton1; }
+    StandardRadioButton *getJRadioButton2() const { return jRadioButton2; }
+    StandardRadioButton *getJRadioButton3() const { return jRadioButton3; }
+    StandardRadioButton *getJRadioButton4() const { return jRadioButton4; }
+    StandardButton *getAmendScoring() const { return amendScoring; }
 
 public slots:
     void jRadioButton1_actionPerformed();
@@ -52,6 +52,11 @@ public slots:
     void jButton1_actionPerformed();
 
 private:
+    StandardRadioButton *jRadioButton1;
+    StandardRadioButton *jRadioButton2;
+    StandardRadioButton *jRadioButton3;
+    StandardRadioButton *jRadioButton4;
+    StandardButton *amendScoring;
     int CompType = 0;
     int leagueCum = 1;
     GolfLeagueScoringSystemPtr scoreSys;

@@ -31,13 +31,15 @@ public:
     void resetList();
 
     const GolfPlayerListPtr &getCompetitors() const { return compPlayerList; }
-    StandardList *competitorsListBox;
-    StandardButton *amend;
+    StandardList *getCompetitorsListBox() const { return competitorsListBox; }
+    StandardButton *getAmend() const { return amend; }
 
 public slots:
     void amend_actionPerformed();
 
 private:
+    StandardList *competitorsListBox;
+    StandardButton *amend;
     GolfPlayerListPtr playerList;
     GolfPlayerListPtr compPlayerList;
     QWidget *frame;

@@ -23,11 +23,14 @@ public:
     void setApp(int v);
     void setEditable(bool b);
 
+    StandardRadioButton *getJRadioButton1() const { return jRadioButton1; }
+    StandardRadioButton *getJRadioButton2() const { return jRadioButton2; }
+    StandardRadioButton *getJRadioButton3() const { return jRadioButton3; }
+
+private:
     StandardRadioButton *jRadioButton1;
     StandardRadioButton *jRadioButton2;
     StandardRadioButton *jRadioButton3;
-
-private:
     StandardPanel *inner;
     QButtonGroup *AllButtons;
 };

@@ -30,11 +30,11 @@ public:
     float getMultiplier() const;
     void setEditable(bool b);
 
-    StandardRadioButton *jRadioButton1;
-    StandardRadioButton *jRadioButton2;
-    StandardRadioButton *jRadioButton3;
-    StandardRadioButton *jRadioButton4;
-    StandardTextField *Multiplier;
+    StandardRadioButton *getJRadioButton1() const { return jRadioButton1; }
+    StandardRadioButton *getJRadioButton2() const { return jRadioButton2; }
+    StandardRadioButton *getJRadioButton3() const { return jRadioButton3; }
+    StandardRadioButton *getJRadioButton4() const { return jRadioButton4; }
+    StandardTextField *getMultiplierField() const { return Multiplier; }
 
 public slots:
     void jRadioButton1_actionPerformed();
@@ -48,6 +48,11 @@ public slots:
 private:
     void takeFixed(HcapMultSelectorRules::Choice choice);
 
+    StandardRadioButton *jRadioButton1;
+    StandardRadioButton *jRadioButton2;
+    StandardRadioButton *jRadioButton3;
+    StandardRadioButton *jRadioButton4;
+    StandardTextField *Multiplier;
     StandardPanel *inner;
     QButtonGroup *AllButtons;
     float HcapMultiplier = 1.0f;

@@ -39,27 +39,27 @@ public:
 
     const GolfLeagueScoringSystemPtr &getLeagueScoringSystem() const { return leagueScoringSystem; }
 
-    StandardRadioButton *StandardRadio;
-    StandardRadioButton *IncRadio;
-    StandardRadioButton *UserRadio;
-    StandardFramePanel *pointsOuter;
-    StandardPanel *pointsInner;
-    StandardLeagueScoringSystemTable *jTable1;
-    StandardLabel *OtherLab;
-    StandardTextField *Other;
-    StandardLabel *jLabel7;
-    StandardTextField *NoCard;
-    StandardButton *Clear_All;
-    StandardPanel *addPanel;
-    StandardLabel *fromPosLab;
-    StandardLabel *toPosLab;
-    StandardLabel *pointsLab;
-    StandardLabel *ruleLab;
-    StandardTextField *fromPos;
-    StandardLabel *toLab;
-    StandardTextField *toPos;
-    StandardTextField *points;
-    StandardSmallButton *add;
+    StandardRadioButton *getStandardRadio() const { return StandardRadio; }
+    StandardRadioButton *getIncRadio() const { return IncRadio; }
+    StandardRadioButton *getUserRadio() const { return UserRadio; }
+    StandardFramePanel *getPointsOuter() const { return pointsOuter; }
+    StandardPanel *getPointsInner() const { return pointsInner; }
+    StandardLeagueScoringSystemTable *getJTable1() const { return jTable1; }
+    StandardLabel *getOtherLab() const { return OtherLab; }
+    StandardTextField *getOther() const { return Other; }
+    StandardLabel *getJLabel7() const { return jLabel7; }
+    StandardTextField *getNoCard() const { return NoCard; }
+    StandardButton *getClear_All() const { return Clear_All; }
+    StandardPanel *getAddPanel() const { return addPanel; }
+    StandardLabel *getFromPosLab() const { return fromPosLab; }
+    StandardLabel *getToPosLab() const { return toPosLab; }
+    StandardLabel *getPointsLab() const { return pointsLab; }
+    StandardLabel *getRuleLab() const { return ruleLab; }
+    StandardTextField *getFromPos() const { return fromPos; }
+    StandardLabel *getToLab() const { return toLab; }
+    StandardTextField *getToPos() const { return toPos; }
+    StandardTextField *getPoints() const { return points; }
+    StandardSmallButton *getAdd() const { return add; }
 
 public slots:
     void StandardRadio_itemStateChanged(bool checked);
@@ -81,6 +81,27 @@ private:
     void checkRange();
     static void normalise(StandardTextField *field);
 
+    StandardRadioButton *StandardRadio;
+    StandardRadioButton *IncRadio;
+    StandardRadioButton *UserRadio;
+    StandardFramePanel *pointsOuter;
+    StandardPanel *pointsInner;
+    StandardLeagueScoringSystemTable *jTable1;
+    StandardLabel *OtherLab;
+    StandardTextField *Other;
+    StandardLabel *jLabel7;
+    StandardTextField *NoCard;
+    StandardButton *Clear_All;
+    StandardPanel *addPanel;
+    StandardLabel *fromPosLab;
+    StandardLabel *toPosLab;
+    StandardLabel *pointsLab;
+    StandardLabel *ruleLab;
+    StandardTextField *fromPos;
+    StandardLabel *toLab;
+    StandardTextField *toPos;
+    StandardTextField *points;
+    StandardSmallButton *add;
     GolfLeagueScoringSystemPtr leagueScoringSystem;
     StandardFramePanel *systemTypeOuter;
     QButtonGroup *typeButtons;

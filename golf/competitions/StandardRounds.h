@@ -33,10 +33,10 @@ public:
     void resetList();
     const GolfCompetitionPtr &getCompetition() const { return competition; }
 
-    StandardList *roundsListBox;
-    StandardButton *Add;
-    StandardButton *Amend;
-    StandardButton *Delete;
+    StandardList *getRoundsListBox() const { return roundsListBox; }
+    StandardButton *getAdd() const { return Add; }
+    StandardButton *getAmend() const { return Amend; }
+    StandardButton *getDelete() const { return Delete; }
 
 public slots:
     void roundsListBox_valueChanged();
@@ -47,6 +47,10 @@ public slots:
 private:
     QPoint dialogPosition() const;
 
+    StandardList *roundsListBox;
+    StandardButton *Add;
+    StandardButton *Amend;
+    StandardButton *Delete;
     QWidget *frame;
     GolfFilePtr currentFile;
     GolfCompetitionPtr competition;

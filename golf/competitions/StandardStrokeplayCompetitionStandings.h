@@ -52,13 +52,13 @@ public:
     // None until a competition is shown.
     StandardCompetitionResultTable *getStandings() const { return jTable1; }
 
-    StandardSmallButton *add;
-    StandardSmallButton *amend;
-    StandardSmallButton *remove;
-    StandardSmallButton *CompleteRound;
-    StandardSmallButton *CompleteCompetition;
-    StandardSmallButton *ReOpenRound;
-    StandardSmallButton *reopenCompetition;
+    StandardSmallButton *getAdd() const { return add; }
+    StandardSmallButton *getAmend() const { return amend; }
+    StandardSmallButton *getRemove() const { return remove; }
+    StandardSmallButton *getCompleteRound() const { return CompleteRound; }
+    StandardSmallButton *getCompleteCompetition() const { return CompleteCompetition; }
+    StandardSmallButton *getReOpenRound() const { return ReOpenRound; }
+    StandardSmallButton *getReopenCompetition() const { return reopenCompetition; }
 
 public slots:
     void tree_valueChanged();
@@ -77,6 +77,13 @@ private:
     // Where the card dialogs open.
     QPoint dialogPosition() const;
 
+    StandardSmallButton *add;
+    StandardSmallButton *amend;
+    StandardSmallButton *remove;
+    StandardSmallButton *CompleteRound;
+    StandardSmallButton *CompleteCompetition;
+    StandardSmallButton *ReOpenRound;
+    StandardSmallButton *reopenCompetition;
     QWidget *frame;
     GolfFilePtr currentFile;
     GolfCompetitionPtr Competition;

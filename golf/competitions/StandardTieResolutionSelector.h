@@ -26,6 +26,16 @@ public:
     void setOtherPlace(int v);
     void setEditable(bool b);
 
+    StandardRadioButton *getJRadioButton1() const { return jRadioButton1; }
+    StandardRadioButton *getJRadioButton2() const { return jRadioButton2; }
+    StandardRadioButton *getJRadioButton3() const { return jRadioButton3; }
+    StandardRadioButton *getJRadioButton4() const { return jRadioButton4; }
+    StandardRadioButton *getJRadioButton5() const { return jRadioButton5; }
+    StandardRadioButton *getJRadioButton6() const { return jRadioButton6; }
+    StandardRadioButton *getJRadioButton7() const { return jRadioButton7; }
+    StandardRadioButton *getJRadioButton8() const { return jRadioButton8; }
+
+private:
     StandardRadioButton *jRadioButton1;
     StandardRadioButton *jRadioButton2;
     StandardRadioButton *jRadioButton3;
@@ -34,8 +44,6 @@ public:
     StandardRadioButton *jRadioButton6;
     StandardRadioButton *jRadioButton7;
     StandardRadioButton *jRadioButton8;
-
-private:
     QButtonGroup *FirstPlaceButtons;
     QButtonGroup *SecondPlaceButtons;
     QButtonGroup *OtherPlaceButtons;

@@ -428,7 +428,7 @@ const std::map<QString, MainAppWindow::PopupOpener> &MainAppWindow::popupOpeners
                     return;
                 CompetitionAmend dialog(&window, QStringLiteral("Amend Competition"),
                     StandardDialog::Modality::Modal, x, y, file, competition);
-                StandardTabbedPane *tabs = dialog.getEditor()->tabbedPane;
+                StandardTabbedPane *tabs = dialog.getEditor()->getTabbedPane();
                 for (int tab = 0; tab < tabs->count(); ++tab) {
                     if (tabs->tabText(tab) == QLatin1String("Competitors"))
                         tabs->setCurrentIndex(tab);

@@ -63,7 +63,7 @@ std::unique_ptr<QWidget> amendOn(int tab)
     const GolfFilePtr file = gallery::loadSociety();
     auto dialog = std::make_unique<CompetitionAmend>(
         nullptr, QStringLiteral("Amend Competition"), Modal::Modeless, 0, 0, file, nullptr);
-    dialog->getEditor()->tabbedPane->setCurrentIndex(tab);
+    dialog->getEditor()->getTabbedPane()->setCurrentIndex(tab);
     return dialog;
 }
 
@@ -126,7 +126,7 @@ const gallery::Registration strokePlay(QStringLiteral("stroke-play"),
             [] {
                 auto panel = std::make_unique<StandardRounds>(
                     nullptr, society(), strokePlayCompetition(society())->clone(), nullptr, nullptr);
-                panel->roundsListBox->setCurrentRow(1);
+                panel->getRoundsListBox()->setCurrentRow(1);
                 return panel;
             } },
         { QStringLiteral("round-new"),
@@ -157,7 +157,7 @@ const gallery::Registration strokePlay(QStringLiteral("stroke-play"),
                 auto dialog
                     = std::make_unique<CompetitionDelete>(nullptr, QStringLiteral("Delete Competition"),
                         Modal::Modeless, 0, 0, file, strokePlayCompetition(file));
-                dialog->getEditor()->tabbedPane->setCurrentIndex(3);
+                dialog->getEditor()->getTabbedPane()->setCurrentIndex(3);
                 return dialog;
             } },
         { QStringLiteral("delete-type"),
@@ -165,7 +165,7 @@ const gallery::Registration strokePlay(QStringLiteral("stroke-play"),
                 const GolfFilePtr file = gallery::loadSociety();
                 auto dialog = std::make_unique<CompetitionDelete>(
                     nullptr, QStringLiteral("Delete Competition"), Modal::Modeless, 0, 0, file, nullptr);
-                dialog->getEditor()->tabbedPane->setCurrentIndex(1);
+                dialog->getEditor()->getTabbedPane()->setCurrentIndex(1);
                 return dialog;
             } },
         { QStringLiteral("standings-overall"), [] { return standings(GolfCompetition::CUMULATIVE, 0); } },

@@ -1,18 +1,18 @@
 #pragma once
 
+#include "golf/competitions/CompetitionCommitDialog.h"
+#include "golf/competitions/matchplay/StandardMatchPlayCompetitionListBoxPanel.h"
 #include "golf/model/GolfMatchPlayCompetition.h"
-#include "golf/ui/dialogs/StandardDialog.h"
 
 namespace golf {
 
-class StandardButton;
 class StandardMatchPlayCompetition;
-class StandardMatchPlayCompetitionListBoxPanel;
 
 // "Amend Matchplay Knockout Competition": the editor on a copy of the given
 // or chosen competition, which takes the copy's values only through
 // "Amend"; "Reset Competition" takes its draw back at once.
-class MatchPlayCompetitionAmend : public StandardDialog
+class MatchPlayCompetitionAmend
+    : public CompetitionCommitDialog<StandardMatchPlayCompetitionListBoxPanel, StandardMatchPlayCompetition>
 {
     Q_OBJECT
 
@@ -20,27 +20,19 @@ public:
     MatchPlayCompetitionAmend(QWidget *frame, const QString &title, int x, int y, GolfFilePtr file,
         GolfMatchPlayCompetitionPtr competition);
 
-    StandardMatchPlayCompetition *getEditor() const { return competitionPanel; }
-    StandardMatchPlayCompetitionListBoxPanel *getChooser() const { return competitionList; }
-    const GolfMatchPlayCompetitionPtr &getCompetition() const { return competition; }
-
-    StandardButton *amendButton;
-    StandardButton *cancelButton;
-    StandardButton *resetButton;
+    StandardButton *getAmendButton() const { return getActionButton(); }
+    StandardButton *getResetButton() const { return resetButton; }
 
 public slots:
-    void amendButton_actionPerformed();
     void resetButton_actionPerformed();
-    void competitionList_actionPerformed(const QString &command);
+
+protected:
+    void showCompetition(const GolfMatchPlayCompetitionPtr &shown) override;
+    std::optional<ErrorMessage> commit(
+        const GolfMatchPlayCompetitionPtr &competition, GolfFile &file) override;
 
 private:
-    void bindCopy();
-
-    GolfFilePtr currentFile;
-    GolfMatchPlayCompetitionPtr competition;
-    StandardMatchPlayCompetitionListBoxPanel *competitionList = nullptr;
-    StandardMatchPlayCompetition *competitionPanel;
-    bool showListBox;
+    StandardButton *resetButton;
 };
 
 } // namespace golf

@@ -1,17 +1,17 @@
 #pragma once
 
+#include "golf/competitions/CompetitionCommitDialog.h"
+#include "golf/competitions/matchplay/StandardMatchPlayCompetitionListBoxPanel.h"
 #include "golf/model/GolfMatchPlayCompetition.h"
-#include "golf/ui/dialogs/StandardDialog.h"
 
 namespace golf {
 
-class StandardButton;
 class StandardMatchPlayCompetition;
-class StandardMatchPlayCompetitionListBoxPanel;
 
 // "Delete Matchplay Knockout Competition": the given or chosen competition
 // read-only; "Delete" takes it out of the file's list.
-class MatchPlayCompetitionDelete : public StandardDialog
+class MatchPlayCompetitionDelete
+    : public CompetitionCommitDialog<StandardMatchPlayCompetitionListBoxPanel, StandardMatchPlayCompetition>
 {
     Q_OBJECT
 
@@ -19,24 +19,12 @@ public:
     MatchPlayCompetitionDelete(QWidget *frame, const QString &title, int x, int y, GolfFilePtr file,
         GolfMatchPlayCompetitionPtr competition);
 
-    StandardMatchPlayCompetition *getEditor() const { return competitionPanel; }
-    StandardMatchPlayCompetitionListBoxPanel *getChooser() const { return competitionList; }
-    const GolfMatchPlayCompetitionPtr &getCompetition() const { return competition; }
+    StandardButton *getDeleteButton() const { return getActionButton(); }
 
-    StandardButton *deleteButton;
-    StandardButton *cancelButton;
-
-public slots:
-    void deleteButton_actionPerformed();
-    void competitionList_actionPerformed(const QString &command);
-
-private:
-    void bind();
-
-    GolfFilePtr currentFile;
-    GolfMatchPlayCompetitionPtr competition;
-    StandardMatchPlayCompetitionListBoxPanel *competitionList = nullptr;
-    StandardMatchPlayCompetition *competitionPanel;
+protected:
+    void showCompetition(const GolfMatchPlayCompetitionPtr &shown) override;
+    std::optional<ErrorMessage> commit(
+        const GolfMatchPlayCompetitionPtr &competition, GolfFile &file) override;
 };
 
 } // namespace golf

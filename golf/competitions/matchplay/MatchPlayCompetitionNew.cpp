@@ -1,5 +1,6 @@
 #include "golf/competitions/matchplay/MatchPlayCompetitionNew.h"
 
+#include "golf/competitions/matchplay/MatchPlayCommitRules.h"
 #include "golf/competitions/matchplay/StandardMatchPlayCompetition.h"
 #include "golf/model/GolfMatchPlayCompetitionList.h"
 #include "golf/ui/dialogs/ErrorBox.h"
@@ -33,15 +34,10 @@ void MatchPlayCompetitionNew::addButton_actionPerformed()
     if (!currentFile)
         return;
     const GolfMatchPlayCompetitionPtr edited = competitionPanel->getCompetition();
-    GolfMatchPlayCompetitionList &list = *currentFile->getMatchPlayCompetitionList();
-    if (list.alreadyExists(*edited)) {
-        ErrorBox::selectedOption(this, this->x(), this->y(),
-            ErrorMessage(QStringLiteral("Competition Already Exists"),
-                QStringLiteral("Please enter a new competition name")),
-            ErrorBox::OK_BOX);
+    if (const auto refused = MatchPlayCommitRules::add(*currentFile->getMatchPlayCompetitionList(), edited)) {
+        ErrorBox::selectedOption(this, this->x(), this->y(), *refused, ErrorBox::OK_BOX);
         return;
     }
-    list.add(edited);
     accept();
 }
 

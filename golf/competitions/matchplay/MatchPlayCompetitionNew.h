@@ -19,9 +19,8 @@ public:
 
     StandardMatchPlayCompetition *getEditor() const { return competitionPanel; }
     const GolfMatchPlayCompetitionPtr &getCompetition() const { return competition; }
-
-    StandardButton *addButton;
-    StandardButton *cancelButton;
+    StandardButton *getAddButton() const { return addButton; }
+    StandardButton *getCancelButton() const { return cancelButton; }
 
 public slots:
     void addButton_actionPerformed();
@@ -30,6 +29,8 @@ private:
     GolfFilePtr currentFile;
     GolfMatchPlayCompetitionPtr competition;
     StandardMatchPlayCompetition *competitionPanel;
+    StandardButton *addButton;
+    StandardButton *cancelButton;
 };
 
 } // namespace golf

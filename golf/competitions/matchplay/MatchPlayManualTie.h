@@ -33,10 +33,10 @@ public:
 
     const MatchPlayRoundDraw::Slips &getSortedTieDrawSlips() const { return sortedTieDrawSlips; }
 
-    StandardComboBox *player1;
-    StandardComboBox *player2;
-    StandardButton *addTie;
-    StandardFramePanel *outerPanel;
+    StandardComboBox *getPlayer1() const { return player1; }
+    StandardComboBox *getPlayer2() const { return player2; }
+    StandardButton *getAddTie() const { return addTie; }
+    StandardFramePanel *getOuterPanel() const { return outerPanel; }
 
 public slots:
     void player1_actionPerformed();
@@ -49,6 +49,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    StandardComboBox *player1;
+    StandardComboBox *player2;
+    StandardButton *addTie;
+    StandardFramePanel *outerPanel;
     MatchPlayRoundDraw::Slips sortedTieDrawSlips;
     std::vector<int> places;
     MatchPlayRoundDraw::Slips &selectedList;

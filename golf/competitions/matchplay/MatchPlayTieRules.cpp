@@ -1,7 +1,11 @@
 #include "golf/competitions/matchplay/MatchPlayTieRules.h"
 
+#include "golf/model/GolfCompetitionList.h"
+#include "golf/model/GolfHandicap.h"
+#include "golf/model/GolfHandicapList.h"
 #include "golf/model/GolfPlayer.h"
 #include "golf/model/HandicapAllowance.h"
+#include "golf/shell/GolfFile.h"
 
 #include <cmath>
 
@@ -68,6 +72,18 @@ QString MatchPlayTieRules::scoreText(const GolfMatchPlayTie &tie)
 int MatchPlayTieRules::playingHandicap(float exact)
 {
     return int(std::floor(double(exact) + 0.5));
+}
+
+float MatchPlayTieRules::currentHandicap(
+    const GolfMatchPlayCompetition &competition, int player, const GolfFile *file, qint64 now)
+{
+    const auto &players = competition.getCompetitors()->items();
+    if (!file || player < 0 || player >= int(players.size()))
+        return 0.0f;
+    const GolfHandicapList history(players.at(std::size_t(player)), *file->getCardList(),
+        *file->getHandicapResetList(), file->getCompetitionList()->getCardSources());
+    const GolfHandicapPtr handicap = history.getHandicapStats(now);
+    return handicap ? handicap->getValueFlt() : 0.0f;
 }
 
 MatchPlayTieRules::Shots MatchPlayTieRules::shots(int playing1, int playing2, float multiplier)

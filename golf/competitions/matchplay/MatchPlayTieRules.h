@@ -9,6 +9,8 @@
 
 namespace golf {
 
+class GolfFile;
+
 // What a tie panel shows and accepts: the result check, the score text, the
 // shots received, the side names and whether a result may be taken back.
 class MatchPlayTieRules
@@ -30,6 +32,12 @@ public:
         QString side1;
         QString side2;
     };
+    // The handicap of competitor `player` at the moment `now`, from the
+    // file's practice cards, resets and stroke-play competitions; 0 without
+    // a file and for a side that is no competitor (a bye, an open side).
+    static float currentHandicap(
+        const GolfMatchPlayCompetition &competition, int player, const GolfFile *file, qint64 now);
+
     // The strokes the higher playing handicap receives at the multiplier;
     // "-" for the other side, and for both when they are level.
     static Shots shots(int playing1, int playing2, float multiplier);

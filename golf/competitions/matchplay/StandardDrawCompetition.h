@@ -26,10 +26,10 @@ public:
     void setEditable(bool editable);
     void setCompetition(GolfMatchPlayCompetitionPtr competition);
 
-    StandardRadioButton *roundByRound;
-    StandardRadioButton *onceAtStart;
-    StandardRadioButton *allow;
-    StandardRadioButton *dis;
+    StandardRadioButton *getRoundByRound() const { return roundByRound; }
+    StandardRadioButton *getOnceAtStart() const { return onceAtStart; }
+    StandardRadioButton *getAllow() const { return allow; }
+    StandardRadioButton *getDis() const { return dis; }
 
 public slots:
     void roundByRound_actionPerformed();
@@ -38,6 +38,10 @@ public slots:
     void dis_actionPerformed();
 
 private:
+    StandardRadioButton *roundByRound;
+    StandardRadioButton *onceAtStart;
+    StandardRadioButton *allow;
+    StandardRadioButton *dis;
     GolfMatchPlayCompetitionPtr competition;
     QButtonGroup *whenButtons;
     QButtonGroup *tieButtons;

@@ -55,9 +55,9 @@ StandardMatchPlayCompetition::StandardMatchPlayCompetition(
     tabbedPane->addTab(QStringLiteral("Competitors"), competitorsPanel);
     tabbedPane->addTab(QStringLiteral("Sponsor"), sponsorPanelInner);
 
-    connect(basicCompetition->compName, &StandardTextField::focusLost, this,
+    connect(basicCompetition->getCompName(), &StandardTextField::focusLost, this,
         &StandardMatchPlayCompetition::competitionName_focusLost);
-    connect(basicCompetition->compName, &QLineEdit::returnPressed, this,
+    connect(basicCompetition->getCompName(), &QLineEdit::returnPressed, this,
         &StandardMatchPlayCompetition::competitionName_focusLost);
     setCompetition(competition);
     formatCompetition();
@@ -113,7 +113,7 @@ void StandardMatchPlayCompetition::competitionName_focusLost()
 {
     if (mode == DELETE || !competition)
         return;
-    const QString text = basicCompetition->compName->text().trimmed();
+    const QString text = basicCompetition->getCompName()->text().trimmed();
     if (!text.isEmpty())
         competition->setName(text);
     CopyCompetition();

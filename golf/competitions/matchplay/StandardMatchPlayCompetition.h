@@ -47,6 +47,18 @@ public:
 
     int getMode() const { return mode; }
 
+    StandardTabbedPane *getTabbedPane() const { return tabbedPane; }
+    StandardMatchPlayCompetitionBasic *getBasicCompetition() const { return basicCompetition; }
+    StandardDrawCompetition *getAllowTie() const { return allowTie; }
+    StandardCompetitors *getCompetitors() const { return competitors; }
+    StandardHcapMultSelector *getHandicap() const { return Handicap; }
+    StandardCompetitionSponsor *getSponsorPanelInner() const { return sponsorPanelInner; }
+    StandardEditablePicture *getPhotoPanel() const { return photoPanel; }
+
+public slots:
+    void competitionName_focusLost();
+
+private:
     StandardTabbedPane *tabbedPane;
     StandardMatchPlayCompetitionBasic *basicCompetition;
     StandardDrawCompetition *allowTie;
@@ -54,11 +66,6 @@ public:
     StandardHcapMultSelector *Handicap;
     StandardCompetitionSponsor *sponsorPanelInner;
     StandardEditablePicture *photoPanel;
-
-public slots:
-    void competitionName_focusLost();
-
-private:
     int mode;
     QWidget *frame;
     StandardDialog *dialog;

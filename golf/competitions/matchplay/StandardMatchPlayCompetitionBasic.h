@@ -31,15 +31,15 @@ public:
     void refresh();
     const GolfMatchPlayCompetitionPtr &getCompetition() const { return competition; }
 
-    StandardTextField *compName;
-    StandardTextField *startDate;
-    StandardTextField *endDate;
-    StandardTextField *rounds;
-    StandardTextField *type;
-    StandardTextField *complete;
-    StandardTextField *players;
-    StandardSmallButton *changeStartDate;
-    StandardSmallButton *changeEndDate;
+    StandardTextField *getCompName() const { return compName; }
+    StandardTextField *getStartDate() const { return startDate; }
+    StandardTextField *getEndDate() const { return endDate; }
+    StandardTextField *getRounds() const { return rounds; }
+    StandardTextField *getType() const { return type; }
+    StandardTextField *getComplete() const { return complete; }
+    StandardTextField *getPlayers() const { return players; }
+    StandardSmallButton *getChangeStartDate() const { return changeStartDate; }
+    StandardSmallButton *getChangeEndDate() const { return changeEndDate; }
 
 public slots:
     void change_StartDate_actionPerformed();
@@ -49,6 +49,15 @@ private:
     void place(const QString &text, StandardTextField *field, int labelX, int y, int width);
     void pickDate(bool start);
 
+    StandardTextField *compName;
+    StandardTextField *startDate;
+    StandardTextField *endDate;
+    StandardTextField *rounds;
+    StandardTextField *type;
+    StandardTextField *complete;
+    StandardTextField *players;
+    StandardSmallButton *changeStartDate;
+    StandardSmallButton *changeEndDate;
     int mode;
     bool wide;
     QWidget *frame;

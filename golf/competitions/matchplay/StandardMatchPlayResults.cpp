@@ -152,9 +152,9 @@ void StandardMatchPlayResults::setDisplayRounds(int round)
             panel->setViewOnly(mode == VIEW);
             panel->setTie(column.ties[i], competition, currentFile);
             panel->setGeometry(column.bounds[i]);
-            connect(panel->okButton, &QAbstractButton::clicked, this,
+            connect(panel, &StandardMatchPlayTie::resultEntered, this,
                 [this, panel] { TieOK_actionPerformed(panel); });
-            connect(panel->resetButton, &QAbstractButton::clicked, this,
+            connect(panel, &StandardMatchPlayTie::resetRequested, this,
                 [this, panel] { TieReset_actionPerformed(panel); });
             tiePanels.push_back(panel);
         }

@@ -41,13 +41,13 @@ public:
     const std::vector<StandardMatchPlayTie *> &getTiePanels() const { return tiePanels; }
     QWidget *getMainPanel() const { return mainPanel; }
 
-    StandardSmallButton *prevRound;
-    StandardSmallButton *nextRound;
-    StandardSmallButton *drawRound;
-    StandardSmallButton *manDrawRound;
-    QLabel *prevRoundLab;
-    QLabel *currRoundLab;
-    QLabel *nextRoundLab;
+    StandardSmallButton *getPrevRound() const { return prevRound; }
+    StandardSmallButton *getNextRound() const { return nextRound; }
+    StandardSmallButton *getDrawRound() const { return drawRound; }
+    StandardSmallButton *getManDrawRound() const { return manDrawRound; }
+    QLabel *getPrevRoundLab() const { return prevRoundLab; }
+    QLabel *getCurrRoundLab() const { return currRoundLab; }
+    QLabel *getNextRoundLab() const { return nextRoundLab; }
 
 signals:
     // A draw, a result or a Reset changed the competition.
@@ -67,6 +67,13 @@ private:
     void showDrawButtons(bool shown);
     void refreshTies();
 
+    StandardSmallButton *prevRound;
+    StandardSmallButton *nextRound;
+    StandardSmallButton *drawRound;
+    StandardSmallButton *manDrawRound;
+    QLabel *prevRoundLab;
+    QLabel *currRoundLab;
+    QLabel *nextRoundLab;
     int mode;
     GolfMatchPlayCompetitionPtr competition;
     GolfFilePtr currentFile;

@@ -2,9 +2,6 @@
 
 #include "golf/competitions/matchplay/MatchPlayTieRules.h"
 #include "golf/competitions/matchplay/StandardTieWinnerLabel.h"
-#include "golf/model/GolfCompetitionList.h"
-#include "golf/model/GolfHandicap.h"
-#include "golf/model/GolfHandicapList.h"
 #include "golf/ui/dialogs/StandardPanel.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/StandardLabel.h"
@@ -143,6 +140,8 @@ StandardMatchPlayTie::StandardMatchPlayTie(QWidget *parent)
     toPlay->installEventFilter(this);
     resetFields();
     setEditable(false);
+    connect(okButton, &QAbstractButton::clicked, this, &StandardMatchPlayTie::resultEntered);
+    connect(resetButton, &QAbstractButton::clicked, this, &StandardMatchPlayTie::resetRequested);
 }
 
 bool StandardMatchPlayTie::eventFilter(QObject *watched, QEvent *event)
@@ -188,21 +187,13 @@ void StandardMatchPlayTie::refresh()
     setTie(tie, competition, currentFile);
 }
 
-float StandardMatchPlayTie::handicapOf(int player) const
-{
-    const auto &players = competition->getCompetitors()->items();
-    if (!currentFile || player < 0 || player >= int(players.size()))
-        return 0.0f;
-    const GolfHandicapList history(players.at(std::size_t(player)), *currentFile->getCardList(),
-        *currentFile->getHandicapResetList(), currentFile->getCompetitionList()->getCardSources());
-    const GolfHandicapPtr handicap = history.getHandicapStats(QDateTime::currentMSecsSinceEpoch());
-    return handicap ? handicap->getValueFlt() : 0.0f;
-}
-
 void StandardMatchPlayTie::showShots()
 {
-    const int h1 = MatchPlayTieRules::playingHandicap(handicapOf(tie->getPlayer1No()));
-    const int h2 = MatchPlayTieRules::playingHandicap(handicapOf(tie->getPlayer2No()));
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const int h1 = MatchPlayTieRules::playingHandicap(
+        MatchPlayTieRules::currentHandicap(*competition, tie->getPlayer1No(), currentFile.get(), now));
+    const int h2 = MatchPlayTieRules::playingHandicap(
+        MatchPlayTieRules::currentHandicap(*competition, tie->getPlayer2No(), currentFile.get(), now));
     const MatchPlayTieRules::Shots shots = MatchPlayTieRules::shots(h1, h2, competition->getHcapMultiplier());
     player1Shots->setText(shots.side1);
     player2Shots->setText(shots.side2);

@@ -148,17 +148,17 @@ TEST(CompetitionAdministration, SelectingACompetitorsCardEnablesAmendAndDelete)
     StandardStrokeplayCompetitionStandings &panel = *dialog.getStandings();
     const GolfCardPtr card = society.cup->getCompCardsList()->get(0);
     admintest::select(panel, admintest::cardNode(panel, card));
-    EXPECT_TRUE(panel.amend->isEnabled());
-    EXPECT_TRUE(panel.remove->isEnabled());
+    EXPECT_TRUE(panel.getAmend()->isEnabled());
+    EXPECT_TRUE(panel.getRemove()->isEnabled());
     // A round card is no competitor's card.
     admintest::select(panel, admintest::cardNode(panel, society.cup->getCompRoundList()->get(0)));
-    EXPECT_FALSE(panel.amend->isEnabled());
-    EXPECT_FALSE(panel.remove->isEnabled());
+    EXPECT_FALSE(panel.getAmend()->isEnabled());
+    EXPECT_FALSE(panel.getRemove()->isEnabled());
     // Nor is a card without any player.
     card->setPlayer(nullptr);
     panel.reset();
     admintest::select(panel, admintest::cardNode(panel, card));
-    EXPECT_FALSE(panel.amend->isEnabled());
+    EXPECT_FALSE(panel.getAmend()->isEnabled());
     EXPECT_EQ(panel.popupMenuAt(panel.getTree()->currentIndex()), nullptr);
 }
 
@@ -175,23 +175,23 @@ TEST(CompetitionAdministration, AmendAndDeleteFollowTheSelectionAsCtrlClickClear
     const QPoint at = tree.visualRect(index).center();
     QTest::mouseClick(tree.viewport(), Qt::LeftButton, Qt::NoModifier, at);
     ASSERT_EQ(tree.getSelectedNode(), admintest::cardNode(panel, card));
-    EXPECT_TRUE(panel.amend->isEnabled());
-    EXPECT_TRUE(panel.remove->isEnabled());
+    EXPECT_TRUE(panel.getAmend()->isEnabled());
+    EXPECT_TRUE(panel.getRemove()->isEnabled());
 
     // Ctrl+click takes the selection away and leaves the row current.
     QTest::mouseClick(tree.viewport(), Qt::LeftButton, Qt::ControlModifier, at);
     ASSERT_EQ(tree.getSelectedNode(), nullptr);
     EXPECT_EQ(tree.currentIndex(), index);
-    EXPECT_FALSE(panel.amend->isEnabled());
-    EXPECT_FALSE(panel.remove->isEnabled());
+    EXPECT_FALSE(panel.getAmend()->isEnabled());
+    EXPECT_FALSE(panel.getRemove()->isEnabled());
     const int cards = society.cup->getCompCardsList()->size();
-    const QStringList opened = competitionstest::answering([&] { panel.remove->click(); },
+    const QStringList opened = competitionstest::answering([&] { panel.getRemove()->click(); },
         [](QWidget &box) { competitionstest::clickButton(box, QStringLiteral("Delete")); });
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_EQ(society.cup->getCompCardsList()->size(), cards);
 
     QTest::mouseClick(tree.viewport(), Qt::LeftButton, Qt::ControlModifier, at);
-    EXPECT_TRUE(panel.amend->isEnabled()) << "selected again";
+    EXPECT_TRUE(panel.getAmend()->isEnabled()) << "selected again";
 }
 
 TEST(CompetitionAdministration, TheTreeListsCompetitorsRoundsAndCards)
@@ -268,8 +268,8 @@ TEST(CompetitionAdministration, TheCardPopupOffersViewAndWhileOpenAmendAndDelete
     EXPECT_EQ(admintest::entries(panel.popupMenuAt(model.indexOf(admintest::cardNode(panel, kept)))),
         QStringList { "View" });
     admintest::select(panel, admintest::cardNode(panel, kept));
-    EXPECT_FALSE(panel.amend->isEnabled());
-    EXPECT_FALSE(panel.remove->isEnabled());
+    EXPECT_FALSE(panel.getAmend()->isEnabled());
+    EXPECT_FALSE(panel.getRemove()->isEnabled());
 }
 
 TEST(CompetitionAdministration, DeletingACardOfAFullRoundBringsAddCardBack)
@@ -277,15 +277,15 @@ TEST(CompetitionAdministration, DeletingACardOfAFullRoundBringsAddCardBack)
     admintest::Cup society(3);
     CompetitionCurrentStanding dialog(nullptr, 0, 0, society.file, society.cup);
     StandardStrokeplayCompetitionStandings &panel = *dialog.getStandings();
-    ASSERT_FALSE(panel.add->isEnabled());
+    ASSERT_FALSE(panel.getAdd()->isEnabled());
     const GolfCardPtr card = society.cup->getRoundCardList(2)->get(1);
     admintest::select(panel, admintest::cardNode(panel, card));
-    const QStringList titles = competitionstest::answering([&] { panel.remove->click(); },
+    const QStringList titles = competitionstest::answering([&] { panel.getRemove()->click(); },
         [](QWidget &box) { competitionstest::clickButton(box, QStringLiteral("Delete")); });
     EXPECT_EQ(titles, QStringList { QStringLiteral("Delete Competition Card") });
     EXPECT_EQ(society.cup->getCompCardsList()->size(), 5);
-    EXPECT_TRUE(panel.add->isEnabled());
-    EXPECT_FALSE(panel.remove->isEnabled());
+    EXPECT_TRUE(panel.getAdd()->isEnabled());
+    EXPECT_FALSE(panel.getRemove()->isEnabled());
 }
 
 TEST(CompetitionAdministration, CompletingWithASingleLeaderAsksNothing)
@@ -298,18 +298,18 @@ TEST(CompetitionAdministration, CompletingWithASingleLeaderAsksNothing)
     }
     CompetitionCurrentStanding dialog(nullptr, 0, 0, society.file, society.cup);
     StandardStrokeplayCompetitionStandings &panel = *dialog.getStandings();
-    panel.CompleteRound->click();
-    panel.CompleteRound->click();
-    EXPECT_FALSE(panel.CompleteRound->isEnabled());
+    panel.getCompleteRound()->click();
+    panel.getCompleteRound()->click();
+    EXPECT_FALSE(panel.getCompleteRound()->isEnabled());
     const QStringList titles = competitionstest::answering(
-        [&] { panel.CompleteCompetition->click(); }, [](QWidget &) { ADD_FAILURE() << "no question"; });
+        [&] { panel.getCompleteCompetition()->click(); }, [](QWidget &) { ADD_FAILURE() << "no question"; });
     EXPECT_TRUE(titles.isEmpty());
     EXPECT_TRUE(society.cup->isClosed());
     EXPECT_EQ(panel.getTree()->getTreeModel()->getRoot()->getName(), QStringLiteral("Spring Cup (Complete)"));
     EXPECT_EQ(panel.buttonStates(), (AdminButtons { false, false, false, false, false, false, true }));
     EXPECT_EQ(panel.getStandings()->getTitle(), QStringLiteral("Spring Cup - Overall Result"));
 
-    panel.reopenCompetition->click();
+    panel.getReopenCompetition()->click();
     EXPECT_FALSE(society.cup->isClosed());
     EXPECT_EQ(society.cup->getCompleteRounds(), 2);
     EXPECT_EQ(panel.getTree()->getTreeModel()->getRoot()->getName(), QStringLiteral("Spring Cup (Open)"));
@@ -331,25 +331,26 @@ TEST(CompetitionAdministration, ATieForFirstIsSettledOrLeftOpenByThePlayoffQuest
         ASSERT_TRUE(before.amend);
 
         QStringList offered;
-        const QStringList titles = competitionstest::answering([&] { panel.CompleteCompetition->click(); },
-            [&](QWidget &asked) {
-                auto *question = qobject_cast<AmendPlayoffResult *>(&asked);
-                ASSERT_NE(question, nullptr);
-                // Over the administration dialog, not at the screen's corner.
-                const QRect room = asked.screen()->availableGeometry();
-                EXPECT_TRUE(dialog.frameGeometry().intersected(room).contains(asked.frameGeometry()))
-                    << asked.x() << ", " << asked.y();
-                EXPECT_TRUE(question->getHelpID().isEmpty());
-                StandardPlayerListBox *names = question->getPlayerList()->getNameBox();
-                for (int i = 0; i < names->count(); ++i)
-                    offered << names->itemText(i);
-                if (!answer) {
-                    question->getCancelButton()->click();
-                    return;
-                }
-                names->setCurrentIndex(names->findText(QStringLiteral("Cole, Ann")));
-                question->getOkButton()->click();
-            });
+        const QStringList titles
+            = competitionstest::answering([&] { panel.getCompleteCompetition()->click(); },
+                [&](QWidget &asked) {
+                    auto *question = qobject_cast<AmendPlayoffResult *>(&asked);
+                    ASSERT_NE(question, nullptr);
+                    // Over the administration dialog, not at the screen's corner.
+                    const QRect room = asked.screen()->availableGeometry();
+                    EXPECT_TRUE(dialog.frameGeometry().intersected(room).contains(asked.frameGeometry()))
+                        << asked.x() << ", " << asked.y();
+                    EXPECT_TRUE(question->getHelpID().isEmpty());
+                    StandardPlayerListBox *names = question->getPlayerList()->getNameBox();
+                    for (int i = 0; i < names->count(); ++i)
+                        offered << names->itemText(i);
+                    if (!answer) {
+                        question->getCancelButton()->click();
+                        return;
+                    }
+                    names->setCurrentIndex(names->findText(QStringLiteral("Cole, Ann")));
+                    question->getOkButton()->click();
+                });
         EXPECT_EQ(titles, QStringList { QStringLiteral("First Place Playoff") });
         EXPECT_EQ(offered, (QStringList { "Ash, Ann", "Birch, Ann", "Cole, Ann" }));
         if (answer) {

@@ -122,7 +122,7 @@ TEST(CompetitionAdministrationWindow, ACompetitionRunFromTheTreeIsKeptThroughSav
             // Ash, Birch, then round 2 the same: the chooser offers them in turn.
             for (int i = 0; i < 4; ++i) {
                 cardTitles << windowtest::answeringDialogs(
-                    [&] { QTest::mouseClick(panel.add, Qt::LeftButton); },
+                    [&] { QTest::mouseClick(panel.getAdd(), Qt::LeftButton); },
                     [&](QWidget &cardDialog) {
                         auto *add = qobject_cast<CompetitionScoreCardNew *>(&cardDialog);
                         ASSERT_NE(add, nullptr);
@@ -130,12 +130,12 @@ TEST(CompetitionAdministrationWindow, ACompetitionRunFromTheTreeIsKeptThroughSav
                         QTest::mouseClick(add->getAddButton(), Qt::LeftButton);
                     });
             }
-            EXPECT_FALSE(panel.add->isEnabled());
-            QTest::mouseClick(panel.CompleteRound, Qt::LeftButton);
-            QTest::mouseClick(panel.CompleteRound, Qt::LeftButton);
-            EXPECT_FALSE(panel.CompleteRound->isEnabled());
+            EXPECT_FALSE(panel.getAdd()->isEnabled());
+            QTest::mouseClick(panel.getCompleteRound(), Qt::LeftButton);
+            QTest::mouseClick(panel.getCompleteRound(), Qt::LeftButton);
+            EXPECT_FALSE(panel.getCompleteRound()->isEnabled());
             questions = windowtest::answeringDialogs(
-                [&] { QTest::mouseClick(panel.CompleteCompetition, Qt::LeftButton); },
+                [&] { QTest::mouseClick(panel.getCompleteCompetition(), Qt::LeftButton); },
                 [&](QWidget &asked) {
                     auto *question = qobject_cast<AmendPlayoffResult *>(&asked);
                     ASSERT_NE(question, nullptr);

@@ -58,23 +58,23 @@ TEST(CompetitionBlocks, EditsDrivenThroughTheWidgetsSurviveAmendSaveAndLoad)
 
     StandardHcapMultSelector allowance;
     allowance.setMultiplier(copy->getHcapMultiplier());
-    clickRadio(allowance.jRadioButton4);
-    typeAndReturn(allowance.Multiplier, QStringLiteral("0.9"));
+    clickRadio(allowance.getJRadioButton4());
+    typeAndReturn(allowance.getMultiplierField(), QStringLiteral("0.9"));
 
     StandardCompetitionType type(nullptr, nullptr, &editor);
     type.setCompetitionType(copy->getType());
     type.setLeague(copy->getLeagueCumulative());
     type.setLeagueScoringSystem(copy->getLeagueScoringSystem());
-    clickRadio(type.jRadioButton3);
+    clickRadio(type.getJRadioButton3());
     {
         AmendLeagueScoringSystem league(nullptr, QStringLiteral("Change League Scoring System"),
             StandardDialog::Modality::Modal, 0, 0, copy->getLeagueScoringSystem());
         StandardLeagueScoringSystem &panel = *league.getPanel();
-        clickRadio(panel.UserRadio);
-        typeAndReturn(panel.fromPos, QStringLiteral("1"));
-        typeAndReturn(panel.toPos, QStringLiteral("2"));
-        typeAndReturn(panel.points, QStringLiteral("15"));
-        QTest::mouseClick(panel.add, Qt::LeftButton);
+        clickRadio(panel.getUserRadio());
+        typeAndReturn(panel.getFromPos(), QStringLiteral("1"));
+        typeAndReturn(panel.getToPos(), QStringLiteral("2"));
+        typeAndReturn(panel.getPoints(), QStringLiteral("15"));
+        QTest::mouseClick(panel.getAdd(), Qt::LeftButton);
         QTest::mouseClick(league.getOKButton(), Qt::LeftButton);
     }
 
@@ -92,11 +92,11 @@ TEST(CompetitionBlocks, EditsDrivenThroughTheWidgetsSurviveAmendSaveAndLoad)
 
     StandardCompetitionSponsor sponsor(nullptr, StandardCompetitionSponsor::AMEND);
     sponsor.setSponsor(copy->getSponsor());
-    typeAndReturn(sponsor.sponsorName, QStringLiteral("  Fairway Motors  "));
+    typeAndReturn(sponsor.getSponsorName(), QStringLiteral("  Fairway Motors  "));
 
     // What the editor takes from its blocks when it commits.
     copy->setHcapMultiplier(allowance.getMultiplier());
-    copy->getSponsor()->setPicture(sponsor.sponsorPhotoPanel->getPicture());
+    copy->getSponsor()->setPicture(sponsor.getSponsorPhotoPanel()->getPicture());
     ASSERT_TRUE(original->amend(*copy, *file->getCompetitionList()))
         << qPrintable(original->getError().getMessage());
 

@@ -82,63 +82,63 @@ GolfPlayerPtr player(const char *surname, const char *firstName)
 TEST(StandardHcapMultSelector, ShowsStoredAllowancesAndTakesOnlyAllowancesTyped)
 {
     StandardHcapMultSelector selector;
-    EXPECT_TRUE(selector.jRadioButton1->isChecked());
-    EXPECT_FALSE(selector.Multiplier->isEnabled());
+    EXPECT_TRUE(selector.getJRadioButton1()->isChecked());
+    EXPECT_FALSE(selector.getMultiplierField()->isEnabled());
     EXPECT_EQ(selector.getMultiplier(), 1.0f);
 
     selector.setMultiplier(0.875f);
-    EXPECT_TRUE(selector.jRadioButton2->isChecked());
-    EXPECT_FALSE(selector.Multiplier->isEnabled());
+    EXPECT_TRUE(selector.getJRadioButton2()->isChecked());
+    EXPECT_FALSE(selector.getMultiplierField()->isEnabled());
     EXPECT_EQ(selector.getMultiplier(), 0.875f);
 
-    clickRadio(selector.jRadioButton4);
-    EXPECT_TRUE(selector.Multiplier->isEnabled());
+    clickRadio(selector.getJRadioButton4());
+    EXPECT_TRUE(selector.getMultiplierField()->isEnabled());
     selector.Multiplier_focusLost();
-    EXPECT_EQ(selector.Multiplier->text(), QStringLiteral("1.0")) << "the initial 1 left shows 1.0";
+    EXPECT_EQ(selector.getMultiplierField()->text(), QStringLiteral("1.0")) << "the initial 1 left shows 1.0";
     EXPECT_EQ(selector.getMultiplier(), 1.0f);
 
-    typeAndReturn(selector.Multiplier, QStringLiteral(" 0.9 "));
-    EXPECT_EQ(selector.Multiplier->text(), QStringLiteral("0.9"));
+    typeAndReturn(selector.getMultiplierField(), QStringLiteral(" 0.9 "));
+    EXPECT_EQ(selector.getMultiplierField()->text(), QStringLiteral("0.9"));
     EXPECT_EQ(selector.getMultiplier(), 0.9f);
     for (const char *text : { "abc", "NaN", "-1", "Infinity" }) {
-        typeAndReturn(selector.Multiplier, QString::fromLatin1(text));
-        EXPECT_EQ(selector.Multiplier->text(), QString::fromLatin1(text)) << "kept as typed";
+        typeAndReturn(selector.getMultiplierField(), QString::fromLatin1(text));
+        EXPECT_EQ(selector.getMultiplierField()->text(), QString::fromLatin1(text)) << "kept as typed";
         EXPECT_EQ(selector.getMultiplier(), 0.9f) << text;
     }
 
     selector.setMultiplier(0.9f);
-    EXPECT_TRUE(selector.jRadioButton4->isChecked());
-    EXPECT_TRUE(selector.Multiplier->isEnabled());
-    EXPECT_EQ(selector.Multiplier->text(), QStringLiteral("0.9"));
-    clickRadio(selector.jRadioButton3);
+    EXPECT_TRUE(selector.getJRadioButton4()->isChecked());
+    EXPECT_TRUE(selector.getMultiplierField()->isEnabled());
+    EXPECT_EQ(selector.getMultiplierField()->text(), QStringLiteral("0.9"));
+    clickRadio(selector.getJRadioButton3());
     EXPECT_EQ(selector.getMultiplier(), 0.75f);
-    EXPECT_FALSE(selector.Multiplier->isEnabled());
+    EXPECT_FALSE(selector.getMultiplierField()->isEnabled());
 
     selector.setEditable(false);
-    EXPECT_FALSE(selector.jRadioButton1->isEnabled());
-    EXPECT_FALSE(selector.Multiplier->isEditable());
+    EXPECT_FALSE(selector.getJRadioButton1()->isEnabled());
+    EXPECT_FALSE(selector.getMultiplierField()->isEditable());
 }
 
 TEST(StandardHcapMultSelector, ATextTypedAndNotConfirmedStillCounts)
 {
     StandardHcapMultSelector selector;
     selector.setMultiplier(0.9f);
-    retype(selector.Multiplier, QStringLiteral("0.8"));
+    retype(selector.getMultiplierField(), QStringLiteral("0.8"));
     EXPECT_EQ(selector.getMultiplier(), 0.8f);
-    retype(selector.Multiplier, QStringLiteral("NaN"));
+    retype(selector.getMultiplierField(), QStringLiteral("NaN"));
     EXPECT_EQ(selector.getMultiplier(), 0.9f);
 }
 
 TEST(StandardTieResolutionSelector, SettersAndGettersPerBox)
 {
     StandardTieResolutionSelector ties;
-    EXPECT_TRUE(ties.jRadioButton1->isChecked());
-    for (StandardRadioButton *other : { ties.jRadioButton4, ties.jRadioButton5, ties.jRadioButton6,
-             ties.jRadioButton7, ties.jRadioButton8 })
+    EXPECT_TRUE(ties.getJRadioButton1()->isChecked());
+    for (StandardRadioButton *other : { ties.getJRadioButton4(), ties.getJRadioButton5(),
+             ties.getJRadioButton6(), ties.getJRadioButton7(), ties.getJRadioButton8() })
         EXPECT_FALSE(other->isChecked());
     EXPECT_EQ(ties.getFirstPlace(), 1);
-    EXPECT_EQ(ties.jRadioButton7->text(), QStringLiteral("By CountBack"));
-    EXPECT_EQ(ties.jRadioButton5->text(), QStringLiteral("By Count Back"));
+    EXPECT_EQ(ties.getJRadioButton7()->text(), QStringLiteral("By CountBack"));
+    EXPECT_EQ(ties.getJRadioButton5()->text(), QStringLiteral("By Count Back"));
 
     struct Case
     {
@@ -156,7 +156,7 @@ TEST(StandardTieResolutionSelector, SettersAndGettersPerBox)
         EXPECT_EQ(ties.getOtherPlace(), c.other);
     }
     ties.setOtherPlace(1);
-    EXPECT_TRUE(ties.jRadioButton8->isChecked()) << "a stored play-off shows as Allow Ties";
+    EXPECT_TRUE(ties.getJRadioButton8()->isChecked()) << "a stored play-off shows as Allow Ties";
 }
 
 TEST(StandardHcapAppSelector, CodesOfTheThreeButtons)
@@ -169,7 +169,7 @@ TEST(StandardHcapAppSelector, CodesOfTheThreeButtons)
         EXPECT_EQ(app.getApp(), back);
     }
     app.setEditable(false);
-    EXPECT_FALSE(app.jRadioButton2->isEnabled());
+    EXPECT_FALSE(app.getJRadioButton2()->isEnabled());
 }
 
 TEST(StandardCompetitionType, EachClickReachesTheCompetitionAndItsDetails)
@@ -180,39 +180,39 @@ TEST(StandardCompetitionType, EachClickReachesTheCompetitionAndItsDetails)
     StandardCompetitionBasic details(
         StandardCompetitionBasic::Layout::Narrow, StandardCompetitionBasic::AMEND);
     details.setCompetition(competition);
-    EXPECT_TRUE(type.jRadioButton1->isChecked());
-    EXPECT_FALSE(type.jRadioButton3->isChecked());
-    EXPECT_FALSE(type.jRadioButton4->isChecked());
-    EXPECT_FALSE(type.amendScoring->isEnabled());
+    EXPECT_TRUE(type.getJRadioButton1()->isChecked());
+    EXPECT_FALSE(type.getJRadioButton3()->isChecked());
+    EXPECT_FALSE(type.getJRadioButton4()->isChecked());
+    EXPECT_FALSE(type.getAmendScoring()->isEnabled());
 
     type.setCompetitionType(competition->getType());
     type.setLeague(competition->getLeagueCumulative());
     type.setLeagueScoringSystem(competition->getLeagueScoringSystem());
-    EXPECT_TRUE(type.jRadioButton4->isChecked());
+    EXPECT_TRUE(type.getJRadioButton4()->isChecked());
 
-    clickRadio(type.jRadioButton2);
-    clickRadio(type.jRadioButton3);
+    clickRadio(type.getJRadioButton2());
+    clickRadio(type.getJRadioButton3());
     EXPECT_EQ(competition->getType(), GolfCompetition::STABLEFORD);
     EXPECT_EQ(competition->getLeagueCumulative(), GolfCompetition::LEAGUE);
     EXPECT_EQ(editor.refreshes, 2);
-    EXPECT_TRUE(type.amendScoring->isEnabled());
+    EXPECT_TRUE(type.getAmendScoring()->isEnabled());
     details.refresh();
-    EXPECT_EQ(details.type->text(), QStringLiteral("Stableford League"));
+    EXPECT_EQ(details.getType()->text(), QStringLiteral("Stableford League"));
 
-    clickRadio(type.jRadioButton4);
-    EXPECT_FALSE(type.amendScoring->isEnabled());
+    clickRadio(type.getJRadioButton4());
+    EXPECT_FALSE(type.getAmendScoring()->isEnabled());
     EXPECT_EQ(competition->getLeagueCumulative(), GolfCompetition::CUMULATIVE);
     EXPECT_EQ(type.getLeague(), 1);
     EXPECT_EQ(type.getCompetitionType(), 1);
 
     type.setLeague(0);
     type.setEditable(false);
-    for (StandardRadioButton *radio :
-        { type.jRadioButton1, type.jRadioButton2, type.jRadioButton3, type.jRadioButton4 })
+    for (StandardRadioButton *radio : { type.getJRadioButton1(), type.getJRadioButton2(),
+             type.getJRadioButton3(), type.getJRadioButton4() })
         EXPECT_FALSE(radio->isEnabled());
-    EXPECT_FALSE(type.amendScoring->isEnabled());
+    EXPECT_FALSE(type.getAmendScoring()->isEnabled());
     type.setEditable(true);
-    EXPECT_TRUE(type.amendScoring->isEnabled());
+    EXPECT_TRUE(type.getAmendScoring()->isEnabled());
 }
 
 TEST(StandardCompetitionBasic, LayoutsShowTheirRowsAndTheNameIsReadOnlyInView)
@@ -224,23 +224,23 @@ TEST(StandardCompetitionBasic, LayoutsShowTheirRowsAndTheNameIsReadOnlyInView)
     StandardCompetitionBasic narrow(
         StandardCompetitionBasic::Layout::Narrow, StandardCompetitionBasic::AMEND);
     narrow.refresh();
-    EXPECT_EQ(narrow.compName->text(), QString()) << "nothing without a competition";
+    EXPECT_EQ(narrow.getCompName()->text(), QString()) << "nothing without a competition";
     narrow.setCompetition(competition);
-    EXPECT_EQ(narrow.compName->text(), QStringLiteral("Autumn Medal"));
-    EXPECT_EQ(narrow.players->text(), QStringLiteral("1"));
-    EXPECT_EQ(narrow.type->text(), QStringLiteral("Stroke Play Competition"));
-    EXPECT_TRUE(narrow.players->isVisibleTo(&narrow));
-    EXPECT_FALSE(narrow.complete->isVisibleTo(&narrow));
-    EXPECT_TRUE(narrow.compName->isEditable());
-    EXPECT_FALSE(narrow.type->isEditable());
+    EXPECT_EQ(narrow.getCompName()->text(), QStringLiteral("Autumn Medal"));
+    EXPECT_EQ(narrow.getPlayers()->text(), QStringLiteral("1"));
+    EXPECT_EQ(narrow.getType()->text(), QStringLiteral("Stroke Play Competition"));
+    EXPECT_TRUE(narrow.getPlayers()->isVisibleTo(&narrow));
+    EXPECT_FALSE(narrow.getComplete()->isVisibleTo(&narrow));
+    EXPECT_TRUE(narrow.getCompName()->isEditable());
+    EXPECT_FALSE(narrow.getType()->isEditable());
     EXPECT_EQ(narrow.size(), QSize(295, 210));
 
     StandardCompetitionBasic wide(StandardCompetitionBasic::Layout::Wide, StandardCompetitionBasic::VIEW);
     wide.setCompetition(competition);
-    EXPECT_EQ(wide.complete->text(), QStringLiteral("Yes"));
-    EXPECT_TRUE(wide.complete->isVisibleTo(&wide));
-    EXPECT_FALSE(wide.players->isVisibleTo(&wide));
-    EXPECT_FALSE(wide.compName->isEditable());
+    EXPECT_EQ(wide.getComplete()->text(), QStringLiteral("Yes"));
+    EXPECT_TRUE(wide.getComplete()->isVisibleTo(&wide));
+    EXPECT_FALSE(wide.getPlayers()->isVisibleTo(&wide));
+    EXPECT_FALSE(wide.getCompName()->isEditable());
     EXPECT_EQ(wide.size(), QSize(573, 100));
 }
 
@@ -278,70 +278,70 @@ TEST(StandardLeagueScoringSystem, EditsTheSystemOfANewLeagueCompetitionInPlace)
     EXPECT_EQ(dialog.getHelpID(), QStringLiteral("StrokePlayCompetitionPoints"));
     EXPECT_EQ(dialog.getOKButton()->text(), QStringLiteral("OK"));
     StandardLeagueScoringSystem &panel = *dialog.getPanel();
-    const auto *model = panel.jTable1->getTableModel();
+    const auto *model = panel.getJTable1()->getTableModel();
 
-    EXPECT_TRUE(panel.StandardRadio->isChecked());
+    EXPECT_TRUE(panel.getStandardRadio()->isChecked());
     EXPECT_EQ(rows(*system), QStringLiteral("1-1:10 2-2:8 3-3:6 4-4:5 5-5:4 6-6:3 7-10:2"));
     EXPECT_EQ(model->rowCount(), 7);
-    EXPECT_EQ(panel.Other->text(), QStringLiteral("1"));
-    EXPECT_EQ(panel.NoCard->text(), QStringLiteral("0"));
-    for (QWidget *w : std::initializer_list<QWidget *> { panel.Other, panel.NoCard, panel.Clear_All,
-             panel.fromPos, panel.toPos, panel.points, panel.add })
+    EXPECT_EQ(panel.getOther()->text(), QStringLiteral("1"));
+    EXPECT_EQ(panel.getNoCard()->text(), QStringLiteral("0"));
+    for (QWidget *w : std::initializer_list<QWidget *> { panel.getOther(), panel.getNoCard(),
+             panel.getClear_All(), panel.getFromPos(), panel.getToPos(), panel.getPoints(), panel.getAdd() })
         EXPECT_FALSE(w->isEnabled());
 
-    clickRadio(panel.UserRadio);
+    clickRadio(panel.getUserRadio());
     EXPECT_EQ(system->getScoringType(), GolfLeagueScoringSystem::NON_STANDARD);
-    EXPECT_TRUE(panel.add->isEnabled());
-    EXPECT_TRUE(panel.Other->isEnabled());
-    retype(panel.fromPos, QStringLiteral("1"));
-    retype(panel.toPos, QStringLiteral("3"));
-    retype(panel.points, QStringLiteral("12"));
-    QTest::mouseClick(panel.add, Qt::LeftButton);
+    EXPECT_TRUE(panel.getAdd()->isEnabled());
+    EXPECT_TRUE(panel.getOther()->isEnabled());
+    retype(panel.getFromPos(), QStringLiteral("1"));
+    retype(panel.getToPos(), QStringLiteral("3"));
+    retype(panel.getPoints(), QStringLiteral("12"));
+    QTest::mouseClick(panel.getAdd(), Qt::LeftButton);
     EXPECT_EQ(rows(*system), QStringLiteral("1-3:12 4-4:5 5-5:4 6-6:3 7-10:2"));
     EXPECT_EQ(model->rowCount(), 5);
 
     // 5 to 2 added without leaving a field.
-    retype(panel.fromPos, QStringLiteral("5"));
-    retype(panel.toPos, QStringLiteral("2"));
-    retype(panel.points, QStringLiteral("07"));
-    QTest::mouseClick(panel.add, Qt::LeftButton);
-    EXPECT_EQ(panel.toPos->text(), QStringLiteral("5"));
-    EXPECT_EQ(panel.points->text(), QStringLiteral("7"));
+    retype(panel.getFromPos(), QStringLiteral("5"));
+    retype(panel.getToPos(), QStringLiteral("2"));
+    retype(panel.getPoints(), QStringLiteral("07"));
+    QTest::mouseClick(panel.getAdd(), Qt::LeftButton);
+    EXPECT_EQ(panel.getToPos()->text(), QStringLiteral("5"));
+    EXPECT_EQ(panel.getPoints()->text(), QStringLiteral("7"));
     EXPECT_EQ(rows(*system), QStringLiteral("1-3:12 4-4:5 5-5:7 6-6:3 7-10:2"));
 
     // Leaving the from field raises the to field too.
-    retype(panel.toPos, QStringLiteral("2"));
+    retype(panel.getToPos(), QStringLiteral("2"));
     panel.FromPos_focusLost();
-    EXPECT_EQ(panel.toPos->text(), QStringLiteral("5"));
+    EXPECT_EQ(panel.getToPos()->text(), QStringLiteral("5"));
 
-    retype(panel.points, QStringLiteral("x"));
-    QTest::mouseClick(panel.add, Qt::LeftButton);
-    EXPECT_EQ(panel.points->text(), QStringLiteral("x"));
+    retype(panel.getPoints(), QStringLiteral("x"));
+    QTest::mouseClick(panel.getAdd(), Qt::LeftButton);
+    EXPECT_EQ(panel.getPoints()->text(), QStringLiteral("x"));
     EXPECT_EQ(rows(*system), QStringLiteral("1-3:12 4-4:5 5-5:7 6-6:3 7-10:2")) << "nothing inserted";
 
-    typeAndReturn(panel.NoCard, QStringLiteral("3"));
+    typeAndReturn(panel.getNoCard(), QStringLiteral("3"));
     EXPECT_EQ(system->getNoCardScore(), 3);
-    clickRadio(panel.IncRadio);
+    clickRadio(panel.getIncRadio());
     EXPECT_EQ(system->getNoCardScore(), 3) << "Incremental after User Defined keeps No Card";
-    EXPECT_FALSE(panel.pointsOuter->isVisibleTo(&panel));
-    EXPECT_FALSE(panel.addPanel->isVisibleTo(&panel));
+    EXPECT_FALSE(panel.getPointsOuter()->isVisibleTo(&panel));
+    EXPECT_FALSE(panel.getAddPanel()->isVisibleTo(&panel));
     EXPECT_EQ(system->getPtsScored(8, 3), 6);
 
-    clickRadio(panel.UserRadio);
-    EXPECT_TRUE(panel.pointsOuter->isVisibleTo(&panel));
+    clickRadio(panel.getUserRadio());
+    EXPECT_TRUE(panel.getPointsOuter()->isVisibleTo(&panel));
     EXPECT_EQ(rows(*system), QStringLiteral("1-1:10 2-2:8 3-3:6 4-4:5 5-5:4 6-6:3 7-10:2"))
         << "User Defined after Incremental starts from the standard table";
-    QTest::mouseClick(panel.Clear_All, Qt::LeftButton);
+    QTest::mouseClick(panel.getClear_All(), Qt::LeftButton);
     EXPECT_EQ(model->rowCount(), 0);
-    typeAndReturn(panel.Other, QStringLiteral("4"));
+    typeAndReturn(panel.getOther(), QStringLiteral("4"));
     for (int place = 1; place <= 12; ++place)
         EXPECT_EQ(system->getPtsScored(12, place), 4);
 
-    clickRadio(panel.StandardRadio);
+    clickRadio(panel.getStandardRadio());
     EXPECT_EQ(rows(*system), QStringLiteral("1-1:10 2-2:8 3-3:6 4-4:5 5-5:4 6-6:3 7-10:2"))
         << "Standard after User Defined shows the standard rows";
     EXPECT_EQ(model->rowCount(), 7);
-    EXPECT_EQ(panel.Other->text(), QStringLiteral("1"));
+    EXPECT_EQ(panel.getOther()->text(), QStringLiteral("1"));
 }
 
 TEST(StandardLeagueScoringSystem, OpeningKeepsAUserDefinedTableAndOKKeepsTypedValues)
@@ -354,12 +354,12 @@ TEST(StandardLeagueScoringSystem, OpeningKeepsAUserDefinedTableAndOKKeepsTypedVa
     AmendLeagueScoringSystem dialog(nullptr, QStringLiteral("Change League Scoring System"),
         StandardDialog::Modality::Modal, 0, 0, system);
     StandardLeagueScoringSystem &panel = *dialog.getPanel();
-    EXPECT_TRUE(panel.UserRadio->isChecked());
+    EXPECT_TRUE(panel.getUserRadio()->isChecked());
     EXPECT_EQ(rows(*system), QStringLiteral("1-2:5"));
-    EXPECT_EQ(panel.Other->text(), QStringLiteral("2"));
+    EXPECT_EQ(panel.getOther()->text(), QStringLiteral("2"));
 
-    retype(panel.Other, QStringLiteral("6"));
-    retype(panel.NoCard, QStringLiteral("-1"));
+    retype(panel.getOther(), QStringLiteral("6"));
+    retype(panel.getNoCard(), QStringLiteral("-1"));
     QTest::mouseClick(dialog.getOKButton(), Qt::LeftButton);
     EXPECT_EQ(system->getOtherScore(), 6);
     EXPECT_EQ(system->getNoCardScore(), -1);
@@ -425,14 +425,14 @@ TEST(StandardCompetitors, ListsTheCompetitorsAndHidesAmendWhenReadOnly)
     competitors->add(player("Cole", "Bob"));
     Editor editor(nullptr);
     StandardCompetitors box(nullptr, nullptr, file, competitors, &editor);
-    EXPECT_EQ(shown(box.competitorsListBox),
+    EXPECT_EQ(shown(box.getCompetitorsListBox()),
         (QStringList { QStringLiteral("Cole, Bob"), QStringLiteral("Lee, Ann") }));
     EXPECT_EQ(box.size(), QSize(200, 322));
     box.setEditable(false);
-    EXPECT_FALSE(box.amend->isVisibleTo(&box));
+    EXPECT_FALSE(box.getAmend()->isVisibleTo(&box));
     auto other = std::make_shared<GolfPlayerList>();
     box.setCompetitors(other);
-    EXPECT_EQ(box.competitorsListBox->count(), 0);
+    EXPECT_EQ(box.getCompetitorsListBox()->count(), 0);
 }
 
 TEST(StandardCompetitionSponsor, ModesAndTextsKeptWhenConfirmed)
@@ -442,36 +442,36 @@ TEST(StandardCompetitionSponsor, ModesAndTextsKeptWhenConfirmed)
         auto sponsor = std::make_shared<GolfSponsor>();
         sponsor->setName(QStringLiteral(" Acme "));
         panel.setSponsor(sponsor);
-        EXPECT_FALSE(panel.sponsorName->isEditable());
-        EXPECT_FALSE(panel.sponsorTelephone->isEditable());
-        EXPECT_FALSE(panel.sponsorPhotoPanel->getChangePicture()->isEnabled());
+        EXPECT_FALSE(panel.getSponsorName()->isEditable());
+        EXPECT_FALSE(panel.getSponsorTelephone()->isEditable());
+        EXPECT_FALSE(panel.getSponsorPhotoPanel()->getChangePicture()->isEnabled());
         panel.commitFields();
         EXPECT_EQ(sponsor->getName(), QStringLiteral(" Acme ")) << "a read-only panel changes nothing";
     }
 
     StandardCompetitionSponsor panel(nullptr, StandardCompetitionSponsor::AMEND);
-    EXPECT_TRUE(panel.sponsorName->isEditable());
-    EXPECT_TRUE(panel.sponsorPhotoPanel->getChangePicture()->isEnabled());
+    EXPECT_TRUE(panel.getSponsorName()->isEditable());
+    EXPECT_TRUE(panel.getSponsorPhotoPanel()->getChangePicture()->isEnabled());
     auto sponsor = std::make_shared<GolfSponsor>();
     sponsor->setPicture(std::make_shared<GolfPicture>());
     panel.setSponsor(sponsor);
-    EXPECT_EQ(panel.sponsorPhotoPanel->getPicture(), sponsor->getPicture());
+    EXPECT_EQ(panel.getSponsorPhotoPanel()->getPicture(), sponsor->getPicture());
     EXPECT_FALSE(sponsor->getPicture()->hasPhoto()) << "showing an empty picture leaves it empty";
 
-    typeAndReturn(panel.sponsorName, QStringLiteral("  Acme Golf  "));
+    typeAndReturn(panel.getSponsorName(), QStringLiteral("  Acme Golf  "));
     EXPECT_EQ(sponsor->getName(), QStringLiteral("Acme Golf"));
-    EXPECT_EQ(panel.sponsorName->text(), QStringLiteral("Acme Golf"));
+    EXPECT_EQ(panel.getSponsorName()->text(), QStringLiteral("Acme Golf"));
     EXPECT_TRUE(sponsor->getSponsored());
 
     // Typed in two fields and committed by the editor without leaving either.
-    retype(panel.sponsorWeb, QStringLiteral(" www.acme.example\t"));
-    retype(panel.sponsorEmail, QStringLiteral("info@acme.example "));
+    retype(panel.getSponsorWeb(), QStringLiteral(" www.acme.example\t"));
+    retype(panel.getSponsorEmail(), QStringLiteral("info@acme.example "));
     panel.commitFields();
     EXPECT_EQ(sponsor->getWebsite(), QStringLiteral("www.acme.example"));
     EXPECT_EQ(sponsor->getEmail(), QStringLiteral("info@acme.example"));
-    EXPECT_EQ(panel.sponsorEmail->text(), QStringLiteral("info@acme.example"));
+    EXPECT_EQ(panel.getSponsorEmail()->text(), QStringLiteral("info@acme.example"));
 
-    typeAndReturn(panel.sponsorName, QStringLiteral("   "));
+    typeAndReturn(panel.getSponsorName(), QStringLiteral("   "));
     EXPECT_FALSE(sponsor->getSponsored());
 }
 
@@ -491,10 +491,10 @@ TEST(StandardCompetitionType, AmendLeagueOpensThePointsEditorOverTheHeldSystem)
             return;
         title = dialog->windowTitle();
         at = dialog->pos();
-        clickRadio(dialog->getPanel()->IncRadio);
+        clickRadio(dialog->getPanel()->getIncRadio());
         QTest::mouseClick(dialog->getOKButton(), Qt::LeftButton);
     });
-    QTest::mouseClick(type.amendScoring, Qt::LeftButton);
+    QTest::mouseClick(type.getAmendScoring(), Qt::LeftButton);
     EXPECT_EQ(title, QStringLiteral("Change League Scoring System"));
     EXPECT_EQ(at, QPoint(140, 100)) << "40 right of and below the editor's dialog";
     EXPECT_EQ(
@@ -519,10 +519,10 @@ TEST(StandardCompetitors, AmendMovesPlayersThenRefreshesTheEditorAndTheList)
         QTest::mouseClick(chooser->getAddAllButton(), Qt::LeftButton);
         chooser->close();
     });
-    QTest::mouseClick(box.amend, Qt::LeftButton);
+    QTest::mouseClick(box.getAmend(), Qt::LeftButton);
     EXPECT_EQ(title, QStringLiteral("Amend Player"));
     EXPECT_EQ(competitors->size(), 2);
     EXPECT_EQ(editor.refreshes, 1);
-    EXPECT_EQ(shown(box.competitorsListBox),
+    EXPECT_EQ(shown(box.getCompetitorsListBox()),
         (QStringList { QStringLiteral("Cole, Bob"), QStringLiteral("Lee, Ann") }));
 }

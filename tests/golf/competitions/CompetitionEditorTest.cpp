@@ -62,9 +62,9 @@ void typeAndReturn(StandardTextField *field, const QString &text)
 
 void showTab(StandardCompetition &editor, const QString &title)
 {
-    for (int i = 0; i < editor.tabbedPane->count(); ++i) {
-        if (editor.tabbedPane->tabText(i) == title)
-            editor.tabbedPane->setCurrentIndex(i);
+    for (int i = 0; i < editor.getTabbedPane()->count(); ++i) {
+        if (editor.getTabbedPane()->tabText(i) == title)
+            editor.getTabbedPane()->setCurrentIndex(i);
     }
 }
 
@@ -100,21 +100,21 @@ const std::vector<Edit> &edits()
         { "rename",
             [](StandardCompetition &e, GolfFile &, Expected &x) {
                 showTab(e, QStringLiteral("Basic Details"));
-                typeAndReturn(e.basicCompetition->compName, QStringLiteral("Autumn Cup"));
+                typeAndReturn(e.getBasicCompetition()->getCompName(), QStringLiteral("Autumn Cup"));
                 x.name = QStringLiteral("Autumn Cup");
             } },
         { "a round added before the others",
             [](StandardCompetition &e, GolfFile &, Expected &x) {
                 showTab(e, QStringLiteral("Rounds"));
                 const qint64 early = roundsOf(e).items().front()->getDateTime() - 5 * day;
-                answerRoundDialog(e.CompetitionCards->Add, [&](QWidget &d) {
+                answerRoundDialog(e.getCompetitionCards()->getAdd(), [&](QWidget &d) {
                     auto &dialog = dynamic_cast<CompetitionCardNew &>(d);
                     dialog.getCardPanel()->card->setDateTime(early);
                     dialog.getAddButton()->click();
                 });
                 EXPECT_EQ(roundsOf(e).items().front()->getDateTime(), early);
                 EXPECT_EQ(roundsOf(e).items().front()->getRound(), 1);
-                EXPECT_EQ(e.CompetitionCards->roundsListBox->count(), x.rounds + 1);
+                EXPECT_EQ(e.getCompetitionCards()->getRoundsListBox()->count(), x.rounds + 1);
                 ++x.rounds;
             } },
         { "a round re-dated past another",
@@ -123,8 +123,8 @@ const std::vector<Edit> &edits()
                 // Half a day on: the society's rounds are a day apart.
                 const qint64 late = roundsOf(e).items().at(1)->getDateTime() + day / 2;
                 const GolfCardPtr first = roundsOf(e).items().front();
-                e.CompetitionCards->roundsListBox->setCurrentRow(0);
-                answerRoundDialog(e.CompetitionCards->Amend, [&](QWidget &d) {
+                e.getCompetitionCards()->getRoundsListBox()->setCurrentRow(0);
+                answerRoundDialog(e.getCompetitionCards()->getAmend(), [&](QWidget &d) {
                     auto &dialog = dynamic_cast<CompetitionCardAmend &>(d);
                     dialog.getCardPanel()->card->setDateTime(late);
                     dialog.getAmendButton()->click();
@@ -141,8 +141,8 @@ const std::vector<Edit> &edits()
                     return c->getName() != round->getCourseCard()->getName();
                 });
                 ASSERT_NE(other, cards.end());
-                e.CompetitionCards->roundsListBox->setCurrentRow(1);
-                answerRoundDialog(e.CompetitionCards->Amend, [&](QWidget &d) {
+                e.getCompetitionCards()->getRoundsListBox()->setCurrentRow(1);
+                answerRoundDialog(e.getCompetitionCards()->getAmend(), [&](QWidget &d) {
                     auto &dialog = dynamic_cast<CompetitionCardAmend &>(d);
                     dialog.getCardPanel()->setCourseCard(**other);
                     dialog.getAmendButton()->click();
@@ -153,8 +153,8 @@ const std::vector<Edit> &edits()
             [](StandardCompetition &e, GolfFile &, Expected &x) {
                 showTab(e, QStringLiteral("Rounds"));
                 x.deletedRoundDate = roundsOf(e).items().at(1)->getDateTime();
-                e.CompetitionCards->roundsListBox->setCurrentRow(1);
-                e.CompetitionCards->Delete->click();
+                e.getCompetitionCards()->getRoundsListBox()->setCurrentRow(1);
+                e.getCompetitionCards()->getDelete()->click();
                 --x.rounds;
                 ASSERT_EQ(roundsOf(e).size(), x.rounds);
                 EXPECT_EQ(roundsOf(e).items().at(1)->getRound(), 2) << "the next round moves up at once";
@@ -163,7 +163,7 @@ const std::vector<Edit> &edits()
             [](StandardCompetition &e, GolfFile &, Expected &x) {
                 showTab(e, QStringLiteral("Competitors"));
                 x.removed = e.getEditedCompetition()->getCompPlayerList()->items().front();
-                answerRoundDialog(e.Competitors->amend, [](QWidget &d) {
+                answerRoundDialog(e.getCompetitors()->getAmend(), [](QWidget &d) {
                     auto &chooser = dynamic_cast<PlayerListAmend &>(d);
                     chooser.getSelectedList()->setCurrentRow(0);
                     chooser.getRemoveButton()->click();
@@ -174,27 +174,27 @@ const std::vector<Edit> &edits()
         { "a league row added",
             [](StandardCompetition &e, GolfFile &, Expected &) {
                 showTab(e, QStringLiteral("Type"));
-                clickRadio(e.CompType->jRadioButton3);
-                answerRoundDialog(e.CompType->amendScoring, [](QWidget &d) {
+                clickRadio(e.getCompType()->getJRadioButton3());
+                answerRoundDialog(e.getCompType()->getAmendScoring(), [](QWidget &d) {
                     auto &league = dynamic_cast<AmendLeagueScoringSystem &>(d);
                     StandardLeagueScoringSystem &panel = *league.getPanel();
-                    clickRadio(panel.UserRadio);
-                    typeAndReturn(panel.fromPos, QStringLiteral("1"));
-                    typeAndReturn(panel.toPos, QStringLiteral("2"));
-                    typeAndReturn(panel.points, QStringLiteral("15"));
-                    QTest::mouseClick(panel.add, Qt::LeftButton);
+                    clickRadio(panel.getUserRadio());
+                    typeAndReturn(panel.getFromPos(), QStringLiteral("1"));
+                    typeAndReturn(panel.getToPos(), QStringLiteral("2"));
+                    typeAndReturn(panel.getPoints(), QStringLiteral("15"));
+                    QTest::mouseClick(panel.getAdd(), Qt::LeftButton);
                     QTest::mouseClick(league.getOKButton(), Qt::LeftButton);
                 });
             } },
         { "a sponsor text",
             [](StandardCompetition &e, GolfFile &, Expected &) {
                 showTab(e, QStringLiteral("Sponsor"));
-                typeAndReturn(e.sponsorPanelInner->sponsorName, QStringLiteral("Fairway Motors"));
+                typeAndReturn(e.getSponsorPanelInner()->getSponsorName(), QStringLiteral("Fairway Motors"));
             } },
         { "the type",
             [](StandardCompetition &e, GolfFile &, Expected &) {
                 showTab(e, QStringLiteral("Type"));
-                clickRadio(e.CompType->jRadioButton2);
+                clickRadio(e.getCompType()->getJRadioButton2());
                 EXPECT_EQ(e.getEditedCompetition()->getType(), GolfCompetition::STABLEFORD);
             } },
         { "a trophy loaded",
@@ -204,7 +204,7 @@ const std::vector<Edit> &edits()
                 QImage image(30, 40, QImage::Format_RGB32);
                 image.fill(QColor(200, 160, 40));
                 ASSERT_TRUE(image.save(path, "JPEG"));
-                ASSERT_TRUE(e.photoPanel->loadPicture(path));
+                ASSERT_TRUE(e.getPhotoPanel()->loadPicture(path));
             } },
     };
     return all;
@@ -282,7 +282,7 @@ TEST(CompetitionEditor, NewAndDeleteCancelledLeaveTheSavedFileByteForByte)
             nullptr, QStringLiteral("New Competition"), StandardDialog::Modality::Modal, 0, 0, file);
         dialog.show();
         editortest::typeAndReturn(
-            dialog.getEditor()->basicCompetition->compName, QStringLiteral("Spring Medal"));
+            dialog.getEditor()->getBasicCompetition()->getCompName(), QStringLiteral("Spring Medal"));
         dialog.getCancelButton()->click();
     }
     {
@@ -334,8 +334,8 @@ TEST(CompetitionEditor, NewRefusesTheDefaultNameTwiceAndAcceptsAnEmptyCompetitio
     {
         CompetitionNew dialog(
             nullptr, QStringLiteral("New Competition"), StandardDialog::Modality::Modal, 0, 0, file);
-        EXPECT_EQ(
-            dialog.getEditor()->basicCompetition->compName->text(), QStringLiteral("New Golf Competition"));
+        EXPECT_EQ(dialog.getEditor()->getBasicCompetition()->getCompName()->text(),
+            QStringLiteral("New Golf Competition"));
         dialog.getAddButton()->click();
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
     }
@@ -364,8 +364,8 @@ TEST(CompetitionEditor, NewRefusesTheDefaultNameTwiceAndAcceptsAnEmptyCompetitio
     EXPECT_EQ(file->getCompetitionList()->size(), before + 1);
 
     // A name typed and followed at once by "Add" counts.
-    again.getEditor()->basicCompetition->compName->end(false);
-    QTest::keyClicks(again.getEditor()->basicCompetition->compName, QStringLiteral(" 2"));
+    again.getEditor()->getBasicCompetition()->getCompName()->end(false);
+    QTest::keyClicks(again.getEditor()->getBasicCompetition()->getCompName(), QStringLiteral(" 2"));
     again.getAddButton()->click();
     EXPECT_EQ(again.result(), QDialog::Accepted);
     EXPECT_NE(file->getCompetitionList()->getCompetition(QStringLiteral("New Golf Competition 2")), nullptr);
@@ -379,7 +379,7 @@ TEST(CompetitionEditor, AmendRefusesAnotherCompetitionsNameAndKeepsItsOwn)
     CompetitionAmend dialog(
         nullptr, QStringLiteral("Amend Competition"), StandardDialog::Modality::Modal, 0, 0, file, stored);
     EXPECT_EQ(dialog.getChooser(), nullptr);
-    StandardTextField *name = dialog.getEditor()->basicCompetition->compName;
+    StandardTextField *name = dialog.getEditor()->getBasicCompetition()->getCompName();
     name->setText(QStringLiteral("Competition 1"));
     QString message;
     const QStringList titles = competitionstest::answering([&] { dialog.getAmendButton()->click(); },
@@ -419,7 +419,7 @@ TEST(CompetitionEditor, AnEmptyTrophyStaysEmptyThroughAmendAndDelete)
     EXPECT_FALSE(stored->getTrophyPicture()->hasPhoto());
     CompetitionDelete dialog(
         nullptr, QStringLiteral("Delete Competition"), StandardDialog::Modality::Modal, 0, 0, file, stored);
-    EXPECT_FALSE(dialog.getEditor()->photoPanel->getChangePicture()->isEnabled());
+    EXPECT_FALSE(dialog.getEditor()->getPhotoPanel()->getChangePicture()->isEnabled());
     EXPECT_FALSE(stored->getTrophyPicture()->hasPhoto());
 }
 
@@ -438,13 +438,14 @@ TEST(CompetitionEditor, DeleteShowsTheCompetitionReadOnlyAndRemovesItWithItsPlay
     box->setCurrentIndex(box->findText(editortest::chosenName));
     StandardCompetition &editor = *dialog.getEditor();
     EXPECT_EQ(editor.getEditedCompetition(), stored.get()) << "the stored competition itself";
-    EXPECT_FALSE(editor.basicCompetition->compName->isEditable());
-    EXPECT_FALSE(editor.CompType->jRadioButton1->isEnabled());
-    EXPECT_FALSE(editor.CompType->amendScoring->isEnabled());
-    for (StandardButton *button : { editor.CompetitionCards->Add, editor.CompetitionCards->Amend,
-             editor.CompetitionCards->Delete, editor.Competitors->amend })
+    EXPECT_FALSE(editor.getBasicCompetition()->getCompName()->isEditable());
+    EXPECT_FALSE(editor.getCompType()->getJRadioButton1()->isEnabled());
+    EXPECT_FALSE(editor.getCompType()->getAmendScoring()->isEnabled());
+    for (StandardButton *button :
+        { editor.getCompetitionCards()->getAdd(), editor.getCompetitionCards()->getAmend(),
+            editor.getCompetitionCards()->getDelete(), editor.getCompetitors()->getAmend() })
         EXPECT_TRUE(button->isHidden()) << qPrintable(button->text());
-    EXPECT_EQ(editor.CompetitionCards->roundsListBox->count(), 3);
+    EXPECT_EQ(editor.getCompetitionCards()->getRoundsListBox()->count(), 3);
     dialog.getDeleteButton()->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(file->getCompetitionList()->size(), before - 1);

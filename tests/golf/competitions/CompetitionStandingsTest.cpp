@@ -218,44 +218,45 @@ TEST(CompetitionStandings, TheViewButtonsSwitchDetailsTitlesAndTheTable)
     StandardCompetitionResultTable table(c);
     table.show();
     EXPECT_EQ(table.getTitle(), QStringLiteral("Summer Medal - Overall Standings"));
-    ASSERT_EQ(table.roundButtons.size(), 3u);
-    EXPECT_EQ(table.roundButtons[1]->text(), QStringLiteral("Round 2"));
-    EXPECT_EQ(table.roundButtons[1]->geometry(), QRect(0, 40, 60, 20));
-    EXPECT_TRUE(table.overallComp->isSelectedAttribs());
+    ASSERT_EQ(table.getRoundButtons().size(), 3u);
+    EXPECT_EQ(table.getRoundButtons()[1]->text(), QStringLiteral("Round 2"));
+    EXPECT_EQ(table.getRoundButtons()[1]->geometry(), QRect(0, 40, 60, 20));
+    EXPECT_TRUE(table.getOverallComp()->isSelectedAttribs());
     EXPECT_EQ(table.getTotalWidth(), StandardCompetitionResultTable::TABLEWIDTH);
     EXPECT_EQ(table.getTotalHeight(), table.getTable()->verticalHeader()->defaultSectionSize() * 5 + 5);
     EXPECT_EQ(table.getTable()->horizontalHeader()->sectionSize(1), 360);
 
-    table.roundButtons[1]->click();
+    table.getRoundButtons()[1]->click();
     EXPECT_EQ(table.getDisplayRound(), 2);
     EXPECT_EQ(table.getTitle(), QStringLiteral("Summer Medal - Round 2 Standings"));
-    EXPECT_TRUE(table.roundPanel->isVisible());
-    EXPECT_FALSE(table.overallPanel->isVisible());
-    EXPECT_TRUE(table.roundButtons[1]->isSelectedAttribs());
-    EXPECT_FALSE(table.overallComp->isSelectedAttribs());
-    EXPECT_EQ(table.roundPanel->round->text(), QStringLiteral("2"));
-    EXPECT_EQ(table.roundPanel->complete->text(), QStringLiteral("No")) << "above the completed rounds";
-    EXPECT_EQ(table.roundPanel->compName->text(), QStringLiteral("Summer Medal"));
-    EXPECT_EQ(table.roundPanel->venue->text(), QStringLiteral("Ashby"));
-    EXPECT_EQ(table.roundPanel->holes->text(), QStringLiteral("18"));
-    EXPECT_EQ(table.roundPanel->type->text(), QStringLiteral("Stroke Play Competition"));
+    EXPECT_TRUE(table.getRoundPanel()->isVisible());
+    EXPECT_FALSE(table.getOverallPanel()->isVisible());
+    EXPECT_TRUE(table.getRoundButtons()[1]->isSelectedAttribs());
+    EXPECT_FALSE(table.getOverallComp()->isSelectedAttribs());
+    EXPECT_EQ(table.getRoundPanel()->getRound()->text(), QStringLiteral("2"));
+    EXPECT_EQ(table.getRoundPanel()->getComplete()->text(), QStringLiteral("No"))
+        << "above the completed rounds";
+    EXPECT_EQ(table.getRoundPanel()->getCompName()->text(), QStringLiteral("Summer Medal"));
+    EXPECT_EQ(table.getRoundPanel()->getVenue()->text(), QStringLiteral("Ashby"));
+    EXPECT_EQ(table.getRoundPanel()->getHoles()->text(), QStringLiteral("18"));
+    EXPECT_EQ(table.getRoundPanel()->getType()->text(), QStringLiteral("Stroke Play Competition"));
     EXPECT_EQ(table.getTable()->horizontalHeader()->sectionSize(1), 480);
     EXPECT_FALSE(table.setDisplayRound(4));
     EXPECT_EQ(table.getDisplayRound(), 2);
-    EXPECT_TRUE(table.roundPanel->setRound(1));
-    EXPECT_EQ(table.roundPanel->complete->text(), QStringLiteral("Yes"));
+    EXPECT_TRUE(table.getRoundPanel()->setRound(1));
+    EXPECT_EQ(table.getRoundPanel()->getComplete()->text(), QStringLiteral("Yes"));
 
-    table.overallComp->click();
+    table.getOverallComp()->click();
     EXPECT_EQ(table.getDisplayRound(), 0);
-    EXPECT_FALSE(table.roundPanel->isVisible());
-    EXPECT_TRUE(table.overallPanel->isVisible());
-    EXPECT_TRUE(table.overallComp->isSelectedAttribs());
-    EXPECT_FALSE(table.roundButtons[1]->isSelectedAttribs());
+    EXPECT_FALSE(table.getRoundPanel()->isVisible());
+    EXPECT_TRUE(table.getOverallPanel()->isVisible());
+    EXPECT_TRUE(table.getOverallComp()->isSelectedAttribs());
+    EXPECT_FALSE(table.getRoundButtons()[1]->isSelectedAttribs());
 
     c->setClosed(true);
     table.setCompetition(c);
     EXPECT_EQ(table.getTitle(), QStringLiteral("Summer Medal - Overall Result"));
     // Fewer rounds leave fewer buttons.
     table.setCompetition(fixtures::competition(GolfCompetition::STABLEFORD, 1, QStringLiteral("Short")));
-    EXPECT_EQ(table.roundButtons.size(), 1u);
+    EXPECT_EQ(table.getRoundButtons().size(), 1u);
 }

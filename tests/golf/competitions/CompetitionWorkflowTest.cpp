@@ -85,21 +85,22 @@ TEST(CompetitionWorkflow, ASpringMedalSetUpThroughTheWidgetsSurvivesSaveLoadAndA
             nullptr, QStringLiteral("New Competition"), StandardDialog::Modality::Modal, 0, 0, file);
         dialog.show();
         StandardCompetition &editor = *dialog.getEditor();
-        workflowtest::typeAndReturn(editor.basicCompetition->compName, QStringLiteral("Spring Medal"));
-        editor.tabbedPane->setCurrentIndex(1);
-        workflowtest::clickRadio(editor.CompType->jRadioButton2);
-        workflowtest::clickRadio(editor.CompType->jRadioButton3);
-        editor.tabbedPane->setCurrentIndex(3);
+        workflowtest::typeAndReturn(
+            editor.getBasicCompetition()->getCompName(), QStringLiteral("Spring Medal"));
+        editor.getTabbedPane()->setCurrentIndex(1);
+        workflowtest::clickRadio(editor.getCompType()->getJRadioButton2());
+        workflowtest::clickRadio(editor.getCompType()->getJRadioButton3());
+        editor.getTabbedPane()->setCurrentIndex(3);
         for (const qint64 date : { first + 7 * workflowtest::day, first }) {
-            competitionstest::answering([&] { editor.CompetitionCards->Add->click(); },
+            competitionstest::answering([&] { editor.getCompetitionCards()->getAdd()->click(); },
                 [&](QWidget &d) {
                     auto &round = dynamic_cast<CompetitionCardNew &>(d);
                     round.getCardPanel()->card->setDateTime(date);
                     round.getAddButton()->click();
                 });
         }
-        editor.tabbedPane->setCurrentIndex(2);
-        competitionstest::answering([&] { editor.Competitors->amend->click(); },
+        editor.getTabbedPane()->setCurrentIndex(2);
+        competitionstest::answering([&] { editor.getCompetitors()->getAmend()->click(); },
             [](QWidget &d) {
                 auto &chooser = dynamic_cast<PlayerListAmend &>(d);
                 for (int i = 0; i < 3; ++i) {
@@ -108,7 +109,7 @@ TEST(CompetitionWorkflow, ASpringMedalSetUpThroughTheWidgetsSurvivesSaveLoadAndA
                 }
                 chooser.reject();
             });
-        EXPECT_EQ(editor.Competitors->competitorsListBox->count(), 3);
+        EXPECT_EQ(editor.getCompetitors()->getCompetitorsListBox()->count(), 3);
         dialog.getAddButton()->click();
         ASSERT_EQ(dialog.result(), QDialog::Accepted);
     }
@@ -132,7 +133,7 @@ TEST(CompetitionWorkflow, ASpringMedalSetUpThroughTheWidgetsSurvivesSaveLoadAndA
         StandardCompetitionListBox *box = dialog.getChooser()->getNameBox();
         box->setCurrentIndex(box->findText(QStringLiteral("Spring Medal")));
         workflowtest::typeAndReturn(
-            dialog.getEditor()->basicCompetition->compName, QStringLiteral("Autumn Medal"));
+            dialog.getEditor()->getBasicCompetition()->getCompName(), QStringLiteral("Autumn Medal"));
         dialog.getCancelButton()->click();
     }
     EXPECT_EQ(competitionstest::savedBytes(*loaded), before);

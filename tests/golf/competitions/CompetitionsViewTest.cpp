@@ -227,7 +227,7 @@ TEST(CompetitionView, TheChooserShowsTheFirstCompetitionAtOnceAndThenTheOneChose
     EXPECT_EQ(view.getResultTable(), table) << "one standings view, switched";
     EXPECT_EQ(view.getShownCompetition(), second);
     EXPECT_EQ(std::any_cast<GolfCompetitionPtr>(view.getPrintObject()), second);
-    EXPECT_EQ(table->roundButtons.size(), std::size_t(second->getNoRounds()));
+    EXPECT_EQ(table->getRoundButtons().size(), std::size_t(second->getNoRounds()));
 }
 
 TEST(CompetitionView, AFileWithoutCompetitionsGivesAnEmptyChooserAndNothingToPrint)

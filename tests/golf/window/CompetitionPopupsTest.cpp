@@ -311,7 +311,7 @@ TEST_F(CompetitionPopups, AmendCompetitorsOpensTheEditorOfTheListsCompetitionOnI
                   [&](QWidget &dialog) {
                       if (auto *amend = qobject_cast<CompetitionAmend *>(&dialog)) {
                           edited = amend->getAmendedCompetition();
-                          const StandardTabbedPane *tabs = amend->getEditor()->tabbedPane;
+                          const StandardTabbedPane *tabs = amend->getEditor()->getTabbedPane();
                           tab = tabs->tabText(tabs->currentIndex());
                       }
                       windowtest::clickButton(dialog, QStringLiteral("Cancel"));

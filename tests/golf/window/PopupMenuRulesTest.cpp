@@ -381,7 +381,7 @@ TEST(PopupMenuRules, TheMatchPlayEntriesMarkTheFileAndTheTreeShowsWhatTheyAdded)
     newKnockout([](QWidget &dialog) {
         auto *created = qobject_cast<MatchPlayCompetitionNew *>(&dialog);
         ASSERT_NE(created, nullptr);
-        created->getEditor()->basicCompetition->compName->setText(QStringLiteral("Popup Knockout"));
+        created->getEditor()->getBasicCompetition()->getCompName()->setText(QStringLiteral("Popup Knockout"));
         windowtest::clickButton(dialog, QStringLiteral("Add"));
     });
     EXPECT_EQ(window.getCurrentFile()->getMatchPlayCompetitionList()->size(), before + 1);

@@ -27,7 +27,7 @@ TEST(StandardMatchPlayResults, TheManualDrawQuestionAnsweredByReturnOrEscapeDraw
         QString focused;
         bool cancelIsDefault = false;
         bool warns = false;
-        const QStringList asked = answering([&] { results.manDrawRound->click(); },
+        const QStringList asked = answering([&] { results.getManDrawRound()->click(); },
             [&](QWidget &dialog) {
                 auto *box = qobject_cast<ErrorBox *>(&dialog);
                 if (!box) {

@@ -1,9 +1,13 @@
 #include "MatchPlayTestSupport.h"
 #include "golf/competitions/matchplay/MatchPlayBracketLayout.h"
+#include "golf/competitions/matchplay/MatchPlayCommitRules.h"
 #include "golf/competitions/matchplay/MatchPlayPrintPlan.h"
 #include "golf/competitions/matchplay/MatchPlayRoundDraw.h"
 #include "golf/competitions/matchplay/MatchPlayTieRules.h"
+#include "golf/model/GolfHandicapReset.h"
+#include "golf/model/GolfHandicapResetList.h"
 #include "golf/model/GolfHole.h"
+#include "golf/model/GolfMatchPlayCompetitionList.h"
 #include "golf/model/GolfPlayerList.h"
 
 #include <gtest/gtest.h>
@@ -396,4 +400,81 @@ TEST(MatchPlayPrintPlan, PagesByTheRoundCount)
     EXPECT_TRUE(MatchPlayPrintPlan::plan(11, 0).empty());
     EXPECT_EQ(MatchPlayPrintPlan::plan(*matchplaytest::competition(5)).size(), 1u);
     EXPECT_EQ(MatchPlayPrintPlan::plan(*matchplaytest::competition(33)).size(), 3u);
+}
+
+TEST(MatchPlayTieRules, ACompetitorsHandicapComesFromTheFileAtTheMoment)
+{
+    auto c = matchplaytest::competition(2);
+    const GolfFilePtr file = matchplaytest::fileWith(c);
+    const GolfPlayerPtr second = c->getCompetitors()->items().at(1);
+    const qint64 day = 24LL * 60 * 60 * 1000;
+    for (const auto &[date, handicap] : { std::pair { 10 * day, 12.4f }, std::pair { 20 * day, 8.0f } }) {
+        auto reset = std::make_shared<GolfHandicapReset>();
+        reset->setPlayer(second);
+        reset->setDate(date);
+        reset->setHandicapReset(handicap);
+        file->getHandicapResetList()->add(reset);
+    }
+    struct Case
+    {
+        const char *what;
+        int player;
+        const GolfFile *file;
+        qint64 now;
+        float handicap;
+    };
+    const Case cases[] = {
+        { "after the first reset", 1, file.get(), 15 * day, 12.4f },
+        { "after the second reset", 1, file.get(), 25 * day, 8.0f },
+        { "a player without history", 0, file.get(), 25 * day, 0.0f },
+        { "no file", 1, nullptr, 25 * day, 0.0f },
+        { "a bye", GolfMatchPlayTie::BYE, file.get(), 25 * day, 0.0f },
+        { "past the competitors", 2, file.get(), 25 * day, 0.0f },
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        EXPECT_FLOAT_EQ(MatchPlayTieRules::currentHandicap(*c, k.player, k.file, k.now), k.handicap);
+    }
+}
+
+TEST(MatchPlayCommitRules, AddAmendAndRemoveOnTheFilesKnockouts)
+{
+    auto spring = matchplaytest::competition(4);
+    spring->setName(QStringLiteral("Spring"));
+    const GolfFilePtr file = matchplaytest::fileWith(spring);
+    GolfMatchPlayCompetitionList &list = *file->getMatchPlayCompetitionList();
+
+    // A second competition under a name the list holds is refused.
+    auto clash = std::make_shared<GolfMatchPlayCompetition>();
+    clash->setName(QStringLiteral("Spring"));
+    const auto refused = MatchPlayCommitRules::add(list, clash);
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(refused->getTitle(), QStringLiteral("Competition Already Exists"));
+    EXPECT_EQ(list.size(), 1);
+    auto autumn = std::make_shared<GolfMatchPlayCompetition>();
+    autumn->setName(QStringLiteral("Autumn"));
+    EXPECT_FALSE(MatchPlayCommitRules::add(list, autumn).has_value());
+    EXPECT_EQ(list.size(), 2);
+
+    // An edited copy taking another's name is refused and changes nothing;
+    // under a name of its own the stored competition takes it over.
+    const GolfMatchPlayCompetitionPtr copy = spring->clone();
+    copy->setName(QStringLiteral("Autumn"));
+    const auto taken = MatchPlayCommitRules::amend(list, *spring, *copy);
+    ASSERT_TRUE(taken.has_value());
+    EXPECT_EQ(taken->getTitle(), QStringLiteral("Competition Already Exists"));
+    EXPECT_EQ(spring->getName(), QStringLiteral("Spring"));
+    copy->setName(QStringLiteral("Summer"));
+    copy->setHcapMultiplier(0.75f);
+    EXPECT_FALSE(MatchPlayCommitRules::amend(list, *spring, *copy).has_value());
+    EXPECT_EQ(spring->getName(), QStringLiteral("Summer"));
+    EXPECT_EQ(spring->getHcapMultiplier(), 0.75f);
+
+    // Removing takes out that very competition, and only once.
+    MatchPlayCommitRules::remove(list, autumn);
+    ASSERT_EQ(list.size(), 1);
+    EXPECT_EQ(list.items().front(), spring);
+    MatchPlayCommitRules::remove(list, autumn);
+    MatchPlayCommitRules::remove(list, clash);
+    EXPECT_EQ(list.size(), 1);
 }

@@ -58,10 +58,10 @@ void retypeField(StandardTextField *field, const QString &text)
 // Enters "up & left" for a side of the shown tie and presses OK.
 void enterResult(StandardMatchPlayTie &panel, int side, int up, int left)
 {
-    (side == 1 ? panel.player1 : panel.player2)->setChecked(true);
-    retypeField(panel.wonBy, QString::number(up));
-    retypeField(panel.toPlay, QString::number(left));
-    panel.okButton->click();
+    (side == 1 ? panel.getPlayer1() : panel.getPlayer2())->setChecked(true);
+    retypeField(panel.getWonBy(), QString::number(up));
+    retypeField(panel.getToPlay(), QString::number(left));
+    panel.getOkButton()->click();
 }
 
 StandardMatchPlayTie *panelOf(StandardMatchPlayResults &results, const GolfMatchPlayTiePtr &tie)
@@ -89,32 +89,32 @@ TEST(StandardMatchPlayResults, TheFirstDrawOfEightRoundByRound)
     const GolfFilePtr file = matchplaytest::fileWith(c);
     StandardMatchPlayResults results(nullptr, 2, file);
     results.setCompetition(c, file);
-    EXPECT_EQ(results.drawRound->text(), QStringLiteral("Auto Draw Next Round"));
-    EXPECT_FALSE(results.drawRound->isHidden());
-    results.drawRound->click();
+    EXPECT_EQ(results.getDrawRound()->text(), QStringLiteral("Auto Draw Next Round"));
+    EXPECT_FALSE(results.getDrawRound()->isHidden());
+    results.getDrawRound()->click();
 
     EXPECT_EQ(c->getRoundsBuilt(), 3);
-    EXPECT_EQ(results.currRoundLab->text(), QStringLiteral("Quarter-Finals"));
+    EXPECT_EQ(results.getCurrRoundLab()->text(), QStringLiteral("Quarter-Finals"));
     ASSERT_EQ(results.getTiePanels().size(), 4u);
     std::vector<int> ys;
     for (const StandardMatchPlayTie *panel : results.getTiePanels()) {
         ys.push_back(panel->y());
         EXPECT_EQ(panel->x(), 313);
-        EXPECT_FALSE(panel->okButton->isHidden());
+        EXPECT_FALSE(panel->getOkButton()->isHidden());
     }
     EXPECT_EQ(ys, (std::vector<int> { 0, 71, 142, 213 }));
     EXPECT_TRUE(results.getMainPanel()->findChildren<StandardMatchplayLinesPanel *>().isEmpty());
-    EXPECT_TRUE(results.prevRound->isHidden());
-    EXPECT_TRUE(results.nextRound->isHidden());
-    EXPECT_FALSE(results.drawRound->isHidden());
+    EXPECT_TRUE(results.getPrevRound()->isHidden());
+    EXPECT_TRUE(results.getNextRound()->isHidden());
+    EXPECT_FALSE(results.getDrawRound()->isHidden());
 
     // A view shows the same without a way to change it.
     StandardMatchPlayResults view(nullptr, StandardMatchPlayResults::VIEW, file);
     view.setCompetition(c, file);
-    EXPECT_TRUE(view.drawRound->isHidden());
+    EXPECT_TRUE(view.getDrawRound()->isHidden());
     for (const StandardMatchPlayTie *panel : view.getTiePanels()) {
-        EXPECT_TRUE(panel->okButton->isHidden());
-        EXPECT_TRUE(panel->resetButton->isHidden());
+        EXPECT_TRUE(panel->getOkButton()->isHidden());
+        EXPECT_TRUE(panel->getResetButton()->isHidden());
     }
 }
 
@@ -123,15 +123,15 @@ TEST(StandardMatchPlayResults, DrawButtonsWaitForACompetition)
     for (const int mode : { 2, StandardMatchPlayResults::VIEW }) {
         SCOPED_TRACE(mode);
         StandardMatchPlayResults results(nullptr, mode, nullptr);
-        EXPECT_TRUE(results.drawRound->isHidden());
-        EXPECT_TRUE(results.manDrawRound->isHidden());
+        EXPECT_TRUE(results.getDrawRound()->isHidden());
+        EXPECT_TRUE(results.getManDrawRound()->isHidden());
         auto c = matchplaytest::competition(4);
         results.setCompetition(c, nullptr);
-        EXPECT_EQ(results.drawRound->isHidden(), mode == StandardMatchPlayResults::VIEW);
-        EXPECT_EQ(results.manDrawRound->isHidden(), mode == StandardMatchPlayResults::VIEW);
+        EXPECT_EQ(results.getDrawRound()->isHidden(), mode == StandardMatchPlayResults::VIEW);
+        EXPECT_EQ(results.getManDrawRound()->isHidden(), mode == StandardMatchPlayResults::VIEW);
         results.setCompetition(nullptr, nullptr);
-        EXPECT_TRUE(results.drawRound->isHidden());
-        EXPECT_TRUE(results.manDrawRound->isHidden());
+        EXPECT_TRUE(results.getDrawRound()->isHidden());
+        EXPECT_TRUE(results.getManDrawRound()->isHidden());
     }
 }
 
@@ -143,19 +143,21 @@ TEST(StandardMatchPlayTie, TheWinnerReadsInTheTextColourInBold)
     final->setWinner(Tie::PLAYER2, 2, 1);
     StandardMatchPlayTie panel;
     panel.setTie(final, c, nullptr);
-    EXPECT_EQ(
-        panel.player1Lab->text(), c->getCompetitors()->items().at(final->getPlayer1No())->getFullName(false));
-    EXPECT_EQ(panel.player1Lab->palette().color(QPalette::WindowText),
+    EXPECT_EQ(panel.getPlayer1Lab()->text(),
+        c->getCompetitors()->items().at(final->getPlayer1No())->getFullName(false));
+    EXPECT_EQ(panel.getPlayer1Lab()->palette().color(QPalette::WindowText),
         StandardApplicationSkin::LABELFOREGROUNDCOLOR);
-    EXPECT_TRUE(panel.player1Lab->font().bold());
-    EXPECT_TRUE(panel.player1Lab2->isHidden()) << "no shadow blurs the name";
-    EXPECT_EQ(panel.player2Lab->palette().color(QPalette::WindowText), StandardApplicationSkin::TIELOSER);
-    EXPECT_EQ(panel.vs2Lab->text(), QStringLiteral("beat"));
+    EXPECT_TRUE(panel.getPlayer1Lab()->font().bold());
+    EXPECT_TRUE(panel.getPlayer1Lab2()->isHidden()) << "no shadow blurs the name";
+    EXPECT_EQ(
+        panel.getPlayer2Lab()->palette().color(QPalette::WindowText), StandardApplicationSkin::TIELOSER);
+    EXPECT_EQ(panel.getVs2Lab()->text(), QStringLiteral("beat"));
 
     // Reset, the same panel reads both sides as not yet won.
     c->resetTie(final);
     panel.refresh();
-    EXPECT_EQ(panel.player1Lab->palette().color(QPalette::WindowText), StandardApplicationSkin::TIELOSER);
+    EXPECT_EQ(
+        panel.getPlayer1Lab()->palette().color(QPalette::WindowText), StandardApplicationSkin::TIELOSER);
 }
 
 TEST(StandardMatchPlayTie, ASidePastTheCompetitorsReadsByeAndTakesNoResult)
@@ -169,12 +171,12 @@ TEST(StandardMatchPlayTie, ASidePastTheCompetitorsReadsByeAndTakesNoResult)
     competitors.deleteCurrent();
     StandardMatchPlayTie panel;
     panel.setTie(last, c, nullptr);
-    EXPECT_EQ(panel.player2Lab->text(), QStringLiteral("Bye"));
-    EXPECT_TRUE(panel.okButton->isHidden());
-    EXPECT_TRUE(panel.wonBy->isHidden());
+    EXPECT_EQ(panel.getPlayer2Lab()->text(), QStringLiteral("Bye"));
+    EXPECT_TRUE(panel.getOkButton()->isHidden());
+    EXPECT_TRUE(panel.getWonBy()->isHidden());
     StandardMatchPlayTie playable;
     playable.setTie(c->getRound(2).at(0), c, nullptr);
-    EXPECT_FALSE(playable.okButton->isHidden());
+    EXPECT_FALSE(playable.getOkButton()->isHidden());
 }
 
 TEST(StandardMatchPlayResults, TwoPlayOneFinalAndOneIsRefused)
@@ -182,15 +184,15 @@ TEST(StandardMatchPlayResults, TwoPlayOneFinalAndOneIsRefused)
     auto two = matchplaytest::competition(2);
     StandardMatchPlayResults results(nullptr, 2, nullptr);
     results.setCompetition(two, nullptr);
-    results.drawRound->click();
-    EXPECT_EQ(results.currRoundLab->text(), QStringLiteral("Final"));
+    results.getDrawRound()->click();
+    EXPECT_EQ(results.getCurrRoundLab()->text(), QStringLiteral("Final"));
     EXPECT_EQ(results.getTiePanels().size(), 1u);
-    EXPECT_TRUE(results.drawRound->isHidden());
+    EXPECT_TRUE(results.getDrawRound()->isHidden());
 
     auto one = matchplaytest::competition(1);
     StandardMatchPlayResults lone(nullptr, 2, nullptr);
     lone.setCompetition(one, nullptr);
-    const QStringList titles = answering([&] { lone.drawRound->click(); }, okToAll);
+    const QStringList titles = answering([&] { lone.getDrawRound()->click(); }, okToAll);
     EXPECT_EQ(titles, QStringList { QStringLiteral("Not Enough Competitors") });
     EXPECT_FALSE(one->getCompetitionDrawn());
     EXPECT_TRUE(lone.getTiePanels().empty());
@@ -201,7 +203,7 @@ TEST(StandardMatchPlayResults, AResultForSideTwoAndItsReset)
     auto c = matchplaytest::competition(4);
     StandardMatchPlayResults results(nullptr, 2, nullptr);
     results.setCompetition(c, nullptr);
-    results.drawRound->click();
+    results.getDrawRound()->click();
     const GolfMatchPlayTiePtr semi = c->getRound(2).at(0);
     const int loser = semi->getPlayer1No();
     const int winner = semi->getPlayer2No();
@@ -216,18 +218,18 @@ TEST(StandardMatchPlayResults, AResultForSideTwoAndItsReset)
     enterResult(*panel, 2, 3, 2);
     EXPECT_EQ(semi->getPlayer1No(), winner);
     EXPECT_EQ(semi->getPlayer2No(), loser);
-    EXPECT_EQ(panel->scoreWon->text(), QStringLiteral("3 & 2"));
-    EXPECT_EQ(panel->vs2Lab->text(), QStringLiteral("beat"));
-    EXPECT_FALSE(panel->resetButton->isHidden());
+    EXPECT_EQ(panel->getScoreWon()->text(), QStringLiteral("3 & 2"));
+    EXPECT_EQ(panel->getVs2Lab()->text(), QStringLiteral("beat"));
+    EXPECT_FALSE(panel->getResetButton()->isHidden());
 
     // The final takes the winner once the semi-finals' round is drawn on.
-    results.drawRound->click();
+    results.getDrawRound()->click();
     const auto &final = *c->getTies()->at(0);
     EXPECT_TRUE(final.getPlayer1No() == winner || final.getPlayer2No() == winner);
-    results.prevRound->click();
+    results.getPrevRound()->click();
     panel = panelOf(results, semi);
     ASSERT_NE(panel, nullptr);
-    panel->resetButton->click();
+    panel->getResetButton()->click();
     EXPECT_FALSE(semi->getTieComplete());
     EXPECT_NE(final.getPlayer1No(), winner);
     EXPECT_NE(final.getPlayer2No(), winner);
@@ -244,17 +246,17 @@ TEST(MatchPlayManualTie, OffersTwoByesAndNeverTheSameEntryTwice)
     MatchPlayRoundDraw::Slips chosen;
     MatchPlayManualTie dialog(nullptr, QStringLiteral("Match Play Tie"), StandardDialog::Modality::Modal, 100,
         100, remaining, chosen, 1);
-    ASSERT_EQ(dialog.player1->count(), 3);
-    EXPECT_EQ(dialog.player1->itemText(0), QStringLiteral("Bye"));
-    EXPECT_EQ(dialog.player1->itemText(1), QStringLiteral("Bye"));
-    EXPECT_EQ(dialog.player1->itemText(2), QStringLiteral("Smith, A"));
-    EXPECT_EQ(dialog.player1->currentIndex(), 0);
-    EXPECT_EQ(dialog.player2->currentIndex(), 1);
+    ASSERT_EQ(dialog.getPlayer1()->count(), 3);
+    EXPECT_EQ(dialog.getPlayer1()->itemText(0), QStringLiteral("Bye"));
+    EXPECT_EQ(dialog.getPlayer1()->itemText(1), QStringLiteral("Bye"));
+    EXPECT_EQ(dialog.getPlayer1()->itemText(2), QStringLiteral("Smith, A"));
+    EXPECT_EQ(dialog.getPlayer1()->currentIndex(), 0);
+    EXPECT_EQ(dialog.getPlayer2()->currentIndex(), 1);
     for (const int pick : { 1, 2, 0 }) {
-        dialog.player1->setCurrentIndex(pick);
-        EXPECT_NE(dialog.player1->currentIndex(), dialog.player2->currentIndex());
-        dialog.player2->setCurrentIndex(pick);
-        EXPECT_NE(dialog.player1->currentIndex(), dialog.player2->currentIndex());
+        dialog.getPlayer1()->setCurrentIndex(pick);
+        EXPECT_NE(dialog.getPlayer1()->currentIndex(), dialog.getPlayer2()->currentIndex());
+        dialog.getPlayer2()->setCurrentIndex(pick);
+        EXPECT_NE(dialog.getPlayer1()->currentIndex(), dialog.getPlayer2()->currentIndex());
     }
     dialog.close();
     EXPECT_TRUE(chosen.empty());
@@ -268,7 +270,7 @@ TEST(StandardMatchPlayResults, ManualDraws)
 
     // "Cancel" at the question: nothing drawn.
     const QStringList asked = answering(
-        [&] { results.manDrawRound->click(); }, [](QWidget &d) { click(d, QStringLiteral("Cancel")); });
+        [&] { results.getManDrawRound()->click(); }, [](QWidget &d) { click(d, QStringLiteral("Cancel")); });
     EXPECT_EQ(asked, QStringList { QStringLiteral("Do you really wish to draw this round") });
     EXPECT_FALSE(c->getCompetitionDrawn());
     EXPECT_EQ(c->getRoundsBuilt(), 0);
@@ -276,12 +278,12 @@ TEST(StandardMatchPlayResults, ManualDraws)
     // The first round: seven byes among sixteen entries, never more than two
     // offered, every tie paired from the top.
     QStringList tieTitles;
-    answering([&] { results.manDrawRound->click(); },
+    answering([&] { results.getManDrawRound()->click(); },
         [&](QWidget &d) {
             if (auto *tie = qobject_cast<MatchPlayManualTie *>(&d)) {
                 int byes = 0;
-                for (int i = 0; i < tie->player1->count(); ++i)
-                    byes += tie->player1->itemText(i) == QStringLiteral("Bye") ? 1 : 0;
+                for (int i = 0; i < tie->getPlayer1()->count(); ++i)
+                    byes += tie->getPlayer1()->itemText(i) == QStringLiteral("Bye") ? 1 : 0;
                 EXPECT_LE(byes, 2);
                 tieTitles << tie->windowTitle();
             }
@@ -306,7 +308,7 @@ TEST(StandardMatchPlayResults, ManualDraws)
     // The quarter-finals by hand: three feeders pass a bye on, and each of
     // the eight feeders is placed once.
     EXPECT_EQ(results.getCurrentRound(), 4);
-    answering([&] { results.manDrawRound->click(); }, okToAll);
+    answering([&] { results.getManDrawRound()->click(); }, okToAll);
     std::multiset<int> feeders;
     for (const auto &tie : c->getRound(3)) {
         feeders.insert(tie->getParent1());
@@ -328,12 +330,12 @@ TEST(MatchPlayCompetitionAmend, EditsACopyUntilAmend)
         MatchPlayCompetitionAmend dialog(
             nullptr, QStringLiteral("Amend Matchplay Knockout Competition"), 0, 0, file, c);
         StandardMatchPlayCompetition *editor = dialog.getEditor();
-        retypeField(editor->basicCompetition->compName, QStringLiteral("Other"));
+        retypeField(editor->getBasicCompetition()->getCompName(), QStringLiteral("Other"));
         editor->competitionName_focusLost();
-        const QStringList titles = answering([&] { dialog.amendButton->click(); }, okToAll);
+        const QStringList titles = answering([&] { dialog.getAmendButton()->click(); }, okToAll);
         EXPECT_EQ(titles, QStringList { QStringLiteral("Competition Already Exists") });
-        editor->allowTie->onceAtStart->click();
-        dialog.cancelButton->click();
+        editor->getAllowTie()->getOnceAtStart()->click();
+        dialog.getCancelButton()->click();
     }
     EXPECT_EQ(c->getName(), QStringLiteral("Knockout"));
     EXPECT_EQ(other->getName(), QStringLiteral("Other"));
@@ -344,22 +346,22 @@ TEST(MatchPlayCompetitionAmend, EditsACopyUntilAmend)
     c->setCompetitionDrawn(true);
     MatchPlayCompetitionAmend dialog(nullptr, QStringLiteral("Amend"), 0, 0, file, c);
     StandardMatchPlayCompetition *editor = dialog.getEditor();
-    EXPECT_TRUE(editor->competitors->amend->isHidden());
-    EXPECT_FALSE(editor->allowTie->roundByRound->isEnabled());
-    EXPECT_FALSE(editor->allowTie->dis->isEnabled());
-    EXPECT_TRUE(editor->Handicap->jRadioButton3->isEnabled());
-    editor->Handicap->jRadioButton3->click();
-    retypeField(editor->basicCompetition->compName, QStringLiteral("Renamed"));
-    dialog.amendButton->click();
+    EXPECT_TRUE(editor->getCompetitors()->getAmend()->isHidden());
+    EXPECT_FALSE(editor->getAllowTie()->getRoundByRound()->isEnabled());
+    EXPECT_FALSE(editor->getAllowTie()->getDis()->isEnabled());
+    EXPECT_TRUE(editor->getHandicap()->getJRadioButton3()->isEnabled());
+    editor->getHandicap()->getJRadioButton3()->click();
+    retypeField(editor->getBasicCompetition()->getCompName(), QStringLiteral("Renamed"));
+    dialog.getAmendButton()->click();
     EXPECT_EQ(c->getName(), QStringLiteral("Renamed"));
     EXPECT_NE(c->getHcapMultiplier(), 1.0f);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 
     // Reset, confirmed, undraws it at once.
     MatchPlayCompetitionAmend again(nullptr, QStringLiteral("Amend"), 0, 0, file, c);
-    answering([&] { again.resetButton->click(); }, okToAll);
+    answering([&] { again.getResetButton()->click(); }, okToAll);
     EXPECT_FALSE(c->getCompetitionDrawn());
-    EXPECT_FALSE(again.resetButton->isEnabled());
+    EXPECT_FALSE(again.getResetButton()->isEnabled());
 }
 
 TEST(MatchPlayCompetitionNew, AddsUnderANewNameOnly)
@@ -368,12 +370,12 @@ TEST(MatchPlayCompetitionNew, AddsUnderANewNameOnly)
     c->setName(QStringLiteral("New Competition"));
     const GolfFilePtr file = matchplaytest::fileWith(c);
     MatchPlayCompetitionNew dialog(nullptr, QStringLiteral("New Matchplay Competition Knockout"), 0, 0, file);
-    EXPECT_TRUE(dialog.getEditor()->photoPanel->getChangePicture()->isEnabled());
-    const QStringList titles = answering([&] { dialog.addButton->click(); }, okToAll);
+    EXPECT_TRUE(dialog.getEditor()->getPhotoPanel()->getChangePicture()->isEnabled());
+    const QStringList titles = answering([&] { dialog.getAddButton()->click(); }, okToAll);
     EXPECT_EQ(titles, QStringList { QStringLiteral("Competition Already Exists") });
     EXPECT_EQ(file->getMatchPlayCompetitionList()->size(), 1);
-    retypeField(dialog.getEditor()->basicCompetition->compName, QStringLiteral("Spring"));
-    dialog.addButton->click();
+    retypeField(dialog.getEditor()->getBasicCompetition()->getCompName(), QStringLiteral("Spring"));
+    dialog.getAddButton()->click();
     ASSERT_EQ(file->getMatchPlayCompetitionList()->size(), 2);
     const auto added = file->getMatchPlayCompetitionList()->getCompetition(QStringLiteral("Spring"));
     EXPECT_EQ(added->getName(), QStringLiteral("Spring"));
@@ -389,13 +391,13 @@ TEST(MatchPlayCompetitionDelete, RemovesTheChosenCompetition)
         nullptr, QStringLiteral("Delete Matchplay Knockout Competition"), 0, 0, file, nullptr);
     ASSERT_NE(dialog.getChooser(), nullptr);
     EXPECT_EQ(dialog.getCompetition(), c);
-    EXPECT_FALSE(dialog.getEditor()->photoPanel->getChangePicture()->isEnabled());
-    dialog.deleteButton->click();
+    EXPECT_FALSE(dialog.getEditor()->getPhotoPanel()->getChangePicture()->isEnabled());
+    dialog.getDeleteButton()->click();
     EXPECT_EQ(file->getMatchPlayCompetitionList()->size(), 0);
 
     // Nothing to delete: nothing happens.
     MatchPlayCompetitionDelete empty(nullptr, QStringLiteral("Delete"), 0, 0, file, nullptr);
-    empty.deleteButton->click();
+    empty.getDeleteButton()->click();
     EXPECT_EQ(file->getMatchPlayCompetitionList()->size(), 0);
 }
 
@@ -409,19 +411,19 @@ TEST(MatchPlayCompetitionEnter, AKnockoutPlayedToTheFinalSurvivesASave)
         MatchPlayCompetitionEnter dialog(nullptr, 0, 0, file, c);
         StandardMatchPlayResults &results = *dialog.getResults();
         for (int round = 3; round >= 1; --round) {
-            ASSERT_FALSE(results.drawRound->isHidden());
-            results.drawRound->click();
+            ASSERT_FALSE(results.getDrawRound()->isHidden());
+            results.getDrawRound()->click();
             ASSERT_EQ(results.getCurrentRound(), round);
             for (const auto &tie : c->getRound(round)) {
                 if (tie->getTieComplete())
                     continue;
                 StandardMatchPlayTie *panel = panelOf(results, tie);
                 ASSERT_NE(panel, nullptr);
-                ASSERT_FALSE(panel->okButton->isHidden());
+                ASSERT_FALSE(panel->getOkButton()->isHidden());
                 enterResult(*panel, round % 2 == 0 ? 2 : 1, round + 1, round);
             }
         }
-        EXPECT_EQ(dialog.getDetails()->complete->text(), QStringLiteral("Yes"));
+        EXPECT_EQ(dialog.getDetails()->getComplete()->text(), QStringLiteral("Yes"));
     }
     const QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("society.glf"));
@@ -441,9 +443,9 @@ TEST(MatchPlayCompetitionEnter, AKnockoutPlayedToTheFinalSurvivesASave)
     }
     MatchPlayCompetitionView view(nullptr, QStringLiteral("View Match Play Competition"),
         StandardDialog::Modality::Modal, 0, 0, loaded, back);
-    EXPECT_EQ(view.getDetails()->complete->text(), QStringLiteral("Yes"));
-    EXPECT_EQ(view.getDetails()->rounds->text(), QStringLiteral("3"));
-    EXPECT_TRUE(view.getResults()->drawRound->isHidden());
+    EXPECT_EQ(view.getDetails()->getComplete()->text(), QStringLiteral("Yes"));
+    EXPECT_EQ(view.getDetails()->getRounds()->text(), QStringLiteral("3"));
+    EXPECT_TRUE(view.getResults()->getDrawRound()->isHidden());
 }
 
 TEST(MatchPlayPrintOut, APrintedDraw)
