@@ -1,122 +1,116 @@
 #include "golf/online/CourseDatabaseWork.h"
 
-#include <QCoreApplication>
+#include "golf/shell/CourseSearchCondition.h"
+#include "platform/InstallationSettings.h"
 
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
+#include <exception>
 
 namespace golf {
-
-namespace {
-
-// The exchange threads still running in the process.
-struct RunningThreads
-{
-    std::mutex lock;
-    std::condition_variable changed;
-    int count = 0;
-};
-
-RunningThreads &runningThreads()
-{
-    static RunningThreads *threads = new RunningThreads;
-    return *threads;
-}
-
-void waitAtExit()
-{
-    CourseDatabaseWork::waitForAll(60000);
-}
-
-} // namespace
-
-// What the thread and the user-interface side share: the thread only keeps
-// it alive; its fields are read and written on the user-interface side.
-struct CourseDatabaseWork::Ticket
-{
-    std::function<void(std::any)> done;
-};
 
 CourseDatabaseWork::CourseDatabaseWork(QObject *parent)
     : QObject(parent)
 {
-    static const bool registered = [] {
-        qAddPostRoutine(waitAtExit);
-        return true;
-    }();
-    (void)registered;
+    connect(&searching, &platform::BackgroundThread::finished, this, [this] {
+        emit searched(searching.outcome());
+        emit ended();
+    });
+    connect(&downloading, &platform::BackgroundThread::finished, this, [this] {
+        emit downloaded(downloading.outcome());
+        emit ended();
+    });
 }
 
-CourseDatabaseWork::~CourseDatabaseWork()
-{
-    if (current)
-        current->done = nullptr;
-}
+CourseDatabaseWork::~CourseDatabaseWork() = default;
 
-void CourseDatabaseWork::start(std::function<std::any()> work, std::function<void(std::any)> done)
+void CourseDatabaseWork::search(
+    const platform::InstallationSettings &settings, const CourseSearchCondition &condition)
 {
     cancel();
-    auto ticket = std::make_shared<Ticket>();
-    ticket->done = [this, done = std::move(done)](std::any result) {
-        current.reset();
-        done(std::move(result));
-        emit ended();
-    };
-    current = ticket;
-    QObject *home = QCoreApplication::instance();
-    {
-        RunningThreads &threads = runningThreads();
-        const std::lock_guard<std::mutex> hold(threads.lock);
-        ++threads.count;
-    }
-    std::thread([work = std::move(work), ticket, home]() mutable {
-        std::any result;
-        try {
-            result = work();
-        } catch (...) {
-            result.reset();
-        }
-        work = nullptr;
-        if (home) {
-            QMetaObject::invokeMethod(
-                home,
-                [ticket, result = std::move(result)]() mutable {
-                    // Cancelled or gone: the ticket has lost its receiver.
-                    if (std::function<void(std::any)> done = std::exchange(ticket->done, nullptr))
-                        done(std::move(result));
-                },
-                Qt::QueuedConnection);
-        }
-        ticket.reset();
-        RunningThreads &threads = runningThreads();
-        const std::lock_guard<std::mutex> hold(threads.lock);
-        --threads.count;
-        threads.changed.notify_all();
-    }).detach();
+    searching.start([settings, condition] { return searchNow(settings, condition); });
+}
+
+void CourseDatabaseWork::download(const platform::InstallationSettings &settings, qint32 courseId)
+{
+    cancel();
+    downloading.start([settings, courseId] { return downloadNow(settings, courseId); });
 }
 
 void CourseDatabaseWork::cancel()
 {
-    if (!current)
+    if (!isRunning())
         return;
-    current->done = nullptr;
-    current.reset();
+    searching.cancel();
+    downloading.cancel();
     emit ended();
 }
 
 bool CourseDatabaseWork::isRunning() const
 {
-    return current && current->done;
+    return searching.isRunning() || downloading.isRunning();
+}
+
+CourseSearchOutcome CourseDatabaseWork::searchNow(
+    const platform::InstallationSettings &settings, const CourseSearchCondition &condition)
+{
+    CourseSearchOutcome outcome;
+    try {
+        CourseDatabase database(settings);
+        if (database.open() && database.search(condition, &outcome.hits))
+            outcome.outcome = CourseExchange::Done;
+        else
+            outcome.detail = database.lastError();
+    } catch (const std::exception &failure) {
+        outcome.detail = QString::fromLocal8Bit(failure.what());
+    }
+    return outcome;
+}
+
+CourseDownloadOutcome CourseDatabaseWork::downloadNow(
+    const platform::InstallationSettings &settings, qint32 courseId)
+{
+    CourseDownloadOutcome outcome;
+    try {
+        CourseDatabase database(settings);
+        if (!database.open()) {
+            outcome.detail = database.lastError();
+            return outcome;
+        }
+        CourseDatabase::CourseRead course = database.readCourse(courseId);
+        switch (course.status) {
+        case CourseDatabase::CourseRead::Status::Failed:
+            outcome.detail = course.error;
+            return outcome;
+        case CourseDatabase::CourseRead::Status::Refused:
+            outcome.outcome = CourseExchange::Unusable;
+            outcome.detail = course.error;
+            return outcome;
+        case CourseDatabase::CourseRead::Status::Read:
+            break;
+        }
+        CourseDatabase::CardsRead cards = database.readCards(*course.course);
+        if (!cards.complete) {
+            outcome.detail = database.lastError();
+            return outcome;
+        }
+        // A hostile value in one of its cards: nothing is offered for adding.
+        if (!cards.hostile.isEmpty()) {
+            outcome.outcome = CourseExchange::Unusable;
+            outcome.detail = cards.hostile.first();
+            return outcome;
+        }
+        outcome.outcome = CourseExchange::Done;
+        outcome.course = std::move(course.course);
+        outcome.cards = std::move(cards.cards);
+    } catch (const std::exception &failure) {
+        outcome = CourseDownloadOutcome();
+        outcome.detail = QString::fromLocal8Bit(failure.what());
+    }
+    return outcome;
 }
 
 bool CourseDatabaseWork::waitForAll(int milliseconds)
 {
-    RunningThreads &threads = runningThreads();
-    std::unique_lock<std::mutex> hold(threads.lock);
-    return threads.changed.wait_for(
-        hold, std::chrono::milliseconds(milliseconds), [&threads] { return threads.count == 0; });
+    return platform::BackgroundThread::waitForAll(milliseconds);
 }
 
 } // namespace golf

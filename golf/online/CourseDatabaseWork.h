@@ -1,19 +1,52 @@
 #pragma once
 
-#include <QObject>
+#include "golf/model/GolfCourse.h"
+#include "golf/model/GolfCourseCard.h"
+#include "golf/shell/CourseDatabase.h"
+#include "platform/BackgroundThread.h"
 
-#include <any>
-#include <functional>
-#include <memory>
+#include <QObject>
+#include <QString>
+
+#include <vector>
+
+namespace platform {
+class InstallationSettings;
+}
 
 namespace golf {
 
+class CourseSearchCondition;
+
+// How an exchange with the course database ended. Failed: no connection,
+// or a statement the server refused (the detail is the database's reason,
+// for the log only); Unusable: a stored value the records cannot take (the
+// detail says which, for the user).
+enum class CourseExchange { Done, Failed, Unusable };
+
+// A search's end: up to 50 hits when Done.
+struct CourseSearchOutcome
+{
+    CourseExchange outcome = CourseExchange::Failed;
+    QString detail;
+    std::vector<CourseDatabase::Hit> hits;
+};
+
+// A download's end: the course and its stored cards when Done.
+struct CourseDownloadOutcome
+{
+    CourseExchange outcome = CourseExchange::Failed;
+    QString detail;
+    GolfCoursePtr course;
+    std::vector<GolfCourseCardPtr> cards;
+};
+
 // One exchange with the course database at a time, away from the
 // user-interface thread: the work runs on a thread of its own (with its own
-// connection, made by the work) and holds nothing of the screen; its result
-// comes back to this object's thread, where `done` runs, unless the
-// exchange was cancelled or this object has gone first, when the late
-// result is dropped. Cancelling returns at once.
+// connection, made there) and holds nothing of the screen; its outcome
+// comes back by searched() or downloaded() on this object's thread, unless
+// the exchange was cancelled or this object has gone first, when the late
+// outcome is dropped. Cancelling returns at once.
 class CourseDatabaseWork : public QObject
 {
     Q_OBJECT
@@ -21,24 +54,32 @@ public:
     explicit CourseDatabaseWork(QObject *parent = nullptr);
     ~CourseDatabaseWork() override;
 
-    // Starts `work`, cancelling any exchange still running.
-    void start(std::function<std::any()> work, std::function<void(std::any)> done);
-    // Drops the running exchange's result; nothing when none runs.
+    // Each starts its exchange, cancelling any exchange still running.
+    void search(const platform::InstallationSettings &settings, const CourseSearchCondition &condition);
+    void download(const platform::InstallationSettings &settings, qint32 courseId);
+    // Drops the running exchange's outcome; nothing when none runs.
     void cancel();
     bool isRunning() const;
 
-    // Waits until every exchange thread of the process has ended, at most
+    // The exchanges themselves, on the calling thread.
+    static CourseSearchOutcome searchNow(
+        const platform::InstallationSettings &settings, const CourseSearchCondition &condition);
+    static CourseDownloadOutcome downloadNow(const platform::InstallationSettings &settings, qint32 courseId);
+
+    // Waits until every exchange of the process has ended, at most
     // `milliseconds`; false when some still run. The program's end waits
     // for them too.
     static bool waitForAll(int milliseconds);
 
 signals:
-    // The exchange ended: its result was handed over, or it was cancelled.
+    void searched(const CourseSearchOutcome &outcome);
+    void downloaded(const CourseDownloadOutcome &outcome);
+    // The exchange ended: its outcome was handed over, or it was cancelled.
     void ended();
 
 private:
-    struct Ticket;
-    std::shared_ptr<Ticket> current;
+    platform::BackgroundWork<CourseSearchOutcome> searching;
+    platform::BackgroundWork<CourseDownloadOutcome> downloading;
 };
 
 } // namespace golf

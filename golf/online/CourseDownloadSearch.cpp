@@ -1,7 +1,6 @@
 #include "golf/online/CourseDownloadSearch.h"
 
 #include "golf/model/ErrorMessage.h"
-#include "golf/model/GolfCourseList.h"
 #include "golf/model/StandardCountryList.h"
 #include "golf/online/CourseDatabaseWork.h"
 #include "golf/online/CourseDownloaded.h"
@@ -21,6 +20,7 @@
 #include "golf/ui/widgets/StandardTextField.h"
 #include "platform/InstallationSettings.h"
 
+#include <QDebug>
 #include <QEvent>
 #include <QItemSelectionModel>
 #include <QLocale>
@@ -34,20 +34,6 @@ static_assert(CourseValueChecks::TeeColours == StandardApplicationSkin::TEECOLOU
     "a downloaded card's tee colour is one of the skin's");
 
 namespace {
-
-// What a search exchange hands back.
-struct CourseSearchOutcome
-{
-    bool ok = false;
-    std::vector<CourseDatabase::Hit> hits;
-};
-
-// What a download exchange hands back: the course read, then its cards.
-struct CourseDownloadOutcome
-{
-    CourseDatabase::CourseRead course;
-    CourseDatabase::CardsRead cards;
-};
 
 const QColor hintColour(128, 128, 128);
 
@@ -130,6 +116,8 @@ void CourseDownloadSearch::jbInit()
     connect(table->getTable()->selectionModel(), &QItemSelectionModel::selectionChanged, this,
         &CourseDownloadSearch::lineSelected);
     connect(waitCancel, &QPushButton::clicked, this, &CourseDownloadSearch::waitCancel_actionPerformed);
+    connect(work, &CourseDatabaseWork::searched, this, &CourseDownloadSearch::searchEnded);
+    connect(work, &CourseDatabaseWork::downloaded, this, &CourseDownloadSearch::downloadEnded);
     connect(work, &CourseDatabaseWork::ended, this, &CourseDownloadSearch::endWait);
 }
 
@@ -188,22 +176,17 @@ void CourseDownloadSearch::doSearch()
 {
     if (!CourseSearchCondition::startsSearch(search->text(), HINT))
         return;
-    const CourseSearchCondition condition = searchString();
-    const platform::InstallationSettings settings = platform::InstallationSettings::load();
     showWait(QStringLiteral("Searching the course database..."));
-    work->start(
-        [settings, condition]() -> std::any {
-            CourseSearchOutcome outcome;
-            CourseDatabase database(settings);
-            if (database.open())
-                outcome.ok = database.search(condition, &outcome.hits);
-            return outcome;
-        },
-        [this](std::any result) {
-            const auto *outcome = std::any_cast<CourseSearchOutcome>(&result);
-            searchCompleted(
-                outcome && outcome->ok, outcome ? outcome->hits : std::vector<CourseDatabase::Hit>());
-        });
+    work->search(platform::InstallationSettings::load(), searchString());
+}
+
+void CourseDownloadSearch::searchEnded(const CourseSearchOutcome &outcome)
+{
+    // The database's own reason goes to the log; the user sees the
+    // connection message.
+    if (outcome.outcome != CourseExchange::Done)
+        qWarning().noquote() << "The course database search failed:" << outcome.detail;
+    searchCompleted(outcome.outcome == CourseExchange::Done, outcome.hits);
 }
 
 void CourseDownloadSearch::searchCompleted(bool ok, const std::vector<CourseDatabase::Hit> &hits)
@@ -214,82 +197,79 @@ void CourseDownloadSearch::searchCompleted(bool ok, const std::vector<CourseData
         showConnectionError();
         return;
     }
-    courses.clear();
-    names.clear();
-    addresses.clear();
-    cards.clear();
-    selectable.clear();
-    for (const CourseDatabase::Hit &hit : hits) {
-        courses.push_back(hit.courseId);
-        names.append(hit.name);
-        addresses.push_back(hit.address);
-        cards.push_back(hit.cards);
-        GolfCourse named;
-        named.setName(hit.name);
-        const bool present = currentFile && currentFile->getCourseList()
-            && currentFile->getCourseList()->alreadyExists(named);
-        selectable.push_back(!present);
-    }
-    table->setList(names, addresses, cards, selectable, currentFile);
+    rows = CourseSearchRow::of(hits, currentFile.get());
+    table->setList(rows, currentFile);
     lineSelected();
+}
+
+std::vector<qint32> CourseDownloadSearch::getCourses() const
+{
+    std::vector<qint32> courses;
+    for (const CourseSearchRow &row : rows)
+        courses.push_back(row.hit.courseId);
+    return courses;
+}
+
+QStringList CourseDownloadSearch::getNames() const
+{
+    QStringList names;
+    for (const CourseSearchRow &row : rows)
+        names.append(row.hit.name);
+    return names;
+}
+
+std::vector<bool> CourseDownloadSearch::getSelectable() const
+{
+    std::vector<bool> selectable;
+    for (const CourseSearchRow &row : rows)
+        selectable.push_back(row.selectable);
+    return selectable;
 }
 
 int CourseDownloadSearch::selectedRow() const
 {
-    const QModelIndexList rows = table->getTable()->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
+    const QModelIndexList selected = table->getTable()->selectionModel()->selectedRows();
+    return selected.isEmpty() ? -1 : selected.first().row();
 }
 
 void CourseDownloadSearch::lineSelected()
 {
     const int row = selectedRow();
     download->setEnabled(
-        !isWaiting() && row >= 0 && std::size_t(row) < selectable.size() && selectable[std::size_t(row)]);
+        !isWaiting() && row >= 0 && std::size_t(row) < rows.size() && rows[std::size_t(row)].selectable);
 }
 
 void CourseDownloadSearch::download_actionPerformed()
 {
     const int row = selectedRow();
-    if (row < 0 || std::size_t(row) >= courses.size() || !selectable[std::size_t(row)])
+    if (row < 0 || std::size_t(row) >= rows.size() || !rows[std::size_t(row)].selectable)
         return;
-    const qint32 courseId = courses[std::size_t(row)];
-    const platform::InstallationSettings settings = platform::InstallationSettings::load();
     showWait(QStringLiteral("Downloading the course..."));
-    work->start(
-        [settings, courseId]() -> std::any {
-            CourseDownloadOutcome outcome;
-            CourseDatabase database(settings);
-            if (!database.open())
-                return outcome;
-            outcome.course = database.readCourse(courseId);
-            if (outcome.course.course)
-                outcome.cards = database.readCards(*outcome.course.course);
-            return outcome;
-        },
-        [this](std::any result) {
-            endWait();
-            const auto *outcome = std::any_cast<CourseDownloadOutcome>(&result);
-            if (!outcome || outcome->course.status == CourseDatabase::CourseRead::Status::Failed
-                || (outcome->course.course && !outcome->cards.complete)) {
-                showConnectionError();
-                return;
-            }
-            // A hostile value in the course or one of its cards: nothing is
-            // offered for adding.
-            if (!outcome->course.course || !outcome->cards.hostile.isEmpty()) {
-                const QString hostile
-                    = outcome->course.course ? outcome->cards.hostile.first() : outcome->course.error;
-                ErrorBox::selectedOption(this, x(), y(),
-                    ErrorMessage(QStringLiteral("Course Not Downloaded"),
-                        QStringLiteral("The course stored in the Fairvale Course Database cannot be used: ")
-                            + hostile + QStringLiteral(".")),
-                    ErrorBox::OK_BOX);
-                return;
-            }
-            if (CourseDownloaded::courseSaved(
-                    frame, x(), y(), currentFile, outcome->course.course, outcome->cards.cards))
-                accept();
-        });
+    work->download(platform::InstallationSettings::load(), rows[std::size_t(row)].hit.courseId);
+}
+
+void CourseDownloadSearch::downloadEnded(const CourseDownloadOutcome &outcome)
+{
+    endWait();
+    switch (outcome.outcome) {
+    case CourseExchange::Failed:
+        qWarning().noquote() << "The course download failed:" << outcome.detail;
+        showConnectionError();
+        return;
+    case CourseExchange::Unusable:
+        // A hostile value in the course or one of its cards: nothing is
+        // offered for adding.
+        ErrorBox::selectedOption(this, x(), y(),
+            ErrorMessage(QStringLiteral("Course Not Downloaded"),
+                QStringLiteral("The course stored in the Fairvale Course Database cannot be used: ")
+                    + outcome.detail + QStringLiteral(".")),
+            ErrorBox::OK_BOX);
+        return;
+    case CourseExchange::Done:
+        break;
+    }
+    if (CourseDownloaded::courseSaved(frame, x(), y(), currentFile, outcome.course, outcome.cards))
+        accept();
 }
 
 void CourseDownloadSearch::waitCancel_actionPerformed()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "golf/model/Address.h"
+#include "golf/online/CourseSearchRow.h"
 #include "golf/shell/CourseDatabase.h"
 #include "golf/ui/dialogs/StandardDialog.h"
 
@@ -14,6 +14,8 @@ namespace golf {
 
 class CourseDatabaseWork;
 class CourseSearchCondition;
+struct CourseDownloadOutcome;
+struct CourseSearchOutcome;
 class StandardButton;
 class StandardComboBox;
 class StandardCourseDownloadTable;
@@ -49,9 +51,11 @@ public:
     StandardButton *getWaitCancel() const { return waitCancel; }
     StandardLabel *getWaitLine() const { return waitLine; }
     StandardCourseDownloadTable *getTable() const { return table; }
-    const std::vector<qint32> &getCourses() const { return courses; }
-    const QStringList &getNames() const { return names; }
-    const std::vector<bool> &getSelectable() const { return selectable; }
+    // Of the hits of the last completed search, in order: the course ids,
+    // the displayed names and whether each can be downloaded.
+    std::vector<qint32> getCourses() const;
+    QStringList getNames() const;
+    std::vector<bool> getSelectable() const;
     bool isWaiting() const;
     // Searches that have ended, with hits or with the failure shown.
     int getSearchesEnded() const { return searchesEnded; }
@@ -76,6 +80,8 @@ private:
     void jbInit();
     void showWait(const QString &text);
     void endWait();
+    void searchEnded(const CourseSearchOutcome &outcome);
+    void downloadEnded(const CourseDownloadOutcome &outcome);
     void showConnectionError();
     int selectedRow() const;
 
@@ -92,12 +98,7 @@ private:
     CourseDatabaseWork *work = nullptr;
     QStringList countryIDs;
     int searchesEnded = 0;
-
-    std::vector<qint32> courses;
-    QStringList names;
-    std::vector<AddressPtr> addresses;
-    std::vector<qint32> cards;
-    std::vector<bool> selectable;
+    std::vector<CourseSearchRow> rows;
     GolfFilePtr currentFile;
 };
 

@@ -6,6 +6,8 @@
 #include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/StandardButton.h"
 
+#include <QDebug>
+
 namespace golf {
 
 CreateWebSite::CreateWebSite(
@@ -30,6 +32,10 @@ CreateWebSite::CreateWebSite(
 
     connect(Create, &QPushButton::clicked, this, &CreateWebSite::Create_actionPerformed);
     connect(Cancel, &QPushButton::clicked, this, &CreateWebSite::Cancel_actionPerformed);
+    connect(&worker, &platform::BackgroundThread::finished, this, [this] {
+        if (worker.outcome().outcome == WebPublished::CompleteWithErrors)
+            qWarning().noquote() << "The web site was published with errors:\n" << worker.outcome().detail;
+    });
 }
 
 CreateWebSite::~CreateWebSite()
@@ -52,13 +58,12 @@ void CreateWebSite::startUpload()
     progress->setRunning(true);
     run = std::make_unique<WebSiteCreate>(*currentFile, properties.getHost(), properties.getAccount(),
         properties.getPassword(), *progress, std::move(defaults));
-    worker = std::thread([this] { run->run(); });
+    worker.start([this] { return run->run(); });
 }
 
 void CreateWebSite::waitForRun()
 {
-    if (worker.joinable())
-        worker.join();
+    worker.wait();
 }
 
 void CreateWebSite::Create_actionPerformed()

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "golf/online/WebPublishProgress.h"
 #include "golf/ui/dialogs/StandardDialog.h"
+#include "platform/BackgroundThread.h"
 
 #include <memory>
-#include <thread>
 
 namespace golf {
 
@@ -27,7 +28,8 @@ public:
     // The upload's first half, without waiting: the details committed, the
     // progress dialog made and placed, the run started.
     void startUpload();
-    // Waits for the run to end.
+    // Waits for the run to end. A run that ends with errors leaves them in
+    // the program's log.
     void waitForRun();
 
     StandardWebHostDetails *getDetails() const { return jPanel1; }
@@ -46,7 +48,7 @@ private:
     StandardButton *Cancel;
     WebUpdateProgress *progress = nullptr;
     std::unique_ptr<WebSiteCreate> run;
-    std::thread worker;
+    platform::BackgroundWork<WebPublishOutcome> worker;
 };
 
 } // namespace golf

@@ -9,14 +9,10 @@ MyTableModel::MyTableModel(QObject *parent)
 {
 }
 
-void MyTableModel::setList(const QStringList &names, const std::vector<AddressPtr> &addressList,
-    const std::vector<qint32> &cardCounts, const std::vector<bool> &selectableRows, GolfFilePtr file)
+void MyTableModel::setList(std::vector<CourseSearchRow> shown, GolfFilePtr file)
 {
     beginResetModel();
-    courses = names;
-    addresses = addressList;
-    cards = cardCounts;
-    selectable = selectableRows;
+    rows = std::move(shown);
     currentFile = std::move(file);
     endResetModel();
     emit headerDataChanged(Qt::Horizontal, 0, COLUMNS - 1);
@@ -54,14 +50,14 @@ QVariant MyTableModel::getValueAt(int row, int column) const
 {
     if (row < 0 || row >= getRowCount())
         return QStringLiteral("error");
-    const auto at = std::size_t(row);
+    const CourseDatabase::Hit &hit = rows[std::size_t(row)].hit;
     switch (column) {
     case 0:
-        return courses.at(row);
+        return hit.name;
     case 1:
-        return at < addresses.size() && addresses[at] ? addressText(*addresses[at]) : QString();
+        return hit.address ? addressText(*hit.address) : QString();
     case 2:
-        return at < cards.size() ? cards[at] : 0;
+        return hit.cards;
     default:
         return QStringLiteral("error");
     }
@@ -69,7 +65,7 @@ QVariant MyTableModel::getValueAt(int row, int column) const
 
 bool MyTableModel::isSelectable(int row) const
 {
-    return row >= 0 && std::size_t(row) < selectable.size() && selectable[std::size_t(row)];
+    return row >= 0 && row < getRowCount() && rows[std::size_t(row)].selectable;
 }
 
 QString MyTableModel::addressText(const Address &address)

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "golf/model/Address.h"
+#include "golf/online/CourseSearchRow.h"
 #include "golf/shell/GolfFile.h"
 
 #include <QAbstractTableModel>
-#include <QStringList>
 #include <QVariant>
 
 #include <vector>
@@ -23,8 +23,7 @@ public:
 
     explicit MyTableModel(QObject *parent = nullptr);
 
-    void setList(const QStringList &courses, const std::vector<AddressPtr> &addresses,
-        const std::vector<qint32> &cards, const std::vector<bool> &selectable, GolfFilePtr currentFile);
+    void setList(std::vector<CourseSearchRow> rows, GolfFilePtr currentFile);
 
     void setValueAt(const QVariant &value, int row, int column);
     bool isCellEditable(int row, int column) const;
@@ -32,7 +31,7 @@ public:
     // QMetaType::QString or QMetaType::Int.
     static int getColumnClass(int column);
     QVariant getValueAt(int row, int column) const;
-    int getRowCount() const { return int(courses.size()); }
+    int getRowCount() const { return int(rows.size()); }
     int getColumnCount() const { return COLUMNS; }
 
     // Whether the row's hit can be downloaded (not yet a course of the file).
@@ -47,10 +46,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 private:
-    QStringList courses;
-    std::vector<AddressPtr> addresses;
-    std::vector<bool> selectable;
-    std::vector<qint32> cards;
+    std::vector<CourseSearchRow> rows;
     GolfFilePtr currentFile;
 };
 

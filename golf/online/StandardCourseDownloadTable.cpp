@@ -26,16 +26,10 @@ StandardCourseDownloadTable::StandardCourseDownloadTable(QWidget *parent)
     setColumnStyles();
 }
 
-void StandardCourseDownloadTable::setList(const QStringList &names,
-    const std::vector<AddressPtr> &addressList, const std::vector<qint32> &cardCounts,
-    const std::vector<bool> &selectableRows, GolfFilePtr currentFile)
+void StandardCourseDownloadTable::setList(const std::vector<CourseSearchRow> &rows, GolfFilePtr currentFile)
 {
-    courses = names;
-    addresses = addressList;
-    cards = cardCounts;
-    selectable = selectableRows;
     table->clearSelection();
-    tableModel->setList(courses, addresses, cards, selectable, std::move(currentFile));
+    tableModel->setList(rows, std::move(currentFile));
     setColumnStyles();
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "golf/model/Address.h"
+#include "golf/online/CourseSearchRow.h"
 #include "golf/shell/GolfFile.h"
 
-#include <QStringList>
 #include <QWidget>
 
 #include <vector>
@@ -25,8 +24,7 @@ public:
     explicit StandardCourseDownloadTable(QWidget *parent = nullptr);
 
     // Shows these hits; the selection is cleared.
-    void setList(const QStringList &courses, const std::vector<AddressPtr> &addresses,
-        const std::vector<qint32> &cards, const std::vector<bool> &selectable, GolfFilePtr currentFile);
+    void setList(const std::vector<CourseSearchRow> &rows, GolfFilePtr currentFile);
     // Renderers and widths: 240 "Course", 260 "Address", 50 "Cards".
     void setColumnStyles();
 
@@ -36,10 +34,6 @@ public:
 private:
     MyTableModel *tableModel;
     StandardTable *table;
-    QStringList courses;
-    std::vector<AddressPtr> addresses;
-    std::vector<qint32> cards;
-    std::vector<bool> selectable;
 };
 
 } // namespace golf

@@ -4,6 +4,16 @@
 
 namespace golf {
 
+// How a publishing run ended, as its status line says; the detail is the
+// run's error list.
+enum class WebPublished { Complete, CompleteWithErrors, Interrupted };
+
+struct WebPublishOutcome
+{
+    WebPublished outcome = WebPublished::Complete;
+    QString detail;
+};
+
 // Where a publishing run shows its progress, from the run's own thread: the
 // status line, the profile bar of the step's items, the total bar, the
 // error list and which of "Cancel Update" and "OK" is shown. isInterrupted

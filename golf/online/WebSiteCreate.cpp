@@ -125,7 +125,7 @@ void WebSiteCreate::send(const WebBatches &batches)
         queue->add(batch);
 }
 
-void WebSiteCreate::run()
+WebPublishOutcome WebSiteCreate::run()
 {
     dialog.setRunning(true);
     dialog.setStatus(QStringLiteral("Connecting..."));
@@ -195,16 +195,20 @@ void WebSiteCreate::run()
     dialog.setItemRange(0, 100);
     dialog.setItemValue(100);
     dialog.setTotalValue(100);
+    WebPublishOutcome outcome { WebPublished::Complete, errors };
     if (interrupted()) {
-        dialog.setErrors(errors + QStringLiteral("Interrupted transfer"));
+        outcome = { WebPublished::Interrupted, errors + QStringLiteral("Interrupted transfer") };
+        dialog.setErrors(outcome.detail);
         dialog.setStatus(QStringLiteral("Interrupted transfer"));
     } else if (errors.isEmpty()) {
         dialog.setStatus(QStringLiteral("Complete (no errors)"));
     } else {
+        outcome.outcome = WebPublished::CompleteWithErrors;
         dialog.setErrors(errors);
         dialog.setStatus(QStringLiteral("Complete (with errors)"));
     }
     dialog.setRunning(false);
+    return outcome;
 }
 
 void WebSiteCreate::createCompetitionProfiles()

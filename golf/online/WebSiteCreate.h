@@ -3,6 +3,7 @@
 #include "golf/online/GolfNewsItem.h"
 #include "golf/online/WebBatch.h"
 #include "golf/online/WebPictures.h"
+#include "golf/online/WebPublishProgress.h"
 #include "platform/InstallationSettings.h"
 
 #include <QString>
@@ -15,7 +16,6 @@
 namespace golf {
 
 class GolfFile;
-class WebPublishProgress;
 class WebInsertQueue;
 class WebStatements;
 
@@ -37,7 +37,8 @@ public:
     WebSiteCreate(const WebSiteCreate &) = delete;
     WebSiteCreate &operator=(const WebSiteCreate &) = delete;
 
-    virtual void run();
+    // The whole run; how it ended.
+    virtual WebPublishOutcome run();
     virtual void initialItemProgress(int min, int max);
     virtual QByteArray getJPEG(const QImage &image) { return WebPictures::getJPEG(image); }
     virtual void createPlayerProfiles();

@@ -9,7 +9,6 @@
 #include "golf/ui/widgets/StandardTextField.h"
 
 #include <QCloseEvent>
-#include <QMetaObject>
 #include <QProgressBar>
 
 #include <algorithm>
@@ -73,42 +72,63 @@ WebUpdateProgress::WebUpdateProgress(QWidget *frame, const QString &title, Modal
 
     connect(ok, &QPushButton::clicked, this, &WebUpdateProgress::ok_actionPerformed);
     connect(cancel, &QPushButton::clicked, this, &WebUpdateProgress::cancel_actionPerformed);
+    // Queued even from this thread, so that every change keeps its turn.
+    connect(
+        this, &WebUpdateProgress::statusChanged, Status, &StandardTextField::setText, Qt::QueuedConnection);
+    connect(this, &WebUpdateProgress::itemRangeChanged, this, &WebUpdateProgress::showItemRange,
+        Qt::QueuedConnection);
+    connect(this, &WebUpdateProgress::itemValueChanged, this, &WebUpdateProgress::showItemValue,
+        Qt::QueuedConnection);
+    connect(this, &WebUpdateProgress::totalValueChanged, totalProgress, &QProgressBar::setValue,
+        Qt::QueuedConnection);
+    connect(this, &WebUpdateProgress::errorsChanged, errorList, &StandardTextArea::setPlainText,
+        Qt::QueuedConnection);
+    connect(this, &WebUpdateProgress::runningChanged, this, &WebUpdateProgress::showRunning,
+        Qt::QueuedConnection);
 }
 
-template <typename Change> void WebUpdateProgress::onUiThread(Change change)
+void WebUpdateProgress::showItemRange(int min, int max)
 {
-    QMetaObject::invokeMethod(this, std::move(change), Qt::QueuedConnection);
+    // A bar of no items would be the toolkit's busy bar: it has one step.
+    itemProgress->setRange(min, std::max(min + 1, max));
+    itemProgress->setValue(min);
+}
+
+void WebUpdateProgress::showItemValue(int value)
+{
+    itemProgress->setValue(std::clamp(value, itemProgress->minimum(), itemProgress->maximum()));
+}
+
+void WebUpdateProgress::showRunning(bool isRunning)
+{
+    running = isRunning;
+    cancel->setVisible(isRunning);
+    ok->setVisible(!isRunning);
 }
 
 void WebUpdateProgress::setStatus(const QString &text)
 {
-    onUiThread([this, text] { Status->setText(text); });
+    emit statusChanged(text);
 }
 
 void WebUpdateProgress::setItemRange(int min, int max)
 {
-    // A bar of no items would be the toolkit's busy bar: it has one step.
-    onUiThread([this, min, max] {
-        itemProgress->setRange(min, std::max(min + 1, max));
-        itemProgress->setValue(min);
-    });
+    emit itemRangeChanged(min, max);
 }
 
 void WebUpdateProgress::setItemValue(int value)
 {
-    onUiThread([this, value] {
-        itemProgress->setValue(std::clamp(value, itemProgress->minimum(), itemProgress->maximum()));
-    });
+    emit itemValueChanged(value);
 }
 
 void WebUpdateProgress::setTotalValue(int value)
 {
-    onUiThread([this, value] { totalProgress->setValue(value); });
+    emit totalValueChanged(value);
 }
 
 void WebUpdateProgress::setErrors(const QString &text)
 {
-    onUiThread([this, text] { errorList->setPlainText(text); });
+    emit errorsChanged(text);
 }
 
 void WebUpdateProgress::setRunning(bool isRunning)
@@ -117,11 +137,7 @@ void WebUpdateProgress::setRunning(bool isRunning)
     // the run has let go of it.
     if (isRunning)
         running = true;
-    onUiThread([this, isRunning] {
-        running = isRunning;
-        cancel->setVisible(isRunning);
-        ok->setVisible(!isRunning);
-    });
+    emit runningChanged(isRunning);
 }
 
 void WebUpdateProgress::ok_actionPerformed()

@@ -14,8 +14,8 @@ class StandardTextArea;
 class StandardTextField;
 
 // "Web Upload Progress...": a run's status, its two bars and its errors.
-// The run calls in from its own thread; each change is applied on the
-// user-interface thread in the order made. While the run goes on only
+// The run calls in from its own thread; each change goes out as a signal
+// and is applied on the user-interface thread in the order made. While the run goes on only
 // "Cancel Update" is offered: Escape and the close box wait for "OK".
 class WebUpdateProgress : public StandardDialog, public WebPublishProgress
 {
@@ -40,6 +40,14 @@ public:
     StandardButton *getCancel() const { return cancel; }
     bool isRunning() const { return running.load(); }
 
+signals:
+    void statusChanged(const QString &text);
+    void itemRangeChanged(int min, int max);
+    void itemValueChanged(int value);
+    void totalValueChanged(int value);
+    void errorsChanged(const QString &text);
+    void runningChanged(bool running);
+
 public slots:
     virtual void ok_actionPerformed();
     virtual void jMenuFileExit_actionPerformed();
@@ -50,7 +58,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    template <typename Change> void onUiThread(Change change);
+    void showItemRange(int min, int max);
+    void showItemValue(int value);
+    void showRunning(bool running);
 
     StandardTextField *Status;
     QProgressBar *itemProgress;

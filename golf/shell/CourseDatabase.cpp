@@ -182,18 +182,24 @@ CourseDatabase::CardsRead CourseDatabase::readCards(const GolfCourse &course)
 {
     CardsRead read;
     QSqlDatabase db = database();
-    if (!db.isOpen())
+    if (!db.isOpen()) {
+        errorText = QStringLiteral("not connected");
         return read;
+    }
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.prepare(QStringLiteral("SELECT LENGTH(CARDOBJECT), "
                                       "IF(LENGTH(CARDOBJECT) <= ?, CARDOBJECT, NULL) "
-                                      "FROM COURSECARDS WHERE COURSENAME = ?")))
+                                      "FROM COURSECARDS WHERE COURSENAME = ?"))) {
+        errorText = query.lastError().text();
         return read;
+    }
     query.addBindValue(CourseValueReader::MaxValueBytes);
     query.addBindValue(course.getName());
-    if (!query.exec())
+    if (!query.exec()) {
+        errorText = query.lastError().text();
         return read;
+    }
     std::vector<GolfCourseCardPtr> found;
     while (query.next()) {
         QString error;
@@ -209,6 +215,8 @@ CourseDatabase::CardsRead CourseDatabase::readCards(const GolfCourse &course)
     }
     // A row that fails half way ends the read with what came before it.
     read.complete = !query.lastError().isValid();
+    if (!read.complete)
+        errorText = query.lastError().text();
     read.cards = cardsOfCourse(course, found);
     for (const GolfCourseCardPtr &card : read.cards) {
         if (const QString problem = CourseValueChecks::cardProblem(*card); !problem.isEmpty())

@@ -87,7 +87,7 @@ public:
     static std::vector<GolfCourseCardPtr> cardsOfCourse(
         const GolfCourse &course, const std::vector<GolfCourseCardPtr> &found);
 
-    // Why the last open or insert failed.
+    // Why the last open, insert, search or card read failed.
     const QString &lastError() const { return errorText; }
 
 private:

@@ -67,6 +67,7 @@
 #include "golf/window/TreeRefresh.h"
 #include "golf/window/VersionFile.h"
 #include "golf/window/WindowMenuRules.h"
+#include "platform/BackgroundThread.h"
 #include "platform/InstallationSettings.h"
 
 #include <QCloseEvent>
@@ -83,7 +84,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
-#include <QThread>
 
 namespace golf {
 
@@ -1131,15 +1131,19 @@ bool MainAppWindow::saveFile(GolfFile &file, const QString &path)
         progress.setWindowModality(Qt::WindowModal);
         progress.setMinimumDuration(500);
         QEventLoop loop;
-        std::unique_ptr<QThread> worker(QThread::create([&upload, &settings] { upload.offer(settings); }));
-        connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
-        worker->start();
+        // Ends with why the offer stopped early, empty when all got through.
+        platform::BackgroundWork<QString> offer;
+        connect(&offer, &platform::BackgroundThread::finished, &loop, &QEventLoop::quit);
+        offer.start([&upload, &settings] {
+            upload.offer(settings);
+            return upload.getError();
+        });
         progress.setValue(0);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-        worker->wait();
+        if (offer.isRunning())
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
         upload.markOffered();
-        if (!upload.getError().isEmpty())
-            qWarning().noquote() << "Courses not offered to the course database:" << upload.getError();
+        if (!offer.outcome().isEmpty())
+            qWarning().noquote() << "Courses not offered to the course database:" << offer.outcome();
     }
     const BusyCursor busy;
     return file.save(path);

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QThread>
 
 namespace patcher {
 
@@ -18,6 +17,9 @@ PatcherApp::PatcherApp(PatcherSequence::Pause pause)
 {
     place();
     connect(loader.get(), &LoaderWindow::closeRequested, this, &PatcherApp::closeRequested);
+    connect(
+        &worker, &platform::BackgroundThread::finished, this, [this] { emit finished(worker.outcome()); });
+    connectChanges();
 }
 
 void PatcherApp::closeRequested()
@@ -27,21 +29,42 @@ void PatcherApp::closeRequested()
     problem->hide();
 }
 
-void PatcherApp::shown(QObject *window, std::function<void()> change)
+void PatcherApp::connectChanges()
 {
-    QMetaObject::invokeMethod(window, [this, change = std::move(change)] {
+    LoaderWindow *window = loader.get();
+    connect(this, &PatcherApp::statusShown, window, [this, window](const QString &text) {
         if (!run->isCancelled())
-            change();
+            window->setStatus(text);
+    });
+    connect(this, &PatcherApp::progressAdded, window, [this, window](int step) {
+        if (!run->isCancelled())
+            window->addToProgBar(step);
+    });
+    connect(this, &PatcherApp::progressMaximumShown, window, [this, window](int maximum) {
+        if (!run->isCancelled())
+            window->setProgressMaximum(maximum);
+    });
+    connect(this, &PatcherApp::progressVisible, window, [this, window](bool visible) {
+        if (!run->isCancelled())
+            window->setVisible(visible);
+    });
+    connect(this, &PatcherApp::errorShown, problem.get(), [this](const QString &message) {
+        if (run->isCancelled())
+            return;
+        problem->setError(InternetProblemWindow::InternetConnectionError, message,
+            [this](bool connected) { run->chooseConnected(connected); });
+        problem->show();
     });
 }
 
 PatcherApp::~PatcherApp()
 {
-    if (worker) {
-        run->cancel();
-        worker->wait();
-        delete worker;
-    }
+    if (!worker.isRunning())
+        return;
+    run->cancel();
+    // Nothing is handed over while the launcher goes.
+    worker.disconnect(this);
+    worker.wait();
 }
 
 void PatcherApp::place()
@@ -55,12 +78,7 @@ void PatcherApp::place()
 
 void PatcherApp::start()
 {
-    worker = QThread::create([this] {
-        const int code = run->run();
-        QMetaObject::invokeMethod(
-            this, [this, code] { emit finished(code); }, Qt::QueuedConnection);
-    });
-    worker->start();
+    worker.start([this] { return run->run(); });
 }
 
 int PatcherApp::exec()
@@ -72,38 +90,32 @@ int PatcherApp::exec()
 
 void PatcherApp::setStatus(const QString &text)
 {
-    shown(loader.get(), [window = loader.get(), text] { window->setStatus(text); });
+    emit statusShown(text);
 }
 
 void PatcherApp::addToProgBar(int bytes)
 {
-    const int step = progressScale.add(bytes);
-    shown(loader.get(), [window = loader.get(), step] { window->addToProgBar(step); });
+    emit progressAdded(progressScale.add(bytes));
 }
 
 void PatcherApp::setProgressMaximum(qint64 maximum)
 {
-    const int shownMaximum = progressScale.setMaximum(maximum);
-    shown(loader.get(), [window = loader.get(), shownMaximum] { window->setProgressMaximum(shownMaximum); });
+    emit progressMaximumShown(progressScale.setMaximum(maximum));
 }
 
 void PatcherApp::showProgress()
 {
-    shown(loader.get(), [window = loader.get()] { window->show(); });
+    emit progressVisible(true);
 }
 
 void PatcherApp::hideProgress()
 {
-    shown(loader.get(), [window = loader.get()] { window->hide(); });
+    emit progressVisible(false);
 }
 
 void PatcherApp::showError(const QString &message)
 {
-    shown(problem.get(), [this, message] {
-        problem->setError(InternetProblemWindow::InternetConnectionError, message,
-            [this](bool connected) { run->chooseConnected(connected); });
-        problem->show();
-    });
+    emit errorShown(message);
 }
 
 } // namespace patcher

@@ -3,13 +3,11 @@
 #include "patcher/LauncherScreens.h"
 #include "patcher/PatcherSequence.h"
 #include "patcher/ProgressScale.h"
+#include "platform/BackgroundThread.h"
 
 #include <QObject>
 
-#include <functional>
 #include <memory>
-
-class QThread;
 
 namespace patcher {
 
@@ -17,7 +15,8 @@ class InternetProblemWindow;
 class LoaderWindow;
 
 // The launcher: its two windows on the GUI thread and the run sequence on
-// a thread of its own, each window change handed over to the GUI thread.
+// a thread of its own, each window change sent to the GUI thread as a
+// signal.
 // Closing the progress window hides both windows and cancels the run; no
 // change the run still hands over is shown after that.
 class PatcherApp : public QObject, private LauncherScreens
@@ -42,6 +41,13 @@ public:
 signals:
     void finished(int exitCode);
 
+    // The run's window changes, sent from its thread.
+    void statusShown(const QString &text);
+    void progressAdded(int step);
+    void progressMaximumShown(int maximum);
+    void progressVisible(bool visible);
+    void errorShown(const QString &message);
+
 private:
     void setStatus(const QString &text) override;
     void addToProgBar(int bytes) override;
@@ -51,13 +57,15 @@ private:
     void showError(const QString &message) override;
     void place();
     void closeRequested();
-    // Runs `change` on the GUI thread unless the run was cancelled by then.
-    void shown(QObject *window, std::function<void()> change);
+    // Each window change is made on the GUI thread unless the run was
+    // cancelled by then.
+    void connectChanges();
 
     std::unique_ptr<LoaderWindow> loader;
     std::unique_ptr<InternetProblemWindow> problem;
     std::unique_ptr<PatcherSequence> run;
-    QThread *worker = nullptr;
+    // Ends with the main program's exit code.
+    platform::BackgroundWork<int> worker;
     // Used on the run's thread only.
     ProgressScale progressScale;
 };

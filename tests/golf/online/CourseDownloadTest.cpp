@@ -34,12 +34,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QSettings>
 #include <QTcpServer>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 using golf::CourseDownloadSearch;
@@ -80,6 +82,30 @@ public:
 
 private:
     QTimer poll;
+};
+
+// Keeps the warnings written while it lives.
+class LoggedWarnings
+{
+public:
+    LoggedWarnings()
+    {
+        lines().clear();
+        previous
+            = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+                  if (type == QtWarningMsg)
+                      lines().append(text);
+              });
+    }
+    ~LoggedWarnings() { qInstallMessageHandler(previous); }
+    static QStringList &lines()
+    {
+        static QStringList logged;
+        return logged;
+    }
+
+private:
+    QtMessageHandler previous = nullptr;
 };
 
 class CourseDownload : public ::testing::Test
@@ -424,4 +450,53 @@ TEST_F(CourseDownload, AHostThatNeverAnswersLeavesTheDialogRespondingAndCancelEn
     EXPECT_EQ(boxes.titles, QStringList { QStringLiteral("Internet Connection Error") });
     EXPECT_FALSE(search.isWaiting());
     EXPECT_TRUE(search.getNames().isEmpty());
+}
+
+TEST_F(CourseDownload, AFailedExchangeShowsTheConnectionMessageAndLogsTheDatabasesReason)
+{
+    auto file = std::make_shared<golf::GolfFile>(QStringLiteral("Untitled1"));
+    CourseDownloadSearch search(nullptr, 0, 0, file);
+    search.show();
+    searchFor(search, QStringLiteral("Old"));
+    ASSERT_EQ(search.getNames(), QStringList { QStringLiteral("Old Course") });
+    search.getTable()->getTable()->selectRow(0);
+    {
+        QSettings ini(install.path(QStringLiteral("Config/installation.ini")), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("CourseDatabase/password"), QStringLiteral("not-the-password"));
+    }
+    const struct
+    {
+        const char *what;
+        std::function<void()> exchange;
+        QString logged;
+    } cases[] = {
+        { "download", [&] { search.getDownload()->click(); }, QStringLiteral("The course download failed:") },
+        { "search", [&] { search.doSearch(); }, QStringLiteral("The course database search failed:") },
+    };
+    for (const auto &c : cases) {
+        const LoggedWarnings warnings;
+        QStringList texts;
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto *box = qobject_cast<golf::ErrorBox *>(QApplication::activeModalWidget())) {
+                texts.append(
+                    box->windowTitle() + QLatin1Char('|') + box->getErrorMessageArea()->toPlainText());
+                box->getOkButton()->click();
+            }
+        });
+        poll.start();
+        c.exchange();
+        EXPECT_TRUE(onlinetest::waitFor([&] { return !texts.isEmpty() && !search.isWaiting(); })) << c.what;
+        ASSERT_EQ(texts.size(), 1) << c.what;
+        // The user's message is the connection message, without the server's words.
+        EXPECT_TRUE(texts[0].startsWith(QStringLiteral("Internet Connection Error|")))
+            << qPrintable(texts[0]);
+        EXPECT_FALSE(texts[0].contains(QStringLiteral("denied"))) << qPrintable(texts[0]);
+        const QStringList reasons = warnings.lines().filter(c.logged);
+        ASSERT_EQ(reasons.size(), 1) << c.what << qPrintable(warnings.lines().join(u'\n'));
+        EXPECT_TRUE(reasons[0].contains(QStringLiteral("Access denied"))) << qPrintable(reasons[0]);
+        // The list stays as it was.
+        EXPECT_EQ(search.getNames(), QStringList { QStringLiteral("Old Course") }) << c.what;
+    }
 }
