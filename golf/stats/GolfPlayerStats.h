@@ -18,6 +18,143 @@
 
 namespace golf {
 
+// The graph series of the player statistics, one X(name) each: the
+// enumerators of GolfPlayerStats::Series and the series' names both come
+// from this one table.
+// clang-format off
+#define FV_GOLF_PLAYER_STATS_SERIES(X) \
+    X(StabPar3BestGraphLine)           \
+    X(StabPar4BestGraphLine)           \
+    X(StabPar5BestGraphLine)           \
+    X(StabOverBestGraphLine)           \
+    X(StabPar3WorstGraphLine)          \
+    X(StabPar4WorstGraphLine)          \
+    X(StabPar5WorstGraphLine)          \
+    X(StabOverWorstGraphLine)          \
+    X(StabPar3sPlayedGraphLine)        \
+    X(StabPar3AveGraphLine)            \
+    X(StabPar4sPlayedGraphLine)        \
+    X(StabPar4AveGraphLine)            \
+    X(StabPar5sPlayedGraphLine)        \
+    X(StabPar5AveGraphLine)            \
+    X(StabOverAveGraphLine)            \
+    X(StabOverPlayedGraphLine)         \
+    X(StabPar3Pts5GraphLine)           \
+    X(StabPar3Pts4GraphLine)           \
+    X(StabPar3Pts3GraphLine)           \
+    X(StabPar3Pts2GraphLine)           \
+    X(StabPar3Pts1GraphLine)           \
+    X(StabPar3Pts0GraphLine)           \
+    X(StabPar4Pts5GraphLine)           \
+    X(StabPar4Pts4GraphLine)           \
+    X(StabPar4Pts3GraphLine)           \
+    X(StabPar4Pts2GraphLine)           \
+    X(StabPar4Pts1GraphLine)           \
+    X(StabPar4Pts0GraphLine)           \
+    X(StabPar5Pts5GraphLine)           \
+    X(StabPar5Pts4GraphLine)           \
+    X(StabPar5Pts3GraphLine)           \
+    X(StabPar5Pts2GraphLine)           \
+    X(StabPar5Pts1GraphLine)           \
+    X(StabPar5Pts0GraphLine)           \
+    X(StabOverPts5GraphLine)           \
+    X(StabOverPts4GraphLine)           \
+    X(StabOverPts3GraphLine)           \
+    X(StabOverPts2GraphLine)           \
+    X(StabOverPts1GraphLine)           \
+    X(StabOverPts0GraphLine)           \
+    X(Par3EaglesGraphLine)             \
+    X(Par3BirdiesGraphLine)            \
+    X(Par3ParsGraphLine)               \
+    X(Par3BogiesGraphLine)             \
+    X(Par3DBogiesGraphLine)            \
+    X(Par3OtherGraphLine)              \
+    X(Par4EaglesGraphLine)             \
+    X(Par4BirdiesGraphLine)            \
+    X(Par4ParsGraphLine)               \
+    X(Par4BogiesGraphLine)             \
+    X(Par4DBogiesGraphLine)            \
+    X(Par4OtherGraphLine)              \
+    X(Par5EaglesGraphLine)             \
+    X(Par5BirdiesGraphLine)            \
+    X(Par5ParsGraphLine)               \
+    X(Par5BogiesGraphLine)             \
+    X(Par5DBogiesGraphLine)            \
+    X(Par5OtherGraphLine)              \
+    X(EaglesGraphLine)                 \
+    X(BirdiesGraphLine)                \
+    X(ParsGraphLine)                   \
+    X(BogiesGraphLine)                 \
+    X(DBogiesGraphLine)                \
+    X(OtherGraphLine)                  \
+    X(Par3BestGraphLine)               \
+    X(Par4BestGraphLine)               \
+    X(Par5BestGraphLine)               \
+    X(OverBestGraphLine)               \
+    X(Par3WorstGraphLine)              \
+    X(Par4WorstGraphLine)              \
+    X(Par5WorstGraphLine)              \
+    X(OverWorstGraphLine)              \
+    X(Par3sPlayedGraphLine)            \
+    X(Par3AveGraphLine)                \
+    X(Par4sPlayedGraphLine)            \
+    X(Par4AveGraphLine)                \
+    X(Par5sPlayedGraphLine)            \
+    X(Par5AveGraphLine)                \
+    X(OverAveGraphLine)                \
+    X(OverPlayedGraphLine)             \
+    X(Par3NetEaglesGraphLine)          \
+    X(Par3NetBirdiesGraphLine)         \
+    X(Par3NetParsGraphLine)            \
+    X(Par3NetBogiesGraphLine)          \
+    X(Par3NetDBogiesGraphLine)         \
+    X(Par3NetOtherGraphLine)           \
+    X(Par4NetEaglesGraphLine)          \
+    X(Par4NetBirdiesGraphLine)         \
+    X(Par4NetParsGraphLine)            \
+    X(Par4NetBogiesGraphLine)          \
+    X(Par4NetDBogiesGraphLine)         \
+    X(Par4NetOtherGraphLine)           \
+    X(Par5NetEaglesGraphLine)          \
+    X(Par5NetBirdiesGraphLine)         \
+    X(Par5NetParsGraphLine)            \
+    X(Par5NetBogiesGraphLine)          \
+    X(Par5NetDBogiesGraphLine)         \
+    X(Par5NetOtherGraphLine)           \
+    X(EaglesNetGraphLine)              \
+    X(BirdiesNetGraphLine)             \
+    X(ParsNetGraphLine)                \
+    X(BogiesNetGraphLine)              \
+    X(DBogiesNetGraphLine)             \
+    X(OtherNetGraphLine)               \
+    X(Par3NetBestGraphLine)            \
+    X(Par4NetBestGraphLine)            \
+    X(Par5NetBestGraphLine)            \
+    X(OverNetBestGraphLine)            \
+    X(Par3NetWorstGraphLine)           \
+    X(Par4NetWorstGraphLine)           \
+    X(Par5NetWorstGraphLine)           \
+    X(OverNetWorstGraphLine)           \
+    X(Par3NetAveGraphLine)             \
+    X(Par4NetAveGraphLine)             \
+    X(Par5NetAveGraphLine)             \
+    X(OverNetAveGraphLine)             \
+    X(RoundScoreGraphLine)             \
+    X(RoundBestGraphLine)              \
+    X(RoundWorstGraphLine)             \
+    X(RoundAveGraphLine)               \
+    X(NetRoundScoreGraphLine)          \
+    X(NetRoundBestGraphLine)           \
+    X(NetRoundWorstGraphLine)          \
+    X(NetRoundAveGraphLine)            \
+    X(StabRoundScoreGraphLine)         \
+    X(StabRoundBestGraphLine)          \
+    X(StabRoundWorstGraphLine)         \
+    X(StabRoundAveGraphLine)
+// clang-format on
+#define FV_GOLF_PLAYER_STATS_ENUMERATOR(name) name,
+#define FV_GOLF_PLAYER_STATS_ONE(name) +1
+
 // Every playing statistic of one player over one data file: counts of score
 // categories per hole (gross and net, by par type), stableford points
 // buckets, best and worst hole and round values, the most of each category on
@@ -26,138 +163,10 @@ namespace golf {
 class GolfPlayerStats
 {
 public:
-    // The graph series, in declaration order.
-    enum class Series {
-        StabPar3BestGraphLine,
-        StabPar4BestGraphLine,
-        StabPar5BestGraphLine,
-        StabOverBestGraphLine,
-        StabPar3WorstGraphLine,
-        StabPar4WorstGraphLine,
-        StabPar5WorstGraphLine,
-        StabOverWorstGraphLine,
-        StabPar3sPlayedGraphLine,
-        StabPar3AveGraphLine,
-        StabPar4sPlayedGraphLine,
-        StabPar4AveGraphLine,
-        StabPar5sPlayedGraphLine,
-        StabPar5AveGraphLine,
-        StabOverAveGraphLine,
-        StabOverPlayedGraphLine,
-        StabPar3Pts5GraphLine,
-        StabPar3Pts4GraphLine,
-        StabPar3Pts3GraphLine,
-        StabPar3Pts2GraphLine,
-        StabPar3Pts1GraphLine,
-        StabPar3Pts0GraphLine,
-        StabPar4Pts5GraphLine,
-        StabPar4Pts4GraphLine,
-        StabPar4Pts3GraphLine,
-        StabPar4Pts2GraphLine,
-        StabPar4Pts1GraphLine,
-        StabPar4Pts0GraphLine,
-        StabPar5Pts5GraphLine,
-        StabPar5Pts4GraphLine,
-        StabPar5Pts3GraphLine,
-        StabPar5Pts2GraphLine,
-        StabPar5Pts1GraphLine,
-        StabPar5Pts0GraphLine,
-        StabOverPts5GraphLine,
-        StabOverPts4GraphLine,
-        StabOverPts3GraphLine,
-        StabOverPts2GraphLine,
-        StabOverPts1GraphLine,
-        StabOverPts0GraphLine,
-        Par3EaglesGraphLine,
-        Par3BirdiesGraphLine,
-        Par3ParsGraphLine,
-        Par3BogiesGraphLine,
-        Par3DBogiesGraphLine,
-        Par3OtherGraphLine,
-        Par4EaglesGraphLine,
-        Par4BirdiesGraphLine,
-        Par4ParsGraphLine,
-        Par4BogiesGraphLine,
-        Par4DBogiesGraphLine,
-        Par4OtherGraphLine,
-        Par5EaglesGraphLine,
-        Par5BirdiesGraphLine,
-        Par5ParsGraphLine,
-        Par5BogiesGraphLine,
-        Par5DBogiesGraphLine,
-        Par5OtherGraphLine,
-        EaglesGraphLine,
-        BirdiesGraphLine,
-        ParsGraphLine,
-        BogiesGraphLine,
-        DBogiesGraphLine,
-        OtherGraphLine,
-        Par3BestGraphLine,
-        Par4BestGraphLine,
-        Par5BestGraphLine,
-        OverBestGraphLine,
-        Par3WorstGraphLine,
-        Par4WorstGraphLine,
-        Par5WorstGraphLine,
-        OverWorstGraphLine,
-        Par3sPlayedGraphLine,
-        Par3AveGraphLine,
-        Par4sPlayedGraphLine,
-        Par4AveGraphLine,
-        Par5sPlayedGraphLine,
-        Par5AveGraphLine,
-        OverAveGraphLine,
-        OverPlayedGraphLine,
-        Par3NetEaglesGraphLine,
-        Par3NetBirdiesGraphLine,
-        Par3NetParsGraphLine,
-        Par3NetBogiesGraphLine,
-        Par3NetDBogiesGraphLine,
-        Par3NetOtherGraphLine,
-        Par4NetEaglesGraphLine,
-        Par4NetBirdiesGraphLine,
-        Par4NetParsGraphLine,
-        Par4NetBogiesGraphLine,
-        Par4NetDBogiesGraphLine,
-        Par4NetOtherGraphLine,
-        Par5NetEaglesGraphLine,
-        Par5NetBirdiesGraphLine,
-        Par5NetParsGraphLine,
-        Par5NetBogiesGraphLine,
-        Par5NetDBogiesGraphLine,
-        Par5NetOtherGraphLine,
-        EaglesNetGraphLine,
-        BirdiesNetGraphLine,
-        ParsNetGraphLine,
-        BogiesNetGraphLine,
-        DBogiesNetGraphLine,
-        OtherNetGraphLine,
-        Par3NetBestGraphLine,
-        Par4NetBestGraphLine,
-        Par5NetBestGraphLine,
-        OverNetBestGraphLine,
-        Par3NetWorstGraphLine,
-        Par4NetWorstGraphLine,
-        Par5NetWorstGraphLine,
-        OverNetWorstGraphLine,
-        Par3NetAveGraphLine,
-        Par4NetAveGraphLine,
-        Par5NetAveGraphLine,
-        OverNetAveGraphLine,
-        RoundScoreGraphLine,
-        RoundBestGraphLine,
-        RoundWorstGraphLine,
-        RoundAveGraphLine,
-        NetRoundScoreGraphLine,
-        NetRoundBestGraphLine,
-        NetRoundWorstGraphLine,
-        NetRoundAveGraphLine,
-        StabRoundScoreGraphLine,
-        StabRoundBestGraphLine,
-        StabRoundWorstGraphLine,
-        StabRoundAveGraphLine,
-    };
-    static constexpr int SeriesCount = int(Series::StabRoundAveGraphLine) + 1;
+    // The graph series, in the table's order; a series' name is its
+    // enumerator's.
+    enum class Series { FV_GOLF_PLAYER_STATS_SERIES(FV_GOLF_PLAYER_STATS_ENUMERATOR) };
+    static constexpr int SeriesCount = 0 FV_GOLF_PLAYER_STATS_SERIES(FV_GOLF_PLAYER_STATS_ONE);
 
     // The totals of the pass. Counters and sums start at 0, averages at 0.0,
     // extremes at the values below (which the texts test for).
@@ -511,5 +520,8 @@ private:
     std::unique_ptr<double[]> values;
     std::vector<std::uint64_t> present;
 };
+
+#undef FV_GOLF_PLAYER_STATS_ENUMERATOR
+#undef FV_GOLF_PLAYER_STATS_ONE
 
 } // namespace golf

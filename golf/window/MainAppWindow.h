@@ -137,17 +137,6 @@ protected:
     void showBusy(bool busy) override;
 
 private:
-    using Opener = std::function<void(MainAppWindow &, int x, int y)>;
-    static const std::map<MenuEntry, Opener> &dialogOpeners();
-    using PopupOpener = std::function<void(MainAppWindow &, const TreeRecord &record, int x, int y)>;
-    static const std::map<QString, PopupOpener> &popupOpeners();
-    static void openPlayerDisplay(MainAppWindow &window, const TreeRecord &record, int x, int y);
-    static void openMatchPlayView(MainAppWindow &window, const TreeRecord &record, int x, int y);
-    // The diary's "View Competition": the view of the entry's kind.
-    static void openCompetitionView(MainAppWindow &window, const TreeRecord &record, int x, int y);
-    // The card entries and the double click on a card, routed by the card's kind.
-    static void openCardEntry(
-        MainAppWindow &window, const QString &entry, const TreeRecord &record, int x, int y);
     void runPopupEntry(const QString &entry, const TreeRecord &record);
 
     void jbInit();

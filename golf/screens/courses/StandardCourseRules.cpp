@@ -12,17 +12,6 @@ const Address &addressOf(const GolfCourse &course)
 
 } // namespace
 
-QString StandardCourseRules::trimField(const QString &text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first).unicode() <= 32)
-        ++first;
-    while (last > first && text.at(last - 1).unicode() <= 32)
-        --last;
-    return text.mid(first, last - first);
-}
-
 Address *StandardCourseRules::addressFor(GolfCourse &course, const QString &text)
 {
     if (!course.getCourseAddress() && !text.isEmpty())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "golf/model/GolfCourse.h"
+#include "platform/TrimField.h"
 
 #include <QString>
 
@@ -12,8 +13,9 @@ class StandardCourseRules
 public:
     StandardCourseRules() = delete;
 
-    // The text without leading and trailing characters of code 32 or below.
-    static QString trimField(const QString &text);
+    // The text without leading and trailing characters of code 32 or below:
+    // the program's one field rule.
+    static QString trimField(const QString &text) { return platform::trimField(text); }
 
     // The course's address to store a typed telephone, booking number or
     // e-mail in: made when the course has none (a loaded file may hold one)

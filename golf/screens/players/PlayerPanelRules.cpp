@@ -32,17 +32,6 @@ PlayerPanelRules::Form PlayerPanelRules::form(int mode)
     return f;
 }
 
-QString PlayerPanelRules::trimField(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin).unicode() <= u' ')
-        ++begin;
-    while (end > begin && text.at(end - 1).unicode() <= u' ')
-        --end;
-    return text.mid(begin, end - begin);
-}
-
 QString PlayerPanelRules::handicapText(const GolfPlayer &player)
 {
     return platform::floatToString(player.getInitialHcap());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/TrimField.h"
+
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -36,8 +38,8 @@ public:
     static Form form(int mode);
 
     // The text without leading and trailing blanks and control characters
-    // (every character up to the space).
-    static QString trimField(const QString &text);
+    // (every character up to the space): the program's one field rule.
+    static QString trimField(const QString &text) { return platform::trimField(text); }
 
     // What the fields show of the player; a player without an address (a
     // loaded file may hold one) shows empty texts.

@@ -14,216 +14,125 @@ namespace golf {
 
 namespace {
 
-// One entry per image constant, in the order of the file table below.
-enum Image : std::size_t {
-    BUTTONICON,
-    BUTTONCLICKED,
-    BUTTONOVER,
-    BUTTONGREYED,
-    DIARYBUTTONLEFTICON,
-    DIARYBUTTONLEFTOVER,
-    DIARYBUTTONLEFTCLICKED,
-    DIARYBUTTONLEFTGREYED,
-    DIARYBUTTONRIGHTICON,
-    DIARYBUTTONRIGHTOVER,
-    DIARYBUTTONRIGHTCLICKED,
-    DIARYBUTTONRIGHTGREYED,
-    EDIT,
-    TRASH,
-    VIEW,
-    EDITGREY,
-    TRASHGREY,
-    VIEWGREY,
-    DEFAULTCARDBUTTONICONSELECTED,
-    DEFAULTCARDBUTTONICONNOTSELECTED,
-    DEFAULTCARDBUTTONICONOVER,
-    EAGLEIMAGE,
-    BIRDIEIMAGE,
-    PARIMAGE,
-    BOGEYIMAGE,
-    DBOGEYIMAGE,
-    OTHERIMAGE,
-    PLAYERUNKNOWN,
-    DEFAULTTROPHY,
-    DEFAULTSPONSOR,
-    DEFAULTPRACTICECARD,
-    DEFAULTPRACTICECARDIMG,
-    FACILCLUBBUTTONICON,
-    FACILCLUBBUTTONGREY,
-    FACILCLUBBUTTONOVER,
-    FACILCLUBBUTTONCLICKED,
-    FACILCLUBBUTTONSELECTED,
-    FACILCLUBBUTTONHASINFO,
-    FACILSHOPBUTTONICON,
-    FACILSHOPBUTTONGREY,
-    FACILSHOPBUTTONOVER,
-    FACILSHOPBUTTONCLICKED,
-    FACILSHOPBUTTONSELECTED,
-    FACILSHOPBUTTONHASINFO,
-    FACILRANGEBUTTONICON,
-    FACILRANGEBUTTONGREY,
-    FACILRANGEBUTTONOVER,
-    FACILRANGEBUTTONCLICKED,
-    FACILRANGEBUTTONSELECTED,
-    FACILRANGEBUTTONHASINFO,
-    FACILPRACBUTTONICON,
-    FACILPRACBUTTONGREY,
-    FACILPRACBUTTONOVER,
-    FACILPRACBUTTONCLICKED,
-    FACILPRACBUTTONSELECTED,
-    FACILPRACBUTTONHASINFO,
-    FACILGREENBUTTONICON,
-    FACILGREENBUTTONGREY,
-    FACILGREENBUTTONOVER,
-    FACILGREENBUTTONCLICKED,
-    FACILGREENBUTTONSELECTED,
-    FACILGREENBUTTONHASINFO,
-    FACILCARTBUTTONICON,
-    FACILCARTBUTTONGREY,
-    FACILCARTBUTTONOVER,
-    FACILCARTBUTTONCLICKED,
-    FACILCARTBUTTONSELECTED,
-    FACILCARTBUTTONHASINFO,
-    FACILPROBUTTONICON,
-    FACILPROBUTTONGREY,
-    FACILPROBUTTONOVER,
-    FACILPROBUTTONCLICKED,
-    FACILPROBUTTONSELECTED,
-    FACILPROBUTTONHASINFO,
-    IMAGECOUNT
-};
-
-enum Icon : std::size_t {
-    COURSEDB,
-    COURSEPC,
-    FACILBARICON,
-    FACILFOODICON,
-    FACILCHANGEICON,
-    APPLICATIONICON,
-    MAINBANNER,
-    MAINBACKGROUND,
-    CORNERIMAGE,
-    SMALLBANNER,
-    DIALOGDEFAULTBACKGROUND,
-    PANELBACKGROUND,
-    STANDARDPANELBACKGROUND,
-    PRINTBANNER,
-    GRAPHBACKGROUND,
-    BANNERPLAYERIMAGE,
-    CALENDARBACKGROUND,
-    CALENDARBASIC,
-    CALENDARSELECTED,
-    CALENDARENTIRES,
-    DIARYCOMPETITION,
-    DIARYCARD,
-    ERRORMESSAGE,
-    ICONCOUNT
-};
-
+// Each image constant with the file it is read from, in one table: the
+// enumerators and the file names below both come from it.
 // clang-format off
-const char *const imageFiles[IMAGECOUNT] = {
-    "button70normal.gif", // BUTTONICON
-    "buttonclicked.gif", // BUTTONCLICKED
-    "buttonmouseover.gif", // BUTTONOVER
-    "buttongreyed.gif", // BUTTONGREYED
-    "diaryleftnormal.gif", // DIARYBUTTONLEFTICON
-    "diaryleftover.gif", // DIARYBUTTONLEFTOVER
-    "diaryleftclicked.gif", // DIARYBUTTONLEFTCLICKED
-    "diaryleftclicked.gif", // DIARYBUTTONLEFTGREYED
-    "diaryrightnormal.gif", // DIARYBUTTONRIGHTICON
-    "diaryrightover.gif", // DIARYBUTTONRIGHTOVER
-    "diaryrightclicked.gif", // DIARYBUTTONRIGHTCLICKED
-    "diaryrightgreyed.gif", // DIARYBUTTONRIGHTGREYED
-    "edit.gif", // EDIT
-    "trash.gif", // TRASH
-    "view.gif", // VIEW
-    "editgrey.gif", // EDITGREY
-    "trashgrey.gif", // TRASHGREY
-    "viewgrey.gif", // VIEWGREY
-    "defselected.gif", // DEFAULTCARDBUTTONICONSELECTED
-    "defnotselected.gif", // DEFAULTCARDBUTTONICONNOTSELECTED
-    "defover.gif", // DEFAULTCARDBUTTONICONOVER
-    "eagle.gif", // EAGLEIMAGE
-    "birdie.gif", // BIRDIEIMAGE
-    "par.gif", // PARIMAGE
-    "bogey.gif", // BOGEYIMAGE
-    "dbogey.gif", // DBOGEYIMAGE
-    "other.gif", // OTHERIMAGE
-    "unknown.gif", // PLAYERUNKNOWN
-    "defaulttrophy.gif", // DEFAULTTROPHY
-    "defaultsponsor.gif", // DEFAULTSPONSOR
-    "practicecardcal.gif", // DEFAULTPRACTICECARD
-    "praccardimg.gif", // DEFAULTPRACTICECARDIMG
-    "facilclub.gif", // FACILCLUBBUTTONICON
-    "facilclubblank.gif", // FACILCLUBBUTTONGREY
-    "facilclubselectedover.gif", // FACILCLUBBUTTONOVER
-    "facilclubselected.gif", // FACILCLUBBUTTONCLICKED
-    "facilclubselected.gif", // FACILCLUBBUTTONSELECTED
-    "facilclubover.gif", // FACILCLUBBUTTONHASINFO
-    "facilshop.gif", // FACILSHOPBUTTONICON
-    "facilshopblank.gif", // FACILSHOPBUTTONGREY
-    "facilshopselectedover.gif", // FACILSHOPBUTTONOVER
-    "facilshopselected.gif", // FACILSHOPBUTTONCLICKED
-    "facilshopselected.gif", // FACILSHOPBUTTONSELECTED
-    "facilshopover.gif", // FACILSHOPBUTTONHASINFO
-    "facilrange.gif", // FACILRANGEBUTTONICON
-    "facilrangeblank.gif", // FACILRANGEBUTTONGREY
-    "facilrangeselectedover.gif", // FACILRANGEBUTTONOVER
-    "facilrangeselected.gif", // FACILRANGEBUTTONCLICKED
-    "facilrangeselected.gif", // FACILRANGEBUTTONSELECTED
-    "facilrangeover.gif", // FACILRANGEBUTTONHASINFO
-    "facilprac.gif", // FACILPRACBUTTONICON
-    "facilpracblank.gif", // FACILPRACBUTTONGREY
-    "facilpracselectedover.gif", // FACILPRACBUTTONOVER
-    "facilpracselected.gif", // FACILPRACBUTTONCLICKED
-    "facilpracselected.gif", // FACILPRACBUTTONSELECTED
-    "facilpracover.gif", // FACILPRACBUTTONHASINFO
-    "facilgreen.gif", // FACILGREENBUTTONICON
-    "facilgreenblank.gif", // FACILGREENBUTTONGREY
-    "facilgreenselectedover.gif", // FACILGREENBUTTONOVER
-    "facilgreenselected.gif", // FACILGREENBUTTONCLICKED
-    "facilgreenselected.gif", // FACILGREENBUTTONSELECTED
-    "facilgreenover.gif", // FACILGREENBUTTONHASINFO
-    "facilcart.gif", // FACILCARTBUTTONICON
-    "facilcartblank.gif", // FACILCARTBUTTONGREY
-    "facilcartselectedover.gif", // FACILCARTBUTTONOVER
-    "facilcartselected.gif", // FACILCARTBUTTONCLICKED
-    "facilcartselected.gif", // FACILCARTBUTTONSELECTED
-    "facilcartover.gif", // FACILCARTBUTTONHASINFO
-    "facilpro.gif", // FACILPROBUTTONICON
-    "facilproblank.gif", // FACILPROBUTTONGREY
-    "facilproselectedover.gif", // FACILPROBUTTONOVER
-    "facilproselected.gif", // FACILPROBUTTONCLICKED
-    "facilproselected.gif", // FACILPROBUTTONSELECTED
-    "facilproover.gif", // FACILPROBUTTONHASINFO
-};
+#define FV_SKIN_IMAGES(X)                                     \
+    X(BUTTONICON, "button70normal.gif")                       \
+    X(BUTTONCLICKED, "buttonclicked.gif")                     \
+    X(BUTTONOVER, "buttonmouseover.gif")                      \
+    X(BUTTONGREYED, "buttongreyed.gif")                       \
+    X(DIARYBUTTONLEFTICON, "diaryleftnormal.gif")             \
+    X(DIARYBUTTONLEFTOVER, "diaryleftover.gif")               \
+    X(DIARYBUTTONLEFTCLICKED, "diaryleftclicked.gif")         \
+    X(DIARYBUTTONLEFTGREYED, "diaryleftclicked.gif")          \
+    X(DIARYBUTTONRIGHTICON, "diaryrightnormal.gif")           \
+    X(DIARYBUTTONRIGHTOVER, "diaryrightover.gif")             \
+    X(DIARYBUTTONRIGHTCLICKED, "diaryrightclicked.gif")       \
+    X(DIARYBUTTONRIGHTGREYED, "diaryrightgreyed.gif")         \
+    X(EDIT, "edit.gif")                                       \
+    X(TRASH, "trash.gif")                                     \
+    X(VIEW, "view.gif")                                       \
+    X(EDITGREY, "editgrey.gif")                               \
+    X(TRASHGREY, "trashgrey.gif")                             \
+    X(VIEWGREY, "viewgrey.gif")                               \
+    X(DEFAULTCARDBUTTONICONSELECTED, "defselected.gif")       \
+    X(DEFAULTCARDBUTTONICONNOTSELECTED, "defnotselected.gif") \
+    X(DEFAULTCARDBUTTONICONOVER, "defover.gif")               \
+    X(EAGLEIMAGE, "eagle.gif")                                \
+    X(BIRDIEIMAGE, "birdie.gif")                              \
+    X(PARIMAGE, "par.gif")                                    \
+    X(BOGEYIMAGE, "bogey.gif")                                \
+    X(DBOGEYIMAGE, "dbogey.gif")                              \
+    X(OTHERIMAGE, "other.gif")                                \
+    X(PLAYERUNKNOWN, "unknown.gif")                           \
+    X(DEFAULTTROPHY, "defaulttrophy.gif")                     \
+    X(DEFAULTSPONSOR, "defaultsponsor.gif")                   \
+    X(DEFAULTPRACTICECARD, "practicecardcal.gif")             \
+    X(DEFAULTPRACTICECARDIMG, "praccardimg.gif")              \
+    X(FACILCLUBBUTTONICON, "facilclub.gif")                   \
+    X(FACILCLUBBUTTONGREY, "facilclubblank.gif")              \
+    X(FACILCLUBBUTTONOVER, "facilclubselectedover.gif")       \
+    X(FACILCLUBBUTTONCLICKED, "facilclubselected.gif")        \
+    X(FACILCLUBBUTTONSELECTED, "facilclubselected.gif")       \
+    X(FACILCLUBBUTTONHASINFO, "facilclubover.gif")            \
+    X(FACILSHOPBUTTONICON, "facilshop.gif")                   \
+    X(FACILSHOPBUTTONGREY, "facilshopblank.gif")              \
+    X(FACILSHOPBUTTONOVER, "facilshopselectedover.gif")       \
+    X(FACILSHOPBUTTONCLICKED, "facilshopselected.gif")        \
+    X(FACILSHOPBUTTONSELECTED, "facilshopselected.gif")       \
+    X(FACILSHOPBUTTONHASINFO, "facilshopover.gif")            \
+    X(FACILRANGEBUTTONICON, "facilrange.gif")                 \
+    X(FACILRANGEBUTTONGREY, "facilrangeblank.gif")            \
+    X(FACILRANGEBUTTONOVER, "facilrangeselectedover.gif")     \
+    X(FACILRANGEBUTTONCLICKED, "facilrangeselected.gif")      \
+    X(FACILRANGEBUTTONSELECTED, "facilrangeselected.gif")     \
+    X(FACILRANGEBUTTONHASINFO, "facilrangeover.gif")          \
+    X(FACILPRACBUTTONICON, "facilprac.gif")                   \
+    X(FACILPRACBUTTONGREY, "facilpracblank.gif")              \
+    X(FACILPRACBUTTONOVER, "facilpracselectedover.gif")       \
+    X(FACILPRACBUTTONCLICKED, "facilpracselected.gif")        \
+    X(FACILPRACBUTTONSELECTED, "facilpracselected.gif")       \
+    X(FACILPRACBUTTONHASINFO, "facilpracover.gif")            \
+    X(FACILGREENBUTTONICON, "facilgreen.gif")                 \
+    X(FACILGREENBUTTONGREY, "facilgreenblank.gif")            \
+    X(FACILGREENBUTTONOVER, "facilgreenselectedover.gif")     \
+    X(FACILGREENBUTTONCLICKED, "facilgreenselected.gif")      \
+    X(FACILGREENBUTTONSELECTED, "facilgreenselected.gif")     \
+    X(FACILGREENBUTTONHASINFO, "facilgreenover.gif")          \
+    X(FACILCARTBUTTONICON, "facilcart.gif")                   \
+    X(FACILCARTBUTTONGREY, "facilcartblank.gif")              \
+    X(FACILCARTBUTTONOVER, "facilcartselectedover.gif")       \
+    X(FACILCARTBUTTONCLICKED, "facilcartselected.gif")        \
+    X(FACILCARTBUTTONSELECTED, "facilcartselected.gif")       \
+    X(FACILCARTBUTTONHASINFO, "facilcartover.gif")            \
+    X(FACILPROBUTTONICON, "facilpro.gif")                     \
+    X(FACILPROBUTTONGREY, "facilproblank.gif")                \
+    X(FACILPROBUTTONOVER, "facilproselectedover.gif")         \
+    X(FACILPROBUTTONCLICKED, "facilproselected.gif")          \
+    X(FACILPROBUTTONSELECTED, "facilproselected.gif")         \
+    X(FACILPROBUTTONHASINFO, "facilproover.gif")
 
-const char *const iconFiles[ICONCOUNT] = {
-    "coursedb.gif", // COURSEDB
-    "coursepc.gif", // COURSEPC
-    "facilbuttonssmallbar.gif", // FACILBARICON
-    "facilbuttonssmallfood.gif", // FACILFOODICON
-    "facilbuttonssmallchange.gif", // FACILCHANGEICON
-    "AppIcon.gif", // APPLICATIONICON
-    "ApplicationBanner.jpg", // MAINBANNER
-    "AppBackGround.gif", // MAINBACKGROUND
-    "cornerimage.gif", // CORNERIMAGE
-    "QuilloBannerSmall.jpg", // SMALLBANNER
-    "GraphBackground.gif", // DIALOGDEFAULTBACKGROUND
-    "PanelBackground.gif", // PANELBACKGROUND
-    "panelheaderbackground.gif", // STANDARDPANELBACKGROUND
-    "QuilloBannerPrint.jpg", // PRINTBANNER
-    "MainBackground.gif", // GRAPHBACKGROUND
-    "PlayerOpenIconLarge.gif", // BANNERPLAYERIMAGE
-    "calendarbackground.gif", // CALENDARBACKGROUND
-    "calendarBasic.gif", // CALENDARBASIC
-    "calendarSelected.gif", // CALENDARSELECTED
-    "calendarHasEntries.gif", // CALENDARENTIRES
-    "diarycompetition.gif", // DIARYCOMPETITION
-    "diarycard.gif", // DIARYCARD
-    "ErrorImage.gif", // ERRORMESSAGE
-};
+// The same for the pictures kept as pixmaps.
+#define FV_SKIN_ICONS(X)                                    \
+    X(COURSEDB, "coursedb.gif")                             \
+    X(COURSEPC, "coursepc.gif")                             \
+    X(FACILBARICON, "facilbuttonssmallbar.gif")             \
+    X(FACILFOODICON, "facilbuttonssmallfood.gif")           \
+    X(FACILCHANGEICON, "facilbuttonssmallchange.gif")       \
+    X(APPLICATIONICON, "AppIcon.gif")                       \
+    X(MAINBANNER, "ApplicationBanner.jpg")                  \
+    X(MAINBACKGROUND, "AppBackGround.gif")                  \
+    X(CORNERIMAGE, "cornerimage.gif")                       \
+    X(SMALLBANNER, "QuilloBannerSmall.jpg")                 \
+    X(DIALOGDEFAULTBACKGROUND, "GraphBackground.gif")       \
+    X(PANELBACKGROUND, "PanelBackground.gif")               \
+    X(STANDARDPANELBACKGROUND, "panelheaderbackground.gif") \
+    X(PRINTBANNER, "QuilloBannerPrint.jpg")                 \
+    X(GRAPHBACKGROUND, "MainBackground.gif")                \
+    X(BANNERPLAYERIMAGE, "PlayerOpenIconLarge.gif")         \
+    X(CALENDARBACKGROUND, "calendarbackground.gif")         \
+    X(CALENDARBASIC, "calendarBasic.gif")                   \
+    X(CALENDARSELECTED, "calendarSelected.gif")             \
+    X(CALENDARENTIRES, "calendarHasEntries.gif")            \
+    X(DIARYCOMPETITION, "diarycompetition.gif")             \
+    X(DIARYCARD, "diarycard.gif")                           \
+    X(ERRORMESSAGE, "ErrorImage.gif")
 // clang-format on
+
+#define FV_SKIN_ENUMERATOR(constant, file) constant,
+#define FV_SKIN_FILE(constant, file) file,
+
+enum Image : std::size_t { FV_SKIN_IMAGES(FV_SKIN_ENUMERATOR) IMAGECOUNT };
+enum Icon : std::size_t { FV_SKIN_ICONS(FV_SKIN_ENUMERATOR) ICONCOUNT };
+
+const char *const imageFiles[IMAGECOUNT] = { FV_SKIN_IMAGES(FV_SKIN_FILE) };
+const char *const iconFiles[ICONCOUNT] = { FV_SKIN_ICONS(FV_SKIN_FILE) };
+
+#undef FV_SKIN_ENUMERATOR
+#undef FV_SKIN_FILE
+#undef FV_SKIN_IMAGES
+#undef FV_SKIN_ICONS
 
 QFont skinFont(bool bold, int pixelSize)
 {
