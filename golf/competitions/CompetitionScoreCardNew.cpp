@@ -31,8 +31,9 @@ CompetitionScoreCardNew::CompetitionScoreCardNew(
 {
     outerPanel->setGeometry(0, 0, StandardCard::WIDTH, 40);
     innerPanel->setGeometry(5, 5, StandardCard::WIDTH - 10, 30);
-    roundLab->setBounds(5, 7, 50, 15);
-    round->setBounds(60, 5, 460, 20);
+    // Wide enough for a round on a course of a 40-character name.
+    roundLab->setBounds(5, 7, 40, 15);
+    round->setBounds(50, 5, 475, 20);
     CardDetails->setBounds(QRect(0, 50, StandardCard::WIDTH, StandardCard::HEIGHT));
     add->setBounds(205, 525, 60, StandardButton::HEIGHT);
     Cancel->setBounds(275, 525, 60, StandardButton::HEIGHT);

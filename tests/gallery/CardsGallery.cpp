@@ -6,7 +6,6 @@
 #include "Gallery.h"
 
 #include "golf/print/GolfPrint.h"
-#include "golf/print/PageRenderer.h"
 #include "golf/print/PrintPageFrame.h"
 #include "golf/screens/cards/CardDisplay.h"
 #include "golf/screens/cards/CardPrintOut.h"
@@ -22,8 +21,6 @@
 #include "golf/shell/GolfFile.h"
 #include "golf/ui/widgets/StandardComboBox.h"
 #include "golf/ui/widgets/StandardTable.h"
-
-#include <QLabel>
 
 #include <stdexcept>
 
@@ -101,12 +98,7 @@ const gallery::Registration cards(QStringLiteral("cards"),
             [] {
                 const GolfFilePtr file = gallery::loadSociety();
                 auto job = CardPrintOut::getPrintOut(*file->getCardList()->items().front(), *file);
-                const auto frame = job->frame(0);
-                const QImage image = PageRenderer::drawPagePreview(frame.get());
-                auto label = std::make_unique<QLabel>();
-                label->setPixmap(QPixmap::fromImage(image));
-                label->resize(image.size());
-                return std::unique_ptr<QWidget>(std::move(label));
+                return gallery::pagePicture(*job->frame(0));
             } },
     });
 

@@ -7,7 +7,6 @@
 #include "golf/model/GolfCourseList.h"
 #include "golf/print/GolfCompetitionPrintObject.h"
 #include "golf/print/GolfPrint.h"
-#include "golf/print/PageRenderer.h"
 #include "golf/print/PrintJob.h"
 #include "golf/print/PrintPageFrame.h"
 #include "golf/print/options/GolfCompetitionPrintable.h"
@@ -25,8 +24,6 @@
 #include "golf/ui/widgets/StandardIconButton.h"
 #include "golf/ui/widgets/StandardTabbedPane.h"
 
-#include <QLabel>
-
 #include <stdexcept>
 
 namespace {
@@ -42,7 +39,8 @@ GolfCoursePtr course()
     if (courses.empty())
         throw std::runtime_error("the society has no course");
     GolfCoursePtr shown = courses.front()->clone();
-    shown->setWebsite(QStringLiteral("https://www.ashby-golf.example/"));
+    shown->setWebsite(
+        gallery::sampleText(QStringLiteral("https://www.ashby-golf.example/"), shown->getWebsite()));
     auto club = std::make_shared<GolfCourseClubHouse>();
     club->setBar(true);
     club->setFood(true);
@@ -132,12 +130,7 @@ std::vector<Item> coursesItems()
             [] {
                 auto job
                     = CoursePrintOut::getPrintOut(*society()->getCourseList()->items().front(), *society());
-                const auto frame = job->frame(0);
-                const QImage image = PageRenderer::drawPagePreview(frame.get());
-                auto label = std::make_unique<QLabel>();
-                label->setPixmap(QPixmap::fromImage(image));
-                label->resize(image.size());
-                return std::unique_ptr<QWidget>(std::move(label));
+                return gallery::pagePicture(*job->frame(0));
             } },
         { QStringLiteral("blank-card-page"),
             [] {
@@ -152,11 +145,7 @@ std::vector<Item> coursesItems()
                 const auto frame = job->frame(0);
                 if (!frame)
                     throw std::runtime_error("no blank card page");
-                const QImage image = PageRenderer::drawPagePreview(frame.get());
-                auto label = std::make_unique<QLabel>();
-                label->setPixmap(QPixmap::fromImage(image));
-                label->resize(image.size());
-                return std::unique_ptr<QWidget>(std::move(label));
+                return gallery::pagePicture(*frame);
             } },
     };
 }

@@ -1,9 +1,13 @@
 #include "Gallery.h"
 
 #include "GallerySociety.h"
+#include "TextFit.h"
+
+#include "golf/print/PageRenderer.h"
 
 #include <QCoreApplication>
 #include <QEnterEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 
@@ -28,6 +32,8 @@ const std::vector<Item> &items()
 
 namespace {
 
+bool longValues = false;
+
 // The reference classes' society made again by the program's engines and
 // saved, once for the run.
 QString madeSociety()
@@ -36,12 +42,16 @@ QString madeSociety()
     static const QString path = [] {
         if (!folder.isValid())
             throw std::runtime_error("no folder for the gallery society");
-        const QString saved = folder.filePath(QStringLiteral("small.glf"));
-        GallerySociety::make(QStringLiteral(FV_GALLERY_SOCIETY), saved);
+        const QString saved
+            = folder.filePath(longValues ? QStringLiteral("long.glf") : QStringLiteral("small.glf"));
+        GallerySociety::make(
+            longValues ? QStringLiteral(FV_GALLERY_LONG_SOCIETY) : QStringLiteral(FV_GALLERY_SOCIETY), saved);
         return saved;
     }();
     return path;
 }
+
+const char *const PageOverflowsProperty = "galleryPageOverflows";
 
 } // namespace
 
@@ -57,6 +67,31 @@ golf::GolfFilePtr society()
 {
     static const golf::GolfFilePtr file = loadSociety();
     return file;
+}
+
+void useLongValues()
+{
+    longValues = true;
+}
+
+QString sampleText(const QString &usual, const QString &longValue)
+{
+    return longValues ? longValue : usual;
+}
+
+std::unique_ptr<QWidget> pagePicture(QWidget &page)
+{
+    const QImage image = golf::PageRenderer::drawPagePreview(&page);
+    auto label = std::make_unique<QLabel>();
+    label->setPixmap(QPixmap::fromImage(image));
+    label->resize(image.size());
+    label->setProperty(PageOverflowsProperty, textOverflows(page));
+    return label;
+}
+
+QStringList pageOverflows(const QWidget &picture)
+{
+    return picture.property(PageOverflowsProperty).toStringList();
 }
 
 Registration::Registration(const QString &subject, const std::vector<Item> &subjectItems)

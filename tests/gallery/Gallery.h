@@ -3,6 +3,7 @@
 #include "golf/shell/GolfFile.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -39,6 +40,22 @@ public:
 golf::GolfFilePtr loadSociety();
 // One loaded society, shared by the pictures that only show it.
 golf::GolfFilePtr society();
+
+// Makes every item of the run show the society of long values: the same
+// records with texts at the lengths real societies use (long names, full
+// telephone numbers, long e-mail and web addresses). Called before the
+// first item is built.
+void useLongValues();
+// A text a picture gives its records itself: `usual`, or `longValue` in a
+// run over the society of long values.
+QString sampleText(const QString &usual, const QString &longValue);
+
+// A printed page as the preview draws it at 100 %. The picture keeps what
+// the text-fit check finds on the page itself (see pageOverflows).
+std::unique_ptr<QWidget> pagePicture(QWidget &page);
+// The text-fit findings on the printed page that `picture` shows, when it
+// came from pagePicture; none otherwise.
+QStringList pageOverflows(const QWidget &picture);
 
 // States a widget is shown in, without a real mouse.
 void hover(QWidget &widget);

@@ -7,6 +7,8 @@
 //     fairvale_gallery --text-fit INSTALLATION-FOLDER
 // builds and shows every item and fails when a text is wider than the room
 // its widget gives it, but for the known cases of TextFit.cpp.
+//     fairvale_gallery --long-values ...
+// does either of the above over the society of long values.
 //     fairvale_gallery --help-pages INSTALLATION-FOLDER
 // fails when a screen's help id has no page of its own, or its page leaves
 // out a label of the screen that the user can change (HelpPages.cpp).
@@ -71,7 +73,7 @@ QStringList unknownOverflows(const gallery::Item &item)
     widget->show();
     QApplication::processEvents();
     QStringList unknown;
-    for (const QString &finding : gallery::textOverflows(*widget)) {
+    for (const QString &finding : gallery::textOverflows(*widget) + gallery::pageOverflows(*widget)) {
         if (!gallery::isKnownOverflow(item.name, finding))
             unknown << finding;
     }
@@ -102,7 +104,11 @@ int main(int argc, char **argv)
     golf::StandardApplicationSkin::setToolkitFont();
     // Far from every window, so no item starts under the mouse.
     QCursor::setPos(10000, 10000);
-    const QStringList args = QApplication::arguments();
+    QStringList args = QApplication::arguments();
+    if (args.size() > 1 && args.at(1) == QLatin1String("--long-values")) {
+        gallery::useLongValues();
+        args.removeAt(1);
+    }
     if (args.size() == 3 && args.at(1) == QLatin1String("--text-fit")) {
         platform::InstallFolder::setRoot(args.at(2));
         return checkTextFit();
@@ -113,8 +119,8 @@ int main(int argc, char **argv)
     }
     if (args.size() < 3 || args.at(1).startsWith(QLatin1String("--"))) {
         std::fprintf(stderr,
-            "usage: fairvale_gallery OUTPUT-FOLDER INSTALLATION-FOLDER [ITEM...]\n"
-            "       fairvale_gallery --text-fit INSTALLATION-FOLDER\n"
+            "usage: fairvale_gallery [--long-values] OUTPUT-FOLDER INSTALLATION-FOLDER [ITEM...]\n"
+            "       fairvale_gallery [--long-values] --text-fit INSTALLATION-FOLDER\n"
             "       fairvale_gallery --help-pages INSTALLATION-FOLDER\n");
         return 2;
     }

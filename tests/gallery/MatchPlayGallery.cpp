@@ -19,12 +19,9 @@
 #include "golf/model/GolfMatchPlayCompetitionList.h"
 #include "golf/model/GolfPlayerList.h"
 #include "golf/print/GolfPrint.h"
-#include "golf/print/PageRenderer.h"
 #include "golf/print/PrintPageFrame.h"
 #include "golf/ui/tree/StandardTree.h"
 #include "golf/window/GolfTreeBuilder.h"
-
-#include <QLabel>
 
 #include <stdexcept>
 
@@ -44,7 +41,8 @@ DrawnKnockout drawnKnockout(int players, int playedRounds)
 {
     const GolfFilePtr file = gallery::loadSociety();
     auto competition = std::make_shared<GolfMatchPlayCompetition>();
-    competition->setName(QStringLiteral("Summer Knockout"));
+    competition->setName(gallery::sampleText(
+        QStringLiteral("Summer Knockout"), QStringLiteral("Ladies' Matchplay Trophy 2021 Summer Cup")));
     auto list = std::make_shared<GolfPlayerList>();
     const auto &all = file->getPlayerList()->items();
     for (int i = 0; i < players && i < int(all.size()); ++i)
@@ -84,11 +82,7 @@ std::unique_ptr<QWidget> knockoutPage(GolfPrint &job, int index)
     const auto frame = job.frame(index);
     if (!frame)
         throw std::runtime_error("no page");
-    const QImage image = PageRenderer::drawPagePreview(frame.get());
-    auto label = std::make_unique<QLabel>();
-    label->setPixmap(QPixmap::fromImage(image));
-    label->resize(image.size());
-    return label;
+    return gallery::pagePicture(*frame);
 }
 
 const gallery::Registration matchplay(QStringLiteral("matchplay"),

@@ -6,7 +6,6 @@
 
 #include "golf/model/GolfHandicapList.h"
 #include "golf/print/GolfPrint.h"
-#include "golf/print/PageRenderer.h"
 #include "golf/print/PrintPageFrame.h"
 #include "golf/screens/players/HandicapAmendmentDelete.h"
 #include "golf/screens/players/HandicapAmendmentNew.h"
@@ -22,8 +21,6 @@
 #include "golf/screens/players/StandardPlayer.h"
 #include "golf/shell/GolfFile.h"
 #include "golf/ui/widgets/StandardTable.h"
-
-#include <QLabel>
 
 namespace {
 
@@ -76,12 +73,7 @@ std::unique_ptr<QWidget> amendmentDialog(bool deleting)
 std::unique_ptr<QWidget> printedPage()
 {
     const auto job = PlayerPrintOut::getPrintOut(player(0), *society());
-    const auto frame = job->frame(0);
-    auto label = std::make_unique<QLabel>();
-    const QImage image = PageRenderer::drawPagePreview(frame.get());
-    label->setPixmap(QPixmap::fromImage(image));
-    label->resize(image.size());
-    return label;
+    return gallery::pagePicture(*job->frame(0));
 }
 
 const gallery::Registration players(QStringLiteral("players"),

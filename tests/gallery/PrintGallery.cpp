@@ -7,7 +7,6 @@
 #include "golf/model/GolfAllCompetitionsList.h"
 #include "golf/print/GolfCompetitionPrintObject.h"
 #include "golf/print/GolfPrint.h"
-#include "golf/print/PageRenderer.h"
 #include "golf/print/PrintJob.h"
 #include "golf/print/PrintPageFrame.h"
 #include "golf/print/PrintPreview.h"
@@ -50,7 +49,7 @@ std::unique_ptr<QWidget> pageOf(PrintDocument &job, int index)
     const auto frame = job.frame(index);
     if (!frame)
         return nullptr;
-    return pictureOf(PageRenderer::drawPagePreview(frame.get()));
+    return gallery::pagePicture(*frame);
 }
 
 // Page 1 of a job printed to PDF and rendered back by pdftoppm.

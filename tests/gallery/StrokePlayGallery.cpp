@@ -25,14 +25,10 @@
 #include "golf/model/GolfCompetitionList.h"
 #include "golf/print/CompetitionResultPages.h"
 #include "golf/print/GolfPrint.h"
-#include "golf/print/PageRenderer.h"
 #include "golf/print/PrintPageFrame.h"
 #include "golf/ui/tree/StandardTree.h"
 #include "golf/ui/widgets/StandardList.h"
 #include "golf/ui/widgets/StandardTabbedPane.h"
-
-#include <QLabel>
-#include <QPixmap>
 
 #include <stdexcept>
 
@@ -113,11 +109,7 @@ std::unique_ptr<QWidget> printedStandings(int round)
     const auto frame = job.frame(0);
     if (!frame)
         throw std::runtime_error("no printed standings page");
-    auto label = std::make_unique<QLabel>();
-    const QImage image = PageRenderer::drawPagePreview(frame.get());
-    label->setPixmap(QPixmap::fromImage(image));
-    label->resize(image.size());
-    return label;
+    return gallery::pagePicture(*frame);
 }
 
 const gallery::Registration strokePlay(QStringLiteral("stroke-play"),

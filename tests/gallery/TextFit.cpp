@@ -1,5 +1,6 @@
 #include "TextFit.h"
 
+#include "golf/print/PrintTableCell.h"
 #include "golf/ui/widgets/StandardTableCellRenderer.h"
 
 #include <QAbstractButton>
@@ -49,8 +50,12 @@ void checkLabel(const QLabel &label, QStringList &out)
         || (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
         return;
     const int margins = 2 * label.margin() + std::max(label.indent(), 0);
-    const int has = label.contentsRect().width() - margins;
-    const int needs = widestLine(label.fontMetrics(), text);
+    // A printed table's cell draws its text inside its border, and gives up
+    // a leading padding space where the text fits without it.
+    const auto *cell = qobject_cast<const golf::PrintTableCell *>(&label);
+    const int has = cell ? cell->textWidth() : label.contentsRect().width() - margins;
+    const QString shown = cell && text.startsWith(QLatin1Char(' ')) ? text.mid(1) : text;
+    const int needs = widestLine(label.fontMetrics(), shown);
     if (needs > has)
         out << finding(label, text, needs, has);
 }
@@ -183,18 +188,75 @@ namespace {
 
 struct KnownOverflow
 {
-    // The item's name starts with this; the finding contains the text.
+    // The item's name starts with this; the finding names this widget class
+    // and contains the text; with a room, the widget gives the text exactly
+    // that many pixels.
     const char *item;
+    const char *widget;
     const char *text;
+    int room;
     const char *reason;
 };
 
 // clang-format off
 const std::vector<KnownOverflow> knownOverflows = {
-    { "players-view", "'01632 ", "the players view's \"Phone No\" column is 70 pixels wide: a telephone number of "
-                                 "twelve characters needs 70 and the cell keeps 2 of them as its margin" },
-    { "patcher-progress-long-status", "'Downloading Update", "the launcher's status field is 375 pixels wide: "
-                                 "a package of ten-digit size needs more, and the field shows the text's start" },
+    // Texts of ordinary length.
+    { "players-view", "StandardTable", "'01632 ", 68, "the players view's \"Phone No\" column is 70 pixels wide" },
+    { "patcher-progress-long-status", "", "'Downloading Update", 0, "the launcher's status field is 375 pixels "
+        "wide: a package of ten-digit size needs more, and the field shows the text's start" },
+    // Long values (a 30-character player name, a 40-character competition,
+    // course or sponsor name, a full telephone number, a long e-mail or web
+    // address) in the widths the screens give them.
+    { "players-view", "StandardTable", "'+44 ", 68, "the players view's \"Phone No\" column is 70 pixels wide" },
+    { "players-view", "StandardTable", "@", 148, "the players view's \"Email\" column is 150 pixels wide" },
+    { "players-", "StandardTextField", "'+44 ", 97, "the player panel's telephone field is 105 pixels wide" },
+    { "players-", "StandardTextField", "@", 192, "the player panel's e-mail field is 200 pixels wide" },
+    { "players-", "StandardTextField", "", 151, "the player panel's shown name is 159 pixels wide" },
+    { "", "StandardTextField", "'Flat ", 170, "the address panel's line fields are 178 pixels wide" },
+    { "", "StandardPlayerListBox", "", 123, "the player choice's box is 148 pixels wide" },
+    { "", "StandardPlayerListBox", "", 155, "the card panel's player choice is 180 pixels wide" },
+    { "coursecards-amend-with-choices", "StandardCourseListBox", "", 133, "the course choice's box is 158 "
+        "pixels wide" },
+    { "", "StandardCourseListBox", "", 155, "the card panel's course choice is 180 pixels wide" },
+    { "", "StandardCompetitionListBox", "", 155, "the competition chooser's box is 180 pixels wide" },
+    { "", "StandardMatchPlayCompetitionListBox", "", 155, "the knock-out chooser's box is 180 pixels wide" },
+    { "courses-", "StandardTextField", "'+44 ", 99, "the course panel's telephone and booking fields are 107 "
+        "pixels wide" },
+    { "courses-", "StandardTextField", "'https://", 227, "the course panel's web address field is 235 pixels "
+        "wide" },
+    { "courses-courses-view", "StandardTable", "", 148, "the courses view's \"Course Name\" column is 150 "
+        "pixels wide" },
+    { "courses-courses-view", "StandardTable", "'+44 ", 98, "the courses view's telephone columns are 100 "
+        "pixels wide" },
+    { "courses-courses-view", "StandardTable", "@", 170, "the courses view's \"Email\" column is 172 pixels "
+        "wide" },
+    { "courses-blank-card", "QLabel", "", 198, "the blank card's course box is 200 pixels wide" },
+    { "co", "QLabel", " Score Card'", 348, "the course card's title line is 350 pixels wide" },
+    { "cards-card-view", "StandardTable", "", 128, "the card list's \"Player\" column is 130 pixels wide" },
+    { "cards-card-view", "StandardTable", "", 148, "the card list's \"Course\" column is 150 pixels wide" },
+    { "cards-card-view", "StandardTable", "'(R", 152, "the card list's competition column is 154 pixels wide" },
+    { "cards-", "StandardTextField", "", 172, "the card panel's course field is 180 pixels wide" },
+    { "competition-views-list", "StandardTable", "", 168, "the competitions list's \"Competition Name\" column "
+        "is 170 pixels wide" },
+    { "print-competition-list", "PrintTableCell", "", 170, "the printed competition list's \"Competition Name\" "
+        "column is 170 units wide" },
+    { "competition", "StandardTextField", "", 192, "the competition details panel's wide name field and the "
+        "sponsor panel's fields are 200 pixels wide" },
+    { "stroke-play-", "StandardTextField", "", 172, "the card panel's course field is 180 pixels wide" },
+    { "stroke-play-", "StandardTextField", "", 192, "the competition details panel's wide name field, the "
+        "sponsor panel's fields and the round details' name and venue fields are 200 pixels wide" },
+    { "competitions-details-narrow", "StandardTextField", "", 142, "the competition details panel's narrow "
+        "name field is 150 pixels wide" },
+    { "stroke-play-amend-details", "StandardTextField", "", 142, "the competition details panel's narrow "
+        "name field is 150 pixels wide" },
+    { "matchplay-", "StandardTextField", "", 142, "the knock-out's narrow details panel has its name field at "
+        "x 130 in a 285-pixel inner panel" },
+    { "matchplay-", "StandardTextField", "", 132, "the knock-out's wide details panel has its name field at x "
+        "130 and its second column's labels at x 275" },
+    { "print-player-list", "PrintTableCell", "@", 178, "the printed player list is 640 units wide: a "
+        "30-character name, four handicaps and a telephone number leave the e-mail 178" },
+    { "print-course-list", "PrintTableCell", "@", 162, "the printed course list is 640 units wide: a "
+        "40-character name and two telephone numbers leave the e-mail 162" },
 };
 // clang-format on
 
@@ -203,7 +265,11 @@ const std::vector<KnownOverflow> knownOverflows = {
 bool isKnownOverflow(const QString &item, const QString &finding)
 {
     return std::any_of(knownOverflows.begin(), knownOverflows.end(), [&](const KnownOverflow &known) {
-        return item.startsWith(QLatin1String(known.item)) && finding.contains(QLatin1String(known.text));
+        const QString widget = finding.section(QLatin1Char(' '), 0, 0);
+        return item.startsWith(QLatin1String(known.item))
+            && (*known.widget == 0 || widget.endsWith(QLatin1String(known.widget)))
+            && finding.contains(QLatin1String(known.text))
+            && (known.room == 0 || finding.endsWith(QStringLiteral(", has %1").arg(known.room)));
     });
 }
 

@@ -8,9 +8,10 @@ class QWidget;
 namespace gallery {
 
 // The texts of a built screen that are wider than the room their widget
-// gives them: labels, buttons, check boxes, radio buttons, fields (counted
-// from the start of their text), combo boxes, table headings and the shown
-// cells of the record tables. Each finding reads
+// gives them: labels (the cells of printed tables among them), buttons,
+// check boxes, radio buttons, fields (counted from the start of their
+// text), combo boxes, table headings and the shown cells of the record
+// tables. Each finding reads
 // "<widget class> '<text>' needs N px, has M".
 QStringList textOverflows(QWidget &screen);
 

@@ -9,19 +9,21 @@ namespace golf {
 
 const ListTable &CardListPrintOut::table()
 {
+    // Room for a 30-character name and a 40-character competition after
+    // its round.
     static const ListTable shape {
         QStringLiteral("Card Details List"),
         {
-            { QStringLiteral("Player Name"), QRect(0, 0, 150, 20), Qt::AlignLeft },
-            { QStringLiteral("Date"), QRect(150, 0, 70, 20), Qt::AlignHCenter },
-            { QStringLiteral("Holes"), QRect(220, 0, 45, 20), Qt::AlignHCenter },
-            { QStringLiteral("Par"), QRect(265, 0, 35, 20), Qt::AlignHCenter },
-            { QStringLiteral("Gross"), QRect(300, 0, 45, 20), Qt::AlignHCenter },
-            { QStringLiteral("Net"), QRect(345, 0, 35, 20), Qt::AlignHCenter },
-            { QStringLiteral("Stb"), QRect(380, 0, 35, 20), Qt::AlignHCenter },
-            { QStringLiteral("(Round)Competition"), QRect(415, 0, 225, 20), Qt::AlignLeft },
+            { QStringLiteral("Player Name"), QRect(0, 0, 190, 20), Qt::AlignLeft },
+            { QStringLiteral("Date"), QRect(190, 0, 62, 20), Qt::AlignHCenter },
+            { QStringLiteral("Holes"), QRect(252, 0, 38, 20), Qt::AlignHCenter },
+            { QStringLiteral("Par"), QRect(290, 0, 30, 20), Qt::AlignHCenter },
+            { QStringLiteral("Gross"), QRect(320, 0, 40, 20), Qt::AlignHCenter },
+            { QStringLiteral("Net"), QRect(360, 0, 30, 20), Qt::AlignHCenter },
+            { QStringLiteral("Stb"), QRect(390, 0, 30, 20), Qt::AlignHCenter },
+            { QStringLiteral("(Round)Competition"), QRect(420, 0, 220, 20), Qt::AlignLeft },
         },
-        { 150, 70, 45, 35, 45, 35, 35, 225 },
+        { 190, 62, 38, 30, 40, 30, 30, 220 },
         { Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignHCenter, Qt::AlignHCenter, Qt::AlignHCenter,
             Qt::AlignHCenter, Qt::AlignHCenter, Qt::AlignLeft },
     };

@@ -8,15 +8,17 @@ namespace golf {
 
 const ListTable &CourseListPrintOut::table()
 {
+    // Room for a 40-character name and full telephone numbers; the e-mail
+    // takes what is left of the page.
     static const ListTable shape {
         QStringLiteral("Course Details List"),
         {
-            { QStringLiteral("Course Name"), QRect(0, 0, 200, 20), Qt::AlignLeft },
-            { QStringLiteral("Phone No"), QRect(200, 0, 120, 20), Qt::AlignLeft },
-            { QStringLiteral("Booking No"), QRect(320, 0, 120, 20), Qt::AlignLeft },
-            { QStringLiteral("Email"), QRect(440, 0, 200, 20), Qt::AlignLeft },
+            { QStringLiteral("Course Name"), QRect(0, 0, 242, 20), Qt::AlignLeft },
+            { QStringLiteral("Phone No"), QRect(242, 0, 118, 20), Qt::AlignLeft },
+            { QStringLiteral("Booking No"), QRect(360, 0, 118, 20), Qt::AlignLeft },
+            { QStringLiteral("Email"), QRect(478, 0, 162, 20), Qt::AlignLeft },
         },
-        { 200, 120, 120, 200 },
+        { 242, 118, 118, 162 },
         { Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft },
     };
     return shape;

@@ -14,19 +14,21 @@ namespace golf {
 
 const ListTable &PlayerListPrintOut::table()
 {
+    // Room for a 30-character name and a full telephone number; the e-mail
+    // takes what is left of the page.
     static const ListTable shape {
         QStringLiteral("Player Details List"),
         {
-            { QStringLiteral("Player Name"), QRect(0, 0, 170, 40), Qt::AlignLeft },
-            { QStringLiteral("Handicap"), QRect(170, 0, 180, 20), Qt::AlignHCenter },
-            { QStringLiteral("Exact"), QRect(170, 20, 45, 20), Qt::AlignHCenter },
-            { QStringLiteral("Full"), QRect(215, 20, 45, 20), Qt::AlignHCenter },
-            { QStringLiteral("7/8"), QRect(260, 20, 45, 20), Qt::AlignHCenter },
-            { QStringLiteral("3/4"), QRect(305, 20, 45, 20), Qt::AlignHCenter },
-            { QStringLiteral("Phone No"), QRect(350, 0, 110, 40), Qt::AlignLeft },
-            { QStringLiteral("Email"), QRect(460, 0, 180, 40), Qt::AlignLeft },
+            { QStringLiteral("Player Name"), QRect(0, 0, 192, 40), Qt::AlignLeft },
+            { QStringLiteral("Handicap"), QRect(192, 0, 152, 20), Qt::AlignHCenter },
+            { QStringLiteral("Exact"), QRect(192, 20, 38, 20), Qt::AlignHCenter },
+            { QStringLiteral("Full"), QRect(230, 20, 38, 20), Qt::AlignHCenter },
+            { QStringLiteral("7/8"), QRect(268, 20, 38, 20), Qt::AlignHCenter },
+            { QStringLiteral("3/4"), QRect(306, 20, 38, 20), Qt::AlignHCenter },
+            { QStringLiteral("Phone No"), QRect(344, 0, 118, 40), Qt::AlignLeft },
+            { QStringLiteral("Email"), QRect(462, 0, 178, 40), Qt::AlignLeft },
         },
-        { 170, 45, 45, 45, 45, 110, 180 },
+        { 192, 38, 38, 38, 38, 118, 178 },
         { Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignHCenter, Qt::AlignHCenter, Qt::AlignHCenter,
             Qt::AlignLeft, Qt::AlignLeft },
     };

@@ -24,6 +24,11 @@ import java.util.Vector;
 //                                the same with a photo for every player
 //   SocietyWriter damaged OUT    the small society with its third practice
 //                                card cut to 17 holes, which no file holds
+//   SocietyWriter long OUT       the small society with texts at the lengths
+//                                real societies use: 30-character player
+//                                names, 40-character competition, course and
+//                                sponsor names, full international telephone
+//                                numbers, long e-mail and web addresses
 //
 // Every text is interned and no date or array is shared, so the JDK shares
 // texts by value as our writer does, and our re-save of the file gives its
@@ -38,8 +43,24 @@ public final class SocietyWriter {
     static final String[] FIRST = {"Ann", "Bob", "C\u00e9line", "Dev", "Eve", "Finn", "Gus", "Hal"};
     static final String[] SURNAME = {"Archer", "Baker", "C\u00f4t\u00e9", "Dale", "Evans", "Fry", "Gore"};
 
+    // The long texts: full names of 28 to 30 characters, names of 40.
+    static final String[] LONG_FIRST = {"Alexandra", "Bartholomew", "Marie-Th\u00e9r\u00e8se", "Christopher", "Evangeline",
+        "Josephine", "Maximilian"};
+    static final String[] LONG_SURNAME = {"Fitzwilliam-Montague", "Worthington-Smythe", "C\u00f4t\u00e9-Desrochers",
+        "Featherstonehaugh", "Cholmondeley-Warner", "Wolstenholme-Hughes", "Oppenheimer-Lloyd"};
+    static final String[] LONG_COMPETITION = {"Ladies' Matchplay Trophy 2021 Qualifiers",
+        "Wednesday Seniors' Stableford Medal Cups", "Midsummer Mixed Foursomes Memorial Plate",
+        "Captain's Day Stroke Play Championship 2"};
+    static final String[] LONG_KNOCKOUT = {"Ladies' Matchplay Trophy 2021 Knockout A",
+        "Men's Winter Matchplay Knockout Trophy 2"};
+    static final String[] LONG_COURSE = {"Ashby Park Golf and Country Club (North)",
+        "Royal Wolverhampton Heath and Links Club", "Market Harborough Meadows Golf Centre 18"};
+    static final String[] LONG_SPONSOR = {"Fairvale Motor Group and Leasing Limited",
+        "Wolstenholme Hughes Surveyors & Valuers", "Market Harborough Building Society Group"};
+
     private final boolean upToDate;
     private final int photoEvery;
+    private boolean longTexts;
     private int serial;
 
     private SocietyWriter(boolean upToDate) {
@@ -55,8 +76,29 @@ public final class SocietyWriter {
         return s == null ? null : s.intern();
     }
 
+    // A full United Kingdom number as a society's list gives it.
+    static String telephone(String area, int n) {
+        return text("+44 (0)" + area + " " + (100 + n % 900));
+    }
+
+    // An e-mail address made of the words of a name.
+    static String mailbox(String words) {
+        return java.text.Normalizer.normalize(words, java.text.Normalizer.Form.NFD)
+            .replaceAll("[^A-Za-z ]", "").trim().toLowerCase().replace(' ', '.');
+    }
+
     Address address(int n) {
         Address a = new Address();
+        if (longTexts) {
+            a.Address = new String[] {text("Flat " + (n % 90 + 10) + ", Wellington Court, 143 Park Road"),
+                text("Ashby-de-la-Zouch"), text("Leicestershire"), null};
+            a.AddressPC = text("LE" + (n % 90 + 10) + " " + (n % 9) + "XY");
+            a.AddressCountry = "GB";
+            a.AddressTel = telephone("1632 960", n);
+            a.AddressContTel = telephone("7700 900", n);
+            a.Email = text("secretary.membership." + (n % 90 + 10) + "@ashbyparkgolfsociety.org.uk");
+            return a;
+        }
         a.Address = new String[] {text(n + " High Street"), text("Ashby"), "", null};
         a.AddressPC = text("AB" + (n % 90 + 10) + " " + (n % 9) + "CD");
         a.AddressCountry = "GB";
@@ -89,6 +131,13 @@ public final class SocietyWriter {
         s.website = text("www.sponsor" + n + ".example");
         s.email = text("info@sponsor" + n + ".example");
         s.telephone = text("01632 9" + n);
+        if (longTexts) {
+            s.name = text(LONG_SPONSOR[n % LONG_SPONSOR.length]);
+            String words = s.name.replaceAll("[^A-Za-z]", "").toLowerCase();
+            s.website = text("https://www." + words + ".co.uk/");
+            s.email = text("sponsorship.enquiries@" + words + ".co.uk");
+            s.telephone = telephone("1632 961", n);
+        }
         s.picture = picture(n % 3 == 0 ? 20 : 0, 10, n);
         return s;
     }
@@ -98,6 +147,11 @@ public final class SocietyWriter {
         p.Surname = text(SURNAME[n % SURNAME.length] + (n < SURNAME.length ? "" : " " + n));
         p.FirstName = text(FIRST[n % FIRST.length]);
         p.PlayerAddress = address(n);
+        if (longTexts) {
+            p.Surname = text(LONG_SURNAME[n % LONG_SURNAME.length]);
+            p.FirstName = text(LONG_FIRST[n % LONG_FIRST.length]);
+            p.PlayerAddress.Email = text(mailbox(p.FirstName + " " + p.Surname) + "@btinternet.com");
+        }
         p.initialHcap = 4.5f + (n * 7 % 240) / 10.0f;
         p.HcapDate = new Date(START - n * DAY);
         p.photo = photo ? pixels(83 * 100, n) : null;
@@ -112,6 +166,12 @@ public final class SocietyWriter {
         c.CourseName = text(n == 0 ? "Ashby" : "Course " + n);
         c.CourseAddress = address(1000 + n);
         c.website = upToDate || n % 2 == 0 ? text("www.course" + n + ".example") : null;
+        if (longTexts) {
+            c.CourseName = text(LONG_COURSE[n % LONG_COURSE.length]);
+            String words = c.CourseName.replaceAll("[^A-Za-z]", "").toLowerCase();
+            c.CourseAddress.Email = text("reservations@" + words + ".co.uk");
+            c.website = text("https://www." + words + ".co.uk/");
+        }
         c.range = new GolfCourseRange();
         c.range.bays = n % 30;
         c.range.price = 2.5f + n;
@@ -270,7 +330,7 @@ public final class SocietyWriter {
 
     GolfCompetition competition(int n, Vector players, GolfCourseCard[] tees, int cardsPerRound) {
         GolfCompetition c = new GolfCompetition();
-        c.CompName = text("Competition " + n);
+        c.CompName = text(longTexts ? LONG_COMPETITION[n % LONG_COMPETITION.length] : "Competition " + n);
         c.CompType = n % 2;
         int rounds = 1 + n % 3;
         Vector roundCards = vector(10);
@@ -328,7 +388,7 @@ public final class SocietyWriter {
 
     GolfMatchPlayCompetition matchPlay(int n, Vector players) {
         GolfMatchPlayCompetition m = new GolfMatchPlayCompetition();
-        m.CompName = text("Knockout " + n);
+        m.CompName = text(longTexts ? LONG_KNOCKOUT[n % LONG_KNOCKOUT.length] : "Knockout " + n);
         Vector competitors = vector(10);
         for (int i = 0; i < Math.min(8, players.size()); ++i)
             competitors.add(players.get((n + i) % players.size()));
@@ -453,6 +513,11 @@ public final class SocietyWriter {
         properties.host = "web.example.org";
         properties.account = "ashbygs";
         properties.infoPlain = true;
+        if (longTexts) {
+            properties.websiteName = text("Ashby Park Golf Society - Members' Pages");
+            properties.host = text("members.ashbyparkgolfsociety.org.uk");
+            properties.account = text("ashbyparkgs_webmaster");
+        }
 
         // Every list of the file: its current record is the first.
         playerList.CurrentPlayer = (GolfPlayer) players.get(0);
@@ -474,6 +539,11 @@ public final class SocietyWriter {
         String out = args[1];
         if (mode.equals("small"))
             write(out, new SocietyWriter(true).society(7, 3, 30, 4, 2));
+        else if (mode.equals("long")) {
+            SocietyWriter writer = new SocietyWriter(true);
+            writer.longTexts = true;
+            write(out, writer.society(7, 3, 30, 4, 2));
+        }
         else if (mode.equals("upgrade"))
             write(out, new SocietyWriter(false).society(7, 3, 30, 4, 2));
         else if (mode.equals("damaged")) {
@@ -510,6 +580,6 @@ public final class SocietyWriter {
             write(out, new SocietyWriter(true, mode.equals("photos") ? 1 : 10).society(Integer.parseInt(args[2]),
                 Integer.parseInt(args[3]), Integer.parseInt(args[4]), Integer.parseInt(args[5]), 20));
         else
-            throw new IllegalArgumentException("mode: small, upgrade, damaged, extreme, society or photos");
+            throw new IllegalArgumentException("mode: small, long, upgrade, damaged, extreme, society or photos");
     }
 }
