@@ -4,231 +4,18 @@
 // dialog has one and closes it, Tab walks the editable widgets in reading
 // order, and no record changes.
 
+#include "DialogKeyDriver.h"
 #include "WindowTestSupport.h"
 
-#include "golf/screens/courses/StandardCardNumberTextfield.h"
-#include "golf/ui/dialogs/DialogKeys.h"
 #include "golf/window/CommandTable.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QFile>
-#include <QLineEdit>
-#include <QPointer>
-#include <QRadioButton>
-#include <QTest>
-#include <QTimer>
-
 #include <gtest/gtest.h>
-
-#include <algorithm>
-#include <vector>
 
 using namespace golf;
 
 namespace {
 
-QString describe(const QWidget &widget)
-{
-    QString text;
-    if (const auto *button = qobject_cast<const QAbstractButton *>(&widget))
-        text = button->text();
-    else if (const auto *field = qobject_cast<const QLineEdit *>(&widget))
-        text = field->text();
-    const QPoint at = widget.mapTo(widget.window(), QPoint(0, 0));
-    return QStringLiteral("%1 '%2' at %3,%4")
-        .arg(QString::fromLatin1(widget.metaObject()->className()), text)
-        .arg(at.x())
-        .arg(at.y());
-}
-
-// The two ancestors of `a` and `b` (themselves included) that are children
-// of one parent: where their reading order is decided.
-std::pair<const QWidget *, const QWidget *> siblings(const QWidget *a, const QWidget *b)
-{
-    for (const QWidget *x = a; x; x = x->parentWidget()) {
-        for (const QWidget *y = b; y; y = y->parentWidget()) {
-            if (x != y && x->parentWidget() && x->parentWidget() == y->parentWidget())
-                return { x, y };
-        }
-    }
-    return { a, b };
-}
-
-// A score card's cells keep the card's own order (hole by hole, each group
-// on its own), not the dialog's.
-bool isCardCell(const QWidget *widget)
-{
-    return qobject_cast<const StandardCardNumberTextfield *>(widget) != nullptr;
-}
-
-bool reachedGroup(const QRadioButton &radio, const std::vector<QWidget *> &chain)
-{
-    return std::any_of(chain.begin(), chain.end(), [&radio](const QWidget *reached) {
-        const auto *other = qobject_cast<const QRadioButton *>(reached);
-        return other && other->autoExclusive() && other->parentWidget() == radio.parentWidget();
-    });
-}
-
-// What is wrong with the Tab chain of a shown dialog: a read-only field
-// visited, a step back against reading order, an editable widget never
-// reached, Tab stuck on one widget.
-QStringList chainFaults(QWidget &dialog)
-{
-    QStringList faults;
-    const std::vector<QWidget *> stops = DialogKeys::tabStops(dialog);
-    if (stops.empty())
-        return faults;
-    stops.front()->setFocus(Qt::TabFocusReason);
-    std::vector<QWidget *> chain { QApplication::focusWidget() };
-    bool trappedInCard = false;
-    for (std::size_t i = 0; i <= stops.size(); ++i) {
-        QWidget *from = QApplication::focusWidget();
-        QTest::keyClick(from, Qt::Key_Tab);
-        QWidget *to = QApplication::focusWidget();
-        if (to == from && stops.size() > 1) {
-            faults << QStringLiteral("Tab stays on ") + describe(*from);
-            break;
-        }
-        if (std::find(chain.begin(), chain.end(), to) != chain.end()) {
-            trappedInCard = isCardCell(to) && to != chain.front();
-            break;
-        }
-        chain.push_back(to);
-    }
-    for (std::size_t i = 0; i < chain.size(); ++i) {
-        if (const auto *field = qobject_cast<const QLineEdit *>(chain[i]); field && field->isReadOnly())
-            faults << QStringLiteral("read-only field visited: ") + describe(*field);
-        if (i == 0 || isCardCell(chain[i - 1]) || isCardCell(chain[i]))
-            continue;
-        const auto [before, after] = siblings(chain[i - 1], chain[i]);
-        if (DialogKeys::readsBefore(after->geometry(), before->geometry()))
-            faults << describe(*chain[i - 1]) + QStringLiteral(" then ") + describe(*chain[i]);
-    }
-    if (!trappedInCard) {
-        for (QWidget *stop : stops) {
-            // Of a group of radio buttons Tab visits the chosen one; the
-            // arrows move within the group.
-            if (const auto *radio = qobject_cast<const QRadioButton *>(stop);
-                radio && radio->autoExclusive() && reachedGroup(*radio, chain))
-                continue;
-            if (!isCardCell(stop) && std::find(chain.begin(), chain.end(), stop) == chain.end())
-                faults << QStringLiteral("never reached: ") + describe(*stop);
-        }
-    }
-    return faults;
-}
-
-// What one dialog did under its keys.
-struct Observed
-{
-    QString title;
-    int fields = 0;
-    QStringList pressedByReturn;
-    QStringList openedByReturn;
-    bool openAfterReturn = false;
-    QStringList pressedByEscape;
-    bool hadCancel = false;
-    bool openAfterEscape = true;
-    QStringList chainFaults;
-};
-
-// Answers each modal dialog that opens while `action` runs: the first (the
-// command's own) by its keys; any further one, opened by a key, is recorded
-// and closed by Escape.
-class KeyDriver
-{
-public:
-    std::vector<Observed> observed;
-
-    void run(const std::function<void()> &action)
-    {
-        // A timer is not entered again while its own handler runs, so the
-        // dialogs a key opens inside the first one have a timer of their own.
-        QTimer poll;
-        QTimer nested;
-        for (QTimer *timer : { &poll, &nested })
-            timer->setInterval(10);
-        QObject::connect(&poll, &QTimer::timeout, [this, &nested] {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (!modal || isHandled(modal))
-                return;
-            handled.emplace_back(modal);
-            nested.start();
-            drive(*modal);
-            nested.stop();
-        });
-        QObject::connect(&nested, &QTimer::timeout, [this] {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (!modal || isHandled(modal))
-                return;
-            handled.emplace_back(modal);
-            opened << modal->windowTitle();
-            modal->hide();
-        });
-        poll.start();
-        action();
-        poll.stop();
-    }
-
-private:
-    void drive(QWidget &dialog)
-    {
-        Observed seen;
-        seen.title = dialog.windowTitle();
-        QApplication::setActiveWindow(&dialog);
-        QApplication::processEvents();
-        QStringList pressed;
-        QObject context;
-        for (QAbstractButton *button : dialog.findChildren<QAbstractButton *>()) {
-            QObject::connect(button, &QAbstractButton::clicked, &context,
-                [&pressed, button] { pressed << button->text(); });
-            seen.hadCancel = seen.hadCancel || (button->isVisible() && button->text() == u"Cancel");
-        }
-        seen.chainFaults = chainFaults(dialog);
-        for (QWidget *stop : DialogKeys::tabStops(dialog)) {
-            auto *field = qobject_cast<QLineEdit *>(stop);
-            if (!field || !dialog.isVisible())
-                continue;
-            field->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(field, Qt::Key_Return);
-            ++seen.fields;
-        }
-        seen.pressedByReturn = pressed;
-        seen.openedByReturn = opened;
-        seen.openAfterReturn = dialog.isVisible();
-        pressed.clear();
-        if (dialog.isVisible()) {
-            QTest::keyClick(
-                QApplication::focusWidget() ? QApplication::focusWidget() : &dialog, Qt::Key_Escape);
-            seen.openAfterEscape = dialog.isVisible();
-            seen.pressedByEscape = pressed;
-            if (dialog.isVisible())
-                dialog.hide();
-        }
-        observed.push_back(seen);
-        opened.clear();
-    }
-
-    // Dialogs live on their opener's stack, so a later one may take the
-    // address of one already gone: only live ones count.
-    bool isHandled(QWidget *modal) const
-    {
-        return std::any_of(handled.begin(), handled.end(),
-            [modal](const QPointer<QWidget> &seen) { return seen && seen.data() == modal; });
-    }
-
-    std::vector<QPointer<QWidget>> handled;
-    QStringList opened;
-};
-
-QByteArray savedBytes(GolfFile &file, const QString &path)
-{
-    EXPECT_TRUE(file.save(path)) << file.getLastError().toStdString();
-    QFile saved(path);
-    EXPECT_TRUE(saved.open(QIODevice::ReadOnly));
-    return saved.readAll();
-}
+using windowtest::savedBytes;
 
 TEST(DialogKeys, EveryMenuDialogAnswersReturnWithNothingAndEscapeWithCancelAndChangesNoRecord)
 {
@@ -239,7 +26,7 @@ TEST(DialogKeys, EveryMenuDialogAnswersReturnWithNothingAndEscapeWithCancelAndCh
     const QString path = install.path(QStringLiteral("keys.glf"));
     QByteArray before = savedBytes(*window.getCurrentFile(), path);
 
-    KeyDriver driver;
+    windowtest::KeyDriver driver;
     QStringList unopened;
     for (const Command &command : CommandTable::commands()) {
         QAction *action = window.action(command.item);
@@ -250,11 +37,7 @@ TEST(DialogKeys, EveryMenuDialogAnswersReturnWithNothingAndEscapeWithCancelAndCh
         if (driver.observed.size() == count)
             unopened << command.dialog;
         const QByteArray after = savedBytes(*window.getCurrentFile(), path);
-        // Opening the card search alone already writes the file differently,
-        // keys or none: that is the search's own doing, not its keys'.
-        if (command.dialog != u"CardView") {
-            EXPECT_EQ(after, before) << command.dialog.toStdString() << " changed the file";
-        }
+        EXPECT_EQ(after, before) << command.dialog.toStdString() << " changed the file";
         before = after;
     }
     EXPECT_TRUE(unopened.isEmpty()) << unopened.join(QStringLiteral(", ")).toStdString();
@@ -262,20 +45,9 @@ TEST(DialogKeys, EveryMenuDialogAnswersReturnWithNothingAndEscapeWithCancelAndCh
     EXPECT_GE(driver.observed.size(), CommandTable::commands().size() - 4);
 
     int fields = 0;
-    for (const Observed &seen : driver.observed) {
-        const std::string title = seen.title.toStdString();
+    for (const windowtest::Observed &seen : driver.observed) {
         fields += seen.fields;
-        EXPECT_TRUE(seen.pressedByReturn.isEmpty())
-            << title << ": Return pressed " << seen.pressedByReturn.join(QStringLiteral(", ")).toStdString();
-        EXPECT_TRUE(seen.openedByReturn.isEmpty())
-            << title << ": Return opened " << seen.openedByReturn.join(QStringLiteral(", ")).toStdString();
-        EXPECT_TRUE(seen.openAfterReturn) << title << ": Return closed it";
-        EXPECT_EQ(
-            seen.pressedByEscape, seen.hadCancel ? QStringList { QStringLiteral("Cancel") } : QStringList {})
-            << title;
-        EXPECT_FALSE(seen.openAfterEscape) << title << ": Escape left it open";
-        EXPECT_TRUE(seen.chainFaults.isEmpty())
-            << title << ": " << seen.chainFaults.join(QStringLiteral("; ")).toStdString();
+        windowtest::expectKeysAnsweredAsTheyShould(seen);
     }
     EXPECT_GT(fields, 0);
 }
