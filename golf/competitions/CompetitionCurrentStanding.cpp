@@ -4,6 +4,7 @@
 #include "golf/competitions/StandardCompetitionListBoxPanel.h"
 #include "golf/competitions/StandardStrokeplayCompetitionStandings.h"
 #include "golf/model/GolfCompetitionList.h"
+#include "golf/shell/GolfFile.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 
 namespace golf {

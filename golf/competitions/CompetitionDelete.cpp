@@ -4,6 +4,7 @@
 #include "golf/competitions/StandardCompetition.h"
 #include "golf/competitions/StandardCompetitionListBox.h"
 #include "golf/competitions/StandardCompetitionListBoxPanel.h"
+#include "golf/shell/GolfFile.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/StandardButton.h"
 

@@ -3,6 +3,7 @@
 #include "golf/competitions/StandardCompetitionListBox.h"
 #include "golf/competitions/StandardCompetitionListBoxPanel.h"
 #include "golf/competitions/StandardCompetitionResultTable.h"
+#include "golf/shell/GolfFile.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 
 namespace golf {

@@ -4,6 +4,7 @@
 #include "golf/competitions/matchplay/StandardMatchPlayCompetitionListBox.h"
 #include "golf/competitions/matchplay/StandardMatchPlayCompetitionListBoxPanel.h"
 #include "golf/model/GolfMatchPlayCompetitionList.h"
+#include "golf/shell/GolfFile.h"
 #include "golf/ui/dialogs/ErrorBox.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/StandardButton.h"

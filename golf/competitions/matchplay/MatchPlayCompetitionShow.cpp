@@ -5,6 +5,7 @@
 #include "golf/competitions/matchplay/StandardMatchPlayCompetitionListBoxPanel.h"
 #include "golf/competitions/matchplay/StandardMatchPlayResults.h"
 #include "golf/model/GolfMatchPlayCompetitionList.h"
+#include "golf/shell/GolfFile.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 
 namespace golf {

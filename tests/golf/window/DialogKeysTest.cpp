@@ -7,6 +7,7 @@
 #include "WindowTestSupport.h"
 
 #include "golf/screens/courses/StandardCardNumberTextfield.h"
+#include "golf/shell/GolfFile.h"
 #include "golf/ui/dialogs/DialogKeys.h"
 #include "golf/window/CommandTable.h"
 
