@@ -4,6 +4,7 @@
 #include "golf/screens/cards/StandardCard.h"
 #include "golf/screens/courses/StandardCourseCardListBox.h"
 #include "golf/screens/courses/StandardCourseListBox.h"
+#include "golf/shell/GolfFile.h"
 #include "golf/ui/dialogs/ErrorBox.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/StandardButton.h"

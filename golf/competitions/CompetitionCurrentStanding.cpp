@@ -1,6 +1,8 @@
 #include "golf/competitions/CompetitionCurrentStanding.h"
 
 #include "golf/competitions/StandardStrokeplayCompetitionStandings.h"
+#include "golf/model/GolfCompetitionList.h"
+#include "golf/shell/GolfFile.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 
 namespace golf {

@@ -2,6 +2,9 @@
 
 #include "golf/competitions/CompetitionCommitRules.h"
 #include "golf/competitions/StandardCompetition.h"
+#include "golf/competitions/StandardCompetitionListBox.h"
+#include "golf/competitions/StandardCompetitionListBoxPanel.h"
+#include "golf/shell/GolfFile.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 
 namespace golf {

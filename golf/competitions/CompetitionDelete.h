@@ -3,6 +3,8 @@
 #include "golf/competitions/CompetitionCommitDialog.h"
 #include "golf/competitions/StandardCompetitionListBoxPanel.h"
 #include "golf/model/GolfCompetition.h"
+#include "golf/shell/GolfFileFwd.h"
+#include "golf/ui/dialogs/StandardDialog.h"
 
 namespace golf {
 

@@ -3,6 +3,7 @@
 #include "golf/competitions/CompetitionCommitRules.h"
 #include "golf/competitions/StandardCompetition.h"
 #include "golf/model/GolfCompetitionList.h"
+#include "golf/shell/GolfFile.h"
 #include "golf/ui/dialogs/ErrorBox.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/StandardButton.h"

@@ -2,6 +2,7 @@
 
 #include "golf/competitions/CompetitionScoreCardRules.h"
 #include "golf/screens/cards/StandardCard.h"
+#include "golf/shell/GolfFile.h"
 #include "golf/ui/dialogs/ErrorBox.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/StandardButton.h"

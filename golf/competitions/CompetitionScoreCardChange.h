@@ -2,7 +2,7 @@
 
 #include "golf/model/GolfCard.h"
 #include "golf/model/GolfCompetition.h"
-#include "golf/shell/GolfFile.h"
+#include "golf/shell/GolfFileFwd.h"
 #include "golf/ui/dialogs/StandardDialog.h"
 
 namespace golf {

@@ -5,6 +5,7 @@
 #include "golf/model/GolfCardHoles.h"
 #include "golf/screens/cards/StandardCard.h"
 #include "golf/screens/players/StandardPlayerListBox.h"
+#include "golf/shell/GolfFile.h"
 #include "golf/ui/dialogs/ErrorBox.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
 #include "golf/ui/dialogs/StandardPanel.h"

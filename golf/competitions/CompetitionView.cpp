@@ -1,6 +1,7 @@
 #include "golf/competitions/CompetitionView.h"
 
 #include "golf/competitions/StandardCompetitionResultTable.h"
+#include "golf/shell/GolfFile.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 
 namespace golf {

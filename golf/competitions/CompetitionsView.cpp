@@ -6,6 +6,7 @@
 #include "golf/competitions/matchplay/MatchPlayCompetitionView.h"
 #include "golf/model/GolfCompetitionList.h"
 #include "golf/model/GolfMatchPlayCompetitionList.h"
+#include "golf/shell/GolfFile.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/StandardButton.h"
 #include "golf/ui/widgets/StandardTable.h"

@@ -8,6 +8,7 @@
 #include "golf/competitions/StandardHcapMultSelector.h"
 #include "golf/competitions/StandardRounds.h"
 #include "golf/competitions/StandardTieResolutionSelector.h"
+#include "golf/shell/GolfFile.h"
 #include "golf/ui/dialogs/StandardDialog.h"
 #include "golf/ui/pictures/StandardEditablePicture.h"
 #include "golf/ui/widgets/StandardTabbedPane.h"

@@ -2,7 +2,7 @@
 
 #include "golf/competitions/CompetitionEditorOwner.h"
 #include "golf/model/GolfCompetition.h"
-#include "golf/shell/GolfFile.h"
+#include "golf/shell/GolfFileFwd.h"
 
 #include <QWidget>
 

@@ -2,7 +2,7 @@
 
 #include "golf/model/GolfCompetition.h"
 #include "golf/model/GolfCompetitionList.h"
-#include "golf/shell/GolfFile.h"
+#include "golf/shell/GolfFileFwd.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
 
 namespace golf {

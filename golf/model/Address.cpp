@@ -2,6 +2,7 @@
 
 #include "golf/model/StandardCountryList.h"
 #include "platform/DefaultLocale.h"
+#include "platform/objstream/ClassForm.h"
 
 #include <QLocale>
 

@@ -5,6 +5,7 @@
 #include "golf/model/RecordRevision.h"
 #include "platform/JavaShortDate.h"
 #include "platform/JavaText.h"
+#include "platform/objstream/ClassForm.h"
 
 #include <QDate>
 #include <QDateTime>

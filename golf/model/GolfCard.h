@@ -6,7 +6,6 @@
 #include "golf/model/GolfCourseCard.h"
 #include "golf/model/GolfHandicap.h"
 #include "golf/model/GolfPlayer.h"
-#include "platform/objstream/ClassForm.h"
 #include "platform/objstream/Storable.h"
 
 #include <QString>

@@ -1,6 +1,7 @@
 #include "golf/model/GolfCardHoles.h"
 
 #include "platform/SaturatingInt.h"
+#include "platform/objstream/ClassForm.h"
 
 #include <algorithm>
 #include <array>

@@ -3,7 +3,6 @@
 #include "golf/model/ErrorMessage.h"
 #include "golf/model/GolfHole.h"
 #include "golf/model/Identicalable.h"
-#include "platform/objstream/ClassForm.h"
 #include "platform/objstream/Storable.h"
 
 #include <array>

@@ -1,5 +1,7 @@
 #include "golf/model/GolfCardList.h"
 
+#include "platform/objstream/ClassForm.h"
+
 namespace golf {
 
 namespace {

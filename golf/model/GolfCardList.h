@@ -4,7 +4,6 @@
 #include "golf/model/GolfCourse.h"
 #include "golf/model/GolfPlayer.h"
 #include "golf/model/RecordList.h"
-#include "platform/objstream/ClassForm.h"
 #include "platform/objstream/Storable.h"
 
 #include <QString>

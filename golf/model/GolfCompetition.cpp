@@ -7,6 +7,7 @@
 #include "golf/model/GolfPlayerLeagueResultList.h"
 #include "golf/model/GolfPlayerResultList.h"
 #include "platform/JavaText.h"
+#include "platform/objstream/ClassForm.h"
 
 #include <QDateTime>
 

@@ -10,7 +10,6 @@
 #include "golf/model/GolfPicture.h"
 #include "golf/model/GolfPlayerList.h"
 #include "golf/model/GolfSponsor.h"
-#include "platform/objstream/ClassForm.h"
 #include "platform/objstream/Storable.h"
 
 #include <QList>

@@ -1,5 +1,7 @@
 #include "golf/model/GolfCompetitionList.h"
 
+#include "platform/objstream/ClassForm.h"
+
 #include <QDateTime>
 
 #include <algorithm>

@@ -4,7 +4,6 @@
 #include "golf/model/GolfCompetition.h"
 #include "golf/model/RecordList.h"
 #include "platform/JavaVector.h"
-#include "platform/objstream/ClassForm.h"
 #include "platform/objstream/Storable.h"
 
 #include <QString>

@@ -1,5 +1,7 @@
 #include "golf/model/GolfCompetitionPlayoff.h"
 
+#include "platform/objstream/ClassForm.h"
+
 #include <utility>
 
 namespace golf {

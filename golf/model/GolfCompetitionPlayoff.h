@@ -2,7 +2,6 @@
 
 #include "golf/model/GolfPlayer.h"
 #include "golf/model/GolfPlayerList.h"
-#include "platform/objstream/ClassForm.h"
 #include "platform/objstream/Storable.h"
 
 #include <memory>

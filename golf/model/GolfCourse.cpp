@@ -3,6 +3,7 @@
 #include "golf/model/GolfCourseCard.h"
 #include "golf/model/GolfCourseCardList.h"
 #include "golf/model/GolfCourseList.h"
+#include "platform/objstream/ClassForm.h"
 
 #include <vector>
 

@@ -11,7 +11,6 @@
 #include "golf/model/GolfCourseShop.h"
 #include "golf/model/Identicalable.h"
 #include "golf/model/Uploadable.h"
-#include "platform/objstream/ClassForm.h"
 #include "platform/objstream/Storable.h"
 
 #include <QString>

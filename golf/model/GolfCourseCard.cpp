@@ -2,6 +2,7 @@
 
 #include "golf/model/GolfCourse.h"
 #include "golf/model/GolfCourseCardList.h"
+#include "platform/objstream/ClassForm.h"
 
 #include <limits>
 #include <stdexcept>

@@ -4,7 +4,6 @@
 #include "golf/model/GolfCardHoles.h"
 #include "golf/model/Identicalable.h"
 #include "golf/model/Uploadable.h"
-#include "platform/objstream/ClassForm.h"
 #include "platform/objstream/Storable.h"
 
 #include <QString>

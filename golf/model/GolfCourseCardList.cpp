@@ -1,5 +1,7 @@
 #include "golf/model/GolfCourseCardList.h"
 
+#include "platform/objstream/ClassForm.h"
+
 #include <algorithm>
 
 namespace golf {

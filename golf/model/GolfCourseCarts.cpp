@@ -1,5 +1,7 @@
 #include "golf/model/GolfCourseCarts.h"
 
+#include "platform/objstream/ClassForm.h"
+
 namespace golf {
 
 GolfCourseCartsPtr GolfCourseCarts::clone() const

@@ -1,5 +1,7 @@
 #include "golf/model/GolfCourseClubHouse.h"
 
+#include "platform/objstream/ClassForm.h"
+
 namespace golf {
 
 GolfCourseClubHousePtr GolfCourseClubHouse::clone() const

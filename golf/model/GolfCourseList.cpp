@@ -1,6 +1,7 @@
 #include "golf/model/GolfCourseList.h"
 
 #include "golf/model/GolfCourseCardList.h"
+#include "platform/objstream/ClassForm.h"
 
 #include <algorithm>
 

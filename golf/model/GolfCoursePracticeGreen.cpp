@@ -1,5 +1,7 @@
 #include "golf/model/GolfCoursePracticeGreen.h"
 
+#include "platform/objstream/ClassForm.h"
+
 namespace golf {
 
 GolfCoursePracticeGreenPtr GolfCoursePracticeGreen::clone() const

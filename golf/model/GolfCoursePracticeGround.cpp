@@ -1,5 +1,7 @@
 #include "golf/model/GolfCoursePracticeGround.h"
 
+#include "platform/objstream/ClassForm.h"
+
 namespace golf {
 
 GolfCoursePracticeGroundPtr GolfCoursePracticeGround::clone() const

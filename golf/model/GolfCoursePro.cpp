@@ -1,5 +1,7 @@
 #include "golf/model/GolfCoursePro.h"
 
+#include "platform/objstream/ClassForm.h"
+
 namespace golf {
 
 GolfCourseProPtr GolfCoursePro::clone() const

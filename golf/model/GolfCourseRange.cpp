@@ -1,5 +1,7 @@
 #include "golf/model/GolfCourseRange.h"
 
+#include "platform/objstream/ClassForm.h"
+
 namespace golf {
 
 GolfCourseRangePtr GolfCourseRange::clone() const

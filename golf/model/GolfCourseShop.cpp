@@ -1,5 +1,7 @@
 #include "golf/model/GolfCourseShop.h"
 
+#include "platform/objstream/ClassForm.h"
+
 namespace golf {
 
 GolfCourseShopPtr GolfCourseShop::clone() const

@@ -1,6 +1,7 @@
 #include "golf/model/GolfHandicap.h"
 
 #include "platform/JavaNumbers.h"
+#include "platform/objstream/ClassForm.h"
 
 #include <cmath>
 

@@ -1,5 +1,7 @@
 #include "golf/model/GolfHandicapReset.h"
 
+#include "platform/objstream/ClassForm.h"
+
 #include <QDateTime>
 
 #include <cmath>

@@ -1,5 +1,7 @@
 #include "golf/model/GolfHandicapResetList.h"
 
+#include "platform/objstream/ClassForm.h"
+
 namespace golf {
 
 GolfHandicapResetList::GolfHandicapResetList()

@@ -3,7 +3,6 @@
 #include "golf/model/GolfHandicapReset.h"
 #include "golf/model/GolfPlayer.h"
 #include "golf/model/RecordList.h"
-#include "platform/objstream/ClassForm.h"
 #include "platform/objstream/Storable.h"
 
 #include <memory>

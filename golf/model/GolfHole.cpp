@@ -2,6 +2,7 @@
 
 #include "golf/model/HandicapAllowance.h"
 #include "platform/SaturatingInt.h"
+#include "platform/objstream/ClassForm.h"
 
 #include <stdexcept>
 

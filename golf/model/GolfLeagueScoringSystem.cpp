@@ -1,6 +1,7 @@
 #include "golf/model/GolfLeagueScoringSystem.h"
 
 #include "golf/model/RecordList.h"
+#include "platform/objstream/ClassForm.h"
 
 #include <utility>
 #include <vector>

@@ -2,7 +2,6 @@
 
 #include "golf/model/GolfLeagueScoringTableLine.h"
 #include "platform/JavaVector.h"
-#include "platform/objstream/ClassForm.h"
 #include "platform/objstream/Storable.h"
 
 #include <memory>

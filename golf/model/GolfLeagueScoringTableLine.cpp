@@ -1,5 +1,7 @@
 #include "golf/model/GolfLeagueScoringTableLine.h"
 
+#include "platform/objstream/ClassForm.h"
+
 namespace golf {
 
 GolfLeagueScoringTableLine::GolfLeagueScoringTableLine(int first, int last, int points)

@@ -4,6 +4,7 @@
 #include "golf/model/GolfMatchPlayCompetitionList.h"
 #include "golf/model/RecordList.h"
 #include "platform/JavaText.h"
+#include "platform/objstream/ClassForm.h"
 
 #include <QDateTime>
 #include <QRandomGenerator>

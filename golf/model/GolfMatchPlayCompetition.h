@@ -7,7 +7,6 @@
 #include "golf/model/GolfPlayerList.h"
 #include "golf/model/GolfSponsor.h"
 #include "platform/JavaVector.h"
-#include "platform/objstream/ClassForm.h"
 #include "platform/objstream/Storable.h"
 
 #include <QString>

@@ -1,5 +1,7 @@
 #include "golf/model/GolfMatchPlayCompetitionList.h"
 
+#include "platform/objstream/ClassForm.h"
+
 #include <algorithm>
 
 namespace golf {

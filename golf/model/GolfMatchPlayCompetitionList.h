@@ -3,7 +3,6 @@
 #include "golf/model/GolfMatchPlayCompetition.h"
 #include "golf/model/RecordList.h"
 #include "platform/JavaVector.h"
-#include "platform/objstream/ClassForm.h"
 #include "platform/objstream/Storable.h"
 
 #include <QString>

@@ -1,5 +1,7 @@
 #include "golf/model/GolfMatchPlayTie.h"
 
+#include "platform/objstream/ClassForm.h"
+
 #include <utility>
 
 namespace golf {

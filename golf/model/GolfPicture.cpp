@@ -1,5 +1,7 @@
 #include "golf/model/GolfPicture.h"
 
+#include "platform/objstream/ClassForm.h"
+
 #include <algorithm>
 #include <stdexcept>
 

@@ -6,6 +6,7 @@
 #include "golf/model/GolfHandicapList.h"
 #include "golf/model/GolfHandicapResetList.h"
 #include "golf/model/GolfPlayerList.h"
+#include "platform/objstream/ClassForm.h"
 
 #include <QDateTime>
 #include <QStringBuilder>

@@ -2,7 +2,6 @@
 
 #include "golf/model/Address.h"
 #include "golf/model/ErrorMessage.h"
-#include "platform/objstream/ClassForm.h"
 #include "platform/objstream/Storable.h"
 
 #include <QString>

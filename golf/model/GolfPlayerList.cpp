@@ -3,6 +3,7 @@
 #include "golf/model/GolfCardList.h"
 #include "golf/model/GolfCompetitionList.h"
 #include "golf/model/GolfMatchPlayCompetitionList.h"
+#include "platform/objstream/ClassForm.h"
 
 #include <algorithm>
 

@@ -1,5 +1,7 @@
 #include "golf/model/GolfSponsor.h"
 
+#include "platform/objstream/ClassForm.h"
+
 namespace golf {
 
 GolfSponsor::GolfSponsor()

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "golf/model/GolfPicture.h"
-#include "platform/objstream/ClassForm.h"
 #include "platform/objstream/Storable.h"
 
 #include <QString>

@@ -1,6 +1,7 @@
 #include "golf/online/AmendWebSite.h"
 
 #include "golf/online/StandardWebProperties.h"
+#include "golf/shell/GolfFile.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/StandardButton.h"
 

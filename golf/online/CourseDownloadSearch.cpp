@@ -8,6 +8,7 @@
 #include "golf/online/StandardCourseDownloadTable.h"
 #include "golf/shell/CourseSearchCondition.h"
 #include "golf/shell/CourseValueChecks.h"
+#include "golf/shell/GolfFile.h"
 #include "golf/ui/dialogs/ErrorBox.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
 #include "golf/ui/dialogs/StandardPanel.h"

@@ -3,6 +3,7 @@
 #include "golf/online/StandardWebHostDetails.h"
 #include "golf/online/WebSiteCreate.h"
 #include "golf/online/WebUpdateProgress.h"
+#include "golf/shell/GolfFile.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/StandardButton.h"
 

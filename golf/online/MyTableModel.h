@@ -2,7 +2,7 @@
 
 #include "golf/model/Address.h"
 #include "golf/online/CourseSearchRow.h"
-#include "golf/shell/GolfFile.h"
+#include "golf/shell/GolfFileFwd.h"
 
 #include <QAbstractTableModel>
 #include <QVariant>

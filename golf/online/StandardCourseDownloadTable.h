@@ -1,7 +1,8 @@
 #pragma once
 
+#include "golf/model/Address.h"
 #include "golf/online/CourseSearchRow.h"
-#include "golf/shell/GolfFile.h"
+#include "golf/shell/GolfFileFwd.h"
 
 #include <QWidget>
 

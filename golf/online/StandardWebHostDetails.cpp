@@ -1,5 +1,6 @@
 #include "golf/online/StandardWebHostDetails.h"
 
+#include "golf/shell/GolfFile.h"
 #include "golf/ui/dialogs/StandardPanel.h"
 #include "golf/ui/widgets/StandardLabel.h"
 #include "golf/ui/widgets/StandardPassword.h"

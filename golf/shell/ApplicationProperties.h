@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/objstream/ClassForm.h"
 #include "platform/objstream/Storable.h"
 
 #include <QString>

@@ -3,6 +3,7 @@
 #include "golf/shell/StoredFile.h"
 #include "platform/DefaultLocale.h"
 #include "platform/InstallFolder.h"
+#include "platform/objstream/ClassForm.h"
 #include "platform/objstream/ClassRegistry.h"
 #include "platform/objstream/ObjectReader.h"
 #include "platform/objstream/ObjectWriter.h"

@@ -10,6 +10,7 @@
 #include "golf/model/GolfPlayerList.h"
 #include "golf/model/Uploadable.h"
 #include "golf/shell/GolfCalendar.h"
+#include "golf/shell/GolfFileFwd.h"
 #include "golf/shell/GolfFileProperties.h"
 #include "platform/objstream/DescriptorMemo.h"
 
@@ -164,7 +165,5 @@ private:
     QString lastError;
     QString lastUploadError;
 };
-
-using GolfFilePtr = std::shared_ptr<GolfFile>;
 
 } // namespace golf

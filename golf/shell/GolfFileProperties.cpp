@@ -1,6 +1,7 @@
 #include "golf/shell/GolfFileProperties.h"
 
 #include "platform/SecretSeal.h"
+#include "platform/objstream/ClassForm.h"
 
 namespace golf {
 

@@ -3,7 +3,7 @@
 #include "golf/model/GolfCard.h"
 #include "golf/model/GolfGraphPlot.h"
 #include "golf/model/GolfPlayer.h"
-#include "golf/shell/GolfFile.h"
+#include "golf/shell/GolfFileFwd.h"
 #include "golf/stats/GolfStatsCardIndex.h"
 
 #include <QString>

@@ -1,5 +1,7 @@
 #include "golf/stats/GolfStatsCardIndex.h"
 
+#include "golf/shell/GolfFile.h"
+
 #include <algorithm>
 
 namespace golf {

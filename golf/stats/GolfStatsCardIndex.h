@@ -3,7 +3,7 @@
 #include "golf/model/GolfCard.h"
 #include "golf/model/GolfCardHoles.h"
 #include "golf/model/GolfPlayer.h"
-#include "golf/shell/GolfFile.h"
+#include "golf/shell/GolfFileFwd.h"
 
 #include <QHash>
 #include <QString>

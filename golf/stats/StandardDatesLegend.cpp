@@ -17,6 +17,8 @@ StandardDatesLegend::StandardDatesLegend(QWidget *parent)
     datesShow->addItems({ QStringLiteral("All"), QStringLiteral("Last Year"), QStringLiteral("Last Quarter"),
         QStringLiteral("Last Month") });
     datesShow->setCurrentIndex(0);
+
+    connect(datesShow, &QComboBox::currentIndexChanged, this, &StandardDatesLegend::viewChosen);
 }
 
 } // namespace golf

@@ -16,6 +16,10 @@ public:
 
     StandardComboBox *getDatesShow() const { return datesShow; }
 
+signals:
+    // Another date window was chosen: its index in the order of the graph's views.
+    void viewChosen(int view);
+
 private:
     StandardComboBox *datesShow;
 };

@@ -8,7 +8,6 @@
 #include "golf/stats/StatsGraphPrintOut.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
-#include "golf/ui/widgets/StandardCheckBox.h"
 #include "golf/ui/widgets/StandardComboBox.h"
 
 namespace golf {
@@ -44,9 +43,9 @@ void StandardGraphDialog::jbInit(StandardStatsGraph *graph, int x, int y, int da
 
     connect(legend, &StandardLineLegend::lineToggled, this,
         [this](int row, bool on) { jCheckBox1_itemStateChanged(row, on); });
-    connect(resultsSelectPanel->getDatesShow(), &QComboBox::currentIndexChanged, this,
+    connect(resultsSelectPanel, &StandardDatesLegend::viewChosen, this,
         [this](int) { jComboBox1_actionPerformed(); });
-    connect(smoothPanel->getSmooth(), &QAbstractButton::toggled, this,
+    connect(smoothPanel, &StandardSmoothLinesLegend::smoothingToggled, this,
         [this](bool on) { jCheckBox3_itemStateChanged(on); });
     for (const auto &line : GraphLines) {
         if (line)

@@ -15,6 +15,8 @@ StandardSmoothLinesLegend::StandardSmoothLinesLegend(QWidget *parent)
     heading->setAlignment(Qt::AlignCenter);
     smooth->setBounds(5, 30, 190, 19);
     smooth->setChecked(true);
+
+    connect(smooth, &QAbstractButton::toggled, this, &StandardSmoothLinesLegend::smoothingToggled);
 }
 
 } // namespace golf

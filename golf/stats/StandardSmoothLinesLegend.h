@@ -15,6 +15,10 @@ public:
 
     StandardCheckBox *getSmooth() const { return smooth; }
 
+signals:
+    // The switch was ticked (smoothed lines) or unticked (raw lines).
+    void smoothingToggled(bool smoothed);
+
 private:
     StandardCheckBox *smooth;
 };

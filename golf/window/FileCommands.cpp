@@ -1,5 +1,6 @@
 #include "golf/window/FileCommands.h"
 
+#include "golf/shell/GolfFile.h"
 #include "golf/window/WindowMenuRules.h"
 
 #include <QFileInfo>

@@ -7,6 +7,7 @@
 #include "golf/model/GolfPlayer.h"
 #include "golf/shell/ApplicationProperties.h"
 #include "golf/shell/CourseUpload.h"
+#include "golf/shell/GolfFile.h"
 #include "golf/ui/dialogs/ErrorBox.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/tree/StandardTree.h"

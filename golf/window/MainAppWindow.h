@@ -1,7 +1,7 @@
 #pragma once
 
 #include "golf/shell/ApplicationPropertiesLocal.h"
-#include "golf/shell/GolfFile.h"
+#include "golf/shell/GolfFileFwd.h"
 #include "golf/ui/dialogs/ApplicationFrame.h"
 #include "golf/ui/tree/TreeRecord.h"
 #include "golf/window/CommandTable.h"

@@ -1,5 +1,7 @@
 #include "golf/window/WindowMenuRules.h"
 
+#include "golf/shell/GolfFile.h"
+
 namespace golf {
 
 QStringList WindowMenuRules::items(const std::vector<GolfFilePtr> &files)

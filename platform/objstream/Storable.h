@@ -2,6 +2,11 @@
 
 namespace platform::objstream {
 
+// A record's stored form (ClassForm.h). A record's header declares
+// `static const ClassForm &storedForm();` with this alone; its source file,
+// which builds the form, includes ClassForm.h.
+class ClassForm;
+
 // Handed to a record's constructor by the reader when the stream sets every
 // stored field of the record: such a constructor leaves the stored fields
 // empty rather than building defaults that the read replaces at once (a

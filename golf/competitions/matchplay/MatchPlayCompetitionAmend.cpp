@@ -2,6 +2,11 @@
 
 #include "golf/competitions/matchplay/MatchPlayCommitRules.h"
 #include "golf/competitions/matchplay/StandardMatchPlayCompetition.h"
+#include "golf/competitions/matchplay/StandardMatchPlayCompetitionListBox.h"
+#include "golf/competitions/matchplay/StandardMatchPlayCompetitionListBoxPanel.h"
+#include "golf/model/GolfMatchPlayCompetitionList.h"
+#include "golf/shell/GolfFile.h"
+#include "golf/ui/dialogs/ErrorBox.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 
 namespace golf {

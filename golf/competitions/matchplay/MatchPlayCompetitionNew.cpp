@@ -3,6 +3,7 @@
 #include "golf/competitions/matchplay/MatchPlayCommitRules.h"
 #include "golf/competitions/matchplay/StandardMatchPlayCompetition.h"
 #include "golf/model/GolfMatchPlayCompetitionList.h"
+#include "golf/shell/GolfFile.h"
 #include "golf/ui/dialogs/ErrorBox.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/StandardButton.h"

@@ -2,6 +2,8 @@
 
 #include "golf/competitions/matchplay/StandardMatchPlayCompetitionBasic.h"
 #include "golf/competitions/matchplay/StandardMatchPlayResults.h"
+#include "golf/model/GolfMatchPlayCompetitionList.h"
+#include "golf/shell/GolfFile.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 
 namespace golf {

@@ -2,7 +2,7 @@
 
 #include "golf/model/GolfMatchPlayCompetition.h"
 #include "golf/print/PrintPageFrame.h"
-#include "golf/shell/GolfFile.h"
+#include "golf/shell/GolfFileFwd.h"
 
 #include <QStringList>
 #include <QWidget>

@@ -6,6 +6,7 @@
 #include "golf/competitions/matchplay/StandardDrawCompetition.h"
 #include "golf/competitions/matchplay/StandardMatchPlayCompetitionBasic.h"
 #include "golf/model/GolfPlayerList.h"
+#include "golf/shell/GolfFile.h"
 #include "golf/ui/dialogs/StandardDialog.h"
 #include "golf/ui/pictures/StandardEditablePicture.h"
 #include "golf/ui/widgets/StandardTabbedPane.h"

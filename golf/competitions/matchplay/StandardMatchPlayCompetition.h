@@ -2,7 +2,7 @@
 
 #include "golf/competitions/CompetitionEditorOwner.h"
 #include "golf/model/GolfMatchPlayCompetition.h"
-#include "golf/shell/GolfFile.h"
+#include "golf/shell/GolfFileFwd.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "golf/model/GolfMatchPlayCompetition.h"
-#include "golf/shell/GolfFile.h"
+#include "golf/shell/GolfFileFwd.h"
 
 #include <QWidget>
 

@@ -2,6 +2,10 @@
 
 #include "golf/competitions/matchplay/MatchPlayTieRules.h"
 #include "golf/competitions/matchplay/StandardTieWinnerLabel.h"
+#include "golf/model/GolfCompetitionList.h"
+#include "golf/model/GolfHandicap.h"
+#include "golf/model/GolfHandicapList.h"
+#include "golf/shell/GolfFile.h"
 #include "golf/ui/dialogs/StandardPanel.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/StandardLabel.h"

@@ -2,7 +2,7 @@
 
 #include "golf/model/ErrorMessage.h"
 #include "golf/model/GolfMatchPlayCompetition.h"
-#include "golf/shell/GolfFile.h"
+#include "golf/shell/GolfFileFwd.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
 
 class QButtonGroup;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "golf/shell/GolfFile.h"
+#include "golf/shell/GolfFileFwd.h"
 #include "golf/ui/dialogs/PrintRequest.h"
 
 #include <QWidget>

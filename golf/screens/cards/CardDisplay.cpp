@@ -1,6 +1,7 @@
 #include "golf/screens/cards/CardDisplay.h"
 
 #include "golf/screens/cards/StandardCard.h"
+#include "golf/shell/GolfFile.h"
 
 #include <QFrame>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "golf/model/GolfCard.h"
-#include "golf/shell/GolfFile.h"
+#include "golf/shell/GolfFileFwd.h"
 #include "golf/ui/dialogs/StandardDialog.h"
 
 namespace golf {

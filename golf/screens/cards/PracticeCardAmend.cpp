@@ -3,6 +3,7 @@
 #include "golf/screens/cards/PracticeCardRules.h"
 #include "golf/screens/cards/StandardCard.h"
 #include "golf/screens/cards/StandardCardListBox.h"
+#include "golf/shell/GolfFile.h"
 #include "golf/ui/dialogs/ErrorBox.h"
 
 namespace golf {

@@ -1,5 +1,6 @@
 #include "golf/screens/cards/PracticeCardNew.h"
 #include "golf/screens/players/StandardPlayerListBox.h"
+#include "golf/shell/GolfFile.h"
 
 #include "golf/model/GolfCourseCardList.h"
 #include "golf/screens/cards/PracticeCardRules.h"

@@ -3,6 +3,7 @@
 #include "golf/screens/cards/StandardCard.h"
 #include "golf/screens/cards/StandardCardListBox.h"
 #include "golf/screens/players/StandardPlayerListBox.h"
+#include "golf/shell/GolfFile.h"
 #include "golf/ui/dialogs/StandardPanel.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/StandardButton.h"

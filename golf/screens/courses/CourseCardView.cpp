@@ -3,6 +3,7 @@
 #include "golf/print/options/PrintKindTable.h"
 #include "golf/screens/courses/CourseCardPrintOut.h"
 #include "golf/screens/courses/StandardCourseCard.h"
+#include "golf/shell/GolfFile.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 
 namespace golf {

@@ -5,6 +5,7 @@
 #include "golf/screens/courses/StandardCourse.h"
 #include "golf/screens/courses/StandardCourseCards.h"
 #include "golf/screens/courses/StandardCourseFacilities.h"
+#include "golf/shell/GolfFile.h"
 
 namespace golf {
 

@@ -7,6 +7,7 @@
 #include "golf/screens/courses/StandardCourseFacilities.h"
 #include "golf/screens/courses/StandardCourseListBox.h"
 #include "golf/screens/courses/StandardCourseListBoxPanel.h"
+#include "golf/shell/GolfFile.h"
 #include "golf/ui/dialogs/ErrorBox.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/StandardButton.h"

@@ -3,6 +3,7 @@
 #include "golf/model/GolfCourseList.h"
 #include "golf/screens/courses/CourseView.h"
 #include "golf/screens/courses/CoursesViewTableRules.h"
+#include "golf/shell/GolfFile.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/StandardButton.h"
 #include "golf/ui/widgets/StandardTable.h"

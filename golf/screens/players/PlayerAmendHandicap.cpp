@@ -8,6 +8,7 @@
 #include "golf/screens/players/StandardPlayerHandicap.h"
 #include "golf/screens/players/StandardPlayerListBox.h"
 #include "golf/screens/players/StandardPlayerListBoxPanel.h"
+#include "golf/shell/GolfFile.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/StandardButton.h"
 #include "golf/ui/widgets/StandardTable.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "golf/model/GolfPlayer.h"
 #include "golf/ui/dialogs/StandardDialog.h"
 
 namespace golf {

@@ -2,6 +2,7 @@
 
 #include "golf/screens/players/StandardPlayerListBox.h"
 #include "golf/screens/players/StandardPlayerListBoxPanel.h"
+#include "golf/shell/GolfFile.h"
 #include "golf/ui/dialogs/ErrorBox.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"

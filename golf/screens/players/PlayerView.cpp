@@ -2,6 +2,7 @@
 
 #include "golf/screens/players/PlayerDisplay.h"
 #include "golf/screens/players/PlayerViewTable.h"
+#include "golf/shell/GolfFile.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/StandardButton.h"
 #include "golf/ui/widgets/StandardTable.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "golf/screens/players/PlayerViewRules.h"
-#include "golf/shell/GolfFile.h"
+#include "golf/shell/GolfFileFwd.h"
 
 #include <QFrame>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "golf/shell/ApplicationPropertiesLocal.h"
-#include "golf/shell/GolfFile.h"
+#include "golf/shell/GolfFileFwd.h"
 #include "golf/ui/dialogs/PrintRequest.h"
 
 #include <QDialog>

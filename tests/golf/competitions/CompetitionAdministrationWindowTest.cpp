@@ -17,6 +17,7 @@
 #include "golf/screens/courses/StandardCardNumberTextfield.h"
 #include "golf/screens/players/StandardPlayerListBox.h"
 #include "golf/screens/players/StandardPlayerListBoxPanel.h"
+#include "golf/shell/GolfFile.h"
 #include "golf/ui/tree/StandardTree.h"
 #include "golf/ui/widgets/StandardButton.h"
 #include "golf/ui/widgets/StandardSmallButton.h"

@@ -11,6 +11,7 @@
 #include "golf/competitions/StandardLeagueScoringSystem.h"
 #include "golf/model/GolfCompetitionList.h"
 #include "golf/model/GolfPlayer.h"
+#include "golf/shell/GolfFile.h"
 #include "golf/ui/pictures/StandardEditablePicture.h"
 #include "golf/ui/widgets/StandardButton.h"
 #include "golf/ui/widgets/StandardList.h"

@@ -17,6 +17,7 @@
 #include "golf/screens/courses/StandardCourseCards.h"
 #include "golf/shell/CourseUpload.h"
 #include "golf/shell/DataFileClasses.h"
+#include "golf/shell/GolfFile.h"
 #include "golf/ui/dialogs/ErrorBox.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/tree/StandardTree.h"

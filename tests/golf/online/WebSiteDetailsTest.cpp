@@ -5,6 +5,7 @@
 
 #include "golf/online/AmendWebSite.h"
 #include "golf/online/StandardWebProperties.h"
+#include "golf/shell/GolfFile.h"
 #include "golf/ui/widgets/StandardButton.h"
 #include "golf/ui/widgets/StandardRadioButton.h"
 #include "golf/ui/widgets/StandardTextArea.h"

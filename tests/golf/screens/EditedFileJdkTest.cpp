@@ -24,6 +24,7 @@
 #include "golf/screens/players/StandardHandicapAmendment.h"
 #include "golf/screens/players/StandardPlayer.h"
 #include "golf/screens/players/StandardPlayerListBox.h"
+#include "golf/shell/GolfFile.h"
 #include "golf/ui/widgets/StandardButton.h"
 #include "golf/ui/widgets/StandardCheckBox.h"
 #include "golf/ui/widgets/StandardComboBox.h"

@@ -23,6 +23,7 @@
 #include "golf/screens/cards/PracticeCardAmend.h"
 #include "golf/screens/cards/PracticeCardDelete.h"
 #include "golf/screens/cards/StandardCardListBox.h"
+#include "golf/shell/GolfFile.h"
 #include "golf/ui/tree/StandardTree.h"
 #include "golf/ui/widgets/StandardTabbedPane.h"
 #include "golf/ui/widgets/StandardTable.h"

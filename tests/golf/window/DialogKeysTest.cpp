@@ -7,6 +7,9 @@
 #include "DialogKeyDriver.h"
 #include "WindowTestSupport.h"
 
+#include "golf/screens/courses/StandardCardNumberTextfield.h"
+#include "golf/shell/GolfFile.h"
+#include "golf/ui/dialogs/DialogKeys.h"
 #include "golf/window/CommandTable.h"
 
 #include <gtest/gtest.h>

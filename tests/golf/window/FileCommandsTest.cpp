@@ -4,6 +4,7 @@
 #include "ShellTestSupport.h"
 #include "Society.h"
 
+#include "golf/shell/GolfFile.h"
 #include "golf/window/FileCommands.h"
 
 #include <QDir>

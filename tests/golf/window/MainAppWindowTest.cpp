@@ -8,6 +8,7 @@
 #include "golf/model/GolfCourseCard.h"
 #include "golf/shell/ApplicationPropertiesLocal.h"
 #include "golf/shell/CourseUpload.h"
+#include "golf/shell/GolfFile.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/window/FairvaleHelp.h"
 #include "golf/window/FileChooserFolder.h"

@@ -16,6 +16,7 @@
 #include "golf/model/GolfMatchPlayCompetitionList.h"
 #include "golf/model/GolfPlayer.h"
 #include "golf/model/GolfPlayerList.h"
+#include "golf/shell/GolfFile.h"
 #include "golf/ui/tree/StandardTree.h"
 #include "golf/window/GolfTreeBuilder.h"
 #include "golf/window/TreeRefresh.h"

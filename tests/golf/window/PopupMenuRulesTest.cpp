@@ -15,6 +15,7 @@
 #include "golf/model/GolfPlayerList.h"
 #include "golf/screens/courses/CourseCardDialog.h"
 #include "golf/screens/courses/StandardCourseCard.h"
+#include "golf/shell/GolfFile.h"
 #include "golf/ui/tree/StandardTree.h"
 #include "golf/ui/widgets/StandardTextField.h"
 #include "golf/window/GolfTreeBuilder.h"

@@ -5,6 +5,7 @@
 
 #include "golf/model/GolfCompetition.h"
 #include "golf/model/GolfCompetitionList.h"
+#include "golf/shell/GolfFile.h"
 #include "golf/ui/datetime/StandardDateNo.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/window/DiaryRules.h"

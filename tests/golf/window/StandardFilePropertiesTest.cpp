@@ -6,6 +6,7 @@
 #include "golf/model/GolfCompetitionList.h"
 #include "golf/model/GolfPlayer.h"
 #include "golf/model/GolfPlayerList.h"
+#include "golf/shell/GolfFile.h"
 #include "golf/ui/widgets/StandardTextField.h"
 #include "golf/window/FileDetailsCounts.h"
 #include "golf/window/StandardFileProperties.h"

@@ -14,6 +14,7 @@
 #include "golf/print/options/PrintOptionsDialog.h"
 #include "golf/print/options/StandardCompetitionPrintOptions.h"
 #include "golf/print/options/StandardPrintRequest.h"
+#include "golf/shell/GolfFile.h"
 #include "golf/ui/dialogs/ErrorBox.h"
 #include "golf/ui/dialogs/StandardPanel.h"
 #include "golf/ui/widgets/StandardButton.h"

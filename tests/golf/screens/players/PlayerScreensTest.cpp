@@ -20,6 +20,7 @@
 #include "golf/screens/players/StandardHandicapChangesTable.h"
 #include "golf/screens/players/StandardPlayer.h"
 #include "golf/screens/players/StandardPlayerHandicap.h"
+#include "golf/shell/GolfFile.h"
 #include "golf/stats/HandicapGraph.h"
 #include "golf/stats/StandardStatsGraph.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
