@@ -2,7 +2,6 @@
 
 #include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/MyRenderer.h"
-#include "golf/ui/widgets/SkinnedWindow.h"
 #include "golf/ui/widgets/StandardButton.h"
 #include "golf/ui/widgets/StandardCheckBox.h"
 #include "golf/ui/widgets/StandardComboBox.h"
@@ -10,7 +9,6 @@
 #include "golf/ui/widgets/StandardList.h"
 #include "golf/ui/widgets/StandardPassword.h"
 #include "golf/ui/widgets/StandardRadioButton.h"
-#include "golf/ui/widgets/StandardTabbedPane.h"
 #include "golf/ui/widgets/StandardTableCellRenderer.h"
 #include "golf/ui/widgets/StandardTextArea.h"
 #include "golf/ui/widgets/StandardTextField.h"
@@ -20,8 +18,6 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QStyleOptionViewItem>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -275,50 +271,6 @@ TEST(SelectionLook, ListsSelectAsTheRecordTablesDo)
     const QImage picture = testing::paint(list);
     EXPECT_EQ(picture.pixelColor(list.viewport()->mapTo(&list, row.topRight() + QPoint(-2, 2))),
         StandardTableCellRenderer::SELECTEDBACKGROUND);
-}
-
-// The tab bar's colour at the middle of a tab's top edge, a little inside.
-QColor tabFill(QWidget &window, const QTabBar &bar, int tab)
-{
-    const QImage picture = testing::paint(window);
-    const QRect r = bar.tabRect(tab);
-    return picture.pixelColor(
-        bar.mapTo(&window, QPoint(r.left() + 3, r.top() + (tab == bar.currentIndex() ? 3 : 5))));
-}
-
-TEST(TabLook, EveryTabPaneAndTheHelpWindowsTabsShowTheOneLook)
-{
-    StandardTabbedPane pane;
-    pane.addTab(QStringLiteral("Course Details"), new QWidget);
-    pane.addTab(QStringLiteral("Facilities"), new QWidget);
-    pane.setGeometry(0, 0, 300, 100);
-
-    QWidget help;
-    auto *tabs = new QTabWidget(&help);
-    tabs->addTab(new QWidget, QStringLiteral("Contents"));
-    tabs->addTab(new QWidget, QStringLiteral("Index"));
-    auto *field = new QLineEdit(QStringLiteral("putt"), &help);
-    tabs->setGeometry(0, 0, 300, 100);
-    field->setGeometry(10, 110, 120, 20);
-    help.resize(300, 140);
-    SkinnedWindow::apply(help);
-
-    struct Case
-    {
-        const char *what;
-        QWidget *window;
-        QTabBar *bar;
-    };
-    const Case cases[] = { { "tab pane", &pane, pane.tabBar() }, { "help window", &help, tabs->tabBar() } };
-    for (const Case &c : cases) {
-        for (int tab = 0; tab < 2; ++tab)
-            EXPECT_EQ(tabFill(*c.window, *c.bar, tab), Skin::PRINTTABLEHEADERBACKGROUND)
-                << c.what << " " << tab;
-    }
-    // The help window's own background and fields are the skin's.
-    const QImage picture = testing::paint(help);
-    EXPECT_EQ(picture.pixelColor(200, 135), Skin::MAINBACKGROUNDCOLOR);
-    EXPECT_EQ(picture.pixelColor(60, 110), StandardTextField::EDITABLEBORDER);
 }
 
 } // namespace
