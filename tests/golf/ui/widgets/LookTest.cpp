@@ -13,6 +13,8 @@
 #include "golf/ui/widgets/StandardTextArea.h"
 #include "golf/ui/widgets/StandardTextField.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPainter>
 #include <QSignalSpy>
@@ -22,6 +24,8 @@
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace golf {
 namespace {
@@ -262,15 +266,37 @@ TEST(SelectionLook, ListsSelectAsTheRecordTablesDo)
     list.addItems({ QStringLiteral("Ann"), QStringLiteral("Bob") });
     list.setGeometry(0, 0, 120, 60);
     list.setCurrentRow(0);
-    const QPalette colours = list.palette();
-    for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive }) {
-        EXPECT_EQ(colours.color(group, QPalette::Highlight), StandardTableCellRenderer::SELECTEDBACKGROUND);
-        EXPECT_EQ(colours.color(group, QPalette::HighlightedText), StandardTableCellRenderer::SELECTEDTEXT);
+    list.show();
+    // A drop-down list, as it stands open with its first entry chosen.
+    StandardComboBox box;
+    box.addItems({ QStringLiteral("Ann"), QStringLiteral("Bob") });
+    box.setGeometry(0, 0, 120, StandardComboBox::HEIGHT);
+    box.show();
+    box.showPopup();
+    QApplication::processEvents();
+    const struct Case
+    {
+        const char *what;
+        QAbstractItemView *view;
+    } cases[] = { { "list", &list }, { "drop-down list", box.view() } };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.view->isVisible());
+        ASSERT_EQ(c.view->currentIndex().row(), 0);
+        const QPalette colours = c.view->palette();
+        for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive }) {
+            EXPECT_EQ(
+                colours.color(group, QPalette::Highlight), StandardTableCellRenderer::SELECTEDBACKGROUND);
+            EXPECT_EQ(
+                colours.color(group, QPalette::HighlightedText), StandardTableCellRenderer::SELECTEDTEXT);
+        }
+        const QRect row = c.view->visualRect(c.view->currentIndex());
+        const QImage picture = c.view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // The drop-down list's rows may reach past its visible width.
+        const QPoint clearOfTheText(std::min(row.right(), picture.width() - 1) - 2, row.top() + 2);
+        EXPECT_EQ(picture.pixelColor(clearOfTheText), StandardTableCellRenderer::SELECTEDBACKGROUND);
     }
-    const QRect row = list.visualItemRect(list.item(0));
-    const QImage picture = testing::paint(list);
-    EXPECT_EQ(picture.pixelColor(list.viewport()->mapTo(&list, row.topRight() + QPoint(-2, 2))),
-        StandardTableCellRenderer::SELECTEDBACKGROUND);
+    box.hidePopup();
 }
 
 } // namespace
