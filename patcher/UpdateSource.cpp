@@ -11,7 +11,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSettings>
 #include <QTimer>
 #include <QUrl>
 
@@ -209,19 +208,11 @@ UpdateSource::UpdateSource(Origin origin, const platform::InstallationSettings &
     : from(origin)
     , settings(settings)
 {
-    const QString file = platform::InstallationSettings::defaultFile();
-    if (QFileInfo(file).isFile()) {
-        bool number = false;
-        const int seconds
-            = QSettings(file, QSettings::IniFormat).value(QStringLiteral("Timeouts/total")).toInt(&number);
-        if (number && seconds >= 1 && seconds <= 3600)
-            totalSeconds = seconds;
-    }
 }
 
 int UpdateSource::totalMilliseconds(qint64 expectedSize) const
 {
-    const qint64 total = qint64(totalSeconds) * 1000;
+    const qint64 total = qint64(settings.totalTimeoutSeconds()) * 1000;
     if (expectedSize < 0)
         return int(total);
     const qint64 atFloor

@@ -81,7 +81,7 @@ public:
     // What the server's answer may hold before it is read.
     static constexpr qint64 ReadBufferBytes = 64 * 1024;
 
-    // How long a whole download may take: [Timeouts] total of the
+    // How long a whole download may take: [Timeouts] total of the given
     // installation settings (1 to 3600 s), 120 s without one; for a
     // package of `expectedSize` bytes at least what the floor speed needs.
     int totalMilliseconds(qint64 expectedSize = -1) const;
@@ -93,8 +93,6 @@ private:
 
     Origin from;
     platform::InstallationSettings settings;
-    int totalSeconds = DefaultTotalSeconds;
-    static constexpr int DefaultTotalSeconds = 120;
     const Cancellation *cancellation = nullptr;
 };
 

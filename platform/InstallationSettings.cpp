@@ -11,6 +11,7 @@ namespace platform {
 namespace {
 
 constexpr int MaxTimeoutSeconds = 300;
+constexpr int MaxTotalTimeoutSeconds = 3600;
 
 QString textOr(const QSettings &ini, const char *key, const QString &fallback)
 {
@@ -137,6 +138,7 @@ InstallationSettings InstallationSettings::load(const QString &iniFile)
     settings.connectTimeout = secondsOr(ini, "Timeouts/connect", settings.connectTimeout);
     settings.readTimeout = secondsOr(ini, "Timeouts/read", settings.readTimeout);
     settings.writeTimeout = secondsOr(ini, "Timeouts/write", settings.writeTimeout);
+    settings.totalTimeout = numberOr(ini, "Timeouts/total", 1, MaxTotalTimeoutSeconds, settings.totalTimeout);
     settings.webAddress = textOr(ini, "Printing/webAddress", settings.webAddress);
     settings.updateHost = hostOr(ini, "Updates/host", settings.updateHost);
     settings.maxPackageSize

@@ -55,6 +55,8 @@ public:
     int connectTimeoutSeconds() const { return connectTimeout; }
     int readTimeoutSeconds() const { return readTimeout; }
     int writeTimeoutSeconds() const { return writeTimeout; }
+    // Seconds a whole download may take (1 .. 3600).
+    int totalTimeoutSeconds() const { return totalTimeout; }
 
     // The web address printed in the footer of every printed page.
     const QString &printWebAddress() const { return webAddress; }
@@ -77,6 +79,7 @@ private:
     int connectTimeout = 5;
     int readTimeout = 10;
     int writeTimeout = 10;
+    int totalTimeout = 120;
     QString webAddress = QStringLiteral("www.fairvale.example");
     QString updateHost = QStringLiteral("127.0.0.1");
     int maxPackageSize = 256;

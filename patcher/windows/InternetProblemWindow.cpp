@@ -11,6 +11,34 @@
 
 namespace patcher {
 
+namespace {
+
+// Keeps the wheel and the mouse away from a text area, so that what is cut
+// at its edge stays cut: with the scroll bars hidden the area would still
+// scroll on a wheel step or a drag past its edge.
+class NoScrolling : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Wheel:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease:
+            return true;
+        default:
+            return QObject::eventFilter(watched, event);
+        }
+    }
+};
+
+} // namespace
+
 InternetProblemWindow::InternetProblemWindow(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , contentPane(new QWidget(this))
@@ -50,6 +78,9 @@ void InternetProblemWindow::jbInit()
     Status->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     Status->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Status->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Status->setTextInteractionFlags(Qt::NoTextInteraction);
+    Status->setFocusPolicy(Qt::NoFocus);
+    Status->viewport()->installEventFilter(new NoScrolling(Status));
     Status->setFrameShape(QFrame::NoFrame);
     Status->setGeometry(10, 70, 375, 80);
 }

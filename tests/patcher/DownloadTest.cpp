@@ -287,6 +287,35 @@ TEST(DownloadLimit, TheWholeTransferMayTakeTheTotalOrWhatTheSizeNeedsAtTheFloorS
     }
 }
 
+TEST(DownloadLimit, TheTotalIsTheOneOfTheSettingsTheSourceIsGiven)
+{
+    const SigningKey key;
+    const Installation install(key, Installation::Folders::Empty);
+    // The installation's own file says otherwise in every case.
+    install.writeSettings("[Timeouts]\ntotal=2\n");
+    QTemporaryDir other;
+    const QString otherFile = other.filePath(QStringLiteral("other.ini"));
+    const struct Case
+    {
+        const char *what;
+        QByteArray settings;
+        int milliseconds;
+    } cases[] = {
+        { "a total of its own", "[Timeouts]\ntotal=7\n", 7000 },
+        { "no total: the default", "[Timeouts]\nconnect=3\n", 120000 },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile file(otherFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(c.settings), c.settings.size());
+        file.close();
+        const UpdateSource source(
+            UpdateSource::Origin::Server, platform::InstallationSettings::load(otherFile));
+        EXPECT_EQ(source.totalMilliseconds(), c.milliseconds);
+    }
+}
+
 namespace {
 
 // The peak resident memory of process `pid` so far, in bytes.

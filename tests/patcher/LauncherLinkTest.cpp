@@ -101,9 +101,11 @@ TEST(LauncherLinks, NoFileOrFolderOfTheLaunchersOwnIsWrittenThroughALink)
         EXPECT_TRUE(QFile::exists(install.path(QStringLiteral("standin-record.txt"))));
         EXPECT_EQ(patchertest::listing(outside.path()), before);
         EXPECT_TRUE(QFileInfo(link).isSymLink());
-        if (!c.folder && QString::fromLatin1(c.link).startsWith(QLatin1String("Config/"))) {
-            // The refusal is logged where the logs are the installation's own.
-            EXPECT_TRUE(readFile(install.path(QStringLiteral("Logs/errorlog2.txt"))).contains(c.link));
+        // The refusal is logged wherever the failure log is the installation's own.
+        const QByteArray linked = c.link;
+        if (linked != "Logs/errorlog2.txt" && linked != "Logs") {
+            const QByteArray failureLog = readFile(install.path(QStringLiteral("Logs/errorlog2.txt")));
+            EXPECT_TRUE(failureLog.contains(linked + " is a link")) << failureLog.toStdString();
         }
     }
 }

@@ -29,6 +29,7 @@ void expectDefaults(const InstallationSettings &settings)
     EXPECT_EQ(settings.connectTimeoutSeconds(), defaults.connectTimeoutSeconds());
     EXPECT_EQ(settings.readTimeoutSeconds(), defaults.readTimeoutSeconds());
     EXPECT_EQ(settings.writeTimeoutSeconds(), defaults.writeTimeoutSeconds());
+    EXPECT_EQ(settings.totalTimeoutSeconds(), defaults.totalTimeoutSeconds());
     EXPECT_EQ(settings.printWebAddress(), defaults.printWebAddress());
 }
 
@@ -66,6 +67,7 @@ TEST(InstallationSettings, ReadsTheConfigFileOfTheInstallation)
         "connect=2\n"
         "read=30\n"
         "write=40\n"
+        "total=900\n"
         "[Printing]\n"
         "webAddress=www.society.example\n");
     const InstallationSettings settings = InstallationSettings::load();
@@ -78,6 +80,7 @@ TEST(InstallationSettings, ReadsTheConfigFileOfTheInstallation)
     EXPECT_EQ(settings.connectTimeoutSeconds(), 2);
     EXPECT_EQ(settings.readTimeoutSeconds(), 30);
     EXPECT_EQ(settings.writeTimeoutSeconds(), 40);
+    EXPECT_EQ(settings.totalTimeoutSeconds(), 900);
     EXPECT_EQ(settings.printWebAddress(), QStringLiteral("www.society.example"));
 }
 
@@ -91,7 +94,8 @@ TEST(InstallationSettings, UnusableValuesKeepTheirDefaults)
         "[Timeouts]\n"
         "connect=0\n"
         "read=forever\n"
-        "write=100000\n");
+        "write=100000\n"
+        "total=3601\n");
     const InstallationSettings settings = InstallationSettings::load(ini);
     const InstallationSettings defaults;
     // An unquoted comma still means the text the user typed.
@@ -100,6 +104,7 @@ TEST(InstallationSettings, UnusableValuesKeepTheirDefaults)
     EXPECT_EQ(settings.connectTimeoutSeconds(), defaults.connectTimeoutSeconds());
     EXPECT_EQ(settings.readTimeoutSeconds(), defaults.readTimeoutSeconds());
     EXPECT_EQ(settings.writeTimeoutSeconds(), defaults.writeTimeoutSeconds());
+    EXPECT_EQ(settings.totalTimeoutSeconds(), defaults.totalTimeoutSeconds());
 }
 
 TEST(InstallationSettings, CaFilesAreTakenFromTheSettingsFilesFolderUnlessAbsolute)

@@ -2,7 +2,9 @@
 
 #include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/ForcedSize.h"
+#include "golf/ui/widgets/StandardTableCellRenderer.h"
 
+#include <QAbstractItemView>
 #include <QPainter>
 
 namespace golf {
@@ -15,6 +17,11 @@ StandardComboBox::StandardComboBox(QWidget *parent)
     setFixedHeight(HEIGHT);
     // The choice reads as the fields beside it do.
     setFont(StandardApplicationSkin::TEXTFIELDFONT());
+    // The drop-down list selects as the record tables and lists do.
+    QPalette look = view()->palette();
+    look.setColor(QPalette::Highlight, StandardTableCellRenderer::SELECTEDBACKGROUND);
+    look.setColor(QPalette::HighlightedText, StandardTableCellRenderer::SELECTEDTEXT);
+    view()->setPalette(look);
     connect(this, &QComboBox::currentIndexChanged, this,
         [this](int) { emit actionPerformed(QStringLiteral("comboBoxChanged")); });
 }

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -153,6 +154,20 @@ TEST(InternetProblemWindow, AReasonLongerThanTheAreaIsCutAtItsEdgeAndALongPathWr
             EXPECT_GT(block.layout()->lineCount(), 1);
         }
         EXPECT_EQ(height > area.viewport()->height(), c.cut) << height;
+        // What is cut stays cut: neither a wheel step nor a drag past the
+        // bottom edge moves the text.
+        QScrollBar &vertical = *area.verticalScrollBar();
+        ASSERT_EQ(vertical.value(), 0);
+        const QPointF inside(20, 20);
+        QWheelEvent wheel(inside, area.viewport()->mapToGlobal(inside), QPoint(), QPoint(0, -120),
+            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(area.viewport(), &wheel);
+        EXPECT_EQ(vertical.value(), 0) << "wheel";
+        const QPoint below(5, area.viewport()->height() + 40);
+        QTest::mousePress(area.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseMove(area.viewport(), below);
+        QTest::mouseRelease(area.viewport(), Qt::LeftButton, {}, below);
+        EXPECT_EQ(vertical.value(), 0) << "drag";
     }
 }
 

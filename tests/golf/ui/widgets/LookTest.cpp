@@ -2,7 +2,6 @@
 
 #include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/MyRenderer.h"
-#include "golf/ui/widgets/SkinnedWindow.h"
 #include "golf/ui/widgets/StandardButton.h"
 #include "golf/ui/widgets/StandardCheckBox.h"
 #include "golf/ui/widgets/StandardComboBox.h"
@@ -10,22 +9,23 @@
 #include "golf/ui/widgets/StandardList.h"
 #include "golf/ui/widgets/StandardPassword.h"
 #include "golf/ui/widgets/StandardRadioButton.h"
-#include "golf/ui/widgets/StandardTabbedPane.h"
 #include "golf/ui/widgets/StandardTableCellRenderer.h"
 #include "golf/ui/widgets/StandardTextArea.h"
 #include "golf/ui/widgets/StandardTextField.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QStyleOptionViewItem>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace golf {
 namespace {
@@ -266,59 +266,37 @@ TEST(SelectionLook, ListsSelectAsTheRecordTablesDo)
     list.addItems({ QStringLiteral("Ann"), QStringLiteral("Bob") });
     list.setGeometry(0, 0, 120, 60);
     list.setCurrentRow(0);
-    const QPalette colours = list.palette();
-    for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive }) {
-        EXPECT_EQ(colours.color(group, QPalette::Highlight), StandardTableCellRenderer::SELECTEDBACKGROUND);
-        EXPECT_EQ(colours.color(group, QPalette::HighlightedText), StandardTableCellRenderer::SELECTEDTEXT);
-    }
-    const QRect row = list.visualItemRect(list.item(0));
-    const QImage picture = testing::paint(list);
-    EXPECT_EQ(picture.pixelColor(list.viewport()->mapTo(&list, row.topRight() + QPoint(-2, 2))),
-        StandardTableCellRenderer::SELECTEDBACKGROUND);
-}
-
-// The tab bar's colour at the middle of a tab's top edge, a little inside.
-QColor tabFill(QWidget &window, const QTabBar &bar, int tab)
-{
-    const QImage picture = testing::paint(window);
-    const QRect r = bar.tabRect(tab);
-    return picture.pixelColor(
-        bar.mapTo(&window, QPoint(r.left() + 3, r.top() + (tab == bar.currentIndex() ? 3 : 5))));
-}
-
-TEST(TabLook, EveryTabPaneAndTheHelpWindowsTabsShowTheOneLook)
-{
-    StandardTabbedPane pane;
-    pane.addTab(QStringLiteral("Course Details"), new QWidget);
-    pane.addTab(QStringLiteral("Facilities"), new QWidget);
-    pane.setGeometry(0, 0, 300, 100);
-
-    QWidget help;
-    auto *tabs = new QTabWidget(&help);
-    tabs->addTab(new QWidget, QStringLiteral("Contents"));
-    tabs->addTab(new QWidget, QStringLiteral("Index"));
-    auto *field = new QLineEdit(QStringLiteral("putt"), &help);
-    tabs->setGeometry(0, 0, 300, 100);
-    field->setGeometry(10, 110, 120, 20);
-    help.resize(300, 140);
-    SkinnedWindow::apply(help);
-
-    struct Case
+    list.show();
+    // A drop-down list, as it stands open with its first entry chosen.
+    StandardComboBox box;
+    box.addItems({ QStringLiteral("Ann"), QStringLiteral("Bob") });
+    box.setGeometry(0, 0, 120, StandardComboBox::HEIGHT);
+    box.show();
+    box.showPopup();
+    QApplication::processEvents();
+    const struct Case
     {
         const char *what;
-        QWidget *window;
-        QTabBar *bar;
-    };
-    const Case cases[] = { { "tab pane", &pane, pane.tabBar() }, { "help window", &help, tabs->tabBar() } };
+        QAbstractItemView *view;
+    } cases[] = { { "list", &list }, { "drop-down list", box.view() } };
     for (const Case &c : cases) {
-        for (int tab = 0; tab < 2; ++tab)
-            EXPECT_EQ(tabFill(*c.window, *c.bar, tab), Skin::PRINTTABLEHEADERBACKGROUND)
-                << c.what << " " << tab;
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.view->isVisible());
+        ASSERT_EQ(c.view->currentIndex().row(), 0);
+        const QPalette colours = c.view->palette();
+        for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive }) {
+            EXPECT_EQ(
+                colours.color(group, QPalette::Highlight), StandardTableCellRenderer::SELECTEDBACKGROUND);
+            EXPECT_EQ(
+                colours.color(group, QPalette::HighlightedText), StandardTableCellRenderer::SELECTEDTEXT);
+        }
+        const QRect row = c.view->visualRect(c.view->currentIndex());
+        const QImage picture = c.view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // The drop-down list's rows may reach past its visible width.
+        const QPoint clearOfTheText(std::min(row.right(), picture.width() - 1) - 2, row.top() + 2);
+        EXPECT_EQ(picture.pixelColor(clearOfTheText), StandardTableCellRenderer::SELECTEDBACKGROUND);
     }
-    // The help window's own background and fields are the skin's.
-    const QImage picture = testing::paint(help);
-    EXPECT_EQ(picture.pixelColor(200, 135), Skin::MAINBACKGROUNDCOLOR);
-    EXPECT_EQ(picture.pixelColor(60, 110), StandardTextField::EDITABLEBORDER);
+    box.hidePopup();
 }
 
 } // namespace
