@@ -1,7 +1,9 @@
 #include "golf/window/HelpWindow.h"
 
 #include "golf/ui/widgets/SkinnedWindow.h"
+#include "golf/window/HelpFavourites.h"
 
+#include <QHBoxLayout>
 #include <QHelpContentModel>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
@@ -11,6 +13,8 @@
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResultWidget>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -41,6 +45,9 @@ HelpWindow::HelpWindow(QHelpEngine &helpEngine, QWidget *parent)
     , browser(new HelpBrowser(helpEngine, this))
     , tabs(new QTabWidget(this))
     , indexFilter(new QLineEdit(this))
+    , favourites(new QListWidget(this))
+    , addFavouriteButton(new QPushButton(QStringLiteral("Add Page Shown"), this))
+    , removeFavouriteButton(new QPushButton(QStringLiteral("Remove"), this))
 {
     setWindowTitle(QStringLiteral("Fairvale Help"));
     SkinnedWindow::apply(*this);
@@ -61,6 +68,7 @@ HelpWindow::HelpWindow(QHelpEngine &helpEngine, QWidget *parent)
     tabs->addTab(engine.contentWidget(), QStringLiteral("Contents"));
     tabs->addTab(index, QStringLiteral("Index"));
     tabs->addTab(searchPage, QStringLiteral("Search"));
+    tabs->addTab(favouritesPage(), QStringLiteral("Favourites"));
 
     auto *splitter = new QSplitter(this);
     splitter->addWidget(tabs);
@@ -96,6 +104,70 @@ HelpWindow::HelpWindow(QHelpEngine &helpEngine, QWidget *parent)
     });
     engine.contentWidget()->expandToDepth(0);
     engine.searchEngine()->scheduleIndexDocumentation();
+}
+
+QWidget *HelpWindow::favouritesPage()
+{
+    auto *page = new QWidget(tabs);
+    auto *layout = new QVBoxLayout(page);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(addFavouriteButton);
+    buttons->addWidget(removeFavouriteButton);
+    layout->addLayout(buttons);
+    layout->addWidget(favourites);
+    for (const HelpFavourites::Page &saved : HelpFavourites::load()) {
+        auto *item = new QListWidgetItem(saved.title, favourites);
+        item->setData(Qt::UserRole, saved.url);
+    }
+    removeFavouriteButton->setEnabled(false);
+    // One click opens a favourite, as one does a contents entry.
+    connect(favourites, &QListWidget::itemClicked, this,
+        [this](QListWidgetItem *item) { browser->setSource(item->data(Qt::UserRole).toUrl()); });
+    connect(favourites, &QListWidget::itemActivated, this,
+        [this](QListWidgetItem *item) { browser->setSource(item->data(Qt::UserRole).toUrl()); });
+    connect(favourites, &QListWidget::currentItemChanged, this,
+        [this](QListWidgetItem *current) { removeFavouriteButton->setEnabled(current != nullptr); });
+    connect(addFavouriteButton, &QPushButton::clicked, this, &HelpWindow::addFavourite);
+    connect(removeFavouriteButton, &QPushButton::clicked, this, &HelpWindow::removeFavourite);
+    return page;
+}
+
+void HelpWindow::addFavourite()
+{
+    QUrl page = browser->source();
+    if (page.isEmpty())
+        return;
+    page.setFragment(QString());
+    for (int row = 0; row < favourites->count(); ++row) {
+        if (favourites->item(row)->data(Qt::UserRole).toUrl() == page) {
+            favourites->setCurrentRow(row);
+            return;
+        }
+    }
+    const QString title = browser->documentTitle();
+    auto *item = new QListWidgetItem(title.isEmpty() ? page.fileName() : title, favourites);
+    item->setData(Qt::UserRole, page);
+    favourites->setCurrentItem(item);
+    saveFavourites();
+}
+
+void HelpWindow::removeFavourite()
+{
+    QListWidgetItem *chosen = favourites->currentItem();
+    if (!chosen)
+        return;
+    delete chosen;
+    saveFavourites();
+}
+
+void HelpWindow::saveFavourites() const
+{
+    QList<HelpFavourites::Page> pages;
+    for (int row = 0; row < favourites->count(); ++row) {
+        const QListWidgetItem *item = favourites->item(row);
+        pages.append({ item->text(), item->data(Qt::UserRole).toUrl() });
+    }
+    HelpFavourites::save(pages);
 }
 
 void HelpWindow::search()

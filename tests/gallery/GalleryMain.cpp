@@ -18,6 +18,7 @@
 #include "TextFit.h"
 
 #include "golf/ui/skin/StandardApplicationSkin.h"
+#include "golf/window/HelpFavourites.h"
 #include "platform/InstallFolder.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <exception>
@@ -104,6 +106,10 @@ int main(int argc, char **argv)
     golf::StandardApplicationSkin::setToolkitFont();
     // Far from every window, so no item starts under the mouse.
     QCursor::setPos(10000, 10000);
+    // The help window's favourites are the user's own: the gallery keeps
+    // its own, so that no picture shows what this machine's user saved.
+    const QTemporaryDir userSettings;
+    golf::HelpFavourites::setSettingsFile(userSettings.filePath(QStringLiteral("Fairvale.ini")));
     QStringList args = QApplication::arguments();
     if (args.size() > 1 && args.at(1) == QLatin1String("--long-values")) {
         gallery::useLongValues();

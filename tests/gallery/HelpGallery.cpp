@@ -1,20 +1,23 @@
 // The help window as a user meets it: beside "Add Competition Card" on a
-// screen of the real-X session's size, and open at the pages on handicaps,
-// count-back and knock-outs.
+// screen of the real-X session's size, open at the pages on handicaps,
+// count-back and knock-outs, and with two pages kept as favourites.
 
 #include "Gallery.h"
 
 #include "golf/competitions/CompetitionScoreCardNew.h"
 #include "golf/model/GolfCompetitionList.h"
 #include "golf/window/FairvaleHelp.h"
+#include "golf/window/HelpFavourites.h"
 #include "golf/window/HelpWindow.h"
 
 #include <QApplication>
 #include <QHelpContentModel>
 #include <QHelpEngine>
+#include <QHelpLink>
 #include <QLabel>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTabWidget>
 
 namespace strokeplaygallery {
 golf::GolfCompetitionPtr openCompetition(const golf::GolfFilePtr &file);
@@ -101,12 +104,48 @@ std::unique_ptr<QWidget> besideAddCompetitionCard()
     return pictureOf(screen);
 }
 
+// The favourites tab with the handicaps and count-back pages kept, the
+// count-back page shown; the gallery's own favourites are empty again after.
+std::unique_ptr<QWidget> favourites()
+{
+    std::unique_ptr<FairvaleHelp> help = helpSet();
+    if (!help)
+        return notInstalled();
+    QList<HelpFavourites::Page> kept;
+    const struct
+    {
+        const char *id;
+        const char *title;
+    } pages[] = { { "HandicapRules", "How handicaps are worked out" },
+        { "CountBack", "Standings, count-back and play-offs" } };
+    for (const auto &page : pages) {
+        const QList<QHelpLink> links = help->getEngine().documentsForIdentifier(QLatin1String(page.id));
+        if (!links.isEmpty())
+            kept.append({ QLatin1String(page.title), links.first().url });
+    }
+    HelpFavourites::save(kept);
+    help.reset();
+    help = helpSet();
+    HelpWindow &window = shownAt(*help, QStringLiteral("CountBack"));
+    QTabWidget *tabs = window.getTabs();
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        if (tabs->tabText(tab) == QLatin1String("Favourites"))
+            tabs->setCurrentIndex(tab);
+    }
+    QApplication::processEvents();
+    const QPixmap picture = window.grab();
+    window.hide();
+    HelpFavourites::save({});
+    return pictureOf(picture);
+}
+
 const gallery::Registration helpItems(QStringLiteral("help"),
     {
         { QStringLiteral("beside-add-competition-card"), [] { return besideAddCompetitionCard(); } },
         { QStringLiteral("page-handicaps"), [] { return page(QStringLiteral("HandicapRules")); } },
         { QStringLiteral("page-count-back"), [] { return page(QStringLiteral("CountBack")); } },
         { QStringLiteral("page-knockout"), [] { return page(QStringLiteral("MatchPlayRules")); } },
+        { QStringLiteral("favourites"), [] { return favourites(); } },
     });
 
 } // namespace

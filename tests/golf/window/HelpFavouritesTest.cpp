@@ -1,0 +1,149 @@
+// The help window's favourites: pages added stay listed for the user when
+// the help window is opened again, one click opens one, and one can be
+// removed.
+
+#include "WindowTestSupport.h"
+
+#include "golf/window/FairvaleHelp.h"
+#include "golf/window/HelpFavourites.h"
+#include "golf/window/HelpWindow.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using golf::HelpFavourites;
+using golf::HelpWindow;
+using golf::MainAppWindow;
+using windowtest::Installation;
+
+namespace {
+
+// The user's settings in a folder of the test's own.
+class UserSettings
+{
+public:
+    UserSettings() { HelpFavourites::setSettingsFile(file()); }
+    ~UserSettings() { HelpFavourites::setSettingsFile(QString()); }
+    UserSettings(const UserSettings &) = delete;
+    UserSettings &operator=(const UserSettings &) = delete;
+
+    QString file() const { return dir.filePath(QStringLiteral("Fairvale.ini")); }
+
+private:
+    QTemporaryDir dir;
+};
+
+// The help window of a newly opened main window, at `helpID`, its
+// favourites tab chosen.
+HelpWindow &openAt(MainAppWindow &window, const char *helpID)
+{
+    window.getHelpBroker().showTopic(QLatin1String(helpID));
+    HelpWindow *help = window.getHelpSet()->getWindow();
+    EXPECT_NE(help, nullptr);
+    QTabWidget *tabs = help->getTabs();
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        if (tabs->tabText(tab) == QLatin1String("Favourites"))
+            tabs->setCurrentIndex(tab);
+    }
+    EXPECT_EQ(tabs->tabText(tabs->currentIndex()), QStringLiteral("Favourites"));
+    QApplication::processEvents();
+    return *help;
+}
+
+QPushButton *button(HelpWindow &help, const char *text)
+{
+    for (QPushButton *candidate : help.getFavourites()->parentWidget()->findChildren<QPushButton *>()) {
+        if (candidate->text() == QLatin1String(text))
+            return candidate;
+    }
+    ADD_FAILURE() << "no button " << text;
+    return nullptr;
+}
+
+QStringList listed(const HelpWindow &help)
+{
+    QStringList titles;
+    for (int row = 0; row < help.getFavourites()->count(); ++row)
+        titles << help.getFavourites()->item(row)->text();
+    return titles;
+}
+
+void clickRow(HelpWindow &help, int row)
+{
+    QListWidget *list = help.getFavourites();
+    QListWidgetItem *item = list->item(row);
+    ASSERT_NE(item, nullptr);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+const QString handicaps = QStringLiteral("How handicaps are worked out");
+const QString countBack = QStringLiteral("Standings, count-back and play-offs");
+const QString knockout = QStringLiteral("How a knock-out works");
+
+TEST(HelpFavourites, PagesAddedAreListedWhenTheWindowOpensAgainOpenWithOneClickAndCanBeRemoved)
+{
+    const Installation install(Installation::Help::With);
+    const UserSettings settings;
+    {
+        MainAppWindow window;
+        ASSERT_NE(window.getHelpSet(), nullptr);
+        HelpWindow &help = openAt(window, "HandicapRules");
+        EXPECT_TRUE(listed(help).isEmpty());
+        QPushButton *add = button(help, "Add Page Shown");
+        ASSERT_NE(add, nullptr);
+        QTest::mouseClick(add, Qt::LeftButton);
+        window.getHelpBroker().showTopic(QStringLiteral("CountBack"));
+        QTest::mouseClick(add, Qt::LeftButton);
+        // A page already kept is not listed twice.
+        window.getHelpBroker().showTopic(QStringLiteral("HandicapRules"));
+        QTest::mouseClick(add, Qt::LeftButton);
+        EXPECT_EQ(listed(help), QStringList({ handicaps, countBack }));
+        help.close();
+    }
+    // Kept for the user, outside any data file.
+    EXPECT_TRUE(QFileInfo(settings.file()).isFile());
+    {
+        MainAppWindow window;
+        HelpWindow &help = openAt(window, "MatchPlayRules");
+        EXPECT_EQ(help.getBrowser()->documentTitle(), knockout);
+        ASSERT_EQ(listed(help), QStringList({ handicaps, countBack }));
+        // One click on a favourite opens its page.
+        const struct
+        {
+            int row;
+            QString title;
+        } clicks[] = { { 1, countBack }, { 0, handicaps } };
+        for (const auto &click : clicks) {
+            clickRow(help, click.row);
+            EXPECT_EQ(help.getBrowser()->documentTitle(), click.title) << click.row;
+        }
+        // The favourite chosen last (the handicaps page) is removed.
+        QPushButton *remove = button(help, "Remove");
+        ASSERT_NE(remove, nullptr);
+        ASSERT_TRUE(remove->isEnabled());
+        QTest::mouseClick(remove, Qt::LeftButton);
+        EXPECT_EQ(listed(help), QStringList({ countBack }));
+        help.close();
+    }
+    {
+        MainAppWindow window;
+        HelpWindow &help = openAt(window, "WhatIsQZ");
+        EXPECT_EQ(listed(help), QStringList({ countBack }));
+        clickRow(help, 0);
+        EXPECT_EQ(help.getBrowser()->documentTitle(), countBack);
+        help.close();
+    }
+}
+
+} // namespace
