@@ -1,3 +1,4 @@
+#include "golf/shell/GolfFile.h"
 #include "golf/window/openers/Openers.h"
 
 #include "golf/online/AmendWebSite.h"

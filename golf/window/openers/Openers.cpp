@@ -1,4 +1,5 @@
 #include "golf/window/openers/Openers.h"
+#include "golf/shell/GolfFile.h"
 
 #include "golf/window/CommandTable.h"
 
