@@ -10,6 +10,7 @@
 #include "golf/screens/courses/StandardCourseCardListBox.h"
 #include "golf/screens/courses/StandardCourseListBox.h"
 #include "golf/screens/players/StandardPlayerListBox.h"
+#include "golf/shell/GolfFile.h"
 
 #include <gtest/gtest.h>
 
