@@ -51,7 +51,7 @@ TEST(TabLook, EveryTabPaneAndTheHelpWindowsTabsShowTheOneLook)
     // goes first.
     HelpWindow help(engine, nullptr);
     QTabBar &helpTabs = *help.getTabs()->tabBar();
-    ASSERT_EQ(helpTabs.count(), 3);
+    ASSERT_EQ(helpTabs.count(), 4);
 
     const struct Case
     {
@@ -59,7 +59,7 @@ TEST(TabLook, EveryTabPaneAndTheHelpWindowsTabsShowTheOneLook)
         QWidget *window;
         QTabBar *bar;
         int tabs;
-    } cases[] = { { "tab pane", &pane, pane.tabBar(), 2 }, { "help window", &help, &helpTabs, 3 } };
+    } cases[] = { { "tab pane", &pane, pane.tabBar(), 2 }, { "help window", &help, &helpTabs, 4 } };
     for (const Case &c : cases) {
         for (int tab = 0; tab < c.tabs; ++tab)
             EXPECT_EQ(tabFill(*c.window, *c.bar, tab), Skin::PRINTTABLEHEADERBACKGROUND)
