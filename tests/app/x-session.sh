@@ -5,8 +5,8 @@
 # its main window (leak reports of the display libraries are off: the
 # sanitizers' other checks stay), opens a society file the reference classes wrote through
 # File > Open..., opens a tree row's pop-up menu, the players and a diary
-# month with events, a player's details with help beside them, a practice
-# card's keys, and ends with
+# month with events, a player's details with help beside them, a competition
+# card's and a practice card's keys, and ends with
 # exit code 0 when its window is closed.
 #     x-session.sh STAGE-DIR XWINDOW-TOOL JAVA REFERENCE-JAR SHELL-FIXTURES OUT-DIR
 set -u
@@ -23,7 +23,7 @@ cp "$fixtures/appLocalProps-gb.cfg" "$work/install/Config/appLocalProps.cfg" || 
 cp "$fixtures/appProps-offline.cfg" "$work/install/Config/appProps.cfg" || fail "no offline settings fixture"
 printf '[Updates]\npauseSeconds=0\n' > "$work/install/Config/installation.ini"
 society="$work/home/Archers Society.glf"
-"$java" -cp "$jar" golf.SocietyWriter small "$society" || fail "the reference classes wrote no society"
+"$java" -cp "$jar" golf.SocietyWriter open "$society" || fail "the reference classes wrote no society"
 
 cd "$work/install"
 HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache" \
@@ -105,6 +105,57 @@ sleep 0.7
 sleep 0.7
 "$xwindow" find "Player Details" 1 > /dev/null && fail "the player details dialog did not close"
 kill -0 "$pid" 2>/dev/null || fail "the program ended while help was shown"
+
+# Competitions > Administer > Stroke Play/Stableford Competition, the second
+# competition chosen (its last round open, one card still to enter), "Add
+# Card": a click before a score's "6" and a typed 4 give 4; Return in a score
+# field presses no button (no help window, the dialog stays); Escape is
+# "Cancel", and adds no card: "Add Card" still opens the dialog for the same
+# player, which it would not once that round's last card was in.
+xdotool mousemove $((wx + 218)) $((wy + 8)) click 1
+sleep 0.5
+xdotool key Down Down Down Down Right Return
+admin=$("$xwindow" find "Administer Competition" 15) || fail "no competition administration dialog"
+sleep 0.5
+read -r ax ay _ _ < <("$xwindow" geometry "$admin")
+xdotool mousemove $((ax + 245)) $((ay + 80)) click 1
+sleep 0.5
+xdotool key Down Return
+sleep 0.7
+xdotool mousemove $((ax + 71)) $((ay + 536)) click 1
+entry=$("$xwindow" find "Add Competition Card" 15) || fail "no competition card dialog"
+sleep 0.5
+read -r kx ky _ _ < <("$xwindow" geometry "$entry")
+echo "competition card dialog at $kx,$ky"
+# The score cells of holes 2 and 3 (31 x 17, hole 3 below hole 2).
+xdotool mousemove $((kx + 189)) $((ky + 362)) click 1
+sleep 0.3
+xdotool type --delay 50 "4"
+xdotool key ctrl+a ctrl+c
+typed=$("$xwindow" clipboard 5) || fail "nothing copied from the competition card's score cell"
+[ "$typed" = "4" ] || fail "a click in the competition card's score cell and 4 typed read '$typed'"
+xdotool mousemove $((kx + 199)) $((ky + 378)) click 1
+sleep 0.3
+xdotool type --delay 50 "5"
+xdotool key Return
+sleep 0.7
+"$xwindow" shot "$out/competition-card-return.png" || fail "no screenshot"
+"$xwindow" find "Fairvale Help" 1 > /dev/null && fail "Return in a competition card's score opened the help window"
+"$xwindow" find "Add Competition Card" 1 > /dev/null || fail "Return in a competition card's score closed the dialog"
+xdotool key Escape
+sleep 0.7
+"$xwindow" find "Add Competition Card" 1 > /dev/null && fail "Escape did not close the competition card dialog"
+"$xwindow" find "Fairvale Help" 1 > /dev/null && fail "Escape opened the help window"
+xdotool mousemove $((ax + 71)) $((ay + 536)) click 1
+"$xwindow" find "Add Competition Card" 15 > /dev/null || fail "Escape in the competition card dialog added the card"
+sleep 0.5
+xdotool key Escape
+sleep 0.7
+"$xwindow" find "Add Competition Card" 1 > /dev/null && fail "Escape did not close the competition card dialog"
+xdotool key Escape
+sleep 0.7
+"$xwindow" find "Administer Competition" 1 > /dev/null && fail "Escape did not close the administration dialog"
+kill -0 "$pid" 2>/dev/null || fail "the program ended while a competition card was keyed in"
 
 # Practice Cards > New: Return in a score field presses no
 # button (no help window, no message, the dialog stays), Escape is "Cancel";

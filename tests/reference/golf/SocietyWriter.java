@@ -24,6 +24,10 @@ import java.util.Vector;
 //                                the same with a photo for every player
 //   SocietyWriter damaged OUT    the small society with its third practice
 //                                card cut to 17 holes, which no file holds
+//   SocietyWriter open OUT       the small society with the last round of its
+//                                second competition open and its last
+//                                competitor's card of that round not yet
+//                                entered
 //   SocietyWriter long OUT       the small society with texts at the lengths
 //                                real societies use: 30-character player
 //                                names, 40-character competition, course and
@@ -551,6 +555,14 @@ public final class SocietyWriter {
             GolfCardHoles holes = ((GolfCard) ((GolfCardList) society[3]).CardList.get(2)).CourseCard.Holes;
             holes.Holes = java.util.Arrays.copyOf(holes.Holes, 17);
             write(out, society);
+        } else if (mode.equals("open")) {
+            Object[] society = new SocietyWriter(true).society(7, 3, 30, 4, 2);
+            GolfCompetition second = (GolfCompetition) ((GolfCompetitionList) society[4]).CompetitionList.get(1);
+            Vector cards = second.CompCardsList.CardList;
+            cards.remove(cards.size() - 1);
+            second.CompCardsList.Items = cards.size();
+            second.completeRounds -= 1;
+            write(out, society);
         } else if (mode.equals("extreme")) {
             // The first course card's holes and the first practice card's at
             // the ends of int (holes 1 to 9 at the largest, 10 to 18 at the
@@ -580,6 +592,7 @@ public final class SocietyWriter {
             write(out, new SocietyWriter(true, mode.equals("photos") ? 1 : 10).society(Integer.parseInt(args[2]),
                 Integer.parseInt(args[3]), Integer.parseInt(args[4]), Integer.parseInt(args[5]), 20));
         else
-            throw new IllegalArgumentException("mode: small, long, upgrade, damaged, extreme, society or photos");
+            throw new IllegalArgumentException(
+                "mode: small, long, upgrade, damaged, open, extreme, society or photos");
     }
 }
