@@ -12,13 +12,14 @@ StandardCompetitionRoundBasic::StandardCompetitionRoundBasic(QWidget *parent)
     , inner(new StandardPanel(this))
 {
     inner->setBounds(0, 0, WIDTH, HEIGHT);
-    compName = place("Competition Name", 5, 120, 130, 5, 200);
-    venue = place("Round Venue", 5, 120, 130, 30, 200);
-    type = place("Competition Type", 5, 120, 130, 55, 150);
-    round = place("Round", 340, 80, 425, 5, 30);
-    date = place("Round Date", 340, 80, 425, 30, 140);
-    holes = place("Holes Played", 340, 80, 425, 55, 30);
-    complete = place("Complete", 455, 60, 520, 55, 45);
+    // The name and venue fields hold a 40-character name.
+    compName = place("Competition Name", 5, 100, 110, 5, 238);
+    venue = place("Round Venue", 5, 100, 110, 30, 238);
+    type = place("Competition Type", 5, 100, 110, 55, 150);
+    round = place("Round", 353, 79, 437, 5, 30);
+    date = place("Round Date", 353, 79, 437, 30, 128);
+    holes = place("Holes Played", 353, 79, 437, 55, 30);
+    complete = place("Complete", 470, 53, 528, 55, 37);
     setSize(WIDTH, HEIGHT);
     addSmallLabel(QStringLiteral("Round Details"));
 }

@@ -243,8 +243,8 @@ const std::vector<KnownOverflow> knownOverflows = {
     { "competition", "StandardTextField", "", 192, "the competition details panel's wide name field and the "
         "sponsor panel's fields are 200 pixels wide" },
     { "stroke-play-", "StandardTextField", "", 172, "the card panel's course field is 180 pixels wide" },
-    { "stroke-play-", "StandardTextField", "", 192, "the competition details panel's wide name field, the "
-        "sponsor panel's fields and the round details' name and venue fields are 200 pixels wide" },
+    { "stroke-play-", "StandardTextField", "", 192, "the competition details panel's wide name field and the "
+        "sponsor panel's fields are 200 pixels wide" },
     { "competitions-details-narrow", "StandardTextField", "", 142, "the competition details panel's narrow "
         "name field is 150 pixels wide" },
     { "stroke-play-amend-details", "StandardTextField", "", 142, "the competition details panel's narrow "

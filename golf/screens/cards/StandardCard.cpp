@@ -20,6 +20,8 @@
 #include "golf/ui/widgets/StandardSmallButton.h"
 #include "golf/ui/widgets/StandardTextField.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 
@@ -36,6 +38,22 @@ QImage imageOf(const GolfPicturePtr &picture)
     if (!picture || !picture->hasPhoto())
         return QImage();
     return PictureImages::getImage(*picture);
+}
+
+// The label font, made smaller while the line is wider than the room
+// between the trophy and the photo.
+QFont sponsorLineFont(const QString &line)
+{
+    const auto fits = [&line](const QFont &font) {
+        return QFontMetrics(font).horizontalAdvance(line) <= Layout::sponsorLineRoom;
+    };
+    QFont font = Skin::LABELFONT();
+    if (fits(font))
+        return font;
+    font.setPointSizeF(QFontInfo(font).pointSizeF());
+    while (!fits(font) && font.pointSizeF() - 0.5 >= Layout::sponsorLineSmallestPoints)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    return font;
 }
 
 } // namespace
@@ -384,7 +402,9 @@ void StandardCard::CopyCard()
         CourseName->setText(card->getCourse()->getName());
     cardName->setText(card->getCourseCard()->getName());
     CompDate->setText(card->getDate());
-    CompDate->setCursorPosition(0);
+    // A refresh sets the texts they hold again, which scrolls them to the end.
+    for (StandardTextField *field : { PlayerName, CourseName, cardName, CompDate })
+        field->setCursorPosition(0);
     for (std::size_t i = 0; i < 18; ++i) {
         const StandardCardRules::HoleCells cells = StandardCardRules::hole(holes, int(i) + 1);
         Yards[i]->setText(cells.yards);
@@ -489,6 +509,7 @@ void StandardCard::showSponsor()
     } };
     for (std::size_t i = 0; i < lines.size(); ++i) {
         lines[i].first->setGeometry(0, ys[i], WIDTH, 30);
+        lines[i].first->setFont(sponsorLineFont(lines[i].second));
         lines[i].first->setText(lines[i].second);
     }
 }

@@ -98,6 +98,11 @@ public:
     // The y of the website, email and telephone lines for a drawn sponsor
     // picture of that height (0 for none).
     static std::array<int, 3> sponsorLineYs(int pictureHeight);
+    // The sponsor lines stand centred between the trophy and the photo,
+    // which are drawn over them.
+    static constexpr int sponsorLineRoom = 2 * (270 - (5 + 83)) - 8;
+    // A line wider than the room is set in a smaller font, down to this.
+    static constexpr double sponsorLineSmallestPoints = 6.0;
 };
 
 } // namespace golf

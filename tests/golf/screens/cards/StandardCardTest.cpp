@@ -1,21 +1,25 @@
 #include "golf/screens/cards/StandardCard.h"
 #include "CardsTestSupport.h"
+#include "golf/model/GolfSponsor.h"
 #include "golf/screens/cards/CardDisplay.h"
 #include "golf/screens/cards/CardView.h"
 #include "golf/screens/cards/PracticeCardAmend.h"
 #include "golf/screens/cards/PracticeCardDelete.h"
 #include "golf/screens/cards/PracticeCardNew.h"
+#include "golf/screens/cards/StandardCardLayout.h"
 #include "golf/screens/cards/StandardCardListBox.h"
 #include "golf/screens/courses/CardFocusTraversalPolicy.h"
 #include "golf/screens/courses/StandardCardNumberTextfield.h"
 #include "golf/screens/courses/StandardCardTitleTextfield.h"
 #include "golf/screens/courses/StandardCourseListBox.h"
 #include "golf/screens/players/StandardPlayerListBox.h"
+#include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/StandardButton.h"
 #include "golf/ui/widgets/StandardCheckBox.h"
 #include "golf/ui/widgets/StandardComboBox.h"
 #include "golf/ui/widgets/StandardTextField.h"
 
+#include <QFontInfo>
 #include <QLabel>
 #include <QTest>
 
@@ -247,4 +251,43 @@ TEST(CardView, FindLiesInsideTheCriteriaFrame)
         << find->y() << " + " << find->height() << " in " << frame->height();
     const QWidget *above = view.getCompetitionBox()->parentWidget();
     EXPECT_GT(find->y(), above->geometry().bottom());
+}
+
+TEST(StandardCard, LongNamesShowTheirStartAndLongSponsorLinesStayBetweenTheTrophyAndThePhoto)
+{
+    const std::unique_ptr<GolfFile> file = cardstest::jdkSociety();
+    ASSERT_TRUE(file);
+    const GolfCompetitionPtr competition = file->getCompetitionList()->items().at(1);
+    ASSERT_TRUE(competition->getSponsor());
+    GolfSponsor &sponsor = *competition->getSponsor();
+    sponsor.setName(QStringLiteral("Market Harborough Building Society Group"));
+    sponsor.setWebsite(QStringLiteral("https://www.marketharboroughbuildingsocietygroup.co.uk/"));
+    sponsor.setEmail(QStringLiteral("sponsorship.enquiries@marketharboroughbuildingsocietygroup.co.uk"));
+    sponsor.setTelephone(QStringLiteral("01632 961 102"));
+    const GolfCardPtr card = competition->getCompCardsList()->items().at(0);
+    card->getCourse()->setName(QStringLiteral("Market Harborough Meadows Golf Centre 18"));
+    std::unique_ptr<StandardCard> panel(CardDisplay::viewPanel(nullptr, *card, *file, nullptr));
+    // A name longer than its field shows its start, also after a refresh.
+    panel->CopyCard();
+    EXPECT_EQ(panel->CourseName->text(), card->getCourse()->getName());
+    EXPECT_EQ(panel->CourseName->cursorPosition(), 0);
+
+    const struct
+    {
+        const QLabel *label;
+        bool shrunk;
+    } lines[] = { { panel->sponsorWebsiteLab, true }, { panel->sponsorEmailLab, true },
+        { panel->sponsorTelephoneLab, false } };
+    for (const auto &line : lines) {
+        SCOPED_TRACE(line.label->text().toStdString());
+        ASSERT_FALSE(line.label->text().isEmpty());
+        // Centred across the card: clear of the trophy's box (5, 83 wide)
+        // and of the photo.
+        const int advance = line.label->fontMetrics().horizontalAdvance(line.label->text());
+        const QRect drawn = line.label->geometry();
+        EXPECT_GE(drawn.center().x() - advance / 2, 5 + 83);
+        EXPECT_LE(drawn.center().x() + advance / 2, StandardCardLayout::photoAt.x());
+        EXPECT_EQ(line.label->font() == StandardApplicationSkin::LABELFONT(), !line.shrunk);
+        EXPECT_GE(QFontInfo(line.label->font()).pointSizeF(), StandardCardLayout::sponsorLineSmallestPoints);
+    }
 }
