@@ -15,7 +15,7 @@ CompetitionCardAmend::CompetitionCardAmend(QWidget *frame, const QString &title,
     , competition(std::move(c))
     , CardNo(cardNo)
     , cardDisp(new StandardCard(
-          frame, StandardCard::AMEND, currentFile->getCompetitionList(), StandardCard::TEMPLATE, this))
+          frame, DialogMode::Amend, currentFile->getCompetitionList(), StandardCard::TEMPLATE, this))
     , amendButton(new StandardButton(QStringLiteral("Amend"), this))
     , cancelButton(new StandardButton(QStringLiteral("Cancel"), this))
 {

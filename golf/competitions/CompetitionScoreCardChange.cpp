@@ -10,8 +10,8 @@
 namespace golf {
 
 CompetitionScoreCardChange::CompetitionScoreCardChange(QWidget *frame, int x, int y, GolfFilePtr file,
-    GolfCompetitionPtr competition, GolfCardPtr card, const QString &title, const QString &helpID, int mode,
-    const QString &commitText)
+    GolfCompetitionPtr competition, GolfCardPtr card, const QString &title, const QString &helpID,
+    DialogMode mode, const QString &commitText)
     : StandardDialog(frame, title, Modality::Modal, helpID)
     , currentFile(std::move(file))
     , Card(std::move(card))

@@ -26,7 +26,7 @@ CompetitionScoreCardNew::CompetitionScoreCardNew(
     , roundLab(new StandardLabel(QStringLiteral("Round"), innerPanel))
     , round(new StandardRoundListBox(innerPanel))
     , CardDetails(new StandardCard(
-          frame, StandardCard::ADD, currentFile->getCompetitionList(), StandardCard::COMPETITION, this))
+          frame, DialogMode::Add, currentFile->getCompetitionList(), StandardCard::COMPETITION, this))
     , add(new StandardButton(QStringLiteral("Add"), this))
     , Cancel(new StandardButton(QStringLiteral("Cancel"), this))
 {

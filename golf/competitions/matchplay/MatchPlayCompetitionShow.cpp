@@ -9,11 +9,11 @@
 namespace golf {
 
 MatchPlayCompetitionShow::MatchPlayCompetitionShow(QWidget *frame, const QString &title, Modality modal,
-    int x, int y, GolfFilePtr file, GolfMatchPlayCompetitionPtr given, const QString &helpID, int resultsMode,
-    int resultsY, bool detailsLeftWhenGiven)
+    int x, int y, GolfFilePtr file, GolfMatchPlayCompetitionPtr given, const QString &helpID,
+    DialogMode resultsMode, int resultsY, bool detailsLeftWhenGiven)
     : CompetitionChoiceDialog(frame, title, modal, file, std::move(given), { helpID, QPoint(0, 0) },
         &GolfFile::getMatchPlayCompetitionList, Printing::ShownButtonAlways)
-    , basic(new StandardMatchPlayCompetitionBasic(frame, true, StandardMatchPlayCompetitionBasic::VIEW, this))
+    , basic(new StandardMatchPlayCompetitionBasic(frame, true, DialogMode::View, this))
     , results(new StandardMatchPlayResults(frame, resultsMode, file, this))
 {
     basic->move(!getShowListBox() && detailsLeftWhenGiven ? 0 : 365, 0);

@@ -3,6 +3,7 @@
 #include "golf/competitions/CompetitionChoiceDialog.h"
 #include "golf/competitions/matchplay/StandardMatchPlayCompetitionListBoxPanel.h"
 #include "golf/model/GolfMatchPlayCompetition.h"
+#include "golf/ui/dialogs/DialogMode.h"
 
 namespace golf {
 
@@ -23,8 +24,8 @@ public:
 protected:
     // `resultsMode` is the results panel's; `resultsY` where it stands.
     MatchPlayCompetitionShow(QWidget *frame, const QString &title, Modality modal, int x, int y,
-        GolfFilePtr file, GolfMatchPlayCompetitionPtr competition, const QString &helpID, int resultsMode,
-        int resultsY, bool detailsLeftWhenGiven);
+        GolfFilePtr file, GolfMatchPlayCompetitionPtr competition, const QString &helpID,
+        DialogMode resultsMode, int resultsY, bool detailsLeftWhenGiven);
 
     void showCompetition(const GolfMatchPlayCompetitionPtr &shown) override;
 

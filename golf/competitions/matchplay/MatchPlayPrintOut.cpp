@@ -42,8 +42,7 @@ std::unique_ptr<QWidget> MatchPlayPrintOut::getPrint(const GolfMatchPlayCompetit
 {
     auto page = std::make_unique<QWidget>();
     page->resize(PAGEWIDTH, PAGEHEIGHT);
-    auto *details = new StandardMatchPlayCompetitionBasic(
-        nullptr, true, StandardMatchPlayCompetitionBasic::VIEW, page.get());
+    auto *details = new StandardMatchPlayCompetitionBasic(nullptr, true, DialogMode::View, page.get());
     details->setCompetition(competition);
     details->move(PAGEWIDTH - StandardMatchPlayCompetitionBasic::WWIDTH - 20, 0);
     if (!competition || !competition->getCompetitionDrawn())

@@ -17,7 +17,7 @@ constexpr int rowStep = 21;
 } // namespace
 
 StandardMatchPlayCompetitionBasic::StandardMatchPlayCompetitionBasic(
-    QWidget *f, bool w, int m, QWidget *parent)
+    QWidget *f, bool w, DialogMode m, QWidget *parent)
     : StandardFramePanel(parent)
     , mode(m)
     , wide(w)
@@ -67,9 +67,9 @@ StandardMatchPlayCompetitionBasic::StandardMatchPlayCompetitionBasic(
         changeEndDate->setGeometry(215, top + 2 * rowStep, 60, 20);
         setSize(NWIDTH, NHEIGHT);
     }
-    compName->setEditable(mode != VIEW);
-    changeStartDate->setVisible(mode != VIEW);
-    changeEndDate->setVisible(mode != VIEW);
+    compName->setEditable(mode != DialogMode::View);
+    changeStartDate->setVisible(mode != DialogMode::View);
+    changeEndDate->setVisible(mode != DialogMode::View);
     addLabel(QStringLiteral("Competition Details"));
 
     connect(changeStartDate, &QAbstractButton::clicked, this,
@@ -112,7 +112,7 @@ void StandardMatchPlayCompetitionBasic::refresh()
 
 void StandardMatchPlayCompetitionBasic::pickDate(bool start)
 {
-    if (!competition || mode == VIEW)
+    if (!competition || mode == DialogMode::View)
         return;
     qint64 date = start ? competition->getStartDate() : competition->getEndDate();
     const QWidget *at = window();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "golf/model/GolfMatchPlayCompetition.h"
+#include "golf/ui/dialogs/DialogMode.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
 
 namespace golf {
@@ -18,14 +19,12 @@ class StandardMatchPlayCompetitionBasic : public StandardFramePanel
     Q_OBJECT
 
 public:
-    static constexpr int AMEND = 0;
-    static constexpr int VIEW = 1;
     static constexpr int NWIDTH = 295;
     static constexpr int NHEIGHT = 165;
     static constexpr int WWIDTH = 573;
     static constexpr int WHEIGHT = 90;
 
-    StandardMatchPlayCompetitionBasic(QWidget *frame, bool wide, int mode, QWidget *parent = nullptr);
+    StandardMatchPlayCompetitionBasic(QWidget *frame, bool wide, DialogMode mode, QWidget *parent = nullptr);
 
     void setCompetition(GolfMatchPlayCompetitionPtr competition);
     void refresh();
@@ -58,7 +57,7 @@ private:
     StandardTextField *players;
     StandardSmallButton *changeStartDate;
     StandardSmallButton *changeEndDate;
-    int mode;
+    DialogMode mode;
     bool wide;
     QWidget *frame;
     StandardPanel *inner;

@@ -13,7 +13,7 @@
 namespace golf {
 
 PracticeCardSelection::PracticeCardSelection(QWidget *owner, int x, int y, GolfFilePtr currentFile,
-    const QString &title, const QString &helpID, int mode, const QString &commitText)
+    const QString &title, const QString &helpID, DialogMode mode, const QString &commitText)
     : StandardDialog(owner, title, Modality::Modal, helpID)
     , file(std::move(currentFile))
     , cardDetails(new StandardCard(owner, mode, file->getCompetitionList(), StandardCard::PRACTICE, this))

@@ -41,7 +41,7 @@ QImage imageOf(const GolfPicturePtr &picture)
 } // namespace
 
 StandardCard::StandardCard(
-    QWidget *frame, int mode, GolfCompetitionListPtr competitionList, int cardType, QWidget *parent)
+    QWidget *frame, DialogMode mode, GolfCompetitionListPtr competitionList, int cardType, QWidget *parent)
     : QWidget(parent)
     , card(std::make_shared<GolfCard>())
     , cardType(cardType)

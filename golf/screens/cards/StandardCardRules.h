@@ -1,6 +1,7 @@
 #pragma once
 
 #include "golf/screens/courses/CardMarkerRules.h"
+#include "golf/ui/dialogs/DialogMode.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -17,8 +18,6 @@ class GolfCardHoles;
 class StandardCardRules
 {
 public:
-    // Panel modes.
-    enum Mode : qint32 { ADD = 0, AMEND = 1, DELETE = 2, VIEW = 3 };
     // Card types.
     enum CardType : qint32 { PRACTICE = 0, COMPETITION = 1, TEMPLATE = 2 };
     // Marker types of the number cells: the course card's, by one rule.
@@ -41,7 +40,7 @@ public:
     // What the panel knows when it formats itself.
     struct Situation
     {
-        int mode = ADD;
+        DialogMode mode = DialogMode::Add;
         int cardType = PRACTICE;
         bool isTemplate = false;
         // The competition's type; none for no competition.

@@ -85,7 +85,7 @@ TEST(StandardCard, ScoringThroughThePanelShowsTheRecordsOwnFigures)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        StandardCard panel(nullptr, StandardCard::ADD, file->getCompetitionList(), StandardCard::PRACTICE);
+        StandardCard panel(nullptr, DialogMode::Add, file->getCompetitionList(), StandardCard::PRACTICE);
         panel.setCourseCard(*tees);
         panel.card->getHoles()->setMultiplier(c.allowance);
         panel.setHandicap(c.handicap);
@@ -113,7 +113,7 @@ TEST(StandardCard, ThreeUnderParShowsTheEagleMarker)
 {
     const std::unique_ptr<GolfFile> file = cardstest::jdkSociety();
     ASSERT_TRUE(file);
-    StandardCard panel(nullptr, StandardCard::ADD, file->getCompetitionList(), StandardCard::PRACTICE);
+    StandardCard panel(nullptr, DialogMode::Add, file->getCompetitionList(), StandardCard::PRACTICE);
     panel.setCourseCard(*file->getCourseCardList()->items().front());
     int hole = 1;
     while (hole < 18 && panel.card->getHoles()->getHolePar(hole) < 4)
@@ -132,12 +132,12 @@ TEST(StandardCard, ThreeUnderParShowsTheEagleMarker)
 TEST(StandardCard, TheTabPolicysFirstLastAndDefaultAreTheYardsOfHoleOne)
 {
     auto competitions = std::make_shared<GolfCompetitionList>();
-    for (const int mode : { StandardCard::ADD, StandardCard::VIEW }) {
+    for (const DialogMode mode : { DialogMode::Add, DialogMode::View }) {
         StandardCard panel(nullptr, mode, competitions, StandardCard::PRACTICE);
         const CardFocusTraversalPolicy &policy = *panel.getFocusPolicy();
-        EXPECT_EQ(policy.getFirstComponent(), panel.Yards[0]) << mode;
-        EXPECT_EQ(policy.getLastComponent(), panel.Yards[0]) << mode;
-        EXPECT_EQ(policy.getDefaultComponent(), panel.Yards[0]) << mode;
+        EXPECT_EQ(policy.getFirstComponent(), panel.Yards[0]) << int(mode);
+        EXPECT_EQ(policy.getLastComponent(), panel.Yards[0]) << int(mode);
+        EXPECT_EQ(policy.getDefaultComponent(), panel.Yards[0]) << int(mode);
     }
 }
 
