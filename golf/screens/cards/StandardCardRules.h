@@ -1,5 +1,6 @@
 #pragma once
 
+#include "golf/model/CompType.h"
 #include "golf/screens/courses/CardMarkerRules.h"
 #include "golf/ui/dialogs/DialogMode.h"
 
@@ -29,9 +30,8 @@ public:
     static constexpr Marker BOGEY = CardMarkerRules::BOGEY;
     static constexpr Marker DBOGEY = CardMarkerRules::DBOGEY;
     static constexpr Marker OTHER = CardMarkerRules::OTHER;
-    // Competition types that change the card.
-    static constexpr int STROKE_PLAY = 0;
-    static constexpr int STABLEFORD = 1;
+    // Competition types that change the card: STROKE_PLAY and STABLEFORD.
+    using enum CompType;
 
     // Whether the player, course or course card is shown as its choice box
     // or as its read-only text.
@@ -44,7 +44,7 @@ public:
         int cardType = PRACTICE;
         bool isTemplate = false;
         // The competition's type; none for no competition.
-        std::optional<int> competitionType;
+        std::optional<CompType> competitionType;
         // The card's CompetitionRef is "".
         bool practiceRef = true;
     };
