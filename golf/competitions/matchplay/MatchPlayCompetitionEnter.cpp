@@ -6,7 +6,7 @@ MatchPlayCompetitionEnter::MatchPlayCompetitionEnter(
     QWidget *frame, int x, int y, GolfFilePtr file, GolfMatchPlayCompetitionPtr competition)
     : MatchPlayCompetitionShow(frame, QStringLiteral("Administer Competition"), Modality::Modal, x, y,
         std::move(file), std::move(competition), QStringLiteral("MatchPlayAdministration"), DialogMode::Amend,
-        125, false)
+        125, DetailsAt::Right)
 {
 }
 

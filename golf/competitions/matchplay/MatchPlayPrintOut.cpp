@@ -42,7 +42,8 @@ std::unique_ptr<QWidget> MatchPlayPrintOut::getPrint(const GolfMatchPlayCompetit
 {
     auto page = std::make_unique<QWidget>();
     page->resize(PAGEWIDTH, PAGEHEIGHT);
-    auto *details = new StandardMatchPlayCompetitionBasic(nullptr, true, DialogMode::View, page.get());
+    auto *details = new StandardMatchPlayCompetitionBasic(
+        nullptr, StandardMatchPlayCompetitionBasic::Layout::Wide, DialogMode::View, page.get());
     details->setCompetition(competition);
     details->move(PAGEWIDTH - StandardMatchPlayCompetitionBasic::WWIDTH - 20, 0);
     if (!competition || !competition->getCompetitionDrawn())

@@ -29,8 +29,9 @@ StandardMatchPlayCompetition::StandardMatchPlayCompetition(
 
     auto *basicPanel = new QWidget;
     basicPanel->resize(WIDTH, 367);
-    basicCompetition = new StandardMatchPlayCompetitionBasic(
-        frame, false, mode == DialogMode::Delete ? DialogMode::View : DialogMode::Amend, basicPanel);
+    basicCompetition
+        = new StandardMatchPlayCompetitionBasic(frame, StandardMatchPlayCompetitionBasic::Layout::Narrow,
+            mode == DialogMode::Delete ? DialogMode::View : DialogMode::Amend, basicPanel);
     basicCompetition->move(5, 5);
     allowTie = new StandardDrawCompetition(competition, basicPanel);
     allowTie->move(5, 200);

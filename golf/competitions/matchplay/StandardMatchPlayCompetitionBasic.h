@@ -24,7 +24,10 @@ public:
     static constexpr int WWIDTH = 573;
     static constexpr int WHEIGHT = 90;
 
-    StandardMatchPlayCompetitionBasic(QWidget *frame, bool wide, DialogMode mode, QWidget *parent = nullptr);
+    enum class Layout { Narrow, Wide };
+
+    StandardMatchPlayCompetitionBasic(
+        QWidget *frame, Layout layout, DialogMode mode, QWidget *parent = nullptr);
 
     void setCompetition(GolfMatchPlayCompetitionPtr competition);
     void refresh();
@@ -46,7 +49,8 @@ public slots:
 
 private:
     void place(const QString &text, StandardTextField *field, int labelX, int y, int width);
-    void pickDate(bool start);
+    enum class Date { Start, End };
+    void pickDate(Date which);
 
     StandardTextField *compName;
     StandardTextField *startDate;
@@ -58,7 +62,7 @@ private:
     StandardSmallButton *changeStartDate;
     StandardSmallButton *changeEndDate;
     DialogMode mode;
-    bool wide;
+    Layout layout;
     QWidget *frame;
     StandardPanel *inner;
     GolfMatchPlayCompetitionPtr competition;

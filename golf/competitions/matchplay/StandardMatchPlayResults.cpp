@@ -135,7 +135,9 @@ void StandardMatchPlayResults::setDisplayRounds(int round)
 {
     if (!competition)
         return;
-    const MatchPlayBracketLayout layout(*competition, round, mode == DialogMode::View);
+    const MatchPlayBracketLayout layout(*competition, round,
+        mode == DialogMode::View ? MatchPlayBracketLayout::Access::ReadOnly
+                                 : MatchPlayBracketLayout::Access::Editable);
     showDrawButtons(layout.drawButtonsVisible);
     currentRound = layout.currentRound;
     prevRoundLab->setText(layout.prevTitle);

@@ -111,7 +111,9 @@ void statsGraph(QWidget &frame, const GolfFilePtr &file, bool round)
     const StatsGraphChoice choice = round
         ? StatsGraphChoice::roundGraph(StatsTableRules::GROSS)
         : StatsGraphChoice::holeGraph(StatsTableRules::NET, StatsTableRules::Row::Birdies);
-    page.graphDialog(choice, round, &frame, 0, 0)->exec();
+    page.graphDialog(choice, round ? StandardPlayerStats::Graph::Round : StandardPlayerStats::Graph::Hole,
+            &frame, 0, 0)
+        ->exec();
 }
 
 struct Factory
