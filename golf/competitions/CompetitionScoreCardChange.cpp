@@ -15,8 +15,8 @@ CompetitionScoreCardChange::CompetitionScoreCardChange(QWidget *frame, int x, in
     : StandardDialog(frame, title, Modality::Modal, helpID)
     , currentFile(std::move(file))
     , Card(std::move(card))
-    , CardDetails(
-          new StandardCard(frame, mode, currentFile->getCompetitionList(), StandardCard::COMPETITION, this))
+    , CardDetails(new StandardCard(
+          frame, mode, currentFile->getCompetitionList(), StandardCard::CardType::Competition, this))
     , commitButton(new StandardButton(commitText, this))
     , Cancel(new StandardButton(QStringLiteral("Cancel"), this))
 {

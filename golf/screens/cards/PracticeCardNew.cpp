@@ -25,8 +25,8 @@ PracticeCardNew::PracticeCardNew(QWidget *owner, int x, int y, GolfFilePtr curre
         owner, QStringLiteral("Add Practice Card"), Modality::Modal, QStringLiteral("PracticeCardCreate"))
     , file(std::move(currentFile))
     , PracticeCard(std::make_shared<GolfCard>())
-    , cardPanel(
-          new StandardCard(owner, DialogMode::Add, file->getCompetitionList(), StandardCard::PRACTICE, this))
+    , cardPanel(new StandardCard(
+          owner, DialogMode::Add, file->getCompetitionList(), StandardCard::CardType::Practice, this))
     , addButton(new StandardButton(QStringLiteral("Add"), this))
     , cancelButton(new StandardButton(QStringLiteral("Cancel"), this))
 {

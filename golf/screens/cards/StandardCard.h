@@ -39,13 +39,12 @@ class StandardCard : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int PRACTICE = StandardCardRules::PRACTICE;
-    static constexpr int COMPETITION = StandardCardRules::COMPETITION;
-    static constexpr int TEMPLATE = StandardCardRules::TEMPLATE;
+    using CardType = StandardCardRules::CardType;
+
     static constexpr int WIDTH = 540;
     static constexpr int HEIGHT = 457;
 
-    StandardCard(QWidget *frame, DialogMode mode, GolfCompetitionListPtr competitionList, int cardType,
+    StandardCard(QWidget *frame, DialogMode mode, GolfCompetitionListPtr competitionList, CardType cardType,
         QWidget *parent = nullptr);
     ~StandardCard() override;
 
@@ -76,13 +75,13 @@ public:
     // The player's history, none until a player is set.
     GolfHandicapList *getHandicapList() const { return HandicapList.get(); }
     DialogMode getMode() const { return mode; }
-    int getCardType() const { return cardType; }
+    CardType getCardType() const { return cardType; }
     bool isTemplate() const { return template_; }
 
     // The panel's own copy, read by the dialogs on commit.
     GolfCardPtr card;
     GolfCompetitionPtr competition;
-    int cardType = PRACTICE;
+    CardType cardType = CardType::Practice;
 
     StandardPlayerListBox *playerNameListBox;
     StandardCourseListBox *courseNameListBox;

@@ -21,7 +21,7 @@ StandardCardRules::Format StandardCardRules::format(const Situation &s)
         f.course = s.mode == DialogMode::Add ? Shown::ChoiceBox : Shown::Text;
         return f;
     }
-    if (s.cardType == COMPETITION) {
+    if (s.cardType == CardType::Competition) {
         f.incVisible = false;
         f.dateChangeVisible = false;
         f.sssReadOnly = true;
@@ -40,7 +40,7 @@ StandardCardRules::Format StandardCardRules::format(const Situation &s)
         f.scoreEditable = true;
         f.useForHandicapEnabled = true;
         f.player = Shown::ChoiceBox;
-        f.course = s.cardType == COMPETITION ? Shown::Text : Shown::ChoiceBox;
+        f.course = s.cardType == CardType::Competition ? Shown::Text : Shown::ChoiceBox;
         break;
     case DialogMode::Amend:
         f.scoreEditable = true;

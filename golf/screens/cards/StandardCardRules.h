@@ -19,8 +19,9 @@ class GolfCardHoles;
 class StandardCardRules
 {
 public:
-    // Card types.
-    enum CardType : qint32 { PRACTICE = 0, COMPETITION = 1, TEMPLATE = 2 };
+    // What the panel shows: a practice card, a competition card or a
+    // competition's round card (its template).
+    enum class CardType { Practice, Competition, Template };
     // Marker types of the number cells: the course card's, by one rule.
     using Marker = CardMarkerRules::Marker;
     static constexpr Marker NONE = CardMarkerRules::NONE;
@@ -41,7 +42,7 @@ public:
     struct Situation
     {
         DialogMode mode = DialogMode::Add;
-        int cardType = PRACTICE;
+        CardType cardType = CardType::Practice;
         bool isTemplate = false;
         // The competition's type; none for no competition.
         std::optional<CompType> competitionType;

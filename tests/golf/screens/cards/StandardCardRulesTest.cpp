@@ -36,16 +36,20 @@ struct FormatCase
 TEST(StandardCardRules, TheRuleTableGivesEachModeAndCardTypeItsCard)
 {
     using R = StandardCardRules;
-    const R::Situation practiceAdd { DialogMode::Add, R::PRACTICE, false, std::nullopt, true };
-    const R::Situation practiceAmend { DialogMode::Amend, R::PRACTICE, false, std::nullopt, true };
-    const R::Situation practiceDelete { DialogMode::Delete, R::PRACTICE, false, std::nullopt, true };
-    const R::Situation practiceView { DialogMode::View, R::PRACTICE, false, std::nullopt, true };
-    const R::Situation strokeAdd { DialogMode::Add, R::COMPETITION, false, R::STROKE_PLAY, false };
-    const R::Situation stablefordAdd { DialogMode::Add, R::COMPETITION, false, R::STABLEFORD, false };
-    const R::Situation strokeView { DialogMode::View, R::COMPETITION, false, R::STROKE_PLAY, false };
-    const R::Situation unknownCompetition { DialogMode::Add, R::COMPETITION, false, std::nullopt, false };
-    const R::Situation templateAdd { DialogMode::Add, R::TEMPLATE, true, std::nullopt, true };
-    const R::Situation templateView { DialogMode::View, R::TEMPLATE, true, std::nullopt, true };
+    const R::Situation practiceAdd { DialogMode::Add, R::CardType::Practice, false, std::nullopt, true };
+    const R::Situation practiceAmend { DialogMode::Amend, R::CardType::Practice, false, std::nullopt, true };
+    const R::Situation practiceDelete { DialogMode::Delete, R::CardType::Practice, false, std::nullopt,
+        true };
+    const R::Situation practiceView { DialogMode::View, R::CardType::Practice, false, std::nullopt, true };
+    const R::Situation strokeAdd { DialogMode::Add, R::CardType::Competition, false, R::STROKE_PLAY, false };
+    const R::Situation stablefordAdd { DialogMode::Add, R::CardType::Competition, false, R::STABLEFORD,
+        false };
+    const R::Situation strokeView { DialogMode::View, R::CardType::Competition, false, R::STROKE_PLAY,
+        false };
+    const R::Situation unknownCompetition { DialogMode::Add, R::CardType::Competition, false, std::nullopt,
+        false };
+    const R::Situation templateAdd { DialogMode::Add, R::CardType::Template, true, std::nullopt, true };
+    const R::Situation templateView { DialogMode::View, R::CardType::Template, true, std::nullopt, true };
     // clang-format off
     const FormatCase cases[] = {
         // name                 situation           title  useH   useHEn  stb    player date   course score  sssRO  grey   inc    player          course
