@@ -14,7 +14,7 @@ CompetitionAmend::CompetitionAmend(QWidget *frame, const QString &title, Modalit
     GolfFilePtr file, GolfCompetitionPtr given)
     : CompetitionCommitDialog(frame, title, modal, file, std::move(given),
         { QStringLiteral("StrokePlayAmend"), QPoint(0, 5) }, &GolfFile::getCompetitionList,
-        { StandardCompetition::AMEND, QStringLiteral("Amend"), QRect(175, 422, 60, StandardButton::HEIGHT),
+        { DialogMode::Amend, QStringLiteral("Amend"), QRect(175, 422, 60, StandardButton::HEIGHT),
             QRect(245, 422, 60, StandardButton::HEIGHT) })
 {
     setBackgroundImage(StandardApplicationSkin::DIALOGDEFAULTBACKGROUND());

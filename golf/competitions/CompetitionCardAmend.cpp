@@ -14,8 +14,8 @@ CompetitionCardAmend::CompetitionCardAmend(QWidget *frame, const QString &title,
     , currentFile(std::move(file))
     , competition(std::move(c))
     , CardNo(cardNo)
-    , cardDisp(new StandardCard(
-          frame, StandardCard::AMEND, currentFile->getCompetitionList(), StandardCard::TEMPLATE, this))
+    , cardDisp(new StandardCard(frame, DialogMode::Amend, currentFile->getCompetitionList(),
+          StandardCard::CardType::Template, this))
     , amendButton(new StandardButton(QStringLiteral("Amend"), this))
     , cancelButton(new StandardButton(QStringLiteral("Cancel"), this))
 {

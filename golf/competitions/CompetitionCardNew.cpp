@@ -18,7 +18,7 @@ CompetitionCardNew::CompetitionCardNew(QWidget *frame, const QString &title, Mod
     , competition(std::move(c))
     , CCCourseCardList(std::make_shared<GolfCourseCardList>())
     , card(new StandardCard(
-          frame, StandardCard::ADD, currentFile->getCompetitionList(), StandardCard::TEMPLATE, this))
+          frame, DialogMode::Add, currentFile->getCompetitionList(), StandardCard::CardType::Template, this))
     , addButton(new StandardButton(QStringLiteral("Add"), this))
     , cancelButton(new StandardButton(QStringLiteral("Cancel"), this))
 {

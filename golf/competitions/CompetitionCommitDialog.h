@@ -2,6 +2,7 @@
 
 #include "golf/competitions/CompetitionChoiceDialog.h"
 #include "golf/model/ErrorMessage.h"
+#include "golf/ui/dialogs/DialogMode.h"
 #include "golf/ui/dialogs/ErrorBox.h"
 #include "golf/ui/widgets/StandardButton.h"
 
@@ -42,7 +43,7 @@ protected:
     struct Buttons
     {
         // The editor's mode.
-        int mode;
+        DialogMode mode;
         QString action;
         QRect actionBounds;
         QRect cancelBounds;

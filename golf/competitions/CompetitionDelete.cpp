@@ -13,7 +13,7 @@ CompetitionDelete::CompetitionDelete(QWidget *frame, const QString &title, Modal
     GolfFilePtr file, GolfCompetitionPtr given)
     : CompetitionCommitDialog(frame, title, modal, file, std::move(given),
         { QStringLiteral("StrokePlayDelete"), QPoint(0, 5) }, &GolfFile::getCompetitionList,
-        { StandardCompetition::DELETE, QStringLiteral("Delete"), QRect(175, 422, 60, StandardButton::HEIGHT),
+        { DialogMode::Delete, QStringLiteral("Delete"), QRect(175, 422, 60, StandardButton::HEIGHT),
             QRect(245, 422, 60, StandardButton::HEIGHT) })
 {
     setBackgroundImage(StandardApplicationSkin::DIALOGDEFAULTBACKGROUND());

@@ -14,7 +14,7 @@ CompetitionNew::CompetitionNew(
     QWidget *frame, const QString &title, Modality modal, int x, int y, GolfFilePtr file)
     : StandardDialog(frame, title, modal, QStringLiteral("StrokePlayCreate"))
     , currentFile(std::move(file))
-    , dispComp(new StandardCompetition(frame, this, StandardCompetition::ADD, currentFile, this))
+    , dispComp(new StandardCompetition(frame, this, DialogMode::Add, currentFile, this))
     , addButton(new StandardButton(QStringLiteral("Add"), this))
     , cancelButton(new StandardButton(QStringLiteral("Cancel"), this))
 {

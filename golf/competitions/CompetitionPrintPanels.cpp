@@ -33,7 +33,7 @@ std::unique_ptr<QWidget> CompetitionPrintPanels::details(const GolfCompetitionPt
         panel->move(printPanelsLeft, printPanelsTop);
     } else {
         auto *panel = new StandardCompetitionBasic(
-            StandardCompetitionBasic::Layout::Wide, StandardCompetitionBasic::VIEW, holder.get());
+            StandardCompetitionBasic::Layout::Wide, DialogMode::View, holder.get());
         panel->setCompetition(competition);
         panel->move(printPanelsLeft, printPanelsTop);
     }

@@ -10,7 +10,7 @@ namespace golf {
 CompetitionScoreCardAmend::CompetitionScoreCardAmend(
     QWidget *frame, int x, int y, GolfFilePtr file, GolfCompetitionPtr competition, GolfCardPtr card)
     : CompetitionScoreCardChange(frame, x, y, std::move(file), std::move(competition), std::move(card),
-        QStringLiteral("Amend Competition Card"), QStringLiteral("StrokePlayCardAmend"), StandardCard::AMEND,
+        QStringLiteral("Amend Competition Card"), QStringLiteral("StrokePlayCardAmend"), DialogMode::Amend,
         QStringLiteral("Amend"))
 {
     if (Card && Card->getPlayer()) {

@@ -10,13 +10,13 @@
 namespace golf {
 
 CompetitionScoreCardChange::CompetitionScoreCardChange(QWidget *frame, int x, int y, GolfFilePtr file,
-    GolfCompetitionPtr competition, GolfCardPtr card, const QString &title, const QString &helpID, int mode,
-    const QString &commitText)
+    GolfCompetitionPtr competition, GolfCardPtr card, const QString &title, const QString &helpID,
+    DialogMode mode, const QString &commitText)
     : StandardDialog(frame, title, Modality::Modal, helpID)
     , currentFile(std::move(file))
     , Card(std::move(card))
-    , CardDetails(
-          new StandardCard(frame, mode, currentFile->getCompetitionList(), StandardCard::COMPETITION, this))
+    , CardDetails(new StandardCard(
+          frame, mode, currentFile->getCompetitionList(), StandardCard::CardType::Competition, this))
     , commitButton(new StandardButton(commitText, this))
     , Cancel(new StandardButton(QStringLiteral("Cancel"), this))
 {

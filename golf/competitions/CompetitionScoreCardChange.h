@@ -3,6 +3,7 @@
 #include "golf/model/GolfCard.h"
 #include "golf/model/GolfCompetition.h"
 #include "golf/shell/GolfFileFwd.h"
+#include "golf/ui/dialogs/DialogMode.h"
 #include "golf/ui/dialogs/StandardDialog.h"
 
 namespace golf {
@@ -29,7 +30,8 @@ public slots:
 
 protected:
     CompetitionScoreCardChange(QWidget *frame, int x, int y, GolfFilePtr file, GolfCompetitionPtr competition,
-        GolfCardPtr card, const QString &title, const QString &helpID, int mode, const QString &commitText);
+        GolfCardPtr card, const QString &title, const QString &helpID, DialogMode mode,
+        const QString &commitText);
 
     // Closes on success, else shows the reason and stays open.
     void finish(bool done, const ErrorMessage &error);

@@ -9,8 +9,8 @@ namespace golf {
 CompetitionScoreCardDelete::CompetitionScoreCardDelete(
     QWidget *frame, int x, int y, GolfFilePtr file, GolfCompetitionPtr competition, GolfCardPtr card)
     : CompetitionScoreCardChange(frame, x, y, std::move(file), std::move(competition), std::move(card),
-        QStringLiteral("Delete Competition Card"), QStringLiteral("StrokePlayCardDelete"),
-        StandardCard::DELETE, QStringLiteral("Delete"))
+        QStringLiteral("Delete Competition Card"), QStringLiteral("StrokePlayCardDelete"), DialogMode::Delete,
+        QStringLiteral("Delete"))
 {
     connect(
         commitButton, &QAbstractButton::clicked, this, &CompetitionScoreCardDelete::delete_actionPerformed);

@@ -25,8 +25,8 @@ CompetitionScoreCardNew::CompetitionScoreCardNew(
     , innerPanel(new StandardPanel(outerPanel))
     , roundLab(new StandardLabel(QStringLiteral("Round"), innerPanel))
     , round(new StandardRoundListBox(innerPanel))
-    , CardDetails(new StandardCard(
-          frame, StandardCard::ADD, currentFile->getCompetitionList(), StandardCard::COMPETITION, this))
+    , CardDetails(new StandardCard(frame, DialogMode::Add, currentFile->getCompetitionList(),
+          StandardCard::CardType::Competition, this))
     , add(new StandardButton(QStringLiteral("Add"), this))
     , Cancel(new StandardButton(QStringLiteral("Cancel"), this))
 {

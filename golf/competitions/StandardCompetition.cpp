@@ -17,7 +17,7 @@
 namespace golf {
 
 StandardCompetition::StandardCompetition(
-    QWidget *frame, StandardDialog *dialog, int mode, GolfFilePtr file, QWidget *parent)
+    QWidget *frame, StandardDialog *dialog, DialogMode mode, GolfFilePtr file, QWidget *parent)
     : QWidget(parent)
     , tabbedPane(new StandardTabbedPane(this))
     , mode(mode)
@@ -30,7 +30,7 @@ StandardCompetition::StandardCompetition(
     ApplyHcapPanel = new StandardHcapAppSelector;
     TieResolutionPanel = new StandardTieResolutionSelector;
     basicCompetition = new StandardCompetitionBasic(StandardCompetitionBasic::Layout::Narrow,
-        mode == DELETE ? StandardCompetitionBasic::VIEW : StandardCompetitionBasic::AMEND);
+        mode == DialogMode::Delete ? DialogMode::View : DialogMode::Amend);
     photoPanel = new StandardEditablePicture(
         frame, nullptr, GolfCompetition::MAX_PHOTOWIDTH, GolfCompetition::MAX_PHOTOHEIGHT);
     CompetitionCards = new StandardRounds(frame, currentFile, competition, dialog, this);
@@ -124,7 +124,7 @@ QPoint StandardCompetition::getDialogPosition() const
 
 void StandardCompetition::formatCompetition()
 {
-    if (mode != DELETE)
+    if (mode != DialogMode::Delete)
         return;
     basicCompetition->getCompName()->setEditable(false);
     HcapSelector->setEditable(false);
@@ -137,7 +137,7 @@ void StandardCompetition::formatCompetition()
 
 void StandardCompetition::CompName_focusLost()
 {
-    if (mode == DELETE)
+    if (mode == DialogMode::Delete)
         return;
     const QString name = basicCompetition->getCompName()->text();
     if (!name.isEmpty() && name != competition->getName())
@@ -148,7 +148,7 @@ void StandardCompetition::CompName_focusLost()
 
 void StandardCompetition::commitTyped()
 {
-    if (mode == DELETE)
+    if (mode == DialogMode::Delete)
         return;
     if (basicCompetition->getCompName()->text() != competition->getName())
         CompName_focusLost();

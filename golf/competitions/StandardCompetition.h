@@ -3,6 +3,7 @@
 #include "golf/competitions/CompetitionEditorOwner.h"
 #include "golf/model/GolfCompetition.h"
 #include "golf/shell/GolfFileFwd.h"
+#include "golf/ui/dialogs/DialogMode.h"
 
 #include <QWidget>
 
@@ -31,12 +32,9 @@ class StandardCompetition : public QWidget, public CompetitionEditorOwner
 public:
     static constexpr int WIDTH = 480;
     static constexpr int HEIGHT = 352;
-    static constexpr int ADD = 0;
-    static constexpr int AMEND = 1;
-    static constexpr int DELETE = 2;
 
-    StandardCompetition(
-        QWidget *frame, StandardDialog *dialog, int mode, GolfFilePtr currentFile, QWidget *parent = nullptr);
+    StandardCompetition(QWidget *frame, StandardDialog *dialog, DialogMode mode, GolfFilePtr currentFile,
+        QWidget *parent = nullptr);
 
     // Binds the editor to c and shows it on every tab.
     void setCompetition(GolfCompetitionPtr c);
@@ -53,7 +51,7 @@ public:
     void CopyCompetition() override;
     QPoint getDialogPosition() const override;
 
-    int getMode() const { return mode; }
+    DialogMode getMode() const { return mode; }
 
     StandardTabbedPane *getTabbedPane() const { return tabbedPane; }
     StandardCompetitionBasic *getBasicCompetition() const { return basicCompetition; }
@@ -82,7 +80,7 @@ private:
     StandardRounds *CompetitionCards;
     StandardTieResolutionSelector *TieResolutionPanel;
     StandardCompetitionSponsor *sponsorPanelInner;
-    int mode;
+    DialogMode mode;
     GolfCompetitionPtr competition;
     QWidget *frame;
     StandardDialog *Dialog;

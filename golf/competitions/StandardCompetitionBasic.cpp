@@ -6,7 +6,7 @@
 
 namespace golf {
 
-StandardCompetitionBasic::StandardCompetitionBasic(Layout layout, int mode, QWidget *parent)
+StandardCompetitionBasic::StandardCompetitionBasic(Layout layout, DialogMode mode, QWidget *parent)
     : StandardFramePanel(parent)
     , mode(mode)
     , wide(layout == Layout::Wide)
@@ -58,7 +58,7 @@ StandardCompetitionBasic::StandardCompetitionBasic(Layout layout, int mode, QWid
         place(label("Competitors"), players, 5, 130, 155, 30);
         setSize(NWIDTH, NHEIGHT);
     }
-    compName->setEditable(mode != VIEW);
+    compName->setEditable(mode != DialogMode::View);
     addLabel(QStringLiteral("Competition Details"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "golf/competitions/CompetitionBasicRules.h"
 #include "golf/model/GolfCompetition.h"
+#include "golf/ui/dialogs/DialogMode.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
 
 namespace golf {
@@ -19,8 +20,6 @@ class StandardCompetitionBasic : public StandardFramePanel
     Q_OBJECT
 
 public:
-    static constexpr int AMEND = 0;
-    static constexpr int VIEW = 1;
     static constexpr int NWIDTH = 295;
     static constexpr int NHEIGHT = 190;
     static constexpr int WWIDTH = 573;
@@ -28,14 +27,14 @@ public:
 
     enum class Layout { Narrow, Wide };
 
-    StandardCompetitionBasic(Layout layout, int mode, QWidget *parent = nullptr);
+    StandardCompetitionBasic(Layout layout, DialogMode mode, QWidget *parent = nullptr);
 
     void setCompetition(GolfCompetitionPtr c);
     // Shows the competition's values again; nothing without a competition.
     void refresh();
 
     const GolfCompetitionPtr &getCompetition() const { return competition; }
-    int getMode() const { return mode; }
+    DialogMode getMode() const { return mode; }
     bool isWide() const { return wide; }
 
     StandardTextField *getCompName() const { return compName; }
@@ -60,7 +59,7 @@ private:
     StandardTextField *complete;
     StandardTextField *players;
     GolfCompetitionPtr competition;
-    int mode;
+    DialogMode mode;
     bool wide;
     StandardPanel *inner = nullptr;
 };

@@ -18,8 +18,7 @@ namespace golf {
 StandardCompetitionResultTable::StandardCompetitionResultTable(GolfCompetitionPtr c, QWidget *parent)
     : QWidget(parent)
     , overallComp(new StandardSmallButton(QStringLiteral("Overall"), this))
-    , overallPanel(new StandardCompetitionBasic(
-          StandardCompetitionBasic::Layout::Wide, StandardCompetitionBasic::VIEW))
+    , overallPanel(new StandardCompetitionBasic(StandardCompetitionBasic::Layout::Wide, DialogMode::View))
     , roundPanel(new StandardCompetitionRoundBasic)
     , tabPanel(new StandardFramePanel(this))
     , tablePanel(new StandardPanel)

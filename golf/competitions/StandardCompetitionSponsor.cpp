@@ -10,7 +10,7 @@
 
 namespace golf {
 
-StandardCompetitionSponsor::StandardCompetitionSponsor(QWidget *frame, int mode, QWidget *parent)
+StandardCompetitionSponsor::StandardCompetitionSponsor(QWidget *frame, DialogMode mode, QWidget *parent)
     : QWidget(parent)
     , sponsorOuter(new StandardFramePanel(this))
     , mode(mode)
@@ -75,7 +75,7 @@ void StandardCompetitionSponsor::copySponsor()
 
 void StandardCompetitionSponsor::setFormat()
 {
-    const bool editable = mode == ADD || mode == AMEND;
+    const bool editable = mode == DialogMode::Add || mode == DialogMode::Amend;
     for (StandardTextField *field : { sponsorName, sponsorWeb, sponsorEmail, sponsorTelephone })
         field->setEditable(editable);
     sponsorPhotoPanel->setEditable(editable);
@@ -99,7 +99,7 @@ void StandardCompetitionSponsor::trimField(StandardTextField *field)
 void StandardCompetitionSponsor::store(StandardTextField *field, Setter setter)
 {
     // A read-only panel leaves the sponsor's texts exactly as stored.
-    if (mode != ADD && mode != AMEND)
+    if (mode != DialogMode::Add && mode != DialogMode::Amend)
         return;
     trimField(field);
     if (sponsor)
@@ -109,7 +109,7 @@ void StandardCompetitionSponsor::store(StandardTextField *field, Setter setter)
 void StandardCompetitionSponsor::keep(StandardTextField *field, Setter setter)
 {
     store(field, setter);
-    if (mode == ADD || mode == AMEND)
+    if (mode == DialogMode::Add || mode == DialogMode::Amend)
         copySponsor();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "golf/model/GolfSponsor.h"
+#include "golf/ui/dialogs/DialogMode.h"
 
 #include <QWidget>
 
@@ -23,18 +24,14 @@ class StandardCompetitionSponsor : public QWidget
 public:
     static constexpr int WIDTH = 500;
     static constexpr int HEIGHT = 300;
-    static constexpr int ADD = 0;
-    static constexpr int AMEND = 1;
-    static constexpr int DELETE = 2;
-    static constexpr int VIEW = 3;
 
-    StandardCompetitionSponsor(QWidget *frame, int mode, QWidget *parent = nullptr);
+    StandardCompetitionSponsor(QWidget *frame, DialogMode mode, QWidget *parent = nullptr);
 
     void setSponsor(GolfSponsorPtr s);
     // The four fields show the sponsor's texts.
     void copySponsor();
-    // Editable fields and "Change Image" in ADD and AMEND, read-only in
-    // DELETE and VIEW.
+    // Editable fields and "Change Image" in Add and Amend, read-only in
+    // Delete and View.
     void setFormat();
     // Keeps every text typed and not yet confirmed, as leaving its field
     // would; for an editor committing while a field has the focus.
@@ -44,7 +41,7 @@ public:
     static void trimField(StandardTextField *field);
 
     const GolfSponsorPtr &getSponsor() const { return sponsor; }
-    int getMode() const { return mode; }
+    DialogMode getMode() const { return mode; }
 
     StandardFramePanel *getSponsorOuter() const { return sponsorOuter; }
     StandardEditablePicture *getSponsorPhotoPanel() const { return sponsorPhotoPanel; }
@@ -74,7 +71,7 @@ private:
     // store, then every field shows the sponsor again.
     void keep(StandardTextField *field, Setter setter);
 
-    int mode;
+    DialogMode mode;
     QWidget *frame;
     GolfSponsorPtr sponsor;
 };

@@ -92,8 +92,8 @@ void StandardCompetitionType::setCompToType(CompetitionEditorOwner *editor)
     if (!editor)
         return;
     if (GolfCompetition *competition = editor->getEditedCompetition()) {
-        competition->setType(CompType);
-        competition->setLeagueCumulative(leagueCum);
+        competition->setType(getCompetitionType());
+        competition->setLeagueCumulative(getLeague());
     }
     editor->CopyCompetition();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "golf/model/GolfCompetition.h"
 #include "golf/model/GolfLeagueScoringSystem.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
 
@@ -34,8 +35,11 @@ public:
     // Writes the type and format into the editor's competition and shows
     // its details again.
     void setCompToType(CompetitionEditorOwner *editor);
-    int getLeague() const { return leagueCum; }
-    int getCompetitionType() const { return CompType; }
+    GolfCompetition::LeagueCumulative getLeague() const
+    {
+        return GolfCompetition::LeagueCumulative(leagueCum);
+    }
+    golf::CompType getCompetitionType() const { return golf::CompType(CompType); }
 
     StandardRadioButton *getJRadioButton1() const { return jRadioButton1; }
     StandardRadioButton *getJRadioButton2() const { return jRadioButton2; }

@@ -28,7 +28,7 @@ StandardHcapAppSelector::StandardHcapAppSelector(QWidget *parent)
     addLabel(QStringLiteral("New Handicap Applied"));
 }
 
-int StandardHcapAppSelector::getApp() const
+GolfCompetition::HandicapApplied StandardHcapAppSelector::getApp() const
 {
     if (jRadioButton1->isChecked())
         return GolfCompetition::HCAP_APP_NEVER;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "golf/model/GolfCompetition.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
 
 class QButtonGroup;
@@ -19,7 +20,7 @@ public:
     explicit StandardHcapAppSelector(QWidget *parent = nullptr);
 
     // 0 "Never", 1 "After Each Round", else 2 "After Competition".
-    int getApp() const;
+    GolfCompetition::HandicapApplied getApp() const;
     void setApp(int v);
     void setEditable(bool b);
 

@@ -89,17 +89,17 @@ StandardTieResolutionSelector::StandardTieResolutionSelector(QWidget *parent)
     addLabel(QStringLiteral("Tie Resolution"));
 }
 
-int StandardTieResolutionSelector::getFirstPlace() const
+GolfCompetition::TieResolution StandardTieResolutionSelector::getFirstPlace() const
 {
     return TieResolutionRules::placeRule(placeSelected(jRadioButton1, jRadioButton2));
 }
 
-int StandardTieResolutionSelector::getSecondPlace() const
+GolfCompetition::TieResolution StandardTieResolutionSelector::getSecondPlace() const
 {
     return TieResolutionRules::placeRule(placeSelected(jRadioButton4, jRadioButton5));
 }
 
-int StandardTieResolutionSelector::getOtherPlace() const
+GolfCompetition::TieResolution StandardTieResolutionSelector::getOtherPlace() const
 {
     return TieResolutionRules::otherRule(jRadioButton7->isChecked() ? Button::CountBack : Button::AllowTies);
 }

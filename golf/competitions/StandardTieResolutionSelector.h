@@ -1,5 +1,6 @@
 #pragma once
 
+#include "golf/model/GolfCompetition.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
 
 class QButtonGroup;
@@ -17,9 +18,9 @@ class StandardTieResolutionSelector : public StandardFramePanel
 public:
     explicit StandardTieResolutionSelector(QWidget *parent = nullptr);
 
-    int getFirstPlace() const;
-    int getSecondPlace() const;
-    int getOtherPlace() const;
+    GolfCompetition::TieResolution getFirstPlace() const;
+    GolfCompetition::TieResolution getSecondPlace() const;
+    GolfCompetition::TieResolution getOtherPlace() const;
     void setFirstPlace(int v);
     void setSecondPlace(int v);
     // A stored play-off shows as "Allow Ties": the box has no play-off.

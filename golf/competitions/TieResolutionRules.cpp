@@ -1,7 +1,5 @@
 #include "golf/competitions/TieResolutionRules.h"
 
-#include "golf/model/GolfCompetition.h"
-
 namespace golf {
 
 TieResolutionRules::Button TieResolutionRules::placeButton(int rule)
@@ -13,7 +11,7 @@ TieResolutionRules::Button TieResolutionRules::placeButton(int rule)
     return Button::AllowTies;
 }
 
-int TieResolutionRules::placeRule(Button selected)
+GolfCompetition::TieResolution TieResolutionRules::placeRule(Button selected)
 {
     switch (selected) {
     case Button::PlayOff:
@@ -31,7 +29,7 @@ TieResolutionRules::Button TieResolutionRules::otherButton(int rule)
     return rule == GolfCompetition::TIE_COUNT_BACK ? Button::CountBack : Button::AllowTies;
 }
 
-int TieResolutionRules::otherRule(Button selected)
+GolfCompetition::TieResolution TieResolutionRules::otherRule(Button selected)
 {
     return selected == Button::CountBack ? GolfCompetition::TIE_COUNT_BACK : GolfCompetition::TIE_ALLOW_TIES;
 }

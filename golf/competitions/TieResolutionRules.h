@@ -1,5 +1,7 @@
 #pragma once
 
+#include "golf/model/GolfCompetition.h"
+
 namespace golf {
 
 // The tie rule each button of the tie-resolution boxes stands for. The
@@ -15,10 +17,10 @@ public:
 
     // First and second place.
     static Button placeButton(int rule);
-    static int placeRule(Button selected);
+    static GolfCompetition::TieResolution placeRule(Button selected);
     // Other places.
     static Button otherButton(int rule);
-    static int otherRule(Button selected);
+    static GolfCompetition::TieResolution otherRule(Button selected);
 };
 
 } // namespace golf

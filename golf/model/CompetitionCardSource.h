@@ -1,5 +1,6 @@
 #pragma once
 
+#include "golf/model/CompType.h"
 #include "golf/model/GolfCard.h"
 
 #include <memory>
@@ -13,12 +14,12 @@ namespace golf {
 class CompetitionCardSource
 {
 public:
-    // getType of a stroke-play competition; only its cards count for handicap.
-    static constexpr int STROKE_PLAY = 0;
+    // STROKE_PLAY and STABLEFORD; only stroke-play cards count for handicap.
+    using enum CompType;
 
     virtual ~CompetitionCardSource() = default;
 
-    virtual int getType() const = 0;
+    virtual CompType getType() const = 0;
     // Every card played in the competition, in the competition's order.
     virtual const std::vector<GolfCardPtr> &getCompetitionCards() const = 0;
 };

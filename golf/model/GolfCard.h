@@ -1,5 +1,6 @@
 #pragma once
 
+#include "golf/model/CompType.h"
 #include "golf/model/Diarisable.h"
 #include "golf/model/ErrorMessage.h"
 #include "golf/model/GolfCourse.h"
@@ -30,8 +31,8 @@ public:
     // The fields the data file holds, in the protocol's stream form.
     static const platform::objstream::ClassForm &storedForm();
 
-    // Card types of isValid: stroke play; any other value is stableford.
-    static constexpr int STROKE_PLAY = 0;
+    // Card types of isValid: STROKE_PLAY; any other value is stableford.
+    using enum CompType;
 
     // A new empty player, course and course card, a zero handicap snapshot,
     // and both dates now.

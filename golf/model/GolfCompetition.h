@@ -39,20 +39,14 @@ class GolfCompetition : public platform::objstream::Storable, public Diarisable,
 public:
     static const platform::objstream::ClassForm &storedForm();
 
-    // Scoring types.
-    static constexpr int STROKE_PLAY = 0;
-    static constexpr int STABLEFORD = 1;
+    // The scoring types, STROKE_PLAY and STABLEFORD, are CompType's, named
+    // here through CompetitionCardSource.
     // When the competition's cards count for handicap.
-    static constexpr int HCAP_APP_NEVER = 0;
-    static constexpr int HCAP_APP_AFTER_ROUND = 1;
-    static constexpr int HCAP_APP_AFTER_COMP = 2;
+    enum HandicapApplied : qint32 { HCAP_APP_NEVER = 0, HCAP_APP_AFTER_ROUND = 1, HCAP_APP_AFTER_COMP = 2 };
     // Tie rules.
-    static constexpr int TIE_COUNT_BACK = 0;
-    static constexpr int TIE_PLAY_OFF = 1;
-    static constexpr int TIE_ALLOW_TIES = 2;
+    enum TieResolution : qint32 { TIE_COUNT_BACK = 0, TIE_PLAY_OFF = 1, TIE_ALLOW_TIES = 2 };
     // Formats.
-    static constexpr int LEAGUE = 0;
-    static constexpr int CUMULATIVE = 1;
+    enum LeagueCumulative : qint32 { LEAGUE = 0, CUMULATIVE = 1 };
     // Trophy and sponsor picture limits, in pixels.
     static constexpr int MAX_PHOTOWIDTH = 150;
     static constexpr int MAX_PHOTOHEIGHT = 205;
@@ -65,21 +59,22 @@ public:
     // For the reader, which sets every stored field next.
     explicit GolfCompetition(platform::objstream::FilledByStream);
 
-    void setType(int type) { CompType = type; }
-    int getType() const override { return CompType; }
-    void setTieFirstPlaceResolution(int rule) { firstPlaceTie = rule; }
-    int getTieFirstPlaceResolution() const { return firstPlaceTie; }
-    void setTieSecondPlaceResolution(int rule) { secondPlaceTie = rule; }
-    int getTieSecondPlaceResolution() const { return secondPlaceTie; }
-    void setTieOtherPlaceResolution(int rule) { otherPlaceTie = rule; }
-    int getTieOtherPlaceResolution() const { return otherPlaceTie; }
-    void setLeagueCumulative(int format) { leagueCumulative = format; }
-    int getLeagueCumulative() const { return leagueCumulative; }
+    // The stored fields are plain qint32, as the data file holds them.
+    void setType(golf::CompType type) { CompType = type; }
+    golf::CompType getType() const override { return golf::CompType(CompType); }
+    void setTieFirstPlaceResolution(TieResolution rule) { firstPlaceTie = rule; }
+    TieResolution getTieFirstPlaceResolution() const { return TieResolution(firstPlaceTie); }
+    void setTieSecondPlaceResolution(TieResolution rule) { secondPlaceTie = rule; }
+    TieResolution getTieSecondPlaceResolution() const { return TieResolution(secondPlaceTie); }
+    void setTieOtherPlaceResolution(TieResolution rule) { otherPlaceTie = rule; }
+    TieResolution getTieOtherPlaceResolution() const { return TieResolution(otherPlaceTie); }
+    void setLeagueCumulative(LeagueCumulative format) { leagueCumulative = format; }
+    LeagueCumulative getLeagueCumulative() const { return LeagueCumulative(leagueCumulative); }
     // Reaches the cards only through setAllCardsMultiplier.
     void setHcapMultiplier(float multiplier) { HcapMultiplier = multiplier; }
     float getHcapMultiplier() const { return HcapMultiplier; }
-    void setHandicapApplied(int rule) { handicapApplied = rule; }
-    int getHandicapApplied() const { return handicapApplied; }
+    void setHandicapApplied(HandicapApplied rule) { handicapApplied = rule; }
+    HandicapApplied getHandicapApplied() const { return HandicapApplied(handicapApplied); }
     void setCompleteRounds(int rounds) { completeRounds = rounds; }
     int getCompleteRounds() const { return completeRounds; }
     void setClosed(bool isClosed) { closed = isClosed; }

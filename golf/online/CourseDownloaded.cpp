@@ -62,10 +62,9 @@ void CourseDownloaded::jbInit()
 
     mainPane = new StandardTabbedPane(this);
     mainPane->setGeometry(0, 0, 425, 330);
-    CourseDetails = new StandardCourse(StandardCourse::VIEW);
-    courseFacilities = new StandardCourseFacilities(StandardCourseFacilities::VIEW);
-    CardDetails
-        = new StandardCourseCards(StandardCourseCards::VIEW, copies, frame, currentFile, this, course);
+    CourseDetails = new StandardCourse(DialogMode::View);
+    courseFacilities = new StandardCourseFacilities(DialogMode::View);
+    CardDetails = new StandardCourseCards(DialogMode::View, copies, frame, currentFile, this, course);
     mainPane->addTab(QStringLiteral("Course Details"), CourseDetails);
     mainPane->addTab(QStringLiteral("Facilities"), courseFacilities);
     mainPane->addTab(QStringLiteral("Score Cards"), CardDetails);

@@ -20,8 +20,6 @@ namespace golf {
 
 namespace {
 
-constexpr int webStableford = 1;
-
 QString statusOf(bool complete, bool running)
 {
     if (complete)
@@ -104,7 +102,7 @@ std::optional<GolfNewsItem> WebCompetitionRows::roundNews(
     const QString winner = first->getPlayer()->getFullName(false);
     const QString runnerUp = second->getPlayer()->getFullName(false);
     QString text = winner + QStringLiteral(" beats ") + runnerUp;
-    if (competition.getType() == webStableford) {
+    if (competition.getType() == GolfCompetition::STABLEFORD) {
         text += marginText(qint64(first->getStablefordTotalScore()) - second->getStablefordTotalScore(),
             QStringLiteral("point"), QStringLiteral("points"));
     } else {

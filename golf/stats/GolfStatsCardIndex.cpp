@@ -120,8 +120,8 @@ std::optional<int> GolfStatsCardIndex::CompetitionTypes::typeOf(const QString &n
 void GolfStatsCardIndex::add(const GolfCardPtr &card)
 {
     const std::optional<int> type = types.typeOf(card->getCompetitionRef());
-    cards.push_back({ card, card->getDateTime(), !type || *type == STABLEFORD, !type || *type != STABLEFORD,
-        CardHoles(*card->getHoles()) });
+    cards.push_back({ card, card->getDateTime(), !type || *type == CompType::STABLEFORD,
+        !type || *type != CompType::STABLEFORD, CardHoles(*card->getHoles()) });
 }
 
 void GolfStatsCardIndex::sortByDate(std::vector<const PlayerCard *> &own)

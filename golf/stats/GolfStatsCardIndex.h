@@ -76,9 +76,6 @@ public:
         CardHoles holes;
     };
 
-    // getType of a stableford competition.
-    static constexpr int STABLEFORD = 1;
-
     // Every player's cards.
     explicit GolfStatsCardIndex(const GolfFile &file);
     // Only the given player's cards, as the file keeps them grouped.

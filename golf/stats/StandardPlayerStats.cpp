@@ -54,17 +54,17 @@ void StandardPlayerStats::jbInit()
         tabbedPane->addTab(kind.page, QString::fromLatin1(kind.title));
         connect(kind.rounds, &StandardRoundStatsPanel::graphRequested, this,
             [this](const StatsGraphChoice &choice, QWidget *owner, int atX, int atY) {
-                showGraph(choice, true, owner, atX, atY);
+                showGraph(choice, Graph::Round, owner, atX, atY);
             });
         connect(kind.holes, &StandardStatsPanel::graphRequested, this,
             [this](const StatsGraphChoice &choice, QWidget *owner, int atX, int atY) {
-                showGraph(choice, false, owner, atX, atY);
+                showGraph(choice, Graph::Hole, owner, atX, atY);
             });
     }
 }
 
 std::unique_ptr<StandardGraphDialog> StandardPlayerStats::graphDialog(
-    const StatsGraphChoice &choice, bool round, QWidget *owner, int atX, int atY) const
+    const StatsGraphChoice &choice, Graph graph, QWidget *owner, int atX, int atY) const
 {
     const QColor colors[]
         = { StandardApplicationSkin::GRAPHLINE1COLOR, StandardApplicationSkin::GRAPHLINE2COLOR,
@@ -84,7 +84,7 @@ std::unique_ptr<StandardGraphDialog> StandardPlayerStats::graphDialog(
     }
     const QString title = player ? choice.titleFor(*player) : choice.title;
     const QSize size(600, 400);
-    if (round)
+    if (graph == Graph::Round)
         return std::make_unique<RoundStatsGraph>(
             owner, lines, size, QPoint(atX, atY), title, choice.percentage, choice.yTitle, currentFile);
     return std::make_unique<HoleStatsGraph>(
@@ -92,9 +92,9 @@ std::unique_ptr<StandardGraphDialog> StandardPlayerStats::graphDialog(
 }
 
 void StandardPlayerStats::showGraph(
-    const StatsGraphChoice &choice, bool round, QWidget *owner, int atX, int atY)
+    const StatsGraphChoice &choice, Graph graph, QWidget *owner, int atX, int atY)
 {
-    graphDialog(choice, round, owner, atX, atY)->exec();
+    graphDialog(choice, graph, owner, atX, atY)->exec();
 }
 
 void StandardPlayerStats::copystats()

@@ -41,14 +41,17 @@ public:
     // The data file the graphs' Print buttons print with.
     void setCurrentFile(GolfFilePtr file) { currentFile = std::move(file); }
 
+    // Which table's "Graph" button asks: the hole table's or the round table's.
+    enum class Graph { Hole, Round };
+
     // The graph dialog of a "Graph" button, not yet shown.
     std::unique_ptr<StandardGraphDialog> graphDialog(
-        const StatsGraphChoice &choice, bool round, QWidget *owner, int atX, int atY) const;
+        const StatsGraphChoice &choice, Graph graph, QWidget *owner, int atX, int atY) const;
 
 private:
     void jbInit();
     void copystats();
-    void showGraph(const StatsGraphChoice &choice, bool round, QWidget *owner, int atX, int atY);
+    void showGraph(const StatsGraphChoice &choice, Graph graph, QWidget *owner, int atX, int atY);
 
     std::shared_ptr<const GolfPlayerStats> stats;
     QWidget *frame;

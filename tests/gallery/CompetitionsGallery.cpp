@@ -46,14 +46,14 @@ GolfCompetitionPtr anyCompetition()
     return society()->getCompetitionList()->get(0);
 }
 
-std::unique_ptr<QWidget> basic(StandardCompetitionBasic::Layout layout, int mode)
+std::unique_ptr<QWidget> basic(StandardCompetitionBasic::Layout layout, DialogMode mode)
 {
     auto panel = std::make_unique<StandardCompetitionBasic>(layout, mode);
     panel->setCompetition(anyCompetition());
     return panel;
 }
 
-std::unique_ptr<QWidget> sponsorPanel(int mode, bool withPicture)
+std::unique_ptr<QWidget> sponsorPanel(DialogMode mode, bool withPicture)
 {
     auto panel = std::make_unique<StandardCompetitionSponsor>(nullptr, mode);
     panel->setSponsor(competition(society(), withPicture)->getSponsor()->clone());
@@ -73,9 +73,9 @@ GolfLeagueScoringSystemPtr userDefined()
 const gallery::Registration competitions(QStringLiteral("competitions"),
     {
         { QStringLiteral("details-narrow"),
-            [] { return basic(StandardCompetitionBasic::Layout::Narrow, StandardCompetitionBasic::AMEND); } },
+            [] { return basic(StandardCompetitionBasic::Layout::Narrow, DialogMode::Amend); } },
         { QStringLiteral("details-wide"),
-            [] { return basic(StandardCompetitionBasic::Layout::Wide, StandardCompetitionBasic::VIEW); } },
+            [] { return basic(StandardCompetitionBasic::Layout::Wide, DialogMode::View); } },
         { QStringLiteral("chooser"),
             [] {
                 auto panel = std::make_unique<StandardCompetitionListBoxPanel>();
@@ -157,17 +157,13 @@ const gallery::Registration competitions(QStringLiteral("competitions"),
             } },
         { QStringLiteral("sponsor-add"),
             [] {
-                auto panel
-                    = std::make_unique<StandardCompetitionSponsor>(nullptr, StandardCompetitionSponsor::ADD);
+                auto panel = std::make_unique<StandardCompetitionSponsor>(nullptr, DialogMode::Add);
                 panel->setSponsor(std::make_shared<GolfSponsor>());
                 return panel;
             } },
-        { QStringLiteral("sponsor-amend"),
-            [] { return sponsorPanel(StandardCompetitionSponsor::AMEND, true); } },
-        { QStringLiteral("sponsor-delete"),
-            [] { return sponsorPanel(StandardCompetitionSponsor::DELETE, false); } },
-        { QStringLiteral("sponsor-view"),
-            [] { return sponsorPanel(StandardCompetitionSponsor::VIEW, true); } },
+        { QStringLiteral("sponsor-amend"), [] { return sponsorPanel(DialogMode::Amend, true); } },
+        { QStringLiteral("sponsor-delete"), [] { return sponsorPanel(DialogMode::Delete, false); } },
+        { QStringLiteral("sponsor-view"), [] { return sponsorPanel(DialogMode::View, true); } },
     });
 
 } // namespace

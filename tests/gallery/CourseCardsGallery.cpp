@@ -51,7 +51,7 @@ GolfCoursePtr busiestCourse()
     return best;
 }
 
-std::unique_ptr<QWidget> panel(int mode)
+std::unique_ptr<QWidget> panel(DialogMode mode)
 {
     auto shown = std::make_unique<StandardCourseCard>(mode);
     GolfCourseCardPtr card = firstCard()->clone();
@@ -87,25 +87,25 @@ std::unique_ptr<QWidget> cells()
     return row;
 }
 
-std::unique_ptr<QWidget> cardList(int mode)
+std::unique_ptr<QWidget> cardList(DialogMode mode)
 {
     const GolfCoursePtr course = busiestCourse();
     const GolfCourseCardList cards(*society()->getCourseCardList(), *course);
     auto list = std::make_unique<StandardCourseCards>(mode, cards, nullptr, society(), nullptr, course);
     list->resize(420, 20 * cards.size() + 70);
-    if (mode == StandardCourseCards::AMEND && cards.size() > 1)
+    if (mode == DialogMode::Amend && cards.size() > 1)
         list->setDefault(1);
     return list;
 }
 
-std::unique_ptr<QWidget> cardDialog(int mode)
+std::unique_ptr<QWidget> cardDialog(DialogMode mode)
 {
     const GolfCourseCardPtr card
-        = mode == CourseCardDialog::ADD ? std::make_shared<GolfCourseCard>() : firstCard()->clone();
+        = mode == DialogMode::Add ? std::make_shared<GolfCourseCard>() : firstCard()->clone();
     const GolfCourseCardList none;
     const char *titles[] = { "New Course Card", "Amend Course Card", "Delete Course Card" };
-    return std::make_unique<CourseCardDialog>(nullptr, QString::fromLatin1(titles[mode]), 0, 0, society(),
-        firstCard()->getCourse(), mode, card, none);
+    return std::make_unique<CourseCardDialog>(nullptr, QString::fromLatin1(titles[int(mode)]), 0, 0,
+        society(), firstCard()->getCourse(), mode, card, none);
 }
 
 std::unique_ptr<QWidget> printedCard()
@@ -119,13 +119,13 @@ std::unique_ptr<QWidget> printedCard()
 const gallery::Registration courseCards("coursecards",
     {
         { "cells-and-legend", [] { return cells(); } },
-        { "panel-add", [] { return panel(StandardCourseCard::ADD); } },
-        { "panel-view", [] { return panel(StandardCourseCard::VIEW); } },
-        { "list-amend", [] { return cardList(StandardCourseCards::AMEND); } },
-        { "list-view", [] { return cardList(StandardCourseCards::VIEW); } },
-        { "dialog-new", [] { return cardDialog(CourseCardDialog::ADD); } },
-        { "dialog-amend", [] { return cardDialog(CourseCardDialog::AMEND); } },
-        { "dialog-delete", [] { return cardDialog(CourseCardDialog::DELETE); } },
+        { "panel-add", [] { return panel(DialogMode::Add); } },
+        { "panel-view", [] { return panel(DialogMode::View); } },
+        { "list-amend", [] { return cardList(DialogMode::Amend); } },
+        { "list-view", [] { return cardList(DialogMode::View); } },
+        { "dialog-new", [] { return cardDialog(DialogMode::Add); } },
+        { "dialog-amend", [] { return cardDialog(DialogMode::Amend); } },
+        { "dialog-delete", [] { return cardDialog(DialogMode::Delete); } },
         { "amend-from-tree",
             [] {
                 return std::make_unique<CourseCardAmend>(nullptr, QStringLiteral("Amend Golf Course Card"), 0,

@@ -96,26 +96,26 @@ std::vector<Item> coursesItems()
             } },
         { QStringLiteral("course-details"),
             [] {
-                auto panel = std::make_unique<StandardCourse>(StandardCourse::AMEND);
+                auto panel = std::make_unique<StandardCourse>(DialogMode::Amend);
                 panel->changeCourse(*course());
                 return panel;
             } },
         { QStringLiteral("course-details-view"),
             [] {
-                auto panel = std::make_unique<StandardCourse>(StandardCourse::VIEW);
+                auto panel = std::make_unique<StandardCourse>(DialogMode::View);
                 panel->changeCourse(*course());
                 return panel;
             } },
         { QStringLiteral("course-facilities"),
             [] {
-                auto panel = std::make_unique<StandardCourseFacilities>(StandardCourseFacilities::AMEND);
+                auto panel = std::make_unique<StandardCourseFacilities>(DialogMode::Amend);
                 panel->changeCourse(*course());
                 panel->facilityButton_actionPerformed(CourseFacility::ClubHouse);
                 return panel;
             } },
         { QStringLiteral("course-facilities-view"),
             [] {
-                auto panel = std::make_unique<StandardCourseFacilities>(StandardCourseFacilities::VIEW);
+                auto panel = std::make_unique<StandardCourseFacilities>(DialogMode::View);
                 panel->changeCourse(*course());
                 panel->facilityButton_actionPerformed(CourseFacility::Range);
                 return panel;

@@ -35,7 +35,8 @@ std::unique_ptr<StandardGraphDialog> statsGraph(bool round, bool smoothed)
     const StatsGraphChoice choice = round
         ? StatsGraphChoice::roundGraph(StatsTableRules::GROSS)
         : StatsGraphChoice::holeGraph(StatsTableRules::NET, StatsTableRules::Row::Birdies);
-    auto dialog = page.graphDialog(choice, round, nullptr, 0, 0);
+    auto dialog = page.graphDialog(
+        choice, round ? StandardPlayerStats::Graph::Round : StandardPlayerStats::Graph::Hole, nullptr, 0, 0);
     dialog->getSmoothPanel()->getSmooth()->setChecked(smoothed);
     return dialog;
 }

@@ -304,7 +304,7 @@ void addButtonItems(std::vector<Item> &items)
         items.push_back({ itemName("defaultcardbutton", state), [state] {
                              auto backdrop = std::make_unique<QWidget>();
                              backdrop->resize(30, 30);
-                             auto *button = new StandardGeneralIconButton(StandardGeneralIconButton::VIEW,
+                             auto *button = new StandardGeneralIconButton(DialogMode::View,
                                  Skin::DEFAULTCARDBUTTONICONSELECTED(), Skin::DEFAULTCARDBUTTONICONSELECTED(),
                                  Skin::DEFAULTCARDBUTTONICONNOTSELECTED(), Skin::DEFAULTCARDBUTTONICONOVER(),
                                  QStringLiteral("Default card"), backdrop.get());

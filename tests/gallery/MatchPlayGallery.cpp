@@ -67,7 +67,7 @@ std::unique_ptr<QWidget> knockoutTie(bool complete, bool view)
 
 // The results panel of an eight-player knock-out played for `playedRounds`
 // rounds, in `mode`, scrolled to `displayRounds` when that is not 0.
-std::unique_ptr<QWidget> resultsPanel(int playedRounds, int mode, int displayRounds)
+std::unique_ptr<QWidget> resultsPanel(int playedRounds, DialogMode mode, int displayRounds)
 {
     const DrawnKnockout d = drawnKnockout(8, playedRounds);
     auto panel = std::make_unique<StandardMatchPlayResults>(nullptr, mode, d.file);
@@ -94,15 +94,15 @@ const gallery::Registration matchplay(QStringLiteral("matchplay"),
             [] {
                 const GolfFilePtr file = gallery::loadSociety();
                 auto competition = std::make_shared<GolfMatchPlayCompetition>();
-                auto panel = std::make_unique<StandardMatchPlayResults>(nullptr, 2, file);
+                auto panel = std::make_unique<StandardMatchPlayResults>(nullptr, DialogMode::Amend, file);
                 panel->setCompetition(competition, file);
                 return panel;
             } },
-        { QStringLiteral("results-first-round"), [] { return resultsPanel(0, 2, 0); } },
-        { QStringLiteral("results-semi-finals"), [] { return resultsPanel(1, 2, 2); } },
-        { QStringLiteral("results-view"), [] { return resultsPanel(3, StandardMatchPlayResults::VIEW, 2); } },
+        { QStringLiteral("results-first-round"), [] { return resultsPanel(0, DialogMode::Amend, 0); } },
+        { QStringLiteral("results-semi-finals"), [] { return resultsPanel(1, DialogMode::Amend, 2); } },
+        { QStringLiteral("results-view"), [] { return resultsPanel(3, DialogMode::View, 2); } },
         // Played to the final: a winner in every column.
-        { QStringLiteral("results-finished"), [] { return resultsPanel(3, 2, 2); } },
+        { QStringLiteral("results-finished"), [] { return resultsPanel(3, DialogMode::Amend, 2); } },
         { QStringLiteral("tree-finished"),
             [] {
                 // The file's tree with the knock-out played to the final.

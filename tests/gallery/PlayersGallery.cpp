@@ -48,11 +48,11 @@ GolfPlayerPtr busiestPlayer()
     return best;
 }
 
-std::unique_ptr<QWidget> panel(int mode)
+std::unique_ptr<QWidget> panel(StandardPlayer::Mode mode)
 {
     auto shown = std::make_unique<StandardPlayer>(mode, nullptr);
     shown->setBounds(0, 0);
-    if (mode != StandardPlayer::ADD)
+    if (mode != StandardPlayer::Mode::Add)
         shown->changePlayer(*player(0));
     return shown;
 }
@@ -78,9 +78,9 @@ std::unique_ptr<QWidget> printedPage()
 
 const gallery::Registration players(QStringLiteral("players"),
     {
-        { QStringLiteral("panel-add"), [] { return panel(StandardPlayer::ADD); } },
-        { QStringLiteral("panel-amend"), [] { return panel(StandardPlayer::AMEND); } },
-        { QStringLiteral("panel-view"), [] { return panel(StandardPlayer::VIEW); } },
+        { QStringLiteral("panel-add"), [] { return panel(StandardPlayer::Mode::Add); } },
+        { QStringLiteral("panel-amend"), [] { return panel(StandardPlayer::Mode::Amend); } },
+        { QStringLiteral("panel-view"), [] { return panel(StandardPlayer::Mode::View); } },
         { QStringLiteral("new"),
             []() -> std::unique_ptr<QWidget> {
                 return std::make_unique<PlayerNew>(

@@ -17,13 +17,13 @@ int tiesOf(int round)
 } // namespace
 
 MatchPlayBracketLayout::MatchPlayBracketLayout(
-    const GolfMatchPlayCompetition &competition, int requested, bool view)
+    const GolfMatchPlayCompetition &competition, int requested, Access access)
 {
     const int rounds = competition.getRoundsBuilt();
     const int roundDrawn = competition.getRoundDrawn();
     const bool atStart = competition.getWhenDrawn() == Competition::ONCEATSTART;
 
-    if (view)
+    if (access == Access::ReadOnly)
         drawButtonsVisible = false;
     else if (atStart)
         drawButtonsVisible = !competition.getCompetitionDrawn();

@@ -38,9 +38,12 @@ public:
         QRect bounds;
     };
 
+    // Whether the panel may draw rounds and enter results.
+    enum class Access { Editable, ReadOnly };
+
     // The layout for round `requested` in the middle (clamped to what the
-    // draw allows); `view` for a read-only panel.
-    MatchPlayBracketLayout(const GolfMatchPlayCompetition &competition, int requested, bool view);
+    // draw allows); a read-only panel shows no draw buttons.
+    MatchPlayBracketLayout(const GolfMatchPlayCompetition &competition, int requested, Access access);
 
     int currentRound = 0;
     bool drawButtonsVisible = false;

@@ -15,8 +15,7 @@ MatchPlayCompetitionAmend::MatchPlayCompetitionAmend(
     QWidget *frame, const QString &title, int x, int y, GolfFilePtr file, GolfMatchPlayCompetitionPtr given)
     : CompetitionCommitDialog(frame, title, Modality::Modal, file, std::move(given),
         { QStringLiteral("MatchPlayAmend"), QPoint(0, 0) }, &GolfFile::getMatchPlayCompetitionList,
-        { StandardMatchPlayCompetition::AMEND, QStringLiteral("Amend"), QRect(165, 455, 70, 26),
-            QRect(245, 455, 70, 26) })
+        { DialogMode::Amend, QStringLiteral("Amend"), QRect(165, 455, 70, 26), QRect(245, 455, 70, 26) })
     , resetButton(new StandardButton(QStringLiteral("Reset Competition"), this))
 {
     resetButton->setBounds(405, 0, 150, 26);

@@ -14,8 +14,7 @@ MatchPlayCompetitionDelete::MatchPlayCompetitionDelete(
     QWidget *frame, const QString &title, int x, int y, GolfFilePtr file, GolfMatchPlayCompetitionPtr given)
     : CompetitionCommitDialog(frame, title, Modality::Modal, file, std::move(given),
         { QStringLiteral("MatchPlayDelete"), QPoint(0, 0) }, &GolfFile::getMatchPlayCompetitionList,
-        { StandardMatchPlayCompetition::DELETE, QStringLiteral("Delete"), QRect(165, 455, 70, 26),
-            QRect(245, 455, 70, 26) })
+        { DialogMode::Delete, QStringLiteral("Delete"), QRect(165, 455, 70, 26), QRect(245, 455, 70, 26) })
 {
     offerCompetitions();
     setBackgroundImage(StandardApplicationSkin::DIALOGDEFAULTBACKGROUND());

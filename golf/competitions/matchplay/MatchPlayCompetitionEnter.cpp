@@ -5,8 +5,8 @@ namespace golf {
 MatchPlayCompetitionEnter::MatchPlayCompetitionEnter(
     QWidget *frame, int x, int y, GolfFilePtr file, GolfMatchPlayCompetitionPtr competition)
     : MatchPlayCompetitionShow(frame, QStringLiteral("Administer Competition"), Modality::Modal, x, y,
-        std::move(file), std::move(competition), QStringLiteral("MatchPlayAdministration"), ADMINISTER, 125,
-        false)
+        std::move(file), std::move(competition), QStringLiteral("MatchPlayAdministration"), DialogMode::Amend,
+        125, DetailsAt::Right)
 {
 }
 

@@ -10,9 +10,6 @@ class MatchPlayCompetitionEnter : public MatchPlayCompetitionShow
     Q_OBJECT
 
 public:
-    // The results panel's editable mode.
-    static constexpr int ADMINISTER = 2;
-
     MatchPlayCompetitionEnter(
         QWidget *frame, int x, int y, GolfFilePtr file, GolfMatchPlayCompetitionPtr competition);
 };

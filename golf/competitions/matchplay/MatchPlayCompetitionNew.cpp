@@ -15,8 +15,7 @@ MatchPlayCompetitionNew::MatchPlayCompetitionNew(
     : StandardDialog(frame, title, Modality::Modal, QStringLiteral("MatchPlayCreate"))
     , currentFile(std::move(file))
     , competition(std::make_shared<GolfMatchPlayCompetition>())
-    , competitionPanel(
-          new StandardMatchPlayCompetition(frame, this, StandardMatchPlayCompetition::ADD, currentFile, this))
+    , competitionPanel(new StandardMatchPlayCompetition(frame, this, DialogMode::Add, currentFile, this))
 {
     competitionPanel->move(0, 0);
     competitionPanel->setCompetition(competition);

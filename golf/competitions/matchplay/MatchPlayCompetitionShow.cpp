@@ -9,14 +9,15 @@
 namespace golf {
 
 MatchPlayCompetitionShow::MatchPlayCompetitionShow(QWidget *frame, const QString &title, Modality modal,
-    int x, int y, GolfFilePtr file, GolfMatchPlayCompetitionPtr given, const QString &helpID, int resultsMode,
-    int resultsY, bool detailsLeftWhenGiven)
+    int x, int y, GolfFilePtr file, GolfMatchPlayCompetitionPtr given, const QString &helpID,
+    DialogMode resultsMode, int resultsY, DetailsAt detailsAt)
     : CompetitionChoiceDialog(frame, title, modal, file, std::move(given), { helpID, QPoint(0, 0) },
         &GolfFile::getMatchPlayCompetitionList, Printing::ShownButtonAlways)
-    , basic(new StandardMatchPlayCompetitionBasic(frame, true, StandardMatchPlayCompetitionBasic::VIEW, this))
+    , basic(new StandardMatchPlayCompetitionBasic(
+          frame, StandardMatchPlayCompetitionBasic::Layout::Wide, DialogMode::View, this))
     , results(new StandardMatchPlayResults(frame, resultsMode, file, this))
 {
-    basic->move(!getShowListBox() && detailsLeftWhenGiven ? 0 : 365, 0);
+    basic->move(!getShowListBox() && detailsAt == DetailsAt::LeftWhenGiven ? 0 : 365, 0);
     results->setBounds(0, resultsY);
     offerCompetitions();
 

@@ -3,6 +3,7 @@
 #include "golf/competitions/CompetitionChoiceDialog.h"
 #include "golf/competitions/matchplay/StandardMatchPlayCompetitionListBoxPanel.h"
 #include "golf/model/GolfMatchPlayCompetition.h"
+#include "golf/ui/dialogs/DialogMode.h"
 
 namespace golf {
 
@@ -21,10 +22,14 @@ public:
     StandardMatchPlayResults *getResults() const { return results; }
 
 protected:
+    // Where the details stand: always right of the chooser's room, or at
+    // the left edge when a competition is given and no chooser shows.
+    enum class DetailsAt { Right, LeftWhenGiven };
+
     // `resultsMode` is the results panel's; `resultsY` where it stands.
     MatchPlayCompetitionShow(QWidget *frame, const QString &title, Modality modal, int x, int y,
-        GolfFilePtr file, GolfMatchPlayCompetitionPtr competition, const QString &helpID, int resultsMode,
-        int resultsY, bool detailsLeftWhenGiven);
+        GolfFilePtr file, GolfMatchPlayCompetitionPtr competition, const QString &helpID,
+        DialogMode resultsMode, int resultsY, DetailsAt detailsAt);
 
     void showCompetition(const GolfMatchPlayCompetitionPtr &shown) override;
 

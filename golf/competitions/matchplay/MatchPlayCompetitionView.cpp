@@ -7,7 +7,7 @@ namespace golf {
 MatchPlayCompetitionView::MatchPlayCompetitionView(QWidget *frame, const QString &title, Modality modal,
     int x, int y, GolfFilePtr file, GolfMatchPlayCompetitionPtr competition)
     : MatchPlayCompetitionShow(frame, title, modal, x, y, std::move(file), std::move(competition),
-        QStringLiteral("CompetitionView"), StandardMatchPlayResults::VIEW, 110, true)
+        QStringLiteral("CompetitionView"), DialogMode::View, 110, DetailsAt::LeftWhenGiven)
 {
 }
 

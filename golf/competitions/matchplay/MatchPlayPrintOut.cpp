@@ -43,7 +43,7 @@ std::unique_ptr<QWidget> MatchPlayPrintOut::getPrint(const GolfMatchPlayCompetit
     auto page = std::make_unique<QWidget>();
     page->resize(PAGEWIDTH, PAGEHEIGHT);
     auto *details = new StandardMatchPlayCompetitionBasic(
-        nullptr, true, StandardMatchPlayCompetitionBasic::VIEW, page.get());
+        nullptr, StandardMatchPlayCompetitionBasic::Layout::Wide, DialogMode::View, page.get());
     details->setCompetition(competition);
     details->move(PAGEWIDTH - StandardMatchPlayCompetitionBasic::WWIDTH - 20, 0);
     if (!competition || !competition->getCompetitionDrawn())

@@ -15,7 +15,7 @@
 namespace golf {
 
 StandardMatchPlayCompetition::StandardMatchPlayCompetition(
-    QWidget *f, StandardDialog *d, int m, GolfFilePtr file, QWidget *parent)
+    QWidget *f, StandardDialog *d, DialogMode m, GolfFilePtr file, QWidget *parent)
     : QWidget(parent)
     , mode(m)
     , frame(f)
@@ -29,9 +29,9 @@ StandardMatchPlayCompetition::StandardMatchPlayCompetition(
 
     auto *basicPanel = new QWidget;
     basicPanel->resize(WIDTH, 367);
-    basicCompetition = new StandardMatchPlayCompetitionBasic(frame, false,
-        mode == DELETE ? StandardMatchPlayCompetitionBasic::VIEW : StandardMatchPlayCompetitionBasic::AMEND,
-        basicPanel);
+    basicCompetition
+        = new StandardMatchPlayCompetitionBasic(frame, StandardMatchPlayCompetitionBasic::Layout::Narrow,
+            mode == DialogMode::Delete ? DialogMode::View : DialogMode::Amend, basicPanel);
     basicCompetition->move(5, 5);
     allowTie = new StandardDrawCompetition(competition, basicPanel);
     allowTie->move(5, 200);
@@ -49,7 +49,6 @@ StandardMatchPlayCompetition::StandardMatchPlayCompetition(
     Handicap = new StandardHcapMultSelector(competitorsPanel);
     Handicap->move(215, 5);
 
-    // The sponsor tab's own modes match the editor's for ADD, AMEND and DELETE.
     sponsorPanelInner = new StandardCompetitionSponsor(frame, mode);
 
     tabbedPane->addTab(QStringLiteral("Basic Details"), basicPanel);
@@ -93,9 +92,9 @@ void StandardMatchPlayCompetition::CopyCompetition()
 {
     bool editable = true;
     bool multiplier = true;
-    if (mode == AMEND && competition && competition->getCompetitionDrawn())
+    if (mode == DialogMode::Amend && competition && competition->getCompetitionDrawn())
         editable = false;
-    if (mode == DELETE) {
+    if (mode == DialogMode::Delete) {
         editable = false;
         multiplier = false;
     }
@@ -112,7 +111,7 @@ QPoint StandardMatchPlayCompetition::getDialogPosition() const
 
 void StandardMatchPlayCompetition::competitionName_focusLost()
 {
-    if (mode == DELETE || !competition)
+    if (mode == DialogMode::Delete || !competition)
         return;
     const QString text = basicCompetition->getCompName()->text().trimmed();
     if (!text.isEmpty())
@@ -122,7 +121,7 @@ void StandardMatchPlayCompetition::competitionName_focusLost()
 
 void StandardMatchPlayCompetition::formatCompetition()
 {
-    if (mode == DELETE) {
+    if (mode == DialogMode::Delete) {
         Handicap->setEditable(false);
         competitors->setEditable(false);
         photoPanel->setEditable(false);

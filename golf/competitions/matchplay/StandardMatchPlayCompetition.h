@@ -3,6 +3,7 @@
 #include "golf/competitions/CompetitionEditorOwner.h"
 #include "golf/model/GolfMatchPlayCompetition.h"
 #include "golf/shell/GolfFileFwd.h"
+#include "golf/ui/dialogs/DialogMode.h"
 
 #include <QWidget>
 
@@ -26,14 +27,11 @@ class StandardMatchPlayCompetition : public QWidget, public CompetitionEditorOwn
     Q_OBJECT
 
 public:
-    static constexpr int ADD = 0;
-    static constexpr int AMEND = 1;
-    static constexpr int DELETE = 2;
     static constexpr int WIDTH = 480;
     static constexpr int HEIGHT = 425;
 
     StandardMatchPlayCompetition(
-        QWidget *frame, StandardDialog *dialog, int mode, GolfFilePtr file, QWidget *parent = nullptr);
+        QWidget *frame, StandardDialog *dialog, DialogMode mode, GolfFilePtr file, QWidget *parent = nullptr);
 
     void setCompetition(GolfMatchPlayCompetitionPtr competition);
     // The bound competition with every value of the editor written into it.
@@ -45,7 +43,7 @@ public:
     void CopyCompetition() override;
     QPoint getDialogPosition() const override;
 
-    int getMode() const { return mode; }
+    DialogMode getMode() const { return mode; }
 
     StandardTabbedPane *getTabbedPane() const { return tabbedPane; }
     StandardMatchPlayCompetitionBasic *getBasicCompetition() const { return basicCompetition; }
@@ -66,7 +64,7 @@ private:
     StandardHcapMultSelector *Handicap;
     StandardCompetitionSponsor *sponsorPanelInner;
     StandardEditablePicture *photoPanel;
-    int mode;
+    DialogMode mode;
     QWidget *frame;
     StandardDialog *dialog;
     GolfFilePtr currentFile;

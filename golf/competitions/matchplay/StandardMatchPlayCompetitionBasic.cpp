@@ -17,14 +17,14 @@ constexpr int rowStep = 21;
 } // namespace
 
 StandardMatchPlayCompetitionBasic::StandardMatchPlayCompetitionBasic(
-    QWidget *f, bool w, int m, QWidget *parent)
+    QWidget *f, Layout l, DialogMode m, QWidget *parent)
     : StandardFramePanel(parent)
     , mode(m)
-    , wide(w)
+    , layout(l)
     , frame(f)
     , inner(new StandardPanel(this))
 {
-    if (wide)
+    if (layout == Layout::Wide)
         inner->setBounds(0, 0, WWIDTH, WHEIGHT);
     else
         inner->setBounds(5, 5, NWIDTH - 10, NHEIGHT - 10);
@@ -44,7 +44,7 @@ StandardMatchPlayCompetitionBasic::StandardMatchPlayCompetitionBasic(
     changeEndDate = new StandardSmallButton(QStringLiteral("Change"), inner);
 
     const int top = 3;
-    if (wide) {
+    if (layout == Layout::Wide) {
         place(QStringLiteral("Competition Name"), compName, 5, top, 140);
         place(QStringLiteral("Type"), type, 5, top + rowStep, 90);
         place(QStringLiteral("Rounds"), rounds, 5, top + 2 * rowStep, 30);
@@ -67,9 +67,9 @@ StandardMatchPlayCompetitionBasic::StandardMatchPlayCompetitionBasic(
         changeEndDate->setGeometry(215, top + 2 * rowStep, 60, 20);
         setSize(NWIDTH, NHEIGHT);
     }
-    compName->setEditable(mode != VIEW);
-    changeStartDate->setVisible(mode != VIEW);
-    changeEndDate->setVisible(mode != VIEW);
+    compName->setEditable(mode != DialogMode::View);
+    changeStartDate->setVisible(mode != DialogMode::View);
+    changeEndDate->setVisible(mode != DialogMode::View);
     addLabel(QStringLiteral("Competition Details"));
 
     connect(changeStartDate, &QAbstractButton::clicked, this,
@@ -110,16 +110,16 @@ void StandardMatchPlayCompetitionBasic::refresh()
     show(players, QString::number(competition->getCompetitors()->size()));
 }
 
-void StandardMatchPlayCompetitionBasic::pickDate(bool start)
+void StandardMatchPlayCompetitionBasic::pickDate(Date which)
 {
-    if (!competition || mode == VIEW)
+    if (!competition || mode == DialogMode::View)
         return;
-    qint64 date = start ? competition->getStartDate() : competition->getEndDate();
+    qint64 date = which == Date::Start ? competition->getStartDate() : competition->getEndDate();
     const QWidget *at = window();
     CardTime picker(frame ? frame : this, QStringLiteral("New Player"), StandardDialog::Modality::Modal,
         at->x(), at->y(), date);
     picker.exec();
-    if (start)
+    if (which == Date::Start)
         competition->setStartDate(date);
     else
         competition->setEndDate(date);
@@ -128,12 +128,12 @@ void StandardMatchPlayCompetitionBasic::pickDate(bool start)
 
 void StandardMatchPlayCompetitionBasic::change_StartDate_actionPerformed()
 {
-    pickDate(true);
+    pickDate(Date::Start);
 }
 
 void StandardMatchPlayCompetitionBasic::change_EndDate_actionPerformed()
 {
-    pickDate(false);
+    pickDate(Date::End);
 }
 
 } // namespace golf

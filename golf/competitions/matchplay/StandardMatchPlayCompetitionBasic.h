@@ -1,6 +1,7 @@
 #pragma once
 
 #include "golf/model/GolfMatchPlayCompetition.h"
+#include "golf/ui/dialogs/DialogMode.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
 
 namespace golf {
@@ -18,14 +19,15 @@ class StandardMatchPlayCompetitionBasic : public StandardFramePanel
     Q_OBJECT
 
 public:
-    static constexpr int AMEND = 0;
-    static constexpr int VIEW = 1;
     static constexpr int NWIDTH = 295;
     static constexpr int NHEIGHT = 165;
     static constexpr int WWIDTH = 573;
     static constexpr int WHEIGHT = 90;
 
-    StandardMatchPlayCompetitionBasic(QWidget *frame, bool wide, int mode, QWidget *parent = nullptr);
+    enum class Layout { Narrow, Wide };
+
+    StandardMatchPlayCompetitionBasic(
+        QWidget *frame, Layout layout, DialogMode mode, QWidget *parent = nullptr);
 
     void setCompetition(GolfMatchPlayCompetitionPtr competition);
     void refresh();
@@ -47,7 +49,8 @@ public slots:
 
 private:
     void place(const QString &text, StandardTextField *field, int labelX, int y, int width);
-    void pickDate(bool start);
+    enum class Date { Start, End };
+    void pickDate(Date which);
 
     StandardTextField *compName;
     StandardTextField *startDate;
@@ -58,8 +61,8 @@ private:
     StandardTextField *players;
     StandardSmallButton *changeStartDate;
     StandardSmallButton *changeEndDate;
-    int mode;
-    bool wide;
+    DialogMode mode;
+    Layout layout;
     QWidget *frame;
     StandardPanel *inner;
     GolfMatchPlayCompetitionPtr competition;

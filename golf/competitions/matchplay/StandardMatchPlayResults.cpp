@@ -53,7 +53,8 @@ QLabel *roundTitle(QWidget *stripePanel)
 
 } // namespace
 
-StandardMatchPlayResults::StandardMatchPlayResults(QWidget *f, int m, GolfFilePtr file, QWidget *parent)
+StandardMatchPlayResults::StandardMatchPlayResults(
+    QWidget *f, DialogMode m, GolfFilePtr file, QWidget *parent)
     : QWidget(parent)
     , prevRound(new StandardSmallButton(QStringLiteral("<<<"), this))
     , nextRound(new StandardSmallButton(QStringLiteral(">>>"), this))
@@ -104,8 +105,8 @@ StandardMatchPlayResults::StandardMatchPlayResults(QWidget *f, int m, GolfFilePt
 
 void StandardMatchPlayResults::showDrawButtons(bool shown)
 {
-    drawRound->setVisible(shown && mode != VIEW);
-    manDrawRound->setVisible(shown && mode != VIEW);
+    drawRound->setVisible(shown && mode != DialogMode::View);
+    manDrawRound->setVisible(shown && mode != DialogMode::View);
 }
 
 void StandardMatchPlayResults::setBounds(int x, int y)
@@ -134,7 +135,9 @@ void StandardMatchPlayResults::setDisplayRounds(int round)
 {
     if (!competition)
         return;
-    const MatchPlayBracketLayout layout(*competition, round, mode == VIEW);
+    const MatchPlayBracketLayout layout(*competition, round,
+        mode == DialogMode::View ? MatchPlayBracketLayout::Access::ReadOnly
+                                 : MatchPlayBracketLayout::Access::Editable);
     showDrawButtons(layout.drawButtonsVisible);
     currentRound = layout.currentRound;
     prevRoundLab->setText(layout.prevTitle);
@@ -149,7 +152,7 @@ void StandardMatchPlayResults::setDisplayRounds(int round)
     for (const MatchPlayBracketLayout::Column &column : layout.columns) {
         for (std::size_t i = 0; i < column.ties.size(); ++i) {
             auto *panel = new StandardMatchPlayTie(canvas);
-            panel->setViewOnly(mode == VIEW);
+            panel->setViewOnly(mode == DialogMode::View);
             panel->setTie(column.ties[i], competition, currentFile);
             panel->setGeometry(column.bounds[i]);
             connect(panel, &StandardMatchPlayTie::resultEntered, this,
@@ -200,7 +203,7 @@ void StandardMatchPlayResults::showMessage(const ErrorMessage &message)
 
 void StandardMatchPlayResults::drawRound_actionPerformed()
 {
-    if (!competition || mode == VIEW)
+    if (!competition || mode == DialogMode::View)
         return;
     if (!competition->getCompetitionDrawn()) {
         if (const auto refused = MatchPlayRoundDraw::refusal(*competition)) {
@@ -217,7 +220,7 @@ void StandardMatchPlayResults::drawRound_actionPerformed()
 
 void StandardMatchPlayResults::manDrawRound_actionPerformed()
 {
-    if (!competition || mode == VIEW)
+    if (!competition || mode == DialogMode::View)
         return;
     if (!competition->getCompetitionDrawn()) {
         if (const auto refused = MatchPlayRoundDraw::refusal(*competition)) {
@@ -272,7 +275,7 @@ void StandardMatchPlayResults::refreshTies()
 
 void StandardMatchPlayResults::TieOK_actionPerformed(StandardMatchPlayTie *panel)
 {
-    if (!competition || mode == VIEW)
+    if (!competition || mode == DialogMode::View)
         return;
     if (!panel->setTieWinner()) {
         showMessage(panel->getErrMsg());
@@ -285,7 +288,7 @@ void StandardMatchPlayResults::TieOK_actionPerformed(StandardMatchPlayTie *panel
 
 void StandardMatchPlayResults::TieReset_actionPerformed(StandardMatchPlayTie *panel)
 {
-    if (!competition || mode == VIEW)
+    if (!competition || mode == DialogMode::View)
         return;
     competition->resetTie(panel->getTie());
     competition->completeResults();

@@ -2,6 +2,7 @@
 
 #include "golf/model/GolfMatchPlayCompetition.h"
 #include "golf/shell/GolfFileFwd.h"
+#include "golf/ui/dialogs/DialogMode.h"
 
 #include <QWidget>
 
@@ -19,7 +20,7 @@ class StandardSmallButton;
 // round in the middle and the round after, joined by connector lines, with
 // "<<<" and ">>>" to move, the automatic and manual draws of the next round
 // (or of the whole competition) and every tie's result. Changes go straight
-// into the competition; a VIEW panel changes nothing.
+// into the competition; a View panel changes nothing.
 class StandardMatchPlayResults : public QWidget
 {
     Q_OBJECT
@@ -27,10 +28,8 @@ class StandardMatchPlayResults : public QWidget
 public:
     static constexpr int WIDTH = 938;
     static constexpr int HEIGHT = 410;
-    static constexpr int VIEW = 0;
-    static constexpr int AMEND = 1;
 
-    StandardMatchPlayResults(QWidget *frame, int mode, GolfFilePtr file, QWidget *parent = nullptr);
+    StandardMatchPlayResults(QWidget *frame, DialogMode mode, GolfFilePtr file, QWidget *parent = nullptr);
 
     void setCompetition(GolfMatchPlayCompetitionPtr competition, GolfFilePtr file);
     void setDisplayRounds(int round);
@@ -63,7 +62,7 @@ public slots:
 
 private:
     void showMessage(const ErrorMessage &message);
-    // Never in a VIEW panel.
+    // Never in a View panel.
     void showDrawButtons(bool shown);
     void refreshTies();
 
@@ -74,7 +73,7 @@ private:
     QLabel *prevRoundLab;
     QLabel *currRoundLab;
     QLabel *nextRoundLab;
-    int mode;
+    DialogMode mode;
     GolfMatchPlayCompetitionPtr competition;
     GolfFilePtr currentFile;
     QWidget *frame;

@@ -11,7 +11,7 @@ StandardCard *CardDisplay::viewPanel(
     QWidget *owner, const GolfCard &card, const GolfFile &file, QWidget *parent)
 {
     auto *panel = new StandardCard(
-        owner, StandardCard::VIEW, file.getCompetitionList(), StandardCard::COMPETITION, parent);
+        owner, DialogMode::View, file.getCompetitionList(), StandardCard::CardType::Competition, parent);
     GolfCompetitionPtr competition;
     if (!card.isPractice())
         competition = file.getCompetitionList()->findCompetition(card.getCompetitionRef());

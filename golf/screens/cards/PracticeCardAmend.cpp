@@ -10,7 +10,7 @@ namespace golf {
 
 PracticeCardAmend::PracticeCardAmend(QWidget *owner, int x, int y, GolfFilePtr file)
     : PracticeCardSelection(owner, x, y, std::move(file), QStringLiteral("Amend Practice Card"),
-        QStringLiteral("PracticeCardAmend"), StandardCard::AMEND, QStringLiteral("Amend"))
+        QStringLiteral("PracticeCardAmend"), DialogMode::Amend, QStringLiteral("Amend"))
 {
 }
 

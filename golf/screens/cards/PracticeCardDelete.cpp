@@ -8,7 +8,7 @@ namespace golf {
 
 PracticeCardDelete::PracticeCardDelete(QWidget *owner, int x, int y, GolfFilePtr file)
     : PracticeCardSelection(owner, x, y, std::move(file), QStringLiteral("Delete Practice Card"),
-        QStringLiteral("PracticeCardDelete"), StandardCard::DELETE, QStringLiteral("Delete"))
+        QStringLiteral("PracticeCardDelete"), DialogMode::Delete, QStringLiteral("Delete"))
 {
 }
 

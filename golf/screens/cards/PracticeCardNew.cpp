@@ -26,7 +26,7 @@ PracticeCardNew::PracticeCardNew(QWidget *owner, int x, int y, GolfFilePtr curre
     , file(std::move(currentFile))
     , PracticeCard(std::make_shared<GolfCard>())
     , cardPanel(new StandardCard(
-          owner, StandardCard::ADD, file->getCompetitionList(), StandardCard::PRACTICE, this))
+          owner, DialogMode::Add, file->getCompetitionList(), StandardCard::CardType::Practice, this))
     , addButton(new StandardButton(QStringLiteral("Add"), this))
     , cancelButton(new StandardButton(QStringLiteral("Cancel"), this))
 {

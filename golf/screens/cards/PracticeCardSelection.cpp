@@ -13,10 +13,11 @@
 namespace golf {
 
 PracticeCardSelection::PracticeCardSelection(QWidget *owner, int x, int y, GolfFilePtr currentFile,
-    const QString &title, const QString &helpID, int mode, const QString &commitText)
+    const QString &title, const QString &helpID, DialogMode mode, const QString &commitText)
     : StandardDialog(owner, title, Modality::Modal, helpID)
     , file(std::move(currentFile))
-    , cardDetails(new StandardCard(owner, mode, file->getCompetitionList(), StandardCard::PRACTICE, this))
+    , cardDetails(
+          new StandardCard(owner, mode, file->getCompetitionList(), StandardCard::CardType::Practice, this))
     , commitButton(new StandardButton(commitText, this))
     , cancelButton(new StandardButton(QStringLiteral("Cancel"), this))
 {

@@ -3,6 +3,7 @@
 #include "golf/model/GolfCardList.h"
 #include "golf/model/GolfPlayerList.h"
 #include "golf/shell/GolfFileFwd.h"
+#include "golf/ui/dialogs/DialogMode.h"
 #include "golf/ui/dialogs/StandardDialog.h"
 
 namespace golf {
@@ -35,7 +36,7 @@ public slots:
 
 protected:
     PracticeCardSelection(QWidget *owner, int x, int y, GolfFilePtr file, const QString &title,
-        const QString &helpID, int mode, const QString &commitText);
+        const QString &helpID, DialogMode mode, const QString &commitText);
 
     virtual void commit() = 0;
     // A card was chosen and is on the panel.

@@ -58,8 +58,8 @@ QFont sponsorLineFont(const QString &line)
 
 } // namespace
 
-StandardCard::StandardCard(
-    QWidget *frame, int mode, GolfCompetitionListPtr competitionList, int cardType, QWidget *parent)
+StandardCard::StandardCard(QWidget *frame, DialogMode mode, GolfCompetitionListPtr competitionList,
+    CardType cardType, QWidget *parent)
     : QWidget(parent)
     , card(std::make_shared<GolfCard>())
     , cardType(cardType)
@@ -68,7 +68,7 @@ StandardCard::StandardCard(
     , mode(mode)
     , CompetitionList(competitionList ? std::move(competitionList) : std::make_shared<GolfCompetitionList>())
 {
-    if (cardType == TEMPLATE)
+    if (cardType == CardType::Template)
         template_ = true;
     jbInit();
     initialising = false;
@@ -261,8 +261,8 @@ void StandardCard::buildHoleBlock(QWidget *block, int firstHole)
 void StandardCard::setCard(const GolfCard &given, GolfCompetitionPtr comp)
 {
     competition = std::move(comp);
-    if (cardType != TEMPLATE)
-        cardType = given.getCompetitionRef().isEmpty() ? PRACTICE : COMPETITION;
+    if (cardType != CardType::Template)
+        cardType = given.getCompetitionRef().isEmpty() ? CardType::Practice : CardType::Competition;
     card = given.clone();
     CopyCard();
 }
@@ -378,7 +378,7 @@ void StandardCard::DateChange_actionPerformed()
         picker.exec();
     }
     card->setDateTime(date);
-    if (cardType != TEMPLATE && HandicapList)
+    if (cardType != CardType::Template && HandicapList)
         setHandicap(HandicapList->getHandicap(card->getDateTime()));
     CopyCard();
 }

@@ -6,6 +6,7 @@
 #include "golf/model/GolfHandicapList.h"
 #include "golf/model/GolfPlayerList.h"
 #include "golf/screens/cards/StandardCardRules.h"
+#include "golf/ui/dialogs/DialogMode.h"
 
 #include <QWidget>
 
@@ -32,23 +33,18 @@ class StandardSmallButton;
 class StandardTextField;
 
 // The one score-card panel: a paper score card of one card, on its own copy
-// `card`, in one of the modes ADD, AMEND, DELETE or VIEW. Every setter ends
+// `card`, in one of the modes Add, Amend, Delete or View. Every setter ends
 // with CopyCard, which shows the copy again and formats the panel.
 class StandardCard : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int ADD = StandardCardRules::ADD;
-    static constexpr int AMEND = StandardCardRules::AMEND;
-    static constexpr int DELETE = StandardCardRules::DELETE;
-    static constexpr int VIEW = StandardCardRules::VIEW;
-    static constexpr int PRACTICE = StandardCardRules::PRACTICE;
-    static constexpr int COMPETITION = StandardCardRules::COMPETITION;
-    static constexpr int TEMPLATE = StandardCardRules::TEMPLATE;
+    using CardType = StandardCardRules::CardType;
+
     static constexpr int WIDTH = 540;
     static constexpr int HEIGHT = 457;
 
-    StandardCard(QWidget *frame, int mode, GolfCompetitionListPtr competitionList, int cardType,
+    StandardCard(QWidget *frame, DialogMode mode, GolfCompetitionListPtr competitionList, CardType cardType,
         QWidget *parent = nullptr);
     ~StandardCard() override;
 
@@ -78,14 +74,14 @@ public:
 
     // The player's history, none until a player is set.
     GolfHandicapList *getHandicapList() const { return HandicapList.get(); }
-    int getMode() const { return mode; }
-    int getCardType() const { return cardType; }
+    DialogMode getMode() const { return mode; }
+    CardType getCardType() const { return cardType; }
     bool isTemplate() const { return template_; }
 
     // The panel's own copy, read by the dialogs on commit.
     GolfCardPtr card;
     GolfCompetitionPtr competition;
-    int cardType = PRACTICE;
+    CardType cardType = CardType::Practice;
 
     StandardPlayerListBox *playerNameListBox;
     StandardCourseListBox *courseNameListBox;
@@ -145,7 +141,7 @@ private:
         const std::vector<QWidget *> &others, bool visible);
 
     QWidget *frame;
-    int mode;
+    DialogMode mode;
     GolfCompetitionListPtr CompetitionList;
     std::unique_ptr<GolfHandicapList> HandicapList;
     bool initialising = true;

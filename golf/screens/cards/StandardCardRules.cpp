@@ -18,10 +18,10 @@ StandardCardRules::Format StandardCardRules::format(const Situation &s)
         f.incVisible = true;
         f.playerGroupVisible = false;
         f.scoreEditable = false;
-        f.course = s.mode == ADD ? Shown::ChoiceBox : Shown::Text;
+        f.course = s.mode == DialogMode::Add ? Shown::ChoiceBox : Shown::Text;
         return f;
     }
-    if (s.cardType == COMPETITION) {
+    if (s.cardType == CardType::Competition) {
         f.incVisible = false;
         f.dateChangeVisible = false;
         f.sssReadOnly = true;
@@ -36,20 +36,20 @@ StandardCardRules::Format StandardCardRules::format(const Situation &s)
         f.incVisible = true;
     }
     switch (s.mode) {
-    case ADD:
+    case DialogMode::Add:
         f.scoreEditable = true;
         f.useForHandicapEnabled = true;
         f.player = Shown::ChoiceBox;
-        f.course = s.cardType == COMPETITION ? Shown::Text : Shown::ChoiceBox;
+        f.course = s.cardType == CardType::Competition ? Shown::Text : Shown::ChoiceBox;
         break;
-    case AMEND:
+    case DialogMode::Amend:
         f.scoreEditable = true;
         f.useForHandicapEnabled = true;
         f.player = Shown::Text;
         f.course = Shown::Text;
         break;
-    case DELETE:
-    case VIEW:
+    case DialogMode::Delete:
+    case DialogMode::View:
         f.useForHandicapEnabled = false;
         f.parEditable = false;
         f.yardsEditable = false;
@@ -60,8 +60,6 @@ StandardCardRules::Format StandardCardRules::format(const Situation &s)
         f.dateChangeVisible = false;
         f.player = Shown::Text;
         f.course = Shown::Text;
-        break;
-    default:
         break;
     }
     return f;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "golf/model/CompType.h"
 #include "golf/screens/courses/CardMarkerRules.h"
+#include "golf/ui/dialogs/DialogMode.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -17,10 +19,9 @@ class GolfCardHoles;
 class StandardCardRules
 {
 public:
-    // Panel modes.
-    enum Mode : qint32 { ADD = 0, AMEND = 1, DELETE = 2, VIEW = 3 };
-    // Card types.
-    enum CardType : qint32 { PRACTICE = 0, COMPETITION = 1, TEMPLATE = 2 };
+    // What the panel shows: a practice card, a competition card or a
+    // competition's round card (its template).
+    enum class CardType { Practice, Competition, Template };
     // Marker types of the number cells: the course card's, by one rule.
     using Marker = CardMarkerRules::Marker;
     static constexpr Marker NONE = CardMarkerRules::NONE;
@@ -30,9 +31,8 @@ public:
     static constexpr Marker BOGEY = CardMarkerRules::BOGEY;
     static constexpr Marker DBOGEY = CardMarkerRules::DBOGEY;
     static constexpr Marker OTHER = CardMarkerRules::OTHER;
-    // Competition types that change the card.
-    static constexpr int STROKE_PLAY = 0;
-    static constexpr int STABLEFORD = 1;
+    // Competition types that change the card: STROKE_PLAY and STABLEFORD.
+    using enum CompType;
 
     // Whether the player, course or course card is shown as its choice box
     // or as its read-only text.
@@ -41,11 +41,11 @@ public:
     // What the panel knows when it formats itself.
     struct Situation
     {
-        int mode = ADD;
-        int cardType = PRACTICE;
+        DialogMode mode = DialogMode::Add;
+        CardType cardType = CardType::Practice;
         bool isTemplate = false;
         // The competition's type; none for no competition.
-        std::optional<int> competitionType;
+        std::optional<CompType> competitionType;
         // The card's CompetitionRef is "".
         bool practiceRef = true;
     };

@@ -12,8 +12,8 @@ namespace golf {
 CourseAmend::CourseAmend(
     QWidget *frame, const QString &title, int x, int y, GolfCoursePtr course, GolfFilePtr file)
     : CourseDialog(frame, x, y, std::move(file), std::move(course),
-        { title, QStringLiteral("CourseAmend"), StandardCourse::AMEND, StandardCourseFacilities::AMEND,
-            StandardCourseCards::AMEND, QStringLiteral("Amend"), true, false })
+        { title, QStringLiteral("CourseAmend"), DialogMode::Amend, DialogMode::Amend, DialogMode::Amend,
+            QStringLiteral("Amend"), true, false })
 {
 }
 

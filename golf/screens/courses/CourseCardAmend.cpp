@@ -8,7 +8,7 @@ namespace golf {
 
 CourseCardAmend::CourseCardAmend(QWidget *owner, const QString &title, int x, int y,
     GolfCourseListPtr courseList, GolfCourseCardListPtr courseCardList, const GolfCourseCardPtr &card)
-    : CourseCardFileDialog(owner, title, QStringLiteral("CourseCardAmend"), StandardCourseCard::AMEND,
+    : CourseCardFileDialog(owner, title, QStringLiteral("CourseCardAmend"), DialogMode::Amend,
         std::move(courseList), std::move(courseCardList), card, 293)
     , AmendCourseCard(new StandardButton(QStringLiteral("Amend"), this))
 {

@@ -7,7 +7,7 @@ namespace golf {
 
 CourseCardDelete::CourseCardDelete(QWidget *owner, const QString &title, int x, int y,
     GolfCourseListPtr courseList, GolfCourseCardListPtr courseCardList, const GolfCourseCardPtr &card)
-    : CourseCardFileDialog(owner, title, QStringLiteral("CourseCardDelete"), StandardCourseCard::DELETE,
+    : CourseCardFileDialog(owner, title, QStringLiteral("CourseCardDelete"), DialogMode::Delete,
         std::move(courseList), std::move(courseCardList), card, 298)
     , Delete(new StandardButton(QStringLiteral("Delete"), this))
 {

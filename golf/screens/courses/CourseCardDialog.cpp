@@ -10,7 +10,7 @@
 namespace golf {
 
 CourseCardDialog::CourseCardDialog(QWidget *owner, const QString &title, int x, int y,
-    GolfFilePtr currentFile, GolfCoursePtr cardCourse, int dialogMode, const GolfCourseCardPtr &card,
+    GolfFilePtr currentFile, GolfCoursePtr cardCourse, DialogMode dialogMode, const GolfCourseCardPtr &card,
     const GolfCourseCardList &list)
     : StandardDialog(owner, title, Modality::Modal, QStringLiteral("CourseCardCreate"))
     , course(std::move(cardCourse))
@@ -25,16 +25,16 @@ CourseCardDialog::CourseCardDialog(QWidget *owner, const QString &title, int x, 
     cardDetails->setCard(*card);
     QString action;
     switch (mode) {
-    case ADD:
+    case DialogMode::Add:
         action = QStringLiteral("Add");
         break;
-    case AMEND:
+    case DialogMode::Amend:
         action = QStringLiteral("Amend");
         break;
-    case DELETE:
+    case DialogMode::Delete:
         action = QStringLiteral("Delete");
         break;
-    default:
+    case DialogMode::View:
         break;
     }
     actionButton = new StandardButton(action, this);
@@ -56,7 +56,7 @@ GolfCourseCardPtr CourseCardDialog::run(CourseCardDialog &dialog)
 }
 
 GolfCourseCardPtr CourseCardDialog::getNewCard(QWidget *frame, const QString &title, int x, int y,
-    GolfFilePtr file, GolfCoursePtr course, int mode, const GolfCourseCardList &list)
+    GolfFilePtr file, GolfCoursePtr course, DialogMode mode, const GolfCourseCardList &list)
 {
     CourseCardDialog dialog(frame, title, x, y, std::move(file), std::move(course), mode,
         std::make_shared<GolfCourseCard>(), list);
@@ -64,7 +64,7 @@ GolfCourseCardPtr CourseCardDialog::getNewCard(QWidget *frame, const QString &ti
 }
 
 GolfCourseCardPtr CourseCardDialog::getAmendCard(QWidget *frame, const QString &title, int x, int y,
-    GolfFilePtr file, GolfCoursePtr course, int mode, const GolfCourseCardPtr &card,
+    GolfFilePtr file, GolfCoursePtr course, DialogMode mode, const GolfCourseCardPtr &card,
     const GolfCourseCardList &list)
 {
     CourseCardDialog dialog(frame, title, x, y, std::move(file), std::move(course), mode, card, list);
@@ -72,7 +72,7 @@ GolfCourseCardPtr CourseCardDialog::getAmendCard(QWidget *frame, const QString &
 }
 
 GolfCourseCardPtr CourseCardDialog::getDeleteCard(QWidget *frame, const QString &title, int x, int y,
-    GolfFilePtr file, GolfCoursePtr course, int mode, const GolfCourseCardPtr &card,
+    GolfFilePtr file, GolfCoursePtr course, DialogMode mode, const GolfCourseCardPtr &card,
     const GolfCourseCardList &list)
 {
     CourseCardDialog dialog(frame, title, x, y, std::move(file), std::move(course), mode, card, list);
@@ -87,7 +87,7 @@ void CourseCardDialog::refuse(const ErrorMessage &message)
 void CourseCardDialog::actionButton_actionPerformed()
 {
     const GolfCourseCardPtr candidate = cardDetails->getCourseCard();
-    if (mode == ADD || mode == AMEND) {
+    if (mode == DialogMode::Add || mode == DialogMode::Amend) {
         if (!candidate->isValid()) {
             refuse(candidate->getErrorMsg());
             return;
@@ -97,7 +97,7 @@ void CourseCardDialog::actionButton_actionPerformed()
                 QStringLiteral("This score card name already exists for this course")));
             return;
         }
-    } else if (mode != DELETE) {
+    } else if (mode != DialogMode::Delete) {
         return;
     }
     courseCard = candidate;

@@ -4,6 +4,7 @@
 #include "golf/model/GolfCourseCard.h"
 #include "golf/model/GolfCourseCardList.h"
 #include "golf/shell/GolfFileFwd.h"
+#include "golf/ui/dialogs/DialogMode.h"
 #include "golf/ui/dialogs/StandardDialog.h"
 
 namespace golf {
@@ -18,24 +19,19 @@ class CourseCardDialog : public StandardDialog
 {
     Q_OBJECT
 public:
-    static constexpr int ADD = 0;
-    static constexpr int AMEND = 1;
-    static constexpr int DELETE = 2;
-    static constexpr int VIEW = 3;
-
     // `list` is what the duplicate check runs against (for amending, the
     // caller's cards without the card being amended). The card's course
     // becomes `course`.
     CourseCardDialog(QWidget *frame, const QString &title, int x, int y, GolfFilePtr file,
-        GolfCoursePtr course, int mode, const GolfCourseCardPtr &card, const GolfCourseCardList &list);
+        GolfCoursePtr course, DialogMode mode, const GolfCourseCardPtr &card, const GolfCourseCardList &list);
 
     static GolfCourseCardPtr getNewCard(QWidget *frame, const QString &title, int x, int y, GolfFilePtr file,
-        GolfCoursePtr course, int mode, const GolfCourseCardList &list);
+        GolfCoursePtr course, DialogMode mode, const GolfCourseCardList &list);
     static GolfCourseCardPtr getAmendCard(QWidget *frame, const QString &title, int x, int y,
-        GolfFilePtr file, GolfCoursePtr course, int mode, const GolfCourseCardPtr &card,
+        GolfFilePtr file, GolfCoursePtr course, DialogMode mode, const GolfCourseCardPtr &card,
         const GolfCourseCardList &list);
     static GolfCourseCardPtr getDeleteCard(QWidget *frame, const QString &title, int x, int y,
-        GolfFilePtr file, GolfCoursePtr course, int mode, const GolfCourseCardPtr &card,
+        GolfFilePtr file, GolfCoursePtr course, DialogMode mode, const GolfCourseCardPtr &card,
         const GolfCourseCardList &list);
 
     const GolfCourseCardPtr &getCourseCard() const { return courseCard; }
@@ -63,7 +59,7 @@ private:
     StandardButton *cancel;
     GolfCourseCardListPtr courseCards;
     GolfFilePtr file;
-    int mode;
+    DialogMode mode;
 };
 
 } // namespace golf

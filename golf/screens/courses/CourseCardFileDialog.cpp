@@ -18,7 +18,7 @@ constexpr int ChoiceRowHeight = 45;
 } // namespace
 
 CourseCardFileDialog::CourseCardFileDialog(QWidget *owner, const QString &title, const QString &helpID,
-    int mode, GolfCourseListPtr courseList, GolfCourseCardListPtr courseCardList,
+    DialogMode mode, GolfCourseListPtr courseList, GolfCourseCardListPtr courseCardList,
     const GolfCourseCardPtr &card, int cardBoxX)
     : StandardDialog(owner, title, Modality::Modal, helpID)
     , CourseList(std::move(courseList))
@@ -31,7 +31,7 @@ CourseCardFileDialog::CourseCardFileDialog(QWidget *owner, const QString &title,
     CardDetails->setEditable(false);
     // Only the amend dialog edits; the delete dialog stays read-only, also
     // while it shows no card.
-    if (mode == StandardCourseCard::AMEND)
+    if (mode == DialogMode::Amend)
         CardDetails->setAmendable();
     ValidCourseList = CourseList->getCoursesWithCards(*CourseCardList);
     if (card) {

@@ -3,6 +3,7 @@
 #include "golf/model/GolfCourseCard.h"
 #include "golf/model/GolfCourseCardList.h"
 #include "golf/model/GolfCourseList.h"
+#include "golf/ui/dialogs/DialogMode.h"
 #include "golf/ui/dialogs/StandardDialog.h"
 
 namespace golf {
@@ -33,7 +34,7 @@ public slots:
     void Cancel_actionPerformed();
 
 protected:
-    CourseCardFileDialog(QWidget *frame, const QString &title, const QString &helpID, int mode,
+    CourseCardFileDialog(QWidget *frame, const QString &title, const QString &helpID, DialogMode mode,
         GolfCourseListPtr courseList, GolfCourseCardListPtr courseCardList, const GolfCourseCardPtr &card,
         int cardBoxX);
     // The button row below the panel; then the decorations and the placing.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "golf/model/GolfCourseCard.h"
+#include "golf/ui/dialogs/DialogMode.h"
 
 #include <QString>
 
@@ -12,16 +13,14 @@ namespace golf {
 class CourseCardListRules
 {
 public:
-    enum Mode : qint32 { ADD = 0, AMEND = 1, DELETE = 2, VIEW = 3 };
-
     static const QString DATABASETIP;
     static const QString LOCALTIP;
     static const QString DEFAULTTIP;
 
     static int rowY(int row) { return 20 * row + 25; }
     static int addCardY(int cards) { return 20 * cards + 40; }
-    // Amend, delete, the default buttons and "Add Card" work in ADD and AMEND.
-    static bool canChange(int mode) { return mode == ADD || mode == AMEND; }
+    // Amend, delete, the default buttons and "Add Card" work in Add and Amend.
+    static bool canChange(DialogMode mode) { return mode == DialogMode::Add || mode == DialogMode::Amend; }
     // A card that follows the online course database (its number set).
     static bool isDatabaseCard(const GolfCourseCard &card) { return card.getInetNo() >= 1; }
     static const QString &iconTip(const GolfCourseCard &card);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "golf/ui/dialogs/DialogMode.h"
+
 #include <QString>
 
 #include <optional>
@@ -13,7 +15,6 @@ class GolfCourseCard;
 class CourseCardPanelRules
 {
 public:
-    enum Mode : qint32 { ADD = 0, AMEND = 1, DELETE = 2, VIEW = 3 };
     enum Column { PAR, YARDS, SI };
 
     struct Sums
@@ -27,8 +28,8 @@ public:
         bool operator==(const Sums &) const = default;
     };
 
-    // ADD and AMEND edit the card; DELETE and VIEW show it read-only.
-    static bool isEditable(int mode) { return mode == ADD || mode == AMEND; }
+    // Add and Amend edit the card; Delete and View show it read-only.
+    static bool isEditable(DialogMode mode) { return mode == DialogMode::Add || mode == DialogMode::Amend; }
     // The out, in and total sums, over the included holes only.
     static Sums sums(const GolfCourseCard &card);
     // A whole number in base 10 (the text trimmed), else none.

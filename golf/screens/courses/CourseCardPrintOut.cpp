@@ -9,7 +9,7 @@ namespace golf {
 std::unique_ptr<GolfPrint> CourseCardPrintOut::getPrintOut(const GolfCourseCard &card)
 {
     auto job = std::make_unique<GolfPrint>(QStringLiteral("Fairvale"));
-    auto panel = std::make_unique<StandardCourseCard>(StandardCourseCard::VIEW);
+    auto panel = std::make_unique<StandardCourseCard>(DialogMode::View);
     panel->setCard(card);
     GolfPrint::setComponentsToPrint(panel.get());
     job->addPage(std::move(panel), QStringLiteral("Course Card"));

@@ -22,7 +22,7 @@ PrintObject printable(const GolfCourseCardPtr &card)
 CourseCardView::CourseCardView(QWidget *owner, const QString &title, Modality modal, int x, int y,
     const GolfFilePtr &file, const GolfCourseCardPtr &card)
     : StandardDialog(owner, title, modal, nullptr, printable(card), QStringLiteral("CourseView"))
-    , CardDetails(new StandardCourseCard(StandardCourseCard::VIEW, this))
+    , CardDetails(new StandardCourseCard(DialogMode::View, this))
     , CourseList(file ? file->getCourseList() : nullptr)
     , CourseCardList(file ? file->getCourseCardList() : nullptr)
     , courseCard(card)

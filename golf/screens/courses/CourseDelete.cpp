@@ -12,8 +12,8 @@ namespace golf {
 CourseDelete::CourseDelete(
     QWidget *frame, const QString &title, int x, int y, GolfFilePtr file, GolfCoursePtr course)
     : CourseDialog(frame, x, y, std::move(file), std::move(course),
-        { title, QStringLiteral("CourseDelete"), StandardCourse::DELETE, StandardCourseFacilities::DELETE,
-            StandardCourseCards::DELETE, QStringLiteral("Delete"), true, false })
+        { title, QStringLiteral("CourseDelete"), DialogMode::Delete, DialogMode::Delete, DialogMode::Delete,
+            QStringLiteral("Delete"), true, false })
 {
 }
 

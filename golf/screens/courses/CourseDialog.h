@@ -2,6 +2,7 @@
 
 #include "golf/model/GolfCourse.h"
 #include "golf/model/GolfCourseCard.h"
+#include "golf/ui/dialogs/DialogMode.h"
 #include "golf/ui/dialogs/StandardDialog.h"
 
 #include <vector>
@@ -42,9 +43,9 @@ protected:
     {
         QString title;
         QString helpID;
-        int detailsMode;
-        int facilitiesMode;
-        int cardsMode;
+        DialogMode detailsMode;
+        DialogMode facilitiesMode;
+        DialogMode cardsMode;
         // None: no button of its own (the view).
         QString actionText;
         bool withChoice;
@@ -71,7 +72,7 @@ private:
     StandardCourse *details;
     StandardCourseFacilities *facilities;
     StandardCourseCards *cards = nullptr;
-    int cardsMode;
+    DialogMode cardsMode;
     StandardCourseListBoxPanel *choice = nullptr;
     StandardButton *action = nullptr;
     StandardButton *cancel = nullptr;

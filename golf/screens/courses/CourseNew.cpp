@@ -11,8 +11,8 @@ namespace golf {
 
 CourseNew::CourseNew(QWidget *frame, const QString &title, int x, int y, GolfFilePtr file)
     : CourseDialog(frame, x, y, std::move(file), nullptr,
-        { title, QStringLiteral("CourseCreate"), StandardCourse::ADD, StandardCourseFacilities::ADD,
-            StandardCourseCards::ADD, QStringLiteral("OK"), false, false })
+        { title, QStringLiteral("CourseCreate"), DialogMode::Add, DialogMode::Add, DialogMode::Add,
+            QStringLiteral("OK"), false, false })
 {
 }
 

@@ -27,7 +27,7 @@ std::vector<std::unique_ptr<QWidget>> CoursePrintOut::pagesOf(
 {
     std::vector<std::unique_ptr<QWidget>> pages;
     pages.push_back(std::make_unique<QWidget>());
-    auto *details = new StandardCourse(StandardCourse::VIEW, pages.back().get());
+    auto *details = new StandardCourse(DialogMode::View, pages.back().get());
     details->changeCourse(course);
     // The details' groups reach past the panel's nominal width.
     details->resize(390, StandardCourse::HEIGHT);
@@ -38,7 +38,7 @@ std::vector<std::unique_ptr<QWidget>> CoursePrintOut::pagesOf(
     };
     const GolfCourseCardList own(cards, course);
     for (const GolfCourseCardPtr &card : own.items()) {
-        auto *shown = new StandardCourseCard(StandardCourseCard::VIEW, pages.back().get());
+        auto *shown = new StandardCourseCard(DialogMode::View, pages.back().get());
         shown->setCard(*card);
         // A card that would reach into the page's footer starts the next page.
         if (y > 0 && y + shown->height() > pageHeight) {

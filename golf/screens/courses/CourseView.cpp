@@ -11,8 +11,8 @@ namespace golf {
 CourseView::CourseView(
     QWidget *frame, const QString &title, int x, int y, GolfFilePtr file, GolfCoursePtr course)
     : CourseDialog(frame, x, y, std::move(file), std::move(course),
-        { title, QStringLiteral("CourseView"), StandardCourse::VIEW, StandardCourseFacilities::DELETE,
-            StandardCourseCards::VIEW, QString(), false, true })
+        { title, QStringLiteral("CourseView"), DialogMode::View, DialogMode::Delete, DialogMode::View,
+            QString(), false, true })
 {
     CoursePrintOut::addKind(PrintKindTable::program());
 }

@@ -10,7 +10,7 @@
 
 namespace golf {
 
-StandardCourse::StandardCourse(int panelMode, QWidget *parent)
+StandardCourse::StandardCourse(DialogMode panelMode, QWidget *parent)
     : StandardPanel(parent)
     , mode(panelMode)
     , Course(std::make_shared<GolfCourse>())
@@ -72,7 +72,7 @@ void StandardCourse::setBounds(int x, int y, int, int)
 
 void StandardCourse::setFormat()
 {
-    const bool editable = mode == ADD || mode == AMEND;
+    const bool editable = mode == DialogMode::Add || mode == DialogMode::Amend;
     for (StandardTextField *field : { STDCourseName, STDTelephone, STDBooking, STDEmail, STDwebsite })
         field->setEditable(editable);
     address->setEditable(editable);

@@ -2,6 +2,7 @@
 
 #include "golf/model/GolfCourse.h"
 #include "golf/screens/courses/WebBrowserLaunch.h"
+#include "golf/ui/dialogs/DialogMode.h"
 #include "golf/ui/dialogs/StandardPanel.h"
 
 namespace golf {
@@ -18,11 +19,10 @@ class StandardCourse : public StandardPanel
 {
     Q_OBJECT
 public:
-    enum Mode { ADD = 0, AMEND = 1, DELETE = 2, VIEW = 3 };
     static constexpr int WIDTH = 293;
     static constexpr int HEIGHT = 310;
 
-    explicit StandardCourse(int mode, QWidget *parent = nullptr);
+    explicit StandardCourse(DialogMode mode, QWidget *parent = nullptr);
 
     // Keeps the position and applies the panel's size.
     void setBounds(int x, int y, int width, int height);
@@ -64,7 +64,7 @@ private:
     void CopyCourse();
     static void trimField(StandardTextField *field);
 
-    int mode;
+    DialogMode mode;
     GolfCoursePtr Course;
     WebBrowserLaunch browser;
     StandardPanel *jPanel1;

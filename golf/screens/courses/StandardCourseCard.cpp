@@ -43,7 +43,7 @@ StandardCardTitleTextfield *title(QWidget *grid, const QString &text, GridColumn
 
 } // namespace
 
-StandardCourseCard::StandardCourseCard(int panelMode, QWidget *parent)
+StandardCourseCard::StandardCourseCard(DialogMode panelMode, QWidget *parent)
     : QWidget(parent)
     , mode(panelMode)
     , CourseCard(std::make_shared<GolfCourseCard>())

@@ -2,6 +2,7 @@
 
 #include "golf/model/GolfCourseCard.h"
 #include "golf/screens/courses/CourseCardPanelRules.h"
+#include "golf/ui/dialogs/DialogMode.h"
 
 #include <QWidget>
 
@@ -27,14 +28,10 @@ class StandardCourseCard : public QWidget
 {
     Q_OBJECT
 public:
-    static constexpr int ADD = CourseCardPanelRules::ADD;
-    static constexpr int AMEND = CourseCardPanelRules::AMEND;
-    static constexpr int DELETE = CourseCardPanelRules::DELETE;
-    static constexpr int VIEW = CourseCardPanelRules::VIEW;
     static constexpr int WIDTH = 350;
     static constexpr int HEIGHT = 325;
 
-    explicit StandardCourseCard(int mode, QWidget *parent = nullptr);
+    explicit StandardCourseCard(DialogMode mode, QWidget *parent = nullptr);
     // Cells losing the focus while the panel goes must not reach it.
     ~StandardCourseCard() override;
 
@@ -50,7 +47,7 @@ public:
 
     // The edited copy, read by the dialog that holds the panel.
     const GolfCourseCardPtr &getCourseCard() const { return CourseCard; }
-    int getMode() const { return mode; }
+    DialogMode getMode() const { return mode; }
 
     StandardCardNumberTextfield *parCell(int hole) const { return Par.at(std::size_t(hole - 1)); }
     StandardCardNumberTextfield *yardsCell(int hole) const { return Yards.at(std::size_t(hole - 1)); }
@@ -81,7 +78,7 @@ private:
     void setHole(CourseCardPanelRules::Column column, int hole, StandardCardNumberTextfield *cell);
     void setHoleIncluded(int hole, bool included);
 
-    int mode;
+    DialogMode mode;
     GolfCourseCardPtr CourseCard;
     std::array<StandardCardNumberTextfield *, 18> Par {};
     std::array<StandardCardNumberTextfield *, 18> Yards {};

@@ -41,7 +41,7 @@ void colour(QWidget *widget, const QColor &background, const QColor &text)
 
 } // namespace
 
-StandardCourseCards::StandardCourseCards(int panelMode, const GolfCourseCardList &list, QWidget *owner,
+StandardCourseCards::StandardCourseCards(DialogMode panelMode, const GolfCourseCardList &list, QWidget *owner,
     GolfFilePtr file, QWidget *owningDialog, GolfCoursePtr cardCourse)
     : mode(panelMode)
     , cards(std::make_shared<GolfCourseCardList>())
@@ -179,8 +179,8 @@ void StandardCourseCards::applyDefaults()
 
 void StandardCourseCards::add_actionPerformed()
 {
-    if (const GolfCourseCardPtr card = CourseCardDialog::getNewCard(frame, QStringLiteral("New Course Card"),
-            10, 10, currentFile, course, CourseCardDialog::ADD, *cards))
+    if (const GolfCourseCardPtr card = CourseCardDialog::getNewCard(
+            frame, QStringLiteral("New Course Card"), 10, 10, currentFile, course, DialogMode::Add, *cards))
         cards->add(card);
     resetCards();
 }
@@ -197,7 +197,7 @@ void StandardCourseCards::amend_actionPerformed(int index)
     }
     if (const GolfCourseCardPtr amended
         = CourseCardDialog::getAmendCard(frame, QStringLiteral("Amend Course Card"), 10, 10, currentFile,
-            course, CourseCardDialog::AMEND, card, others))
+            course, DialogMode::Amend, card, others))
         card->amend(*amended);
     // The list keeps its order by card name.
     cards->sort();
@@ -210,7 +210,7 @@ void StandardCourseCards::delete_actionPerformed(int index)
         return;
     const GolfCourseCardPtr card = cards->get(index);
     if (CourseCardDialog::getDeleteCard(frame, QStringLiteral("Delete Course Card"), 10, 10, currentFile,
-            course, CourseCardDialog::DELETE, card, *cards)) {
+            course, DialogMode::Delete, card, *cards)) {
         cards->getItem(index);
         cards->deleteCurrent();
     }

@@ -4,6 +4,7 @@
 #include "golf/model/GolfCourseCardList.h"
 #include "golf/screens/courses/CourseCardListRules.h"
 #include "golf/shell/GolfFileFwd.h"
+#include "golf/ui/dialogs/DialogMode.h"
 #include "golf/ui/dialogs/StandardPanel.h"
 
 #include <vector>
@@ -26,11 +27,6 @@ class StandardCourseCards : public StandardPanel
 {
     Q_OBJECT
 public:
-    static constexpr int ADD = CourseCardListRules::ADD;
-    static constexpr int AMEND = CourseCardListRules::AMEND;
-    static constexpr int DELETE = CourseCardListRules::DELETE;
-    static constexpr int VIEW = CourseCardListRules::VIEW;
-
     struct Row
     {
         QWidget *card;
@@ -46,7 +42,7 @@ public:
         StandardGeneralIconButtonSimple *view;
     };
 
-    StandardCourseCards(int mode, const GolfCourseCardList &cards, QWidget *frame, GolfFilePtr file,
+    StandardCourseCards(DialogMode mode, const GolfCourseCardList &cards, QWidget *frame, GolfFilePtr file,
         QWidget *dialog, GolfCoursePtr course);
 
     void setDefault(int index);
@@ -72,7 +68,7 @@ private:
     void jbInit();
     Row &rowAt(int index);
 
-    int mode;
+    DialogMode mode;
     GolfCourseCardListPtr cards;
     GolfCoursePtr course;
     QWidget *frame;

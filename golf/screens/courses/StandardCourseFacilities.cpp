@@ -10,7 +10,7 @@ namespace golf {
 
 using Rules = StandardCourseFacilitiesRules;
 
-StandardCourseFacilities::StandardCourseFacilities(int panelMode, QWidget *parent)
+StandardCourseFacilities::StandardCourseFacilities(DialogMode panelMode, QWidget *parent)
     : StandardPanel(parent)
     , mode(panelMode)
     , course(std::make_shared<GolfCourse>())

@@ -2,6 +2,7 @@
 
 #include "golf/model/GolfCourse.h"
 #include "golf/screens/courses/CourseFacility.h"
+#include "golf/ui/dialogs/DialogMode.h"
 #include "golf/ui/dialogs/StandardPanel.h"
 
 #include <array>
@@ -20,11 +21,10 @@ class StandardCourseFacilities : public StandardPanel
 {
     Q_OBJECT
 public:
-    enum Mode { ADD = 0, AMEND = 1, DELETE = 2, VIEW = 3 };
     static constexpr int WIDTH = 415;
     static constexpr int HEIGHT = 250;
 
-    explicit StandardCourseFacilities(int mode, QWidget *parent = nullptr);
+    explicit StandardCourseFacilities(DialogMode mode, QWidget *parent = nullptr);
 
     void setBounds(int x, int y, int width, int height);
 
@@ -58,7 +58,7 @@ private:
     void setPanel(std::optional<CourseFacility> facility);
     void CopyCourse();
 
-    int mode;
+    DialogMode mode;
     GolfCoursePtr course;
     std::optional<CourseFacility> opened;
     std::array<StandardIconButton *, 7> buttons {};

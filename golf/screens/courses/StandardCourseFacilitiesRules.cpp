@@ -3,7 +3,7 @@
 namespace golf {
 
 StandardCourseFacilitiesRules::ButtonState StandardCourseFacilitiesRules::buttonState(
-    int mode, bool present, bool opened)
+    DialogMode mode, bool present, bool opened)
 {
     ButtonState state;
     state.enabled = boxesEnabled(mode) || present;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "golf/screens/courses/CourseFacility.h"
+#include "golf/ui/dialogs/DialogMode.h"
 
 #include <array>
 #include <optional>
@@ -13,8 +14,6 @@ class StandardCourseFacilitiesRules
 public:
     StandardCourseFacilitiesRules() = delete;
 
-    enum Mode { ADD = 0, AMEND = 1, DELETE = 2, VIEW = 3 };
-
     // A facility button: present facilities show their facility-present
     // face; the button whose details frame is open shows as selected; in
     // the read-only modes only present facilities can be opened.
@@ -24,12 +23,15 @@ public:
         bool selected = false;
         bool hasInfo = false;
     };
-    static ButtonState buttonState(int mode, bool present, bool opened);
+    static ButtonState buttonState(DialogMode mode, bool present, bool opened);
 
     // The presence boxes can be changed in the editing modes only.
-    static bool boxesEnabled(int mode) { return mode == ADD || mode == AMEND; }
+    static bool boxesEnabled(DialogMode mode) { return mode == DialogMode::Add || mode == DialogMode::Amend; }
     // "Bar", "Food Served" and "Changing Room" follow the clubhouse box.
-    static bool clubHouseDetailsEnabled(int mode, bool clubHouse) { return boxesEnabled(mode) && clubHouse; }
+    static bool clubHouseDetailsEnabled(DialogMode mode, bool clubHouse)
+    {
+        return boxesEnabled(mode) && clubHouse;
+    }
 
     // Writes the facilities of the panel's copy into the course a dialog
     // commits: each present facility as a copy of the panel's record, so the

@@ -6,8 +6,8 @@ namespace golf {
 
 HandicapAmendmentAmend::HandicapAmendmentAmend(QWidget *frame, const QString &title, Modality modal, int x,
     int y, GolfHandicapResetPtr reset, const GolfHandicapList &engine)
-    : HandicapAmendmentDialog(frame, title, modal, x, y, 0, 0, std::move(reset), engine,
-        StandardHandicapAmendment::ADD, QStringLiteral("Amend"), Check::NewHandicap)
+    : HandicapAmendmentDialog(frame, title, modal, x, y, 0, 0, std::move(reset), engine, DialogMode::Add,
+        QStringLiteral("Amend"), Check::NewHandicap)
 {
 }
 

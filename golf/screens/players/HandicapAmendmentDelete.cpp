@@ -6,8 +6,8 @@ namespace golf {
 
 HandicapAmendmentDelete::HandicapAmendmentDelete(QWidget *frame, const QString &title, Modality modal, int x,
     int y, GolfHandicapResetPtr reset, const GolfHandicapList &engine)
-    : HandicapAmendmentDialog(frame, title, modal, x, y, 0, 0, std::move(reset), engine,
-        StandardHandicapAmendment::DELETE, QStringLiteral("Delete"), Check::Nothing)
+    : HandicapAmendmentDialog(frame, title, modal, x, y, 0, 0, std::move(reset), engine, DialogMode::Delete,
+        QStringLiteral("Delete"), Check::Nothing)
 {
 }
 

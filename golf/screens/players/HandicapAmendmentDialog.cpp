@@ -8,8 +8,8 @@
 namespace golf {
 
 HandicapAmendmentDialog::HandicapAmendmentDialog(QWidget *frame, const QString &title, Modality modal, int x,
-    int y, int panelX, int panelY, GolfHandicapResetPtr reset, const GolfHandicapList &engine, int mode,
-    const QString &confirmText, Check check)
+    int y, int panelX, int panelY, GolfHandicapResetPtr reset, const GolfHandicapList &engine,
+    DialogMode mode, const QString &confirmText, Check check)
     : StandardDialog(frame, title, modal, QString())
     , handicapAmendment(new StandardHandicapAmendment(mode, frame, panelX, panelY, reset, engine, this))
     , confirm(new StandardButton(confirmText, this))

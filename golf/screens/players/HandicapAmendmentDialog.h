@@ -2,6 +2,7 @@
 
 #include "golf/model/GolfHandicapList.h"
 #include "golf/model/GolfHandicapReset.h"
+#include "golf/ui/dialogs/DialogMode.h"
 #include "golf/ui/dialogs/StandardDialog.h"
 
 namespace golf {
@@ -31,7 +32,7 @@ protected:
     enum class Check { NewHandicap, Nothing };
     // The panel's date picker opens at (panelX, panelY).
     HandicapAmendmentDialog(QWidget *frame, const QString &title, Modality modal, int x, int y, int panelX,
-        int panelY, GolfHandicapResetPtr reset, const GolfHandicapList &engine, int mode,
+        int panelY, GolfHandicapResetPtr reset, const GolfHandicapList &engine, DialogMode mode,
         const QString &confirmText, Check check);
 
     // A valid new handicap is stored in the reset and the dialog closes;

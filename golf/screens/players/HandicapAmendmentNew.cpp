@@ -7,7 +7,7 @@ namespace golf {
 HandicapAmendmentNew::HandicapAmendmentNew(QWidget *frame, const QString &title, Modality modal, int x, int y,
     GolfHandicapResetPtr reset, const GolfHandicapList &engine)
     : HandicapAmendmentDialog(frame, title, modal, x, y, x + 40, y + 40, std::move(reset), engine,
-        StandardHandicapAmendment::ADD, QStringLiteral("Add"), Check::NewHandicap)
+        DialogMode::Add, QStringLiteral("Add"), Check::NewHandicap)
 {
 }
 

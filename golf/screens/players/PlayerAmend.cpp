@@ -7,7 +7,7 @@ namespace golf {
 PlayerAmend::PlayerAmend(QWidget *frame, const QString &title, Modality modal, int x, int y, GolfFilePtr file,
     GolfPlayerPtr player)
     : PlayerFileDialog(frame, title, modal, x, y, std::move(file), std::move(player),
-        { QStringLiteral("PlayerAmend"), StandardPlayer::AMEND, frame, QStringLiteral("Amend"),
+        { QStringLiteral("PlayerAmend"), StandardPlayer::Mode::Amend, frame, QStringLiteral("Amend"),
             QRect(70, 498, 66, 22), QRect(155, 498, 69, 22) })
 {
 }

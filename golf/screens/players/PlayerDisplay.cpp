@@ -12,7 +12,7 @@ PlayerDisplay::PlayerDisplay(
     QWidget *frame, int x, int y, const GolfPlayerPtr &player, const GolfFilePtr &file)
     : StandardDialog(frame, QStringLiteral("Player Details & Statistics"), Modality::Modal, file,
         PrintObject(player), QStringLiteral("PlayerView"))
-    , playerDetails(new StandardPlayer(StandardPlayer::VIEW, frame, this))
+    , playerDetails(new StandardPlayer(StandardPlayer::Mode::View, frame, this))
     , handicap(new StandardPlayerHandicap(frame, player, file, x, y, this))
     , jPanel1(new StandardPlayerStats(
           std::make_shared<const GolfPlayerStats>(player, *file), frame, player, x, y, this))

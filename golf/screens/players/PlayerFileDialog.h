@@ -38,7 +38,7 @@ protected:
     struct Form
     {
         QString helpID;
-        int mode;
+        PlayerPanelRules::Mode mode;
         // The frame the panel's photo chooser opens over; none for a
         // panel that changes no photo.
         QWidget *panelFrame;

@@ -12,7 +12,7 @@ namespace golf {
 PlayerNew::PlayerNew(
     QWidget *frame, const QString &title, Modality modal, int x, int y, GolfPlayerListPtr playerList)
     : StandardDialog(frame, title, modal, QStringLiteral("PlayerCreate"))
-    , panel1(new StandardPlayer(StandardPlayer::ADD, frame, this))
+    , panel1(new StandardPlayer(StandardPlayer::Mode::Add, frame, this))
     , jButton1(new StandardButton(QStringLiteral("Add"), this))
     , jButton2(new StandardButton(QStringLiteral("Cancel"), this))
     , PlayerList(std::move(playerList))

@@ -6,14 +6,14 @@
 
 namespace golf {
 
-PlayerPanelRules::Form PlayerPanelRules::form(int mode)
+PlayerPanelRules::Form PlayerPanelRules::form(Mode mode)
 {
     Form f;
-    const bool editing = mode == ADD || mode == AMEND;
+    const bool editing = mode == Mode::Add || mode == Mode::Amend;
     f.photo = QRect(6, 6, 280, 77);
     f.editable = editing;
     f.showNames = editing;
-    f.showHandicap = mode == ADD;
+    f.showHandicap = mode == Mode::Add;
     if (editing) {
         f.name = QRect(6, 108, 280, 55);
         f.gender = QRect(6, 167, 280, 30);
@@ -21,7 +21,7 @@ PlayerPanelRules::Form PlayerPanelRules::form(int mode)
         f.email = QRect(6, 352, 280, 34);
         f.telephone = QRect(6, 390, 280, 34);
         f.handicap = QRect(6, 428, 280, 34);
-        f.size = mode == ADD ? QSize(293, 468) : QSize(293, 428);
+        f.size = mode == Mode::Add ? QSize(293, 468) : QSize(293, 428);
     } else {
         f.gender = QRect(6, 108, 280, 30);
         f.address = QRect(6, 143, 280, 146);

@@ -18,7 +18,8 @@ class PlayerPanelRules
 public:
     PlayerPanelRules() = delete;
 
-    enum Mode : int { ADD = 0, AMEND = 1, DELETE = 2, VIEW = 3, PRINT = 4 };
+    // The screens' four modes, and Print for the player's printed page.
+    enum class Mode { Add, Amend, Delete, View, Print };
 
     // The panel's groups in one mode: where they stand and which show.
     struct Form
@@ -35,7 +36,7 @@ public:
         bool showNames = false;
         bool showHandicap = false;
     };
-    static Form form(int mode);
+    static Form form(Mode mode);
 
     // The text without leading and trailing blanks and control characters
     // (every character up to the space): the program's one field rule.

@@ -20,7 +20,7 @@ PrintPlayer::PrintPlayer(
     : QWidget(parent)
     , player(player)
     , currentFile(&file)
-    , dispPlayer(new StandardPlayer(StandardPlayer::PRINT, nullptr))
+    , dispPlayer(new StandardPlayer(StandardPlayer::Mode::Print, nullptr))
 {
     jbInit(index);
 }

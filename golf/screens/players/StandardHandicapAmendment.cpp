@@ -11,7 +11,7 @@
 
 namespace golf {
 
-StandardHandicapAmendment::StandardHandicapAmendment(int mode, QWidget *frame, int x, int y,
+StandardHandicapAmendment::StandardHandicapAmendment(DialogMode mode, QWidget *frame, int x, int y,
     GolfHandicapResetPtr reset, const GolfHandicapList &engine, QWidget *parent)
     : StandardFramePanel(parent)
     , dateOuter(new StandardPanel(this))
@@ -47,7 +47,7 @@ StandardHandicapAmendment::StandardHandicapAmendment(int mode, QWidget *frame, i
     setSize(264, 98);
     resetDate();
     resetNewHandicap();
-    if (mode == DELETE) {
+    if (mode == DialogMode::Delete) {
         dateChange->setEnabled(false);
         newHandicap->setEditable(false);
     }

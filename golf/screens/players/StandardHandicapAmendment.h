@@ -3,6 +3,7 @@
 #include "golf/model/ErrorMessage.h"
 #include "golf/model/GolfHandicapList.h"
 #include "golf/model/GolfHandicapReset.h"
+#include "golf/ui/dialogs/DialogMode.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
 
 namespace golf {
@@ -20,14 +21,9 @@ class StandardHandicapAmendment : public StandardFramePanel
     Q_OBJECT
 
 public:
-    static constexpr int ADD = 0;
-    static constexpr int AMEND = 1;
-    static constexpr int DELETE = 2;
-    static constexpr int VIEW = 3;
-
     // The date picker opens over `frame` at (x, y); the engine must outlive
     // the panel.
-    StandardHandicapAmendment(int mode, QWidget *frame, int x, int y, GolfHandicapResetPtr reset,
+    StandardHandicapAmendment(DialogMode mode, QWidget *frame, int x, int y, GolfHandicapResetPtr reset,
         const GolfHandicapList &engine, QWidget *parent = nullptr);
 
     bool trimHandicapValue(const QString &text);
@@ -63,7 +59,7 @@ private:
     StandardTextField *newHandicap;
     ErrorMessage errorMsg;
     GolfHandicapResetPtr handicapReset;
-    int mode;
+    DialogMode mode;
     QWidget *frame;
     const GolfHandicapList &handicapList;
     int x;

@@ -34,7 +34,7 @@ StandardTextField *field(const QRect &r, QWidget *parent)
 
 } // namespace
 
-StandardPlayer::StandardPlayer(int mode, QWidget *frame, QWidget *parent)
+StandardPlayer::StandardPlayer(Mode mode, QWidget *frame, QWidget *parent)
     : StandardFramePanel(parent)
     , mode(mode)
     , Player(std::make_shared<GolfPlayer>())

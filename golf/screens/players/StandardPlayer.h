@@ -25,16 +25,13 @@ class StandardPlayer : public StandardFramePanel
     Q_OBJECT
 
 public:
-    static constexpr int ADD = PlayerPanelRules::ADD;
-    static constexpr int AMEND = PlayerPanelRules::AMEND;
-    static constexpr int DELETE = PlayerPanelRules::DELETE;
-    static constexpr int VIEW = PlayerPanelRules::VIEW;
-    static constexpr int PRINT = PlayerPanelRules::PRINT;
+    using Mode = PlayerPanelRules::Mode;
+
     static constexpr int WIDTH = 293;
     static constexpr int HEIGHT = 428;
 
     // `frame` owns the file chooser and the messages (none in print).
-    StandardPlayer(int mode, QWidget *frame, QWidget *parent = nullptr);
+    StandardPlayer(Mode mode, QWidget *frame, QWidget *parent = nullptr);
 
     // The panel works on a clone of the player from now on.
     void changePlayer(const GolfPlayer &player);
@@ -48,7 +45,7 @@ public:
     // be read gives "File Error" and keeps the photo.
     bool loadPhoto(const QString &path);
 
-    int getMode() const { return mode; }
+    Mode getMode() const { return mode; }
     StandardTextField *getFirstName() const { return firstName; }
     StandardTextField *getSurname() const { return surname; }
     StandardTextField *getTelephone() const { return Telephone; }
@@ -78,7 +75,7 @@ private:
     void jbInit();
     void setFormat();
 
-    int mode;
+    Mode mode;
     GolfPlayerPtr Player;
     QWidget *frame;
     bool copying = false;

@@ -7,7 +7,7 @@
 
 namespace golf {
 
-StandardGeneralIconButton::StandardGeneralIconButton(int mode, const QImage &selectedImage,
+StandardGeneralIconButton::StandardGeneralIconButton(DialogMode mode, const QImage &selectedImage,
     const QImage &selectedOverImage, const QImage &notSelectedImage, const QImage &notSelectedOverImage,
     const QString &toolTip, QWidget *parent)
     : ImageButtonBase(QString(), parent)

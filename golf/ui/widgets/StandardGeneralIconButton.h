@@ -1,5 +1,6 @@
 #pragma once
 
+#include "golf/ui/dialogs/DialogMode.h"
 #include "golf/ui/widgets/ImageButtonBase.h"
 
 #include <QImage>
@@ -13,14 +14,10 @@ class StandardGeneralIconButton : public ImageButtonBase
 {
     Q_OBJECT
 public:
-    static constexpr int ADD = 0;
-    static constexpr int AMEND = 1;
-    static constexpr int DELETE = 2;
-    static constexpr int VIEW = 3;
     static constexpr int WIDTH = 20;
     static constexpr int HEIGHT = 20;
 
-    StandardGeneralIconButton(int mode, const QImage &selectedImage, const QImage &selectedOverImage,
+    StandardGeneralIconButton(DialogMode mode, const QImage &selectedImage, const QImage &selectedOverImage,
         const QImage &notSelectedImage, const QImage &notSelectedOverImage, const QString &toolTip,
         QWidget *parent = nullptr);
 
@@ -32,7 +29,7 @@ public:
     }
     void setBounds(int x, int y, int width, int height);
 
-    int getMode() const { return mode; }
+    DialogMode getMode() const { return mode; }
     void setSelected(bool isSelected);
     bool isSelected() const { return selected; }
 
@@ -40,7 +37,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    int mode;
+    DialogMode mode;
     QImage selectedImage;
     QImage selectedOverImage;
     QImage notSelectedImage;

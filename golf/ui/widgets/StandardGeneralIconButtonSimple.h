@@ -13,10 +13,6 @@ class StandardGeneralIconButtonSimple : public ImageButtonBase
 {
     Q_OBJECT
 public:
-    static constexpr int ADD = 0;
-    static constexpr int AMEND = 1;
-    static constexpr int DELETE = 2;
-    static constexpr int VIEW = 3;
     static constexpr int WIDTH = 20;
     static constexpr int HEIGHT = 20;
 

@@ -99,7 +99,7 @@ OpenerList courseOpeners()
                 // The duplicate check runs against this course's own cards.
                 const GolfCourseCardList cards(*file->getCourseCardList(), *course);
                 if (const GolfCourseCardPtr card = CourseCardDialog::getNewCard(&window,
-                        QStringLiteral("New Course Card"), x, y, file, course, CourseCardDialog::ADD, cards))
+                        QStringLiteral("New Course Card"), x, y, file, course, DialogMode::Add, cards))
                     file->getCourseCardList()->add(card);
             } },
     };

@@ -91,7 +91,7 @@ TEST(CompetitionBlocks, EditsDrivenThroughTheWidgetsSurviveAmendSaveAndLoad)
         }
     }
 
-    StandardCompetitionSponsor sponsor(nullptr, StandardCompetitionSponsor::AMEND);
+    StandardCompetitionSponsor sponsor(nullptr, DialogMode::Amend);
     sponsor.setSponsor(copy->getSponsor());
     typeAndReturn(sponsor.getSponsorName(), QStringLiteral("  Fairway Motors  "));
 

@@ -177,8 +177,7 @@ TEST(StandardCompetitionType, EachClickReachesTheCompetitionAndItsDetails)
     auto competition = std::make_shared<GolfCompetition>();
     Editor editor(competition);
     StandardCompetitionType type(nullptr, nullptr, &editor);
-    StandardCompetitionBasic details(
-        StandardCompetitionBasic::Layout::Narrow, StandardCompetitionBasic::AMEND);
+    StandardCompetitionBasic details(StandardCompetitionBasic::Layout::Narrow, DialogMode::Amend);
     details.setCompetition(competition);
     EXPECT_TRUE(type.getJRadioButton1()->isChecked());
     EXPECT_FALSE(type.getJRadioButton3()->isChecked());
@@ -221,8 +220,7 @@ TEST(StandardCompetitionBasic, LayoutsShowTheirRowsAndTheNameIsReadOnlyInView)
     competition->setName(QStringLiteral("Autumn Medal"));
     competition->setClosed(true);
     competition->getCompPlayerList()->add(player("Lee", "Ann"));
-    StandardCompetitionBasic narrow(
-        StandardCompetitionBasic::Layout::Narrow, StandardCompetitionBasic::AMEND);
+    StandardCompetitionBasic narrow(StandardCompetitionBasic::Layout::Narrow, DialogMode::Amend);
     narrow.refresh();
     EXPECT_EQ(narrow.getCompName()->text(), QString()) << "nothing without a competition";
     narrow.setCompetition(competition);
@@ -235,7 +233,7 @@ TEST(StandardCompetitionBasic, LayoutsShowTheirRowsAndTheNameIsReadOnlyInView)
     EXPECT_FALSE(narrow.getType()->isEditable());
     EXPECT_EQ(narrow.size(), QSize(295, 210));
 
-    StandardCompetitionBasic wide(StandardCompetitionBasic::Layout::Wide, StandardCompetitionBasic::VIEW);
+    StandardCompetitionBasic wide(StandardCompetitionBasic::Layout::Wide, DialogMode::View);
     wide.setCompetition(competition);
     EXPECT_EQ(wide.getComplete()->text(), QStringLiteral("Yes"));
     EXPECT_TRUE(wide.getComplete()->isVisibleTo(&wide));
@@ -437,7 +435,7 @@ TEST(StandardCompetitors, ListsTheCompetitorsAndHidesAmendWhenReadOnly)
 
 TEST(StandardCompetitionSponsor, ModesAndTextsKeptWhenConfirmed)
 {
-    for (int mode : { StandardCompetitionSponsor::DELETE, StandardCompetitionSponsor::VIEW }) {
+    for (DialogMode mode : { DialogMode::Delete, DialogMode::View }) {
         StandardCompetitionSponsor panel(nullptr, mode);
         auto sponsor = std::make_shared<GolfSponsor>();
         sponsor->setName(QStringLiteral(" Acme "));
@@ -449,7 +447,7 @@ TEST(StandardCompetitionSponsor, ModesAndTextsKeptWhenConfirmed)
         EXPECT_EQ(sponsor->getName(), QStringLiteral(" Acme ")) << "a read-only panel changes nothing";
     }
 
-    StandardCompetitionSponsor panel(nullptr, StandardCompetitionSponsor::AMEND);
+    StandardCompetitionSponsor panel(nullptr, DialogMode::Amend);
     EXPECT_TRUE(panel.getSponsorName()->isEditable());
     EXPECT_TRUE(panel.getSponsorPhotoPanel()->getChangePicture()->isEnabled());
     auto sponsor = std::make_shared<GolfSponsor>();

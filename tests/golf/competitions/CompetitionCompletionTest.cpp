@@ -52,12 +52,12 @@ TEST(CompetitionCompletion, AskedQuestionsFollowTheTiesAndTheirRules)
     {
         const char *name;
         int ash, birch, cole;
-        int first, second;
+        GolfCompetition::TieResolution first, second;
         QStringList asked;
     };
-    const int countBack = GolfCompetition::TIE_COUNT_BACK;
-    const int playOff = GolfCompetition::TIE_PLAY_OFF;
-    const int allow = GolfCompetition::TIE_ALLOW_TIES;
+    const GolfCompetition::TieResolution countBack = GolfCompetition::TIE_COUNT_BACK;
+    const GolfCompetition::TieResolution playOff = GolfCompetition::TIE_PLAY_OFF;
+    const GolfCompetition::TieResolution allow = GolfCompetition::TIE_ALLOW_TIES;
     const Case cases[] = {
         { "single leader and runner-up", 3, 4, 5, playOff, playOff, {} },
         { "tie for first, play-off", 4, 4, 5, playOff, allow, { "First Place Playoff: Ash,Birch" } },

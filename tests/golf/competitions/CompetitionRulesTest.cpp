@@ -89,8 +89,8 @@ TEST(CompetitionBasicRules, TypeTextForEachTypeAndFormat)
 {
     struct Case
     {
-        int type;
-        int format;
+        golf::CompType type;
+        GolfCompetition::LeagueCumulative format;
         const char *text;
     };
     const Case cases[] = {

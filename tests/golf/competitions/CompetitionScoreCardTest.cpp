@@ -190,7 +190,7 @@ TEST(CompetitionScoreCard, AddedAndAmendedCardsCountForHandicapByTheCompetitions
 {
     struct Case
     {
-        int rule;
+        GolfCompetition::HandicapApplied rule;
         const char *name;
     };
     for (const Case &c : { Case { GolfCompetition::HCAP_APP_AFTER_ROUND, "after each round" },

@@ -179,7 +179,7 @@ TEST(CompetitionStandings, ColumnWidthsTotal550InEveryView)
     struct Case
     {
         int rounds;
-        int league;
+        GolfCompetition::LeagueCumulative league;
         int round;
         int nameWidth;
     };

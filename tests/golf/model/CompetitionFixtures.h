@@ -108,7 +108,7 @@ inline GolfCompetitionPtr competition(int type, int rounds, const QString &name 
 {
     auto c = std::make_shared<GolfCompetition>();
     c->setName(name);
-    c->setType(type);
+    c->setType(golf::CompType(type));
     for (int r = 0; r < rounds; ++r)
         addRound(*c, startDate + r * 7 * day);
     return c;

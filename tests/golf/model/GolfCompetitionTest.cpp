@@ -292,7 +292,7 @@ TEST(GolfCompetition, HandicapDatesFollowTheRule)
 {
     struct Case
     {
-        int rule;
+        GolfCompetition::HandicapApplied rule;
         std::optional<qint64> round1, round2;
     };
     const qint64 end = startDate + 7 * day;
@@ -315,7 +315,7 @@ TEST(GolfCompetition, HandicapDatesFollowTheRule)
     auto comp = competition(GolfCompetition::STROKE_PLAY, 1);
     const auto card = addCard(*comp, addPlayer(*comp, "Adams"), 1, allFours());
     card->setApplyHandicapDate(123);
-    comp->setHandicapApplied(7);
+    comp->setHandicapApplied(GolfCompetition::HandicapApplied(7));
     comp->setHandicapAppliedDates();
     EXPECT_EQ(card->getApplyHandicapDate(), std::optional<qint64>(123));
 }
@@ -350,7 +350,7 @@ TEST(GolfCompetition, CompetitionCardsEnterTheHandicapHistory)
 
     struct Case
     {
-        int rule;
+        GolfCompetition::HandicapApplied rule;
         int secondCardHandicap;
     };
     const Case cases[] = {
@@ -430,7 +430,8 @@ TEST(GolfCompetition, CompletingAndReopening)
 
 TEST(GolfCompetition, PlayersPlacedFirst)
 {
-    for (const int format : { GolfCompetition::CUMULATIVE, GolfCompetition::LEAGUE }) {
+    for (const GolfCompetition::LeagueCumulative format :
+        { GolfCompetition::CUMULATIVE, GolfCompetition::LEAGUE }) {
         auto comp = competition(GolfCompetition::STROKE_PLAY, 1);
         comp->setLeagueCumulative(format);
         comp->setTieOtherPlaceResolution(GolfCompetition::TIE_ALLOW_TIES);

@@ -58,7 +58,8 @@ TEST(GolfStandings, TwoRoundStrokePlayerBeatsOneRoundPlayer)
 
 TEST(GolfStandings, EqualScoresSharePlacesOneTwoTwoFour)
 {
-    for (const int otherRule : { GolfCompetition::TIE_COUNT_BACK, GolfCompetition::TIE_ALLOW_TIES }) {
+    for (const GolfCompetition::TieResolution otherRule :
+        { GolfCompetition::TIE_COUNT_BACK, GolfCompetition::TIE_ALLOW_TIES }) {
         auto comp = competition(GolfCompetition::STROKE_PLAY, 1);
         comp->setTieOtherPlaceResolution(otherRule);
         addCard(*comp, addPlayer(*comp, "Dale"), 1, fours({ { 1, 5 }, { 2, 5 }, { 3, 5 } }));
@@ -94,7 +95,8 @@ TEST(GolfStandings, PlayoffWinnerStandsAloneAtTheTop)
         (std::vector<Place> {
             { "Cole", 1, false }, { "Amos", 2, false }, { "Bell", 3, false }, { "Dale", 4, false } }));
 
-    for (const int rule : { GolfCompetition::TIE_COUNT_BACK, GolfCompetition::TIE_PLAY_OFF }) {
+    for (const GolfCompetition::TieResolution rule :
+        { GolfCompetition::TIE_COUNT_BACK, GolfCompetition::TIE_PLAY_OFF }) {
         comp->setTieFirstPlaceResolution(rule);
         comp->getWinnerPlayoff()->setWinner(bell);
         EXPECT_EQ(places(*comp->getResultsList()),
@@ -224,7 +226,8 @@ TEST(GolfStandings, SecondPlaceIsDecidedOnlyWhenFirstIsNotShared)
 
 TEST(GolfStandings, LeagueRoundsUseTheNaturalOrderOnly)
 {
-    for (const int format : { GolfCompetition::LEAGUE, GolfCompetition::CUMULATIVE }) {
+    for (const GolfCompetition::LeagueCumulative format :
+        { GolfCompetition::LEAGUE, GolfCompetition::CUMULATIVE }) {
         auto comp = competition(GolfCompetition::STROKE_PLAY, 1);
         comp->setLeagueCumulative(format);
         comp->setTieOtherPlaceResolution(GolfCompetition::TIE_ALLOW_TIES);

@@ -23,7 +23,7 @@ public:
     {
     }
 
-    int getType() const override { return type; }
+    golf::CompType getType() const override { return golf::CompType(type); }
     const std::vector<golf::GolfCardPtr> &getCompetitionCards() const override { return cards; }
 
     int type;

@@ -108,7 +108,7 @@ TEST(ExtremeHoles, AFileWithHolesAtTheEndsOfIntLoadsPaintsAndPublishesDefinedSum
         EXPECT_EQ(sum.got, sum.expected) << sum.what;
 
     // The course card panel, the card and the player's statistics paint.
-    StandardCourseCard coursePanel(StandardCourseCard::VIEW);
+    StandardCourseCard coursePanel(DialogMode::View);
     coursePanel.setCard(*tees);
     EXPECT_FALSE(painted(coursePanel).isNull());
     std::unique_ptr<StandardCard> cardPanel(CardDisplay::viewPanel(nullptr, *played, file, nullptr));

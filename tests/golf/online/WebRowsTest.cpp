@@ -122,7 +122,7 @@ TEST(WebCompetitionRows, MarginTextsForOneNoneAndSeveral)
             tees->getHoles()->setHolePar(hole, 4);
         GolfCompetition cup;
         cup.setName(QStringLiteral("Spring & Summer #2"));
-        cup.setType(c.type);
+        cup.setType(golf::CompType(c.type));
         const auto round = webtest::card(nullptr, tees, webtest::start, 0);
         round->setCompetitionRef(cup.getName());
         round->setRound(1);

@@ -68,7 +68,7 @@ GolfCompetitionPtr competition(const QString &name, int type, const GolfCourseCa
 {
     auto cup = std::make_shared<GolfCompetition>();
     cup->setName(name);
-    cup->setType(type);
+    cup->setType(golf::CompType(type));
     int r = 0;
     for (const auto &round : rounds) {
         ++r;

@@ -52,7 +52,7 @@ TEST(SponsorBlock, BothCardsShowItExactlyWhenTheSponsorHoldsSomething)
         auto competitions = std::make_shared<GolfCompetitionList>();
         competitions->add(competition);
 
-        StandardCard card(nullptr, StandardCard::VIEW, competitions, StandardCard::COMPETITION);
+        StandardCard card(nullptr, DialogMode::View, competitions, StandardCard::CardType::Competition);
         card.setCard(*played, competition);
         EXPECT_EQ(card.sponsorByLab->text(), c.shows ? QStringLiteral("Sponsored by") : QString());
         const QString lines = card.sponsorWebsiteLab->text() + card.sponsorEmailLab->text()

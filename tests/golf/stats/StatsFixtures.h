@@ -78,7 +78,7 @@ inline GolfCompetitionPtr competition(GolfFile &file, const QString &name, int t
 {
     auto comp = std::make_shared<GolfCompetition>();
     comp->setName(name);
-    comp->setType(type);
+    comp->setType(golf::CompType(type));
     file.getCompetitionList()->add(comp);
     return comp;
 }

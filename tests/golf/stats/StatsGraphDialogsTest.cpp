@@ -55,7 +55,7 @@ TEST(StatsGraphDialogs, AHoleGraphOpensSmoothedAndSwitchesItsFourLines)
     QWidget frame;
     StandardPlayerStats page(stats, &frame, stats->getPlayer(), 10, 20);
     const auto choice = StatsGraphChoice::holeGraph(StatsTableRules::NET, Row::Birdies);
-    const auto dialog = page.graphDialog(choice, false, &frame, 10, 20);
+    const auto dialog = page.graphDialog(choice, StandardPlayerStats::Graph::Hole, &frame, 10, 20);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Player Statistics"));
     EXPECT_EQ(dialog->getHelpID(), QStringLiteral("GraphInfo"));
     ASSERT_EQ(dialog->getGraphLines().size(), 4);
@@ -108,7 +108,7 @@ TEST(StatsGraphDialogs, ThePrintOutShowsAllDatesWithTheKey)
     QWidget frame;
     StandardPlayerStats page(stats, &frame, stats->getPlayer(), 0, 0);
     const auto choice = StatsGraphChoice::holeGraph(StatsTableRules::STABLEFORD, Row::Played);
-    const auto dialog = page.graphDialog(choice, false, &frame, 0, 0);
+    const auto dialog = page.graphDialog(choice, StandardPlayerStats::Graph::Hole, &frame, 0, 0);
     dialog->getResultsSelectPanel()->getDatesShow()->setCurrentIndex(StandardStatsGraph::LAST_YEAR);
 
     PrintKindTable table;
@@ -153,7 +153,7 @@ TEST(StatsGraphDialogs, TheLegendDrawsEachLineAsTheGraphDoes)
     QWidget frame;
     StandardPlayerStats page(stats, &frame, stats->getPlayer(), 10, 20);
     const auto choice = StatsGraphChoice::holeGraph(StatsTableRules::GROSS, Row::Pars);
-    const auto dialog = page.graphDialog(choice, false, &frame, 10, 20);
+    const auto dialog = page.graphDialog(choice, StandardPlayerStats::Graph::Hole, &frame, 10, 20);
     const auto &samples = dialog->getLegend()->getLinePanel();
     ASSERT_EQ(samples.size(), 4);
     // Smoothed as they open: no markers in the graph, none in the legend.
@@ -180,8 +180,8 @@ TEST(StatsGraphDialogs, ARoundGraphSwitchesOnlyTheScore)
     const auto stats = statsOfThreeCards();
     QWidget frame;
     StandardPlayerStats page(stats, &frame, stats->getPlayer(), 0, 0);
-    const auto dialog
-        = page.graphDialog(StatsGraphChoice::roundGraph(StatsTableRules::GROSS), true, &frame, 0, 0);
+    const auto dialog = page.graphDialog(StatsGraphChoice::roundGraph(StatsTableRules::GROSS),
+        StandardPlayerStats::Graph::Round, &frame, 0, 0);
     ASSERT_EQ(dialog->getGraphLines().size(), 4);
     EXPECT_EQ(smoothing(*dialog), QList<bool>({ true, true, true, true }));
     dialog->getSmoothPanel()->getSmooth()->setChecked(false);

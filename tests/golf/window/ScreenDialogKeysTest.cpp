@@ -111,7 +111,9 @@ void statsGraph(QWidget &frame, const GolfFilePtr &file, bool round)
     const StatsGraphChoice choice = round
         ? StatsGraphChoice::roundGraph(StatsTableRules::GROSS)
         : StatsGraphChoice::holeGraph(StatsTableRules::NET, StatsTableRules::Row::Birdies);
-    page.graphDialog(choice, round, &frame, 0, 0)->exec();
+    page.graphDialog(choice, round ? StandardPlayerStats::Graph::Round : StandardPlayerStats::Graph::Hole,
+            &frame, 0, 0)
+        ->exec();
 }
 
 struct Factory
@@ -213,19 +215,19 @@ const std::vector<Factory> &factories()
         { "CourseCardDialog (new)",
             [](QWidget &frame, const GolfFilePtr &file) {
                 CourseCardDialog::getNewCard(&frame, QStringLiteral("New Course Card"), 0, 0, file,
-                    courseOf(*file, courseCard(*file)), CourseCardDialog::ADD, *file->getCourseCardList());
+                    courseOf(*file, courseCard(*file)), DialogMode::Add, *file->getCourseCardList());
             } },
         { "CourseCardDialog (amend)",
             [](QWidget &frame, const GolfFilePtr &file) {
                 const GolfCourseCardPtr card = courseCard(*file);
                 CourseCardDialog::getAmendCard(&frame, QStringLiteral("Amend Course Card"), 0, 0, file,
-                    courseOf(*file, card), CourseCardDialog::AMEND, card, *file->getCourseCardList());
+                    courseOf(*file, card), DialogMode::Amend, card, *file->getCourseCardList());
             } },
         { "CourseCardDialog (delete)",
             [](QWidget &frame, const GolfFilePtr &file) {
                 const GolfCourseCardPtr card = courseCard(*file);
                 CourseCardDialog::getDeleteCard(&frame, QStringLiteral("Delete Course Card"), 0, 0, file,
-                    courseOf(*file, card), CourseCardDialog::DELETE, card, *file->getCourseCardList());
+                    courseOf(*file, card), DialogMode::Delete, card, *file->getCourseCardList());
             } },
         { "CourseCardAmend",
             [](QWidget &frame, const GolfFilePtr &file) {

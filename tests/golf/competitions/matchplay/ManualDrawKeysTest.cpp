@@ -22,7 +22,7 @@ TEST(StandardMatchPlayResults, TheManualDrawQuestionAnsweredByReturnOrEscapeDraw
     // Space presses the focused button, which is the preselected "Cancel".
     for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Space }) {
         auto competition = matchplaytest::competition(4);
-        StandardMatchPlayResults results(nullptr, 2, nullptr);
+        StandardMatchPlayResults results(nullptr, DialogMode::Amend, nullptr);
         results.setCompetition(competition, nullptr);
         QString focused;
         bool cancelIsDefault = false;

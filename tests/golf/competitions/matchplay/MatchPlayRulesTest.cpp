@@ -214,7 +214,7 @@ TEST(MatchPlayBracketLayout, TheFirstRoundByRoundDrawOfEight)
     EXPECT_EQ(c->getRoundsBuilt(), 3);
     EXPECT_EQ(c->getRoundDrawn(), 3);
 
-    const MatchPlayBracketLayout layout(*c, drawn.round, false);
+    const MatchPlayBracketLayout layout(*c, drawn.round, MatchPlayBracketLayout::Access::Editable);
     EXPECT_EQ(layout.currentRound, 3);
     EXPECT_EQ(layout.prevTitle, QString());
     EXPECT_EQ(layout.currTitle, QStringLiteral("Quarter-Finals"));
@@ -229,13 +229,14 @@ TEST(MatchPlayBracketLayout, TheFirstRoundByRoundDrawOfEight)
     EXPECT_FALSE(layout.prevVisible);
     EXPECT_FALSE(layout.nextVisible);
     EXPECT_TRUE(layout.drawButtonsVisible);
-    EXPECT_FALSE(MatchPlayBracketLayout(*c, drawn.round, true).drawButtonsVisible);
+    EXPECT_FALSE(
+        MatchPlayBracketLayout(*c, drawn.round, MatchPlayBracketLayout::Access::ReadOnly).drawButtonsVisible);
 
     // The semi-finals drawn: both gaps joined when shown from the quarters'
     // side, the quarters in the left column, ">>>" gone on the drawn round.
     const auto semis = MatchPlayRoundDraw::autoDraw(*c, 3);
     EXPECT_EQ(semis.round, 2);
-    const MatchPlayBracketLayout two(*c, 2, false);
+    const MatchPlayBracketLayout two(*c, 2, MatchPlayBracketLayout::Access::Editable);
     EXPECT_EQ(two.prevTitle, QStringLiteral("Quarter-Finals"));
     EXPECT_TRUE(two.prevVisible);
     EXPECT_FALSE(two.nextVisible);
@@ -250,14 +251,15 @@ TEST(MatchPlayBracketLayout, RoundCountsAndRefusals)
     auto nine = matchplaytest::competition(9);
     EXPECT_EQ(nine->getBracketRounds(), 4);
     MatchPlayRoundDraw::autoDraw(*nine, 0);
-    EXPECT_EQ(MatchPlayBracketLayout(*nine, 4, false).currTitle, QStringLiteral("Last 16"));
+    EXPECT_EQ(MatchPlayBracketLayout(*nine, 4, MatchPlayBracketLayout::Access::Editable).currTitle,
+        QStringLiteral("Last 16"));
     EXPECT_EQ(nine->getBracketRounds(), 4);
 
     auto two = matchplaytest::competition(2);
     EXPECT_EQ(two->getBracketRounds(), 1);
     const auto drawn = MatchPlayRoundDraw::autoDraw(*two, 0);
     EXPECT_EQ(drawn.round, 1);
-    const MatchPlayBracketLayout final(*two, 1, false);
+    const MatchPlayBracketLayout final(*two, 1, MatchPlayBracketLayout::Access::Editable);
     EXPECT_EQ(final.currTitle, QStringLiteral("Final"));
     EXPECT_FALSE(final.drawButtonsVisible);
     EXPECT_EQ(two->getBracketRounds(), 1);
@@ -275,7 +277,7 @@ TEST(MatchPlayBracketLayout, RoundCountsAndRefusals)
 
     // Undrawn: "Final" on the left and nothing else.
     auto fresh = matchplaytest::competition(4);
-    const MatchPlayBracketLayout none(*fresh, 0, false);
+    const MatchPlayBracketLayout none(*fresh, 0, MatchPlayBracketLayout::Access::Editable);
     EXPECT_EQ(none.prevTitle, QStringLiteral("Final"));
     EXPECT_EQ(none.currTitle, QString());
     EXPECT_TRUE(none.drawButtonsVisible);

@@ -87,7 +87,7 @@ TEST(StandardMatchPlayResults, TheFirstDrawOfEightRoundByRound)
 {
     auto c = matchplaytest::competition(8);
     const GolfFilePtr file = matchplaytest::fileWith(c);
-    StandardMatchPlayResults results(nullptr, 2, file);
+    StandardMatchPlayResults results(nullptr, DialogMode::Amend, file);
     results.setCompetition(c, file);
     EXPECT_EQ(results.getDrawRound()->text(), QStringLiteral("Auto Draw Next Round"));
     EXPECT_FALSE(results.getDrawRound()->isHidden());
@@ -109,7 +109,7 @@ TEST(StandardMatchPlayResults, TheFirstDrawOfEightRoundByRound)
     EXPECT_FALSE(results.getDrawRound()->isHidden());
 
     // A view shows the same without a way to change it.
-    StandardMatchPlayResults view(nullptr, StandardMatchPlayResults::VIEW, file);
+    StandardMatchPlayResults view(nullptr, DialogMode::View, file);
     view.setCompetition(c, file);
     EXPECT_TRUE(view.getDrawRound()->isHidden());
     for (const StandardMatchPlayTie *panel : view.getTiePanels()) {
@@ -120,15 +120,15 @@ TEST(StandardMatchPlayResults, TheFirstDrawOfEightRoundByRound)
 
 TEST(StandardMatchPlayResults, DrawButtonsWaitForACompetition)
 {
-    for (const int mode : { 2, StandardMatchPlayResults::VIEW }) {
-        SCOPED_TRACE(mode);
+    for (const DialogMode mode : { DialogMode::Amend, DialogMode::View }) {
+        SCOPED_TRACE(int(mode));
         StandardMatchPlayResults results(nullptr, mode, nullptr);
         EXPECT_TRUE(results.getDrawRound()->isHidden());
         EXPECT_TRUE(results.getManDrawRound()->isHidden());
         auto c = matchplaytest::competition(4);
         results.setCompetition(c, nullptr);
-        EXPECT_EQ(results.getDrawRound()->isHidden(), mode == StandardMatchPlayResults::VIEW);
-        EXPECT_EQ(results.getManDrawRound()->isHidden(), mode == StandardMatchPlayResults::VIEW);
+        EXPECT_EQ(results.getDrawRound()->isHidden(), mode == DialogMode::View);
+        EXPECT_EQ(results.getManDrawRound()->isHidden(), mode == DialogMode::View);
         results.setCompetition(nullptr, nullptr);
         EXPECT_TRUE(results.getDrawRound()->isHidden());
         EXPECT_TRUE(results.getManDrawRound()->isHidden());
@@ -182,7 +182,7 @@ TEST(StandardMatchPlayTie, ASidePastTheCompetitorsReadsByeAndTakesNoResult)
 TEST(StandardMatchPlayResults, TwoPlayOneFinalAndOneIsRefused)
 {
     auto two = matchplaytest::competition(2);
-    StandardMatchPlayResults results(nullptr, 2, nullptr);
+    StandardMatchPlayResults results(nullptr, DialogMode::Amend, nullptr);
     results.setCompetition(two, nullptr);
     results.getDrawRound()->click();
     EXPECT_EQ(results.getCurrRoundLab()->text(), QStringLiteral("Final"));
@@ -190,7 +190,7 @@ TEST(StandardMatchPlayResults, TwoPlayOneFinalAndOneIsRefused)
     EXPECT_TRUE(results.getDrawRound()->isHidden());
 
     auto one = matchplaytest::competition(1);
-    StandardMatchPlayResults lone(nullptr, 2, nullptr);
+    StandardMatchPlayResults lone(nullptr, DialogMode::Amend, nullptr);
     lone.setCompetition(one, nullptr);
     const QStringList titles = answering([&] { lone.getDrawRound()->click(); }, okToAll);
     EXPECT_EQ(titles, QStringList { QStringLiteral("Not Enough Competitors") });
@@ -201,7 +201,7 @@ TEST(StandardMatchPlayResults, TwoPlayOneFinalAndOneIsRefused)
 TEST(StandardMatchPlayResults, AResultForSideTwoAndItsReset)
 {
     auto c = matchplaytest::competition(4);
-    StandardMatchPlayResults results(nullptr, 2, nullptr);
+    StandardMatchPlayResults results(nullptr, DialogMode::Amend, nullptr);
     results.setCompetition(c, nullptr);
     results.getDrawRound()->click();
     const GolfMatchPlayTiePtr semi = c->getRound(2).at(0);
@@ -265,7 +265,7 @@ TEST(MatchPlayManualTie, OffersTwoByesAndNeverTheSameEntryTwice)
 TEST(StandardMatchPlayResults, ManualDraws)
 {
     auto c = matchplaytest::competition(9);
-    StandardMatchPlayResults results(nullptr, 2, nullptr);
+    StandardMatchPlayResults results(nullptr, DialogMode::Amend, nullptr);
     results.setCompetition(c, nullptr);
 
     // "Cancel" at the question: nothing drawn.

@@ -47,7 +47,7 @@ GolfCompetitionPtr cup(int players, int rounds, int complete, int handicapApplie
             fixtures::addCard(*competition, p, r, fixtures::every(4 + i % 2));
     }
     competition->setCompleteRounds(complete);
-    competition->setHandicapApplied(handicapApplied);
+    competition->setHandicapApplied(GolfCompetition::HandicapApplied(handicapApplied));
     return competition;
 }
 

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+using golf::DialogMode;
 using golf::GolfCardHoles;
 using golf::StandardCardRules;
 using Shown = StandardCardRules::Shown;
@@ -35,16 +36,20 @@ struct FormatCase
 TEST(StandardCardRules, TheRuleTableGivesEachModeAndCardTypeItsCard)
 {
     using R = StandardCardRules;
-    const R::Situation practiceAdd { R::ADD, R::PRACTICE, false, std::nullopt, true };
-    const R::Situation practiceAmend { R::AMEND, R::PRACTICE, false, std::nullopt, true };
-    const R::Situation practiceDelete { R::DELETE, R::PRACTICE, false, std::nullopt, true };
-    const R::Situation practiceView { R::VIEW, R::PRACTICE, false, std::nullopt, true };
-    const R::Situation strokeAdd { R::ADD, R::COMPETITION, false, R::STROKE_PLAY, false };
-    const R::Situation stablefordAdd { R::ADD, R::COMPETITION, false, R::STABLEFORD, false };
-    const R::Situation strokeView { R::VIEW, R::COMPETITION, false, R::STROKE_PLAY, false };
-    const R::Situation unknownCompetition { R::ADD, R::COMPETITION, false, std::nullopt, false };
-    const R::Situation templateAdd { R::ADD, R::TEMPLATE, true, std::nullopt, true };
-    const R::Situation templateView { R::VIEW, R::TEMPLATE, true, std::nullopt, true };
+    const R::Situation practiceAdd { DialogMode::Add, R::CardType::Practice, false, std::nullopt, true };
+    const R::Situation practiceAmend { DialogMode::Amend, R::CardType::Practice, false, std::nullopt, true };
+    const R::Situation practiceDelete { DialogMode::Delete, R::CardType::Practice, false, std::nullopt,
+        true };
+    const R::Situation practiceView { DialogMode::View, R::CardType::Practice, false, std::nullopt, true };
+    const R::Situation strokeAdd { DialogMode::Add, R::CardType::Competition, false, R::STROKE_PLAY, false };
+    const R::Situation stablefordAdd { DialogMode::Add, R::CardType::Competition, false, R::STABLEFORD,
+        false };
+    const R::Situation strokeView { DialogMode::View, R::CardType::Competition, false, R::STROKE_PLAY,
+        false };
+    const R::Situation unknownCompetition { DialogMode::Add, R::CardType::Competition, false, std::nullopt,
+        false };
+    const R::Situation templateAdd { DialogMode::Add, R::CardType::Template, true, std::nullopt, true };
+    const R::Situation templateView { DialogMode::View, R::CardType::Template, true, std::nullopt, true };
     // clang-format off
     const FormatCase cases[] = {
         // name                 situation           title  useH   useHEn  stb    player date   course score  sssRO  grey   inc    player          course

@@ -89,7 +89,8 @@ TEST(StandardCard, ScoringThroughThePanelShowsTheRecordsOwnFigures)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        StandardCard panel(nullptr, StandardCard::ADD, file->getCompetitionList(), StandardCard::PRACTICE);
+        StandardCard panel(
+            nullptr, DialogMode::Add, file->getCompetitionList(), StandardCard::CardType::Practice);
         panel.setCourseCard(*tees);
         panel.card->getHoles()->setMultiplier(c.allowance);
         panel.setHandicap(c.handicap);
@@ -117,7 +118,8 @@ TEST(StandardCard, ThreeUnderParShowsTheEagleMarker)
 {
     const std::unique_ptr<GolfFile> file = cardstest::jdkSociety();
     ASSERT_TRUE(file);
-    StandardCard panel(nullptr, StandardCard::ADD, file->getCompetitionList(), StandardCard::PRACTICE);
+    StandardCard panel(
+        nullptr, DialogMode::Add, file->getCompetitionList(), StandardCard::CardType::Practice);
     panel.setCourseCard(*file->getCourseCardList()->items().front());
     int hole = 1;
     while (hole < 18 && panel.card->getHoles()->getHolePar(hole) < 4)
@@ -136,12 +138,12 @@ TEST(StandardCard, ThreeUnderParShowsTheEagleMarker)
 TEST(StandardCard, TheTabPolicysFirstLastAndDefaultAreTheYardsOfHoleOne)
 {
     auto competitions = std::make_shared<GolfCompetitionList>();
-    for (const int mode : { StandardCard::ADD, StandardCard::VIEW }) {
-        StandardCard panel(nullptr, mode, competitions, StandardCard::PRACTICE);
+    for (const DialogMode mode : { DialogMode::Add, DialogMode::View }) {
+        StandardCard panel(nullptr, mode, competitions, StandardCard::CardType::Practice);
         const CardFocusTraversalPolicy &policy = *panel.getFocusPolicy();
-        EXPECT_EQ(policy.getFirstComponent(), panel.Yards[0]) << mode;
-        EXPECT_EQ(policy.getLastComponent(), panel.Yards[0]) << mode;
-        EXPECT_EQ(policy.getDefaultComponent(), panel.Yards[0]) << mode;
+        EXPECT_EQ(policy.getFirstComponent(), panel.Yards[0]) << int(mode);
+        EXPECT_EQ(policy.getLastComponent(), panel.Yards[0]) << int(mode);
+        EXPECT_EQ(policy.getDefaultComponent(), panel.Yards[0]) << int(mode);
     }
 }
 

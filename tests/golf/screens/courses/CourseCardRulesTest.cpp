@@ -88,10 +88,10 @@ TEST(CourseCardPanelRules, SSSTakesWholeNumbersOnly)
     EXPECT_EQ(edited->getSSS(), 71);
     Rules::setSSS(*edited, QStringLiteral("seventy"));
     EXPECT_EQ(edited->getSSS(), 71);
-    EXPECT_TRUE(Rules::isEditable(Rules::ADD));
-    EXPECT_TRUE(Rules::isEditable(Rules::AMEND));
-    EXPECT_FALSE(Rules::isEditable(Rules::DELETE));
-    EXPECT_FALSE(Rules::isEditable(Rules::VIEW));
+    EXPECT_TRUE(Rules::isEditable(DialogMode::Add));
+    EXPECT_TRUE(Rules::isEditable(DialogMode::Amend));
+    EXPECT_FALSE(Rules::isEditable(DialogMode::Delete));
+    EXPECT_FALSE(Rules::isEditable(DialogMode::View));
 }
 
 TEST(CourseCardListRules, TheDefaultChoiceFollowsTheCardNotTheRow)
@@ -121,7 +121,7 @@ TEST(CourseCardListRules, IconsPositionsAndWhatEachModeAllows)
     EXPECT_EQ(CourseCardListRules::rowY(2), 65);
     const bool allowed[] = { true, true, false, false };
     for (int mode = 0; mode < 4; ++mode)
-        EXPECT_EQ(CourseCardListRules::canChange(mode), allowed[mode]) << "mode " << mode;
+        EXPECT_EQ(CourseCardListRules::canChange(DialogMode(mode)), allowed[mode]) << "mode " << mode;
 }
 
 } // namespace golf

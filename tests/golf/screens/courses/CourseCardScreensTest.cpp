@@ -117,7 +117,7 @@ void clickOk(QWidget &modal)
 TEST(StandardCourseCard, UntickingIncHidesTheHoleAndTheSumsDropIt)
 {
     const GolfCoursePtr links = course(QStringLiteral("Links"));
-    StandardCourseCard panel(StandardCourseCard::ADD);
+    StandardCourseCard panel(DialogMode::Add);
     panel.setCard(*validCard(links, QStringLiteral("White")));
     show(panel);
     EXPECT_EQ(panel.titleLine()->text(), QStringLiteral("Links Score Card"));
@@ -140,7 +140,7 @@ TEST(StandardCourseCard, EditsGoIntoTheCopyAndRefusedTextsShowTheOldValue)
 {
     const GolfCoursePtr links = course(QStringLiteral("Links"));
     const GolfCourseCardPtr original = validCard(links, QStringLiteral("White"));
-    StandardCourseCard panel(StandardCourseCard::AMEND);
+    StandardCourseCard panel(DialogMode::Amend);
     panel.setCard(*original);
     show(panel);
     type(panel, panel.parCell(3), QStringLiteral("5"), panel.sssField());
@@ -167,30 +167,30 @@ TEST(StandardCourseCard, ReadOnlyModesHideColourAndIncludeButKeepTheTeeColour)
 {
     struct Case
     {
-        int mode;
+        DialogMode mode;
         bool editable;
     };
-    const Case cases[] = { { StandardCourseCard::ADD, true }, { StandardCourseCard::AMEND, true },
-        { StandardCourseCard::DELETE, false }, { StandardCourseCard::VIEW, false } };
+    const Case cases[] = { { DialogMode::Add, true }, { DialogMode::Amend, true },
+        { DialogMode::Delete, false }, { DialogMode::View, false } };
     const GolfCourseCardPtr red = validCard(course(QStringLiteral("Links")), QStringLiteral("Red"));
     red->setColor(2);
     for (const Case &c : cases) {
         StandardCourseCard panel(c.mode);
         panel.setCard(*red);
         show(panel);
-        EXPECT_EQ(panel.colourList()->isVisible(), c.editable) << c.mode;
-        EXPECT_EQ(panel.colourLabel()->isVisible(), c.editable) << c.mode;
-        EXPECT_EQ(panel.includeBox(1)->isVisibleTo(&panel), c.editable) << c.mode;
-        EXPECT_EQ(panel.parCell(1)->isReadOnly(), !c.editable) << c.mode;
-        EXPECT_EQ(panel.cardNameField()->isReadOnly(), !c.editable) << c.mode;
-        EXPECT_EQ(panel.sssField()->isReadOnly(), !c.editable) << c.mode;
-        EXPECT_EQ(panel.yardsCell(7)->shownBackground(), Skin::cardBackGround[2]) << c.mode;
+        EXPECT_EQ(panel.colourList()->isVisible(), c.editable) << int(c.mode);
+        EXPECT_EQ(panel.colourLabel()->isVisible(), c.editable) << int(c.mode);
+        EXPECT_EQ(panel.includeBox(1)->isVisibleTo(&panel), c.editable) << int(c.mode);
+        EXPECT_EQ(panel.parCell(1)->isReadOnly(), !c.editable) << int(c.mode);
+        EXPECT_EQ(panel.cardNameField()->isReadOnly(), !c.editable) << int(c.mode);
+        EXPECT_EQ(panel.sssField()->isReadOnly(), !c.editable) << int(c.mode);
+        EXPECT_EQ(panel.yardsCell(7)->shownBackground(), Skin::cardBackGround[2]) << int(c.mode);
     }
 }
 
 TEST(StandardCourseCard, ChoosingAColourRecoloursTheYardsAtOnce)
 {
-    StandardCourseCard panel(StandardCourseCard::ADD);
+    StandardCourseCard panel(DialogMode::Add);
     panel.setCard(*validCard(course(QStringLiteral("Links")), QStringLiteral("White")));
     const int red
         = int(std::find(Skin::cardColorName.begin(), Skin::cardColorName.end(), QStringLiteral("Red"))
@@ -206,7 +206,7 @@ TEST(StandardCourseCard, TabWalksParYardsSIHoleByHoleSkippingLeftOutHoles)
 {
     const GolfCourseCardPtr card = validCard(course(QStringLiteral("Links")), QStringLiteral("White"));
     card->getHoles()->setHoleIncluded(11, false);
-    StandardCourseCard panel(StandardCourseCard::ADD);
+    StandardCourseCard panel(DialogMode::Add);
     panel.setCard(*card);
     show(panel);
     const CardFocusTraversalPolicy &policy = *panel.focusPolicy();
@@ -266,7 +266,7 @@ TEST(CourseCardDialog, RefusesCardsWithTheRecordsTextsAndKeepsTheInput)
         const GolfCourseCardPtr candidate = validCard(links, QStringLiteral("Blue"));
         c.change(*candidate);
         CourseCardDialog dialog(nullptr, QStringLiteral("New Course Card"), 0, 0, nullptr, links,
-            CourseCardDialog::ADD, candidate, list);
+            DialogMode::Add, candidate, list);
         show(dialog);
         const Shown shown
             = answering([&] { QTest::mouseClick(dialog.getActionButton(), Qt::LeftButton); }, clickOk);
@@ -296,7 +296,7 @@ TEST(CourseCardDialog, CloseBoxDoesNothingAndTheButtonTextFollowsTheMode)
     const GolfCourseCardList none;
     const char *texts[] = { "Add", "Amend", "Delete", "" };
     for (int mode = 0; mode < 4; ++mode) {
-        CourseCardDialog dialog(nullptr, QStringLiteral("Card"), 0, 0, nullptr, links, mode,
+        CourseCardDialog dialog(nullptr, QStringLiteral("Card"), 0, 0, nullptr, links, DialogMode(mode),
             validCard(links, QStringLiteral("White")), none);
         EXPECT_EQ(dialog.getActionButton()->text(), QString::fromLatin1(texts[mode]));
         EXPECT_TRUE(dialog.isModal());
@@ -304,11 +304,11 @@ TEST(CourseCardDialog, CloseBoxDoesNothingAndTheButtonTextFollowsTheMode)
         dialog.close();
         EXPECT_TRUE(dialog.isVisible()) << mode;
         QTest::mouseClick(dialog.getActionButton(), Qt::LeftButton);
-        EXPECT_EQ(dialog.getCourseCard() != nullptr, mode != CourseCardDialog::VIEW) << mode;
+        EXPECT_EQ(dialog.getCourseCard() != nullptr, DialogMode(mode) != DialogMode::View) << mode;
     }
     // Escape is "Cancel", which the close box is not: the dialog goes and
     // hands back no card.
-    CourseCardDialog dialog(nullptr, QStringLiteral("Card"), 0, 0, nullptr, links, CourseCardDialog::ADD,
+    CourseCardDialog dialog(nullptr, QStringLiteral("Card"), 0, 0, nullptr, links, DialogMode::Add,
         validCard(links, QStringLiteral("White")), none);
     show(dialog);
     QTest::keyClick(&dialog, Qt::Key_Escape);
@@ -329,7 +329,7 @@ TEST(StandardCourseCards, RowsShowEachCardWithItsIconDefaultMarkAndButtons)
     for (const auto &card : { white, yellow, red })
         list.add(card);
 
-    StandardCourseCards amend(StandardCourseCards::AMEND, list, nullptr, nullptr, nullptr, links);
+    StandardCourseCards amend(DialogMode::Amend, list, nullptr, nullptr, nullptr, links);
     struct Row
     {
         const char *name;
@@ -370,7 +370,7 @@ TEST(StandardCourseCards, RowsShowEachCardWithItsIconDefaultMarkAndButtons)
     EXPECT_FALSE(amend.isDefaultRow(2));
     EXPECT_TRUE(yellow->isDefaultCard()) << "the flags change only when the dialog commits";
 
-    StandardCourseCards view(StandardCourseCards::VIEW, list, nullptr, nullptr, nullptr, links);
+    StandardCourseCards view(DialogMode::View, list, nullptr, nullptr, nullptr, links);
     EXPECT_EQ(view.getAddCard(), nullptr);
     EXPECT_FALSE(view.row(0).amend->isEnabled());
     EXPECT_FALSE(view.row(0).delete_->isEnabled());
@@ -380,7 +380,7 @@ TEST(StandardCourseCards, RowsShowEachCardWithItsIconDefaultMarkAndButtons)
     EXPECT_FALSE(view.isDefaultRow(0)) << "no default choice in a read-only list";
 
     const GolfCourseCardList empty;
-    StandardCourseCards none(StandardCourseCards::ADD, empty, nullptr, nullptr, nullptr, links);
+    StandardCourseCards none(DialogMode::Add, empty, nullptr, nullptr, nullptr, links);
     EXPECT_EQ(none.getAddCard()->geometry().topLeft(), QPoint(168, 40));
 }
 
@@ -397,7 +397,7 @@ TEST(StandardCourseCards, AddAmendDefaultAndDeleteReachTheSavedFile)
     file->getCourseCardList()->get(2)->setDefaultCard(true); // Yellow
     const GolfCourseCardListPtr tabCards = GolfCourseCardList(*file->getCourseCardList(), *links).clone();
 
-    StandardCourseCards panel(StandardCourseCards::AMEND, *tabCards, nullptr, file, nullptr, links);
+    StandardCourseCards panel(DialogMode::Amend, *tabCards, nullptr, file, nullptr, links);
     panel.resize(420, 200);
     show(panel);
 

@@ -160,27 +160,27 @@ TEST(StandardCourseFacilitiesRules, ButtonStatesFollowModePresenceAndTheOpenFram
     using R = StandardCourseFacilitiesRules;
     struct Case
     {
-        int mode;
+        DialogMode mode;
         bool present, opened;
         bool enabled, selected, hasInfo;
     };
     const Case cases[] = {
-        { R::ADD, false, false, true, false, false },
-        { R::AMEND, true, false, true, false, true },
-        { R::AMEND, true, true, true, true, true },
-        { R::ADD, false, true, true, true, false },
-        { R::VIEW, false, false, false, false, false },
-        { R::DELETE, true, false, true, false, true },
+        { DialogMode::Add, false, false, true, false, false },
+        { DialogMode::Amend, true, false, true, false, true },
+        { DialogMode::Amend, true, true, true, true, true },
+        { DialogMode::Add, false, true, true, true, false },
+        { DialogMode::View, false, false, false, false, false },
+        { DialogMode::Delete, true, false, true, false, true },
     };
     for (const Case &c : cases) {
         const R::ButtonState s = R::buttonState(c.mode, c.present, c.opened);
-        EXPECT_EQ(s.enabled, c.enabled) << c.mode << c.present << c.opened;
-        EXPECT_EQ(s.selected, c.selected) << c.mode << c.present << c.opened;
-        EXPECT_EQ(s.hasInfo, c.hasInfo) << c.mode << c.present << c.opened;
+        EXPECT_EQ(s.enabled, c.enabled) << int(c.mode) << c.present << c.opened;
+        EXPECT_EQ(s.selected, c.selected) << int(c.mode) << c.present << c.opened;
+        EXPECT_EQ(s.hasInfo, c.hasInfo) << int(c.mode) << c.present << c.opened;
     }
-    EXPECT_FALSE(R::clubHouseDetailsEnabled(R::AMEND, false));
-    EXPECT_TRUE(R::clubHouseDetailsEnabled(R::AMEND, true));
-    EXPECT_FALSE(R::clubHouseDetailsEnabled(R::VIEW, true));
+    EXPECT_FALSE(R::clubHouseDetailsEnabled(DialogMode::Amend, false));
+    EXPECT_TRUE(R::clubHouseDetailsEnabled(DialogMode::Amend, true));
+    EXPECT_FALSE(R::clubHouseDetailsEnabled(DialogMode::View, true));
 }
 
 TEST(StandardCourseFacilitiesRules, AClubhouseFlagDifferenceMarksTheClubhouseAlone)

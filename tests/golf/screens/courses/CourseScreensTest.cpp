@@ -99,7 +99,7 @@ TEST(StandardCourse, ViewFollowsTheWebAddressAndRefusesWhatIsNotAWebPage)
 {
     QTemporaryDir logs;
     Started started;
-    StandardCourse panel(StandardCourse::AMEND);
+    StandardCourse panel(DialogMode::Amend);
     panel.setBrowserLaunch(recording(logs.path(), started));
     panel.show();
     EXPECT_FALSE(panel.getViewButton()->isEnabled());
@@ -157,7 +157,7 @@ TEST(StandardCourse, ACourseWithoutAnAddressGetsOneWhenTypedInto)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        StandardCourse panel(StandardCourse::AMEND);
+        StandardCourse panel(DialogMode::Amend);
         panel.changeCourse(bare);
         panel.show();
         StandardTextField *field = c.field ? (panel.*c.field)() : panel.getAddress()->getLine(2);
@@ -202,7 +202,7 @@ TEST(StandardCourse, ValidationTextsComeFromTheCourseThePanelHolds)
     ashby->setName(QStringLiteral("Ashby"));
     ASSERT_TRUE(ashby->addCourse(courses));
 
-    StandardCourse panel(StandardCourse::ADD);
+    StandardCourse panel(DialogMode::Add);
     panel.show();
     type(panel.getCourseNameField(), QStringLiteral("   "));
     EXPECT_FALSE(panel.getCourse()->isValid());
@@ -224,23 +224,19 @@ TEST(StandardCourseFacilities, ButtonsShowPresenceAndTheOpenFrameInEveryMode)
     struct Case
     {
         const char *what;
-        int mode;
+        DialogMode mode;
         std::optional<CourseFacility> press;
         CourseFacility look;
         bool enabled, selected, hasInfo, frameShown, boxEnabled;
     };
     using F = CourseFacility;
     const Case cases[] = {
-        { "absent", StandardCourseFacilities::AMEND, std::nullopt, F::Range, true, false, false, false,
-            true },
-        { "present", StandardCourseFacilities::AMEND, std::nullopt, F::Shop, true, false, true, false, true },
-        { "present, opened", StandardCourseFacilities::AMEND, F::Shop, F::Shop, true, true, true, true,
-            true },
-        { "absent, opened", StandardCourseFacilities::ADD, F::Pro, F::Pro, true, true, false, true, true },
-        { "absent, read-only", StandardCourseFacilities::VIEW, std::nullopt, F::Pro, false, false, false,
-            false, false },
-        { "present, read-only, opened", StandardCourseFacilities::VIEW, F::Shop, F::Shop, true, true, true,
-            true, false },
+        { "absent", DialogMode::Amend, std::nullopt, F::Range, true, false, false, false, true },
+        { "present", DialogMode::Amend, std::nullopt, F::Shop, true, false, true, false, true },
+        { "present, opened", DialogMode::Amend, F::Shop, F::Shop, true, true, true, true, true },
+        { "absent, opened", DialogMode::Add, F::Pro, F::Pro, true, true, false, true, true },
+        { "absent, read-only", DialogMode::View, std::nullopt, F::Pro, false, false, false, false, false },
+        { "present, read-only, opened", DialogMode::View, F::Shop, F::Shop, true, true, true, true, false },
     };
     for (const Case &c : cases) {
         StandardCourseFacilities panel(c.mode);
@@ -262,7 +258,7 @@ TEST(StandardCourseFacilities, ButtonsShowPresenceAndTheOpenFrameInEveryMode)
 
 TEST(StandardCourseFacilities, UntickingTheClubhouseClearsAndDisablesItsDetails)
 {
-    StandardCourseFacilities panel(StandardCourseFacilities::ADD);
+    StandardCourseFacilities panel(DialogMode::Add);
     panel.show();
     QTest::mouseClick(panel.getButton(CourseFacility::ClubHouse), Qt::LeftButton);
     EXPECT_FALSE(panel.getClubFood()->isEnabled());
@@ -292,8 +288,8 @@ TEST(CourseAmending, NameClubhouseAndRangeSurviveASaveAndLoad)
     stored->setClubHouse(std::make_shared<GolfCourseClubHouse>());
     ASSERT_TRUE(stored->addCourse(*file.getCourseList()));
 
-    StandardCourse details(StandardCourse::AMEND);
-    StandardCourseFacilities facilities(StandardCourseFacilities::AMEND);
+    StandardCourse details(DialogMode::Amend);
+    StandardCourseFacilities facilities(DialogMode::Amend);
     details.changeCourse(*stored);
     facilities.changeCourse(*stored);
     details.show();

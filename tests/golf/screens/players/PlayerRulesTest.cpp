@@ -137,23 +137,23 @@ TEST(PlayerPanelRules, EachModeHasItsSizeAndItsGroups)
 {
     const struct
     {
-        int mode;
+        PlayerPanelRules::Mode mode;
         QSize size;
         bool editable;
         bool handicap;
     } cases[] = {
-        { PlayerPanelRules::ADD, QSize(293, 468), true, true },
-        { PlayerPanelRules::AMEND, QSize(293, 428), true, false },
-        { PlayerPanelRules::DELETE, QSize(293, 371), false, false },
-        { PlayerPanelRules::VIEW, QSize(293, 371), false, false },
-        { PlayerPanelRules::PRINT, QSize(293, 371), false, false },
+        { PlayerPanelRules::Mode::Add, QSize(293, 468), true, true },
+        { PlayerPanelRules::Mode::Amend, QSize(293, 428), true, false },
+        { PlayerPanelRules::Mode::Delete, QSize(293, 371), false, false },
+        { PlayerPanelRules::Mode::View, QSize(293, 371), false, false },
+        { PlayerPanelRules::Mode::Print, QSize(293, 371), false, false },
     };
     for (const auto &c : cases) {
         const PlayerPanelRules::Form form = PlayerPanelRules::form(c.mode);
-        EXPECT_EQ(form.size, c.size) << c.mode;
-        EXPECT_EQ(form.editable, c.editable) << c.mode;
-        EXPECT_EQ(form.showNames, c.editable) << c.mode;
-        EXPECT_EQ(form.showHandicap, c.handicap) << c.mode;
+        EXPECT_EQ(form.size, c.size) << int(c.mode);
+        EXPECT_EQ(form.editable, c.editable) << int(c.mode);
+        EXPECT_EQ(form.showNames, c.editable) << int(c.mode);
+        EXPECT_EQ(form.showHandicap, c.handicap) << int(c.mode);
     }
 }
 

@@ -215,7 +215,8 @@ TEST(PlayerScreens, APlayerWithoutAnAddressShowsItEmptyAndGetsOneWhenTypedInto)
     const GolfPlayerPtr bob = file->getPlayerList()->get(1);
     ASSERT_EQ(ann->getPlayerAddress(), nullptr);
 
-    for (const int mode : { StandardPlayer::VIEW, StandardPlayer::DELETE, StandardPlayer::PRINT }) {
+    for (const StandardPlayer::Mode mode :
+        { StandardPlayer::Mode::View, StandardPlayer::Mode::Delete, StandardPlayer::Mode::Print }) {
         StandardPlayer panel(mode, nullptr);
         panel.changePlayer(*ann);
         EXPECT_EQ(panel.getTelephone()->text(), QString());

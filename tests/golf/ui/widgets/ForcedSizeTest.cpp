@@ -60,7 +60,7 @@ TEST(ForcedSize, SetBoundsForcesTheSizeOnTheWidgetAndOnTheCallersRectangle)
             placing<StandardIconButton>([] { return std::make_unique<StandardIconButton>(6); }),
             QRect(3, 4, 200, 100), QSize(53, 48) },
         { "four-image button", placing<StandardGeneralIconButton>([] {
-             return std::make_unique<StandardGeneralIconButton>(StandardGeneralIconButton::VIEW,
+             return std::make_unique<StandardGeneralIconButton>(DialogMode::View,
                  Skin::DEFAULTCARDBUTTONICONSELECTED(), Skin::DEFAULTCARDBUTTONICONSELECTED(),
                  Skin::DEFAULTCARDBUTTONICONNOTSELECTED(), Skin::DEFAULTCARDBUTTONICONOVER(), QString());
          }),

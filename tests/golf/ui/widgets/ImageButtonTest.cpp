@@ -172,9 +172,8 @@ TEST(FourImageButtonPainting, SelectedOrPressedShowsTheSelectedImage)
         { "selected, over", true, Mouse::Over, "defselected.gif" },
     };
     for (const Case &c : cases) {
-        StandardGeneralIconButton button(StandardGeneralIconButton::VIEW,
-            Skin::DEFAULTCARDBUTTONICONSELECTED(), Skin::BUTTONICON(),
-            Skin::DEFAULTCARDBUTTONICONNOTSELECTED(), Skin::DEFAULTCARDBUTTONICONOVER(),
+        StandardGeneralIconButton button(DialogMode::View, Skin::DEFAULTCARDBUTTONICONSELECTED(),
+            Skin::BUTTONICON(), Skin::DEFAULTCARDBUTTONICONNOTSELECTED(), Skin::DEFAULTCARDBUTTONICONOVER(),
             QStringLiteral("Default card"));
         button.setSelected(c.selected);
         drive(button, c.mouse);

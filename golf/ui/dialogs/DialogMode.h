@@ -1,0 +1,9 @@
+#pragma once
+
+namespace golf {
+
+// What a screen does with the record it shows: every dialog and panel that
+// adds, amends, deletes or views takes one of these, and its rules read it.
+enum class DialogMode { Add, Amend, Delete, View };
+
+} // namespace golf
