@@ -15,6 +15,39 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAILED: $*" >&2; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; exit 1; }
 
+# Keys in the score card dialog TITLE, whose score cells (31 x 17) lie at the
+# offsets X1,Y1 and X2,Y2 from its corner: a click in the first and a typed 4
+# read 4 (through the clipboard); a score typed in the second and Return press
+# no button (no help window, the dialog stays; the screen is kept as SHOT);
+# Escape closes the dialog and opens no help.
+#     score_card_keys TITLE X1 Y1 X2 Y2 SHOT
+score_card_keys() {
+    local title=$1 x1=$2 y1=$3 x2=$4 y2=$5 shot=$6 dialog kx ky typed
+    dialog=$("$xwindow" find "$title" 15) || fail "no dialog \"$title\""
+    sleep 0.5
+    read -r kx ky _ _ < <("$xwindow" geometry "$dialog")
+    echo "\"$title\" at $kx,$ky"
+    xdotool mousemove $((kx + x1)) $((ky + y1)) click 1
+    sleep 0.3
+    xdotool type --delay 50 "4"
+    xdotool key ctrl+a ctrl+c
+    typed=$("$xwindow" clipboard 5) || fail "nothing copied from a score cell of \"$title\""
+    [ "$typed" = "4" ] || fail "a click in a score cell of \"$title\" and 4 typed read '$typed'"
+    xdotool mousemove $((kx + x2)) $((ky + y2)) click 1
+    sleep 0.3
+    xdotool type --delay 50 "5"
+    xdotool key Return
+    sleep 0.7
+    "$xwindow" shot "$out/$shot" || fail "no screenshot"
+    "$xwindow" find "Fairvale Help" 1 > /dev/null && fail "Return in a score of \"$title\" opened the help window"
+    "$xwindow" find "$title" 1 > /dev/null || fail "Return in a score of \"$title\" closed the dialog"
+    xdotool key Escape
+    sleep 0.7
+    "$xwindow" find "$title" 1 > /dev/null && fail "Escape did not close \"$title\""
+    "$xwindow" find "Fairvale Help" 1 > /dev/null && fail "Escape in \"$title\" opened the help window"
+    return 0
+}
+
 mkdir -p "$out" "$work/home"
 cp -a "$stage" "$work/install" || fail "cannot copy the installation folder"
 # Terms accepted and a country chosen, as the reference platform writes them:
@@ -123,29 +156,8 @@ sleep 0.5
 xdotool key Down Return
 sleep 0.7
 xdotool mousemove $((ax + 71)) $((ay + 536)) click 1
-entry=$("$xwindow" find "Add Competition Card" 15) || fail "no competition card dialog"
-sleep 0.5
-read -r kx ky _ _ < <("$xwindow" geometry "$entry")
-echo "competition card dialog at $kx,$ky"
-# The score cells of holes 2 and 3 (31 x 17, hole 3 below hole 2).
-xdotool mousemove $((kx + 189)) $((ky + 362)) click 1
-sleep 0.3
-xdotool type --delay 50 "4"
-xdotool key ctrl+a ctrl+c
-typed=$("$xwindow" clipboard 5) || fail "nothing copied from the competition card's score cell"
-[ "$typed" = "4" ] || fail "a click in the competition card's score cell and 4 typed read '$typed'"
-xdotool mousemove $((kx + 199)) $((ky + 378)) click 1
-sleep 0.3
-xdotool type --delay 50 "5"
-xdotool key Return
-sleep 0.7
-"$xwindow" shot "$out/competition-card-return.png" || fail "no screenshot"
-"$xwindow" find "Fairvale Help" 1 > /dev/null && fail "Return in a competition card's score opened the help window"
-"$xwindow" find "Add Competition Card" 1 > /dev/null || fail "Return in a competition card's score closed the dialog"
-xdotool key Escape
-sleep 0.7
-"$xwindow" find "Add Competition Card" 1 > /dev/null && fail "Escape did not close the competition card dialog"
-"$xwindow" find "Fairvale Help" 1 > /dev/null && fail "Escape opened the help window"
+# The score cells of holes 2 and 3.
+score_card_keys "Add Competition Card" 189 362 199 378 competition-card-return.png
 xdotool mousemove $((ax + 71)) $((ay + 536)) click 1
 "$xwindow" find "Add Competition Card" 15 > /dev/null || fail "Escape in the competition card dialog added the card"
 sleep 0.5
@@ -164,29 +176,8 @@ kill -0 "$pid" 2>/dev/null || fail "the program ended while a competition card w
 xdotool mousemove $((wx + 300)) $((wy + 8)) click 1
 sleep 0.5
 xdotool key Down Return
-card=$("$xwindow" find "Add Practice Card" 15) || fail "no practice card dialog"
-sleep 0.5
-read -r kx ky kw kh < <("$xwindow" geometry "$card")
-echo "practice card dialog at $kx,$ky ${kw}x$kh"
-# The score cells of holes 1 and 2 (31 x 17, hole 2 below hole 1).
-xdotool mousemove $((kx + 187)) $((ky + 295)) click 1
-sleep 0.3
-xdotool type --delay 50 "4"
-xdotool key ctrl+a ctrl+c
-typed=$("$xwindow" clipboard 5) || fail "nothing copied from the score cell"
-[ "$typed" = "4" ] || fail "a click in the score cell and 4 typed read '$typed'"
-xdotool mousemove $((kx + 212)) $((ky + 311)) click 1
-sleep 0.3
-xdotool type --delay 50 "5"
-xdotool key Return
-sleep 0.7
-"$xwindow" shot "$out/practice-card-return.png" || fail "no screenshot"
-"$xwindow" find "Fairvale Help" 1 > /dev/null && fail "Return in a score field opened the help window"
-"$xwindow" find "Add Practice Card" 1 > /dev/null || fail "Return in a score field closed the dialog"
-xdotool key Escape
-sleep 0.7
-"$xwindow" find "Add Practice Card" 1 > /dev/null && fail "Escape did not close the practice card dialog"
-"$xwindow" find "Fairvale Help" 1 > /dev/null && fail "Escape opened the help window"
+# The score cells of holes 1 and 2.
+score_card_keys "Add Practice Card" 187 295 212 311 practice-card-return.png
 kill -0 "$pid" 2>/dev/null || fail "the program ended while a card was keyed in"
 
 # The close box: the Exit command asks about the file the practice card
