@@ -32,14 +32,14 @@ constexpr qint64 Start = 946684800000LL;
 class Competition : public golf::CompetitionCardSource
 {
 public:
-    explicit Competition(int type)
+    explicit Competition(golf::CompType type)
         : type(type)
     {
     }
-    int getType() const override { return type; }
+    golf::CompType getType() const override { return type; }
     const std::vector<golf::GolfCardPtr> &getCompetitionCards() const override { return cards; }
 
-    int type;
+    golf::CompType type;
     std::vector<golf::GolfCardPtr> cards;
 };
 
@@ -91,7 +91,8 @@ public:
             society.cards.getStorage()->add(card);
 
         for (int c = 0; c < competitionCount; ++c) {
-            auto competition = std::make_shared<Competition>(chance(0.7) ? 0 : 1);
+            auto competition
+                = std::make_shared<Competition>(chance(0.7) ? golf::STROKE_PLAY : golf::STABLEFORD);
             const qint64 first = Start + between64(0, span);
             const bool afterCompetition = chance(0.3);
             const qint64 end = first + 3 * Day;

@@ -39,7 +39,9 @@ void StreamGobbler::start()
 
 void StreamGobbler::drain()
 {
-    if (!process || done)
+    // Started before its process, the gobbler has nothing to read until the
+    // process is open.
+    if (!process || done || !process->isOpen())
         return;
     partial += channel == QProcess::StandardOutput ? process->readAllStandardOutput()
                                                    : process->readAllStandardError();

@@ -2,8 +2,8 @@
 # The installed program on a real X server (run under xvfb-run): its update
 # launcher, offline and without pauses, starts it from a copy of the staged
 # installation folder with a throwaway home, shows
-# its main window (leak reports of the display libraries are off: the
-# sanitizers' other checks stay), opens a society file the reference classes wrote through
+# its main window (the leak check on, but for what the system's libraries
+# keep until exit: tests/lsan.supp), opens a society file the reference classes wrote through
 # File > Open..., opens a tree row's pop-up menu, the players and a diary
 # month with events, a player's details with help beside them, a competition
 # card's and a practice card's keys, and ends with
@@ -60,7 +60,7 @@ society="$work/home/Archers Society.glf"
 
 cd "$work/install"
 HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache" \
-    ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=xcb ./fairvale-launcher > "$out/program-output.txt" 2>&1 &
+    QT_QPA_PLATFORM=xcb ./fairvale-launcher > "$out/program-output.txt" 2>&1 &
 pid=$!
 
 main=$("$xwindow" find "Fairvale" 30) || fail "no main window"
@@ -201,4 +201,6 @@ code=$?
 [ "$code" -eq 0 ] || fail "exit code $code"
 cp "$work/install/Logs/errorlog.txt" "$out/program-log.txt" 2>/dev/null
 grep -qx "ExitValue: 0" "$out/program-output.txt" || fail "the launcher did not report the program's exit"
+grep -q "device not open" "$out/program-output.txt" && fail "the launcher read a channel that was not open"
+grep -q "LeakSanitizer" "$out/program-output.txt" "$out/program-log.txt" && fail "a leak at exit"
 echo "closed with exit code 0"

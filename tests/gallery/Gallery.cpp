@@ -6,6 +6,7 @@
 #include "golf/print/PageRenderer.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEnterEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -33,17 +34,16 @@ const std::vector<Item> &items()
 namespace {
 
 bool longValues = false;
+QString givenFilesFolder;
 
 // The reference classes' society made again by the program's engines and
 // saved, once for the run.
 QString madeSociety()
 {
-    static QTemporaryDir folder;
     static const QString path = [] {
-        if (!folder.isValid())
-            throw std::runtime_error("no folder for the gallery society");
         const QString saved
-            = folder.filePath(longValues ? QStringLiteral("long.glf") : QStringLiteral("small.glf"));
+            = QDir(filesFolder())
+                  .filePath(longValues ? QStringLiteral("long.glf") : QStringLiteral("small.glf"));
         GallerySociety::make(
             longValues ? QStringLiteral(FV_GALLERY_LONG_SOCIETY) : QStringLiteral(FV_GALLERY_SOCIETY), saved);
         return saved;
@@ -54,6 +54,21 @@ QString madeSociety()
 const char *const PageOverflowsProperty = "galleryPageOverflows";
 
 } // namespace
+
+QString filesFolder()
+{
+    if (!givenFilesFolder.isEmpty())
+        return givenFilesFolder;
+    static QTemporaryDir folder;
+    if (!folder.isValid())
+        throw std::runtime_error("no folder for the gallery's society files");
+    return folder.path();
+}
+
+void setFilesFolder(const QString &folder)
+{
+    givenFilesFolder = folder;
+}
 
 golf::GolfFilePtr loadSociety()
 {

@@ -57,6 +57,12 @@ std::unique_ptr<QWidget> pagePicture(QWidget &page);
 // came from pagePicture; none otherwise.
 QStringList pageOverflows(const QWidget &picture);
 
+// The folder the society files of a run are written in: a temporary one,
+// or the one given before the first item is built, so that the paths the
+// pictures show are the same on every run (the help pages' pictures).
+QString filesFolder();
+void setFilesFolder(const QString &folder);
+
 // States a widget is shown in, without a real mouse.
 void hover(QWidget &widget);
 void press(QWidget &widget);

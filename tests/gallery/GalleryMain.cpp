@@ -2,6 +2,9 @@
 // paints it and writes one PNG each.
 //     fairvale_gallery OUTPUT-FOLDER INSTALLATION-FOLDER [ITEM...]
 // With item names, only those items (the help pages' pictures).
+//     fairvale_gallery --files-in FOLDER ...
+// writes the society files the pictures open in FOLDER, so that the paths
+// they show are the same on every run.
 // The installation folder's Default/ gives the skin's images; without it
 // every item must still build and paint.
 //     fairvale_gallery --text-fit INSTALLATION-FOLDER
@@ -115,6 +118,14 @@ int main(int argc, char **argv)
         gallery::useLongValues();
         args.removeAt(1);
     }
+    if (args.size() > 2 && args.at(1) == QLatin1String("--files-in")) {
+        if (!QDir(args.at(2)).mkpath(QStringLiteral("."))) {
+            std::fprintf(stderr, "cannot create %s\n", qPrintable(args.at(2)));
+            return 2;
+        }
+        gallery::setFilesFolder(QDir(args.at(2)).absolutePath());
+        args.remove(1, 2);
+    }
     if (args.size() == 3 && args.at(1) == QLatin1String("--text-fit")) {
         platform::InstallFolder::setRoot(args.at(2));
         return checkTextFit();
@@ -125,7 +136,8 @@ int main(int argc, char **argv)
     }
     if (args.size() < 3 || args.at(1).startsWith(QLatin1String("--"))) {
         std::fprintf(stderr,
-            "usage: fairvale_gallery [--long-values] OUTPUT-FOLDER INSTALLATION-FOLDER [ITEM...]\n"
+            "usage: fairvale_gallery [--long-values] [--files-in FOLDER] OUTPUT-FOLDER INSTALLATION-FOLDER "
+            "[ITEM...]\n"
             "       fairvale_gallery [--long-values] --text-fit INSTALLATION-FOLDER\n"
             "       fairvale_gallery --help-pages INSTALLATION-FOLDER\n");
         return 2;

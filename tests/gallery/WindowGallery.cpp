@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QHelpContentModel>
 #include <QHelpEngine>
@@ -27,7 +28,6 @@
 #include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <functional>
 
@@ -39,9 +39,8 @@ using gallery::Item;
 // The society the reference classes write, once per run.
 QString society()
 {
-    static QTemporaryDir dir;
     static const QString path = [] {
-        const QString file = dir.filePath(QStringLiteral("Archers Society.glf"));
+        const QString file = QDir(gallery::filesFolder()).filePath(QStringLiteral("Archers Society.glf"));
         QProcess java;
         java.start(QStringLiteral(FV_JAVA_EXECUTABLE),
             { QStringLiteral("-cp"), QStringLiteral(FV_REFERENCE_JAR), QStringLiteral("golf.SocietyWriter"),

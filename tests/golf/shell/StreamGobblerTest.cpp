@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QProcess>
+#include <QStringList>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -22,6 +23,15 @@ struct Drained
     QByteArray error;
     bool bothFinished = false;
 };
+
+// Warnings the toolkit printed while the last drain ran.
+QStringList warnings;
+
+void keepWarning(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtWarningMsg)
+        warnings << message;
+}
 
 Drained drain(const QString &script, bool keepError = true)
 {
@@ -42,6 +52,8 @@ Drained drain(const QString &script, bool keepError = true)
     auto *err = keepError
         ? new golf::StreamGobbler(&process, QProcess::StandardError, QStringLiteral("ERROR"), &errLog)
         : new golf::StreamGobbler(&process, QProcess::StandardError, QStringLiteral("ERROR"));
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepWarning);
     QEventLoop loop;
     int finished = 0;
     for (auto *gobbler : { out, err }) {
@@ -54,6 +66,7 @@ Drained drain(const QString &script, bool keepError = true)
     process.start(QStringLiteral("/bin/sh"), { QStringLiteral("-c"), script });
     QTimer::singleShot(20000, &loop, &QEventLoop::quit);
     loop.exec();
+    qInstallMessageHandler(previous);
     drained.bothFinished = out->isFinished() && err->isFinished();
     // Nothing left behind in the process's own buffers.
     EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
@@ -69,6 +82,8 @@ TEST(StreamGobbler, CopiesEveryLineOfEachChannelToItsLog)
     EXPECT_TRUE(d.bothFinished);
     EXPECT_EQ(d.output, QByteArray("one\ntwo\nlast\n"));
     EXPECT_EQ(d.error, QByteArray("bad\n"));
+    // Started before the process, a gobbler reads nothing until it is open.
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(StreamGobbler, AProcessThatWritesNothingLeavesTheLogEmpty)
