@@ -76,17 +76,18 @@ void FairvaleHelp::showTopicBeside(const QString &helpID, QWidget &dialog)
     QWidget *top = dialog.window();
     // A window of the modal dialog's own is the only one it leaves usable.
     if (help.parentWidget() != top) {
-        help.setParent(top, Qt::Window);
+        help.setParent(top, Qt::Tool);
         if (auto *modal = qobject_cast<QDialog *>(top))
             QObject::connect(modal, &QDialog::finished, &help, [this] { giveBack(); });
     }
     const QScreen *screen = top->screen();
     const QRect room
         = screen ? screen->availableGeometry() : QRect(top->frameGeometry().topLeft(), help.size());
-    const QRect frame = help.frameGeometry();
-    const QRect place = placeBeside(top->frameGeometry(), frame.size(), room);
+    // Sized afresh each time: the room beside this dialog, not the last one.
+    const QSize edges = help.frameGeometry().size() - help.size();
+    const QRect place = placeBeside(top->frameGeometry(), PREFERRED + edges, room);
     // The window's own frame keeps its edges.
-    help.resize(help.size() - frame.size() + place.size());
+    help.resize(place.size() - edges);
     help.move(place.topLeft());
     help.showTopic(helpID);
 }
@@ -97,32 +98,28 @@ void FairvaleHelp::giveBack()
         return;
     const bool shown = window->isVisible();
     const QRect where = window->geometry();
-    window->setParent(owner, Qt::Window);
+    window->setParent(owner, Qt::Tool);
     window->setGeometry(where);
     if (shown)
         window->show();
 }
 
-QRect FairvaleHelp::placeBeside(const QRect &dialog, const QSize &size, const QRect &screen)
+QRect FairvaleHelp::placeBeside(const QRect &dialog, const QSize &preferred, const QRect &screen)
 {
     const int rightRoom = screen.right() - dialog.right();
     const int leftRoom = dialog.left() - screen.left();
-    const int readable = std::min(MINIMUMWIDTH, screen.width());
-    int width = std::min(size.width(), screen.width());
-    int x;
-    if (rightRoom >= width) {
-        x = dialog.right() + 1;
-    } else if (leftRoom >= width) {
-        x = dialog.left() - width;
-    } else if (std::max(rightRoom, leftRoom) >= readable) {
-        width = std::max(rightRoom, leftRoom);
-        x = rightRoom >= leftRoom ? dialog.right() + 1 : screen.left();
-    } else {
+    const int narrowest = std::min(NARROWEST, screen.width());
+    const int wanted = std::min(preferred.width(), screen.width());
+    const bool right = rightRoom >= wanted || (leftRoom < wanted && rightRoom >= leftRoom);
+    const int room = right ? rightRoom : leftRoom;
+    int width = std::min(wanted, room);
+    int x = right ? dialog.right() + 1 : dialog.left() - width;
+    if (room < narrowest) {
         // Over the dialog, then, but over as little of it as a page allows.
-        width = readable;
-        x = rightRoom >= leftRoom ? screen.right() - width + 1 : screen.left();
+        width = narrowest;
+        x = right ? screen.right() - width + 1 : screen.left();
     }
-    const int height = std::min(size.height(), screen.height());
+    const int height = std::min(preferred.height(), screen.height());
     const int y = std::max(screen.top(), std::min(dialog.top(), screen.bottom() - height + 1));
     return { x, y, width, height };
 }

@@ -31,14 +31,17 @@ public:
     void showTopic(const QString &helpID) override;
     void showTopicBeside(const QString &helpID, QWidget &dialog) override;
 
-    // Where a window of `size` stands beside `dialog`, inside `screen`: to
-    // its right, else to its left, else narrowed into the wider of the two
-    // sides while that leaves MINIMUMWIDTH (or the whole screen's width,
-    // when narrower) to read a page in; only a screen without that room
-    // puts it over the dialog, against the screen's edge on the wider side,
-    // just that readable width. Its top is the dialog's.
-    static constexpr int MINIMUMWIDTH = 640;
-    static QRect placeBeside(const QRect &dialog, const QSize &size, const QRect &screen);
+    // Where the help window stands beside `dialog`, inside `screen`: on the
+    // side that holds the whole of `preferred` (the right first), else on the
+    // wider side, as wide as the room there; over the main window, that is,
+    // never over the dialog. Only a dialog that leaves less than NARROWEST
+    // on both sides is covered, by a window of that width against the wider
+    // side's screen edge (the screen's width, when narrower). Its top is the
+    // dialog's, as low as the screen allows.
+    static constexpr int NARROWEST = 320;
+    // The size it takes where there is room, each time it is shown.
+    static constexpr QSize PREFERRED { 900, 640 };
+    static QRect placeBeside(const QRect &dialog, const QSize &preferred, const QRect &screen);
 
     QHelpEngine &getEngine() const { return *engine; }
     // The help window; built the first time a topic is shown.

@@ -3,6 +3,7 @@
 #include "golf/ui/widgets/SkinnedWindow.h"
 #include "golf/window/HelpFavourites.h"
 
+#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHelpContentModel>
 #include <QHelpContentWidget>
@@ -12,12 +13,24 @@
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResultWidget>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
+#include <QStyle>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextImageFormat>
+#include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <iterator>
 
 namespace golf {
 
@@ -25,6 +38,7 @@ HelpBrowser::HelpBrowser(QHelpEngine &helpEngine, QWidget *parent)
     : QTextBrowser(parent)
     , engine(helpEngine)
 {
+    document()->setUndoRedoEnabled(false);
 }
 
 QVariant HelpBrowser::loadResource(int type, const QUrl &name)
@@ -39,6 +53,82 @@ QVariant HelpBrowser::loadResource(int type, const QUrl &name)
     return engine.fileData(url);
 }
 
+void HelpBrowser::fitPictures()
+{
+    QTextDocument *page = document();
+    // The page's own margins, and room for the scroll bar a long page shows.
+    const QTextFrameFormat frame = page->rootFrame()->frameFormat();
+    const qreal width = viewport()->width() - frame.leftMargin() - frame.rightMargin()
+        - 2 * (frame.padding() + frame.border())
+        - (verticalScrollBar()->isVisible() ? 0 : style()->pixelMetric(QStyle::PM_ScrollBarExtent)) - 4;
+    QTextCursor cursor(page);
+    cursor.beginEditBlock();
+    for (QTextBlock block = page->begin(); block.isValid(); block = block.next()) {
+        const qreal room = width - block.blockFormat().leftMargin() - block.blockFormat().rightMargin();
+        if (room <= 0)
+            continue;
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextFragment piece = fragment.fragment();
+            if (!piece.isValid() || !piece.charFormat().isImageFormat())
+                continue;
+            QTextImageFormat picture = piece.charFormat().toImageFormat();
+            const QVariant data = page->resource(QTextDocument::ImageResource, QUrl(picture.name()));
+            const QImage image = data.userType() == QMetaType::QByteArray
+                ? QImage::fromData(data.toByteArray())
+                : data.value<QImage>();
+            if (image.isNull())
+                continue;
+            const qreal drawn = std::min<qreal>(image.width(), room);
+            if (qFuzzyCompare(picture.width(), drawn))
+                continue;
+            picture.setWidth(drawn);
+            picture.setHeight(image.height() * drawn / image.width());
+            cursor.setPosition(piece.position());
+            cursor.setPosition(piece.position() + piece.length(), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(picture);
+        }
+    }
+    cursor.endEditBlock();
+}
+
+void HelpBrowser::resizeEvent(QResizeEvent *event)
+{
+    QTextBrowser::resizeEvent(event);
+    fitPictures();
+}
+
+TopicChooser::TopicChooser(const QString &keyword, const QList<QHelpLink> &documents, QWidget *parent)
+    : QDialog(parent)
+    , topics(new QListWidget(this))
+{
+    setWindowTitle(QStringLiteral("Choose Topic"));
+    SkinnedWindow::apply(*this);
+    auto *layout = new QVBoxLayout(this);
+    auto *label
+        = new QLabel(QStringLiteral("Choose a topic for <b>%1</b>:").arg(keyword.toHtmlEscaped()), this);
+    label->setBuddy(topics);
+    layout->addWidget(label);
+    layout->addWidget(topics);
+    for (const QHelpLink &document : documents) {
+        auto *item = new QListWidgetItem(
+            document.title.isEmpty() ? document.url.fileName() : document.title, topics);
+        item->setData(Qt::UserRole, document.url);
+    }
+    topics->setCurrentRow(0);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Display"));
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(topics, &QListWidget::itemActivated, this, &QDialog::accept);
+}
+
+QUrl TopicChooser::chosen() const
+{
+    const QListWidgetItem *item = topics->currentItem();
+    return item ? item->data(Qt::UserRole).toUrl() : QUrl();
+}
+
 HelpWindow::HelpWindow(QHelpEngine &helpEngine, QWidget *parent)
     : QMainWindow(parent)
     , engine(helpEngine)
@@ -51,7 +141,8 @@ HelpWindow::HelpWindow(QHelpEngine &helpEngine, QWidget *parent)
 {
     setWindowTitle(QStringLiteral("Fairvale Help"));
     SkinnedWindow::apply(*this);
-    setWindowFlag(Qt::Window);
+    // A tool window of the window it belongs to: kept above it while open.
+    setWindowFlags(windowFlags() | Qt::Tool);
     resize(900, 640);
 
     auto *index = new QWidget(tabs);
@@ -88,13 +179,13 @@ HelpWindow::HelpWindow(QHelpEngine &helpEngine, QWidget *parent)
     connect(browser, &QTextBrowser::sourceChanged, this, &HelpWindow::followInContents);
     connect(engine.indexWidget(), &QHelpIndexWidget::documentActivated, this,
         [this](const QHelpLink &document) { browser->setSource(document.url); });
-    connect(engine.indexWidget(), &QHelpIndexWidget::documentsActivated, this,
-        [this](const QList<QHelpLink> &documents) {
-            if (!documents.isEmpty())
-                browser->setSource(documents.first().url);
-        });
+    connect(engine.indexWidget(), &QHelpIndexWidget::documentsActivated, this, &HelpWindow::openIndexEntry);
     connect(indexFilter, &QLineEdit::textChanged, engine.indexWidget(),
         [this](const QString &text) { engine.indexWidget()->filterIndices(text); });
+    // Enter opens the keyword the filter has marked.
+    connect(
+        indexFilter, &QLineEdit::returnPressed, engine.indexWidget(), &QHelpIndexWidget::activateCurrentItem);
+    connect(browser, &QTextBrowser::sourceChanged, browser, &HelpBrowser::fitPictures);
     connect(engine.searchEngine()->queryWidget(), &QHelpSearchQueryWidget::search, this, &HelpWindow::search);
     connect(engine.searchEngine()->resultWidget(), &QHelpSearchResultWidget::requestShowLink, this, show);
 
@@ -103,7 +194,49 @@ HelpWindow::HelpWindow(QHelpEngine &helpEngine, QWidget *parent)
         followInContents(browser->source());
     });
     engine.contentWidget()->expandToDepth(0);
+    labelResultPaging();
     engine.searchEngine()->scheduleIndexDocumentation();
+}
+
+void HelpWindow::labelResultPaging()
+{
+    // The result widget's first row: first, previous, the hits, next, last.
+    QLayout *results = engine.searchEngine()->resultWidget()->layout();
+    QLayout *row = results && results->count() > 0 ? results->itemAt(0)->layout() : nullptr;
+    if (!row)
+        return;
+    const struct
+    {
+        const char *text;
+        const char *tip;
+    } labels[] = { { "<<", "First page of results" }, { "<", "Previous page of results" },
+        { ">", "Next page of results" }, { ">>", "Last page of results" } };
+    int next = 0;
+    for (int item = 0; item < row->count() && next < int(std::size(labels)); ++item) {
+        auto *button = qobject_cast<QToolButton *>(row->itemAt(item)->widget());
+        if (!button)
+            continue;
+        button->setIcon(QIcon());
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        button->setText(QLatin1String(labels[next].text));
+        button->setToolTip(QLatin1String(labels[next].tip));
+        button->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        button->setMinimumWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("<<")) + 12);
+        ++next;
+    }
+}
+
+void HelpWindow::openIndexEntry(const QList<QHelpLink> &documents, const QString &keyword)
+{
+    if (documents.isEmpty())
+        return;
+    if (documents.size() == 1) {
+        browser->setSource(documents.first().url);
+        return;
+    }
+    TopicChooser chooser(keyword, documents, this);
+    if (chooser.exec() == QDialog::Accepted && !chooser.chosen().isEmpty())
+        browser->setSource(chooser.chosen());
 }
 
 QWidget *HelpWindow::favouritesPage()

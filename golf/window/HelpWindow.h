@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QDialog>
+#include <QHelpLink>
+#include <QList>
 #include <QMainWindow>
 #include <QTextBrowser>
 #include <QUrl>
@@ -22,9 +25,33 @@ public:
 
     QVariant loadResource(int type, const QUrl &name) override;
 
+    // Scales the page's pictures down to the width it is read at; a
+    // picture narrower than that keeps its own size.
+    void fitPictures();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     QHelpEngine &engine;
     QUrl page;
+};
+
+// The pages of one index keyword, offered by title; the chosen one is
+// opened, none on Cancel.
+class TopicChooser : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TopicChooser(const QString &keyword, const QList<QHelpLink> &documents, QWidget *parent);
+
+    QListWidget *getTopics() const { return topics; }
+    // The chosen page; empty while none is.
+    QUrl chosen() const;
+
+private:
+    QListWidget *topics;
 };
 
 // The help window: the pages beside their contents, index, full-text
@@ -42,6 +69,11 @@ public:
     QTabWidget *getTabs() const { return tabs; }
     // The favourites tab: the saved pages by title, one click opening one.
     QListWidget *getFavourites() const { return favourites; }
+    QLineEdit *getIndexFilter() const { return indexFilter; }
+
+    // Opens the page of an index keyword; of several, the one the user
+    // chooses among them.
+    void openIndexEntry(const QList<QHelpLink> &documents, const QString &keyword);
 
     // Keeps the page shown among the favourites (once: a page already there
     // is only marked); the chosen favourite leaves them. Either is saved at
@@ -54,6 +86,9 @@ private:
     // Marks the page shown in the contents, its branch opened.
     void followInContents(const QUrl &page);
     void saveFavourites() const;
+    // The search results' paging buttons, which come without pictures,
+    // labelled.
+    void labelResultPaging();
 
     QWidget *favouritesPage();
 

@@ -28,6 +28,7 @@
 #include <QHelpLink>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -36,6 +37,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 using golf::ApplicationPropertiesLocal;
@@ -207,7 +209,7 @@ TEST(MainAppWindowStart, OneClickOnAContentsEntryOpensItsPageAndTheContentsFollo
     help->close();
 }
 
-TEST(MainAppWindowStart, HelpAskedByAModalDialogIsItsOwnWindowBesideItAndReturnsAfter)
+TEST(MainAppWindowStart, HelpAskedByAModalDialogStandsBesideItSizedToTheRoomEachTimeAndReturnsAfter)
 {
     const Installation install(Installation::Help::With);
     MainAppWindow window;
@@ -215,27 +217,50 @@ TEST(MainAppWindowStart, HelpAskedByAModalDialogIsItsOwnWindowBesideItAndReturns
     window.getHelpBroker().showTopic(QStringLiteral("WhatIsQZ"));
     golf::HelpWindow *help = window.getHelpSet()->getWindow();
     ASSERT_NE(help, nullptr);
-    help->close();
-    // Small enough for the test's screen to hold both side by side.
-    help->resize(200, 150);
-    QDialog dialog(&window);
-    dialog.setModal(true);
-    dialog.setGeometry(50, 50, 300, 200);
-    dialog.show();
-    window.getHelpBroker().showTopicBeside(QStringLiteral("PlayerView"), dialog);
-    EXPECT_TRUE(help->isVisible());
-    EXPECT_EQ(help->getBrowser()->documentTitle(), QStringLiteral("Viewing players"));
-    // A window of the modal dialog's own: the dialog does not block it.
-    EXPECT_EQ(help->parentWidget(), &dialog);
-    EXPECT_TRUE(help->isWindow());
-    EXPECT_FALSE(help->frameGeometry().intersects(dialog.frameGeometry()));
-    dialog.done(QDialog::Rejected);
+    // A tool window of the main window: kept above it.
+    EXPECT_EQ(help->windowType(), Qt::Tool);
     EXPECT_EQ(help->parentWidget(), &window);
-    EXPECT_TRUE(help->isVisible());
+    help->close();
+    const QRect screen = window.screen()->availableGeometry();
+    // A wide dialog leaving 400 pixels on its right, then a narrow one: the
+    // window takes the room beside each, up to its own width.
+    struct Case
+    {
+        const char *what;
+        int width;
+        const char *helpID;
+        const char *title;
+    };
+    const Case cases[] = {
+        { "wide", screen.width() - 400, "StrokePlayAdmin", "Running a competition" },
+        { "narrow", 200, "PlayerView", "Viewing players" },
+        { "wide again", screen.width() - 400, "CountBack", "Standings, count-back and play-offs" },
+    };
+    for (const Case &c : cases) {
+        QDialog dialog(&window);
+        dialog.setModal(true);
+        dialog.setGeometry(screen.left(), screen.top() + 20, c.width, 200);
+        dialog.show();
+        window.getHelpBroker().showTopicBeside(QLatin1String(c.helpID), dialog);
+        EXPECT_TRUE(help->isVisible()) << c.what;
+        EXPECT_EQ(help->getBrowser()->documentTitle(), QLatin1String(c.title)) << c.what;
+        // A window of the modal dialog's own: the dialog does not block it.
+        EXPECT_EQ(help->parentWidget(), &dialog) << c.what;
+        EXPECT_EQ(help->windowType(), Qt::Tool) << c.what;
+        EXPECT_FALSE(help->frameGeometry().intersects(dialog.frameGeometry())) << c.what;
+        EXPECT_TRUE(screen.contains(help->frameGeometry())) << c.what;
+        const int room = screen.right() - dialog.frameGeometry().right();
+        EXPECT_EQ(help->frameGeometry().width(), std::min(room, golf::FairvaleHelp::PREFERRED.width()))
+            << c.what;
+        dialog.done(QDialog::Rejected);
+        EXPECT_EQ(help->parentWidget(), &window) << c.what;
+        EXPECT_EQ(help->windowType(), Qt::Tool) << c.what;
+        EXPECT_TRUE(help->isVisible()) << c.what;
+    }
     help->close();
 }
 
-TEST(FairvaleHelp, TheHelpWindowStandsRightOfTheDialogElseLeftElseNarrowedBesideIt)
+TEST(FairvaleHelp, TheHelpWindowStandsBesideTheDialogInTheRoomThereNeverOverIt)
 {
     const QRect screen(0, 0, 1280, 800);
     struct Case
@@ -249,22 +274,23 @@ TEST(FairvaleHelp, TheHelpWindowStandsRightOfTheDialogElseLeftElseNarrowedBeside
         { QRect(700, 100, 400, 300), QSize(600, 500), QRect(100, 100, 600, 500) },
         // Lower than the screen allows: as low as it fits.
         { QRect(40, 500, 400, 280), QSize(600, 500), QRect(440, 300, 600, 500) },
-        // Wider than either side: narrowed into the wider one, never below
-        // a readable page's width.
+        // Wider than either side: the wider side's room.
         { QRect(40, 40, 500, 592), QSize(900, 500), QRect(540, 40, 740, 500) },
         { QRect(700, 40, 500, 592), QSize(900, 500), QRect(0, 40, 700, 500) },
-        { QRect(40, 40, 600, 592), QSize(900, 500), QRect(640, 40, 640, 500) },
-        // No side of that width: over the dialog, against the wider side.
-        { QRect(40, 40, 814, 592), QSize(600, 500), QRect(640, 40, 640, 500) },
-        { QRect(400, 40, 814, 592), QSize(600, 500), QRect(0, 40, 640, 500) },
-        { QRect(100, 40, 1000, 592), QSize(900, 500), QRect(640, 40, 640, 500) },
-        { QRect(200, 40, 900, 592), QSize(300, 500), QRect(0, 40, 640, 500) },
+        { QRect(40, 40, 814, 592), QSize(600, 500), QRect(854, 40, 426, 500) },
+        { QRect(400, 40, 814, 592), QSize(600, 500), QRect(0, 40, 400, 500) },
+        // The right side holding it all wins over a wider left.
+        { QRect(620, 40, 50, 300), QSize(600, 500), QRect(670, 40, 600, 500) },
+        // Less than a narrow page on either side: over the dialog, at the
+        // wider side's edge.
+        { QRect(100, 40, 1000, 592), QSize(900, 500), QRect(960, 40, 320, 500) },
+        { QRect(200, 40, 1000, 592), QSize(300, 500), QRect(0, 40, 320, 500) },
     };
     for (const Case &c : cases)
         EXPECT_EQ(golf::FairvaleHelp::placeBeside(c.dialog, c.size, screen), c.expected) << c.dialog.x();
-    // A screen narrower than a readable page: the screen's whole width.
-    EXPECT_EQ(golf::FairvaleHelp::placeBeside(QRect(0, 0, 300, 200), QSize(900, 500), QRect(0, 0, 600, 400)),
-        QRect(0, 0, 600, 400));
+    // A screen narrower than that: the screen's whole width.
+    EXPECT_EQ(golf::FairvaleHelp::placeBeside(QRect(0, 0, 300, 200), QSize(900, 500), QRect(0, 0, 300, 400)),
+        QRect(0, 0, 300, 400));
 }
 
 TEST(FileChooserFolder, StartsInTheLastChosenFilesFolderElseTheHome)
