@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -141,6 +142,21 @@ TEST(HelpCollection, SearchingFindsThePagesThatExplainTheWords)
         for (const QHelpSearchResult &result : search->searchResults(0, search->searchResultCount()))
             found.insert(result.url().path());
         EXPECT_TRUE(found.count(QStringLiteral("/doc/") + QLatin1String(c.page))) << c.words << " " << c.page;
+    }
+    // The snippets read as the pages do: no character reference shows, nor
+    // one cut short where a snippet ends.
+    for (const char *words : { "count back", "stableford", "handicap", "amendment", "league",
+             "complete competition", "play off" }) {
+        QSignalSpy searched(search, &QHelpSearchEngine::searchingFinished);
+        search->search(QLatin1String(words));
+        ASSERT_TRUE(searched.wait(60000)) << words;
+        for (const QHelpSearchResult &result : search->searchResults(0, search->searchResultCount())) {
+            QTextDocument shown;
+            shown.setHtml(result.snippet());
+            const QString text = shown.toPlainText();
+            EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("&(#[0-9]+|[a-z]+);?"))))
+                << words << " " << result.url().path().toStdString() << ": " << text.toStdString();
+        }
     }
     // A word that is nowhere in the set finds nothing.
     QSignalSpy searched(search, &QHelpSearchEngine::searchingFinished);
