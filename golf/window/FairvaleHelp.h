@@ -38,7 +38,7 @@ public:
     // on both sides is covered, by a window of that width against the wider
     // side's screen edge (the screen's width, when narrower). Its top is the
     // dialog's, as low as the screen allows.
-    static constexpr int NARROWEST = 320;
+    static constexpr int NARROWEST = 200;
     // The size it takes where there is room, each time it is shown.
     static constexpr QSize PREFERRED { 900, 640 };
     static QRect placeBeside(const QRect &dialog, const QSize &preferred, const QRect &screen);

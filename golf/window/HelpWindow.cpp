@@ -134,6 +134,7 @@ HelpWindow::HelpWindow(QHelpEngine &helpEngine, QWidget *parent)
     , engine(helpEngine)
     , browser(new HelpBrowser(helpEngine, this))
     , tabs(new QTabWidget(this))
+    , splitter(new QSplitter(this))
     , indexFilter(new QLineEdit(this))
     , favourites(new QListWidget(this))
     , addFavouriteButton(new QPushButton(QStringLiteral("Add Page Shown"), this))
@@ -161,7 +162,6 @@ HelpWindow::HelpWindow(QHelpEngine &helpEngine, QWidget *parent)
     tabs->addTab(searchPage, QStringLiteral("Search"));
     tabs->addTab(favouritesPage(), QStringLiteral("Favourites"));
 
-    auto *splitter = new QSplitter(this);
     splitter->addWidget(tabs);
     splitter->addWidget(browser);
     splitter->setStretchFactor(1, 3);
@@ -196,6 +196,19 @@ HelpWindow::HelpWindow(QHelpEngine &helpEngine, QWidget *parent)
     engine.contentWidget()->expandToDepth(0);
     labelResultPaging();
     engine.searchEngine()->scheduleIndexDocumentation();
+}
+
+void HelpWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    const QList<int> sizes = splitter->sizes();
+    if (sizes.size() != 2)
+        return;
+    const int total = sizes.at(0) + sizes.at(1);
+    if (width() < PAGEONLYWIDTH && sizes.at(0) > 0)
+        splitter->setSizes({ 0, total });
+    else if (width() >= PAGEONLYWIDTH && sizes.at(0) == 0)
+        splitter->setSizes({ 260, std::max(0, total - 260) });
 }
 
 void HelpWindow::labelResultPaging()

@@ -11,6 +11,7 @@ class QHelpEngine;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QSplitter;
 class QTabWidget;
 
 namespace golf {
@@ -81,6 +82,13 @@ public:
     void addFavourite();
     void removeFavourite();
 
+    // Narrower than this the page takes the whole width, the contents,
+    // index and search folded away (the splitter's handle brings them back).
+    static constexpr int PAGEONLYWIDTH = 560;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void search();
     // Marks the page shown in the contents, its branch opened.
@@ -95,6 +103,7 @@ private:
     QHelpEngine &engine;
     HelpBrowser *browser;
     QTabWidget *tabs;
+    QSplitter *splitter;
     QLineEdit *indexFilter;
     QListWidget *favourites;
     QPushButton *addFavouriteButton;

@@ -283,14 +283,17 @@ TEST(FairvaleHelp, TheHelpWindowStandsBesideTheDialogInTheRoomThereNeverOverIt)
         { QRect(620, 40, 50, 300), QSize(600, 500), QRect(670, 40, 600, 500) },
         // Less than a narrow page on either side: over the dialog, at the
         // wider side's edge.
-        { QRect(100, 40, 1000, 592), QSize(900, 500), QRect(960, 40, 320, 500) },
-        { QRect(200, 40, 1000, 592), QSize(300, 500), QRect(0, 40, 320, 500) },
+        { QRect(100, 40, 1000, 592), QSize(900, 500), QRect(1080, 40, 200, 500) },
+        { QRect(150, 40, 1050, 592), QSize(300, 500), QRect(0, 40, 200, 500) },
+        // A narrow room is still beside the dialog, not over it.
+        { QRect(200, 40, 1000, 592), QSize(300, 500), QRect(0, 40, 200, 500) },
+        { QRect(40, 40, 999, 640), QSize(900, 640), QRect(1039, 40, 241, 640) },
     };
     for (const Case &c : cases)
         EXPECT_EQ(golf::FairvaleHelp::placeBeside(c.dialog, c.size, screen), c.expected) << c.dialog.x();
     // A screen narrower than that: the screen's whole width.
-    EXPECT_EQ(golf::FairvaleHelp::placeBeside(QRect(0, 0, 300, 200), QSize(900, 500), QRect(0, 0, 300, 400)),
-        QRect(0, 0, 300, 400));
+    EXPECT_EQ(golf::FairvaleHelp::placeBeside(QRect(0, 0, 300, 200), QSize(900, 500), QRect(0, 0, 150, 400)),
+        QRect(0, 0, 150, 400));
 }
 
 TEST(FileChooserFolder, StartsInTheLastChosenFilesFolderElseTheHome)
