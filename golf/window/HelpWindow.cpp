@@ -201,14 +201,10 @@ HelpWindow::HelpWindow(QHelpEngine &helpEngine, QWidget *parent)
 void HelpWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    const QList<int> sizes = splitter->sizes();
-    if (sizes.size() != 2)
-        return;
-    const int total = sizes.at(0) + sizes.at(1);
-    if (width() < PAGEONLYWIDTH && sizes.at(0) > 0)
-        splitter->setSizes({ 0, total });
-    else if (width() >= PAGEONLYWIDTH && sizes.at(0) == 0)
-        splitter->setSizes({ 260, std::max(0, total - 260) });
+    // Hidden rather than folded, so that they ask for no width either.
+    const bool pageOnly = width() < PAGEONLYWIDTH;
+    if (tabs->isHidden() != pageOnly)
+        tabs->setHidden(pageOnly);
 }
 
 void HelpWindow::labelResultPaging()

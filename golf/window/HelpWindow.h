@@ -83,7 +83,7 @@ public:
     void removeFavourite();
 
     // Narrower than this the page takes the whole width, the contents,
-    // index and search folded away (the splitter's handle brings them back).
+    // index, search and favourites put away until the window is wider.
     static constexpr int PAGEONLYWIDTH = 560;
 
 protected:

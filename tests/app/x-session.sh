@@ -5,8 +5,10 @@
 # its main window (the leak check on, but for what the system's libraries
 # keep until exit: tests/lsan.supp), opens a society file the reference classes wrote through
 # File > Open..., opens a tree row's pop-up menu, the players and a diary
-# month with events, a player's details with help beside them, a competition
-# card's and a practice card's keys, and ends with
+# month with events, a player's details with help beside them, help beside
+# the competition administration (kept above the main window after a click
+# on it) and beside the player's details after it, a competition card's and
+# a practice card's keys, and ends with
 # exit code 0 when its window is closed.
 #     x-session.sh STAGE-DIR XWINDOW-TOOL JAVA REFERENCE-JAR SHELL-FIXTURES OUT-DIR
 set -u
@@ -46,6 +48,31 @@ score_card_keys() {
     "$xwindow" find "$title" 1 > /dev/null && fail "Escape did not close \"$title\""
     "$xwindow" find "Fairvale Help" 1 > /dev/null && fail "Escape in \"$title\" opened the help window"
     return 0
+}
+
+# Help by F1 in the dialog DIALOG: the help window stands beside it, never
+# over it while either side leaves NARROWEST (200) pixels, and as wide as
+# the room there up to 900 (a page's 640 at least where the room allows),
+# whatever width it had before; the screen is kept as SHOT. Prints the help
+# window's id.
+#     help_beside DIALOG SHOT
+help_beside() {
+    local dialog=$1 shot=$2 help dx dy dw dh hx hy hw hh sw room wanted
+    xdotool key F1
+    help=$("$xwindow" find "Fairvale Help" 15) || fail "no help window from the dialog $dialog"
+    sleep 1
+    "$xwindow" shot "$out/$shot" || fail "no screenshot"
+    read -r dx dy dw dh < <("$xwindow" geometry "$dialog")
+    read -r hx hy hw hh < <("$xwindow" geometry "$help")
+    read -r sw _ < <(xdotool getdisplaygeometry)
+    echo "dialog at $dx,$dy ${dw}x$dh, help at $hx,$hy ${hw}x$hh" >&2
+    room=$((dx > sw - dx - dw ? dx : sw - dx - dw))
+    if [ "$room" -ge 200 ] && [ $((hx < dx + dw && dx < hx + hw && hy < dy + dh && dy < hy + hh)) -eq 1 ]; then
+        fail "the help window covers the dialog although the screen has $room pixels beside it"
+    fi
+    wanted=$((room < 900 ? room : 900))
+    [ "$room" -lt 200 ] || [ "$hw" -ge $((wanted - 20)) ] || fail "the help window is $hw wide beside $room free pixels"
+    echo "$help"
 }
 
 mkdir -p "$out" "$work/home"
@@ -114,22 +141,7 @@ sleep 0.7
 xdotool key Down Return
 dialog=$("$xwindow" find "Player Details" 15) || fail "no player details dialog"
 sleep 0.5
-xdotool key F1
-help=$("$xwindow" find "Fairvale Help" 15) || fail "no help window from the dialog"
-sleep 1
-"$xwindow" shot "$out/help-beside-dialog.png" || fail "no screenshot"
-read -r dx dy dw dh < <("$xwindow" geometry "$dialog")
-read -r hx hy hw hh < <("$xwindow" geometry "$help")
-echo "dialog at $dx,$dy ${dw}x$dh, help at $hx,$hy ${hw}x$hh"
-# A page needs 640 pixels (or the whole screen, when narrower); only a
-# screen without that room beside the dialog may put it over the dialog.
-read -r sw _ < <(xdotool getdisplaygeometry)
-readable=$((sw < 640 ? sw : 640))
-[ "$hw" -ge "$readable" ] || fail "the help window is narrower than a page: $hw"
-room=$((dx > sw - dx - dw ? dx : sw - dx - dw))
-if [ "$room" -ge "$readable" ] && [ $((hx < dx + dw && dx < hx + hw && hy < dy + dh && dy < hy + hh)) -eq 1 ]; then
-    fail "the help window covers the dialog although the screen has room beside it"
-fi
+help=$(help_beside "$dialog" help-beside-dialog.png) || exit 1
 "$xwindow" close "$help" || fail "cannot send the close request"
 sleep 0.7
 "$xwindow" find "Fairvale Help" 1 > /dev/null && fail "the help window did not close while the dialog was open"
@@ -150,7 +162,23 @@ sleep 0.5
 xdotool key Down Down Down Down Right Return
 admin=$("$xwindow" find "Administer Competition" 15) || fail "no competition administration dialog"
 sleep 0.5
-read -r ax ay _ _ < <("$xwindow" geometry "$admin")
+read -r ax ay aw ah < <("$xwindow" geometry "$admin")
+# Help beside the wide dialog, in the room the screen has there; a click on
+# the main window (below the dialog) leaves it above the main window, a
+# tool window of its own.
+help=$(help_beside "$admin" help-beside-administer-competition.png) || exit 1
+read -r hx hy hw hh < <("$xwindow" geometry "$help")
+[ $((wy + wh - 10)) -gt $((ay + ah)) ] || fail "the administration dialog leaves no main window below it"
+xdotool mousemove $((wx + 10)) $((wy + wh - 10)) click 1
+sleep 0.7
+"$xwindow" shot "$out/help-after-main-window-click.png" || fail "no screenshot"
+"$xwindow" find "Fairvale Help" 1 > /dev/null || fail "a click on the main window closed the help window"
+"$xwindow" above "$help" "$main" || fail "a click on the main window put it above the help window"
+[ "$("$xwindow" transient "$help")" != 0 ] || fail "the help window is no tool window of the program's windows"
+"$xwindow" close "$help" || fail "cannot send the close request"
+sleep 0.7
+"$xwindow" find "Fairvale Help" 1 > /dev/null && fail "the help window did not close"
+"$xwindow" find "Administer Competition" 1 > /dev/null || fail "the administration dialog went with the help window"
 xdotool mousemove $((ax + 245)) $((ay + 80)) click 1
 sleep 0.5
 xdotool key Down Return
@@ -168,6 +196,22 @@ xdotool key Escape
 sleep 0.7
 "$xwindow" find "Administer Competition" 1 > /dev/null && fail "Escape did not close the administration dialog"
 kill -0 "$pid" 2>/dev/null || fail "the program ended while a competition card was keyed in"
+
+# A narrower dialog after the wide one: the player's details again, the help
+# window as wide as the room beside them, not as narrow as it was.
+xdotool mousemove $((wx + 120)) $((wy + 146)) click 3
+sleep 0.7
+xdotool key Down Return
+dialog=$("$xwindow" find "Player Details" 15) || fail "no player details dialog the second time"
+sleep 0.5
+help=$(help_beside "$dialog" help-beside-narrow-dialog-after.png) || exit 1
+read -r _ _ nw _ < <("$xwindow" geometry "$help")
+[ "$nw" -gt "$hw" ] || fail "after the wide dialog the help window stayed $nw wide beside a narrower one"
+"$xwindow" close "$help" || fail "cannot send the close request"
+sleep 0.7
+"$xwindow" close "$dialog" || fail "cannot send the close request"
+sleep 0.7
+"$xwindow" find "Player Details" 1 > /dev/null && fail "the player details dialog did not close"
 
 # Practice Cards > New: Return in a score field presses no
 # button (no help window, no message, the dialog stays), Escape is "Cancel";

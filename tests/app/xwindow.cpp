@@ -4,6 +4,8 @@
 //     xwindow geometry ID                 x y width height on the screen
 //     xwindow close ID                    what the close box sends
 //     xwindow shot FILE.png               the whole screen as a PNG
+//     xwindow above ID OTHER              succeeds when ID is stacked above OTHER
+//     xwindow transient ID                the window ID stays above (0: none)
 //     xwindow clipboard SECONDS           the clipboard's text, once it holds one
 
 #include <QClipboard>
@@ -71,6 +73,25 @@ Window findWindow(Display *display, const std::string &prefix)
     return found;
 }
 
+// Where a top-level window stands among the root's children, bottom first;
+// -1 if it is none of them.
+int stackingPlace(Display *display, Window window)
+{
+    Window root, parent;
+    Window *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        return -1;
+    int place = -1;
+    for (unsigned int i = 0; i < count; ++i) {
+        if (children[i] == window)
+            place = int(i);
+    }
+    if (children)
+        XFree(children);
+    return place;
+}
+
 int shot(Display *display, const char *file)
 {
     const Window root = DefaultRootWindow(display);
@@ -112,7 +133,8 @@ int main(int argc, char **argv)
     if (argc == 3 && std::strcmp(argv[1], "clipboard") == 0)
         return clipboard(argc, argv, std::atoi(argv[2]));
     if (argc < 3) {
-        std::fprintf(stderr, "usage: xwindow find|title|geometry|close|shot|clipboard ARGUMENT...\n");
+        std::fprintf(
+            stderr, "usage: xwindow find|title|geometry|close|shot|above|transient|clipboard ARGUMENT...\n");
         return 2;
     }
     Display *display = XOpenDisplay(nullptr);
@@ -151,6 +173,14 @@ int main(int argc, char **argv)
         event.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
         event.xclient.data.l[1] = CurrentTime;
         result = XSendEvent(display, window, False, NoEventMask, &event) ? 0 : 1;
+    } else if (command == "above" && argc == 4) {
+        const int upper = stackingPlace(display, std::strtoul(argv[2], nullptr, 10));
+        const int lower = stackingPlace(display, std::strtoul(argv[3], nullptr, 10));
+        result = upper >= 0 && lower >= 0 && upper > lower ? 0 : 1;
+    } else if (command == "transient") {
+        Window owner = 0;
+        XGetTransientForHint(display, std::strtoul(argv[2], nullptr, 10), &owner);
+        std::printf("%lu\n", owner);
     } else if (command == "shot") {
         result = shot(display, argv[2]);
     } else {
