@@ -68,7 +68,7 @@ QString LauncherPictures::controlsStyleSheet()
     // button faces with white text, yellow under the pointer.
     const QDir skin(platform::InstallFolder::defaultFolder());
     return QStringLiteral(
-        "QCheckBox { background: transparent; color: black; font-family: \"Liberation Sans\"; "
+        "QCheckBox { color: black; font-family: \"Liberation Sans\"; "
         "font-size: 11px; font-weight: bold; }"
         "QPushButton { border-image: url(\"%1\") 0 0 0 0 stretch stretch; border: 0px; "
         "color: white; font-family: \"Liberation Sans\"; font-size: 11px; font-weight: bold; }"

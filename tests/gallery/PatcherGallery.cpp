@@ -1,6 +1,7 @@
 // The update launcher's progress window part-way through an install, also
 // with a status wider than its field, and its error window with a text
-// longer than its area and a path wider than a line.
+// longer than its area and a path wider than a line, its tick box
+// unticked and ticked.
 
 #include "Gallery.h"
 
@@ -8,11 +9,28 @@
 #include "patcher/windows/InternetProblemWindow.h"
 #include "patcher/windows/LoaderWindow.h"
 
+#include <QCheckBox>
 #include <QProgressBar>
 
 namespace {
 
 using gallery::Item;
+
+// The error window with a text longer than its area, its tick box as the
+// user left it.
+std::unique_ptr<QWidget> errorWindow(bool ticked)
+{
+    auto window = std::make_unique<patcher::InternetProblemWindow>();
+    window->setError(patcher::InternetProblemWindow::InternetConnectionError,
+        patcher::PatcherSequence::connectionErrorText(QStringLiteral(
+            "TooSlow: http://updates.fairvale.example:8080/Downloads/updates/"
+            "1-0-5-1-0-6.upd: not received whole within 120000 ms; the updates are tried "
+            "again at the next start of the program, when this computer is marked as "
+            "connected to the internet")),
+        {});
+    window->findChild<QCheckBox *>(QStringLiteral("inetCheck"))->setChecked(ticked);
+    return window;
+}
 
 const gallery::Registration patcherItems("patcher",
     {
@@ -35,18 +53,8 @@ const gallery::Registration patcherItems("patcher",
                 window->addToProgBar(400);
                 return std::unique_ptr<QWidget>(std::move(window));
             } },
-        { QStringLiteral("error"),
-            [] {
-                auto window = std::make_unique<patcher::InternetProblemWindow>();
-                window->setError(patcher::InternetProblemWindow::InternetConnectionError,
-                    patcher::PatcherSequence::connectionErrorText(QStringLiteral(
-                        "TooSlow: http://updates.fairvale.example:8080/Downloads/updates/"
-                        "1-0-5-1-0-6.upd: not received whole within 120000 ms; the updates are tried "
-                        "again at the next start of the program, when this computer is marked as "
-                        "connected to the internet")),
-                    {});
-                return std::unique_ptr<QWidget>(std::move(window));
-            } },
+        { QStringLiteral("error"), [] { return errorWindow(false); } },
+        { QStringLiteral("error-ticked"), [] { return errorWindow(true); } },
     });
 
 } // namespace
