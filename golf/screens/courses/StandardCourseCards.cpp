@@ -138,7 +138,7 @@ void StandardCourseCards::resetCards()
         const QColor foreground = Skin::cardForeGround[std::size_t(tee)];
         colour(row.card, background, foreground);
         const bool database = CourseCardListRules::isDatabaseCard(*card);
-        row.dbIcon->setPixmap(database ? Skin::COURSEDB() : Skin::COURSEPC());
+        row.dbIcon->setIcon(database ? Skin::COURSEDB() : Skin::COURSEPC());
         row.dbIcon->setToolTip(CourseCardListRules::iconTip(*card));
         const GolfCardHoles &holes = *card->getHoles();
         row.cardName->setText(card->getName());

@@ -13,6 +13,14 @@ StandardIcon::StandardIcon(const QPixmap &icon, const QString &toolTip, QWidget 
     resize(icon.size());
 }
 
+void StandardIcon::setIcon(const QPixmap &shown)
+{
+    icon = shown;
+    setPixmap(icon);
+    resize(icon.size());
+    update();
+}
+
 void StandardIcon::paintEvent(QPaintEvent *)
 {
     if (icon.isNull())

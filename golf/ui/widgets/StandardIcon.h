@@ -12,6 +12,9 @@ class StandardIcon : public QLabel
 public:
     StandardIcon(const QPixmap &icon, const QString &toolTip, QWidget *parent = nullptr);
 
+    // Shows `icon` from now on, at its size.
+    void setIcon(const QPixmap &icon);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

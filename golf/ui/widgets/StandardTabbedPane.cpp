@@ -2,6 +2,8 @@
 
 #include "golf/ui/skin/StandardApplicationSkin.h"
 
+#include <QTabBar>
+
 namespace golf {
 
 StandardTabbedPane::StandardTabbedPane(QWidget *parent)
@@ -31,7 +33,9 @@ QString StandardTabbedPane::tabStyleSheet()
 int StandardTabbedPane::addTab(const QString &title, QWidget *component)
 {
     const int index = QTabWidget::addTab(component, title);
-    setStyleSheet(tabStyleSheet());
+    // On the tab bar alone: a sheet on the pane would reach every page and
+    // paint over the colours its widgets set themselves.
+    tabBar()->setStyleSheet(tabStyleSheet());
     setFont(StandardApplicationSkin::LABELFONT());
     return index;
 }
