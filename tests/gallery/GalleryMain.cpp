@@ -10,6 +10,10 @@
 //     fairvale_gallery --text-fit INSTALLATION-FOLDER
 // builds and shows every item and fails when a text is wider than the room
 // its widget gives it, but for the known cases of TextFit.cpp.
+//     fairvale_gallery --screen-checks INSTALLATION-FOLDER
+// builds and shows every item and fails on what ScreenChecks.cpp finds: a
+// box without its indicator, a tab not whole, a covered label, a text too
+// close in colour to what is behind it.
 //     fairvale_gallery --long-values ...
 // does either of the above over the society of long values.
 //     fairvale_gallery --help-pages INSTALLATION-FOLDER
@@ -18,6 +22,7 @@
 
 #include "Gallery.h"
 #include "HelpPages.h"
+#include "ScreenChecks.h"
 #include "TextFit.h"
 
 #include "golf/ui/skin/StandardApplicationSkin.h"
@@ -101,6 +106,39 @@ int checkTextFit()
     return failures == 0 ? 0 : 1;
 }
 
+int checkScreens()
+{
+    int failures = 0;
+    for (const gallery::Item &item : gallery::items()) {
+        std::unique_ptr<QWidget> widget;
+        QStringList faults;
+        try {
+            widget = item.build();
+        } catch (const std::exception &e) {
+            faults << QStringLiteral("build threw: %1").arg(QString::fromLocal8Bit(e.what()));
+        }
+        if (widget) {
+            widget->show();
+            QApplication::processEvents();
+            for (const QString &fault : gallery::screenFaults(*widget)) {
+                if (!gallery::isKnownFault(fault))
+                    faults << fault;
+            }
+            widget->close();
+            widget.reset();
+            QApplication::processEvents();
+        } else if (faults.isEmpty()) {
+            faults << QStringLiteral("build gave no widget");
+        }
+        for (const QString &fault : faults) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(item.name), qPrintable(fault));
+            ++failures;
+        }
+    }
+    std::printf("%zu items checked, %d faults\n", gallery::items().size(), failures);
+    return failures == 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -130,6 +168,10 @@ int main(int argc, char **argv)
         platform::InstallFolder::setRoot(args.at(2));
         return checkTextFit();
     }
+    if (args.size() == 3 && args.at(1) == QLatin1String("--screen-checks")) {
+        platform::InstallFolder::setRoot(args.at(2));
+        return checkScreens();
+    }
     if (args.size() == 3 && args.at(1) == QLatin1String("--help-pages")) {
         platform::InstallFolder::setRoot(args.at(2));
         return gallery::checkHelpPages();
@@ -139,6 +181,7 @@ int main(int argc, char **argv)
             "usage: fairvale_gallery [--long-values] [--files-in FOLDER] OUTPUT-FOLDER INSTALLATION-FOLDER "
             "[ITEM...]\n"
             "       fairvale_gallery [--long-values] --text-fit INSTALLATION-FOLDER\n"
+            "       fairvale_gallery --screen-checks INSTALLATION-FOLDER\n"
             "       fairvale_gallery --help-pages INSTALLATION-FOLDER\n");
         return 2;
     }

@@ -33,7 +33,10 @@ CardDisplay::CardDisplay(QWidget *owner, int x, int y, const GolfCardPtr &card, 
     ground->setGeometry(0, 0, StandardCard::WIDTH + 2, StandardCard::HEIGHT + 2);
     cardPanel->setParent(ground);
     cardPanel->setBounds(QRect(1, 1, StandardCard::WIDTH, StandardCard::HEIGHT));
-    setBackgroundImage(QPixmap());
+    // The whole content area dark green, below the banner.
+    QPixmap darkGreen(1000, 700);
+    darkGreen.fill(QColor(0, 75, 0));
+    setBackgroundImage(darkGreen);
     setBounds(x + 40, y + 40, 0, 0);
 }
 

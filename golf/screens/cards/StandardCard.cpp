@@ -105,6 +105,8 @@ void StandardCard::jbInit()
         label->setAlignment(Qt::AlignCenter);
         label->setFont(Skin::LABELFONT());
     }
+    for (QLabel *label : { sponsorWebsiteLab, sponsorEmailLab, sponsorTelephoneLab })
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     playerPhotoPanel = new StandardPicture(Layout::photoSize, this);
     playerPhotoPanel->move(Layout::photoAt);
 
@@ -508,7 +510,7 @@ void StandardCard::showSponsor()
                                               : QStringLiteral("Tel : ") + sponsor->getTelephone() },
     } };
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        lines[i].first->setGeometry(0, ys[i], WIDTH, 30);
+        lines[i].first->setGeometry(0, ys[i], WIDTH, Layout::sponsorLineHeight);
         lines[i].first->setFont(sponsorLineFont(lines[i].second));
         lines[i].first->setText(lines[i].second);
     }

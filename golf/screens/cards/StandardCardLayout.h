@@ -98,6 +98,9 @@ public:
     // The y of the website, email and telephone lines for a drawn sponsor
     // picture of that height (0 for none).
     static std::array<int, 3> sponsorLineYs(int pictureHeight);
+    // Each line's label, its text at its top: the last one ends above the
+    // details block.
+    static constexpr int sponsorLineHeight = 13;
     // The sponsor lines stand centred between the trophy and the photo,
     // which are drawn over them.
     static constexpr int sponsorLineRoom = 2 * (270 - (5 + 83)) - 8;

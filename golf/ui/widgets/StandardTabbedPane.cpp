@@ -23,7 +23,7 @@ QString StandardTabbedPane::tabStyleSheet()
     const QColor text = StandardApplicationSkin::LABELFOREGROUNDCOLOR;
     return QStringLiteral("QTabWidget::pane { border: 0px; margin: 0px; padding: 0px; }"
                           "QTabBar::tab { background: %1; color: %3; font-family: \"%4\"; font-size: %5px; "
-                          "font-weight: bold; padding: 3px 8px; margin-right: 2px; margin-top: 3px; "
+                          "font-weight: bold; padding: 3px 6px; margin-right: 2px; margin-top: 3px; "
                           "border: 1px solid %2; border-bottom: 0px; }"
                           "QTabBar::tab:selected { margin-top: 0px; padding-bottom: 4px; }")
         .arg(tab.name(), edge.name(), text.name(), StandardApplicationSkin::FONTFACE)

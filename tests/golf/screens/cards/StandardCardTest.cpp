@@ -291,5 +291,8 @@ TEST(StandardCard, LongNamesShowTheirStartAndLongSponsorLinesStayBetweenTheTroph
         EXPECT_LE(drawn.center().x() + advance / 2, StandardCardLayout::photoAt.x());
         EXPECT_EQ(line.label->font() == StandardApplicationSkin::LABELFONT(), !line.shrunk);
         EXPECT_GE(QFontInfo(line.label->font()).pointSizeF(), StandardCardLayout::sponsorLineSmallestPoints);
+        // Whole, above the details block the panel lays over it.
+        EXPECT_GE(drawn.height(), line.label->fontMetrics().ascent() + line.label->fontMetrics().descent());
+        EXPECT_LT(drawn.bottom(), StandardCardLayout::CardDet1.top());
     }
 }
