@@ -4,6 +4,7 @@
 #include "Gallery.h"
 
 #include "golf/model/GolfCompetitionList.h"
+#include "golf/model/GolfCourseCardList.h"
 #include "golf/model/GolfCourseList.h"
 #include "golf/print/GolfCompetitionPrintObject.h"
 #include "golf/print/GolfPrint.h"
@@ -76,6 +77,34 @@ std::vector<Item> coursesItems()
             [] {
                 auto dialog = std::make_unique<CourseAmend>(nullptr, QStringLiteral("Amend Course"), 0, 0,
                     society()->getCourseList()->items().front(), society());
+                dialog->getTabs()->setCurrentIndex(2);
+                return dialog;
+            } },
+        { QStringLiteral("course-amend-tee-cards"),
+            [] {
+                // The first course with a Black card and a card that follows
+                // the course database beside its own White and Yellow.
+                const GolfFilePtr file = gallery::loadSociety();
+                const GolfCoursePtr shown = file->getCourseList()->items().front();
+                const GolfCourseCardList own(*file->getCourseCardList(), *shown);
+                if (own.size() == 0)
+                    throw std::runtime_error("the society's first course has no card");
+                const struct
+                {
+                    const char *name;
+                    int colour;
+                    int inetNo;
+                } added[] = { { "Black", 3, 0 }, { "Blue", 4, 1207 } };
+                for (const auto &tee : added) {
+                    const GolfCourseCardPtr card = own.get(0)->clone();
+                    card->setName(QString::fromLatin1(tee.name));
+                    card->setColor(tee.colour);
+                    card->setInetNo(tee.inetNo);
+                    card->setDefaultCard(false);
+                    file->getCourseCardList()->add(card);
+                }
+                auto dialog
+                    = std::make_unique<CourseAmend>(nullptr, QStringLiteral("Amend Course"), 0, 0, shown, file);
                 dialog->getTabs()->setCurrentIndex(2);
                 return dialog;
             } },
