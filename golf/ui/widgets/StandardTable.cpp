@@ -1,9 +1,11 @@
 #include "golf/ui/widgets/StandardTable.h"
 
 #include "golf/ui/skin/StandardApplicationSkin.h"
+#include "golf/ui/widgets/CutTextTip.h"
 #include "golf/ui/widgets/StandardTableCellRenderer.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 
 namespace golf {
 
@@ -57,6 +59,19 @@ void StandardTable::setRecordLook()
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     horizontalHeader()->setHighlightSections(false);
     setItemDelegate(new StandardTableCellRenderer(this));
+}
+
+bool StandardTable::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip && model()) {
+        const auto &help = *static_cast<QHelpEvent *>(event);
+        const QModelIndex index = indexAt(help.pos());
+        if (index.isValid() && !index.data(Qt::ToolTipRole).isValid()
+            && CutTextTip::show(help, *viewport(), QFontMetrics(font()), index.data(Qt::DisplayRole).toString(),
+                visualRect(index).adjusted(2, 0, -2, 0)))
+            return true;
+    }
+    return QTableView::viewportEvent(event);
 }
 
 } // namespace golf

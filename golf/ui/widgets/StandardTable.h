@@ -18,6 +18,11 @@ public:
     // The look of the tables that list records: whole rows selected, read-only, a vertical scroll bar always
     // and no horizontal one, the body drawn by StandardTableCellRenderer.
     void setRecordLook();
+
+protected:
+    // A cell whose value is wider than its column shows the whole value as
+    // its tool tip, unless the model gives one of its own.
+    bool viewportEvent(QEvent *event) override;
 };
 
 } // namespace golf

@@ -1,11 +1,15 @@
 #include "golf/ui/widgets/StandardTextField.h"
 
 #include "golf/ui/skin/StandardApplicationSkin.h"
+#include "golf/ui/widgets/CutTextTip.h"
 #include "golf/ui/widgets/FieldText.h"
 #include "golf/ui/widgets/FocusCommit.h"
 #include "golf/ui/widgets/ForcedSize.h"
 
+#include <QHelpEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace golf {
 
@@ -54,6 +58,20 @@ void StandardTextField::setEditable(bool editable)
 QColor StandardTextField::borderColor() const
 {
     return isReadOnly() ? READONLYBORDER : EDITABLEBORDER;
+}
+
+bool StandardTextField::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip && toolTip().isEmpty() && echoMode() == Normal) {
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        const QRect room = style()->subElementRect(QStyle::SE_LineEditContents, &option, this)
+                               .marginsRemoved(textMargins())
+                               .adjusted(2, 0, -2, 0);
+        if (CutTextTip::show(*static_cast<QHelpEvent *>(event), *this, fontMetrics(), text(), room))
+            return true;
+    }
+    return QLineEdit::event(event);
 }
 
 void StandardTextField::paintEvent(QPaintEvent *event)

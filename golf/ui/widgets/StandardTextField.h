@@ -37,6 +37,9 @@ signals:
     void focusLost();
 
 protected:
+    // A text wider than the field shows whole as its tool tip, unless the
+    // field has a tool tip of its own.
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;

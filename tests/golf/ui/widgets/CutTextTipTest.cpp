@@ -1,0 +1,72 @@
+#include "golf/ui/widgets/StandardTable.h"
+#include "golf/ui/widgets/StandardTextField.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QStandardItemModel>
+#include <QToolTip>
+
+#include <gtest/gtest.h>
+
+namespace golf {
+namespace {
+
+// The tool tip a request at `at` in `widget` shows; empty for none.
+QString tipAt(QWidget &widget, const QPoint &at)
+{
+    // A tip that no request shows: still there when the request shows none.
+    const QString before = QStringLiteral("(none)");
+    QToolTip::showText(widget.mapToGlobal(at), before, &widget);
+    QHelpEvent request(QEvent::ToolTip, at, widget.mapToGlobal(at));
+    QApplication::sendEvent(&widget, &request);
+    const QString shown = QToolTip::text();
+    QToolTip::hideText();
+    return shown == before ? QString() : shown;
+}
+
+TEST(CutTextTip, AFixedWidthFieldOrColumnShowsACutValueWholeAsItsToolTip)
+{
+    const struct
+    {
+        const char *text;
+        const char *ownTip;
+        const char *shown;
+    } cases[] = {
+        { "01632 100 200 300", "", "01632 100 200 300" },
+        { "01632", "", "" },
+        { "", "", "" },
+        { "01632 100 200 300", "Their own", "Their own" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString text = QString::fromLatin1(c.text);
+
+        StandardTextField field(text);
+        field.setToolTip(QString::fromLatin1(c.ownTip));
+        field.setBounds(0, 0, 70, StandardTextField::HEIGHT);
+        field.show();
+        EXPECT_EQ(tipAt(field, QPoint(10, 10)), QString::fromLatin1(c.shown));
+
+        QStandardItemModel model(1, 2);
+        model.setItem(0, 0, new QStandardItem(text));
+        model.setItem(0, 1, new QStandardItem(QStringLiteral("Ann")));
+        if (*c.ownTip)
+            model.item(0, 0)->setToolTip(QString::fromLatin1(c.ownTip));
+        StandardTable table(&model);
+        table.setRecordLook();
+        table.setColumnWidth(0, 70);
+        table.resize(300, 100);
+        table.show();
+        const QPoint cell = table.visualRect(model.index(0, 0)).center();
+        if (*c.ownTip) {
+            // The toolkit shows the model's own tip.
+            EXPECT_EQ(tipAt(*table.viewport(), cell), QString::fromLatin1(c.ownTip));
+        } else {
+            EXPECT_EQ(tipAt(*table.viewport(), cell), QString::fromLatin1(c.shown));
+        }
+        EXPECT_EQ(tipAt(*table.viewport(), table.visualRect(model.index(0, 1)).center()), QString());
+    }
+}
+
+} // namespace
+} // namespace golf
