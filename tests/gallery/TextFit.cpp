@@ -238,8 +238,8 @@ const std::vector<KnownOverflow> knownOverflows = {
     { "cards-", "StandardTextField", "", 172, "the card panel's course field is 180 pixels wide" },
     { "competition-views-list", "StandardTable", "", 168, "the competitions list's \"Competition Name\" column "
         "is 170 pixels wide" },
-    { "print-competition-list", "PrintTableCell", "", 170, "the printed competition list's \"Competition Name\" "
-        "column is 170 units wide" },
+    { "print-competition-list", "PrintTableCell", "", 150, "the printed competition list's \"Competition Name\" "
+        "column is 150 units wide" },
     { "competition", "StandardTextField", "", 192, "the competition details panel's wide name field and the "
         "sponsor panel's fields are 200 pixels wide" },
     { "stroke-play-", "StandardTextField", "", 172, "the card panel's course field is 180 pixels wide" },

@@ -35,20 +35,22 @@ QStringList row(const GolfMatchPlayCompetition &c)
 
 const ListTable &AllCompetitionsListPrintOut::table()
 {
+    // The name column gives the status and the dates room for a gap on
+    // either side of their longest values ("Closed", "02 Mar 2021").
     // clang-format off
     static const ListTable shape {
         QStringLiteral("Competition Details List"),
         {
-            { QStringLiteral("Competition Name"), QRect(0, 0, 170, 20),   Qt::AlignLeft },
-            { QStringLiteral("Status"),           QRect(170, 0, 40, 20),  Qt::AlignHCenter },
-            { QStringLiteral("Start Date"),       QRect(210, 0, 65, 20),  Qt::AlignHCenter },
-            { QStringLiteral("End Date"),         QRect(275, 0, 65, 20),  Qt::AlignHCenter },
+            { QStringLiteral("Competition Name"), QRect(0, 0, 150, 20),   Qt::AlignLeft },
+            { QStringLiteral("Status"),           QRect(150, 0, 46, 20),  Qt::AlignHCenter },
+            { QStringLiteral("Start Date"),       QRect(196, 0, 72, 20),  Qt::AlignHCenter },
+            { QStringLiteral("End Date"),         QRect(268, 0, 72, 20),  Qt::AlignHCenter },
             { QStringLiteral("Type"),             QRect(340, 0, 130, 20), Qt::AlignLeft },
             { QStringLiteral("Competitors"),      QRect(470, 0, 80, 20),  Qt::AlignHCenter },
             { QStringLiteral("Rounds"),           QRect(550, 0, 50, 20),  Qt::AlignHCenter },
             { QStringLiteral("Holes"),            QRect(600, 0, 40, 20),  Qt::AlignHCenter },
         },
-        { 170, 40, 65, 65, 130, 80, 50, 40 },
+        { 150, 46, 72, 72, 130, 80, 50, 40 },
         { Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignHCenter, Qt::AlignHCenter, Qt::AlignLeft, Qt::AlignHCenter,
             Qt::AlignHCenter, Qt::AlignHCenter },
     };

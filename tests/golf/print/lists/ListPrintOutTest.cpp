@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace golf;
 
 namespace {
@@ -202,6 +204,21 @@ TEST(AllCompetitionsListPrintOut, StrokeAndMatchPlayCompetitionsInListOrder)
     const auto job = AllCompetitionsListPrintOut::getListPrintOut(all);
     EXPECT_EQ(job->pageCount(), 1);
     EXPECT_EQ(job->getJobName(), QStringLiteral("Fairvale"));
+
+    // Beside the names, every value stands inside its cell with a gap on
+    // either side: the two dates never run together.
+    const auto frame = job->getPage(0);
+    const QList<PrintTableCell *> cells = frame->mainPanel()->findChildren<PrintTableCell *>();
+    ASSERT_FALSE(cells.isEmpty());
+    const int nameColumn = (*std::min_element(cells.begin(), cells.end(), [](auto *a, auto *b) {
+        return a->x() < b->x();
+    }))->x();
+    for (const PrintTableCell *cell : cells) {
+        if (cell->x() == nameColumn)
+            continue;
+        SCOPED_TRACE(cell->text().toStdString());
+        EXPECT_LE(cell->fontMetrics().horizontalAdvance(cell->text().trimmed()) + 4, cell->width());
+    }
 }
 
 TEST(ListTable, AnEmptyListPrintsItsHeaderOnOnePage)
