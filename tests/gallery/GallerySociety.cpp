@@ -162,6 +162,9 @@ void enterPracticeCards(GolfFile &file)
 void enterCompetitionCards(GolfFile &file, GolfCompetition &competition)
 {
     for (const GolfCardPtr &card : takeCards(*competition.getCompCardsList())) {
+        // As the Add dialog enters a card: the competition's allowance
+        // applied to the player's shots.
+        card->getHoles()->setMultiplier(competition.getHcapMultiplier());
         ErrorMessage error;
         if (!CompetitionScoreCardRules::add(file, competition, card, error))
             refused(competition.getName(), error);
