@@ -103,8 +103,8 @@ std::vector<Item> coursesItems()
                     card->setDefaultCard(false);
                     file->getCourseCardList()->add(card);
                 }
-                auto dialog
-                    = std::make_unique<CourseAmend>(nullptr, QStringLiteral("Amend Course"), 0, 0, shown, file);
+                auto dialog = std::make_unique<CourseAmend>(
+                    nullptr, QStringLiteral("Amend Course"), 0, 0, shown, file);
                 dialog->getTabs()->setCurrentIndex(2);
                 return dialog;
             } },

@@ -142,8 +142,10 @@ void coveredLabels(QWidget &screen, const QImage &, QStringList &faults)
 
 double luminance(QColor colour)
 {
-    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+    const auto channel
+        = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF())
+        + 0.0722 * channel(colour.blueF());
 }
 
 double contrast(const QColor &a, const QColor &b)
@@ -198,17 +200,19 @@ constexpr double LeastContrast = 1.5;
 
 void textColours(QWidget &screen, const QImage &picture, QStringList &faults)
 {
-    const auto check = [&](QWidget &widget, const QString &text, QPalette::ColorRole role, Qt::Alignment alignment) {
-        const QRect area = textArea(widget, text, alignment);
-        if (area.isEmpty())
-            return;
-        const QPoint at = widget.mapTo(&screen, QPoint(0, 0));
-        const QColor ink = widget.palette().color(widget.isEnabled() ? QPalette::Active : QPalette::Disabled, role);
-        const QColor back = behind(picture, area.translated(at), ink);
-        if (back.isValid() && contrast(ink, back) < LeastContrast)
-            faults << QStringLiteral("unreadable: %1 in %2 on %3")
-                          .arg(describe(widget, text), ink.name(), back.name());
-    };
+    const auto check
+        = [&](QWidget &widget, const QString &text, QPalette::ColorRole role, Qt::Alignment alignment) {
+              const QRect area = textArea(widget, text, alignment);
+              if (area.isEmpty())
+                  return;
+              const QPoint at = widget.mapTo(&screen, QPoint(0, 0));
+              const QColor ink
+                  = widget.palette().color(widget.isEnabled() ? QPalette::Active : QPalette::Disabled, role);
+              const QColor back = behind(picture, area.translated(at), ink);
+              if (back.isValid() && contrast(ink, back) < LeastContrast)
+                  faults << QStringLiteral("unreadable: %1 in %2 on %3")
+                                .arg(describe(widget, text), ink.name(), back.name());
+          };
     for (QLabel *label : screen.findChildren<QLabel *>()) {
         if (shown(*label, screen) && plainLabel(*label))
             check(*label, label->text(), label->foregroundRole(), label->alignment());

@@ -28,7 +28,8 @@ std::unique_ptr<QWidget> screen(const std::function<void(QWidget &)> &fill)
 void sixTabs(QWidget &parent, int width)
 {
     auto *tabs = new QTabWidget(&parent);
-    for (const char *title : { "Basic Details", "Type", "Competitors", "Rounds", "Tie Resolution", "Sponsor" })
+    for (const char *title :
+        { "Basic Details", "Type", "Competitors", "Rounds", "Tie Resolution", "Sponsor" })
         tabs->addTab(new QWidget, QString::fromLatin1(title));
     tabs->setGeometry(0, 0, width, 60);
 }

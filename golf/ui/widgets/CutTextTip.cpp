@@ -11,8 +11,8 @@ bool CutTextTip::isCut(const QFontMetrics &metrics, const QString &text, int roo
     return !text.isEmpty() && metrics.horizontalAdvance(text) > room;
 }
 
-bool CutTextTip::show(
-    const QHelpEvent &event, QWidget &widget, const QFontMetrics &metrics, const QString &text, const QRect &room)
+bool CutTextTip::show(const QHelpEvent &event, QWidget &widget, const QFontMetrics &metrics,
+    const QString &text, const QRect &room)
 {
     if (!isCut(metrics, text, room.width()))
         return false;

@@ -19,8 +19,8 @@ public:
     CutTextTip() = delete;
 
     static bool isCut(const QFontMetrics &metrics, const QString &text, int room);
-    static bool show(const QHelpEvent &event, QWidget &widget, const QFontMetrics &metrics, const QString &text,
-        const QRect &room);
+    static bool show(const QHelpEvent &event, QWidget &widget, const QFontMetrics &metrics,
+        const QString &text, const QRect &room);
 };
 
 } // namespace golf

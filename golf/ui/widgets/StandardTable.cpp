@@ -67,8 +67,8 @@ bool StandardTable::viewportEvent(QEvent *event)
         const auto &help = *static_cast<QHelpEvent *>(event);
         const QModelIndex index = indexAt(help.pos());
         if (index.isValid() && !index.data(Qt::ToolTipRole).isValid()
-            && CutTextTip::show(help, *viewport(), QFontMetrics(font()), index.data(Qt::DisplayRole).toString(),
-                visualRect(index).adjusted(2, 0, -2, 0)))
+            && CutTextTip::show(help, *viewport(), QFontMetrics(font()),
+                index.data(Qt::DisplayRole).toString(), visualRect(index).adjusted(2, 0, -2, 0)))
             return true;
     }
     return QTableView::viewportEvent(event);

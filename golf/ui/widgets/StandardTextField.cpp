@@ -65,7 +65,8 @@ bool StandardTextField::event(QEvent *event)
     if (event->type() == QEvent::ToolTip && toolTip().isEmpty() && echoMode() == Normal) {
         QStyleOptionFrame option;
         initStyleOption(&option);
-        const QRect room = style()->subElementRect(QStyle::SE_LineEditContents, &option, this)
+        const QRect room = style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, this)
                                .marginsRemoved(textMargins())
                                .adjusted(2, 0, -2, 0);
         if (CutTextTip::show(*static_cast<QHelpEvent *>(event), *this, fontMetrics(), text(), room))
