@@ -1,6 +1,7 @@
 #include "patcher/InstallJournal.h"
 
 #include "patcher/InstallPath.h"
+#include "patcher/InstallTransaction.h"
 #include "patcher/LauncherFiles.h"
 #include "patcher/PosixFile.h"
 #include "platform/InstallFolder.h"
@@ -24,6 +25,12 @@ namespace {
 const QByteArray Heading = "fairvale install journal 1";
 // Far more than the lines of any package.
 constexpr qint64 MaxJournalBytes = 64 << 20;
+
+// Whether recovery may take its next step; a test may end it there.
+bool step()
+{
+    return InstallTransaction::testStep();
+}
 
 QByteArray nativeBelow(const QString &root, const QString &relative)
 {
@@ -105,7 +112,9 @@ QString InstallJournal::versionTemporary() const
 QByteArray InstallJournal::toBytes() const
 {
     QByteArray text = Heading + '\n';
-    text += state == State::Staging ? "state staging\n" : "state moving\n";
+    text += state == State::Staging ? "state staging\n"
+        : state == State::Moving    ? "state moving\n"
+                                    : "state undoing\n";
     text += "version " + QByteArray::number(version.getVersion()) + ' '
         + QByteArray::number(version.getRelease()) + ' ' + QByteArray::number(version.getPatch()) + '\n';
     text += "tag " + tag.toLatin1() + '\n';
@@ -134,6 +143,8 @@ std::optional<InstallJournal> InstallJournal::parse(const QByteArray &bytes, QSt
     const QByteArray state = lines.takeFirst();
     if (state == "state moving")
         journal.state = State::Moving;
+    else if (state == "state undoing")
+        journal.state = State::Undoing;
     else if (state != "state staging")
         return refuse(QStringLiteral("an install journal without its state"));
     const QList<QByteArray> version = lines.takeFirst().split(' ');
@@ -187,29 +198,58 @@ bool InstallJournal::remove(QString *why) const
 void InstallJournal::rollBack() const
 {
     const QString root = platform::InstallFolder::root();
+    // Once the moves have begun, the journal says first that they are being
+    // undone: a launcher ended during the undoing is undone again, not
+    // finished for want of the version temporary it had removed.
+    if (state == State::Moving) {
+        InstallJournal undoing = *this;
+        undoing.state = State::Undoing;
+        QString why;
+        if (!step())
+            return;
+        if (!undoing.save(&why))
+            qWarning().noquote() << "The undoing is not recorded:" << why;
+    }
+    const bool moved = state != State::Staging;
     for (std::size_t i = entries.size(); i-- > 0;) {
         const Entry &entry = entries[i];
         if (!plainPath(root, entry.relative))
             continue;
         if (entry.directory) {
-            if (entry.created && ::rmdir(nativeBelow(root, entry.relative).constData()) != 0
-                && errno != ENOENT)
+            if (!entry.created)
+                continue;
+            if (!step())
+                return;
+            if (::rmdir(nativeBelow(root, entry.relative).constData()) != 0 && errno != ENOENT)
                 qWarning().noquote() << "Cannot remove the folder" << entry.relative
                                      << PosixFile::errorText();
             continue;
         }
         if (exists(root, aside(i))) {
             // The replaced file goes back over the new one.
+            if (!step())
+                return;
             move(root, aside(i), entry.relative);
-        } else if (state == State::Moving && !entry.replacing && !exists(root, temporary(i))
-            && exists(root, entry.relative)) {
+        } else if (moved && !entry.replacing && !exists(root, temporary(i)) && exists(root, entry.relative)) {
             // The temporary is the new file now.
+            if (!step())
+                return;
             removeFile(root, entry.relative);
         }
-        removeFile(root, temporary(i));
+        if (exists(root, temporary(i))) {
+            if (!step())
+                return;
+            removeFile(root, temporary(i));
+        }
     }
-    removeFile(root, versionTemporary());
+    if (exists(root, versionTemporary())) {
+        if (!step())
+            return;
+        removeFile(root, versionTemporary());
+    }
     syncFoldersOf(root, entries);
+    if (!step())
+        return;
     QString why;
     if (!remove(&why))
         qWarning().noquote() << why;
@@ -218,25 +258,45 @@ void InstallJournal::rollBack() const
 void InstallJournal::rollForward() const
 {
     const QString root = platform::InstallFolder::root();
+    bool versionText = false;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const Entry &entry = entries[i];
+        versionText = versionText || entry.relative == QLatin1String("Config/version.vrs");
         if (entry.directory || !plainPath(root, entry.relative) || !exists(root, temporary(i)))
             continue;
-        if (entry.replacing && !exists(root, aside(i)) && exists(root, entry.relative))
+        if (entry.replacing && !exists(root, aside(i)) && exists(root, entry.relative)) {
+            if (!step())
+                return;
             move(root, entry.relative, aside(i));
+        }
+        if (!step())
+            return;
         move(root, temporary(i), entry.relative);
     }
     syncFoldersOf(root, entries);
-    if (exists(root, versionTemporary()))
+    if (exists(root, versionTemporary())) {
+        if (!step())
+            return;
         move(root, versionTemporary(), QStringLiteral("Config/version.vs"));
-    QString why;
-    if (!LauncherFiles::write(
-            QStringLiteral("Config/version.vrs"), version.toDotString().toLocal8Bit(), &why))
-        qWarning().noquote() << why;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (!entries[i].directory)
-            removeFile(root, aside(i));
     }
+    QString why;
+    // A journal that does not move version.vrs itself.
+    if (!versionText) {
+        if (!step())
+            return;
+        if (!LauncherFiles::write(
+                QStringLiteral("Config/version.vrs"), version.toDotString().toLocal8Bit(), &why))
+            qWarning().noquote() << why;
+    }
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].directory || !exists(root, aside(i)))
+            continue;
+        if (!step())
+            return;
+        removeFile(root, aside(i));
+    }
+    if (!step())
+        return;
     if (!remove(&why))
         qWarning().noquote() << why;
 }
@@ -259,6 +319,7 @@ void InstallJournal::recover()
         return;
     }
     if (journal->state == State::Moving && !exists(root, journal->versionTemporary())) {
+        // version.vs was replaced: the installation counts as done.
         qInfo().noquote() << "The unfinished installation of" << journal->version.toDotString()
                           << "is finished";
         journal->rollForward();

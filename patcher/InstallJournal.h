@@ -25,6 +25,8 @@ public:
         Staging,
         // The moves have begun: version.vs replaced means done.
         Moving,
+        // The moves are being undone, whatever version.vs holds.
+        Undoing,
     };
 
     struct Entry
@@ -59,13 +61,17 @@ public:
     bool remove(QString *why) const;
 
     // Puts back what the moves did and removes what was made; version.vs
-    // and version.vrs keep the installed version.
+    // and version.vrs keep the installed version. Once the moves have
+    // begun, the journal is first rewritten as undoing, so that a launcher
+    // ended during the undoing has it undone at the next start.
     void rollBack() const;
     // Finishes the moves, version.vrs and the clean-up after version.vs.
     void rollForward() const;
 
     // A journal left behind: rolled back when version.vs was not yet
-    // replaced, forward when it was; then the journal is removed.
+    // replaced or the undoing had begun, forward when it was replaced;
+    // then the journal is removed. Each step is one a later start can
+    // take again.
     static void recover();
 };
 

@@ -9,7 +9,8 @@ namespace patcher {
 // Where a package entry's location lands: the location must begin with
 // Config::InstallationLocation character for character; "\" and "/"
 // separate its components, "." and ".." are resolved and must stay inside
-// the folder, and no component holds ":" or a NUL. On disk, no link below
+// the folder, no component holds ":" or a NUL, and the location names no
+// file the launcher keeps for itself (its journal, lock and temporaries). On disk, no link below
 // the installation folder is followed or replaced.
 class InstallPath
 {

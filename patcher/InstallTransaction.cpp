@@ -108,6 +108,16 @@ bool InstallTransaction::stoppedByTest()
     return stopped;
 }
 
+bool InstallTransaction::testStep()
+{
+    if (stepsToStop.load() < 0)
+        return true;
+    if (stepsToStop.fetch_sub(1) > 0)
+        return true;
+    stopped = true;
+    return false;
+}
+
 InstallTransaction::InstallTransaction(const QString &root)
     : root(root)
 {
@@ -121,18 +131,16 @@ InstallTransaction::~InstallTransaction()
 
 bool InstallTransaction::proceed()
 {
-    if (stepsToStop.load() < 0)
+    if (testStep())
         return true;
-    if (stepsToStop.fetch_sub(1) > 0)
-        return true;
-    stopped = true;
     finished = true;
     return false;
 }
 
-bool InstallTransaction::plan(const std::vector<Planned> &entries, QString *why)
+bool InstallTransaction::plan(const std::vector<Planned> &entries, const Version &installing, QString *why)
 {
     journal.tag = newTag();
+    journal.version = installing;
     std::set<QString> written;
     for (const Planned &planned : entries) {
         const std::optional<QString> path = InstallPath::onDisk(root, planned.relative, why);
@@ -249,16 +257,33 @@ bool InstallTransaction::commitAll(const Version &installed, QString &reason)
         return stepFails(why, QStringLiteral("the installation was not complete"));
     }
     const QString versionFile = QStringLiteral("Config/version.vs");
-    const QString refused = LauncherFiles::refusal(versionFile);
-    if (!refused.isEmpty()) {
-        LauncherFiles::writeFailureLog(refused);
+    const QString versionText = QStringLiteral("Config/version.vrs");
+    for (const QString &file : { versionFile, versionText }) {
+        const QString refused = LauncherFiles::refusal(file);
+        if (!refused.isEmpty()) {
+            LauncherFiles::writeFailureLog(refused);
+            versionFailed = file == versionFile;
+            rollback();
+            return stepFails(why, refused);
+        }
+    }
+    journal.version = installed;
+    // version.vrs is moved into place with the package's files, so that
+    // both version files change with the commit or neither does.
+    InstallJournal::Entry textEntry;
+    textEntry.relative = versionText;
+    textEntry.replacing = PosixFile::exists(root + QLatin1Char('/') + versionText);
+    journal.entries.push_back(textEntry);
+    const QByteArray text = installed.toDotString().toLocal8Bit();
+    if (!writeNew(root + QLatin1Char('/') + journal.temporary(journal.entries.size() - 1), text.constData(),
+            text.size(), 0, why)) {
         rollback();
-        return stepFails(why, refused);
+        return false;
     }
     const QByteArray version = PatcherStreams::writeVersion(installed);
-    journal.version = installed;
     if (!writeNew(root + QLatin1Char('/') + journal.versionTemporary(), version.constData(), version.size(),
             0, why)) {
+        versionFailed = true;
         rollback();
         return false;
     }
@@ -299,6 +324,7 @@ bool InstallTransaction::commitAll(const Version &installed, QString &reason)
     if (!proceed())
         return stepFails(why, QStringLiteral("stopped"));
     if (!move(journal.versionTemporary(), versionFile, why)) {
+        versionFailed = true;
         rollback();
         return false;
     }
@@ -308,10 +334,6 @@ bool InstallTransaction::commitAll(const Version &installed, QString &reason)
     // by the next start if it does not get through.
     if (!proceed())
         return stepFails(why, QStringLiteral("stopped"));
-    QString vrsError;
-    if (!LauncherFiles::write(
-            QStringLiteral("Config/version.vrs"), installed.toDotString().toLocal8Bit(), &vrsError))
-        qWarning().noquote() << vrsError;
     for (std::size_t i = 0; i < journal.entries.size(); ++i) {
         if (!journal.entries[i].replacing)
             continue;

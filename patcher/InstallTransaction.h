@@ -16,8 +16,8 @@ class Version;
 // is written to a short temporary in its own folder and compared; commit
 // then moves every file into place (a file it replaces aside), replaces
 // Config/version.vs as the point past which the installation counts as
-// done, writes Config/version.vrs and removes what was kept aside and the
-// journal. Until version.vs is replaced, rollback (or the end of the
+// done and removes what was kept aside and the journal; Config/version.vrs
+// is moved into place with the package's files. Until version.vs is replaced, rollback (or the end of the
 // transaction, or the next launcher start) puts everything back.
 class InstallTransaction
 {
@@ -37,7 +37,8 @@ public:
 
     // Every entry, in the order the calls below take them; writes the
     // journal before anything else is written.
-    bool plan(const std::vector<Planned> &entries, QString *why);
+    // `installing` is the version the package leads to.
+    bool plan(const std::vector<Planned> &entries, const Version &installing, QString *why);
 
     // The next planned entry; each step fails, with the reason in `why`,
     // where a link, a missing parent or an entry of the other kind stands.
@@ -50,15 +51,20 @@ public:
     bool checkFile(const QString &relative, const char *bytes, qint64 size, QString *why) const;
 
     // Moves everything into place and records `installed` in both version
-    // files. When version.vs cannot be written, rolls back and fails.
+    // files. When either cannot be written, rolls back and fails.
     bool commit(const Version &installed, QString *why);
     void rollback();
+    // Whether the commit failed at writing version.vs.
+    bool versionFileFailed() const { return versionFailed; }
 
     // For tests: the installation stops before its `step`th move, rename
     // or removal of a commit from now on, counted across transactions, and
     // leaves the disk as a launcher ended there would; -1 for never.
     static void stopBeforeStep(int step);
     static bool stoppedByTest();
+    // The seam's count for one step of installing or recovering: false
+    // where the test stops it.
+    static bool testStep();
 
 private:
     bool commitAll(const Version &installed, QString &reason);
@@ -71,6 +77,7 @@ private:
     std::size_t next = 0;
     bool planned = false;
     bool finished = false;
+    bool versionFailed = false;
 };
 
 } // namespace patcher

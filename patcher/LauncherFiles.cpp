@@ -59,6 +59,10 @@ QString LauncherFiles::refusal(const QString &relative)
             return QStringLiteral("%1 is a link: the launcher does not use it").arg(path);
         if (i + 1 < components.size() && !S_ISDIR(status.st_mode))
             return QStringLiteral("%1 is no folder").arg(path);
+        // A pipe or device there would block the launcher or feed it
+        // another's bytes.
+        if (i + 1 == components.size() && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode))
+            return QStringLiteral("%1 is no plain file: the launcher does not use it").arg(path);
     }
     return {};
 }
@@ -127,7 +131,8 @@ std::optional<QByteArray> LauncherFiles::read(const QString &relative, qint64 ma
         return std::nullopt;
     }
     const QString path = onDisk(relative);
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    const int fd
+        = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) {
         failWith(why, QStringLiteral("cannot open %1: %2").arg(path, PosixFile::errorText()));
         return std::nullopt;
@@ -173,10 +178,23 @@ int LauncherFiles::openTruncated(const QString &relative, QString *why)
     const QString path = onDisk(relative);
     if (!makeFolderOf(path, why))
         return -1;
+    // Not blocking on a pipe planted since the check; only a plain file
+    // is kept, and only then emptied.
     const int fd = ::open(
-        QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (fd < 0)
+        QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
+    if (fd < 0) {
         failWith(why, QStringLiteral("cannot create %1: %2").arg(path, PosixFile::errorText()));
+        return -1;
+    }
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || ::ftruncate(fd, 0) != 0
+        || ::fcntl(fd, F_SETFL, 0) != 0) {
+        ::close(fd);
+        const QString refused = QStringLiteral("%1 is no plain file: the launcher does not use it").arg(path);
+        report(relative, refused);
+        failWith(why, refused);
+        return -1;
+    }
     return fd;
 }
 

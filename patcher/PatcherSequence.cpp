@@ -6,6 +6,7 @@
 #include "patcher/InstalledVersion.h"
 #include "patcher/LauncherFiles.h"
 #include "patcher/LauncherScreens.h"
+#include "patcher/PosixFile.h"
 #include "patcher/Update.h"
 #include "platform/InstallFolder.h"
 #include "platform/InstallationSettings.h"
@@ -19,7 +20,11 @@
 #include <QSettings>
 #include <QTextStream>
 
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -97,12 +102,48 @@ StepResult::Failure loadFailure(FetchOutcome outcome)
     return StepResult::Failure::Refused;
 }
 
-// Where a step's failure goes besides the console.
+// Where a step's failure goes besides the console: a refusal and a failed
+// installation are logged with their reason.
 void reportFailure(const char *step, const StepResult &result)
 {
     qWarning().noquote() << step << result.failure;
-    if (result.failed == StepResult::Failure::Refused)
+    switch (result.failed) {
+    case StepResult::Failure::Refused:
+    case StepResult::Failure::IndexRefused:
+    case StepResult::Failure::Install:
+    case StepResult::Failure::VersionFile:
         LauncherFiles::writeReadBackLog(result.failure);
+        break;
+    case StepResult::Failure::None:
+    case StepResult::Failure::Index:
+    case StepResult::Failure::Network:
+    case StepResult::Failure::NotLoadable:
+        break;
+    }
+}
+
+// Whether `later` comes after `earlier`.
+bool above(const Version &later, const Version &earlier)
+{
+    if (later.getVersion() != earlier.getVersion())
+        return later.getVersion() > earlier.getVersion();
+    if (later.getRelease() != earlier.getRelease())
+        return later.getRelease() > earlier.getRelease();
+    return later.getPatch() > earlier.getPatch();
+}
+
+// A lock a launcher ended while removing a stale one left beside the lock;
+// removed unless a live launcher holds it.
+void removeLeftRemovalLock(const QString &lockPath)
+{
+    const QByteArray path = QFile::encodeName(lockPath + QStringLiteral(".rmlock"));
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return;
+    struct stat status;
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        ::unlink(path.constData());
+    ::close(fd);
 }
 
 } // namespace
@@ -171,7 +212,9 @@ StepResult PatcherSequence::installChain(UpdateSource::Origin origin)
     const Index index(origin, &cancelled);
     const VersionPtr installed = InstalledVersion::read();
     if (index.getLastFetch() != FetchOutcome::Verified || !index.getLastError().isEmpty()) {
-        result.failed = StepResult::Failure::Index;
+        const bool refused = index.getLastFetch() == FetchOutcome::NoSignature
+            || index.getLastFetch() == FetchOutcome::BadSignature;
+        result.failed = refused ? StepResult::Failure::IndexRefused : StepResult::Failure::Index;
         result.failure = kindOf(index.getLastFetch()) + QStringLiteral(": ") + index.getLastError();
         return result;
     }
@@ -190,6 +233,13 @@ StepResult PatcherSequence::installChain(UpdateSource::Origin origin)
         const VersionPtr next = index.getNewAfterUpdate(*current);
         if (seen || !next)
             break;
+        // A step back (or in place) would be installed again at every start.
+        if (!above(*next, *current)) {
+            result.failed = StepResult::Failure::Refused;
+            result.failure = QStringLiteral("Refused: the index leads from %1 to %2, which is no later version")
+                                 .arg(current->toDotString(), next->toDotString());
+            break;
+        }
         passed.push_back(*current);
         Update update(current, next);
         update.setLocal(local);
@@ -203,8 +253,10 @@ StepResult PatcherSequence::installChain(UpdateSource::Origin origin)
         if (cancelled.isCancelled())
             break;
         update.setFrame(&screens);
-        if (update.installFiles(&screens) != InstallOutcome::Installed) {
-            result.failed = StepResult::Failure::Install;
+        const InstallOutcome outcome = update.installFiles(&screens);
+        if (outcome != InstallOutcome::Installed) {
+            result.failed = outcome == InstallOutcome::VersionNotWritten ? StepResult::Failure::VersionFile
+                                                                         : StepResult::Failure::Install;
             result.failure = QStringLiteral("InstallFailed: ") + update.getLastError();
             break;
         }
@@ -218,6 +270,7 @@ void PatcherSequence::doLocalPatches()
 {
     if (!hasSigningKey()) {
         qWarning() << "No update signing key: the Updates folder is left as it is";
+        wait(pauseMilliseconds());
         return;
     }
     // A linked Updates folder would be read and emptied outside.
@@ -226,8 +279,10 @@ void PatcherSequence::doLocalPatches()
         return;
     }
     const StepResult result = installChain(UpdateSource::Origin::UpdatesFolder);
-    if (result.failed == StepResult::Failure::Index) {
+    if (result.failed == StepResult::Failure::Index || result.failed == StepResult::Failure::IndexRefused) {
         qWarning().noquote() << "No local updates:" << result.failure;
+        if (result.failed == StepResult::Failure::IndexRefused)
+            LauncherFiles::writeReadBackLog(result.failure);
         wait(pauseMilliseconds());
         return;
     }
@@ -251,13 +306,15 @@ void PatcherSequence::doInternetPatches()
     switch (result.failed) {
     case StepResult::Failure::Index:
     case StepResult::Failure::Network:
-    case StepResult::Failure::Install:
+    case StepResult::Failure::VersionFile:
         qWarning().noquote() << "The update server cannot be used:" << result.failure;
         screens.showError(connectionErrorText(result.failure));
         wait(pauseMilliseconds());
         return;
     case StepResult::Failure::NotLoadable:
     case StepResult::Failure::Refused:
+    case StepResult::Failure::IndexRefused:
+    case StepResult::Failure::Install:
         // Not the network's fault: nothing for the user to tick.
         reportFailure("The update server's packages stop:", result);
         break;
@@ -277,14 +334,35 @@ int PatcherSequence::run()
     if (!LauncherFiles::refused(lockFile)) {
         // One launcher installs at a time.
         QDir().mkpath(platform::InstallFolder::configFolder());
-        QLockFile lock(LauncherFiles::onDisk(lockFile));
+        const QString lockPath = LauncherFiles::onDisk(lockFile);
+        QLockFile lock(lockPath);
         // A lock is stale only when the launcher that made it has ended.
         lock.setStaleLockTime(0);
-        bool locked = lock.tryLock(0);
-        for (int waited = 0; !locked && waited < lockWait && !cancelled.waitFor(100); waited += 100)
+        // A folder the launcher may not write holds no lock of another's:
+        // the updates are skipped at once.
+        const QByteArray configFolder = QFile::encodeName(platform::InstallFolder::configFolder());
+        QString unwritable;
+        if (::access(configFolder.constData(), W_OK) != 0)
+            unwritable = PosixFile::errorText();
+        bool locked = unwritable.isEmpty() && lock.tryLock(0);
+        for (int waited = 0; !locked && unwritable.isEmpty() && waited < lockWait && !cancelled.waitFor(100);
+             waited += 100) {
+            if (lock.error() != QLockFile::LockFailedError) {
+                unwritable = lock.error() == QLockFile::PermissionError ? QStringLiteral("permission denied")
+                                                                         : QStringLiteral("the lock cannot be made");
+                break;
+            }
             locked = lock.tryLock(0);
-        if (!locked && !cancelled.isCancelled())
+        }
+        if (!locked && unwritable.isEmpty() && lock.error() != QLockFile::LockFailedError)
+            unwritable = QStringLiteral("the lock cannot be made");
+        if (!unwritable.isEmpty())
+            qWarning().noquote() << "The installation cannot be written (" + unwritable
+                    + QStringLiteral("): no updates this time");
+        else if (!locked && !cancelled.isCancelled())
             qWarning() << "Another launcher holds the installation: no updates this time";
+        if (locked)
+            removeLeftRemovalLock(lockPath);
         // An installation a launcher ended half-way is finished or undone
         // before anything reads the installation.
         if (locked)

@@ -19,8 +19,10 @@ struct StepResult
 {
     enum class Failure {
         None,
-        // The index could not be fetched, checked or read.
+        // The index could not be fetched or read.
         Index,
+        // The index's signature is missing or refused.
+        IndexRefused,
         // A package's download failed on its way from the server.
         Network,
         // A package file is not there or cannot be read.
@@ -29,6 +31,8 @@ struct StepResult
         Refused,
         // A package could not be installed.
         Install,
+        // Config/version.vs could not be written for a package.
+        VersionFile,
     };
 
     int installed = 0;

@@ -140,7 +140,7 @@ InstallOutcome Update::installFiles(UpdateProgress *frame)
     }
     InstallTransaction transaction(root);
     QString why;
-    if (!transaction.plan(plan, &why)) {
+    if (!transaction.plan(plan, *newVersion, &why)) {
         failed(QStringLiteral("the installation cannot begin: %1").arg(why));
         return InstallOutcome::RolledBack;
     }
@@ -158,7 +158,7 @@ InstallOutcome Update::installFiles(UpdateProgress *frame)
         return InstallOutcome::RolledBack;
     }
     if (!writeUpdateFiles(transaction))
-        return InstallOutcome::RolledBack;
+        return transaction.versionFileFailed() ? InstallOutcome::VersionNotWritten : InstallOutcome::RolledBack;
     if (frame)
         frame->addToProgBar(totalSize);
     return InstallOutcome::Installed;

@@ -25,6 +25,8 @@ enum class InstallOutcome {
     NotLoaded,
     // An entry could not be installed: everything is as before.
     RolledBack,
+    // Config/version.vs could not be written: everything is as before.
+    VersionNotWritten,
 };
 
 // One update package, leading from one version to the next: its entries

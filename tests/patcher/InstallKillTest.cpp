@@ -121,11 +121,12 @@ TEST(InstallKill, ALauncherEndedAtAnyMoveLeavesTheOldOrTheNewInstallationAfterTh
         QProcess launcher;
         launcher.start(install.path(QStringLiteral("fairvale-launcher")), {});
         ASSERT_TRUE(launcher.waitForFinished(60000));
-        EXPECT_EQ(launcher.exitCode(), 3) << launcher.readAllStandardError().toStdString();
+        const QByteArray console = launcher.readAllStandardError();
+        EXPECT_EQ(launcher.exitCode(), 3) << console.toStdString();
 
         const QStringList after = installkilltest::installed(install);
         EXPECT_TRUE(after == states[std::size_t(stopped)] || after == states[std::size_t(stopped) + 1])
-            << "package " << stopped << ":\n"
+            << console.toStdString() << "package " << stopped << ":\n"
             << after.join(u'\n').toStdString();
         const auto version = patcher::PatcherStreams::readVersion(
             readFile(install.path(QStringLiteral("Config/version.vs"))));
@@ -153,7 +154,7 @@ TEST(InstallKill, AFileNameOf240CharactersInstalls)
     {
         InstallTransaction transaction(install.path(QString()));
         QString why;
-        ASSERT_TRUE(transaction.plan({ { relative, false } }, &why)) << why.toStdString();
+        ASSERT_TRUE(transaction.plan({ { relative, false } }, { 1, 0, 6 }, &why)) << why.toStdString();
         ASSERT_TRUE(transaction.writeFile(relative, bytes.constData(), bytes.size(), &why))
             << why.toStdString();
         ASSERT_TRUE(transaction.checkFile(relative, bytes.constData(), bytes.size(), &why))
