@@ -272,7 +272,12 @@ bool InstallTransaction::commitAll(const Version &installed, QString &reason)
     // both version files change with the commit or neither does.
     InstallJournal::Entry textEntry;
     textEntry.relative = versionText;
-    textEntry.replacing = PosixFile::exists(root + QLatin1Char('/') + versionText);
+    struct stat textStatus;
+    textEntry.replacing = statusOf(root + QLatin1Char('/') + versionText, textStatus);
+    if (textEntry.replacing && !S_ISREG(textStatus.st_mode)) {
+        rollback();
+        return stepFails(why, QStringLiteral("%1 is there but is no plain file").arg(versionText));
+    }
     journal.entries.push_back(textEntry);
     const QByteArray text = installed.toDotString().toLocal8Bit();
     if (!writeNew(root + QLatin1Char('/') + journal.temporary(journal.entries.size() - 1), text.constData(),

@@ -132,8 +132,8 @@ bool above(const Version &later, const Version &earlier)
     return later.getPatch() > earlier.getPatch();
 }
 
-// A lock a launcher ended while removing a stale one left beside the lock;
-// removed unless a live launcher holds it.
+// The lock a launcher takes while it removes a stale lock, left by one
+// ended meanwhile; removed unless a live launcher holds it.
 void removeLeftRemovalLock(const QString &lockPath)
 {
     const QByteArray path = QFile::encodeName(lockPath + QStringLiteral(".rmlock"));
@@ -344,7 +344,12 @@ int PatcherSequence::run()
         QString unwritable;
         if (::access(configFolder.constData(), W_OK) != 0)
             unwritable = PosixFile::errorText();
-        bool locked = unwritable.isEmpty() && lock.tryLock(0);
+        // A left removal lock would keep a stale lock from being removed.
+        const auto tryLock = [&lock, &lockPath] {
+            removeLeftRemovalLock(lockPath);
+            return lock.tryLock(0);
+        };
+        bool locked = unwritable.isEmpty() && tryLock();
         for (int waited = 0; !locked && unwritable.isEmpty() && waited < lockWait && !cancelled.waitFor(100);
              waited += 100) {
             if (lock.error() != QLockFile::LockFailedError) {
@@ -352,7 +357,7 @@ int PatcherSequence::run()
                                                                          : QStringLiteral("the lock cannot be made");
                 break;
             }
-            locked = lock.tryLock(0);
+            locked = tryLock();
         }
         if (!locked && unwritable.isEmpty() && lock.error() != QLockFile::LockFailedError)
             unwritable = QStringLiteral("the lock cannot be made");
@@ -361,8 +366,6 @@ int PatcherSequence::run()
                     + QStringLiteral("): no updates this time");
         else if (!locked && !cancelled.isCancelled())
             qWarning() << "Another launcher holds the installation: no updates this time";
-        if (locked)
-            removeLeftRemovalLock(lockPath);
         // An installation a launcher ended half-way is finished or undone
         // before anything reads the installation.
         if (locked)

@@ -208,3 +208,105 @@ TEST(InstallKill, AJournalLeftWhileStagingOrDamagedLeavesTheInstallationAsItWas)
         }
     }
 }
+
+namespace installkilltest {
+
+// An installation at 1.0.5 whose package makes a folder, a new file in it
+// and replaces a picture, installed by hand; the test's stop may end it.
+void installByHand(const Installation &install)
+{
+    writeFile(install.path(QStringLiteral("Config/version.vs")),
+        patcher::PatcherStreams::writeVersion({ 1, 0, 5 }));
+    writeFile(install.path(QStringLiteral("Config/version.vrs")), "01.00.005");
+    writeFile(install.path(QStringLiteral("Default/banner.gif")), "the old banner");
+    const QByteArray notes = "new notes";
+    const QByteArray banner = "the new banner";
+    InstallTransaction transaction(install.path(QString()));
+    QString why;
+    ASSERT_TRUE(transaction.plan({ { QStringLiteral("Extra"), true }, { QStringLiteral("Extra/notes.txt"), false },
+                                     { QStringLiteral("Default/banner.gif"), false } },
+        { 1, 0, 6 }, &why))
+        << why.toStdString();
+    ASSERT_TRUE(transaction.createDirectory(QStringLiteral("Extra"), &why)) << why.toStdString();
+    ASSERT_TRUE(transaction.writeFile(QStringLiteral("Extra/notes.txt"), notes.constData(), notes.size(), &why));
+    ASSERT_TRUE(
+        transaction.writeFile(QStringLiteral("Default/banner.gif"), banner.constData(), banner.size(), &why));
+    transaction.commit({ 1, 0, 6 }, &why);
+}
+
+} // namespace installkilltest
+
+TEST(InstallKill, ALauncherEndedWhileItRecoversIsRecoveredByTheNextStart)
+{
+    const SigningKey key;
+    QStringList before;
+    QStringList after;
+    {
+        const Installation install(key);
+        writeFile(install.path(QStringLiteral("Config/version.vs")),
+            patcher::PatcherStreams::writeVersion({ 1, 0, 5 }));
+        writeFile(install.path(QStringLiteral("Config/version.vrs")), "01.00.005");
+        writeFile(install.path(QStringLiteral("Default/banner.gif")), "the old banner");
+        before = patchertest::listing(install.path(QString()));
+        installkilltest::installByHand(install);
+        after = patchertest::listing(install.path(QString()));
+        ASSERT_NE(before, after);
+    }
+    int pairs = 0;
+    bool installEnded = false;
+    for (int first = 0; !installEnded; ++first) {
+        ASSERT_LT(first, 100);
+        bool recoveryEnded = false;
+        for (int second = 0; !recoveryEnded && !installEnded; ++second) {
+            ASSERT_LT(second, 100);
+            SCOPED_TRACE(testing::Message() << "install stop " << first << ", recovery stop " << second);
+            const Installation install(key);
+            InstallTransaction::stopBeforeStep(first);
+            installkilltest::installByHand(install);
+            installEnded = !InstallTransaction::stoppedByTest();
+            InstallTransaction::stopBeforeStep(second);
+            patcher::InstallJournal::recover();
+            recoveryEnded = !InstallTransaction::stoppedByTest();
+            InstallTransaction::stopBeforeStep(-1);
+            // The start after the one ended during its recovery.
+            patcher::InstallJournal::recover();
+            ++pairs;
+
+            const QStringList left = patchertest::listing(install.path(QString()));
+            EXPECT_TRUE(left == before || left == after) << left.join(u'\n').toStdString();
+            const auto version = patcher::PatcherStreams::readVersion(
+                readFile(install.path(QStringLiteral("Config/version.vs"))));
+            ASSERT_TRUE(version);
+            EXPECT_EQ(readFile(install.path(QStringLiteral("Config/version.vrs"))),
+                version->toDotString().toLatin1());
+            EXPECT_TRUE(left.filter(QStringLiteral(".fv")).isEmpty()) << left.join(u'\n').toStdString();
+            EXPECT_TRUE(left.filter(QStringLiteral("install.journal")).isEmpty());
+        }
+    }
+    // Both the moves and the undoing were stopped at several places.
+    EXPECT_GE(pairs, 20);
+}
+
+TEST(InstallKill, AVersionTextThatCannotBeReplacedRollsTheInstallationBack)
+{
+    const SigningKey key;
+    const Installation install(key);
+    writeFile(install.path(QStringLiteral("Config/version.vs")),
+        patcher::PatcherStreams::writeVersion({ 1, 0, 5 }));
+    // A folder where version.vrs belongs cannot be replaced by a file.
+    QFile::remove(install.path(QStringLiteral("Config/version.vrs")));
+    ASSERT_TRUE(QDir().mkpath(install.path(QStringLiteral("Config/version.vrs"))));
+    writeFile(install.path(QStringLiteral("Config/version.vrs/held")), "in the way");
+    writeFile(install.path(QStringLiteral("Default/banner.gif")), "the old banner");
+    const QStringList before = patchertest::listing(install.path(QString()));
+    const QByteArray banner = "the new banner";
+    InstallTransaction transaction(install.path(QString()));
+    QString why;
+    ASSERT_TRUE(transaction.plan({ { QStringLiteral("Default/banner.gif"), false } }, { 1, 0, 6 }, &why));
+    ASSERT_TRUE(
+        transaction.writeFile(QStringLiteral("Default/banner.gif"), banner.constData(), banner.size(), &why));
+    EXPECT_FALSE(transaction.commit({ 1, 0, 6 }, &why));
+    EXPECT_TRUE(why.contains(QStringLiteral("version.vrs"))) << why.toStdString();
+    EXPECT_FALSE(transaction.versionFileFailed());
+    EXPECT_EQ(patchertest::listing(install.path(QString())), before);
+}

@@ -47,12 +47,24 @@ TEST(InstallPath, ALocationThatLeavesTheFolderIsRefused)
         QStringLiteral("C:\\Program Files\\Pellmoor\\FairvaleX\\x"),
         QString(),
         nul,
+        // The launcher's own journal, lock and temporaries.
+        QStringLiteral("C:\\Program Files\\Pellmoor\\Fairvale\\Config\\install.journal"),
+        QStringLiteral("C:\\Program Files\\Pellmoor\\Fairvale\\Config\\launcher.lock"),
+        QStringLiteral("C:\\Program Files\\Pellmoor\\Fairvale\\Default\\..\\Config\\launcher.lock.rmlock"),
+        QStringLiteral("C:\\Program Files\\Pellmoor\\Fairvale\\Config\\.fvk3v"),
+        QStringLiteral("C:\\Program Files\\Pellmoor\\Fairvale\\Default\\.fvk31o"),
+        QStringLiteral("C:\\Program Files\\Pellmoor\\Fairvale\\Config\\.version.vs.fvnew"),
     };
     for (const QString &location : cases) {
         QString why;
         EXPECT_FALSE(InstallPath::relative(location, &why)) << location.toStdString();
         EXPECT_FALSE(why.isEmpty());
+        // The reason is printed whole.
+        EXPECT_FALSE(why.contains(QChar(u'\0'))) << why.toStdString();
     }
+    QString why;
+    InstallPath::relative(nul, &why);
+    EXPECT_TRUE(why.contains(QStringLiteral("a\\x00b"))) << why.toStdString();
 }
 
 TEST(InstallPath, NoLinkBelowTheFolderIsFollowed)

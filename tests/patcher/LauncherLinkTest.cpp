@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using patchertest::fixture;
 using patchertest::Installation;
 using patchertest::readFile;
@@ -42,7 +44,7 @@ void prepare(const Installation &install, quint16 closedPort)
 
 } // namespace launcherlinktest
 
-TEST(LauncherLinks, NoFileOrFolderOfTheLaunchersOwnIsWrittenThroughALink)
+TEST(LauncherLinks, NoFileOrFolderOfTheLaunchersOwnIsWrittenThroughALinkOrOpenedAsAPipe)
 {
     quint16 closedPort = 0;
     {
@@ -51,40 +53,49 @@ TEST(LauncherLinks, NoFileOrFolderOfTheLaunchersOwnIsWrittenThroughALink)
         closedPort = probe.serverPort();
     }
     const SigningKey key;
+    enum class Planted { FileLink, FolderLink, Pipe };
     const struct Case
     {
-        // Made a link to an outside file, or to a copy outside of the folder.
-        const char *link;
-        bool folder;
+        // Made a link to an outside file, a link to a copy outside of the
+        // folder, or a named pipe no one writes.
+        const char *name;
+        Planted planted;
         // Made a link to an outside file as well.
         const char *alsoLinked;
     } cases[] = {
-        { "Config/version.vs", false, nullptr },
-        { "Config/version.vrs", false, nullptr },
-        { "Config/appProps.cfg", false, nullptr },
-        { "Config/install.journal", false, nullptr },
-        { "Config/launcher.lock", false, nullptr },
-        { "Logs/errorlog.txt", false, nullptr },
-        { "Logs/errorlog2.txt", false, "Config/version.vrs" },
-        { "Logs/errorlog3.txt", false, nullptr },
-        { "Config", true, nullptr },
-        { "Logs", true, "Config/version.vrs" },
-        { "Updates", true, nullptr },
+        { "Config/version.vs", Planted::FileLink, nullptr },
+        { "Config/version.vrs", Planted::FileLink, nullptr },
+        { "Config/appProps.cfg", Planted::FileLink, nullptr },
+        { "Config/install.journal", Planted::FileLink, nullptr },
+        { "Config/launcher.lock", Planted::FileLink, nullptr },
+        { "Logs/errorlog.txt", Planted::FileLink, nullptr },
+        { "Logs/errorlog2.txt", Planted::FileLink, "Config/version.vrs" },
+        { "Logs/errorlog3.txt", Planted::FileLink, nullptr },
+        { "Config", Planted::FolderLink, nullptr },
+        { "Logs", Planted::FolderLink, "Config/version.vrs" },
+        { "Updates", Planted::FolderLink, nullptr },
+        { "Config/version.vs", Planted::Pipe, nullptr },
+        { "Config/install.journal", Planted::Pipe, nullptr },
+        { "Logs/errorlog.txt", Planted::Pipe, nullptr },
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.link);
+        SCOPED_TRACE(testing::Message() << c.name << " planted as " << int(c.planted));
         const Installation install(key);
         launcherlinktest::prepare(install, closedPort);
         const QTemporaryDir outside;
-        const QString link = install.path(QString::fromLatin1(c.link));
+        const QString planted = install.path(QString::fromLatin1(c.name));
         const QString target = outside.filePath(QStringLiteral("target"));
-        if (c.folder) {
-            ASSERT_TRUE(QDir().rename(link, target));
-        } else {
-            QFile::remove(link);
+        if (c.planted == Planted::FolderLink) {
+            ASSERT_TRUE(QDir().rename(planted, target));
+            ASSERT_TRUE(QFile::link(target, planted));
+        } else if (c.planted == Planted::FileLink) {
+            QFile::remove(planted);
             writeFile(target, "outside the installation");
+            ASSERT_TRUE(QFile::link(target, planted));
+        } else {
+            QFile::remove(planted);
+            ASSERT_EQ(::mkfifo(QFile::encodeName(planted).constData(), 0666), 0);
         }
-        ASSERT_TRUE(QFile::link(target, link));
         if (c.alsoLinked) {
             const QString also = install.path(QString::fromLatin1(c.alsoLinked));
             QFile::remove(also);
@@ -95,17 +106,26 @@ TEST(LauncherLinks, NoFileOrFolderOfTheLaunchersOwnIsWrittenThroughALink)
 
         QProcess launcher;
         launcher.start(install.path(QStringLiteral("fairvale-launcher")), {});
-        ASSERT_TRUE(launcher.waitForFinished(60000));
+        // A launcher blocked on a pipe is ended rather than left behind.
+        const bool ended = launcher.waitForFinished(60000);
+        if (!ended) {
+            launcher.kill();
+            launcher.waitForFinished(10000);
+        }
+        ASSERT_TRUE(ended);
 
         EXPECT_EQ(launcher.exitCode(), 3) << launcher.readAllStandardError().toStdString();
         EXPECT_TRUE(QFile::exists(install.path(QStringLiteral("standin-record.txt"))));
         EXPECT_EQ(patchertest::listing(outside.path()), before);
-        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        struct stat status;
+        ASSERT_EQ(::lstat(QFile::encodeName(planted).constData(), &status), 0);
+        EXPECT_EQ(c.planted == Planted::Pipe ? S_ISFIFO(status.st_mode) : S_ISLNK(status.st_mode), true);
         // The refusal is logged wherever the failure log is the installation's own.
-        const QByteArray linked = c.link;
-        if (linked != "Logs/errorlog2.txt" && linked != "Logs") {
+        const QByteArray name = c.name;
+        if (name != "Logs/errorlog2.txt" && name != "Logs") {
             const QByteArray failureLog = readFile(install.path(QStringLiteral("Logs/errorlog2.txt")));
-            EXPECT_TRUE(failureLog.contains(linked + " is a link")) << failureLog.toStdString();
+            EXPECT_TRUE(failureLog.contains(name + (c.planted == Planted::Pipe ? " is no plain file" : " is a link")))
+                << failureLog.toStdString();
         }
     }
 }

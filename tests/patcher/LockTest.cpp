@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <unistd.h>
 
 using patcher::Version;
 using patchertest::fixture;
@@ -69,6 +70,8 @@ TEST(LauncherLock, WhileAnotherLauncherHoldsTheInstallationNothingIsInstalled)
         ASSERT_TRUE(offline.save());
 
         const QString lockPath = install.path(QStringLiteral("Config/launcher.lock"));
+        // What a launcher ended while it removed a stale lock leaves.
+        writeFile(lockPath + QStringLiteral(".rmlock"), QByteArray());
         std::optional<QLockFile> held;
         if (c.holder == Holder::LiveLauncher) {
             held.emplace(lockPath);
@@ -88,7 +91,71 @@ TEST(LauncherLock, WhileAnotherLauncherHoldsTheInstallationNothingIsInstalled)
                       .contains(QStringLiteral("index.idx")),
             c.updatesKept);
         EXPECT_TRUE(QFile::exists(install.path(QStringLiteral("standin-record.txt"))));
-        // The run gives its lock back; another's stays.
+        // The run gives its lock back, another's stays; the removal lock
+        // no one holds goes.
         EXPECT_EQ(QFile::exists(lockPath), c.holder == Holder::LiveLauncher);
+        EXPECT_FALSE(QFile::exists(lockPath + QStringLiteral(".rmlock")));
+    }
+}
+
+TEST(LauncherLock, AnInstallationTheLauncherCannotWriteStartsTheProgramWithoutUpdates)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another user and a read-only mount need the tests to run as root";
+    const patchertest::SigningKey key;
+    enum class Way { OtherUser, ReadOnlyMount };
+    for (const Way way : { Way::OtherUser, Way::ReadOnlyMount }) {
+        SCOPED_TRACE(int(way));
+        const patchertest::Installation install(key);
+        install.writeSettings("pauseSeconds=0\n");
+        writeFile(install.path(QStringLiteral("Config/version.vs")),
+            patcher::PatcherStreams::writeVersion({ 1, 0, 5 }));
+        ASSERT_TRUE(
+            QFile::copy(QStringLiteral(FV_LAUNCHER), install.path(QStringLiteral("fairvale-launcher"))));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(FV_STANDIN), install.path(QStringLiteral("fairvale"))));
+        install.putSigned(QStringLiteral("index.idx"), fixture(QStringLiteral("index.idx")));
+        install.putSigned(QStringLiteral("1-0-5-1-0-6.upd"), fixture(QStringLiteral("1-0-5-1-0-6.upd")));
+        golf::ApplicationProperties offline;
+        offline.setInternetConnected(false);
+        ASSERT_TRUE(offline.save());
+        const QString root = install.path(QString());
+        // Everything readable by all, owned by root.
+        QProcess open;
+        open.start(QStringLiteral("chmod"), { QStringLiteral("-R"), QStringLiteral("a+rX"), root });
+        ASSERT_TRUE(open.waitForFinished(10000));
+        ASSERT_EQ(open.exitCode(), 0);
+        const QStringList before = patchertest::listing(root);
+
+        QProcess launcher;
+        const QString program = install.path(QStringLiteral("fairvale-launcher"));
+        if (way == Way::OtherUser) {
+            launcher.start(QStringLiteral("setpriv"),
+                { QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
+                    program });
+        } else {
+            QProcess probe;
+            probe.start(QStringLiteral("unshare"),
+                { QStringLiteral("-m"), QStringLiteral("mount"), QStringLiteral("--bind"), QStringLiteral("-o"),
+                    QStringLiteral("ro"), root, root });
+            if (!probe.waitForFinished(10000) || probe.exitStatus() != QProcess::NormalExit
+                || probe.exitCode() != 0)
+                GTEST_SKIP() << "this machine makes no read-only bind mount: "
+                             << probe.readAllStandardError().toStdString();
+            launcher.start(QStringLiteral("unshare"),
+                { QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
+                    QStringLiteral("mount --bind -o ro \"$0\" \"$0\" && exec \"$1\""), root, program });
+        }
+        if (!launcher.waitForStarted(10000))
+            GTEST_SKIP() << "cannot start the launcher another way: " << launcher.errorString().toStdString();
+        ASSERT_TRUE(launcher.waitForFinished(60000));
+        const QString console = QString::fromLocal8Bit(launcher.readAllStandardError());
+
+        // The main program ran, nothing was installed or written, and the
+        // console says why there were no updates.
+        EXPECT_EQ(launcher.exitCode(), 3) << console.toStdString();
+        EXPECT_TRUE(launcher.readAllStandardOutput().contains("ExitValue: 3"));
+        EXPECT_TRUE(console.contains(QStringLiteral("The installation cannot be written"))) << console.toStdString();
+        EXPECT_FALSE(console.contains(QStringLiteral("Another launcher"))) << console.toStdString();
+        EXPECT_EQ(patchertest::listing(root), before);
     }
 }

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -175,6 +176,48 @@ TEST_F(Sequence, WithoutASigningKeyTheUpdatesStayAndTheServerIsNotAsked)
     EXPECT_EQ(*patcher::InstalledVersion::read(), Version(1, 0, 5));
     EXPECT_EQ(updatesFolder().size(), 6);
     EXPECT_TRUE(screens.events.empty());
+    // The launch still pauses once.
+    EXPECT_EQ(pauses, std::vector<int>({ 0 }));
+}
+
+TEST_F(Sequence, AnIndexThatLeadsBackOrInPlaceInstallsNothingTwiceAndTheProgramStarts)
+{
+    putStandIn();
+    const struct Case
+    {
+        const char *index;
+        Version installed;
+        // "from to", the step refused.
+        const char *refused;
+    } cases[] = {
+        { "index-self.idx", { 1, 0, 5 }, "from 01.00.005 to 01.00.005" },
+        { "index-circle.idx", { 1, 0, 6 }, "from 01.00.006 to 01.00.005" },
+    };
+    golf::ApplicationProperties offline;
+    offline.setInternetConnected(false);
+    ASSERT_TRUE(offline.save());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.index);
+        setInstalled({ 1, 0, 5 });
+        putChain();
+        install.putSigned(QStringLiteral("index.idx"), fixture(QString::fromLatin1(c.index)));
+        // The starts that installed anything.
+        int installs = 0;
+        // Two starts: the second finds the same index.
+        for (int start = 0; start < 2; ++start) {
+            RecordingScreens shown;
+            PatcherSequence run(shown, [](int) {});
+            EXPECT_EQ(run.run(), 3);
+            installs += std::any_of(shown.statuses.begin(), shown.statuses.end(),
+                [](const QString &status) { return status.startsWith(QStringLiteral("Installing")); });
+            EXPECT_EQ(*patcher::InstalledVersion::read(), c.installed);
+            EXPECT_TRUE(readFile(path("Logs/errorlog3.txt")).contains(c.refused))
+                << readFile(path("Logs/errorlog3.txt")).toStdString();
+        }
+        // The one package up, on the first start only.
+        EXPECT_EQ(installs, c.installed == Version(1, 0, 6) ? 1 : 0);
+        QFile::remove(path("Logs/errorlog3.txt"));
+    }
 }
 
 TEST_F(Sequence, TheInstalledVersionFallsBackToTheVersionTextThenToTheFirstVersion)

@@ -164,3 +164,96 @@ TEST_F(ServerSequence, ARefusedPackageIsLoggedWithoutTheErrorWindowAndEndsTheSte
         EXPECT_EQ(pauses, std::vector<int>({ 0 }));
     }
 }
+
+TEST_F(ServerSequence, OnlyServerFaultsAndAFailedVersionRecordOpenTheConnectionWindow)
+{
+    ASSERT_NE(files->port, 0);
+    quint16 closedPort = 0;
+    {
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+        closedPort = probe.serverPort();
+    }
+    const QByteArray index = fixture(QStringLiteral("index.idx"));
+    const QByteArray first = fixture(QStringLiteral("1-0-5-1-0-6.upd"));
+    enum class Step { Local, Internet };
+    enum class Fault { ClosedServer, FileAtFolder, IndexSignature, VersionRecordFolder };
+    const struct Case
+    {
+        const char *what;
+        Step step;
+        Fault fault;
+        // The window's text after "Error: ", or none; the read-back log's
+        // beginning, or none.
+        const char *window;
+        const char *logged;
+        const char *reason;
+    } cases[] = {
+        { "an unreachable server", Step::Internet, Fault::ClosedServer, "Unreachable: ", nullptr, nullptr },
+        { "a file where the package's folder goes", Step::Internet, Fault::FileAtFolder, nullptr,
+            "InstallFailed: ", "Extra is there but is no folder" },
+        { "the same in the local step", Step::Local, Fault::FileAtFolder, nullptr, "InstallFailed: ",
+            "Extra is there but is no folder" },
+        { "a refused index signature", Step::Internet, Fault::IndexSignature, nullptr, "BadSignature: ",
+            "the signature does not match" },
+        { "the same in the local step", Step::Local, Fault::IndexSignature, nullptr, "BadSignature: ",
+            "the signature does not match" },
+        { "version.vs that cannot be replaced", Step::Internet, Fault::VersionRecordFolder, "InstallFailed: ",
+            nullptr, nullptr },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const patchertest::Installation fresh(key);
+        const auto put = [&](const QString &name, const QByteArray &bytes, const QByteArray &signature) {
+            if (c.step == Step::Local) {
+                writeFile(fresh.path(QStringLiteral("Updates/") + name), bytes);
+                writeFile(fresh.path(QStringLiteral("Updates/") + name + QStringLiteral(".sig")), signature);
+            } else {
+                files->put(name, bytes);
+                files->put(name + QStringLiteral(".sig"), signature);
+            }
+        };
+        fresh.writeSettings("pauseSeconds=0\n"
+            + (c.fault == Fault::ClosedServer
+                    ? "host=127.0.0.1:" + QByteArray::number(closedPort) + "\n[Timeouts]\nconnect=1\nread=1\n"
+                    : files->settings()));
+        files->put(QStringLiteral("index.idx"), QByteArray());
+        put(QStringLiteral("index.idx"), index,
+            c.fault == Fault::IndexSignature ? key.sign(index + "x") : key.sign(index));
+        put(QStringLiteral("1-0-5-1-0-6.upd"), first, key.sign(first));
+        writeFile(fresh.path(QStringLiteral("Config/version.vrs")), "01.00.005");
+        if (c.fault == Fault::VersionRecordFolder)
+            ASSERT_TRUE(QDir().mkpath(fresh.path(QStringLiteral("Config/version.vs/held"))));
+        else
+            writeFile(fresh.path(QStringLiteral("Config/version.vs")),
+                patcher::PatcherStreams::writeVersion({ 1, 0, 5 }));
+        if (c.fault == Fault::FileAtFolder)
+            writeFile(fresh.path(QStringLiteral("Extra")), "a file");
+        patchertest::RecordingScreens shown;
+        PatcherSequence run(shown, [](int) {});
+
+        if (c.step == Step::Local)
+            run.doLocalPatches();
+        else
+            run.doInternetPatches();
+
+        if (c.window) {
+            EXPECT_TRUE(shown.error.startsWith(
+                PatcherSequence::connectionErrorText(QString::fromLatin1(c.window))))
+                << shown.error.toStdString();
+        } else {
+            EXPECT_TRUE(shown.error.isEmpty()) << shown.error.toStdString();
+        }
+        const QString log3 = fresh.path(QStringLiteral("Logs/errorlog3.txt"));
+        if (c.logged) {
+            const QByteArray logged = readFile(log3);
+            EXPECT_TRUE(logged.startsWith(c.logged)) << logged.toStdString();
+            EXPECT_TRUE(logged.contains(c.reason)) << logged.toStdString();
+        } else {
+            EXPECT_FALSE(QFile::exists(log3)) << readFile(log3).toStdString();
+        }
+        // Nothing was installed, and the version files agree.
+        EXPECT_EQ(readFile(fresh.path(QStringLiteral("Config/version.vrs"))), "01.00.005");
+        EXPECT_FALSE(QFile::exists(fresh.path(QStringLiteral("Extra/notes.txt"))));
+    }
+}
