@@ -65,6 +65,8 @@ public:
         QNetworkRequest request { QUrl(address) };
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
         request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+        // The bytes as signed: an encoded body is refused, not unpacked.
+        request.setRawHeader("Accept-Encoding", "identity");
         QNetworkReply *reply = manager.get(request);
         reply->setParent(nullptr);
         reply->setReadBufferSize(UpdateSource::ReadBufferBytes);
@@ -83,12 +85,32 @@ public:
             ending = connected ? Ending::TimedOut : Ending::Unreachable;
             reply->abort();
         });
+        // Over each read time-out at least the floor speed's bytes come,
+        // so that a stalled transfer ends whatever its size.
+        QTimer floor;
+        QObject::connect(&floor, &QTimer::timeout, &loop, [&] {
+            if (received - receivedAtWindow < UpdateSource::FloorBytesPerSecond * readMs / 1000
+                && ending == Ending::None) {
+                ending = Ending::BelowFloor;
+                reply->abort();
+            }
+            receivedAtWindow = received;
+        });
         QObject::connect(reply, &QNetworkReply::requestSent, &loop, [&] {
             connected = true;
             timer.start(readMs);
+            floor.start(readMs);
         });
         QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] {
             connected = true;
+            headersWhole = true;
+            const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
+            if (!encoding.isEmpty() && encoding != "identity") {
+                encoded = QString::fromLatin1(encoding);
+                ending = Ending::Encoded;
+                reply->abort();
+                return;
+            }
             bool known = false;
             const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
             if (known && length > maxBytes) {
@@ -96,8 +118,9 @@ public:
                 reply->abort();
             }
         });
-        QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64) {
-            if (received > maxBytes && ending == Ending::None) {
+        QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 bytes, qint64) {
+            received = bytes;
+            if (bytes > maxBytes && ending == Ending::None) {
                 ending = Ending::TooLarge;
                 reply->abort();
             }
@@ -129,6 +152,7 @@ public:
             loop.exec();
         timer.stop();
         whole.stop();
+        floor.stop();
         if (ending == Ending::None)
             readAvailable(*reply);
         if (ending == Ending::None && body.size() > maxBytes)
@@ -137,7 +161,7 @@ public:
     }
 
 private:
-    enum class Ending { None, Unreachable, TimedOut, TooSlow, TooLarge, Cancelled };
+    enum class Ending { None, Unreachable, TimedOut, TooSlow, BelowFloor, TooLarge, Encoded, Cancelled };
 
     // What has come, up to one byte past the cap.
     void readAvailable(QNetworkReply &reply)
@@ -154,11 +178,28 @@ private:
             return failed(FetchOutcome::Unreachable,
                 QStringLiteral("%1: no connection within %2 ms").arg(address).arg(connectMs));
         case Ending::TimedOut:
+            if (!headersWhole)
+                return failed(FetchOutcome::TimedOut,
+                    QStringLiteral("%1: headers not received whole within %2 ms").arg(address).arg(readMs));
             return failed(FetchOutcome::TimedOut,
                 QStringLiteral("%1: nothing received for %2 ms").arg(address).arg(readMs));
         case Ending::TooSlow:
+            if (!headersWhole)
+                return failed(FetchOutcome::TooSlow,
+                    QStringLiteral("%1: headers not received whole within %2 ms").arg(address).arg(totalMs));
             return failed(FetchOutcome::TooSlow,
                 QStringLiteral("%1: not received whole within %2 ms").arg(address).arg(totalMs));
+        case Ending::BelowFloor:
+            if (!headersWhole)
+                return failed(FetchOutcome::TooSlow,
+                    QStringLiteral("%1: headers not received whole within %2 ms").arg(address).arg(readMs));
+            return failed(FetchOutcome::TooSlow,
+                QStringLiteral("%1: below %2 bytes/s for %3 ms")
+                    .arg(address)
+                    .arg(UpdateSource::FloorBytesPerSecond)
+                    .arg(readMs));
+        case Ending::Encoded:
+            return failed(FetchOutcome::ServerError, QStringLiteral("%1: sent encoded (%2)").arg(address, encoded));
         case Ending::TooLarge:
             return failed(FetchOutcome::TooLarge,
                 QStringLiteral("%1: larger than %2 bytes").arg(address).arg(maxBytes));
@@ -194,6 +235,10 @@ private:
     const Cancellation *cancel;
     Ending ending = Ending::None;
     bool connected = false;
+    bool headersWhole = false;
+    QString encoded;
+    qint64 received = 0;
+    qint64 receivedAtWindow = 0;
     QByteArray body;
 };
 

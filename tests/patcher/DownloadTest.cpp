@@ -54,6 +54,10 @@ public:
         EndlessChunked,
         // A length far above the cap, then data as fast as it goes.
         LengthFarAboveTheCap,
+        // A gzip body whatever was asked for.
+        Gzip,
+        // The headers one byte every half read time-out, never ending.
+        TrickledHeaders,
     };
 
     explicit ShapedServer(Answer answer, std::map<QByteArray, QByteArray> good = {})
@@ -71,6 +75,8 @@ public:
     int port() const { return server.serverPort(); }
     // Bytes sent after the answer's headers, over every connection.
     qint64 sent = 0;
+    // The last request's headers.
+    QByteArray lastRequest;
 
 private:
     void respond(QTcpSocket &socket)
@@ -81,6 +87,7 @@ private:
         request += socket.readAll();
         if (!request.contains("\r\n\r\n"))
             return;
+        lastRequest = request;
         const QByteArray path = request.split(' ').value(1);
         const auto file = good.find(path.mid(path.lastIndexOf('/') + 1));
         if (file != good.end()) {
@@ -120,6 +127,20 @@ private:
             socket.write("HTTP/1.1 200 OK\r\nContent-Length: 1000000000000\r\nConnection: close\r\n\r\n");
             keepSending(socket, QByteArray(0x10000, 'l'));
             return;
+        case Answer::Gzip: {
+            // The gzip form of 64 KiB of zeros.
+            const QByteArray zeros = qCompress(QByteArray(0x10000, '\0'));
+            socket.write("HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: "
+                + QByteArray::number(zeros.size()) + "\r\nConnection: close\r\n\r\n" + zeros);
+            break;
+        }
+        case Answer::TrickledHeaders: {
+            socket.write("HTTP/1.1 200 OK\r\n");
+            auto *timer = new QTimer(&socket);
+            QObject::connect(timer, &QTimer::timeout, &socket, [&socket] { socket.write("X", 1); });
+            timer->start(500);
+            return;
+        }
         }
         socket.disconnectFromHost();
     }
@@ -213,26 +234,33 @@ TEST_F(Download, AServerThatFallsSilentCutsShortOrSendsTooMuchInstallsNothing)
     {
         ShapedServer::Answer answer;
         FetchOutcome outcome;
+        // What the failure says.
+        const char *said;
     } cases[] = {
-        { ShapedServer::Answer::Nothing, FetchOutcome::TimedOut },
-        { ShapedServer::Answer::CutShort, FetchOutcome::CutShort },
-        { ShapedServer::Answer::LongerThanTheCap, FetchOutcome::TooLarge },
-        { ShapedServer::Answer::UnboundedPastTheCap, FetchOutcome::TooLarge },
-        { ShapedServer::Answer::Trickle, FetchOutcome::TooSlow },
-        { ShapedServer::Answer::EndlessChunked, FetchOutcome::TooLarge },
-        { ShapedServer::Answer::LengthFarAboveTheCap, FetchOutcome::TooLarge },
+        { ShapedServer::Answer::Nothing, FetchOutcome::TimedOut, "headers not received whole within 1000 ms" },
+        { ShapedServer::Answer::CutShort, FetchOutcome::CutShort, "Connection closed" },
+        { ShapedServer::Answer::LongerThanTheCap, FetchOutcome::TooLarge, "larger than 1048576 bytes" },
+        { ShapedServer::Answer::UnboundedPastTheCap, FetchOutcome::TooLarge, "larger than 1048576 bytes" },
+        { ShapedServer::Answer::Trickle, FetchOutcome::TooSlow, "below 16384 bytes/s for 1000 ms" },
+        { ShapedServer::Answer::EndlessChunked, FetchOutcome::TooLarge, "larger than 1048576 bytes" },
+        { ShapedServer::Answer::LengthFarAboveTheCap, FetchOutcome::TooLarge, "larger than 1048576 bytes" },
+        { ShapedServer::Answer::Gzip, FetchOutcome::ServerError, "sent encoded (gzip)" },
+        { ShapedServer::Answer::TrickledHeaders, FetchOutcome::TimedOut, "headers not received whole within" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(int(c.answer));
         const Installation install(key, Installation::Folders::Empty);
-        const ShapedServer server(c.answer);
+        ShapedServer server(c.answer);
         install.writeSettings("maxPackageMegabytes=1\n" + serverSettings(server.port()));
         const QStringList before = patchertest::listing(install.path(QString()));
 
         const patcher::Fetched fetched
             = UpdateSource(UpdateSource::Origin::Server).fetch(QStringLiteral("1-0-5-1-0-6.upd"));
         EXPECT_EQ(fetched.outcome, c.outcome) << fetched.detail.toStdString();
+        EXPECT_TRUE(fetched.detail.contains(QLatin1String(c.said))) << fetched.detail.toStdString();
         EXPECT_TRUE(fetched.bytes.isEmpty());
+        // The bytes as they were signed are asked for.
+        EXPECT_TRUE(server.lastRequest.contains("Accept-Encoding: identity")) << server.lastRequest.toStdString();
 
         patcher::Update update(std::make_shared<Version>(1, 0, 5), std::make_shared<Version>(1, 0, 6));
         EXPECT_FALSE(update.upload(QStringLiteral("1-0-5-1-0-6.upd"), nullptr, 1000));
