@@ -38,8 +38,8 @@ bool launcherOwn(const QStringList &kept)
     static const QStringList ownFiles { QStringLiteral("Config/install.journal"),
         QStringLiteral("Config/launcher.lock"), QStringLiteral("Config/launcher.lock.rmlock") };
     const QString &name = kept.last();
-    return ownFiles.contains(kept.join(QLatin1Char('/')))
-        || name.startsWith(QLatin1String(".fv")) || name.endsWith(QLatin1String(".fvnew"));
+    return ownFiles.contains(kept.join(QLatin1Char('/'))) || name.startsWith(QLatin1String(".fv"))
+        || name.endsWith(QLatin1String(".fvnew"));
 }
 
 } // namespace

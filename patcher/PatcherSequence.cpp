@@ -236,8 +236,9 @@ StepResult PatcherSequence::installChain(UpdateSource::Origin origin)
         // A step back (or in place) would be installed again at every start.
         if (!above(*next, *current)) {
             result.failed = StepResult::Failure::Refused;
-            result.failure = QStringLiteral("Refused: the index leads from %1 to %2, which is no later version")
-                                 .arg(current->toDotString(), next->toDotString());
+            result.failure
+                = QStringLiteral("Refused: the index leads from %1 to %2, which is no later version")
+                      .arg(current->toDotString(), next->toDotString());
             break;
         }
         passed.push_back(*current);
@@ -353,8 +354,9 @@ int PatcherSequence::run()
         for (int waited = 0; !locked && unwritable.isEmpty() && waited < lockWait && !cancelled.waitFor(100);
              waited += 100) {
             if (lock.error() != QLockFile::LockFailedError) {
-                unwritable = lock.error() == QLockFile::PermissionError ? QStringLiteral("permission denied")
-                                                                         : QStringLiteral("the lock cannot be made");
+                unwritable = lock.error() == QLockFile::PermissionError
+                    ? QStringLiteral("permission denied")
+                    : QStringLiteral("the lock cannot be made");
                 break;
             }
             locked = tryLock();

@@ -158,7 +158,8 @@ InstallOutcome Update::installFiles(UpdateProgress *frame)
         return InstallOutcome::RolledBack;
     }
     if (!writeUpdateFiles(transaction))
-        return transaction.versionFileFailed() ? InstallOutcome::VersionNotWritten : InstallOutcome::RolledBack;
+        return transaction.versionFileFailed() ? InstallOutcome::VersionNotWritten
+                                               : InstallOutcome::RolledBack;
     if (frame)
         frame->addToProgBar(totalSize);
     return InstallOutcome::Installed;

@@ -199,7 +199,8 @@ private:
                     .arg(UpdateSource::FloorBytesPerSecond)
                     .arg(readMs));
         case Ending::Encoded:
-            return failed(FetchOutcome::ServerError, QStringLiteral("%1: sent encoded (%2)").arg(address, encoded));
+            return failed(
+                FetchOutcome::ServerError, QStringLiteral("%1: sent encoded (%2)").arg(address, encoded));
         case Ending::TooLarge:
             return failed(FetchOutcome::TooLarge,
                 QStringLiteral("%1: larger than %2 bytes").arg(address).arg(maxBytes));

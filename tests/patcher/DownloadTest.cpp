@@ -237,7 +237,8 @@ TEST_F(Download, AServerThatFallsSilentCutsShortOrSendsTooMuchInstallsNothing)
         // What the failure says.
         const char *said;
     } cases[] = {
-        { ShapedServer::Answer::Nothing, FetchOutcome::TimedOut, "headers not received whole within 1000 ms" },
+        { ShapedServer::Answer::Nothing, FetchOutcome::TimedOut,
+            "headers not received whole within 1000 ms" },
         { ShapedServer::Answer::CutShort, FetchOutcome::CutShort, "Connection closed" },
         { ShapedServer::Answer::LongerThanTheCap, FetchOutcome::TooLarge, "larger than 1048576 bytes" },
         { ShapedServer::Answer::UnboundedPastTheCap, FetchOutcome::TooLarge, "larger than 1048576 bytes" },
@@ -245,7 +246,8 @@ TEST_F(Download, AServerThatFallsSilentCutsShortOrSendsTooMuchInstallsNothing)
         { ShapedServer::Answer::EndlessChunked, FetchOutcome::TooLarge, "larger than 1048576 bytes" },
         { ShapedServer::Answer::LengthFarAboveTheCap, FetchOutcome::TooLarge, "larger than 1048576 bytes" },
         { ShapedServer::Answer::Gzip, FetchOutcome::ServerError, "sent encoded (gzip)" },
-        { ShapedServer::Answer::TrickledHeaders, FetchOutcome::TimedOut, "headers not received whole within" },
+        { ShapedServer::Answer::TrickledHeaders, FetchOutcome::TimedOut,
+            "headers not received whole within" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(int(c.answer));
@@ -260,7 +262,8 @@ TEST_F(Download, AServerThatFallsSilentCutsShortOrSendsTooMuchInstallsNothing)
         EXPECT_TRUE(fetched.detail.contains(QLatin1String(c.said))) << fetched.detail.toStdString();
         EXPECT_TRUE(fetched.bytes.isEmpty());
         // The bytes as they were signed are asked for.
-        EXPECT_TRUE(server.lastRequest.contains("Accept-Encoding: identity")) << server.lastRequest.toStdString();
+        EXPECT_TRUE(server.lastRequest.contains("Accept-Encoding: identity"))
+            << server.lastRequest.toStdString();
 
         patcher::Update update(std::make_shared<Version>(1, 0, 5), std::make_shared<Version>(1, 0, 6));
         EXPECT_FALSE(update.upload(QStringLiteral("1-0-5-1-0-6.upd"), nullptr, 1000));

@@ -223,12 +223,14 @@ void installByHand(const Installation &install)
     const QByteArray banner = "the new banner";
     InstallTransaction transaction(install.path(QString()));
     QString why;
-    ASSERT_TRUE(transaction.plan({ { QStringLiteral("Extra"), true }, { QStringLiteral("Extra/notes.txt"), false },
-                                     { QStringLiteral("Default/banner.gif"), false } },
-        { 1, 0, 6 }, &why))
+    ASSERT_TRUE(
+        transaction.plan({ { QStringLiteral("Extra"), true }, { QStringLiteral("Extra/notes.txt"), false },
+                             { QStringLiteral("Default/banner.gif"), false } },
+            { 1, 0, 6 }, &why))
         << why.toStdString();
     ASSERT_TRUE(transaction.createDirectory(QStringLiteral("Extra"), &why)) << why.toStdString();
-    ASSERT_TRUE(transaction.writeFile(QStringLiteral("Extra/notes.txt"), notes.constData(), notes.size(), &why));
+    ASSERT_TRUE(
+        transaction.writeFile(QStringLiteral("Extra/notes.txt"), notes.constData(), notes.size(), &why));
     ASSERT_TRUE(
         transaction.writeFile(QStringLiteral("Default/banner.gif"), banner.constData(), banner.size(), &why));
     transaction.commit({ 1, 0, 6 }, &why);

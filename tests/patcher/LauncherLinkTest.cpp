@@ -124,7 +124,8 @@ TEST(LauncherLinks, NoFileOrFolderOfTheLaunchersOwnIsWrittenThroughALinkOrOpened
         const QByteArray name = c.name;
         if (name != "Logs/errorlog2.txt" && name != "Logs") {
             const QByteArray failureLog = readFile(install.path(QStringLiteral("Logs/errorlog2.txt")));
-            EXPECT_TRUE(failureLog.contains(name + (c.planted == Planted::Pipe ? " is no plain file" : " is a link")))
+            EXPECT_TRUE(
+                failureLog.contains(name + (c.planted == Planted::Pipe ? " is no plain file" : " is a link")))
                 << failureLog.toStdString();
         }
     }

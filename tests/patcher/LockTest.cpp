@@ -130,13 +130,13 @@ TEST(LauncherLock, AnInstallationTheLauncherCannotWriteStartsTheProgramWithoutUp
         const QString program = install.path(QStringLiteral("fairvale-launcher"));
         if (way == Way::OtherUser) {
             launcher.start(QStringLiteral("setpriv"),
-                { QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
-                    program });
+                { QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                    QStringLiteral("--clear-groups"), program });
         } else {
             QProcess probe;
             probe.start(QStringLiteral("unshare"),
-                { QStringLiteral("-m"), QStringLiteral("mount"), QStringLiteral("--bind"), QStringLiteral("-o"),
-                    QStringLiteral("ro"), root, root });
+                { QStringLiteral("-m"), QStringLiteral("mount"), QStringLiteral("--bind"),
+                    QStringLiteral("-o"), QStringLiteral("ro"), root, root });
             if (!probe.waitForFinished(10000) || probe.exitStatus() != QProcess::NormalExit
                 || probe.exitCode() != 0)
                 GTEST_SKIP() << "this machine makes no read-only bind mount: "
@@ -154,7 +154,8 @@ TEST(LauncherLock, AnInstallationTheLauncherCannotWriteStartsTheProgramWithoutUp
         // console says why there were no updates.
         EXPECT_EQ(launcher.exitCode(), 3) << console.toStdString();
         EXPECT_TRUE(launcher.readAllStandardOutput().contains("ExitValue: 3"));
-        EXPECT_TRUE(console.contains(QStringLiteral("The installation cannot be written"))) << console.toStdString();
+        EXPECT_TRUE(console.contains(QStringLiteral("The installation cannot be written")))
+            << console.toStdString();
         EXPECT_FALSE(console.contains(QStringLiteral("Another launcher"))) << console.toStdString();
         EXPECT_EQ(patchertest::listing(root), before);
     }

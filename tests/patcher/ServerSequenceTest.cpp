@@ -96,7 +96,7 @@ TEST_F(ServerSequence, AServerThatNeverAnswersShowsTheErrorAndTheMainProgramStil
         QStringLiteral("Cannot connect to the internet, please check system internet settings/nError: "
                        "TimedOut: http://127.0.0.1:")
             + QString::fromLatin1(port)
-            + QStringLiteral("/Downloads/updates/index.idx: nothing received for 1000 ms"));
+            + QStringLiteral("/Downloads/updates/index.idx: headers not received whole within 1000 ms"));
     EXPECT_EQ(screens.events, std::vector<QString>({ QStringLiteral("error"), QStringLiteral("hide") }));
     EXPECT_EQ(*patcher::InstalledVersion::read(), Version(1, 0, 5));
     EXPECT_EQ(readFile(install.path(QStringLiteral("Config/appProps.cfg"))),
@@ -192,14 +192,14 @@ TEST_F(ServerSequence, OnlyServerFaultsAndAFailedVersionRecordOpenTheConnectionW
         { "an unreachable server", Step::Internet, Fault::ClosedServer, "Unreachable: ", nullptr, nullptr },
         { "a file where the package's folder goes", Step::Internet, Fault::FileAtFolder, nullptr,
             "InstallFailed: ", "Extra is there but is no folder" },
-        { "the same in the local step", Step::Local, Fault::FileAtFolder, nullptr, "InstallFailed: ",
-            "Extra is there but is no folder" },
-        { "a refused index signature", Step::Internet, Fault::IndexSignature, nullptr, "BadSignature: ",
-            "the signature does not match" },
-        { "the same in the local step", Step::Local, Fault::IndexSignature, nullptr, "BadSignature: ",
-            "the signature does not match" },
-        { "version.vs that cannot be replaced", Step::Internet, Fault::VersionRecordFolder, "InstallFailed: ",
-            nullptr, nullptr },
+        { "the same in the local step", Step::Local, Fault::FileAtFolder, nullptr,
+            "InstallFailed: ", "Extra is there but is no folder" },
+        { "a refused index signature", Step::Internet, Fault::IndexSignature, nullptr,
+            "BadSignature: ", "the signature does not match" },
+        { "the same in the local step", Step::Local, Fault::IndexSignature, nullptr,
+            "BadSignature: ", "the signature does not match" },
+        { "version.vs that cannot be replaced", Step::Internet, Fault::VersionRecordFolder,
+            "InstallFailed: ", nullptr, nullptr },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -238,8 +238,8 @@ TEST_F(ServerSequence, OnlyServerFaultsAndAFailedVersionRecordOpenTheConnectionW
             run.doInternetPatches();
 
         if (c.window) {
-            EXPECT_TRUE(shown.error.startsWith(
-                PatcherSequence::connectionErrorText(QString::fromLatin1(c.window))))
+            EXPECT_TRUE(
+                shown.error.startsWith(PatcherSequence::connectionErrorText(QString::fromLatin1(c.window))))
                 << shown.error.toStdString();
         } else {
             EXPECT_TRUE(shown.error.isEmpty()) << shown.error.toStdString();
