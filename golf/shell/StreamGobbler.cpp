@@ -3,6 +3,14 @@
 #include <QDebug>
 #include <QFileDevice>
 #include <QIODevice>
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <functional>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace golf {
 
@@ -21,20 +29,60 @@ StreamGobbler::StreamGobbler(
 {
 }
 
+StreamGobbler::~StreamGobbler()
+{
+    closeWriteEnd();
+    if (readEnd >= 0)
+        ::close(readEnd);
+}
+
 void StreamGobbler::start()
 {
     if (!process)
         return;
-    if (channel == QProcess::StandardOutput)
-        connect(process, &QProcess::readyReadStandardOutput, this, &StreamGobbler::drain);
-    else
-        connect(process, &QProcess::readyReadStandardError, this, &StreamGobbler::drain);
-    connect(process, &QProcess::finished, this, &StreamGobbler::end);
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) == 0) {
+        readEnd = ends[0];
+        writeEnd = ends[1];
+        // Only this side waits for nothing: the writers block as usual.
+        ::fcntl(readEnd, F_SETFL, ::fcntl(readEnd, F_GETFL) | O_NONBLOCK);
+        const int target = channel == QProcess::StandardOutput ? STDOUT_FILENO : STDERR_FILENO;
+        const int source = writeEnd;
+        // Runs in the child after the toolkit has set up its channels; the
+        // other gobbler of the process chains its own.
+        std::function<void()> before = process->childProcessModifier();
+        process->setChildProcessModifier([before = std::move(before), source, target] {
+            if (before)
+                before();
+            ::dup2(source, target);
+        });
+        notifier = new QSocketNotifier(qintptr(readEnd), QSocketNotifier::Read, this);
+        connect(notifier, &QSocketNotifier::activated, this, &StreamGobbler::drain);
+        // The child holds its own copy: the channel ends when the child and
+        // whatever it leaves behind have closed theirs.
+        connect(process, &QProcess::started, this, &StreamGobbler::closeWriteEnd);
+    } else {
+        qWarning().noquote() << "The" << type << "stream is read until its process exits:" << strerror(errno);
+        if (channel == QProcess::StandardOutput)
+            connect(process, &QProcess::readyReadStandardOutput, this, &StreamGobbler::drain);
+        else
+            connect(process, &QProcess::readyReadStandardError, this, &StreamGobbler::drain);
+        connect(process, &QProcess::finished, this, &StreamGobbler::end);
+    }
     connect(process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            end();
+        if (error != QProcess::FailedToStart)
+            return;
+        closeWriteEnd();
+        end();
     });
     drain();
+}
+
+void StreamGobbler::closeWriteEnd()
+{
+    if (writeEnd >= 0)
+        ::close(writeEnd);
+    writeEnd = -1;
 }
 
 void StreamGobbler::drain()
@@ -43,8 +91,31 @@ void StreamGobbler::drain()
     // process is open.
     if (!process || done || !process->isOpen())
         return;
-    partial += channel == QProcess::StandardOutput ? process->readAllStandardOutput()
-                                                   : process->readAllStandardError();
+    if (readEnd < 0) {
+        take(channel == QProcess::StandardOutput ? process->readAllStandardOutput()
+                                                 : process->readAllStandardError());
+        return;
+    }
+    char buffer[16 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(readEnd, buffer, sizeof buffer);
+        if (got > 0) {
+            take(QByteArray(buffer, qsizetype(got)));
+            continue;
+        }
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return;
+        // Every writer has closed it (or it broke): the stream has ended.
+        end();
+        return;
+    }
+}
+
+void StreamGobbler::take(const QByteArray &bytes)
+{
+    partial += bytes;
     qsizetype lineEnd;
     while ((lineEnd = partial.indexOf('\n')) >= 0) {
         QByteArray line = partial.left(lineEnd);
@@ -66,7 +137,10 @@ void StreamGobbler::end()
 {
     if (done)
         return;
-    drain();
+    if (readEnd < 0)
+        drain();
+    if (notifier)
+        notifier->setEnabled(false);
     if (!partial.isEmpty())
         writeLine(partial);
     partial.clear();

@@ -7,6 +7,7 @@
 #include <QString>
 
 class QIODevice;
+class QSocketNotifier;
 
 namespace golf {
 
@@ -17,6 +18,11 @@ namespace golf {
 // MaxPendingLine is copied on in pieces as it arrives, so that the pending
 // text stays bounded whatever the process writes. The log stays open: its
 // owner closes it after finished().
+//
+// The channel is a pipe of the gobbler's own, given to the process in place
+// of the toolkit's, so that it ends when every writer has closed it: a child
+// the process leaves behind keeps writing into the log after the process
+// itself has exited. The owner keeps the process object until finished().
 class StreamGobbler : public QObject
 {
     Q_OBJECT
@@ -25,9 +31,11 @@ public:
     // Neither starts draining. `type` labels the stream ("ERROR", "OUTPUT").
     StreamGobbler(QProcess *process, QProcess::ProcessChannel channel, const QString &type);
     StreamGobbler(QProcess *process, QProcess::ProcessChannel channel, const QString &type, QIODevice *os);
+    ~StreamGobbler() override;
 
-    // Reads everything the channel receives until the process ends (or
-    // fails to start); call before the process is started.
+    // Reads everything written to the channel until its last writer closes
+    // it (or the process fails to start); call before the process is
+    // started.
     void start();
 
     // The most bytes of an unfinished line kept while its end is awaited.
@@ -44,7 +52,9 @@ signals:
 
 private:
     void drain();
+    void take(const QByteArray &bytes);
     void end();
+    void closeWriteEnd();
     void writeLine(const QByteArray &line);
     void write(const QByteArray &bytes);
 
@@ -53,6 +63,11 @@ private:
     QString type;
     QIODevice *os = nullptr;
     QByteArray partial;
+    // The pipe's ends; -1 once closed. Without a pipe of its own the
+    // toolkit's channel is drained until the process exits.
+    int readEnd = -1;
+    int writeEnd = -1;
+    QSocketNotifier *notifier = nullptr;
     bool done = false;
 };
 

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QMetaEnum>
 
+#include <memory>
+
 namespace golf {
 
 const QString WebBrowserLaunch::OPENER = QStringLiteral("xdg-open");
@@ -69,7 +71,15 @@ WebBrowserLaunch::Launch WebBrowserLaunch::open(const QString &address) const
             if (error == QProcess::FailedToStart)
                 process->deleteLater();
         });
-    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    // The process object goes when both channels have ended, which may be
+    // after the process itself: what it left behind may still write.
+    auto ended = std::make_shared<int>(0);
+    for (StreamGobbler *gobbler : { errors, lines }) {
+        QObject::connect(gobbler, &StreamGobbler::finished, process, [process, ended] {
+            if (++*ended == 2)
+                process->deleteLater();
+        });
+    }
     errors->start();
     lines->start();
     starter(*process, OPENER, { page });

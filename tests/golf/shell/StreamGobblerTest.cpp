@@ -5,8 +5,10 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -119,10 +121,11 @@ TEST(StreamGobbler, ALineWithoutAnEndIsPassedOnInBoundedPieces)
     QEventLoop loop;
     QObject::connect(out, &golf::StreamGobbler::finished, &loop, &QEventLoop::quit);
     out->start();
-    // Connected after the gobbler's own drain, so it sees what is left.
+    // Looked at between the reads, whenever the loop is idle.
     qsizetype mostPending = 0;
-    QObject::connect(&process, &QProcess::readyReadStandardOutput, &loop,
-        [&] { mostPending = std::max(mostPending, out->pendingSize()); });
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, &loop, [&] { mostPending = std::max(mostPending, out->pendingSize()); });
+    watch.start(0);
     process.start(QStringLiteral("/bin/sh"),
         { QStringLiteral("-c"),
             QStringLiteral("head -c 300000 /dev/zero | tr '\\0' x; printf '\\r\\nend'") });
@@ -131,4 +134,42 @@ TEST(StreamGobbler, ALineWithoutAnEndIsPassedOnInBoundedPieces)
     ASSERT_TRUE(out->isFinished());
     EXPECT_LE(mostPending, golf::StreamGobbler::MaxPendingLine);
     EXPECT_EQ(copied, QByteArray(300000, 'x') + "\nend\n");
+}
+
+TEST(StreamGobbler, ALateWriterTheProcessLeavesBehindIsDrainedAndLives)
+{
+    const QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString alive = dir.filePath(QStringLiteral("alive"));
+    // The process forks a writer and exits at once; the writer writes on
+    // each channel after the process is gone, then notes that no write
+    // killed it.
+    const QString script = QStringLiteral("( sleep 1; echo late; echo late-error >&2; sleep 0.2; "
+                                          "echo last; touch '%1' ) & echo early")
+                               .arg(alive);
+    const Drained d = drain(script);
+    EXPECT_TRUE(d.bothFinished);
+    EXPECT_EQ(d.output, QByteArray("early\nlate\nlast\n"));
+    EXPECT_EQ(d.error, QByteArray("late-error\n"));
+    // Its last step ran, after the channels' end.
+    EXPECT_TRUE(QFileInfo::exists(alive));
+}
+
+TEST(StreamGobbler, AProcessThatCannotStartEndsBothDrains)
+{
+    static int argc = 1;
+    static char name[] = "shell_tests";
+    static char *argv[] = { name, nullptr };
+    if (!QCoreApplication::instance())
+        new QCoreApplication(argc, argv);
+    QProcess process;
+    auto *out = new golf::StreamGobbler(&process, QProcess::StandardOutput, QStringLiteral("OUTPUT"));
+    auto *err = new golf::StreamGobbler(&process, QProcess::StandardError, QStringLiteral("ERROR"));
+    out->start();
+    err->start();
+    process.start(QStringLiteral("/no/such/program"), {});
+    process.waitForFinished(1000);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(out->isFinished());
+    EXPECT_TRUE(err->isFinished());
 }
