@@ -1,6 +1,7 @@
 #include "platform/SecretSeal.h"
 
 #include <QByteArray>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -146,13 +147,36 @@ bool createKey(const QString &path, Key &key)
     return written && linkError == EEXIST && readKey(target, &key) == KeyState::Usable;
 }
 
+// The program's own key file, left readable by others (by a copy, a backup
+// or a careless mode), is made readable by its owner only again, as it was
+// made. Only a plain file of this user and of a key's length, the very file
+// examined, is changed; true when it is now usable.
+bool mendExposedKey(const QByteArray &path)
+{
+    Descriptor file { ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC) };
+    struct stat opened
+    {
+    };
+    if (file.fd < 0 || ::fstat(file.fd, &opened) != 0 || !S_ISREG(opened.st_mode)
+        || opened.st_uid != ::geteuid() || opened.st_size != off_t(crypto_secretbox_KEYBYTES))
+        return false;
+    if (::fchmod(file.fd, S_IRUSR | S_IWUSR) != 0)
+        return false;
+    qWarning().noquote() << "The key file" << QFile::decodeName(path)
+                         << "could be read by other users; it is now readable by its owner only.";
+    return true;
+}
+
 bool userKey(Key &key, bool create)
 {
     if (!sodiumReady())
         return false;
     const QMutexLocker locker(&keyLock);
     const QString path = overriddenKeyFile().isEmpty() ? SecretSeal::defaultKeyFile() : overriddenKeyFile();
-    const KeyState state = readKey(QFile::encodeName(path), &key);
+    const QByteArray encoded = QFile::encodeName(path);
+    KeyState state = readKey(encoded, &key);
+    if (state == KeyState::Exposed && mendExposedKey(encoded))
+        state = readKey(encoded, &key);
     if (state == KeyState::Usable)
         return true;
     return create && state == KeyState::Missing && createKey(path, key);
@@ -216,7 +240,8 @@ QString SecretSeal::keyProblem(KeyState state)
             + moveAside;
     case KeyState::Exposed:
         return QStringLiteral("The key file %1 that seals the web-account passwords can be read by other "
-                              "users, so the passwords sealed with it may be known.")
+                              "users and cannot be made private, so the passwords sealed with it may be "
+                              "known.")
                    .arg(file)
             + moveAside + QStringLiteral(" Change those passwords at the web host too.");
     case KeyState::Unreadable:

@@ -20,8 +20,9 @@ public:
 
     static constexpr QLatin1StringView Prefix { "fvseal1:" };
 
-    // What the user's key file is. Only a usable key seals or unseals; any
-    // other key file is never replaced or mended behind the user's back.
+    // What the user's key file is. Only a usable key seals or unseals; an
+    // exposed key file of the user is made private again (and said so on the
+    // console), any other key file is never replaced or mended.
     enum class KeyState {
         Usable,
         // No key file (none made yet, or it was moved away).
@@ -34,7 +35,8 @@ public:
         OtherOwner,
         // A file that holds no key: of another length than a key.
         WrongLength,
-        // Others may read it, so the passwords sealed with it may be known.
+        // Others may read it, so the passwords sealed with it may be known;
+        // sealing and unsealing make it private first.
         Exposed,
         // It cannot be read.
         Unreadable,

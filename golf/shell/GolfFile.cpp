@@ -362,11 +362,21 @@ void GolfFile::setCardColor(GolfCourseCard &card)
 
 QString GolfFile::glfFileName(const QString &path)
 {
+    static const QLatin1StringView extension(".glf");
     const qsizetype nameStart = path.lastIndexOf(QLatin1Char('/')) + 1;
+    // A name the user gave with the extension is kept whole, dots and all;
+    // only an extension given twice is written once.
+    if (path.endsWith(extension, Qt::CaseInsensitive)) {
+        qsizetype end = path.size();
+        while (end - nameStart > 2 * extension.size()
+            && QStringView(path).left(end - extension.size()).endsWith(extension, Qt::CaseInsensitive))
+            end -= extension.size();
+        return path.left(end);
+    }
     const qsizetype dot = path.indexOf(QLatin1Char('.'), nameStart);
     if (dot < 0)
         return path;
-    return path.left(dot) + QStringLiteral(".glf");
+    return path.left(dot) + extension;
 }
 
 } // namespace golf

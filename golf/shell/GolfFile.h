@@ -109,8 +109,9 @@ public:
     // Why the last load or save failed, for the log.
     const QString &getLastError() const { return lastError; }
 
-    // The path a save writes: in the file's own name, everything from its
-    // first '.' on becomes ".glf".
+    // The path a save writes: a file name ending ".glf" stays as it is (an
+    // extension given twice counts once); in any other name everything from
+    // its first '.' on becomes ".glf".
     static QString glfFileName(const QString &path);
 
     const GolfPlayerListPtr &getPlayerList() const { return PlayerList; }

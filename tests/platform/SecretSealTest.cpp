@@ -105,22 +105,29 @@ TEST_F(SecretSealTest, AlteredOrForeignTextsDoNotUnseal)
         EXPECT_FALSE(SecretSeal::unseal(text).has_value()) << text.toStdString();
 }
 
-TEST_F(SecretSealTest, AKeyOthersCouldReadIsReportedAsExposedAndLeftAsItIs)
+TEST_F(SecretSealTest, AKeyOthersCouldReadIsMadePrivateAndServesAsBefore)
 {
     const std::optional<QString> sealed = SecretSeal::seal(QStringLiteral("secret"));
     ASSERT_TRUE(sealed.has_value());
-    ASSERT_EQ(::chmod(QFile::encodeName(keyPath()).constData(), 0644), 0);
-    EXPECT_EQ(SecretSeal::keyState(), SecretSeal::KeyState::Exposed);
-    EXPECT_FALSE(SecretSeal::unseal(*sealed).has_value());
-    EXPECT_FALSE(SecretSeal::seal(QStringLiteral("y")).has_value());
-    EXPECT_EQ(modeOf(keyPath()), mode_t(0644));
-    const QString problem = SecretSeal::keyProblem(SecretSeal::KeyState::Exposed);
-    EXPECT_TRUE(problem.contains(keyPath())) << problem.toStdString();
-    EXPECT_TRUE(problem.contains(QStringLiteral("may be known"))) << problem.toStdString();
-
-    // Closed again by the user, the key serves as before.
-    ASSERT_EQ(::chmod(QFile::encodeName(keyPath()).constData(), 0600), 0);
-    EXPECT_EQ(SecretSeal::unseal(*sealed), std::optional<QString>(QStringLiteral("secret")));
+    const QByteArray key = QFile::encodeName(keyPath());
+    for (const mode_t mode : { mode_t(0644), mode_t(0640), mode_t(0604), mode_t(0660), mode_t(0666) }) {
+        for (const bool sealing : { true, false }) {
+            ASSERT_EQ(::chmod(key.constData(), mode), 0);
+            EXPECT_EQ(SecretSeal::keyState(), SecretSeal::KeyState::Exposed) << std::oct << mode;
+            if (sealing) {
+                const std::optional<QString> again = SecretSeal::seal(QStringLiteral("y"));
+                ASSERT_TRUE(again.has_value()) << std::oct << mode;
+                EXPECT_EQ(SecretSeal::unseal(*again), std::optional<QString>(QStringLiteral("y")));
+            } else {
+                EXPECT_EQ(SecretSeal::unseal(*sealed), std::optional<QString>(QStringLiteral("secret")))
+                    << std::oct << mode;
+            }
+            // The same key, now private: nothing sealed before is lost.
+            EXPECT_EQ(modeOf(keyPath()), mode_t(0600)) << std::oct << mode;
+            EXPECT_EQ(SecretSeal::keyState(), SecretSeal::KeyState::Usable);
+            EXPECT_EQ(SecretSeal::unseal(*sealed), std::optional<QString>(QStringLiteral("secret")));
+        }
+    }
 }
 
 // A key file of any other shape is neither used nor replaced, and the

@@ -173,7 +173,7 @@ TEST(GolfFile, TotalCardsArePracticeCardsAndEveryCompetitionsCards)
     EXPECT_EQ(file->getTotalCard(), 7);
 }
 
-TEST(GolfFile, SaveCutsTheFileNameAtItsFirstDot)
+TEST(GolfFile, SaveKeepsAGlfNameWholeAndCutsAnyOtherAtItsFirstDot)
 {
     const struct Case
     {
@@ -183,21 +183,31 @@ TEST(GolfFile, SaveCutsTheFileNameAtItsFirstDot)
         { "/home/u/Club", "/home/u/Club" },
         { "/home/u/Club.glf", "/home/u/Club.glf" },
         { "/home/u/Club.glf.glf", "/home/u/Club.glf" },
-        { "/home/u/Club.2006.glf", "/home/u/Club.glf" },
+        { "/home/u/Club.glf.glf.glf", "/home/u/Club.glf" },
+        { "/home/u/Club.2006.glf", "/home/u/Club.2006.glf" },
+        { "/home/u/St. Andrews GS.glf", "/home/u/St. Andrews GS.glf" },
+        { "/home/u/St. Andrews GS.glf.glf", "/home/u/St. Andrews GS.glf" },
+        { "/home/u/Club.GLF", "/home/u/Club.GLF" },
         { "/home/u/My.Clubs/Club.glf", "/home/u/My.Clubs/Club.glf" },
         { "/home/u/My.Clubs/Club", "/home/u/My.Clubs/Club" },
+        { "/home/u/My.Clubs/Club.2006", "/home/u/My.Clubs/Club.glf" },
         { "/home/u/Club.txt", "/home/u/Club.glf" },
+        { "/home/u/Club.glf.bak", "/home/u/Club.glf" },
         { "Club.x", "Club.glf" },
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(GolfFile::glfFileName(QString::fromUtf8(c.chosen)), QString::fromUtf8(c.saved)) << c.chosen;
+    for (const auto &c : cases) {
+        const QString saved = GolfFile::glfFileName(QString::fromUtf8(c.chosen));
+        EXPECT_EQ(saved, QString::fromUtf8(c.saved)) << c.chosen;
+        // A saved name is its own saved name.
+        EXPECT_EQ(GolfFile::glfFileName(saved), saved) << c.chosen;
+    }
 
     const shelltest::Installation install;
     const auto file = smallSociety(QStringLiteral("Untitled1"));
-    ASSERT_TRUE(file->save(install.path(QStringLiteral("Club.2006.glf"))));
+    ASSERT_TRUE(file->save(install.path(QStringLiteral("Club.2006"))));
     EXPECT_EQ(file->getFileName(), install.path(QStringLiteral("Club.glf")));
     EXPECT_TRUE(QFile::exists(install.path(QStringLiteral("Club.glf"))));
-    EXPECT_FALSE(QFile::exists(install.path(QStringLiteral("Club.2006.glf"))));
+    EXPECT_FALSE(QFile::exists(install.path(QStringLiteral("Club.2006"))));
 }
 
 TEST(GolfFile, SavingClearsTheChangedFlag)
@@ -269,7 +279,7 @@ TEST(GolfFile, ADamagedKeyFileStopsTheSaveWithAMessageNamingIt)
     EXPECT_EQ(readFile(key), QByteArray("short"));
 }
 
-TEST(GolfFile, AnExposedKeyFileIsReportedWhenTheFileIsOpened)
+TEST(GolfFile, AnExposedKeyFileIsMadePrivateAndTheFileOpensAndSavesAsUsual)
 {
     const shelltest::Installation install;
     const QString path = install.path(QStringLiteral("Archers.glf"));
@@ -277,23 +287,32 @@ TEST(GolfFile, AnExposedKeyFileIsReportedWhenTheFileIsOpened)
     file->getProperties()->setPassword(QStringLiteral("web-secret"));
     ASSERT_TRUE(file->save(path));
     const QByteArray key = QFile::encodeName(platform::SecretSeal::keyFile());
-    ASSERT_EQ(::chmod(key.constData(), 0644), 0);
+    const auto mode = [&] {
+        struct stat info
+        {
+        };
+        EXPECT_EQ(::stat(key.constData(), &info), 0);
+        return info.st_mode & 0777;
+    };
 
+    // Opened while others may read the key.
+    ASSERT_EQ(::chmod(key.constData(), 0644), 0);
     GolfFile again;
     ASSERT_TRUE(again.load(path));
-    const auto &properties = *again.getProperties();
-    EXPECT_EQ(properties.getPasswordState(), golf::GolfFileProperties::PasswordState::Unreadable);
-    EXPECT_TRUE(properties.getPassword().isEmpty());
-    EXPECT_TRUE(properties.getPasswordProblem().contains(QStringLiteral("may be known")))
-        << properties.getPasswordProblem().toStdString();
-    // The stored password survives a save, still sealed.
-    ASSERT_TRUE(again.save(path));
+    EXPECT_EQ(again.getProperties()->getPassword(), QStringLiteral("web-secret"));
+    EXPECT_TRUE(again.getProperties()->getPasswordProblem().isEmpty());
+    EXPECT_EQ(mode(), 0600u);
+
+    // Saved while others may read the key.
+    ASSERT_EQ(::chmod(key.constData(), 0644), 0);
+    again.setChanged(true);
+    ASSERT_TRUE(again.save(path)) << again.getLastError().toStdString();
+    EXPECT_FALSE(again.hasChanged());
+    EXPECT_EQ(mode(), 0600u);
     EXPECT_FALSE(readFile(path).contains("web-secret"));
-    ASSERT_EQ(::chmod(key.constData(), 0600), 0);
-    GolfFile mended;
-    ASSERT_TRUE(mended.load(path));
-    EXPECT_EQ(mended.getProperties()->getPassword(), QStringLiteral("web-secret"));
-    EXPECT_TRUE(mended.getProperties()->getPasswordProblem().isEmpty());
+    GolfFile reread;
+    ASSERT_TRUE(reread.load(path));
+    EXPECT_EQ(reread.getProperties()->getPassword(), QStringLiteral("web-secret"));
 }
 
 TEST(GolfFile, TheWebAccountPasswordIsSealedInTheFileAndReadsBack)

@@ -26,7 +26,7 @@ int main(int argc, char *argv[])
             stderr, "cannot save %s: %s\n", qPrintable(file.getFileName()), qPrintable(file.getLastError()));
         return 1;
     }
-    // The save puts the name right (Club.2006.glf becomes Club.glf).
+    // The save puts the name right (Club.2006 becomes Club.glf).
     if (file.getFileName() != out)
         std::printf("saved as %s\n", qPrintable(file.getFileName()));
     return 0;
