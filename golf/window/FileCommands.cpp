@@ -2,7 +2,10 @@
 
 #include "golf/shell/GolfFile.h"
 #include "golf/window/WindowMenuRules.h"
+#include "platform/SecretSeal.h"
 
+#include <QDebug>
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -11,9 +14,28 @@ namespace golf {
 
 namespace {
 
+// The path with links and "." and ".." resolved, also for a file not yet
+// written (through its folder), so that one file reached through a linked
+// folder is known as the same file.
+QString canonicalPath(const QString &path)
+{
+    const QFileInfo info(path);
+    if (QString whole = info.canonicalFilePath(); !whole.isEmpty())
+        return whole;
+    if (const QString folder = info.absoluteDir().canonicalPath(); !folder.isEmpty())
+        return QDir(folder).filePath(info.fileName());
+    return info.absoluteFilePath();
+}
+
 bool samePath(const QString &a, const QString &b)
 {
-    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+    return canonicalPath(a) == canonicalPath(b);
+}
+
+// The name of the file without its folders, for messages.
+QString shownName(const QString &path)
+{
+    return QFileInfo(path).fileName();
 }
 
 } // namespace
@@ -38,9 +60,54 @@ QString FileCommands::savedPath(const QString &chosen)
     return GolfFile::glfFileName(chosen + QStringLiteral(".glf"));
 }
 
+QString FileCommands::alreadyOpenText(const QString &path)
+{
+    return shownName(path)
+        + QStringLiteral(" is open in this program. Close it first, or choose another name.");
+}
+
+QString FileCommands::replaceText(const QString &path)
+{
+    return shownName(path) + QStringLiteral(" exists already. Replace it?");
+}
+
+QString FileCommands::notSavedText(const QString &path, NotSavedCause cause)
+{
+    QString why;
+    switch (cause) {
+    case NotSavedCause::NoFolder:
+        why = QStringLiteral("its folder is gone");
+        break;
+    case NotSavedCause::FolderLocked:
+        why = QStringLiteral("its folder is read-only");
+        break;
+    case NotSavedCause::SealKey:
+        why = QStringLiteral("its password key is unusable");
+        break;
+    case NotSavedCause::Writing:
+        why = QStringLiteral("the disk may be full");
+        break;
+    }
+    return shownName(path) + QStringLiteral(" was not saved: ") + why
+        + QStringLiteral(". Your changes are still open: use Save As.");
+}
+
+FileCommands::NotSavedCause FileCommands::notSavedCause(const GolfFile &file, const QString &path)
+{
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    if (!folder.isDir())
+        return NotSavedCause::NoFolder;
+    if (!folder.isWritable())
+        return NotSavedCause::FolderLocked;
+    if (!file.getProperties()->getPassword().isEmpty()
+        && platform::SecretSeal::keyState() != platform::SecretSeal::KeyState::Usable)
+        return NotSavedCause::SealKey;
+    return NotSavedCause::Writing;
+}
+
 QString FileCommands::promptText(const GolfFile &file)
 {
-    return file.getFileName()
+    return shownName(file.getFileName())
         + QStringLiteral(" - this file has changed and not been saved, what action do you wish to take");
 }
 
@@ -67,8 +134,9 @@ FileCommands::Refresh FileCommands::fileOpen()
             QStringLiteral("File Error"), QStringLiteral("This file cannot be opened due to a read error"));
         return Refresh::Nothing;
     }
-    const bool alreadyOpen = std::any_of(FileList.begin(), FileList.end(),
-        [&](const GolfFilePtr &open) { return open->getFileName() == file->getFileName(); });
+    const bool alreadyOpen = std::any_of(FileList.begin(), FileList.end(), [&](const GolfFilePtr &open) {
+        return open->isNamed() && samePath(open->getFileName(), file->getFileName());
+    });
     if (alreadyOpen) {
         ui.showMessage(QStringLiteral("File Already Open"),
             QStringLiteral("This file is already open, check through the open files in the Window menu and "
@@ -83,7 +151,32 @@ FileCommands::Refresh FileCommands::fileOpen()
 bool FileCommands::isOtherOpenFile(const GolfFile &file, const QString &path) const
 {
     return std::any_of(FileList.begin(), FileList.end(),
-        [&](const GolfFilePtr &open) { return open.get() != &file && samePath(open->getFileName(), path); });
+        [&](const GolfFilePtr &open) {
+            return open.get() != &file && open->isNamed() && samePath(open->getFileName(), path);
+        });
+}
+
+FileCommands::Target FileCommands::checkTarget(const GolfFile &file, const QString &target)
+{
+    if (isOtherOpenFile(file, target)) {
+        ui.showMessage(QStringLiteral("File Already Open"), alreadyOpenText(target));
+        return Target::Refused;
+    }
+    // The name rule may turn the chosen name into one the chooser did not
+    // ask about.
+    const bool replacesAnother = QFileInfo::exists(target) && !samePath(target, file.getFileName());
+    if (replacesAnother && !ui.confirmReplace(target))
+        return Target::Declined;
+    return Target::Writable;
+}
+
+FileCommands::Outcome FileCommands::saveUnderOwnName(GolfFile &file)
+{
+    const QString target = GolfFile::glfFileName(file.getFileName());
+    // A name the rule changes is checked as a name chosen in Save As.
+    if (!samePath(target, file.getFileName()) && checkTarget(file, target) != Target::Writable)
+        return Outcome::Failed;
+    return saveAt(file, target);
 }
 
 std::optional<QString> FileCommands::chooseTarget(const GolfFile &file, const GolfFileFilter *filter)
@@ -93,20 +186,8 @@ std::optional<QString> FileCommands::chooseTarget(const GolfFile &file, const Go
         if (!chosen)
             return std::nullopt;
         const QString target = savedPath(*chosen);
-        if (isOtherOpenFile(file, target)) {
-            ui.showMessage(QStringLiteral("File Already Open"),
-                target
-                    + QStringLiteral(
-                        " is open in another window; saving this file over it would overwrite one "
-                        "with the other. Choose another name or close that file first"));
-            continue;
-        }
-        // The name rule may turn the chosen name into one the chooser did
-        // not ask about.
-        const bool replacesAnother = QFileInfo::exists(target) && !samePath(target, file.getFileName());
-        if (replacesAnother && !ui.confirmReplace(target))
-            continue;
-        return target;
+        if (checkTarget(file, target) == Target::Writable)
+            return target;
     }
 }
 
@@ -116,9 +197,10 @@ FileCommands::Outcome FileCommands::saveAt(GolfFile &file, const QString &path)
         return Outcome::Saved;
     const QString reason = file.getLastError().isEmpty() ? QStringLiteral("the file could not be written")
                                                          : file.getLastError();
-    ui.showMessage(QStringLiteral("File Not Saved"),
-        file.getFileName() + QStringLiteral(" could not be saved to ") + path + QStringLiteral(": ") + reason
-            + QStringLiteral(". Your changes are still open; save the file somewhere else."));
+    // The whole reason, with the paths, goes to the console; the box names
+    // the file and says what to do.
+    qWarning().noquote() << "Could not save" << path << "-" << reason;
+    ui.showMessage(QStringLiteral("File Not Saved"), notSavedText(path, notSavedCause(file, path)));
     return Outcome::Failed;
 }
 
@@ -128,8 +210,10 @@ FileCommands::Refresh FileCommands::save()
         return Refresh::Nothing;
     GolfFile &file = *currentFile;
     if (file.isNamed()) {
-        saveAt(file, file.getFileName());
-        return Refresh::Nothing;
+        const QString before = file.getFileName();
+        if (saveUnderOwnName(file) != Outcome::Saved || file.getFileName() == before)
+            return Refresh::Nothing;
+        return Refresh::Tree;
     }
     return saveAs();
 }
@@ -153,7 +237,7 @@ FileCommands::Outcome FileCommands::prompt(GolfFile &file)
     switch (answer) {
     case SaveAnswer::SaveFile: {
         if (file.isNamed())
-            return saveAt(file, file.getFileName());
+            return saveUnderOwnName(file);
         const std::optional<QString> target = chooseTarget(file, nullptr);
         if (!target)
             return Outcome::NotSaved;

@@ -83,16 +83,33 @@ public:
     // ".glf", put right by the data file's name rule.
     static QString savedPath(const QString &chosen);
 
-    // The message box texts.
+    // The message box texts; each names the file without its folders, so
+    // that it fits the box.
     static QString promptText(const GolfFile &file);
+    // A save onto the file at `path`, which is open in the program.
+    static QString alreadyOpenText(const QString &path);
+    // Why a save failed, as the message says it.
+    enum class NotSavedCause { NoFolder, FolderLocked, SealKey, Writing };
+    static NotSavedCause notSavedCause(const GolfFile &file, const QString &path);
+    // The question before a save replaces the file at `path`.
+    static QString replaceText(const QString &path);
+    // A save to `path` that failed.
+    static QString notSavedText(const QString &path, NotSavedCause cause);
 
 private:
     enum class Outcome { Saved, NotSaved, Failed };
+    // May a save write this path: yes; no, it is another open file (the
+    // user is told); no, the user would not replace the file there.
+    enum class Target { Writable, Refused, Declined };
 
     // Asks for a path until the user picks one that may be written or
     // cancels; the path that will be written.
     std::optional<QString> chooseTarget(const GolfFile &file, const GolfFileFilter *filter);
     bool isOtherOpenFile(const GolfFile &file, const QString &path) const;
+    Target checkTarget(const GolfFile &file, const QString &target);
+    // Save and the prompt's "Save File" of a named file: its own name put
+    // right by the name rule; a refused or declined name keeps it open.
+    Outcome saveUnderOwnName(GolfFile &file);
     Outcome saveAt(GolfFile &file, const QString &path);
     // The save prompt and its answer; Failed keeps the file open.
     Outcome prompt(GolfFile &file);

@@ -599,8 +599,7 @@ SaveAnswer MainAppWindow::askToSave(const QString &title, const QString &text)
 
 bool MainAppWindow::confirmReplace(const QString &path)
 {
-    const ErrorMessage question(QStringLiteral("File Exists"),
-        QDir::toNativeSeparators(path) + QStringLiteral(" already exists. Do you want to replace it?"));
+    const ErrorMessage question(QStringLiteral("File Exists"), FileCommands::replaceText(path));
     return ErrorBox::selectedOption(this, x(), y(), question, ErrorBox::OK_CANCEL_BOX) == ErrorBox::OK;
 }
 

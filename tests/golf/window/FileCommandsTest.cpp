@@ -9,10 +9,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
+#include <map>
 
 using golf::FileCommands;
 using golf::GolfFile;
@@ -258,7 +261,7 @@ TEST_F(FileCommandsTest, ThePromptsThreeAnswersOnClose)
         for (const auto &p : c.paths)
             screen.paths.push_back(p ? std::optional<QString>(path(p->toUtf8().constData())) : std::nullopt);
 
-        const QString name = file->getFileName();
+        const QString name = QFileInfo(file->getFileName()).fileName();
         EXPECT_EQ(files.close(), Refresh::MenusAndMainStats) << c.name;
         ASSERT_EQ(screen.prompts.size(), 1u) << c.name;
         EXPECT_EQ(screen.prompts[0].title, QStringLiteral("File not saved"));
@@ -333,7 +336,9 @@ TEST_F(FileCommandsTest, AFailedSaveKeepsTheFileOpenChangedAndCurrent)
     EXPECT_EQ(commands.save(), Refresh::Nothing);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].title, QStringLiteral("File Not Saved"));
-    EXPECT_TRUE(ui.messages[0].text.contains(path("club/Archers.glf"))) << ui.messages[0].text.toStdString();
+    // The file first, then why, then what to do.
+    EXPECT_EQ(ui.messages[0].text,
+        QStringLiteral("Archers.glf was not saved: its folder is gone. Your changes are still open: use Save As."));
 
     ui.answers = { SaveAnswer::SaveFile };
     commands.close();
@@ -378,15 +383,15 @@ TEST_F(FileCommandsTest, SaveAsOntoAnotherOpenFileIsRefused)
     EXPECT_EQ(commands.getCurrentFile()->getFileName(), path("Brook.glf"));
 }
 
-TEST_F(FileCommandsTest, AChosenNameThatTheNameRuleTurnsIntoAnExistingFileAsksFirst)
+TEST_F(FileCommandsTest, SaveAsOntoAnExistingFileAsksFirst)
 {
     const QString soc = society("soc.glf");
     const QByteArray before = shelltest::readFile(soc);
     commands.fileNew();
     const auto file = commands.getCurrentFile();
 
-    // "soc.bak" is written as soc.glf, which exists: declined, then cancelled.
-    ui.paths = { path("soc.bak"), std::nullopt };
+    // "soc.glf" is written as soc.glf, which exists: declined, then cancelled.
+    ui.paths = { path("soc.glf"), std::nullopt };
     ui.replaceAnswers = { false };
     EXPECT_EQ(commands.saveAs(), Refresh::Nothing);
     EXPECT_EQ(ui.replaceAsked, (std::vector<QString> { soc }));
@@ -394,7 +399,7 @@ TEST_F(FileCommandsTest, AChosenNameThatTheNameRuleTurnsIntoAnExistingFileAsksFi
     EXPECT_EQ(file->getFileName(), QStringLiteral("Untitled1.glf"));
 
     // Accepted: replaced.
-    ui.paths = { path("soc.bak") };
+    ui.paths = { path("soc") };
     ui.replaceAnswers = { true };
     EXPECT_EQ(commands.saveAs(), Refresh::Tree);
     EXPECT_EQ(file->getFileName(), soc);
@@ -403,4 +408,192 @@ TEST_F(FileCommandsTest, AChosenNameThatTheNameRuleTurnsIntoAnExistingFileAsksFi
     ui.paths = { path("soc") };
     EXPECT_EQ(commands.saveAs(), Refresh::Tree);
     EXPECT_EQ(ui.replaceAsked.size(), 2u);
+}
+
+namespace {
+
+enum class Command { Save, SaveAs, CloseSaveFile };
+enum class TargetState { Absent, Existing, Open };
+
+// Every file of a folder and its bytes.
+std::map<QString, QByteArray> folderFiles(const QString &folder)
+{
+    std::map<QString, QByteArray> files;
+    for (const QString &name : QDir(folder).entryList(QDir::Files))
+        files[name] = shelltest::readFile(QDir(folder).filePath(name));
+    return files;
+}
+
+} // namespace
+
+// Each save writes the path it shows, or asks, or refuses: never another
+// file without a word. Save and the prompt's "Save File" work on a file
+// opened under `name`; Save As on a new file, with `name` chosen.
+TEST_F(FileCommandsTest, EachSaveWritesItsOwnPathOrAsksOrRefuses)
+{
+    const struct Case
+    {
+        Command command;
+        const char *name;
+        TargetState state;
+        // The path the name rule gives.
+        const char *target;
+        // The answer to the replace question, when it is asked.
+        bool replace;
+        bool asked;
+        bool refused;
+        bool written;
+    } cases[] = {
+        { Command::Save, "Club.2006", TargetState::Absent, "Club.glf", false, false, false, true },
+        { Command::Save, "Club.2006", TargetState::Existing, "Club.glf", true, true, false, true },
+        { Command::Save, "Club.2006", TargetState::Open, "Club.glf", true, false, true, false },
+        { Command::Save, "St. Andrews GS.glf", TargetState::Absent, "St. Andrews GS.glf", false, false, false,
+            true },
+        { Command::Save, "St. Andrews GS.glf", TargetState::Existing, "St. Andrews GS.glf", false, false,
+            false, true },
+        { Command::Save, "St. Andrews GS.glf", TargetState::Open, "St. Andrews GS.glf", false, false, false,
+            true },
+        { Command::Save, "Plain.glf", TargetState::Absent, "Plain.glf", false, false, false, true },
+        { Command::Save, "Plain.glf", TargetState::Existing, "Plain.glf", false, false, false, true },
+        { Command::Save, "Plain.glf", TargetState::Open, "Plain.glf", false, false, false, true },
+
+        { Command::SaveAs, "Club.2006", TargetState::Absent, "Club.2006.glf", false, false, false, true },
+        { Command::SaveAs, "Club.2006", TargetState::Existing, "Club.2006.glf", true, true, false, true },
+        { Command::SaveAs, "Club.2006", TargetState::Open, "Club.2006.glf", true, false, true, false },
+        { Command::SaveAs, "St. Andrews GS.glf", TargetState::Absent, "St. Andrews GS.glf", false, false,
+            false, true },
+        { Command::SaveAs, "St. Andrews GS.glf", TargetState::Existing, "St. Andrews GS.glf", false, true,
+            false, false },
+        { Command::SaveAs, "St. Andrews GS.glf", TargetState::Open, "St. Andrews GS.glf", true, false, true,
+            false },
+        { Command::SaveAs, "Plain.glf", TargetState::Absent, "Plain.glf", false, false, false, true },
+        { Command::SaveAs, "Plain.glf", TargetState::Existing, "Plain.glf", true, true, false, true },
+        { Command::SaveAs, "Plain.glf", TargetState::Open, "Plain.glf", true, false, true, false },
+
+        { Command::CloseSaveFile, "Club.2006", TargetState::Absent, "Club.glf", false, false, false, true },
+        { Command::CloseSaveFile, "Club.2006", TargetState::Existing, "Club.glf", false, true, false, false },
+        { Command::CloseSaveFile, "Club.2006", TargetState::Open, "Club.glf", true, false, true, false },
+        { Command::CloseSaveFile, "St. Andrews GS.glf", TargetState::Absent, "St. Andrews GS.glf", false,
+            false, false, true },
+        { Command::CloseSaveFile, "St. Andrews GS.glf", TargetState::Existing, "St. Andrews GS.glf", false,
+            false, false, true },
+        { Command::CloseSaveFile, "St. Andrews GS.glf", TargetState::Open, "St. Andrews GS.glf", false, false,
+            false, true },
+        { Command::CloseSaveFile, "Plain.glf", TargetState::Absent, "Plain.glf", false, false, false, true },
+        { Command::CloseSaveFile, "Plain.glf", TargetState::Existing, "Plain.glf", false, false, false, true },
+        { Command::CloseSaveFile, "Plain.glf", TargetState::Open, "Plain.glf", false, false, false, true },
+    };
+    int row = 0;
+    for (const Case &c : cases) {
+        const std::string label = std::to_string(int(c.command)) + " " + c.name + " state "
+            + std::to_string(int(c.state));
+        const QString folder = path("row") + QString::number(row++);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString named = QDir(folder).filePath(QString::fromUtf8(c.name));
+        const QString target = QDir(folder).filePath(QString::fromUtf8(c.target));
+        const bool ownPath = named == target;
+        ScriptedUi screen;
+        FileCommands files(screen);
+
+        // Another society at the target, or open in the program there.
+        if (c.state != TargetState::Absent && !(c.command != Command::SaveAs && ownPath)) {
+            ASSERT_TRUE(shelltest::smallSociety(QStringLiteral("other"))->save(target)) << label;
+        }
+        if (c.state == TargetState::Open && !(c.command != Command::SaveAs && ownPath)) {
+            screen.paths = { target };
+            ASSERT_EQ(files.fileOpen(), Refresh::MenusAndMainStatsOfLoadedFile) << label;
+        }
+        if (c.command == Command::SaveAs) {
+            files.fileNew();
+            // Chosen; after a refusal or a declined replace, cancelled.
+            screen.paths = { named, std::nullopt };
+        } else {
+            // Written under its name as it stands: the name rule is not
+            // the save's here.
+            const auto society = shelltest::smallSociety(QStringLiteral("x"));
+            const QString scratch = QDir(folder).filePath(QStringLiteral("scratch.glf"));
+            ASSERT_TRUE(society->save(scratch)) << label;
+            ASSERT_TRUE(QFile::rename(scratch, named)) << label;
+            screen.paths = { named };
+            ASSERT_EQ(files.fileOpen(), Refresh::MenusAndMainStatsOfLoadedFile) << label;
+            if (c.state == TargetState::Absent && ownPath) {
+                ASSERT_TRUE(QFile::remove(named)) << label;
+            }
+        }
+        const auto file = files.getCurrentFile();
+        const QString nameBefore = file->getFileName();
+        file->setChanged(true);
+        screen.replaceAnswers = { c.replace };
+        const auto before = folderFiles(folder);
+
+        Refresh refresh = Refresh::Nothing;
+        switch (c.command) {
+        case Command::Save:
+            refresh = files.save();
+            break;
+        case Command::SaveAs:
+            refresh = files.saveAs();
+            break;
+        case Command::CloseSaveFile:
+            screen.answers = { SaveAnswer::SaveFile };
+            refresh = files.close();
+            break;
+        }
+
+        EXPECT_EQ(screen.replaceAsked, c.asked ? std::vector<QString> { target } : std::vector<QString> {})
+            << label;
+        const bool refused = !screen.messages.empty();
+        EXPECT_EQ(refused, c.refused) << label;
+        if (refused) {
+            EXPECT_EQ(screen.messages[0].title, QStringLiteral("File Already Open")) << label;
+        }
+        EXPECT_EQ(screen.saved, c.written ? std::vector<QString> { target } : std::vector<QString> {}) << label;
+        // Nothing but the target was touched.
+        const auto after = folderFiles(folder);
+        for (const auto &[name, bytes] : after) {
+            if (QDir(folder).filePath(name) == target && c.written)
+                continue;
+            EXPECT_TRUE(before.count(name) && before.at(name) == bytes) << label << ": " << name.toStdString();
+        }
+        EXPECT_EQ(QFile::exists(target), c.written || c.state != TargetState::Absent) << label;
+
+        const bool stillOpen = std::find(files.getFileList().begin(), files.getFileList().end(), file)
+            != files.getFileList().end();
+        if (c.command == Command::CloseSaveFile) {
+            // Written, it is closed; refused or declined, it stays open.
+            EXPECT_EQ(stillOpen, !c.written) << label;
+            EXPECT_EQ(file->hasChanged(), !c.written) << label;
+            continue;
+        }
+        ASSERT_TRUE(stillOpen) << label;
+        // The window shows the name written, and a new name is shown anew.
+        EXPECT_EQ(file->getFileName(), c.written ? target : nameBefore) << label;
+        EXPECT_EQ(file->hasChanged(), !c.written) << label;
+        const bool renamed = c.written && target != nameBefore;
+        EXPECT_EQ(refresh, renamed ? Refresh::Tree : Refresh::Nothing) << label;
+    }
+}
+
+TEST_F(FileCommandsTest, AFileReachedThroughALinkedFolderIsTheSameFile)
+{
+    ASSERT_TRUE(QDir().mkpath(path("club")));
+    ASSERT_TRUE(QFile::link(path("club"), path("linked")));
+    const QString archers = society("club/Archers.glf");
+    ui.paths = { archers };
+    commands.fileOpen();
+
+    // Opened again through the link: refused.
+    ui.paths = { path("linked/Archers.glf") };
+    EXPECT_EQ(commands.fileOpen(), Refresh::MenusAndMainStats);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].title, QStringLiteral("File Already Open"));
+    EXPECT_EQ(commands.getFileList().size(), 1u);
+
+    // A new file saved over it through the link: refused, then cancelled.
+    commands.fileNew();
+    ui.paths = { path("linked/Archers"), std::nullopt };
+    EXPECT_EQ(commands.saveAs(), Refresh::Nothing);
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[1].title, QStringLiteral("File Already Open"));
+    EXPECT_TRUE(ui.saved.empty());
 }

@@ -1,0 +1,86 @@
+// Every message the file commands show fits its box whole: no line cut at
+// the side, nothing below the fold.
+
+#include "golf/shell/GolfFile.h"
+#include "golf/ui/dialogs/ErrorBox.h"
+#include "golf/window/FileCommands.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+using golf::ErrorBox;
+using golf::FileCommands;
+using Cause = FileCommands::NotSavedCause;
+
+namespace {
+
+// A path of 100 characters, as deep as a society's files are kept, whose
+// file name is as long as a society's name and season make it.
+QString longPath()
+{
+    const QString name = QStringLiteral("Ladies' Section St. Andrews GS Winter 2006.glf");
+    QString folder = QStringLiteral("/home/secretary/Documents/Golf Society/Seasons/");
+    while (folder.size() + name.size() < 100)
+        folder += QLatin1Char('x');
+    folder += QLatin1Char('/');
+    return (folder + name).right(100);
+}
+
+} // namespace
+
+TEST(MessageFit, EveryFileCommandMessageFitsItsBox)
+{
+    const QString path = longPath();
+    ASSERT_EQ(path.size(), 100);
+    const golf::GolfFile named(path);
+    const struct Case
+    {
+        const char *title;
+        QString text;
+        int type;
+    } cases[] = {
+        { "File Already Open", FileCommands::alreadyOpenText(path), ErrorBox::OK_BOX },
+        { "File Already Open",
+            QStringLiteral("This file is already open, check through the open files in the Window menu and "
+                           "amend it there"),
+            ErrorBox::OK_BOX },
+        { "File Error", QStringLiteral("This file cannot be opened due to a read error"), ErrorBox::OK_BOX },
+        { "File Not Saved", FileCommands::notSavedText(path, Cause::NoFolder), ErrorBox::OK_BOX },
+        { "File Not Saved", FileCommands::notSavedText(path, Cause::FolderLocked), ErrorBox::OK_BOX },
+        { "File Not Saved", FileCommands::notSavedText(path, Cause::SealKey), ErrorBox::OK_BOX },
+        { "File Not Saved", FileCommands::notSavedText(path, Cause::Writing), ErrorBox::OK_BOX },
+        { "File Exists", FileCommands::replaceText(path), ErrorBox::OK_CANCEL_BOX },
+        { "File not saved", FileCommands::promptText(named), ErrorBox::SAVE_CONFIRM },
+    };
+    for (const Case &c : cases) {
+        ErrorBox box(nullptr, 0, 0, golf::ErrorMessage(QString::fromUtf8(c.title), c.text), c.type);
+        box.show();
+        QApplication::processEvents();
+        const auto *area = box.findChild<QPlainTextEdit *>();
+        ASSERT_NE(area, nullptr);
+        ASSERT_EQ(area->toPlainText(), c.text);
+        EXPECT_EQ(area->verticalScrollBar()->maximum(), 0) << "runs below the box: " << c.text.toStdString();
+        EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << "cut at the side: " << c.text.toStdString();
+        // The file is named, so the user knows which one.
+        if (c.text != cases[1].text && c.text != cases[2].text)
+            EXPECT_TRUE(c.text.contains(QStringLiteral("Winter 2006.glf"))) << c.text.toStdString();
+    }
+}
+
+// The measure itself: the texts shown before, with the whole path, did not fit.
+TEST(MessageFit, AWholePathDoesNotFit)
+{
+    const QString path = longPath();
+    const QString text = path + QStringLiteral(" could not be saved to ") + path
+        + QStringLiteral(": cannot create ") + path
+        + QStringLiteral(". Your changes are still open; save the file somewhere else.");
+    ErrorBox box(nullptr, 0, 0, golf::ErrorMessage(QStringLiteral("File Not Saved"), text), ErrorBox::OK_BOX);
+    box.show();
+    QApplication::processEvents();
+    const auto *area = box.findChild<QPlainTextEdit *>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_GT(area->verticalScrollBar()->maximum() + area->horizontalScrollBar()->maximum(), 0);
+}
