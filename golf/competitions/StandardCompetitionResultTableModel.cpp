@@ -2,6 +2,7 @@
 
 #include "golf/model/GolfCardHoles.h"
 #include "golf/model/GolfPlayer.h"
+#include "golf/model/GolfPlayerLeagueResultList.h"
 #include "golf/model/GolfPlayerLeagueRoundResultList.h"
 #include "platform/JavaText.h"
 
@@ -161,10 +162,15 @@ QString StandardCompetitionResultTableModel::leagueCell(
     case 8:
         return QString::number(line.getResultsInPlaceGreater(10));
     case 9:
-        return platform::floatToString(line.getOverallPointsTotal());
+        return pointsText(line.getOverallPointsTotal());
     default:
         return QString::number(line.getResultsInPlace(column - 1));
     }
+}
+
+QString StandardCompetitionResultTableModel::pointsText(float total)
+{
+    return GolfPlayerLeagueResultList::pointsText(total);
 }
 
 QVariant StandardCompetitionResultTableModel::data(const QModelIndex &index, int role) const

@@ -45,6 +45,8 @@ public:
     std::vector<int> columnWidths() const;
     // The text of a cell; rows are those of the list shown.
     QString cell(int row, int column) const;
+    // A league total as the 40-pixel "Pts" column shows it (the print's).
+    static QString pointsText(float total);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;

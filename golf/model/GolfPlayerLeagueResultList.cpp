@@ -7,6 +7,7 @@
 
 #include <QHash>
 
+#include <cmath>
 #include <unordered_map>
 
 namespace golf {
@@ -102,13 +103,26 @@ const GolfPlayerLeagueRoundResultListPtr &GolfPlayerLeagueResultList::getResults
     return Results;
 }
 
+QString GolfPlayerLeagueResultList::pointsText(float total)
+{
+    const QString whole = platform::floatToString(total);
+    if (whole.endsWith(QStringLiteral(".0")) || !std::isfinite(total))
+        return whole;
+    QString rounded = QString::number(double(total), 'f', 2);
+    while (rounded.endsWith(QLatin1Char('0')))
+        rounded.chop(1);
+    if (rounded.endsWith(QLatin1Char('.')))
+        rounded += QLatin1Char('0');
+    return rounded;
+}
+
 QList<QStringList> GolfPlayerLeagueResultList::resultTable()
 {
     getResults();
     QList<QStringList> table;
     for (const auto &row : Results->items()) {
         table << (QStringList { QString::number(row->getPos()), row->getPlayer()->getFullName(true) }
-            + placeCounts(*row) + QStringList { platform::floatToString(row->getOverallPointsTotal()) });
+            + placeCounts(*row) + QStringList { pointsText(row->getOverallPointsTotal()) });
     }
     return table;
 }

@@ -40,6 +40,10 @@ public:
     // numbers of 1st to 5th places, of 6th to 10th, of worse places, and
     // the points ("10.0", "7.5").
     QList<QStringList> resultTable();
+    // A league total as the tables on screen and in print show it: whole
+    // totals as "30.0", others rounded to at most two decimals ("30.33" for
+    // a third); the stored total is kept as it is.
+    static QString pointsText(float total);
     QString resultHtmlTable();
     QString resultXML();
 

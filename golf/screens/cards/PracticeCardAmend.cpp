@@ -12,6 +12,9 @@ PracticeCardAmend::PracticeCardAmend(QWidget *owner, int x, int y, GolfFilePtr f
     : PracticeCardSelection(owner, x, y, std::move(file), QStringLiteral("Amend Practice Card"),
         QStringLiteral("PracticeCardAmend"), DialogMode::Amend, QStringLiteral("Amend"))
 {
+    // The card the base chose while it was built went past this class.
+    if (const GolfCardPtr chosen = cardSelection->getSelectedCard())
+        cardChosen(chosen);
 }
 
 void PracticeCardAmend::cardChosen(const GolfCardPtr &chosen)

@@ -379,6 +379,11 @@ void StandardCard::DateChange_actionPerformed()
         CardTime picker(frame, QStringLiteral("New Player"), StandardDialog::Modality::Modal, x(), y(), date);
         picker.exec();
     }
+    setDate(date);
+}
+
+void StandardCard::setDate(qint64 date)
+{
     card->setDateTime(date);
     if (cardType != CardType::Template && HandicapList)
         setHandicap(HandicapList->getHandicap(card->getDateTime()));

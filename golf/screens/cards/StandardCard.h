@@ -57,6 +57,9 @@ public:
     void setCourse(const GolfCourse &course);
     void setCourseCard(const GolfCourseCard &courseCard);
     void setHandicap(int n);
+    // The card's new date, as the date picker gives it: the playing
+    // handicap is the player's at that date once his history is set.
+    void setDate(qint64 date);
     void setTemplate(bool b);
     void setYards(StandardCardNumberTextfield *cell, int hole);
     // The hole's stroke index.

@@ -174,6 +174,32 @@ TEST(CompetitionStandings, ALeagueCountsPlacesAndPointsAsTheEngineTable)
     EXPECT_EQ(valeRow.last(), QStringLiteral("22.0"));
 }
 
+TEST(CompetitionStandings, LeaguePointsShowTwoDecimalsWhereTheyAreNotWhole)
+{
+    StandardCompetitionResultTableModel model;
+    model.setCompetition(fixtures::leagueWithAThirdPoint());
+    const QStringList bell = standingstest::rowOf(standingstest::rowsOf(model), "Ann Bell");
+    ASSERT_EQ(bell.size(), 10);
+    EXPECT_EQ(bell.last(), QStringLiteral("30.33"));
+
+    const struct Case
+    {
+        float total;
+        const char *shown;
+    } cases[] = {
+        { 30.333332f, "30.33" },
+        { 30.666668f, "30.67" },
+        { 22.0f, "22.0" },
+        { 0.0f, "0.0" },
+        { 6.5f, "6.5" },
+        { 12.25f, "12.25" },
+        { 29.999998f, "30.0" },
+        { 100.005f, "100.0" },
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(StandardCompetitionResultTableModel::pointsText(c.total), QString::fromUtf8(c.shown)) << c.total;
+}
+
 TEST(CompetitionStandings, ColumnWidthsTotal550InEveryView)
 {
     struct Case

@@ -133,4 +133,23 @@ inline GolfCardPtr addCard(
     return card;
 }
 
+// A league of five over four rounds in which "Ann Bell" shares second place
+// three ways in round 1 (8 + 6 + 5 over three: 6.333...), then wins, is
+// second and third: 30.333... points.
+inline GolfCompetitionPtr leagueWithAThirdPoint()
+{
+    auto c = competition(GolfCompetition::STROKE_PLAY, 4, QStringLiteral("Winter League"));
+    c->setLeagueCumulative(GolfCompetition::LEAGUE);
+    std::vector<GolfPlayerPtr> players;
+    for (const char *name : { "Ames", "Bell", "Carr", "Dean", "Eden" })
+        players.push_back(addPlayer(*c, QString::fromLatin1(name)));
+    // Each round's strokes a hole, Ames to Eden.
+    const int rounds[4][5] = { { 3, 4, 4, 4, 5 }, { 4, 3, 5, 6, 7 }, { 3, 4, 5, 6, 7 }, { 3, 5, 4, 6, 7 } };
+    for (int round = 0; round < 4; ++round) {
+        for (std::size_t p = 0; p < players.size(); ++p)
+            addCard(*c, players[p], round + 1, every(rounds[round][p]));
+    }
+    return c;
+}
+
 } // namespace fixtures

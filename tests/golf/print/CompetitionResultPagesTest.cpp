@@ -82,6 +82,19 @@ TEST(CompetitionResultPages, ALongStandingsTableRunsOverPagesWithItsHeaderRepeat
     EXPECT_EQ(pages.caption(1), QStringLiteral("Round 1 Result"));
 }
 
+TEST(CompetitionResultPages, ALeagueTotalOfThirdsIsPrintedWithTwoDecimals)
+{
+    const CompetitionResultPages pages(fixtures::leagueWithAThirdPoint());
+    const GolfCompetitionPrintObject selection(true, { false, false, false, false }, { false, false, false, false });
+    const auto standings = pages.page(selection, 1);
+    ASSERT_NE(standings, nullptr);
+    QStringList texts;
+    for (const QString &text : cellTexts(standings.get()))
+        texts << text.trimmed();
+    EXPECT_TRUE(texts.contains(QStringLiteral("30.33"))) << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(texts.join(QLatin1Char('|')).contains(QStringLiteral("30.333")));
+}
+
 TEST(CompetitionResultPages, ACompetitionWithoutCompetitorsHasNoPages)
 {
     const CompetitionResultPages pages(cup(0));
