@@ -157,11 +157,11 @@ bool WebPlayerRows::roundStats(const QString &name, const GolfPlayerStats &stats
     const GolfPlayerStats::Totals &totals = stats.getTotals();
     WebRows made {
         { name, QStringLiteral("GROSS"), QString(), stats.getRoundsPlayedString(), stats.getBestRoundToPar(),
-            stats.getWorstRoundToPar(), double(totals.AveRoundToPar), WebValues::yesNo(true) },
+            stats.getWorstRoundToPar(), WebValues::realNumber(totals.AveRoundToPar), WebValues::yesNo(true) },
         { name, QStringLiteral("NET"), QString(), stats.getRoundsPlayedString(), stats.getBestRoundToParNet(),
-            stats.getWorstRoundToParNet(), double(totals.AveRoundToParNet), WebValues::yesNo(true) },
+            stats.getWorstRoundToParNet(), WebValues::realNumber(totals.AveRoundToParNet), WebValues::yesNo(true) },
         { name, QStringLiteral("STAB"), QString(), stats.getPlayedRoundStabString(), stats.getBestRoundStab(),
-            stats.getWorstRoundStab(), double(totals.AveRoundStab), WebValues::yesNo(false) },
+            stats.getWorstRoundStab(), WebValues::realNumber(totals.AveRoundStab), WebValues::yesNo(false) },
     };
     for (const MostLine &line : webMostLines) {
         bool whole = false;

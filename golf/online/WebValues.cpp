@@ -11,6 +11,13 @@ QString WebValues::realText(float value)
     return platform::floatToString(value);
 }
 
+double WebValues::realNumber(float value)
+{
+    bool ok = false;
+    const double decimal = realText(value).toDouble(&ok);
+    return ok ? decimal : double(value);
+}
+
 QString WebValues::yesNo(bool value)
 {
     return value ? QStringLiteral("true") : QStringLiteral("false");

@@ -23,6 +23,9 @@ public:
     // The shortest decimal that reads back as the same float, with at least
     // one digit after the point: "12.4", "5.0", "-3.5".
     static QString realText(float value);
+    // The same decimal as a double, for a DOUBLE column: 22.86 for the float
+    // nearest 22.86, not the float's own binary value 22.860000610351562.
+    static double realNumber(float value);
     // "true" or "false".
     static QString yesNo(bool value);
     // The decimal digits of the number.

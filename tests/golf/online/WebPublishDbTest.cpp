@@ -14,6 +14,7 @@
 #include "golf/online/WebAccountDatabase.h"
 #include "golf/online/WebSiteCreate.h"
 #include "golf/online/WebTables.h"
+#include "golf/online/WebValues.h"
 #include "golf/shell/GolfFile.h"
 #include "golf/shell/GolfFileProperties.h"
 #include "golf/shell/MySqlOpener.h"
@@ -26,6 +27,8 @@
 #include <QVariant>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include <thread>
 
@@ -249,6 +252,30 @@ TEST(WebPublishing, NamesAndPicturesComeBackUnchanged)
     ASSERT_EQ(news.size(), 2u);
     for (const QVariantList &row : news)
         EXPECT_TRUE(row[0].toString().startsWith(QStringLiteral("competitionround.php?COMPNAME=")));
+}
+
+TEST(WebPublishing, TheAveragesReadBackAsTheDecimalsTheStatisticsShow)
+{
+    GolfFile file;
+    ASSERT_TRUE(file.load(QStringLiteral(FV_WEB_SOCIETY))) << file.getLastError().toStdString();
+    const WebOutcome outcome = webPublish(file, webAccount());
+    ASSERT_EQ(outcome.status, QStringLiteral("Complete (no errors)")) << outcome.errors.toStdString();
+
+    WebChecker checker;
+    ASSERT_TRUE(checker.opened);
+    int fractions = 0;
+    for (const QVariantList &row : checker.rows(QStringLiteral(
+             "SELECT NAME, CATEGORY, AVERAGE FROM WEBPLAYERROUNDSTATS WHERE CATEGORY IN ('GROSS', 'NET', 'STAB')"))) {
+        const double average = row[2].toDouble();
+        // The float the statistics hold, and the decimal they show of it.
+        const QString shown = WebValues::realText(float(average));
+        EXPECT_EQ(average, shown.toDouble()) << row[0].toString().toStdString() << " "
+                                             << row[1].toString().toStdString() << ": "
+                                             << QString::number(average, 'g', 17).toStdString() << " for "
+                                             << shown.toStdString();
+        fractions += average != std::floor(average);
+    }
+    EXPECT_GT(fractions, 0) << "some averages are not whole";
 }
 
 TEST(WebPublishing, AFailedOrStoppedRunLeavesThePreviousPublication)

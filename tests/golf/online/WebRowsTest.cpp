@@ -84,6 +84,23 @@ TEST(WebValues, RealsAreTheShortestTextWithADecimal)
     EXPECT_EQ(WebValues::yesNo(true), QStringLiteral("true"));
 }
 
+TEST(WebValues, ARealForADoubleColumnIsTheDecimalTheFloatReadsAs)
+{
+    const struct Case
+    {
+        float value;
+        double bound;
+    } cases[] = { { 22.86f, 22.86 }, { 1.43f, 1.43 }, { -0.7f, -0.7 }, { 5.0f, 5.0 }, { 0.0f, 0.0 },
+        { 36.333332f, 36.333332 } };
+    for (const Case &c : cases) {
+        EXPECT_EQ(WebValues::realNumber(c.value), c.bound) << c.value;
+        // Not the float's own binary value, where that differs.
+        if (double(c.value) != c.bound) {
+            EXPECT_NE(WebValues::realNumber(c.value), double(c.value)) << c.value;
+        }
+    }
+}
+
 TEST(WebCompetitionRows, TieResultsNameTheMargin)
 {
     GolfMatchPlayTie open;
