@@ -159,7 +159,8 @@ bool WebPlayerRows::roundStats(const QString &name, const GolfPlayerStats &stats
         { name, QStringLiteral("GROSS"), QString(), stats.getRoundsPlayedString(), stats.getBestRoundToPar(),
             stats.getWorstRoundToPar(), WebValues::realNumber(totals.AveRoundToPar), WebValues::yesNo(true) },
         { name, QStringLiteral("NET"), QString(), stats.getRoundsPlayedString(), stats.getBestRoundToParNet(),
-            stats.getWorstRoundToParNet(), WebValues::realNumber(totals.AveRoundToParNet), WebValues::yesNo(true) },
+            stats.getWorstRoundToParNet(), WebValues::realNumber(totals.AveRoundToParNet),
+            WebValues::yesNo(true) },
         { name, QStringLiteral("STAB"), QString(), stats.getPlayedRoundStabString(), stats.getBestRoundStab(),
             stats.getWorstRoundStab(), WebValues::realNumber(totals.AveRoundStab), WebValues::yesNo(false) },
     };

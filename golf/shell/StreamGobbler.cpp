@@ -6,8 +6,8 @@
 #include <QSocketNotifier>
 
 #include <cerrno>
-#include <functional>
 #include <cstring>
+#include <functional>
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -45,7 +45,7 @@ bool DiaryRules::isCard(const GolfCalendar::Entry &entry)
 
 QRect DiaryRules::rowBounds(int row)
 {
-    return { 5, 5 + 32 * row, 209, 30 };
+    return { 5, 2 + 30 * row, 209, 30 };
 }
 
 } // namespace golf

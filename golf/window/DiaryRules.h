@@ -31,8 +31,10 @@ public:
     static qint64 midnight(QDate day);
     // Whether the entry comes from a card (else a competition).
     static bool isCard(const GolfCalendar::Entry &entry);
-    // Row i of the day list at 5, 5 + 32 x i, 209 x 30.
+    // Row i of the day list at 5, 2 + 30 x i, 209 x 30: nine rows fill the
+    // list whole, more scroll.
     static QRect rowBounds(int row);
+    static constexpr int RowsShown = 9;
 };
 
 } // namespace golf

@@ -150,10 +150,9 @@ FileCommands::Refresh FileCommands::fileOpen()
 
 bool FileCommands::isOtherOpenFile(const GolfFile &file, const QString &path) const
 {
-    return std::any_of(FileList.begin(), FileList.end(),
-        [&](const GolfFilePtr &open) {
-            return open.get() != &file && open->isNamed() && samePath(open->getFileName(), path);
-        });
+    return std::any_of(FileList.begin(), FileList.end(), [&](const GolfFilePtr &open) {
+        return open.get() != &file && open->isNamed() && samePath(open->getFileName(), path);
+    });
 }
 
 FileCommands::Target FileCommands::checkTarget(const GolfFile &file, const QString &target)

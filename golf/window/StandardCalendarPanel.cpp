@@ -9,6 +9,10 @@
 #include "golf/window/StandardDiaryMainEntry.h"
 
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <algorithm>
 
 namespace golf {
 
@@ -20,6 +24,8 @@ StandardCalendarPanel::StandardCalendarPanel(QWidget *parent)
     , dayOuterPanel(new StandardFramePanel(this))
     , datesPanel(new QWidget(datesOuterPanel))
     , dayPanel(new QWidget(dayOuterPanel))
+    , dayList(new QScrollArea(dayPanel))
+    , dayRows(new QWidget)
 {
     jbInit();
     setDates();
@@ -59,6 +65,15 @@ void StandardCalendarPanel::jbInit()
     dayOuterPanel->setGeometry(5, 204, 229, 301 - small);
     dayPanel->setGeometry(5, 5, 219, 291 - small);
     dayOuterPanel->addSmallLabel(QString());
+    // The day's rows scroll when there are more than fit.
+    dayList->setGeometry(0, 0, dayPanel->width(), dayPanel->height());
+    dayList->setFrameShape(QFrame::NoFrame);
+    dayList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    dayList->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    dayList->setWidgetResizable(false);
+    dayList->viewport()->setAutoFillBackground(false);
+    dayRows->setAutoFillBackground(false);
+    dayList->setWidget(dayRows);
 
     addLabel(QStringLiteral("Diary"));
     setFixedSize(WIDTH, HEIGHT);
@@ -111,15 +126,24 @@ void StandardCalendarPanel::setDiary()
     rows.clear();
     if (!calendar)
         return;
-    for (const GolfCalendar::Entry &entry : calendar->getDateEntires(DiaryRules::midnight(CurrDate))) {
-        auto *row = new StandardDiaryMainEntry(dayPanel);
-        row->setGeometry(DiaryRules::rowBounds(int(rows.size())));
+    const std::vector<GolfCalendar::Entry> entries = calendar->getDateEntires(DiaryRules::midnight(CurrDate));
+    const int count = int(entries.size());
+    const bool scrolls = count > DiaryRules::RowsShown;
+    const int listWidth = dayList->width() - (scrolls ? dayList->verticalScrollBar()->sizeHint().width() : 0);
+    const int listHeight = count == 0 ? 0 : DiaryRules::rowBounds(count - 1).bottom() + 1;
+    dayRows->resize(listWidth, std::max(listHeight, dayList->height()));
+    for (const GolfCalendar::Entry &entry : entries) {
+        auto *row = new StandardDiaryMainEntry(dayRows);
+        QRect bounds = DiaryRules::rowBounds(int(rows.size()));
+        bounds.setRight(std::min(bounds.right(), listWidth - 2));
+        row->setGeometry(bounds);
         row->setEntry(entry);
         row->show();
         connect(row, &StandardDiaryMainEntry::opened, this,
             [this, row](const GolfCalendar::Entry &opened) { emit entryOpened(opened, row->pos()); });
         rows.push_back(row);
     }
+    dayList->verticalScrollBar()->setValue(0);
 }
 
 QString StandardCalendarPanel::getMonthTitle() const

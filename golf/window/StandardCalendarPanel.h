@@ -8,6 +8,8 @@
 #include <array>
 #include <vector>
 
+class QScrollArea;
+
 namespace golf {
 
 class GolfFile;
@@ -73,6 +75,9 @@ private:
     StandardFramePanel *dayOuterPanel;
     QWidget *datesPanel;
     QWidget *dayPanel;
+    // The day's rows, in a list that scrolls.
+    QScrollArea *dayList;
+    QWidget *dayRows;
     std::vector<StandardDiaryMainEntry *> rows;
 };
 

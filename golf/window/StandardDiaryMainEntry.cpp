@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace golf {
 
 using Skin = StandardApplicationSkin;
@@ -17,7 +19,9 @@ StandardDiaryMainEntry::StandardDiaryMainEntry(QWidget *parent)
     , time(new QLabel(this))
     , event(new QLabel(this))
 {
-    setFixedSize(WIDTH, HEIGHT);
+    // The list narrows its rows to make room for its scroll bar.
+    setFixedHeight(HEIGHT);
+    resize(WIDTH, HEIGHT);
     icon->setGeometry(2, 2, 26, 26);
     time->setGeometry(32, 0, 175, 14);
     time->setFont(Skin::LABELFONT());
@@ -30,9 +34,25 @@ StandardDiaryMainEntry::StandardDiaryMainEntry(QWidget *parent)
 void StandardDiaryMainEntry::setEntry(const GolfCalendar::Entry &value)
 {
     entry = value;
-    time->setText(value.getTimeString());
-    event->setText(value.getName());
+    timeText = value.getTimeString();
+    name = value.getName();
+    setToolTip(timeText + QLatin1Char(' ') + name);
+    showTexts();
     icon->setPixmap(DiaryRules::isCard(value) ? Skin::DIARYCARD() : Skin::DIARYCOMPETITION());
+}
+
+void StandardDiaryMainEntry::showTexts()
+{
+    time->setText(time->fontMetrics().elidedText(timeText, Qt::ElideRight, time->width()));
+    event->setText(event->fontMetrics().elidedText(name, Qt::ElideRight, event->width()));
+}
+
+void StandardDiaryMainEntry::resizeEvent(QResizeEvent *)
+{
+    const int textWidth = std::max(0, width() - 34);
+    time->resize(textWidth, time->height());
+    event->resize(textWidth, event->height());
+    showTexts();
 }
 
 void StandardDiaryMainEntry::paintEvent(QPaintEvent *)
@@ -41,8 +61,8 @@ void StandardDiaryMainEntry::paintEvent(QPaintEvent *)
     painter.fillRect(
         rect(), hover ? Skin::TEXTFIELDNOTEDITABLECOLOR.darker(110) : Skin::TEXTFIELDNOTEDITABLECOLOR);
     painter.setPen(Qt::black);
-    painter.drawLine(30, 14, 209, 14);
-    painter.drawLine(0, 29, 209, 29);
+    painter.drawLine(30, 14, width(), 14);
+    painter.drawLine(0, 29, width(), 29);
     if (hover)
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

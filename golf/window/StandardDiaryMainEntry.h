@@ -11,7 +11,8 @@ class QLabel;
 namespace golf {
 
 // One row of the diary's day list: the record's icon, the time and the
-// event's name, shown as plain text.
+// event's name, shown as plain text. A name wider than the row ends in an
+// ellipsis; the row's tooltip holds it whole.
 class StandardDiaryMainEntry : public QWidget
 {
     Q_OBJECT
@@ -23,6 +24,8 @@ public:
 
     void setEntry(const GolfCalendar::Entry &entry);
     const std::optional<GolfCalendar::Entry> &getEntry() const { return entry; }
+    // The event's name as it is, however much of it the row shows.
+    const QString &getName() const { return name; }
 
     QLabel *icon;
     QLabel *time;
@@ -37,9 +40,15 @@ protected:
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The texts cut to the labels' width.
+    void showTexts();
+
     std::optional<GolfCalendar::Entry> entry;
+    QString timeText;
+    QString name;
     bool hover = false;
 };
 

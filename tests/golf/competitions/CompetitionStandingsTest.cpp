@@ -197,7 +197,8 @@ TEST(CompetitionStandings, LeaguePointsShowTwoDecimalsWhereTheyAreNotWhole)
         { 100.005f, "100.0" },
     };
     for (const Case &c : cases)
-        EXPECT_EQ(StandardCompetitionResultTableModel::pointsText(c.total), QString::fromUtf8(c.shown)) << c.total;
+        EXPECT_EQ(StandardCompetitionResultTableModel::pointsText(c.total), QString::fromUtf8(c.shown))
+            << c.total;
 }
 
 TEST(CompetitionStandings, ColumnWidthsTotal550InEveryView)

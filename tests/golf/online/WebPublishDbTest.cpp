@@ -264,15 +264,15 @@ TEST(WebPublishing, TheAveragesReadBackAsTheDecimalsTheStatisticsShow)
     WebChecker checker;
     ASSERT_TRUE(checker.opened);
     int fractions = 0;
-    for (const QVariantList &row : checker.rows(QStringLiteral(
-             "SELECT NAME, CATEGORY, AVERAGE FROM WEBPLAYERROUNDSTATS WHERE CATEGORY IN ('GROSS', 'NET', 'STAB')"))) {
+    for (const QVariantList &row :
+        checker.rows(QStringLiteral("SELECT NAME, CATEGORY, AVERAGE FROM WEBPLAYERROUNDSTATS WHERE CATEGORY "
+                                    "IN ('GROSS', 'NET', 'STAB')"))) {
         const double average = row[2].toDouble();
         // The float the statistics hold, and the decimal they show of it.
         const QString shown = WebValues::realText(float(average));
-        EXPECT_EQ(average, shown.toDouble()) << row[0].toString().toStdString() << " "
-                                             << row[1].toString().toStdString() << ": "
-                                             << QString::number(average, 'g', 17).toStdString() << " for "
-                                             << shown.toStdString();
+        EXPECT_EQ(average, shown.toDouble())
+            << row[0].toString().toStdString() << " " << row[1].toString().toStdString() << ": "
+            << QString::number(average, 'g', 17).toStdString() << " for " << shown.toStdString();
         fractions += average != std::floor(average);
     }
     EXPECT_GT(fractions, 0) << "some averages are not whole";

@@ -85,7 +85,8 @@ TEST(CompetitionResultPages, ALongStandingsTableRunsOverPagesWithItsHeaderRepeat
 TEST(CompetitionResultPages, ALeagueTotalOfThirdsIsPrintedWithTwoDecimals)
 {
     const CompetitionResultPages pages(fixtures::leagueWithAThirdPoint());
-    const GolfCompetitionPrintObject selection(true, { false, false, false, false }, { false, false, false, false });
+    const GolfCompetitionPrintObject selection(
+        true, { false, false, false, false }, { false, false, false, false });
     const auto standings = pages.page(selection, 1);
     ASSERT_NE(standings, nullptr);
     QStringList texts;

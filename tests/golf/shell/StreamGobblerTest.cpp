@@ -124,7 +124,8 @@ TEST(StreamGobbler, ALineWithoutAnEndIsPassedOnInBoundedPieces)
     // Looked at between the reads, whenever the loop is idle.
     qsizetype mostPending = 0;
     QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, &loop, [&] { mostPending = std::max(mostPending, out->pendingSize()); });
+    QObject::connect(
+        &watch, &QTimer::timeout, &loop, [&] { mostPending = std::max(mostPending, out->pendingSize()); });
     watch.start(0);
     process.start(QStringLiteral("/bin/sh"),
         { QStringLiteral("-c"),

@@ -338,7 +338,8 @@ TEST_F(FileCommandsTest, AFailedSaveKeepsTheFileOpenChangedAndCurrent)
     EXPECT_EQ(ui.messages[0].title, QStringLiteral("File Not Saved"));
     // The file first, then why, then what to do.
     EXPECT_EQ(ui.messages[0].text,
-        QStringLiteral("Archers.glf was not saved: its folder is gone. Your changes are still open: use Save As."));
+        QStringLiteral(
+            "Archers.glf was not saved: its folder is gone. Your changes are still open: use Save As."));
 
     ui.answers = { SaveAnswer::SaveFile };
     commands.close();
@@ -480,13 +481,14 @@ TEST_F(FileCommandsTest, EachSaveWritesItsOwnPathOrAsksOrRefuses)
         { Command::CloseSaveFile, "St. Andrews GS.glf", TargetState::Open, "St. Andrews GS.glf", false, false,
             false, true },
         { Command::CloseSaveFile, "Plain.glf", TargetState::Absent, "Plain.glf", false, false, false, true },
-        { Command::CloseSaveFile, "Plain.glf", TargetState::Existing, "Plain.glf", false, false, false, true },
+        { Command::CloseSaveFile, "Plain.glf", TargetState::Existing, "Plain.glf", false, false, false,
+            true },
         { Command::CloseSaveFile, "Plain.glf", TargetState::Open, "Plain.glf", false, false, false, true },
     };
     int row = 0;
     for (const Case &c : cases) {
-        const std::string label = std::to_string(int(c.command)) + " " + c.name + " state "
-            + std::to_string(int(c.state));
+        const std::string label
+            = std::to_string(int(c.command)) + " " + c.name + " state " + std::to_string(int(c.state));
         const QString folder = path("row") + QString::number(row++);
         ASSERT_TRUE(QDir().mkpath(folder));
         const QString named = QDir(folder).filePath(QString::fromUtf8(c.name));
@@ -547,13 +549,15 @@ TEST_F(FileCommandsTest, EachSaveWritesItsOwnPathOrAsksOrRefuses)
         if (refused) {
             EXPECT_EQ(screen.messages[0].title, QStringLiteral("File Already Open")) << label;
         }
-        EXPECT_EQ(screen.saved, c.written ? std::vector<QString> { target } : std::vector<QString> {}) << label;
+        EXPECT_EQ(screen.saved, c.written ? std::vector<QString> { target } : std::vector<QString> {})
+            << label;
         // Nothing but the target was touched.
         const auto after = folderFiles(folder);
         for (const auto &[name, bytes] : after) {
             if (QDir(folder).filePath(name) == target && c.written)
                 continue;
-            EXPECT_TRUE(before.count(name) && before.at(name) == bytes) << label << ": " << name.toStdString();
+            EXPECT_TRUE(before.count(name) && before.at(name) == bytes)
+                << label << ": " << name.toStdString();
         }
         EXPECT_EQ(QFile::exists(target), c.written || c.state != TargetState::Absent) << label;
 

@@ -3,6 +3,8 @@
 
 #include "WindowTestSupport.h"
 
+#include "golf/model/GolfCard.h"
+#include "golf/model/GolfCardList.h"
 #include "golf/model/GolfCompetition.h"
 #include "golf/model/GolfCompetitionList.h"
 #include "golf/shell/GolfFile.h"
@@ -15,6 +17,8 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -47,7 +51,8 @@ TEST(DiaryRules, TheMonthGridStartsOnSundayAndUsesSixRows)
     }
     EXPECT_EQ(DiaryRules::cellBounds(0), QRect(0, 27, 30, 20));
     EXPECT_EQ(DiaryRules::cellBounds(36), QRect(30, 127, 30, 20));
-    EXPECT_EQ(DiaryRules::rowBounds(9), QRect(5, 293, 209, 30));
+    EXPECT_EQ(DiaryRules::rowBounds(8), QRect(5, 242, 209, 30));
+    EXPECT_EQ(DiaryRules::rowBounds(9), QRect(5, 272, 209, 30));
 }
 
 namespace {
@@ -151,7 +156,7 @@ TEST_F(DiaryPanel, AMonthWithEventsMarksTheirDaysAndTheDayListsItsRowsInDiaryOrd
     EXPECT_EQ(entries[4].getDate(), entries[2].getDate());
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const StandardDiaryMainEntry *row = panel.getRows()[i];
-        EXPECT_EQ(row->event->text(), entries[i].getName());
+        EXPECT_EQ(row->getName(), entries[i].getName());
         EXPECT_EQ(row->time->text(), entries[i].getTimeString());
         EXPECT_EQ(row->geometry(), DiaryRules::rowBounds(int(i)));
         const bool card = i != 2 && i != 3;
@@ -245,9 +250,69 @@ TEST_F(DiaryPanel, NamesFromTheFileShowAsTyped)
     bool found = false;
     for (const StandardDiaryMainEntry *row : panel.getRows()) {
         EXPECT_EQ(row->event->textFormat(), Qt::PlainText);
-        found = found || row->event->text() == name + QStringLiteral(" - R1");
+        found = found || row->getName() == name + QStringLiteral(" - R1");
     }
     EXPECT_TRUE(found);
+}
+
+TEST_F(DiaryPanel, NineRowsShowWholeAndMoreScrollIntoView)
+{
+    const QDate day(2022, 6, 14);
+    const GolfCardPtr model = file.getCardList()->items().front();
+    int have = 0;
+    for (const int count : { 1, 9, 10, 14 }) {
+        SCOPED_TRACE(count);
+        // `count` practice cards 20 minutes apart from 9 AM.
+        for (int i = have; i < count; ++i, ++have) {
+            const GolfCardPtr card = model->clone();
+            card->setDateTime(DiaryRules::midnight(day) + (9 * 60 + 20 * i) * 60000LL);
+            file.getCardList()->add(card);
+        }
+        StandardCalendarPanel panel;
+        panel.setFile(file);
+        panel.selectDay(day);
+        panel.show();
+        QApplication::processEvents();
+        ASSERT_EQ(int(panel.getRows().size()), count);
+        auto *list = panel.findChild<QScrollArea *>();
+        ASSERT_NE(list, nullptr);
+        for (int i = 0; i < std::min(count, DiaryRules::RowsShown); ++i)
+            EXPECT_TRUE(wholeInside(*panel.getRows()[std::size_t(i)], panel)) << i;
+        EXPECT_EQ(list->verticalScrollBar()->isVisible(), count > DiaryRules::RowsShown);
+        if (count <= DiaryRules::RowsShown)
+            continue;
+        EXPECT_FALSE(wholeInside(*panel.getRows()[std::size_t(DiaryRules::RowsShown)], panel));
+        // Scrolled to the end, the last row shows whole, beside the bar.
+        list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+        QApplication::processEvents();
+        const StandardDiaryMainEntry &last = *panel.getRows().back();
+        EXPECT_TRUE(wholeInside(last, panel));
+        EXPECT_LE(last.mapTo(list, QPoint(last.width(), 0)).x(),
+            list->verticalScrollBar()->mapTo(list, QPoint(0, 0)).x());
+    }
+}
+
+TEST_F(DiaryPanel, ANameTooLongForItsRowEndsInAnEllipsisAndShowsWholeAsTheTooltip)
+{
+    const QString name = QStringLiteral("Ladies' Matchplay Trophy 2006 and Plate");
+    file.getCompetitionList()->get(0)->setName(name);
+    StandardCalendarPanel panel;
+    panel.setFile(file);
+    panel.selectDay(QDate(2021, 3, 2));
+    const StandardDiaryMainEntry *row = nullptr;
+    for (const StandardDiaryMainEntry *shown : panel.getRows()) {
+        if (shown->getName() == name + QStringLiteral(" - R1"))
+            row = shown;
+    }
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->event->text().endsWith(QChar(0x2026))) << row->event->text().toStdString();
+    EXPECT_LE(row->event->fontMetrics().horizontalAdvance(row->event->text()), row->event->width());
+    EXPECT_TRUE(row->toolTip().contains(name + QStringLiteral(" - R1"))) << row->toolTip().toStdString();
+    // A name that fits is shown as it is.
+    for (const StandardDiaryMainEntry *shown : panel.getRows()) {
+        if (shown->event->fontMetrics().horizontalAdvance(shown->getName()) <= shown->event->width())
+            EXPECT_EQ(shown->event->text(), shown->getName());
+    }
 }
 
 TEST_F(DiaryPanel, AFileWithoutRecordsMarksNothingAndListsNothing)

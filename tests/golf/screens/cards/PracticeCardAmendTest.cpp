@@ -1,6 +1,7 @@
 // "Amend Practice Card" as it opens: its first card already knows the
 // player's handicap history.
 
+#include "golf/screens/cards/PracticeCardAmend.h"
 #include "CardsTestSupport.h"
 #include "golf/model/GolfCard.h"
 #include "golf/model/GolfCompetitionList.h"
@@ -8,7 +9,6 @@
 #include "golf/model/GolfHandicapReset.h"
 #include "golf/model/GolfHandicapResetList.h"
 #include "golf/model/GolfPlayer.h"
-#include "golf/screens/cards/PracticeCardAmend.h"
 #include "golf/screens/cards/StandardCard.h"
 #include "golf/screens/cards/StandardCardListBox.h"
 #include "golf/screens/courses/StandardCardTitleTextfield.h"
@@ -56,8 +56,8 @@ TEST(PracticeCardAmend, TheFirstCardShownRecomputesItsHandicapWhenItsDateMoves)
 
     // The player's history as the dialog should hold it: his cards but the
     // one amended, and the amendment.
-    GolfHandicapList reference(
-        player, *file->getCardList(), *file->getHandicapResetList(), file->getCompetitionList()->getCardSources());
+    GolfHandicapList reference(player, *file->getCardList(), *file->getHandicapResetList(),
+        file->getCompetitionList()->getCardSources());
     reference.setCurrentlyAmending(first);
     const int before = reference.getHandicap(amended - day);
     ASSERT_NE(before, int(figure)) << "the amendment changes the handicap";
