@@ -9,6 +9,7 @@
 #include "platform/objstream/IdentityMap.h"
 #include "platform/objstream/TextTable.h"
 
+#include <QFileDevice>
 #include <QtEndian>
 
 #include <algorithm>
@@ -19,6 +20,10 @@
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
+
+#ifdef __linux__
+#include <fcntl.h>
+#endif
 
 namespace platform::objstream {
 
@@ -105,9 +110,27 @@ private:
             return;
         try {
             failure = writeOut(device, piece.data, piece.size, piece.offset);
+            if (!failure)
+                startWriteBack();
         } catch (...) {
             failure = StreamError(QStringLiteral("cannot write the stream"), piece.offset);
         }
+    }
+
+    // A file's pieces go on to the disk while the next are gathered, so that
+    // the sync at the end of a save waits only for the last of them. Only a
+    // start: the pages the file system has not yet taken are asked for, and
+    // nothing waits for them.
+    void startWriteBack() noexcept
+    {
+#ifdef __linux__
+        auto *file = qobject_cast<QFileDevice *>(&device);
+        if (!file || !file->flush())
+            return;
+        const int handle = file->handle();
+        if (handle >= 0)
+            ::sync_file_range(handle, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
     }
 
     QIODevice &device;
