@@ -19,6 +19,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Fairvale"));
     golf::GolfApplication::setNativeLook();
     golf::StandardApplicationSkin::setToolkitFont();
+    golf::StandardApplicationSkin::readWindowPicturesAhead();
     golf::StandardPrintRequest::install();
     golf::BlankCardPages::install();
     golf::CompetitionPrintPanels::install();

@@ -9,6 +9,9 @@
 #include <QRect>
 
 #include <cstddef>
+#include <future>
+#include <mutex>
+#include <system_error>
 
 namespace golf {
 
@@ -154,10 +157,18 @@ QImage readImage(const QString &folder, const char *file)
     return image.isNull() || image.width() <= 0 || image.height() <= 0 ? QImage() : image;
 }
 
+// The fonts at once; each image and icon read from the skin's folder (as it
+// was when the values were built) at its first use, so that a start reads
+// only the images its first screen shows.
 struct SkinValues
 {
-    std::array<QImage, IMAGECOUNT> images;
-    std::array<QPixmap, ICONCOUNT> icons;
+    QString folder = StandardApplicationSkin::SkinLocation();
+    mutable std::array<QImage, IMAGECOUNT> images;
+    mutable std::array<QPixmap, ICONCOUNT> icons;
+    mutable std::array<std::once_flag, IMAGECOUNT> imagesRead;
+    mutable std::array<std::once_flag, ICONCOUNT> iconsRead;
+    // Icons being read ahead, each taken by its first use.
+    mutable std::array<std::future<QImage>, ICONCOUNT> iconsAhead;
     QFont LABELFONT = skinFont(true, 11);
     QFont BUTTONFONT = skinFont(true, 11);
     QFont BUTTONSMALLFONT = skinFont(true, 11);
@@ -171,16 +182,20 @@ struct SkinValues
     QFont PRINTSUBTITLEFONT = skinFont(true, 12);
     QFont GRAPHTITLEFONT = skinFont(true, 16);
 
-    SkinValues()
+    const QImage &image(Image which) const
     {
-        const QString folder = StandardApplicationSkin::SkinLocation();
-        for (std::size_t i = 0; i < IMAGECOUNT; ++i)
-            images[i] = readImage(folder, imageFiles[i]);
-        for (std::size_t i = 0; i < ICONCOUNT; ++i) {
-            const QImage image = readImage(folder, iconFiles[i]);
-            if (!image.isNull())
-                icons[i] = QPixmap::fromImage(image);
-        }
+        std::call_once(imagesRead[which], [&] { images[which] = readImage(folder, imageFiles[which]); });
+        return images[which];
+    }
+    const QPixmap &icon(Icon which) const
+    {
+        std::call_once(iconsRead[which], [&] {
+            const QImage read
+                = iconsAhead[which].valid() ? iconsAhead[which].get() : readImage(folder, iconFiles[which]);
+            if (!read.isNull())
+                icons[which] = QPixmap::fromImage(read);
+        });
+        return icons[which];
     }
 };
 
@@ -321,6 +336,20 @@ void StandardApplicationSkin::setToolkitFont()
     QGuiApplication::setFont(TOOLKITFONT());
 }
 
+void StandardApplicationSkin::readWindowPicturesAhead()
+{
+    const SkinValues &skin = values();
+    for (const Icon which : { Icon::MAINBACKGROUND, Icon::MAINBANNER }) {
+        if (skin.iconsAhead[which].valid())
+            continue;
+        try {
+            skin.iconsAhead[which] = std::async(std::launch::async, readImage, skin.folder, iconFiles[which]);
+        } catch (const std::system_error &) {
+            // No thread: read at its first use.
+        }
+    }
+}
+
 const QFont &StandardApplicationSkin::LABELFONT()
 {
     return values().LABELFONT;
@@ -383,487 +412,487 @@ const QFont &StandardApplicationSkin::GRAPHTITLEFONT()
 
 const QImage &StandardApplicationSkin::BUTTONICON()
 {
-    return values().images[Image::BUTTONICON];
+    return values().image(Image::BUTTONICON);
 }
 
 const QImage &StandardApplicationSkin::BUTTONCLICKED()
 {
-    return values().images[Image::BUTTONCLICKED];
+    return values().image(Image::BUTTONCLICKED);
 }
 
 const QImage &StandardApplicationSkin::BUTTONOVER()
 {
-    return values().images[Image::BUTTONOVER];
+    return values().image(Image::BUTTONOVER);
 }
 
 const QImage &StandardApplicationSkin::BUTTONGREYED()
 {
-    return values().images[Image::BUTTONGREYED];
+    return values().image(Image::BUTTONGREYED);
 }
 
 const QImage &StandardApplicationSkin::DIARYBUTTONLEFTICON()
 {
-    return values().images[Image::DIARYBUTTONLEFTICON];
+    return values().image(Image::DIARYBUTTONLEFTICON);
 }
 
 const QImage &StandardApplicationSkin::DIARYBUTTONLEFTOVER()
 {
-    return values().images[Image::DIARYBUTTONLEFTOVER];
+    return values().image(Image::DIARYBUTTONLEFTOVER);
 }
 
 const QImage &StandardApplicationSkin::DIARYBUTTONLEFTCLICKED()
 {
-    return values().images[Image::DIARYBUTTONLEFTCLICKED];
+    return values().image(Image::DIARYBUTTONLEFTCLICKED);
 }
 
 const QImage &StandardApplicationSkin::DIARYBUTTONLEFTGREYED()
 {
-    return values().images[Image::DIARYBUTTONLEFTGREYED];
+    return values().image(Image::DIARYBUTTONLEFTGREYED);
 }
 
 const QImage &StandardApplicationSkin::DIARYBUTTONRIGHTICON()
 {
-    return values().images[Image::DIARYBUTTONRIGHTICON];
+    return values().image(Image::DIARYBUTTONRIGHTICON);
 }
 
 const QImage &StandardApplicationSkin::DIARYBUTTONRIGHTOVER()
 {
-    return values().images[Image::DIARYBUTTONRIGHTOVER];
+    return values().image(Image::DIARYBUTTONRIGHTOVER);
 }
 
 const QImage &StandardApplicationSkin::DIARYBUTTONRIGHTCLICKED()
 {
-    return values().images[Image::DIARYBUTTONRIGHTCLICKED];
+    return values().image(Image::DIARYBUTTONRIGHTCLICKED);
 }
 
 const QImage &StandardApplicationSkin::DIARYBUTTONRIGHTGREYED()
 {
-    return values().images[Image::DIARYBUTTONRIGHTGREYED];
+    return values().image(Image::DIARYBUTTONRIGHTGREYED);
 }
 
 const QImage &StandardApplicationSkin::EDIT()
 {
-    return values().images[Image::EDIT];
+    return values().image(Image::EDIT);
 }
 
 const QImage &StandardApplicationSkin::TRASH()
 {
-    return values().images[Image::TRASH];
+    return values().image(Image::TRASH);
 }
 
 const QImage &StandardApplicationSkin::VIEW()
 {
-    return values().images[Image::VIEW];
+    return values().image(Image::VIEW);
 }
 
 const QImage &StandardApplicationSkin::EDITGREY()
 {
-    return values().images[Image::EDITGREY];
+    return values().image(Image::EDITGREY);
 }
 
 const QImage &StandardApplicationSkin::TRASHGREY()
 {
-    return values().images[Image::TRASHGREY];
+    return values().image(Image::TRASHGREY);
 }
 
 const QImage &StandardApplicationSkin::VIEWGREY()
 {
-    return values().images[Image::VIEWGREY];
+    return values().image(Image::VIEWGREY);
 }
 
 const QImage &StandardApplicationSkin::DEFAULTCARDBUTTONICONSELECTED()
 {
-    return values().images[Image::DEFAULTCARDBUTTONICONSELECTED];
+    return values().image(Image::DEFAULTCARDBUTTONICONSELECTED);
 }
 
 const QImage &StandardApplicationSkin::DEFAULTCARDBUTTONICONNOTSELECTED()
 {
-    return values().images[Image::DEFAULTCARDBUTTONICONNOTSELECTED];
+    return values().image(Image::DEFAULTCARDBUTTONICONNOTSELECTED);
 }
 
 const QImage &StandardApplicationSkin::DEFAULTCARDBUTTONICONOVER()
 {
-    return values().images[Image::DEFAULTCARDBUTTONICONOVER];
+    return values().image(Image::DEFAULTCARDBUTTONICONOVER);
 }
 
 const QImage &StandardApplicationSkin::EAGLEIMAGE()
 {
-    return values().images[Image::EAGLEIMAGE];
+    return values().image(Image::EAGLEIMAGE);
 }
 
 const QImage &StandardApplicationSkin::BIRDIEIMAGE()
 {
-    return values().images[Image::BIRDIEIMAGE];
+    return values().image(Image::BIRDIEIMAGE);
 }
 
 const QImage &StandardApplicationSkin::PARIMAGE()
 {
-    return values().images[Image::PARIMAGE];
+    return values().image(Image::PARIMAGE);
 }
 
 const QImage &StandardApplicationSkin::BOGEYIMAGE()
 {
-    return values().images[Image::BOGEYIMAGE];
+    return values().image(Image::BOGEYIMAGE);
 }
 
 const QImage &StandardApplicationSkin::DBOGEYIMAGE()
 {
-    return values().images[Image::DBOGEYIMAGE];
+    return values().image(Image::DBOGEYIMAGE);
 }
 
 const QImage &StandardApplicationSkin::OTHERIMAGE()
 {
-    return values().images[Image::OTHERIMAGE];
+    return values().image(Image::OTHERIMAGE);
 }
 
 const QImage &StandardApplicationSkin::PLAYERUNKNOWN()
 {
-    return values().images[Image::PLAYERUNKNOWN];
+    return values().image(Image::PLAYERUNKNOWN);
 }
 
 const QImage &StandardApplicationSkin::DEFAULTTROPHY()
 {
-    return values().images[Image::DEFAULTTROPHY];
+    return values().image(Image::DEFAULTTROPHY);
 }
 
 const QImage &StandardApplicationSkin::DEFAULTSPONSOR()
 {
-    return values().images[Image::DEFAULTSPONSOR];
+    return values().image(Image::DEFAULTSPONSOR);
 }
 
 const QImage &StandardApplicationSkin::DEFAULTPRACTICECARD()
 {
-    return values().images[Image::DEFAULTPRACTICECARD];
+    return values().image(Image::DEFAULTPRACTICECARD);
 }
 
 const QImage &StandardApplicationSkin::DEFAULTPRACTICECARDIMG()
 {
-    return values().images[Image::DEFAULTPRACTICECARDIMG];
+    return values().image(Image::DEFAULTPRACTICECARDIMG);
 }
 
 const QImage &StandardApplicationSkin::FACILCLUBBUTTONICON()
 {
-    return values().images[Image::FACILCLUBBUTTONICON];
+    return values().image(Image::FACILCLUBBUTTONICON);
 }
 
 const QImage &StandardApplicationSkin::FACILCLUBBUTTONGREY()
 {
-    return values().images[Image::FACILCLUBBUTTONGREY];
+    return values().image(Image::FACILCLUBBUTTONGREY);
 }
 
 const QImage &StandardApplicationSkin::FACILCLUBBUTTONOVER()
 {
-    return values().images[Image::FACILCLUBBUTTONOVER];
+    return values().image(Image::FACILCLUBBUTTONOVER);
 }
 
 const QImage &StandardApplicationSkin::FACILCLUBBUTTONCLICKED()
 {
-    return values().images[Image::FACILCLUBBUTTONCLICKED];
+    return values().image(Image::FACILCLUBBUTTONCLICKED);
 }
 
 const QImage &StandardApplicationSkin::FACILCLUBBUTTONSELECTED()
 {
-    return values().images[Image::FACILCLUBBUTTONSELECTED];
+    return values().image(Image::FACILCLUBBUTTONSELECTED);
 }
 
 const QImage &StandardApplicationSkin::FACILCLUBBUTTONHASINFO()
 {
-    return values().images[Image::FACILCLUBBUTTONHASINFO];
+    return values().image(Image::FACILCLUBBUTTONHASINFO);
 }
 
 const QImage &StandardApplicationSkin::FACILSHOPBUTTONICON()
 {
-    return values().images[Image::FACILSHOPBUTTONICON];
+    return values().image(Image::FACILSHOPBUTTONICON);
 }
 
 const QImage &StandardApplicationSkin::FACILSHOPBUTTONGREY()
 {
-    return values().images[Image::FACILSHOPBUTTONGREY];
+    return values().image(Image::FACILSHOPBUTTONGREY);
 }
 
 const QImage &StandardApplicationSkin::FACILSHOPBUTTONOVER()
 {
-    return values().images[Image::FACILSHOPBUTTONOVER];
+    return values().image(Image::FACILSHOPBUTTONOVER);
 }
 
 const QImage &StandardApplicationSkin::FACILSHOPBUTTONCLICKED()
 {
-    return values().images[Image::FACILSHOPBUTTONCLICKED];
+    return values().image(Image::FACILSHOPBUTTONCLICKED);
 }
 
 const QImage &StandardApplicationSkin::FACILSHOPBUTTONSELECTED()
 {
-    return values().images[Image::FACILSHOPBUTTONSELECTED];
+    return values().image(Image::FACILSHOPBUTTONSELECTED);
 }
 
 const QImage &StandardApplicationSkin::FACILSHOPBUTTONHASINFO()
 {
-    return values().images[Image::FACILSHOPBUTTONHASINFO];
+    return values().image(Image::FACILSHOPBUTTONHASINFO);
 }
 
 const QImage &StandardApplicationSkin::FACILRANGEBUTTONICON()
 {
-    return values().images[Image::FACILRANGEBUTTONICON];
+    return values().image(Image::FACILRANGEBUTTONICON);
 }
 
 const QImage &StandardApplicationSkin::FACILRANGEBUTTONGREY()
 {
-    return values().images[Image::FACILRANGEBUTTONGREY];
+    return values().image(Image::FACILRANGEBUTTONGREY);
 }
 
 const QImage &StandardApplicationSkin::FACILRANGEBUTTONOVER()
 {
-    return values().images[Image::FACILRANGEBUTTONOVER];
+    return values().image(Image::FACILRANGEBUTTONOVER);
 }
 
 const QImage &StandardApplicationSkin::FACILRANGEBUTTONCLICKED()
 {
-    return values().images[Image::FACILRANGEBUTTONCLICKED];
+    return values().image(Image::FACILRANGEBUTTONCLICKED);
 }
 
 const QImage &StandardApplicationSkin::FACILRANGEBUTTONSELECTED()
 {
-    return values().images[Image::FACILRANGEBUTTONSELECTED];
+    return values().image(Image::FACILRANGEBUTTONSELECTED);
 }
 
 const QImage &StandardApplicationSkin::FACILRANGEBUTTONHASINFO()
 {
-    return values().images[Image::FACILRANGEBUTTONHASINFO];
+    return values().image(Image::FACILRANGEBUTTONHASINFO);
 }
 
 const QImage &StandardApplicationSkin::FACILPRACBUTTONICON()
 {
-    return values().images[Image::FACILPRACBUTTONICON];
+    return values().image(Image::FACILPRACBUTTONICON);
 }
 
 const QImage &StandardApplicationSkin::FACILPRACBUTTONGREY()
 {
-    return values().images[Image::FACILPRACBUTTONGREY];
+    return values().image(Image::FACILPRACBUTTONGREY);
 }
 
 const QImage &StandardApplicationSkin::FACILPRACBUTTONOVER()
 {
-    return values().images[Image::FACILPRACBUTTONOVER];
+    return values().image(Image::FACILPRACBUTTONOVER);
 }
 
 const QImage &StandardApplicationSkin::FACILPRACBUTTONCLICKED()
 {
-    return values().images[Image::FACILPRACBUTTONCLICKED];
+    return values().image(Image::FACILPRACBUTTONCLICKED);
 }
 
 const QImage &StandardApplicationSkin::FACILPRACBUTTONSELECTED()
 {
-    return values().images[Image::FACILPRACBUTTONSELECTED];
+    return values().image(Image::FACILPRACBUTTONSELECTED);
 }
 
 const QImage &StandardApplicationSkin::FACILPRACBUTTONHASINFO()
 {
-    return values().images[Image::FACILPRACBUTTONHASINFO];
+    return values().image(Image::FACILPRACBUTTONHASINFO);
 }
 
 const QImage &StandardApplicationSkin::FACILGREENBUTTONICON()
 {
-    return values().images[Image::FACILGREENBUTTONICON];
+    return values().image(Image::FACILGREENBUTTONICON);
 }
 
 const QImage &StandardApplicationSkin::FACILGREENBUTTONGREY()
 {
-    return values().images[Image::FACILGREENBUTTONGREY];
+    return values().image(Image::FACILGREENBUTTONGREY);
 }
 
 const QImage &StandardApplicationSkin::FACILGREENBUTTONOVER()
 {
-    return values().images[Image::FACILGREENBUTTONOVER];
+    return values().image(Image::FACILGREENBUTTONOVER);
 }
 
 const QImage &StandardApplicationSkin::FACILGREENBUTTONCLICKED()
 {
-    return values().images[Image::FACILGREENBUTTONCLICKED];
+    return values().image(Image::FACILGREENBUTTONCLICKED);
 }
 
 const QImage &StandardApplicationSkin::FACILGREENBUTTONSELECTED()
 {
-    return values().images[Image::FACILGREENBUTTONSELECTED];
+    return values().image(Image::FACILGREENBUTTONSELECTED);
 }
 
 const QImage &StandardApplicationSkin::FACILGREENBUTTONHASINFO()
 {
-    return values().images[Image::FACILGREENBUTTONHASINFO];
+    return values().image(Image::FACILGREENBUTTONHASINFO);
 }
 
 const QImage &StandardApplicationSkin::FACILCARTBUTTONICON()
 {
-    return values().images[Image::FACILCARTBUTTONICON];
+    return values().image(Image::FACILCARTBUTTONICON);
 }
 
 const QImage &StandardApplicationSkin::FACILCARTBUTTONGREY()
 {
-    return values().images[Image::FACILCARTBUTTONGREY];
+    return values().image(Image::FACILCARTBUTTONGREY);
 }
 
 const QImage &StandardApplicationSkin::FACILCARTBUTTONOVER()
 {
-    return values().images[Image::FACILCARTBUTTONOVER];
+    return values().image(Image::FACILCARTBUTTONOVER);
 }
 
 const QImage &StandardApplicationSkin::FACILCARTBUTTONCLICKED()
 {
-    return values().images[Image::FACILCARTBUTTONCLICKED];
+    return values().image(Image::FACILCARTBUTTONCLICKED);
 }
 
 const QImage &StandardApplicationSkin::FACILCARTBUTTONSELECTED()
 {
-    return values().images[Image::FACILCARTBUTTONSELECTED];
+    return values().image(Image::FACILCARTBUTTONSELECTED);
 }
 
 const QImage &StandardApplicationSkin::FACILCARTBUTTONHASINFO()
 {
-    return values().images[Image::FACILCARTBUTTONHASINFO];
+    return values().image(Image::FACILCARTBUTTONHASINFO);
 }
 
 const QImage &StandardApplicationSkin::FACILPROBUTTONICON()
 {
-    return values().images[Image::FACILPROBUTTONICON];
+    return values().image(Image::FACILPROBUTTONICON);
 }
 
 const QImage &StandardApplicationSkin::FACILPROBUTTONGREY()
 {
-    return values().images[Image::FACILPROBUTTONGREY];
+    return values().image(Image::FACILPROBUTTONGREY);
 }
 
 const QImage &StandardApplicationSkin::FACILPROBUTTONOVER()
 {
-    return values().images[Image::FACILPROBUTTONOVER];
+    return values().image(Image::FACILPROBUTTONOVER);
 }
 
 const QImage &StandardApplicationSkin::FACILPROBUTTONCLICKED()
 {
-    return values().images[Image::FACILPROBUTTONCLICKED];
+    return values().image(Image::FACILPROBUTTONCLICKED);
 }
 
 const QImage &StandardApplicationSkin::FACILPROBUTTONSELECTED()
 {
-    return values().images[Image::FACILPROBUTTONSELECTED];
+    return values().image(Image::FACILPROBUTTONSELECTED);
 }
 
 const QImage &StandardApplicationSkin::FACILPROBUTTONHASINFO()
 {
-    return values().images[Image::FACILPROBUTTONHASINFO];
+    return values().image(Image::FACILPROBUTTONHASINFO);
 }
 
 const QPixmap &StandardApplicationSkin::COURSEDB()
 {
-    return values().icons[Icon::COURSEDB];
+    return values().icon(Icon::COURSEDB);
 }
 
 const QPixmap &StandardApplicationSkin::COURSEPC()
 {
-    return values().icons[Icon::COURSEPC];
+    return values().icon(Icon::COURSEPC);
 }
 
 const QPixmap &StandardApplicationSkin::FACILBARICON()
 {
-    return values().icons[Icon::FACILBARICON];
+    return values().icon(Icon::FACILBARICON);
 }
 
 const QPixmap &StandardApplicationSkin::FACILFOODICON()
 {
-    return values().icons[Icon::FACILFOODICON];
+    return values().icon(Icon::FACILFOODICON);
 }
 
 const QPixmap &StandardApplicationSkin::FACILCHANGEICON()
 {
-    return values().icons[Icon::FACILCHANGEICON];
+    return values().icon(Icon::FACILCHANGEICON);
 }
 
 const QPixmap &StandardApplicationSkin::APPLICATIONICON()
 {
-    return values().icons[Icon::APPLICATIONICON];
+    return values().icon(Icon::APPLICATIONICON);
 }
 
 const QPixmap &StandardApplicationSkin::MAINBANNER()
 {
-    return values().icons[Icon::MAINBANNER];
+    return values().icon(Icon::MAINBANNER);
 }
 
 const QPixmap &StandardApplicationSkin::MAINBACKGROUND()
 {
-    return values().icons[Icon::MAINBACKGROUND];
+    return values().icon(Icon::MAINBACKGROUND);
 }
 
 const QPixmap &StandardApplicationSkin::CORNERIMAGE()
 {
-    return values().icons[Icon::CORNERIMAGE];
+    return values().icon(Icon::CORNERIMAGE);
 }
 
 const QPixmap &StandardApplicationSkin::SMALLBANNER()
 {
-    return values().icons[Icon::SMALLBANNER];
+    return values().icon(Icon::SMALLBANNER);
 }
 
 const QPixmap &StandardApplicationSkin::DIALOGDEFAULTBACKGROUND()
 {
-    return values().icons[Icon::DIALOGDEFAULTBACKGROUND];
+    return values().icon(Icon::DIALOGDEFAULTBACKGROUND);
 }
 
 const QPixmap &StandardApplicationSkin::PANELBACKGROUND()
 {
-    return values().icons[Icon::PANELBACKGROUND];
+    return values().icon(Icon::PANELBACKGROUND);
 }
 
 const QPixmap &StandardApplicationSkin::STANDARDPANELBACKGROUND()
 {
-    return values().icons[Icon::STANDARDPANELBACKGROUND];
+    return values().icon(Icon::STANDARDPANELBACKGROUND);
 }
 
 const QPixmap &StandardApplicationSkin::PRINTBANNER()
 {
-    return values().icons[Icon::PRINTBANNER];
+    return values().icon(Icon::PRINTBANNER);
 }
 
 const QPixmap &StandardApplicationSkin::GRAPHBACKGROUND()
 {
-    return values().icons[Icon::GRAPHBACKGROUND];
+    return values().icon(Icon::GRAPHBACKGROUND);
 }
 
 const QPixmap &StandardApplicationSkin::BANNERPLAYERIMAGE()
 {
-    return values().icons[Icon::BANNERPLAYERIMAGE];
+    return values().icon(Icon::BANNERPLAYERIMAGE);
 }
 
 const QPixmap &StandardApplicationSkin::CALENDARBACKGROUND()
 {
-    return values().icons[Icon::CALENDARBACKGROUND];
+    return values().icon(Icon::CALENDARBACKGROUND);
 }
 
 const QPixmap &StandardApplicationSkin::CALENDARBASIC()
 {
-    return values().icons[Icon::CALENDARBASIC];
+    return values().icon(Icon::CALENDARBASIC);
 }
 
 const QPixmap &StandardApplicationSkin::CALENDARSELECTED()
 {
-    return values().icons[Icon::CALENDARSELECTED];
+    return values().icon(Icon::CALENDARSELECTED);
 }
 
 const QPixmap &StandardApplicationSkin::CALENDARENTIRES()
 {
-    return values().icons[Icon::CALENDARENTIRES];
+    return values().icon(Icon::CALENDARENTIRES);
 }
 
 const QPixmap &StandardApplicationSkin::DIARYCOMPETITION()
 {
-    return values().icons[Icon::DIARYCOMPETITION];
+    return values().icon(Icon::DIARYCOMPETITION);
 }
 
 const QPixmap &StandardApplicationSkin::DIARYCARD()
 {
-    return values().icons[Icon::DIARYCARD];
+    return values().icon(Icon::DIARYCARD);
 }
 
 const QPixmap &StandardApplicationSkin::ERRORMESSAGE()
 {
-    return values().icons[Icon::ERRORMESSAGE];
+    return values().icon(Icon::ERRORMESSAGE);
 }
 
 QStringList StandardApplicationSkin::fileNames()

@@ -110,6 +110,9 @@ public:
     // whole application once it exists.
     static const QFont &TOOLKITFONT();
     static void setToolkitFont();
+    // Starts reading the main window's large pictures (its background and
+    // banner) on threads of their own, while the window is built.
+    static void readWindowPicturesAhead();
 
     // Fonts: the sizes are pixel sizes.
     static const QFont &LABELFONT();
