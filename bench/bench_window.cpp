@@ -1,21 +1,34 @@
 // The main window over the card-heavy society of bench_datafile, built
 // offscreen: the bare load beside the window's File > Open of the same file
 // (load, tree, diary and File Details, laid out and painted), and a practice
-// card added to the open society with the tree's refresh after it.
+// card added to the open society with the tree's refresh after it; and every
+// command of the menus and of the tree's pop-up menus that opens a dialog,
+// timed from the trigger to its dialog up (shown and its first events
+// handled), the dialog then cancelled.
 
 #include "golf/screens/cards/PracticeCardRules.h"
 #include "golf/shell/GolfFile.h"
+#include "golf/ui/tree/StandardTree.h"
+#include "golf/window/CommandTable.h"
 #include "golf/window/MainAppWindow.h"
 #include "platform/InstallFolder.h"
 #include "platform/SecretSeal.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QMenu>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <map>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -116,6 +129,158 @@ void BM_AddPracticeCardAndRefreshTree(benchmark::State &state)
 }
 BENCHMARK(BM_AddPracticeCardAndRefreshTree)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
+using Clock = std::chrono::steady_clock;
+
+// Answers every window a command opens over the main one: the first shown
+// marks the command's answer, once its first events are handled; each is
+// then cancelled (a dialog rejected, another window closed).
+class WindowCanceller : public QObject
+{
+public:
+    explicit WindowCanceller(QWidget *main)
+        : main(main)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~WindowCanceller() override { qApp->removeEventFilter(this); }
+
+    std::optional<Clock::time_point> answered;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Show)
+            return false;
+        auto *window = qobject_cast<QWidget *>(watched);
+        if (!window || !window->isWindow() || window == main || qobject_cast<QMenu *>(window))
+            return false;
+        QTimer::singleShot(0, window, [this, window] {
+            if (!answered)
+                answered = Clock::now();
+            if (auto *dialog = qobject_cast<QDialog *>(window))
+                dialog->reject();
+            else
+                window->close();
+        });
+        return false;
+    }
+
+private:
+    QWidget *main;
+};
+
+// The window over the open society, for all the actions' benchmarks.
+BenchWindow &openWindow()
+{
+    static BenchWindow *const window = [] {
+        auto *opened = new BenchWindow;
+        opened->show();
+        opened->fileOpen_actionPerformed();
+        QApplication::processEvents();
+        return opened;
+    }();
+    return *window;
+}
+
+// Seconds from the trigger to the answer: the first window it opened up,
+// or the trigger's return where it opened none.
+double answerTime(QAction &action, QWidget &main)
+{
+    WindowCanceller canceller(&main);
+    const Clock::time_point start = Clock::now();
+    action.trigger();
+    const Clock::time_point end = canceller.answered.value_or(Clock::now());
+    QApplication::processEvents();
+    return std::chrono::duration<double>(end - start).count();
+}
+
+void BM_MenuCommand(benchmark::State &state, golf::MenuEntry item)
+{
+    BenchWindow &window = openWindow();
+    if (!window.getCurrentFile()) {
+        state.SkipWithError("the window opened no file");
+        return;
+    }
+    window.setMenus();
+    QAction *action = window.action(item);
+    if (!action || !action->isEnabled()) {
+        state.SkipWithError("the command is not enabled with the society open");
+        return;
+    }
+    for (auto _ : state)
+        state.SetIterationTime(answerTime(*action, window));
+    // What the command changed (the file marked changed) stays unsaved.
+    window.getCurrentFile()->setChanged(false);
+}
+
+// The tree's rows down to the players, courses and competitions, opened.
+std::vector<QModelIndex> treeRows(golf::StandardTree &tree)
+{
+    std::vector<QModelIndex> rows;
+    QAbstractItemModel *model = tree.model();
+    std::vector<QModelIndex> level { model->index(0, 0) };
+    for (int depth = 0; depth < 3 && !level.empty(); ++depth) {
+        std::vector<QModelIndex> next;
+        for (const QModelIndex &row : level) {
+            rows.push_back(row);
+            tree.expand(row);
+            QApplication::processEvents();
+            for (int i = 0; i < std::min(model->rowCount(row), 2); ++i)
+                next.push_back(model->index(i, 0, row));
+        }
+        level = std::move(next);
+    }
+    return rows;
+}
+
+// A pop-up entry of the first tree row that offers it.
+void BM_PopupEntry(benchmark::State &state, const QString &entry)
+{
+    BenchWindow &window = openWindow();
+    golf::StandardTree *tree = window.getMainTree();
+    if (!tree) {
+        state.SkipWithError("the window shows no tree");
+        return;
+    }
+    for (const QModelIndex &row : treeRows(*tree)) {
+        tree->scrollTo(row);
+        QApplication::processEvents();
+        const QRect at = tree->visualRect(row);
+        std::unique_ptr<QMenu> popup = window.popupMenuAt(at.center());
+        if (!popup)
+            continue;
+        for (QAction *action : popup->actions()) {
+            if (action->text() != entry)
+                continue;
+            for (auto _ : state)
+                state.SetIterationTime(answerTime(*action, window));
+            window.getCurrentFile()->setChanged(false);
+            return;
+        }
+    }
+    state.SkipWithError("no tree row offers the entry");
+}
+
+void registerActions()
+{
+    for (const golf::Command &command : golf::CommandTable::commands()) {
+        if (!golf::MainAppWindow::hasDialog(command.item))
+            continue;
+        const QString name = command.title.isEmpty() ? command.dialog : command.title;
+        benchmark::RegisterBenchmark(
+            ("BM_MenuCommand/" + name.toStdString()).c_str(), BM_MenuCommand, command.item)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(5)
+            ->UseManualTime();
+    }
+    for (const QString &entry : golf::MainAppWindow::popupDialogNames()) {
+        benchmark::RegisterBenchmark(("BM_PopupEntry/" + entry.toStdString()).c_str(), BM_PopupEntry, entry)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(5)
+            ->UseManualTime();
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -126,6 +291,7 @@ int main(int argc, char **argv)
     QDir(installation.path()).mkpath(QStringLiteral("Config"));
     platform::InstallFolder::setRoot(installation.path());
     platform::SecretSeal::setKeyFile(installation.filePath(QStringLiteral("home/seal.key")));
+    registerActions();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -43,13 +43,17 @@ QStringList CardSearchRules::competitionEntries(const GolfFile &file)
 
 GolfCardListPtr CardSearchRules::allCards(const GolfFile &file)
 {
+    // Gathered in turn and put in order once: the order of adding each and
+    // sorting after it (the sort is stable), without a sort a card.
     auto all = std::make_shared<GolfCardList>();
+    platform::JavaVector<GolfCardPtr> &cards = *all->getStorage();
     for (const GolfCardPtr &card : file.getCardList()->items())
-        all->add(card);
+        cards.add(card);
     for (const GolfCompetitionPtr &competition : file.getCompetitionList()->items()) {
         for (const GolfCardPtr &card : competition->getCompCardsList()->items())
-            all->add(card);
+            cards.add(card);
     }
+    all->sort();
     return all;
 }
 

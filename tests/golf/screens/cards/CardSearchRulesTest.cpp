@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using golf::CardSearchRules;
@@ -69,6 +70,32 @@ TEST_F(CardSearchRulesTest, AllCardsAreThePracticeAndCompetitionCardsEarliestFir
     EXPECT_EQ(all->items().size(), file->getCardList()->items().size() + competitionCards);
     for (std::size_t i = 1; i < all->items().size(); ++i)
         EXPECT_LE(all->items()[i - 1]->getDateTime(), all->items()[i]->getDateTime());
+}
+
+// Gathered at once, the cards come in the order of adding each to a sorted
+// list in turn: cards of the same moment, practice and competition, keep the
+// order they were met in.
+TEST_F(CardSearchRulesTest, AllCardsKeepTheOrderOfAddingEachInTurn)
+{
+    const golf::GolfCompetitionPtr competition = file->getCompetitionList()->items().front();
+    const GolfCardPtr practice = file->getCardList()->items().back();
+    GolfCardPtr twin = competition->getCompCardsList()->items().front()->clone();
+    twin->setDateTime(practice->getDateTime());
+    competition->getCompCardsList()->add(twin);
+    all = CardSearchRules::allCards(*file);
+
+    golf::GolfCardList eachInTurn;
+    for (const GolfCardPtr &card : file->getCardList()->items())
+        eachInTurn.add(card);
+    for (const auto &held : file->getCompetitionList()->items()) {
+        for (const GolfCardPtr &card : held->getCompCardsList()->items())
+            eachInTurn.add(card);
+    }
+    ASSERT_EQ(all->items(), eachInTurn.items());
+    const auto at = std::find(all->items().begin(), all->items().end(), practice);
+    ASSERT_NE(at, all->items().end());
+    EXPECT_EQ(std::find(at, all->items().end(), twin) - at, 1)
+        << "the practice card comes first, its twin next";
 }
 
 TEST_F(CardSearchRulesTest, EachCriterionFindsTheCardsThatPassIt)
