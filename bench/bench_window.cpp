@@ -213,13 +213,13 @@ void BM_MenuCommand(benchmark::State &state, golf::MenuEntry item)
     window.getCurrentFile()->setChanged(false);
 }
 
-// The tree's rows down to the players, courses and competitions, opened.
+// The tree's rows, the first two of each level opened, down to the cards.
 std::vector<QModelIndex> treeRows(golf::StandardTree &tree)
 {
     std::vector<QModelIndex> rows;
     QAbstractItemModel *model = tree.model();
     std::vector<QModelIndex> level { model->index(0, 0) };
-    for (int depth = 0; depth < 3 && !level.empty(); ++depth) {
+    for (int depth = 0; depth < 6 && !level.empty(); ++depth) {
         std::vector<QModelIndex> next;
         for (const QModelIndex &row : level) {
             rows.push_back(row);

@@ -1,5 +1,6 @@
 #include "golf/screens/players/PlayerViewRules.h"
 
+#include "golf/model/GolfHandicapCardIndex.h"
 #include "golf/model/GolfHandicapList.h"
 #include "golf/shell/GolfFile.h"
 #include "platform/JavaText.h"
@@ -9,10 +10,12 @@ namespace golf {
 PlayerViewRules::PlayerViewRules(const GolfFile &file, qint64 now)
     : players(file.getPlayerList()->items())
 {
-    const CompetitionCardSources competitions = file.getCompetitionList()->getCardSources();
+    // The file's cards grouped by player once, instead of every player's
+    // history scanning all of them.
+    const GolfHandicapCardIndex index(
+        *file.getCardList(), *file.getHandicapResetList(), file.getCompetitionList()->getCardSources());
     for (const GolfPlayerPtr &player : players) {
-        const GolfHandicapList history(
-            player, *file.getCardList(), *file.getHandicapResetList(), competitions);
+        const GolfHandicapList history(player, index);
         handicaps << platform::floatToString(history.getHandicapStats(now)->getValueFlt());
     }
 }

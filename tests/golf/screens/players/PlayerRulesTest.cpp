@@ -295,9 +295,12 @@ TEST(PlayerViewRules, RowsReadNameHandicapPhoneAndEmail)
     const PlayerViewRules rules(*file, now);
     ASSERT_EQ(rules.getRowCount(), file->getPlayerList()->size());
     const GolfPlayerPtr first = file->getPlayerList()->get(0);
-    const auto engine = PlayerAmendHandicapRules::engineFor(*file, first);
     EXPECT_EQ(rules.getValueAt(0, 0), first->getSurname() + QStringLiteral(", ") + first->getFirstName());
-    EXPECT_EQ(rules.getValueAt(0, 1).toFloat(), engine->getFloatHandicap(now));
+    // Every row's handicap is its own player's, from his own cards.
+    for (int row = 0; row < rules.getRowCount(); ++row) {
+        const auto own = PlayerAmendHandicapRules::engineFor(*file, file->getPlayerList()->get(row));
+        EXPECT_EQ(rules.getValueAt(row, 1).toFloat(), own->getFloatHandicap(now)) << "row " << row;
+    }
     EXPECT_EQ(rules.getValueAt(0, 2), first->getPlayerAddress()->getTelephone());
     EXPECT_EQ(rules.getValueAt(0, 4), QStringLiteral("error"));
     EXPECT_EQ(PlayerViewRules::getColumnName(4), QStringLiteral("invalid"));
