@@ -213,7 +213,7 @@ void BM_MenuCommand(benchmark::State &state, golf::MenuEntry item)
     window.getCurrentFile()->setChanged(false);
 }
 
-// The tree's rows, the first two of each level opened, down to the cards.
+// The tree's rows, the first four of each level opened, down to the cards.
 std::vector<QModelIndex> treeRows(golf::StandardTree &tree)
 {
     std::vector<QModelIndex> rows;
@@ -225,7 +225,7 @@ std::vector<QModelIndex> treeRows(golf::StandardTree &tree)
             rows.push_back(row);
             tree.expand(row);
             QApplication::processEvents();
-            for (int i = 0; i < std::min(model->rowCount(row), 2); ++i)
+            for (int i = 0; i < std::min(model->rowCount(row), 4); ++i)
                 next.push_back(model->index(i, 0, row));
         }
         level = std::move(next);

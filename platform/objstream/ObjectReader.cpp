@@ -118,9 +118,7 @@ const uchar *ReaderCore::lookFar(qint64 count)
 {
     need(count);
     const ReadProgress progress { quint64(pos), quint64(size) };
-    // The records built so far against the bytes that built them: a file
-    // whose photos come first is not taken for one of few records.
-    arena->setProgress({ quint64(pos - arrayBytes), quint64(size - arrayBytes) });
+    arena->setProgress(progress);
     handles.setProgress(progress);
     const uchar *bytes = input.at(pos, count);
     if (!bytes)
@@ -209,7 +207,6 @@ std::shared_ptr<const void> ReaderCore::readPrimitiveArray(const PrimitiveArrayF
         primitives->form = &form;
         primitives->byteCount = byteCount;
         primitives->built = form.build(take(byteCount), array.length);
-        arrayBytes += byteCount;
         handles.setPrimitiveArray(array.handle, primitives);
         lastHandle = array.handle;
         return primitives->built;

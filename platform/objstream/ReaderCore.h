@@ -193,9 +193,6 @@ private:
     qint64 size;
     HugeHeapGrowth heapGrowth { std::size_t(std::max<qint64>(size, 0)) };
     qint64 pos = 0;
-    // Bytes of new primitive arrays read so far (a photo's pixels): they
-    // build no records, so the arena's rate leaves them out.
-    qint64 arrayBytes = 0;
     const ClassRegistry &registry;
     HandleTable handles;
     // Descriptors referred to lately, by wire handle; emptied with the table.
