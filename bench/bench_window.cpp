@@ -157,12 +157,23 @@ protected:
         QTimer::singleShot(0, window, [this, window] {
             if (!answered)
                 answered = Clock::now();
-            if (auto *dialog = qobject_cast<QDialog *>(window))
-                dialog->reject();
-            else
-                window->close();
+            cancel(window);
         });
         return false;
+    }
+
+    // A window that stays up (its own question answered No) is hidden,
+    // which ends a dialog's loop as rejected.
+    static void cancel(QWidget *window)
+    {
+        if (auto *dialog = qobject_cast<QDialog *>(window))
+            dialog->reject();
+        else
+            window->close();
+        QTimer::singleShot(50, window, [window] {
+            if (window->isVisible())
+                window->hide();
+        });
     }
 
 private:
