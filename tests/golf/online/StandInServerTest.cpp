@@ -101,8 +101,8 @@ bool libraryAlone(const QString &host, int port, const QString &ca)
     if (!ca.isEmpty())
         mysql_optionsv(mysql, MYSQL_OPT_SSL_CA, caPath.constData());
     const QByteArray password = secret.toUtf8();
-    const bool connected = next(mysql, host.toUtf8().constData(), "fairvale", password.constData(), "fairvale",
-                               static_cast<unsigned int>(port), nullptr, 0)
+    const bool connected = next(mysql, host.toUtf8().constData(), "fairvale", password.constData(),
+                               "fairvale", static_cast<unsigned int>(port), nullptr, 0)
         != nullptr;
     mysql_close(mysql);
     return connected;
@@ -175,10 +175,13 @@ TEST(StandInServer, NoConnectionGivesThePasswordToAServerThatWantsItInClearText)
             const StandIn standIn(dir, server.tls);
             ASSERT_NE(standIn.port, 0) << server.what;
             const auto settings = settingsFor(dir, standIn.host(), server.ca);
-            EXPECT_FALSE(connection.connect(settings, standIn.host())) << connection.what << ", " << server.what;
+            EXPECT_FALSE(connection.connect(settings, standIn.host()))
+                << connection.what << ", " << server.what;
             const QString log = standIn.log();
-            EXPECT_TRUE(log.startsWith(QStringLiteral("connected"))) << connection.what << ", " << server.what;
-            EXPECT_FALSE(standIn.sawSecret()) << connection.what << ", " << server.what << ": " << qPrintable(log);
+            EXPECT_TRUE(log.startsWith(QStringLiteral("connected")))
+                << connection.what << ", " << server.what;
+            EXPECT_FALSE(standIn.sawSecret())
+                << connection.what << ", " << server.what << ": " << qPrintable(log);
             EXPECT_FALSE(log.contains(QStringLiteral("switched"))) << connection.what << ", " << server.what;
         }
     }

@@ -204,11 +204,11 @@ TEST_F(FileCommandsTest, AFileThatCannotBeReadShowsFileError)
     broken.close();
     static QStringList warnings;
     warnings.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext &, const QString &text) {
-            if (type == QtWarningMsg)
-                warnings.append(text);
-        });
+    const QtMessageHandler previous
+        = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+              if (type == QtWarningMsg)
+                  warnings.append(text);
+          });
     const QString chosen[] = { path("Broken.glf"), path("Missing.glf") };
     for (const QString &file : chosen) {
         ui.paths = { file };
@@ -226,7 +226,8 @@ TEST_F(FileCommandsTest, AFileThatCannotBeReadShowsFileError)
         const QString reason = again.getLastError();
         EXPECT_FALSE(reason.isEmpty()) << qPrintable(chosen[i]);
         EXPECT_EQ(ui.messages[i].title, QStringLiteral("File Error"));
-        EXPECT_EQ(ui.messages[i].text, QStringLiteral("This file cannot be opened due to a read error\n") + reason);
+        EXPECT_EQ(
+            ui.messages[i].text, QStringLiteral("This file cannot be opened due to a read error\n") + reason);
         EXPECT_TRUE(warnings[int(i)].contains(chosen[i])) << qPrintable(warnings[int(i)]);
         EXPECT_TRUE(warnings[int(i)].endsWith(reason)) << qPrintable(warnings[int(i)]);
     }
