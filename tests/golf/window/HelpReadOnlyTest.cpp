@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QHelpEngine>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
