@@ -92,10 +92,11 @@ CourseDownloadOutcome CourseDatabaseWork::downloadNow(
             outcome.detail = database.lastError();
             return outcome;
         }
-        // A hostile value in one of its cards: nothing is offered for adding.
-        if (!cards.hostile.isEmpty()) {
+        // A card that cannot be read or holds a hostile value: nothing is
+        // offered for adding.
+        if (!cards.refused.isEmpty() || !cards.hostile.isEmpty()) {
             outcome.outcome = CourseExchange::Unusable;
-            outcome.detail = cards.hostile.first();
+            outcome.detail = cards.refused.isEmpty() ? cards.hostile.first() : cards.refused.first();
             return outcome;
         }
         outcome.outcome = CourseExchange::Done;

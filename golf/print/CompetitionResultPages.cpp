@@ -1,6 +1,7 @@
 #include "golf/print/CompetitionResultPages.h"
 
 #include "golf/print/PrintStyle.h"
+#include "golf/ui/widgets/PlainLabel.h"
 
 #include <QLabel>
 
@@ -147,11 +148,11 @@ std::unique_ptr<QWidget> CompetitionResultPages::details(int round) const
     if (detailsBuilder())
         return detailsBuilder()(competition, round);
     auto panel = whitePanel(644, 130);
-    auto *name = new QLabel(competition->getName(), panel.get());
+    auto *name = plainLabel(competition->getName(), panel.get());
     name->setFont(PrintStyle::titleFont());
     name->setAlignment(Qt::AlignCenter);
     name->setGeometry(0, 30, 644, 30);
-    auto *what = new QLabel(caption(round), panel.get());
+    auto *what = plainLabel(caption(round), panel.get());
     what->setFont(PrintStyle::subTitleFont());
     what->setAlignment(Qt::AlignCenter);
     what->setGeometry(0, 75, 644, 20);

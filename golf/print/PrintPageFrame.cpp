@@ -1,6 +1,7 @@
 #include "golf/print/PrintPageFrame.h"
 
 #include "golf/print/PrintStyle.h"
+#include "golf/ui/widgets/PlainLabel.h"
 
 #include <QPainter>
 
@@ -21,8 +22,10 @@ class BannerLabel : public QLabel
 {
 public:
     explicit BannerLabel(QWidget *parent)
-        : QLabel(QStringLiteral("Title"), parent)
+        : QLabel(parent)
     {
+        setTextFormat(Qt::PlainText);
+        setText(QStringLiteral("Title"));
         setFont(PrintStyle::titleFont());
         setAlignment(Qt::AlignCenter);
     }
@@ -43,7 +46,7 @@ protected:
 
 QLabel *footerLabel(const QString &text, const QFont &font, Qt::Alignment alignment, QWidget *parent)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = plainLabel(text, parent);
     label->setFont(font);
     label->setAlignment(alignment | Qt::AlignVCenter);
     QPalette palette = label->palette();

@@ -8,10 +8,12 @@
 namespace golf {
 
 PrintTableCell::PrintTableCell(const QString &text, Qt::Alignment alignment, QWidget *parent)
-    : QLabel(text, parent)
+    : QLabel(parent)
     , background(PrintStyle::pageColour())
     , border(PrintStyle::tableLineColour())
 {
+    setTextFormat(Qt::PlainText);
+    setText(text);
     setAlignment((alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
     setWordWrap(false);
     setFont(PrintStyle::labelFont());

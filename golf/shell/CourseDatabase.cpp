@@ -35,6 +35,18 @@ QString postCodeOf(const AddressPtr &address)
     return address ? address->getPC() : QString();
 }
 
+// A stored name as a message gives it: a long one by its start.
+QString shownName(const QString &name)
+{
+    constexpr int Shown = 60;
+    if (name.size() <= Shown)
+        return name;
+    int end = Shown - 3;
+    if (name.at(end - 1).isHighSurrogate())
+        --end;
+    return name.left(end) + QStringLiteral("...");
+}
+
 } // namespace
 
 CourseDatabase::CourseDatabase(const platform::InstallationSettings &installation)
@@ -129,12 +141,16 @@ bool CourseDatabase::search(const CourseSearchCondition &condition, std::vector<
             errorText = address.lastError().text();
             return false;
         }
-        hit.address = std::make_shared<Address>();
-        if (address.next()) {
-            hit.name = address.value(0).toString();
-            hit.address->setAddress(address.value(1).toString(), address.value(2).toString(),
-                address.value(3).toString(), address.value(4).toString(), address.value(5).toString());
+        // Every stored course has its address row: a hit without one fails
+        // the search.
+        if (!address.next()) {
+            errorText = QStringLiteral("the course %1 has no ADDRESS row").arg(hit.courseId);
+            return false;
         }
+        hit.address = std::make_shared<Address>();
+        hit.name = address.value(0).toString();
+        hit.address->setAddress(address.value(1).toString(), address.value(2).toString(),
+            address.value(3).toString(), address.value(4).toString(), address.value(5).toString());
     }
     *hits = std::move(found);
     return true;
@@ -201,17 +217,20 @@ CourseDatabase::CardsRead CourseDatabase::readCards(const GolfCourse &course)
         return read;
     }
     std::vector<GolfCourseCardPtr> found;
-    while (query.next()) {
+    for (int row = 1; query.next(); ++row) {
+        // An unreadable card is known by its row only.
+        const QString which = QStringLiteral("the stored course card in row %1 of \"%2\"").arg(row);
         QString error;
         if (query.value(0).toLongLong() > CourseValueReader::MaxValueBytes) {
-            read.refused.append(QStringLiteral("the stored course card is larger than %1 bytes")
-                                    .arg(CourseValueReader::MaxValueBytes));
+            read.refused.append(which.arg(shownName(course.getName()))
+                + QStringLiteral(" is larger than %1 bytes").arg(CourseValueReader::MaxValueBytes));
             continue;
         }
         if (GolfCourseCardPtr card = CourseValueReader::readCardShape(query.value(1).toByteArray(), &error))
             found.push_back(std::move(card));
         else
-            read.refused.append(error);
+            read.refused.append(
+                which.arg(shownName(course.getName())) + QStringLiteral(" cannot be read: ") + error);
     }
     // A row that fails half way ends the read with what came before it.
     read.complete = !query.lastError().isValid();
@@ -220,7 +239,8 @@ CourseDatabase::CardsRead CourseDatabase::readCards(const GolfCourse &course)
     read.cards = cardsOfCourse(course, found);
     for (const GolfCourseCardPtr &card : read.cards) {
         if (const QString problem = CourseValueChecks::cardProblem(*card); !problem.isEmpty())
-            read.hostile.append(QStringLiteral("the stored course card ") + problem);
+            read.hostile.append(
+                QStringLiteral("the stored course card \"%1\" ").arg(shownName(card->getName())) + problem);
     }
     return read;
 }

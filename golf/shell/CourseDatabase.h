@@ -41,8 +41,7 @@ public:
     bool insertUpload(int type, const QByteArray &stream);
 
     // One hit of a course search: the course's key and card count from
-    // COURSE, the displayed name and address from its ADDRESS row (the
-    // course's own name and an empty address when it has none).
+    // COURSE, the displayed name and address from its ADDRESS row.
     struct Hit
     {
         qint32 courseId = 0;
@@ -52,7 +51,7 @@ public:
     };
     static constexpr int MaxHits = 50;
     // Up to 50 courses under the condition, in name order; false when the
-    // connection or a statement fails.
+    // connection or a statement fails or a hit has no ADDRESS row.
     bool search(const CourseSearchCondition &condition, std::vector<Hit> *hits);
 
     // A course read: its record, or why there is none. Failed: the
@@ -70,9 +69,10 @@ public:
     // The stored cards of a course: those of the rows under its name whose
     // own copy of the course has that name (case included), country and
     // post code, one per card name; values that cannot be read are skipped
-    // with their reasons. A card of the course holding a value outside what
-    // the records accept (CourseValueChecks) is hostile: its reason is kept
-    // and the course is not to be added. complete is false when the
+    // with their reasons (naming the row) in refused. A card of the course
+    // holding a value outside what the records accept (CourseValueChecks) is
+    // hostile: its reason (naming the card) is kept in hostile. With either,
+    // the course is not to be added. complete is false when the
     // statement failed.
     struct CardsRead
     {

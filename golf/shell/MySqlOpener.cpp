@@ -5,7 +5,28 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <mysql.h>
+
+#include <dlfcn.h>
+
 namespace golf {
+
+void MySqlOpener::secureHandle(MYSQL *mysql)
+{
+    const char *ca = nullptr;
+    if (mysql_get_optionv(mysql, MYSQL_OPT_SSL_CA, &ca) == 0 && ca && *ca) {
+        // TLS or nothing, with the server's certificate checked against the
+        // CA and the host name: then the password may go over it as the
+        // server asks.
+        const my_bool on = 1;
+        mysql_optionsv(mysql, MYSQL_OPT_SSL_ENFORCE, &on);
+        mysql_optionsv(mysql, MYSQL_OPT_SSL_VERIFY_SERVER_CERT, &on);
+        return;
+    }
+    // In the clear the password leaves only as the native scramble: a
+    // server that asks for it in clear text (or any other way) is refused.
+    mysql_optionsv(mysql, MARIADB_OPT_RESTRICTED_AUTH, NativeAuthOnly);
+}
 
 std::optional<QString> MySqlOpener::connectOptions(
     const MySqlAccount &account, const platform::InstallationSettings &settings, QString *error)
@@ -77,3 +98,19 @@ bool MySqlOpener::open(const QString &connectionName, const MySqlAccount &accoun
 }
 
 } // namespace golf
+
+// The SQL driver opens its sessions through mysql_real_connect and passes on
+// none of the client library's options for how the password may leave; this
+// definition, exported from the program, comes before the library's and adds
+// them to every handle before it connects.
+extern "C" MYSQL *mysql_real_connect(MYSQL *mysql, const char *host, const char *user, const char *passwd,
+    const char *db, unsigned int port, const char *unixSocket, unsigned long clientFlags)
+{
+    using Connect = MYSQL *(*)(MYSQL *, const char *, const char *, const char *, const char *, unsigned int,
+        const char *, unsigned long);
+    static const auto next = reinterpret_cast<Connect>(dlsym(RTLD_NEXT, "mysql_real_connect"));
+    if (!next || !mysql)
+        return nullptr;
+    golf::MySqlOpener::secureHandle(mysql);
+    return next(mysql, host, user, passwd, db, port, unixSocket, clientFlags);
+}

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+struct st_mysql;
+
 namespace golf {
 
 // Where a MySQL connection goes: "host" or "host:port" (3306 when none), the
@@ -22,10 +24,11 @@ struct MySqlAccount
 };
 
 // Opens the program's MySQL connections (the course database's and the web
-// account's) with the installation's time-outs. With a CA file the driver
-// is given it, and a session that is not encrypted afterwards is closed as
-// a failed connection: the driver falls back to the clear when the server
-// offers no TLS.
+// account's) with the installation's time-outs. With a CA file the session
+// is TLS or none, the server's certificate checked against the CA and the
+// host name, before the password goes; without one the password leaves
+// only as the native scramble. A session that is not encrypted afterwards
+// though a CA was given is closed as a failed connection all the same.
 class MySqlOpener
 {
 public:
@@ -42,6 +45,13 @@ public:
     // The open session's cipher, empty when it is in the clear or the
     // server does not say.
     static QString sessionCipher(const QSqlDatabase &db);
+
+    // Sets on a client library handle, before it connects, how the password
+    // may leave: over verified TLS when the handle has a CA, else only as
+    // the native scramble. Every handle of the program gets it on connect.
+    static void secureHandle(st_mysql *mysql);
+
+    static constexpr const char *NativeAuthOnly = "mysql_native_password";
 };
 
 } // namespace golf

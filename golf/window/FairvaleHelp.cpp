@@ -3,12 +3,18 @@
 #include "golf/window/HelpWindow.h"
 #include "platform/InstallFolder.h"
 
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDebug>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHelpEngine>
+#include <QHelpEngineCore>
 #include <QScreen>
+#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -31,6 +37,52 @@ QString FairvaleHelp::collectionFile()
     return platform::InstallFolder::helpFolder() + QStringLiteral("/Fairvale.qhc");
 }
 
+QString FairvaleHelp::userCollectionFile(const QString &installed)
+{
+    // One copy for each installed collection as it is: an update or another
+    // installation gets its own, and none is ever replaced under a running
+    // program.
+    const QFileInfo file(installed);
+    const QString stamp = QStringLiteral("%1|%2|%3")
+                              .arg(file.absoluteFilePath())
+                              .arg(file.size())
+                              .arg(file.lastModified().toMSecsSinceEpoch());
+    const QString key = QString::fromLatin1(
+        QCryptographicHash::hash(stamp.toUtf8(), QCryptographicHash::Sha256).toHex().left(32));
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+        .filePath(QStringLiteral("Fairvale/help/%1/Fairvale.qhc").arg(key));
+}
+
+std::unique_ptr<QHelpEngine> FairvaleHelp::openUserCopy(const QString &installed)
+{
+    const QString copy = userCollectionFile(installed);
+    if (!QFileInfo::exists(copy)) {
+        // Made beside its place and moved into it whole, so that a program
+        // starting at the same time finds it complete or not at all.
+        const QFileInfo copyFile(copy);
+        if (!QDir().mkpath(copyFile.absolutePath()))
+            return nullptr;
+        const QString partial = copy + QStringLiteral(".%1.part").arg(QCoreApplication::applicationPid());
+        QFile::remove(partial);
+        bool copied = false;
+        {
+            QHelpEngineCore source(installed);
+            source.setReadOnly(true);
+            copied = source.setupData() && source.copyCollectionFile(partial);
+        }
+        if (!copied || (!QFile::rename(partial, copy) && !QFileInfo::exists(copy))) {
+            QFile::remove(partial);
+            qWarning().noquote()
+                << "The help keeps no search index or filters: the help set cannot be copied to" << copy;
+            return nullptr;
+        }
+        QFile::remove(partial);
+    }
+    auto engine = std::make_unique<QHelpEngine>(copy);
+    engine->setReadOnly(false);
+    return engine;
+}
+
 std::unique_ptr<FairvaleHelp> FairvaleHelp::createHelpSet(const QString &collection, QWidget *owner)
 {
     const QFileInfo file(collection);
@@ -44,7 +96,12 @@ std::unique_ptr<FairvaleHelp> FairvaleHelp::createHelpSet(const QString &collect
                              << "is missing";
         return nullptr;
     }
-    auto engine = std::make_unique<QHelpEngine>(file.absoluteFilePath());
+    std::unique_ptr<QHelpEngine> engine = openUserCopy(file.absoluteFilePath());
+    if (!engine || !engine->setupData() || engine->registeredDocumentations().isEmpty()) {
+        // Help all the same, without the index and filters it would keep.
+        engine = std::make_unique<QHelpEngine>(file.absoluteFilePath());
+        engine->setReadOnly(true);
+    }
     if (!engine->setupData()) {
         qWarning().noquote() << "Help is not available: the help set" << file.absoluteFilePath()
                              << "cannot be read:" << engine->error();

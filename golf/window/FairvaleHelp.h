@@ -23,7 +23,13 @@ public:
 
     // The collection file: FairvaleHelp/Fairvale.qhc of the installation.
     static QString collectionFile();
-    // The help set of `collection`; none, with the reason on the error
+    // The user's copy of the installed collection `installed`, in the
+    // user's own data folder, where the help keeps what it writes (its
+    // search index and filters); the installed collection is only read.
+    static QString userCollectionFile(const QString &installed);
+    // The help set of `collection`, opened through the user's copy (made
+    // the first time, and for every changed collection), or the collection itself
+    // read-only when no copy can be made; none, with the reason on the error
     // output, when the collection is missing or cannot be read. The help
     // window is owned by `owner`.
     static std::unique_ptr<FairvaleHelp> createHelpSet(const QString &collection, QWidget *owner);
@@ -49,6 +55,10 @@ public:
 
 private:
     FairvaleHelp(std::unique_ptr<QHelpEngine> engine, QWidget *owner);
+
+    // The user's copy of `installed` for a help engine, writable; none
+    // when it cannot be made.
+    static std::unique_ptr<QHelpEngine> openUserCopy(const QString &installed);
 
     HelpWindow &helpWindow();
     // Back under the main window once the dialog it was lent to closes.

@@ -130,8 +130,13 @@ FileCommands::Refresh FileCommands::fileOpen()
     const bool loaded = file->load(*path);
     ui.showBusy(false);
     if (!loaded) {
-        ui.showMessage(
-            QStringLiteral("File Error"), QStringLiteral("This file cannot be opened due to a read error"));
+        // The reader's own reason follows on the next line, and goes to the log.
+        QString text = QStringLiteral("This file cannot be opened due to a read error");
+        const QString &reason = file->getLastError();
+        qWarning().noquote() << "The file" << *path << "cannot be opened:" << reason;
+        if (!reason.isEmpty())
+            text += QLatin1Char('\n') + reason;
+        ui.showMessage(QStringLiteral("File Error"), text);
         return Refresh::Nothing;
     }
     const bool alreadyOpen = std::any_of(FileList.begin(), FileList.end(), [&](const GolfFilePtr &open) {

@@ -16,7 +16,9 @@
 #                                  certificate made by openssl in DIR/tls,
 #                                  and a CA that signed nothing) whose one
 #                                  account may only connect encrypted, in
-#                                  DIR/tls.ini
+#                                  DIR/tls.ini; the CA also signed a
+#                                  certificate for another host name,
+#                                  DIR/tls/elsewhere-cert.pem
 #   mariadb-fixture.sh stop DIR    stops the servers and removes DIR
 #
 # Nothing listens beyond 127.0.0.1 and no account reaches past loopback.
@@ -142,8 +144,8 @@ start_on_free_port() {
     return 1
 }
 
-# A CA, a server certificate for 127.0.0.1 that it signed, and another CA;
-# elliptic-curve keys, made in no time.
+# A CA, a server certificate for 127.0.0.1 that it signed, one for another
+# host name it signed, and another CA; elliptic-curve keys, made in no time.
 make_certificates() {
     local tls=$dir/tls
     local ec=(-newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes)
@@ -158,6 +160,12 @@ make_certificates() {
     openssl x509 -req -in "$tls/server.csr" -CA "$tls/ca.pem" -CAkey "$tls/ca-key.pem" \
         -set_serial "0x$(random_secret)" -days 2 -extfile "$tls/server.ext" \
         -out "$tls/server-cert.pem" 2>/dev/null
+    openssl req "${ec[@]}" -keyout "$tls/elsewhere-key.pem" -out "$tls/elsewhere.csr" \
+        -subj "/CN=elsewhere.invalid" 2>/dev/null
+    printf 'subjectAltName=DNS:elsewhere.invalid\nbasicConstraints=CA:FALSE\n' >"$tls/elsewhere.ext"
+    openssl x509 -req -in "$tls/elsewhere.csr" -CA "$tls/ca.pem" -CAkey "$tls/ca-key.pem" \
+        -set_serial "0x$(random_secret)" -days 2 -extfile "$tls/elsewhere.ext" \
+        -out "$tls/elsewhere-cert.pem" 2>/dev/null
     chmod 600 "$tls"/*-key.pem
 }
 

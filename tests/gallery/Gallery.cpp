@@ -3,6 +3,17 @@
 #include "GallerySociety.h"
 #include "TextFit.h"
 
+#include "golf/model/GolfCompetition.h"
+#include "golf/model/GolfCompetitionList.h"
+#include "golf/model/GolfCourse.h"
+#include "golf/model/GolfCourseCard.h"
+#include "golf/model/GolfCourseCardList.h"
+#include "golf/model/GolfCourseList.h"
+#include "golf/model/GolfMatchPlayCompetition.h"
+#include "golf/model/GolfMatchPlayCompetitionList.h"
+#include "golf/model/GolfPlayer.h"
+#include "golf/model/GolfPlayerList.h"
+#include "golf/model/GolfSponsor.h"
 #include "golf/print/PageRenderer.h"
 
 #include <QCoreApplication>
@@ -34,7 +45,36 @@ const std::vector<Item> &items()
 namespace {
 
 bool longValues = false;
+QString markupValue;
 QString givenFilesFolder;
+
+// The society saved at `path` with the markup before its names.
+void markNames(const QString &path)
+{
+    const auto file = std::make_shared<golf::GolfFile>();
+    if (!file->load(path))
+        throw std::runtime_error(file->getLastError().toStdString());
+    for (const auto &player : file->getPlayerList()->items())
+        player->setFirstName(markupValue + player->getFirstName());
+    for (const auto &course : file->getCourseList()->items())
+        course->setName(markupValue + course->getName());
+    for (const auto &card : file->getCourseCardList()->items())
+        card->setName(markupValue + card->getName());
+    const auto markSponsor = [](const golf::GolfSponsorPtr &sponsor) {
+        if (sponsor)
+            sponsor->setName(markupValue + sponsor->getName());
+    };
+    for (const auto &competition : file->getCompetitionList()->items()) {
+        competition->setName(markupValue + competition->getName());
+        markSponsor(competition->getSponsor());
+    }
+    for (const auto &knockout : file->getMatchPlayCompetitionList()->items()) {
+        knockout->setName(markupValue + knockout->getName());
+        markSponsor(knockout->getSponsor());
+    }
+    if (!file->save(path))
+        throw std::runtime_error(file->getLastError().toStdString());
+}
 
 // The reference classes' society made again by the program's engines and
 // saved, once for the run.
@@ -46,12 +86,35 @@ QString madeSociety()
                   .filePath(longValues ? QStringLiteral("long.glf") : QStringLiteral("small.glf"));
         GallerySociety::make(
             longValues ? QStringLiteral(FV_GALLERY_LONG_SOCIETY) : QStringLiteral(FV_GALLERY_SOCIETY), saved);
+        if (!markupValue.isEmpty())
+            markNames(saved);
         return saved;
     }();
     return path;
 }
 
 const char *const PageOverflowsProperty = "galleryPageOverflows";
+const char *const PageMarkupProperty = "galleryPageMarkupLabels";
+const char *const PageMarkupShownProperty = "galleryPageMarkupShown";
+
+QStringList ownMarkupLabels(const QWidget &screen, const QString &markup, int *shown)
+{
+    QStringList found;
+    QList<const QLabel *> labels;
+    if (const auto *self = qobject_cast<const QLabel *>(&screen))
+        labels.append(self);
+    for (const QLabel *label : screen.findChildren<QLabel *>())
+        labels.append(label);
+    for (const QLabel *label : labels) {
+        if (!label->text().contains(markup))
+            continue;
+        ++*shown;
+        if (label->textFormat() != Qt::PlainText)
+            found << QStringLiteral("%1 '%2'").arg(
+                QLatin1String(label->metaObject()->className()), label->text());
+    }
+    return found;
+}
 
 } // namespace
 
@@ -89,6 +152,24 @@ void useLongValues()
     longValues = true;
 }
 
+void useMarkupValues(const QString &markup)
+{
+    markupValue = markup;
+}
+
+QStringList markupLabels(const QWidget &screen, const QString &markup, int *shown)
+{
+    QStringList found = ownMarkupLabels(screen, markup, shown);
+    QList<const QWidget *> pictures { &screen };
+    for (const QWidget *child : screen.findChildren<QWidget *>())
+        pictures.append(child);
+    for (const QWidget *picture : pictures) {
+        found += picture->property(PageMarkupProperty).toStringList();
+        *shown += picture->property(PageMarkupShownProperty).toInt();
+    }
+    return found;
+}
+
 QString sampleText(const QString &usual, const QString &longValue)
 {
     return longValues ? longValue : usual;
@@ -101,6 +182,11 @@ std::unique_ptr<QWidget> pagePicture(QWidget &page)
     label->setPixmap(QPixmap::fromImage(image));
     label->resize(image.size());
     label->setProperty(PageOverflowsProperty, textOverflows(page));
+    if (!markupValue.isEmpty()) {
+        int shown = 0;
+        label->setProperty(PageMarkupProperty, ownMarkupLabels(page, markupValue, &shown));
+        label->setProperty(PageMarkupShownProperty, shown);
+    }
     return label;
 }
 

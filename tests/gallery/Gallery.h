@@ -46,6 +46,16 @@ golf::GolfFilePtr society();
 // telephone numbers, long e-mail and web addresses). Called before the
 // first item is built.
 void useLongValues();
+// Makes every item of the run show the gallery society with `markup` put
+// before the name of every player, course, course card, competition,
+// knock-out and sponsor. Called before the first item is built.
+void useMarkupValues(const QString &markup);
+// The labels of a built screen (the printed pages' among them, see
+// pagePicture) that show `markup` but would lay it out as rich text; each
+// finding reads "<widget class> '<text>'". `shown` counts the labels that
+// show it at all.
+QStringList markupLabels(const QWidget &screen, const QString &markup, int *shown);
+
 // A text a picture gives its records itself: `usual`, or `longValue` in a
 // run over the society of long values.
 QString sampleText(const QString &usual, const QString &longValue);

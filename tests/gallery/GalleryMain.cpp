@@ -19,6 +19,9 @@
 //     fairvale_gallery --help-pages INSTALLATION-FOLDER
 // fails when a screen's help id has no page of its own, or its page leaves
 // out a label of the screen that the user can change (HelpPages.cpp).
+//     fairvale_gallery --plain-text MARKUP INSTALLATION-FOLDER
+// builds every item over the society with MARKUP before its names and fails
+// when a label would lay it out rather than show it as written.
 
 #include "Gallery.h"
 #include "HelpPages.h"
@@ -93,6 +96,46 @@ QStringList unknownOverflows(const gallery::Item &item)
     return unknown;
 }
 
+// Every item over the society with `markup` in its names: no label lays it
+// out as rich text, and then each paints.
+int checkPlainText(const QString &markup)
+{
+    int failures = 0;
+    int shown = 0;
+    for (const gallery::Item &item : gallery::items()) {
+        std::unique_ptr<QWidget> widget;
+        try {
+            widget = item.build();
+        } catch (const std::exception &e) {
+            std::fprintf(stderr, "%s: build threw: %s\n", qPrintable(item.name), e.what());
+            ++failures;
+            continue;
+        }
+        if (!widget)
+            continue;
+        widget->show();
+        QApplication::processEvents();
+        const QStringList found = gallery::markupLabels(*widget, markup, &shown);
+        for (const QString &finding : found)
+            std::fprintf(stderr, "%s: %s shows markup\n", qPrintable(item.name), qPrintable(finding));
+        failures += int(found.size());
+        // Painted only when nothing would lay the markup out.
+        if (found.isEmpty() && widget->grab().isNull()) {
+            std::fprintf(stderr, "%s: paints nothing\n", qPrintable(item.name));
+            ++failures;
+        }
+        widget->close();
+        widget.reset();
+        QApplication::processEvents();
+    }
+    if (shown == 0) {
+        std::fprintf(stderr, "no label shows %s: the names did not reach the screens\n", qPrintable(markup));
+        return 1;
+    }
+    std::printf("%d labels show %s as written, %d lay it out\n", shown, qPrintable(markup), failures);
+    return failures == 0 ? 0 : 1;
+}
+
 int checkTextFit()
 {
     int failures = 0;
@@ -156,6 +199,11 @@ int main(int argc, char **argv)
         gallery::useLongValues();
         args.removeAt(1);
     }
+    if (args.size() == 4 && args.at(1) == QLatin1String("--plain-text")) {
+        gallery::useMarkupValues(args.at(2));
+        platform::InstallFolder::setRoot(args.at(3));
+        return checkPlainText(args.at(2));
+    }
     if (args.size() > 2 && args.at(1) == QLatin1String("--files-in")) {
         if (!QDir(args.at(2)).mkpath(QStringLiteral("."))) {
             std::fprintf(stderr, "cannot create %s\n", qPrintable(args.at(2)));
@@ -182,7 +230,8 @@ int main(int argc, char **argv)
             "[ITEM...]\n"
             "       fairvale_gallery [--long-values] --text-fit INSTALLATION-FOLDER\n"
             "       fairvale_gallery --screen-checks INSTALLATION-FOLDER\n"
-            "       fairvale_gallery --help-pages INSTALLATION-FOLDER\n");
+            "       fairvale_gallery --help-pages INSTALLATION-FOLDER\n"
+            "       fairvale_gallery --plain-text MARKUP INSTALLATION-FOLDER\n");
         return 2;
     }
     platform::InstallFolder::setRoot(args.at(2));

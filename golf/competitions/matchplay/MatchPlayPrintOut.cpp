@@ -7,6 +7,7 @@
 #include "golf/print/StandardMatchplayPrintLinesPanel.h"
 #include "golf/print/options/PrintKindTable.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
+#include "golf/ui/widgets/PlainLabel.h"
 
 #include <QLabel>
 
@@ -22,7 +23,7 @@ constexpr int printTieHeight = 57;
 
 QLabel *letterBox(QWidget *page, const QString &letter, int x, int y)
 {
-    auto *box = new QLabel(letter, page);
+    auto *box = plainLabel(letter, page);
     box->setGeometry(x, y, 20, 20);
     box->setAlignment(Qt::AlignCenter);
     box->setAutoFillBackground(true);
@@ -60,7 +61,7 @@ std::unique_ptr<QWidget> MatchPlayPrintOut::getPrint(const GolfMatchPlayCompetit
         const int x = firstColumnX + c * COLUMNSTEP;
         const int top = MatchPlayPrintPlan::columnTop(c);
         const int pitch = MatchPlayPrintPlan::columnPitch(c);
-        auto *title = new QLabel(competition->getRoundName(round), page.get());
+        auto *title = plainLabel(competition->getRoundName(round), page.get());
         title->setGeometry(x, top - 20, printTieWidth, 20);
         title->setFont(Skin::LABELFONT());
         title->setAlignment(Qt::AlignCenter);

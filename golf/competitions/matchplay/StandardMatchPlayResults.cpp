@@ -8,6 +8,7 @@
 #include "golf/ui/dialogs/DialogPlacement.h"
 #include "golf/ui/dialogs/ErrorBox.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
+#include "golf/ui/widgets/PlainLabel.h"
 #include "golf/ui/widgets/StandardSmallButton.h"
 
 #include <QLabel>
@@ -37,7 +38,7 @@ QWidget *stripe(QWidget *parent, const QColor &colour, const QRect &bounds, bool
 
 QLabel *roundTitle(QWidget *stripePanel)
 {
-    auto *label = new QLabel(stripePanel);
+    auto *label = plainLabel(QString(), stripePanel);
     label->setGeometry(0, 31, stripePanel->width(), 30);
     label->setAlignment(Qt::AlignCenter);
     label->setFrameStyle(QFrame::Box | QFrame::Plain);

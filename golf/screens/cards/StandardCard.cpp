@@ -14,6 +14,7 @@
 #include "golf/ui/pictures/PictureImages.h"
 #include "golf/ui/pictures/StandardPicture.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
+#include "golf/ui/widgets/PlainLabel.h"
 #include "golf/ui/widgets/StandardCheckBox.h"
 #include "golf/ui/widgets/StandardComboBox.h"
 #include "golf/ui/widgets/StandardLabel.h"
@@ -92,15 +93,15 @@ void StandardCard::jbInit()
     ground.setColor(QPalette::Window, Skin::WHITE);
     setPalette(ground);
 
-    competitionLab = new QLabel(this);
+    competitionLab = plainLabel(QString(), this);
     competitionLab->setGeometry(Layout::competitionLab);
     competitionLab->setAlignment(Qt::AlignCenter);
     competitionLab->setFont(Skin::PRINTTITLEFONT());
     competitionLab->setFrameShape(QFrame::Box);
-    sponsorByLab = new QLabel(this);
-    sponsorWebsiteLab = new QLabel(this);
-    sponsorEmailLab = new QLabel(this);
-    sponsorTelephoneLab = new QLabel(this);
+    sponsorByLab = plainLabel(QString(), this);
+    sponsorWebsiteLab = plainLabel(QString(), this);
+    sponsorEmailLab = plainLabel(QString(), this);
+    sponsorTelephoneLab = plainLabel(QString(), this);
     for (QLabel *label : { sponsorByLab, sponsorWebsiteLab, sponsorEmailLab, sponsorTelephoneLab }) {
         label->setAlignment(Qt::AlignCenter);
         label->setFont(Skin::LABELFONT());

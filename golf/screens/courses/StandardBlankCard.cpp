@@ -9,6 +9,7 @@
 #include "golf/screens/courses/StandardBlankCardTitle.h"
 #include "golf/ui/pictures/PictureImages.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
+#include "golf/ui/widgets/PlainLabel.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -42,7 +43,7 @@ StandardBlankCard::StandardBlankCard(
     palette.setColor(QPalette::Window, Qt::white);
     setPalette(palette);
 
-    competitionLab = new QLabel(Rules::title(competition.getName(), card->getRound()), this);
+    competitionLab = plainLabel(Rules::title(competition.getName(), card->getRound()), this);
     competitionLab->setFont(Skin::PRINTTITLEFONT());
     competitionLab->setAlignment(Qt::AlignCenter);
     competitionLab->setStyleSheet(boxStyle);
@@ -103,7 +104,7 @@ StandardBlankCard::StandardBlankCard(
             sponsorLogo = PictureImages::getImage(*sponsor->getPicture());
         const int logoHeight = sponsorLogo.isNull() ? 0 : Rules::fitSponsorLogo(sponsorLogo.size()).height();
         const auto centred = [this](const QString &text, int y) {
-            auto *label = new QLabel(text, this);
+            auto *label = plainLabel(text, this);
             label->setFont(Skin::LABELFONT());
             label->setAlignment(Qt::AlignCenter);
             label->setStyleSheet(plainStyle);
@@ -125,7 +126,7 @@ StandardBlankCard::StandardBlankCard(
 
 QLabel *StandardBlankCard::caption(const QString &text, const QRect &bounds)
 {
-    auto *label = new QLabel(text, this);
+    auto *label = plainLabel(text, this);
     // A caption wider than its box in this font steps down until it fits.
     QFont font = Skin::LABELFONT();
     while (font.pixelSize() > 7 && QFontMetrics(font).horizontalAdvance(text) > bounds.width() - 2)
@@ -139,7 +140,7 @@ QLabel *StandardBlankCard::caption(const QString &text, const QRect &bounds)
 
 QLabel *StandardBlankCard::valueBox(const QString &text, const QRect &bounds)
 {
-    auto *label = new QLabel(text, this);
+    auto *label = plainLabel(text, this);
     label->setFont(Skin::LABELFONT());
     label->setAlignment(Qt::AlignCenter);
     label->setStyleSheet(boxStyle);

@@ -2,6 +2,7 @@
 
 #include "golf/screens/courses/StandardBlankCardRules.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
+#include "golf/ui/widgets/PlainLabel.h"
 
 namespace golf {
 
@@ -11,7 +12,7 @@ StandardBlankCardRow::StandardBlankCardRow(QWidget *parent)
     resize(WIDTH, HEIGHT);
     setAttribute(Qt::WA_TranslucentBackground);
     for (int column = 0; column < 9; ++column) {
-        auto *label = new QLabel(this);
+        auto *label = plainLabel(QString(), this);
         label->setFont(StandardApplicationSkin::LABELFONT());
         label->setAlignment(Qt::AlignCenter);
         label->setStyleSheet(

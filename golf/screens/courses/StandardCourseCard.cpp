@@ -6,6 +6,7 @@
 #include "golf/screens/courses/StandardCardTitleTextfield.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/MyRenderer.h"
+#include "golf/ui/widgets/PlainLabel.h"
 #include "golf/ui/widgets/StandardComboBox.h"
 #include "golf/ui/widgets/StandardLabel.h"
 #include "golf/ui/widgets/StandardTextField.h"
@@ -71,7 +72,7 @@ void StandardCourseCard::setBounds(int x, int y, int, int)
 
 void StandardCourseCard::jbInit()
 {
-    competitionLab = new QLabel(this);
+    competitionLab = plainLabel(QString(), this);
     competitionLab->setGeometry(0, 0, 350, 30);
     competitionLab->setAlignment(Qt::AlignCenter);
     competitionLab->setFont(Skin::PRINTTITLEFONT());

@@ -11,8 +11,11 @@ StandardLabel::StandardLabel(QWidget *parent)
 }
 
 StandardLabel::StandardLabel(const QString &text, QWidget *parent)
-    : QLabel(text, parent)
+    : QLabel(parent)
 {
+    // Record texts show as written: the format is set before any text.
+    setTextFormat(Qt::PlainText);
+    setText(text);
     look.set(*this, QPalette::WindowText, StandardApplicationSkin::LABELFOREGROUNDCOLOR);
     look.setFont(*this, StandardApplicationSkin::LABELFONT());
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -1,6 +1,7 @@
 #include "golf/ui/widgets/StandardPrintSubTitlePanel.h"
 
 #include "golf/ui/skin/StandardApplicationSkin.h"
+#include "golf/ui/widgets/PlainLabel.h"
 
 #include <QLabel>
 
@@ -10,7 +11,7 @@ StandardPrintSubTitlePanel::StandardPrintSubTitlePanel(
     int width, const QString &text, Size size, QWidget *parent)
     : QWidget(parent)
     , size(size)
-    , label(new QLabel(text, this))
+    , label(plainLabel(text, this))
     , background(new QLabel(this))
 {
     const QRect bounds(0, 0, width, barHeight());

@@ -378,7 +378,9 @@ TEST_F(CourseDownload, ACourseOrCardHoldingAHostileValueIsRefusedAndNothingIsAdd
         QString reason;
     } cases[] = {
         { "a card's SSS at the end of int", value(course(links)), value(hostileCard),
-            QStringLiteral("the stored course card holds an SSS of 2147483647") },
+            QStringLiteral("the stored course card \"White\" holds an SSS of 2147483647") },
+        { "a card that cannot be read", value(course(links)), QByteArray::fromHex("aced00057372"),
+            QStringLiteral("the stored course card in row 1 of \"Hostile Links\" cannot be read: ") },
         { "a course name beyond one stream text", value(course(links + QString(70000, QLatin1Char('s')))),
             onlinetest::cardValue(
                 links, QStringLiteral("GB"), QStringLiteral("HL1"), QStringLiteral("White")),

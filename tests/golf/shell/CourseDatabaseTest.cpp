@@ -181,23 +181,26 @@ TEST_F(CourseDatabaseExchanges, EveryWordAnywhereInTheNameAndTheCountry)
         EXPECT_EQ(names(c.text, c.country), c.found) << qPrintable(c.text);
 }
 
-TEST_F(CourseDatabaseExchanges, AHitWithoutAnAddressRowHasAnEmptyAddress)
+TEST_F(CourseDatabaseExchanges, AHitWithoutAnAddressRowFailsTheWholeSearch)
 {
     seeder.course(1, QStringLiteral("Old Course"), UK, 2);
-    seeder.course(2, QStringLiteral("Old Links"), UK, 0, QByteArray(), false);
     CourseDatabase database(program());
     ASSERT_TRUE(database.open());
     std::vector<CourseDatabase::Hit> hits;
     ASSERT_TRUE(database.search(CourseSearchCondition(QStringLiteral("Old"), UK), &hits));
-    ASSERT_EQ(hits.size(), 2u);
+    ASSERT_EQ(hits.size(), 1u);
     EXPECT_EQ(hits[0].courseId, 1);
     EXPECT_EQ(hits[0].cards, 2);
     EXPECT_EQ(hits[0].address->getAddress(1), QStringLiteral("Line of 1"));
     EXPECT_EQ(hits[0].address->getPC(), QStringLiteral("PC1"));
-    EXPECT_EQ(hits[1].name, QStringLiteral("Old Links"));
-    ASSERT_TRUE(hits[1].address);
-    EXPECT_EQ(hits[1].address->getAddress(1), QString());
-    EXPECT_EQ(hits[1].address->getPC(), QString());
+
+    // The earlier hits stay as they were: no partial list.
+    seeder.course(2, QStringLiteral("Old Links"), UK, 0, QByteArray(), false);
+    EXPECT_FALSE(database.search(CourseSearchCondition(QStringLiteral("Old"), UK), &hits));
+    EXPECT_TRUE(database.lastError().contains(QStringLiteral("the course 2 has no ADDRESS row")))
+        << qPrintable(database.lastError());
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].courseId, 1);
 }
 
 TEST_F(CourseDatabaseExchanges, CoursesAndCardsOfOurWriterAndOfTheReferenceClassesAreRead)

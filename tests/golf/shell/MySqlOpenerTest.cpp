@@ -89,8 +89,8 @@ TEST(MySqlOpener, AServerWithoutTlsOrACertificateOfAnotherCaIsAConnectionFailure
         const char *reason;
     };
     const Case cases[] = {
-        // The driver connects in the clear here; the opener refuses it.
-        { "the server without TLS", QStringLiteral("installation.ini"), rightCa, "did not encrypt" },
+        // Refused before the login: TLS is required with a CA.
+        { "the server without TLS", QStringLiteral("installation.ini"), rightCa, "" },
         { "another CA", QStringLiteral("tls.ini"), wrongCa, "" },
         { "a CA file that is not there", QStringLiteral("tls.ini"),
             serverFile(QStringLiteral("tls/none.pem")), "cannot be read" },

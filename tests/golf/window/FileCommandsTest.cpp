@@ -205,17 +205,36 @@ TEST_F(FileCommandsTest, AFileThatCannotBeReadShowsFileError)
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("not a data file");
     broken.close();
-    for (const QString &chosen : { path("Broken.glf"), path("Missing.glf") }) {
-        ui.paths = { chosen };
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous
+        = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+              if (type == QtWarningMsg)
+                  warnings.append(text);
+          });
+    const QString chosen[] = { path("Broken.glf"), path("Missing.glf") };
+    for (const QString &file : chosen) {
+        ui.paths = { file };
         EXPECT_EQ(commands.fileOpen(), Refresh::Nothing);
     }
+    qInstallMessageHandler(previous);
     ASSERT_EQ(ui.messages.size(), 2u);
     // The busy cursor is gone before the message shows.
     EXPECT_EQ(ui.steps, (QStringList { "busy", "done", "message", "busy", "done", "message" }));
-    for (const Message &message : ui.messages) {
-        EXPECT_EQ(message.title, QStringLiteral("File Error"));
-        EXPECT_EQ(message.text, QStringLiteral("This file cannot be opened due to a read error"));
+    ASSERT_EQ(warnings.size(), 2);
+    for (std::size_t i = 0; i < 2; ++i) {
+        // The reader's own reason follows the sentence and is logged with the path.
+        golf::GolfFile again;
+        EXPECT_FALSE(again.load(chosen[i]));
+        const QString reason = again.getLastError();
+        EXPECT_FALSE(reason.isEmpty()) << qPrintable(chosen[i]);
+        EXPECT_EQ(ui.messages[i].title, QStringLiteral("File Error"));
+        EXPECT_EQ(
+            ui.messages[i].text, QStringLiteral("This file cannot be opened due to a read error\n") + reason);
+        EXPECT_TRUE(warnings[int(i)].contains(chosen[i])) << qPrintable(warnings[int(i)]);
+        EXPECT_TRUE(warnings[int(i)].endsWith(reason)) << qPrintable(warnings[int(i)]);
     }
+    EXPECT_NE(ui.messages[0].text, ui.messages[1].text);
     EXPECT_TRUE(commands.getFileList().empty());
     EXPECT_EQ(commands.getCurrentFile(), nullptr);
 
