@@ -74,6 +74,14 @@ void StandardCalendarPanel::jbInit()
     dayList->viewport()->setAutoFillBackground(false);
     dayRows->setAutoFillBackground(false);
     dayList->setWidget(dayRows);
+    // The list shows the panel behind it, as the rows did before they
+    // scrolled: neither the scroll area nor its viewport paints the skin's
+    // colours over it.
+    dayList->setObjectName(QStringLiteral("diaryDayList"));
+    dayRows->setObjectName(QStringLiteral("diaryDayRows"));
+    dayList->setStyleSheet(
+        QStringLiteral("QScrollArea#diaryDayList, QScrollArea#diaryDayList > QWidget#qt_scrollarea_viewport,"
+                       " QWidget#diaryDayRows { background: transparent; }"));
 
     addLabel(QStringLiteral("Diary"));
     setFixedSize(WIDTH, HEIGHT);
