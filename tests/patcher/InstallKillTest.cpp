@@ -84,6 +84,19 @@ int installChain(const Installation &install, std::vector<QStringList> &after)
     return -1;
 }
 
+// The two version files agree, and no temporary or journal of an install
+// is left among the installation's files `listed`.
+void expectSettled(const Installation &install, const QStringList &listed)
+{
+    const auto version
+        = patcher::PatcherStreams::readVersion(readFile(install.path(QStringLiteral("Config/version.vs"))));
+    ASSERT_TRUE(version);
+    EXPECT_EQ(
+        readFile(install.path(QStringLiteral("Config/version.vrs"))), version->toDotString().toLatin1());
+    EXPECT_TRUE(listed.filter(QStringLiteral(".fv")).isEmpty()) << listed.join(u'\n').toStdString();
+    EXPECT_TRUE(listed.filter(QStringLiteral("install.journal")).isEmpty());
+}
+
 } // namespace installkilltest
 
 TEST(InstallKill, ALauncherEndedAtAnyMoveLeavesTheOldOrTheNewInstallationAfterTheNextStart)
@@ -128,13 +141,7 @@ TEST(InstallKill, ALauncherEndedAtAnyMoveLeavesTheOldOrTheNewInstallationAfterTh
         EXPECT_TRUE(after == states[std::size_t(stopped)] || after == states[std::size_t(stopped) + 1])
             << console.toStdString() << "package " << stopped << ":\n"
             << after.join(u'\n').toStdString();
-        const auto version = patcher::PatcherStreams::readVersion(
-            readFile(install.path(QStringLiteral("Config/version.vs"))));
-        ASSERT_TRUE(version);
-        EXPECT_EQ(
-            readFile(install.path(QStringLiteral("Config/version.vrs"))), version->toDotString().toLatin1());
-        EXPECT_TRUE(after.filter(QStringLiteral(".fv")).isEmpty()) << after.join(u'\n').toStdString();
-        EXPECT_TRUE(after.filter(QStringLiteral("install.journal")).isEmpty());
+        installkilltest::expectSettled(install, after);
     }
     // Both packages were stopped at every one of their moves.
     EXPECT_GE(stops, 8);
@@ -276,13 +283,7 @@ TEST(InstallKill, ALauncherEndedWhileItRecoversIsRecoveredByTheNextStart)
 
             const QStringList left = patchertest::listing(install.path(QString()));
             EXPECT_TRUE(left == before || left == after) << left.join(u'\n').toStdString();
-            const auto version = patcher::PatcherStreams::readVersion(
-                readFile(install.path(QStringLiteral("Config/version.vs"))));
-            ASSERT_TRUE(version);
-            EXPECT_EQ(readFile(install.path(QStringLiteral("Config/version.vrs"))),
-                version->toDotString().toLatin1());
-            EXPECT_TRUE(left.filter(QStringLiteral(".fv")).isEmpty()) << left.join(u'\n').toStdString();
-            EXPECT_TRUE(left.filter(QStringLiteral("install.journal")).isEmpty());
+            installkilltest::expectSettled(install, left);
         }
     }
     // Both the moves and the undoing were stopped at several places.
