@@ -86,6 +86,7 @@ void PaletteQuantiser::build()
         return;
     }
 
+    // The hash's order changes from run to run; the split must not, so every ordering below is total.
     std::vector<Box> boxes(1);
     for (auto it = m_counts.cbegin(); it != m_counts.cend(); ++it)
         boxes[0].entries.push_back({ { qRed(it.key()), qGreen(it.key()), qBlue(it.key()) }, it.value() });
@@ -107,8 +108,11 @@ void PaletteQuantiser::build()
         if (pick < 0)
             break;
         std::vector<Entry> &entries = boxes[pick].entries;
-        std::sort(entries.begin(), entries.end(),
-            [channel](const Entry &a, const Entry &b) { return a.rgb[channel] < b.rgb[channel]; });
+        std::sort(entries.begin(), entries.end(), [channel](const Entry &a, const Entry &b) {
+            if (a.rgb[channel] != b.rgb[channel])
+                return a.rgb[channel] < b.rgb[channel];
+            return a.rgb < b.rgb;
+        });
         qint64 total = 0;
         for (const Entry &e : entries)
             total += e.count;

@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QHashFunctions>
 #include <QImage>
 #include <QImageReader>
 
@@ -127,6 +128,25 @@ TEST(GifEncoder, ManyColoursAreReducedToANearPalette)
     const QImage back = decode(data);
     ASSERT_EQ(back.size(), original.size());
     EXPECT_LE(maxChannelError(back, original), 24);
+}
+
+TEST(GifEncoder, TheSameImageGivesTheSameBytesWhateverTheHashOrder)
+{
+    // The staged skin and the pictures painted from it are compared byte for byte between builds,
+    // so the reduced palette must not follow the order of a hash seeded per process.
+    QImage original(64, 40, QImage::Format_ARGB32);
+    for (int y = 0; y < original.height(); ++y)
+        for (int x = 0; x < original.width(); ++x)
+            original.setPixel(x, y, qRgb(x * 4, (x + y) % 7 * 30, y * 6));
+    QList<QByteArray> written;
+    QHashSeed::setDeterministicGlobalSeed();
+    written.append(GifEncoder().encode(original));
+    for (int run = 0; run < 2; ++run) {
+        QHashSeed::resetRandomGlobalSeed();
+        written.append(GifEncoder().encode(original));
+    }
+    EXPECT_EQ(written[0], written[1]);
+    EXPECT_EQ(written[0], written[2]);
 }
 
 TEST(GifEncoder, WritesAFileQtReadsAsGif)
