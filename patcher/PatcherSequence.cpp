@@ -74,6 +74,8 @@ QString kindOf(FetchOutcome outcome)
         return QStringLiteral("BadSignature");
     case FetchOutcome::Cancelled:
         return QStringLiteral("Cancelled");
+    case FetchOutcome::NotStored:
+        return QStringLiteral("NotStored");
     }
     return QStringLiteral("Failure");
 }
@@ -93,6 +95,9 @@ StepResult::Failure loadFailure(FetchOutcome outcome)
     case FetchOutcome::Unreadable:
     case FetchOutcome::Cancelled:
         return StepResult::Failure::NotLoadable;
+    case FetchOutcome::NotStored:
+        // The installation's disk, not the network.
+        return StepResult::Failure::Install;
     case FetchOutcome::Verified:
     case FetchOutcome::NoKey:
     case FetchOutcome::NoSignature:
@@ -166,7 +171,7 @@ int PatcherSequence::pauseMilliseconds()
 
 QString PatcherSequence::connectionErrorText(const QString &failure)
 {
-    return QStringLiteral("Cannot connect to the internet, please check system internet settings/nError: ")
+    return QStringLiteral("Cannot connect to the internet, please check system internet settings\nError: ")
         + failure;
 }
 

@@ -35,8 +35,8 @@ const ClassRegistry &packageClasses()
     return classes;
 }
 
-template <class T>
-std::shared_ptr<T> readOne(const QByteArray &stream, const ClassRegistry &classes, QString *why)
+template <class T, class Input>
+std::shared_ptr<T> readOne(Input &stream, const ClassRegistry &classes, QString *why)
 {
     try {
         platform::objstream::ObjectReader reader(stream, classes);
@@ -66,6 +66,11 @@ std::shared_ptr<Index> PatcherStreams::readIndex(const QByteArray &stream, QStri
 std::shared_ptr<Update> PatcherStreams::readUpdate(const QByteArray &stream, QString *why)
 {
     return readOne<Update>(stream, packageClasses(), why);
+}
+
+std::shared_ptr<Update> PatcherStreams::readUpdate(QIODevice &device, QString *why)
+{
+    return readOne<Update>(device, packageClasses(), why);
 }
 
 QByteArray PatcherStreams::writeVersion(const Version &version)

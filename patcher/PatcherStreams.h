@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class QIODevice;
+
 namespace patcher {
 
 class Index;
@@ -25,6 +27,8 @@ public:
     static std::shared_ptr<Version> readVersion(const QByteArray &stream, QString *why = nullptr);
     static std::shared_ptr<Index> readIndex(const QByteArray &stream, QString *why = nullptr);
     static std::shared_ptr<Update> readUpdate(const QByteArray &stream, QString *why = nullptr);
+    // The package from the device's position to its end, read in pieces.
+    static std::shared_ptr<Update> readUpdate(QIODevice &device, QString *why = nullptr);
 
     static QByteArray writeVersion(const Version &version);
 };

@@ -91,12 +91,27 @@ bool Update::upload(const QString &fileName, UpdateProgress *frame, qint32 size)
         frame->setStatus(statusText(local ? "Loading" : "Downloading", size));
     UpdateSource source(local ? UpdateSource::Origin::UpdatesFolder : UpdateSource::Origin::Server);
     source.setCancellation(cancellation);
-    const Fetched fetched = source.fetch(fileName, size);
+    const Fetched fetched = source.fetchPackage(fileName, size);
     lastFetch = fetched.outcome;
     if (!fetched.isVerified())
         return failed(fetched.detail);
+    // Read from the checked file, which must still hold the bytes checked.
     QString why;
-    const std::shared_ptr<Update> stored = PatcherStreams::readUpdate(fetched.bytes, &why);
+    std::shared_ptr<Update> stored;
+    {
+        VerifiedFile file(fetched);
+        bool same = file.open(&why);
+        if (same) {
+            stored = PatcherStreams::readUpdate(file, &why);
+            same = file.matches(&why);
+        }
+        if (!same) {
+            stored.reset();
+            lastFetch = FetchOutcome::Unreadable;
+        }
+    }
+    if (fetched.downloaded)
+        QFile::remove(fetched.path);
     if (!stored)
         return failed(QStringLiteral("%1 was not read: %2").arg(fileName, why));
     const QString refused = refusal(*stored);

@@ -2,6 +2,8 @@
 
 #include "patcher/Cancellation.h"
 #include "patcher/Config.h"
+#include "patcher/LauncherFiles.h"
+#include "patcher/PosixFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,7 +19,12 @@
 #include <sodium.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <limits>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace patcher {
 
@@ -28,31 +35,40 @@ constexpr qint64 MaxSignatureFileBytes = 1024;
 
 Fetched failed(FetchOutcome outcome, const QString &detail, int httpStatus = 0)
 {
-    return { outcome, detail, {}, httpStatus };
+    Fetched result;
+    result.outcome = outcome;
+    result.detail = detail;
+    result.httpStatus = httpStatus;
+    return result;
 }
 
 // A file read whole, not yet checked against its signature.
 Fetched whole(QByteArray bytes)
 {
-    return { FetchOutcome::Verified, QString(), std::move(bytes), 0 };
+    Fetched result;
+    result.outcome = FetchOutcome::Verified;
+    result.bytes = std::move(bytes);
+    return result;
 }
 
 // One HTTP GET, waited for on the calling thread's event loop: no answer
 // within `connectMs`, no data for `readMs` or the whole not there within
 // `totalMs` ends it, and so does a body over `maxBytes`, and so does
 // `cancel`. The reply holds at most UpdateSource::ReadBufferBytes unread,
-// so that a fast server cannot fill memory between two reads.
+// so that a fast server cannot fill memory between two reads. The body is
+// kept in memory, or written to `sink` as it comes when that is a file.
 class HttpGet
 {
 public:
     HttpGet(const QString &address, qint64 maxBytes, int connectMs, int readMs, int totalMs,
-        const Cancellation *cancel)
+        const Cancellation *cancel, int sink)
         : address(address)
         , maxBytes(maxBytes)
         , connectMs(connectMs)
         , readMs(readMs)
         , totalMs(totalMs)
         , cancel(cancel)
+        , sink(sink)
     {
     }
 
@@ -129,7 +145,9 @@ public:
             connected = true;
             timer.start(readMs);
             readAvailable(*reply);
-            if (body.size() > maxBytes) {
+            if (ending == Ending::NotStored) {
+                reply->abort();
+            } else if (bodySize() > maxBytes) {
                 ending = Ending::TooLarge;
                 reply->abort();
             }
@@ -155,20 +173,43 @@ public:
         floor.stop();
         if (ending == Ending::None)
             readAvailable(*reply);
-        if (ending == Ending::None && body.size() > maxBytes)
+        if (ending == Ending::None && bodySize() > maxBytes)
             ending = Ending::TooLarge;
         return outcome(*reply);
     }
 
 private:
-    enum class Ending { None, Unreachable, TimedOut, TooSlow, BelowFloor, TooLarge, Encoded, Cancelled };
+    enum class Ending {
+        None,
+        Unreachable,
+        TimedOut,
+        TooSlow,
+        BelowFloor,
+        TooLarge,
+        Encoded,
+        Cancelled,
+        NotStored
+    };
+
+    qint64 bodySize() const { return sink >= 0 ? written : body.size(); }
 
     // What has come, up to one byte past the cap.
     void readAvailable(QNetworkReply &reply)
     {
-        const qint64 wanted = std::min(reply.bytesAvailable(), maxBytes + 1 - body.size());
-        if (wanted > 0)
+        const qint64 wanted = std::min(reply.bytesAvailable(), maxBytes + 1 - bodySize());
+        if (wanted <= 0)
+            return;
+        if (sink < 0) {
             body += reply.read(wanted);
+            return;
+        }
+        const QByteArray piece = reply.read(wanted);
+        if (!PosixFile::writeAll(sink, piece.constData(), piece.size())) {
+            notStored = PosixFile::errorText();
+            ending = Ending::NotStored;
+            return;
+        }
+        written += piece.size();
     }
 
     Fetched outcome(QNetworkReply &reply)
@@ -206,6 +247,11 @@ private:
                 QStringLiteral("%1: larger than %2 bytes").arg(address).arg(maxBytes));
         case Ending::Cancelled:
             return failed(FetchOutcome::Cancelled, QStringLiteral("%1: cancelled").arg(address));
+        case Ending::NotStored:
+            return failed(FetchOutcome::NotStored,
+                QStringLiteral("%1: cannot write %2: %3")
+                    .arg(address, LauncherFiles::onDisk(QString::fromLatin1(UpdateSource::DownloadFile)),
+                        notStored));
         case Ending::None:
             break;
         }
@@ -221,9 +267,9 @@ private:
         }
         bool known = false;
         const qint64 length = reply.header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
-        if (known && length != body.size()) {
+        if (known && length != bodySize()) {
             return failed(FetchOutcome::CutShort,
-                QStringLiteral("%1: %2 of %3 bytes received").arg(address).arg(body.size()).arg(length));
+                QStringLiteral("%1: %2 of %3 bytes received").arg(address).arg(bodySize()).arg(length));
         }
         return whole(body);
     }
@@ -234,6 +280,9 @@ private:
     int readMs;
     int totalMs;
     const Cancellation *cancel;
+    int sink;
+    qint64 written = 0;
+    QString notStored;
     Ending ending = Ending::None;
     bool connected = false;
     bool headersWhole = false;
@@ -242,6 +291,76 @@ private:
     qint64 receivedAtWindow = 0;
     QByteArray body;
 };
+
+// Memory of one pass over a package, mapped for it alone, so that all of it
+// goes back to the system when the pass is done.
+class PassBuffer
+{
+public:
+    explicit PassBuffer(qint64 size)
+        : length(std::size_t(std::max<qint64>(size, 1)))
+    {
+        void *mapped = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        bytes = mapped == MAP_FAILED ? nullptr : static_cast<unsigned char *>(mapped);
+    }
+    ~PassBuffer()
+    {
+        if (bytes)
+            ::munmap(bytes, length);
+    }
+    PassBuffer(const PassBuffer &) = delete;
+    PassBuffer &operator=(const PassBuffer &) = delete;
+
+    unsigned char *bytes;
+
+private:
+    std::size_t length;
+};
+
+// The bytes of `fd` from `at`, as many as it gives up to `count`; -1 on an error.
+qint64 readAt(int fd, unsigned char *into, qint64 count, qint64 at)
+{
+    qint64 have = 0;
+    while (have < count) {
+        const ssize_t got = ::pread(fd, into + have, std::size_t(count - have), at + have);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return -1;
+        if (got == 0)
+            break;
+        have += got;
+    }
+    return have;
+}
+
+// `path` opened for reading, a pipe there not waited on: its descriptor and
+// size, or -1 with the failure in `failure`.
+int openPlain(const QString &path, qint64 maxBytes, qint64 &size, Fetched &failure)
+{
+    const int fd = ::open(PosixFile::native(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        failure = errno == ENOENT
+            ? failed(FetchOutcome::Missing, QStringLiteral("%1 is missing").arg(path))
+            : failed(FetchOutcome::Unreadable,
+                QStringLiteral("cannot open %1: %2").arg(path, PosixFile::errorText()));
+        return -1;
+    }
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        failure = failed(FetchOutcome::Unreadable, QStringLiteral("%1 is not a file").arg(path));
+        return -1;
+    }
+    if (status.st_size > maxBytes) {
+        ::close(fd);
+        failure = failed(
+            FetchOutcome::TooLarge, QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(maxBytes));
+        return -1;
+    }
+    size = status.st_size;
+    return fd;
+}
 
 } // namespace
 
@@ -294,8 +413,82 @@ Fetched UpdateSource::fetchFile(const QString &path) const
     return verified(std::move(file), readFile(path + QStringLiteral(".sig"), MaxSignatureFileBytes));
 }
 
-// `file` read whole, and what reading its signature gave.
-Fetched UpdateSource::verified(Fetched file, const Fetched &signature) const
+Fetched UpdateSource::fetchPackage(const QString &name, qint64 expectedSize) const
+{
+    const bool local = from == Origin::UpdatesFolder;
+    const QString path = local ? QDir(Config::localUpdatesLocation()).filePath(name)
+                               : LauncherFiles::onDisk(QString::fromLatin1(DownloadFile));
+    if (settings.updatesPublicKey().isEmpty()) {
+        return failed(FetchOutcome::NoKey,
+            QStringLiteral("%1: no [Updates] publicKey to check it by").arg(local ? path : name));
+    }
+    const qint64 maxBytes = qint64(settings.maxPackageMegabytes()) << 20;
+    Fetched signature;
+    if (!local) {
+        QString why;
+        const int sink = LauncherFiles::openTruncated(QString::fromLatin1(DownloadFile), &why);
+        if (sink < 0)
+            return failed(FetchOutcome::NotStored, QStringLiteral("%1: %2").arg(name, why));
+        const QString address = Config::inetUpdatesLocation(settings) + name;
+        const Fetched body = download(address, maxBytes, totalMilliseconds(expectedSize), sink);
+        ::close(sink);
+        if (body.isVerified())
+            signature = download(address + QStringLiteral(".sig"), MaxSignatureFileBytes, totalMilliseconds());
+        const Fetched refused = body.isVerified() ? signatureRefusal(signature) : body;
+        if (!refused.isVerified()) {
+            ::unlink(PosixFile::native(path).constData());
+            return refused;
+        }
+    }
+    qint64 size = 0;
+    Fetched failure;
+    const int fd = openPlain(path, maxBytes, size, failure);
+    if (fd < 0)
+        return failure;
+    if (local)
+        signature = readFile(path + QStringLiteral(".sig"), MaxSignatureFileBytes);
+    Fetched result = verifiedFile(fd, path, signature);
+    ::close(fd);
+    if (!local && !result.isVerified())
+        ::unlink(PosixFile::native(path).constData());
+    result.downloaded = !local && result.isVerified();
+    return result;
+}
+
+Fetched UpdateSource::verifiedFile(int fd, const QString &path, const Fetched &signature) const
+{
+    const Fetched refused = signatureRefusal(signature);
+    if (!refused.isVerified())
+        return refused;
+    struct stat status;
+    if (::fstat(fd, &status) != 0)
+        return failed(
+            FetchOutcome::Unreadable, QStringLiteral("cannot read %1: %2").arg(path, PosixFile::errorText()));
+    // The file in one pass of memory of its own, which goes once it is checked.
+    const qint64 size = status.st_size;
+    PassBuffer pass(size + 1);
+    if (!pass.bytes)
+        return failed(FetchOutcome::Unreadable, QStringLiteral("no memory to check %1").arg(path));
+    // One byte more than the file's size shows a file that grew meanwhile.
+    const qint64 have = readAt(fd, pass.bytes, size + 1, 0);
+    if (have < 0)
+        return failed(
+            FetchOutcome::Unreadable, QStringLiteral("cannot read %1: %2").arg(path, PosixFile::errorText()));
+    if (have != size)
+        return failed(FetchOutcome::Unreadable, QStringLiteral("%1 changed while it was read").arg(path));
+    if (!signatureMatches(signature, pass.bytes, size))
+        return failed(FetchOutcome::BadSignature, QStringLiteral("the signature does not match the file"));
+    QByteArray digest(crypto_generichash_BYTES, Qt::Uninitialized);
+    crypto_generichash(reinterpret_cast<unsigned char *>(digest.data()), std::size_t(digest.size()), pass.bytes,
+        quint64(size), nullptr, 0);
+    Fetched result = whole({});
+    result.path = path;
+    result.size = size;
+    result.digest = digest;
+    return result;
+}
+
+Fetched UpdateSource::signatureRefusal(const Fetched &signature) const
 {
     if (signature.outcome == FetchOutcome::Missing || signature.httpStatus == 404)
         return failed(FetchOutcome::NoSignature, QStringLiteral("no signature: %1").arg(signature.detail));
@@ -304,7 +497,6 @@ Fetched UpdateSource::verified(Fetched file, const Fetched &signature) const
             FetchOutcome::BadSignature, QStringLiteral("not a signature: %1").arg(signature.detail));
     if (!signature.isVerified())
         return signature;
-    const QByteArray &key = settings.updatesPublicKey();
     if (sodium_init() < 0)
         return failed(FetchOutcome::BadSignature, QStringLiteral("the signature check cannot start"));
     if (signature.bytes.size() != SignatureBytes) {
@@ -313,11 +505,26 @@ Fetched UpdateSource::verified(Fetched file, const Fetched &signature) const
                 .arg(signature.bytes.size())
                 .arg(SignatureBytes));
     }
-    if (key.size() != crypto_sign_PUBLICKEYBYTES
-        || crypto_sign_verify_detached(reinterpret_cast<const unsigned char *>(signature.bytes.constData()),
-               reinterpret_cast<const unsigned char *>(file.bytes.constData()), quint64(file.bytes.size()),
-               reinterpret_cast<const unsigned char *>(key.constData()))
-            != 0)
+    return whole({});
+}
+
+bool UpdateSource::signatureMatches(const Fetched &signature, const unsigned char *bytes, qint64 size) const
+{
+    const QByteArray &key = settings.updatesPublicKey();
+    return key.size() == crypto_sign_PUBLICKEYBYTES
+        && crypto_sign_verify_detached(reinterpret_cast<const unsigned char *>(signature.bytes.constData()),
+               bytes, quint64(size), reinterpret_cast<const unsigned char *>(key.constData()))
+        == 0;
+}
+
+// `file` read whole, and what reading its signature gave.
+Fetched UpdateSource::verified(Fetched file, const Fetched &signature) const
+{
+    const Fetched refused = signatureRefusal(signature);
+    if (!refused.isVerified())
+        return refused;
+    if (!signatureMatches(signature, reinterpret_cast<const unsigned char *>(file.bytes.constData()),
+            file.bytes.size()))
         return failed(FetchOutcome::BadSignature, QStringLiteral("the signature does not match the file"));
     return file;
 }
@@ -351,11 +558,76 @@ Fetched UpdateSource::readFile(const QString &path, qint64 maxBytes) const
     return whole(std::move(bytes));
 }
 
-Fetched UpdateSource::download(const QString &address, qint64 maxBytes, int totalMs) const
+Fetched UpdateSource::download(const QString &address, qint64 maxBytes, int totalMs, int sink) const
 {
     return HttpGet(address, maxBytes, settings.connectTimeoutSeconds() * 1000,
-        settings.readTimeoutSeconds() * 1000, totalMs, cancellation)
+        settings.readTimeoutSeconds() * 1000, totalMs, cancellation, sink)
         .run();
+}
+
+struct VerifiedFile::Digest
+{
+    crypto_generichash_state state;
+};
+
+VerifiedFile::VerifiedFile(const Fetched &package)
+    : path(package.path)
+    , total(package.size)
+    , expected(package.digest)
+    , digest(std::make_unique<Digest>())
+{
+    crypto_generichash_init(&digest->state, nullptr, 0, crypto_generichash_BYTES);
+}
+
+VerifiedFile::~VerifiedFile()
+{
+    if (fd >= 0)
+        ::close(fd);
+}
+
+bool VerifiedFile::open(QString *why)
+{
+    fd = ::open(PosixFile::native(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    struct stat status;
+    if (fd < 0 || ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || ::fcntl(fd, F_SETFL, 0) != 0) {
+        if (why)
+            *why = QStringLiteral("cannot read %1 again: %2").arg(path, PosixFile::errorText());
+        return false;
+    }
+    return QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+}
+
+qint64 VerifiedFile::readData(char *data, qint64 maxSize)
+{
+    if (fd < 0 || failedRead)
+        return -1;
+    for (;;) {
+        const ssize_t got = ::read(fd, data, std::size_t(maxSize));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            failedRead = true;
+            return -1;
+        }
+        crypto_generichash_update(&digest->state, reinterpret_cast<const unsigned char *>(data), quint64(got));
+        delivered += got;
+        return got;
+    }
+}
+
+bool VerifiedFile::matches(QString *why)
+{
+    char rest[65536];
+    while (readData(rest, sizeof rest) > 0) {
+    }
+    QByteArray read(crypto_generichash_BYTES, Qt::Uninitialized);
+    crypto_generichash_final(
+        &digest->state, reinterpret_cast<unsigned char *>(read.data()), std::size_t(read.size()));
+    if (!failedRead && delivered == total && read == expected)
+        return true;
+    if (why)
+        *why = QStringLiteral("%1 changed after its signature was checked").arg(path);
+    return false;
 }
 
 } // namespace patcher

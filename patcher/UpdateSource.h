@@ -3,7 +3,10 @@
 #include "platform/InstallationSettings.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
+
+#include <memory>
 
 namespace patcher {
 
@@ -37,6 +40,8 @@ enum class FetchOutcome {
     BadSignature,
     // The run was cancelled while the file was fetched.
     Cancelled,
+    // The download could not be written to the installation's disk.
+    NotStored,
 };
 
 // A fetched update file: its bytes only when verified, with what happened.
@@ -47,6 +52,13 @@ struct Fetched
     QByteArray bytes;
     // The server's answer status, when there was one.
     int httpStatus = 0;
+    // A package, checked in its file and not held in memory: the file, its
+    // size and the digest of the bytes checked (VerifiedFile reads them).
+    QString path;
+    qint64 size = -1;
+    QByteArray digest;
+    // Whether `path` is the launcher's own download, to be removed once read.
+    bool downloaded = false;
 
     bool isVerified() const { return outcome == FetchOutcome::Verified; }
 };
@@ -75,6 +87,13 @@ public:
     Fetched fetch(const QString &name, qint64 expectedSize = -1) const;
     // The file at `path` and `path`.sig beside it.
     Fetched fetchFile(const QString &path) const;
+    // A package as fetch() gets it, but never held whole: from the Updates
+    // folder, or from the server into DownloadFile as it arrives; checked
+    // against its signature in the file, and read from there (VerifiedFile).
+    Fetched fetchPackage(const QString &name, qint64 expectedSize = -1) const;
+
+    // Where a package from the server is kept while it is checked and read.
+    static constexpr const char *DownloadFile = "Config/.fvdownload";
 
     static constexpr int SignatureBytes = 64;
     static constexpr qint64 FloorBytesPerSecond = 16 * 1024;
@@ -88,12 +107,51 @@ public:
 
 private:
     Fetched verified(Fetched file, const Fetched &signature) const;
+    // Verified when `signature` is one to check a file by; what is wrong with it otherwise.
+    Fetched signatureRefusal(const Fetched &signature) const;
+    bool signatureMatches(const Fetched &signature, const unsigned char *bytes, qint64 size) const;
+    // The package open at `fd` (the file at `path`) checked against `signature`.
+    Fetched verifiedFile(int fd, const QString &path, const Fetched &signature) const;
     Fetched readFile(const QString &path, qint64 maxBytes) const;
-    Fetched download(const QString &address, qint64 maxBytes, int totalMs) const;
+    Fetched download(const QString &address, qint64 maxBytes, int totalMs, int sink = -1) const;
 
     Origin from;
     platform::InstallationSettings settings;
     const Cancellation *cancellation = nullptr;
+};
+
+// The bytes of a package checked in its file, read from it again: what is
+// read is digested as it goes, so that matches() tells whether the file
+// still held the bytes its signature was checked over. Read-only and
+// sequential, from the file's start; size() is the file's size as checked.
+class VerifiedFile : public QIODevice
+{
+public:
+    explicit VerifiedFile(const Fetched &package);
+    ~VerifiedFile() override;
+
+    // False, with the reason in `why`, when the file cannot be opened.
+    bool open(QString *why);
+    bool isSequential() const override { return true; }
+    qint64 size() const override { return total; }
+    // Reads the rest of the file: whether all of it, and nothing more, was
+    // the bytes checked; the reason in `why` when not.
+    bool matches(QString *why);
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override;
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    struct Digest;
+
+    QString path;
+    qint64 total;
+    QByteArray expected;
+    qint64 delivered = 0;
+    int fd = -1;
+    bool failedRead = false;
+    std::unique_ptr<Digest> digest;
 };
 
 } // namespace patcher

@@ -265,7 +265,7 @@ TEST_F(Sequence, AServerThatCannotBeReachedFillsTheErrorWindow)
 
     EXPECT_EQ(screens.events, std::vector<QString>({ QStringLiteral("error") }));
     EXPECT_TRUE(screens.error.startsWith(
-        QStringLiteral("Cannot connect to the internet, please check system internet settings/nError: ")))
+        QStringLiteral("Cannot connect to the internet, please check system internet settings\nError: ")))
         << screens.error.toStdString();
     EXPECT_GT(screens.error.size(), 80);
     EXPECT_EQ(pauses, std::vector<int>({ 0 }));

@@ -93,7 +93,7 @@ TEST_F(ServerSequence, AServerThatNeverAnswersShowsTheErrorAndTheMainProgramStil
     EXPECT_EQ(sequence.run(), 3);
 
     EXPECT_EQ(screens.error,
-        QStringLiteral("Cannot connect to the internet, please check system internet settings/nError: "
+        QStringLiteral("Cannot connect to the internet, please check system internet settings\nError: "
                        "TimedOut: http://127.0.0.1:")
             + QString::fromLatin1(port)
             + QStringLiteral("/Downloads/updates/index.idx: headers not received whole within 1000 ms"));
@@ -116,7 +116,7 @@ TEST_F(ServerSequence, APackageMissingOnTheServerEndsTheStepAtTheLastOne)
 
     EXPECT_EQ(*patcher::InstalledVersion::read(), Version(1, 0, 6));
     EXPECT_EQ(readFile(install.path(QStringLiteral("Config/version.vrs"))), QByteArray("01.00.006"));
-    EXPECT_TRUE(screens.error.contains(QStringLiteral("/nError: ServerError: http://127.0.0.1:")))
+    EXPECT_TRUE(screens.error.contains(QStringLiteral("\nError: ServerError: http://127.0.0.1:")))
         << screens.error.toStdString();
     EXPECT_TRUE(screens.error.endsWith(QStringLiteral("1-0-6-1-0-7.upd: the server answered 404")))
         << screens.error.toStdString();

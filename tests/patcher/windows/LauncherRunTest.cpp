@@ -179,7 +179,7 @@ TEST(LauncherRun, TheErrorWindowsChoiceDuringThePauseIsSavedAndAnOfflineChoiceHo
         EXPECT_EQ(chosen.count(), 1);
         EXPECT_EQ(app.problemWindow()->statusArea()->toPlainText(),
             QStringLiteral("Internet Connection Error: Cannot connect to the internet, please check system "
-                           "internet settings/nError: Unreachable: http://127.0.0.1:%1/Downloads/updates/"
+                           "internet settings\nError: Unreachable: http://127.0.0.1:%1/Downloads/updates/"
                            "index.idx: Connection refused")
                 .arg(port));
         EXPECT_EQ(app.problemWindow()->size(), QSize(395, 230));
