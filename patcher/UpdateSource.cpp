@@ -340,10 +340,9 @@ int openPlain(const QString &path, qint64 maxBytes, qint64 &size, Fetched &failu
 {
     const int fd = ::open(PosixFile::native(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        failure = errno == ENOENT
-            ? failed(FetchOutcome::Missing, QStringLiteral("%1 is missing").arg(path))
-            : failed(FetchOutcome::Unreadable,
-                QStringLiteral("cannot open %1: %2").arg(path, PosixFile::errorText()));
+        failure = errno == ENOENT ? failed(FetchOutcome::Missing, QStringLiteral("%1 is missing").arg(path))
+                                  : failed(FetchOutcome::Unreadable,
+                                      QStringLiteral("cannot open %1: %2").arg(path, PosixFile::errorText()));
         return -1;
     }
     struct stat status;
@@ -433,7 +432,8 @@ Fetched UpdateSource::fetchPackage(const QString &name, qint64 expectedSize) con
         const Fetched body = download(address, maxBytes, totalMilliseconds(expectedSize), sink);
         ::close(sink);
         if (body.isVerified())
-            signature = download(address + QStringLiteral(".sig"), MaxSignatureFileBytes, totalMilliseconds());
+            signature
+                = download(address + QStringLiteral(".sig"), MaxSignatureFileBytes, totalMilliseconds());
         const Fetched refused = body.isVerified() ? signatureRefusal(signature) : body;
         if (!refused.isVerified()) {
             ::unlink(PosixFile::native(path).constData());
@@ -479,8 +479,8 @@ Fetched UpdateSource::verifiedFile(int fd, const QString &path, const Fetched &s
     if (!signatureMatches(signature, pass.bytes, size))
         return failed(FetchOutcome::BadSignature, QStringLiteral("the signature does not match the file"));
     QByteArray digest(crypto_generichash_BYTES, Qt::Uninitialized);
-    crypto_generichash(reinterpret_cast<unsigned char *>(digest.data()), std::size_t(digest.size()), pass.bytes,
-        quint64(size), nullptr, 0);
+    crypto_generichash(reinterpret_cast<unsigned char *>(digest.data()), std::size_t(digest.size()),
+        pass.bytes, quint64(size), nullptr, 0);
     Fetched result = whole({});
     result.path = path;
     result.size = size;
@@ -523,8 +523,8 @@ Fetched UpdateSource::verified(Fetched file, const Fetched &signature) const
     const Fetched refused = signatureRefusal(signature);
     if (!refused.isVerified())
         return refused;
-    if (!signatureMatches(signature, reinterpret_cast<const unsigned char *>(file.bytes.constData()),
-            file.bytes.size()))
+    if (!signatureMatches(
+            signature, reinterpret_cast<const unsigned char *>(file.bytes.constData()), file.bytes.size()))
         return failed(FetchOutcome::BadSignature, QStringLiteral("the signature does not match the file"));
     return file;
 }
@@ -609,7 +609,8 @@ qint64 VerifiedFile::readData(char *data, qint64 maxSize)
             failedRead = true;
             return -1;
         }
-        crypto_generichash_update(&digest->state, reinterpret_cast<const unsigned char *>(data), quint64(got));
+        crypto_generichash_update(
+            &digest->state, reinterpret_cast<const unsigned char *>(data), quint64(got));
         delivered += got;
         return got;
     }
@@ -618,8 +619,7 @@ qint64 VerifiedFile::readData(char *data, qint64 maxSize)
 bool VerifiedFile::matches(QString *why)
 {
     char rest[65536];
-    while (readData(rest, sizeof rest) > 0) {
-    }
+    while (readData(rest, sizeof rest) > 0) { }
     QByteArray read(crypto_generichash_BYTES, Qt::Uninitialized);
     crypto_generichash_final(
         &digest->state, reinterpret_cast<unsigned char *>(read.data()), std::size_t(read.size()));

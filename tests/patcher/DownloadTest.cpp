@@ -8,6 +8,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -58,6 +59,8 @@ public:
         Gzip,
         // The headers one byte every half read time-out, never ending.
         TrickledHeaders,
+        // A header line every tenth of a second, for ever.
+        SlowEndlessHeaders,
     };
 
     explicit ShapedServer(Answer answer, std::map<QByteArray, QByteArray> good = {})
@@ -133,6 +136,14 @@ private:
             socket.write("HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: "
                 + QByteArray::number(zeros.size()) + "\r\nConnection: close\r\n\r\n" + zeros);
             break;
+        }
+        case Answer::SlowEndlessHeaders: {
+            socket.write("HTTP/1.1 200 OK\r\n");
+            auto *timer = new QTimer(&socket);
+            QObject::connect(
+                timer, &QTimer::timeout, &socket, [&socket] { socket.write("X-Filler: h\r\n"); });
+            timer->start(100);
+            return;
         }
         case Answer::TrickledHeaders: {
             socket.write("HTTP/1.1 200 OK\r\n");
@@ -211,6 +222,70 @@ TEST_F(Download, TheIndexAndPackageComeFromTheUpdateServer)
     EXPECT_EQ(index.getUpdate({ 1, 0, 6 }, &progress), nullptr);
 }
 
+TEST_F(Download, APackageIsCheckedInItsFileAndReadFromItNotHeldInMemory)
+{
+    ASSERT_NE(files->port, 0);
+    const SigningKey key;
+    const Installation install(key);
+    install.writeSettings(serverSettings(files->port));
+    const QByteArray package = fixture(QStringLiteral("1-0-5-1-0-6.upd"));
+    files->putSigned(key, QStringLiteral("1-0-5-1-0-6.upd"), package);
+    install.putSigned(QStringLiteral("1-0-5-1-0-6.upd"), package);
+    const struct Case
+    {
+        const char *what;
+        UpdateSource::Origin origin;
+        QString file;
+        bool downloaded;
+    } cases[] = {
+        { "from the server, into the launcher's download file", UpdateSource::Origin::Server,
+            install.path(QStringLiteral("Config/.fvdownload")), true },
+        { "from the Updates folder, where it lies", UpdateSource::Origin::UpdatesFolder,
+            install.path(QStringLiteral("Updates/1-0-5-1-0-6.upd")), false },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const patcher::Fetched fetched
+            = UpdateSource(c.origin).fetchPackage(QStringLiteral("1-0-5-1-0-6.upd"), package.size());
+        ASSERT_TRUE(fetched.isVerified()) << fetched.detail.toStdString();
+        EXPECT_TRUE(fetched.bytes.isEmpty());
+        EXPECT_EQ(QFileInfo(fetched.path).absoluteFilePath(), QFileInfo(c.file).absoluteFilePath());
+        EXPECT_EQ(fetched.size, package.size());
+        EXPECT_EQ(fetched.downloaded, c.downloaded);
+        EXPECT_EQ(patchertest::readFile(fetched.path), package);
+
+        // Read again as checked: the package's entries.
+        {
+            patcher::VerifiedFile file(fetched);
+            QString why;
+            ASSERT_TRUE(file.open(&why)) << why.toStdString();
+            const auto update = patcher::PatcherStreams::readUpdate(file, &why);
+            ASSERT_TRUE(update) << why.toStdString();
+            EXPECT_EQ(*update->getNewVersion(), Version(1, 0, 6));
+            EXPECT_TRUE(file.matches(&why)) << why.toStdString();
+        }
+        // A byte changed after the check, or a byte more: not the file checked.
+        QByteArray flipped = package;
+        flipped[flipped.size() - 1] = char(flipped.back() ^ 1);
+        for (const QByteArray &changed : { flipped, package + "x" }) {
+            patchertest::writeFile(fetched.path, changed);
+            patcher::VerifiedFile file(fetched);
+            QString why;
+            ASSERT_TRUE(file.open(&why)) << why.toStdString();
+            patcher::PatcherStreams::readUpdate(file, &why);
+            EXPECT_FALSE(file.matches(&why));
+            EXPECT_TRUE(why.endsWith(QStringLiteral("changed after its signature was checked")))
+                << why.toStdString();
+        }
+    }
+
+    // A loaded download leaves no file behind.
+    patcher::Update update(std::make_shared<Version>(1, 0, 5), std::make_shared<Version>(1, 0, 6));
+    ASSERT_TRUE(update.upload(QStringLiteral("1-0-5-1-0-6.upd"), nullptr, package.size()))
+        << update.getLastError().toStdString();
+    EXPECT_FALSE(QFile::exists(install.path(QStringLiteral("Config/.fvdownload"))));
+}
+
 TEST_F(Download, AMissingFileOrSignatureOnTheServerFails)
 {
     ASSERT_NE(files->port, 0);
@@ -270,6 +345,26 @@ TEST_F(Download, AServerThatFallsSilentCutsShortOrSendsTooMuchInstallsNothing)
         EXPECT_EQ(update.installFiles(nullptr), InstallOutcome::NotLoaded);
         EXPECT_EQ(patchertest::listing(install.path(QString())), before);
     }
+}
+
+TEST_F(Download, HeaderLinesThatNeverEndFailWithinTheWholeTransfersLimit)
+{
+    const SigningKey key;
+    const Installation install(key, Installation::Folders::Empty);
+    ShapedServer server(ShapedServer::Answer::SlowEndlessHeaders);
+    // A read time-out past the limit: only the limit can end it.
+    install.writeSettings("host=127.0.0.1:" + QByteArray::number(server.port())
+        + "\n[Timeouts]\nconnect=1\nread=30\ntotal=2\n");
+    QElapsedTimer clock;
+    clock.start();
+    const patcher::Fetched fetched
+        = UpdateSource(UpdateSource::Origin::Server).fetch(QStringLiteral("index.idx"));
+    const qint64 took = clock.elapsed();
+    EXPECT_EQ(fetched.outcome, FetchOutcome::TooSlow) << fetched.detail.toStdString();
+    EXPECT_TRUE(fetched.detail.endsWith(QStringLiteral("headers not received whole within 2000 ms")))
+        << fetched.detail.toStdString();
+    // The limit with room for a loaded machine, far below the read time-out.
+    EXPECT_LT(took, 2000 + 3000);
 }
 
 TEST_F(Download, NoServerListeningFails)

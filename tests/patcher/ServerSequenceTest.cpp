@@ -177,7 +177,7 @@ TEST_F(ServerSequence, OnlyServerFaultsAndAFailedVersionRecordOpenTheConnectionW
     const QByteArray index = fixture(QStringLiteral("index.idx"));
     const QByteArray first = fixture(QStringLiteral("1-0-5-1-0-6.upd"));
     enum class Step { Local, Internet };
-    enum class Fault { ClosedServer, FileAtFolder, IndexSignature, VersionRecordFolder };
+    enum class Fault { ClosedServer, FileAtFolder, IndexSignature, VersionRecordFolder, DownloadFolder };
     const struct Case
     {
         const char *what;
@@ -200,6 +200,8 @@ TEST_F(ServerSequence, OnlyServerFaultsAndAFailedVersionRecordOpenTheConnectionW
             "BadSignature: ", "the signature does not match" },
         { "version.vs that cannot be replaced", Step::Internet, Fault::VersionRecordFolder,
             "InstallFailed: ", nullptr, nullptr },
+        { "a package that cannot be stored as it arrives", Step::Internet, Fault::DownloadFolder, nullptr,
+            "NotStored: ", "Config/.fvdownload" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -229,6 +231,9 @@ TEST_F(ServerSequence, OnlyServerFaultsAndAFailedVersionRecordOpenTheConnectionW
                 patcher::PatcherStreams::writeVersion({ 1, 0, 5 }));
         if (c.fault == Fault::FileAtFolder)
             writeFile(fresh.path(QStringLiteral("Extra")), "a file");
+        if (c.fault == Fault::DownloadFolder) {
+            ASSERT_TRUE(QDir().mkpath(fresh.path(QStringLiteral("Config/.fvdownload/held"))));
+        }
         patchertest::RecordingScreens shown;
         PatcherSequence run(shown, [](int) {});
 
