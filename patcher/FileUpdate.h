@@ -23,14 +23,15 @@ public:
 
     const QString &getLocation() const { return location; }
     bool isDirectory() const { return directory; }
-    // The file's content; none for a folder entry.
-    const std::optional<std::vector<qint8>> &getFileBytes() const { return fileBytes; }
+    // The file's content; none for a folder entry. The reader's own array,
+    // not a copy of it.
+    const std::shared_ptr<const std::vector<qint8>> &getFileBytes() const { return fileBytes; }
     // The byte count the entry adds to its package: 0 for a folder.
     qint64 byteCount() const;
 
 private:
     QString location;
-    std::optional<std::vector<qint8>> fileBytes;
+    std::shared_ptr<const std::vector<qint8>> fileBytes;
     bool directory = false;
 };
 
