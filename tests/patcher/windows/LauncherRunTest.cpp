@@ -182,6 +182,8 @@ TEST(LauncherRun, TheErrorWindowsChoiceDuringThePauseIsSavedAndAnOfflineChoiceHo
                            "internet settings\nError: Unreachable: http://127.0.0.1:%1/Downloads/updates/"
                            "index.idx: Connection refused")
                 .arg(port));
+        // "Error:" begins a line of its own.
+        EXPECT_EQ(app.problemWindow()->statusArea()->document()->blockCount(), 2);
         EXPECT_EQ(app.problemWindow()->size(), QSize(395, 230));
         EXPECT_TRUE(installed.mainProgramRan());
         EXPECT_EQ(readFile(installed.path("Config/appProps.cfg")),
