@@ -6,6 +6,7 @@
 #include "platform/objstream/ClassForm.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace golf {
 
@@ -65,11 +66,13 @@ bool GolfPlayerList::alreadyInList(const GolfPlayer &player) const
 
 GolfPlayerListPtr GolfPlayerList::getPlayersWithPracticeCards(const GolfCardList &cardList) const
 {
+    // The cards' players gathered in one pass, not every card for every player.
+    std::unordered_set<const GolfPlayer *> owners;
+    for (const GolfCardPtr &card : cardList.items())
+        owners.insert(card->getPlayer().get());
     auto found = std::make_shared<GolfPlayerList>();
     for (const GolfPlayerPtr &player : items()) {
-        const bool ownsCard = std::any_of(cardList.items().begin(), cardList.items().end(),
-            [&](const GolfCardPtr &card) { return card->getPlayer() == player; });
-        if (ownsCard)
+        if (owners.contains(player.get()))
             found->add(player);
     }
     return found;

@@ -5,6 +5,10 @@
 #include "golf/shell/GolfFile.h"
 #include "platform/JavaText.h"
 
+#include <algorithm>
+#include <exception>
+#include <thread>
+
 namespace golf {
 
 PlayerViewRules::PlayerViewRules(const GolfFile &file, qint64 now)
@@ -14,10 +18,42 @@ PlayerViewRules::PlayerViewRules(const GolfFile &file, qint64 now)
     // history scanning all of them.
     const GolfHandicapCardIndex index(
         *file.getCardList(), *file.getHandicapResetList(), file.getCompetitionList()->getCardSources());
-    for (const GolfPlayerPtr &player : players) {
-        const GolfHandicapList history(player, index);
-        handicaps << platform::floatToString(history.getHandicapStats(now)->getValueFlt());
+    // A history only reads the cards (its net scores are worked out on copies
+    // of the holes), so the players are shared out among a few threads.
+    std::vector<QString> figures(players.size());
+    const auto work = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) {
+            const GolfHandicapList history(players[i], index);
+            figures[i] = platform::floatToString(history.getHandicapStats(now)->getValueFlt());
+        }
+    };
+    const std::size_t threads = std::clamp<std::size_t>(
+        std::min<std::size_t>(std::thread::hardware_concurrency(), players.size() / 64), 1, 4);
+    const std::size_t share = (players.size() + threads - 1) / threads;
+    std::vector<std::exception_ptr> failed(threads);
+    std::vector<std::thread> helpers;
+    for (std::size_t t = 1; t < threads; ++t) {
+        helpers.emplace_back([&, t] {
+            try {
+                work(std::min(players.size(), t * share), std::min(players.size(), (t + 1) * share));
+            } catch (...) {
+                failed[t] = std::current_exception();
+            }
+        });
     }
+    try {
+        work(0, std::min(players.size(), share));
+    } catch (...) {
+        failed[0] = std::current_exception();
+    }
+    for (std::thread &helper : helpers)
+        helper.join();
+    for (const std::exception_ptr &failure : failed) {
+        if (failure)
+            std::rethrow_exception(failure);
+    }
+    for (QString &figure : figures)
+        handicaps << std::move(figure);
 }
 
 QString PlayerViewRules::getColumnName(int column)

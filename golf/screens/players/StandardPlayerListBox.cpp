@@ -1,6 +1,7 @@
 #include "golf/screens/players/StandardPlayerListBox.h"
 
 #include <QPainter>
+#include <QStringList>
 
 namespace golf {
 
@@ -29,8 +30,12 @@ void StandardPlayerListBox::setListBoxEntries(GolfPlayerListPtr list)
     clear();
     if (!PlayerList)
         return;
+    // One insertion for the whole list, not one a player.
+    QStringList names;
+    names.reserve(qsizetype(PlayerList->items().size()));
     for (const GolfPlayerPtr &player : PlayerList->items())
-        addItem(player->getSurname() + QStringLiteral(", ") + player->getFirstName());
+        names << player->getSurname() + QStringLiteral(", ") + player->getFirstName();
+    addItems(names);
 }
 
 GolfPlayerPtr StandardPlayerListBox::getSelectedPlayer() const

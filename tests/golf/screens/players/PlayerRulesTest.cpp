@@ -14,6 +14,7 @@
 #include "golf/screens/players/PlayerViewRules.h"
 
 #include <QDateTime>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -306,6 +307,42 @@ TEST(PlayerViewRules, RowsReadNameHandicapPhoneAndEmail)
     EXPECT_EQ(PlayerViewRules::getColumnName(4), QStringLiteral("invalid"));
     EXPECT_FALSE(PlayerViewRules::viewPlayerEnabled(-1));
     EXPECT_TRUE(PlayerViewRules::viewPlayerEnabled(0));
+}
+
+// A society large enough for the view to share its players among threads:
+// each row still shows its own player's handicap, in list order.
+TEST(PlayerViewRules, ALargeSocietyShowsEveryPlayersOwnHandicap)
+{
+    const auto file = shelltest::smallSociety(QStringLiteral("Large"));
+    const GolfCardPtr model = file->getCardList()->get(0);
+    for (int i = 0; i < 300; ++i) {
+        auto player = named(QStringLiteral("First%1").arg(i), QStringLiteral("Surname%1").arg(i));
+        player->set3CardRule(false);
+        player->setInitialHandicap(float(i % 29));
+        file->getPlayerList()->add(player);
+        for (int c = 0; c < i % 5; ++c) {
+            const GolfCardPtr card = model->clone();
+            card->setPlayer(player);
+            card->setDateTime(model->getDateTime() + qint64(i * 5 + c) * 24 * 3600 * 1000);
+            card->setApplyHandicapDate(card->getDateTime());
+            for (int hole = 1; hole <= 18; ++hole)
+                card->getHoles()->setHoleScore(hole, 3 + (i + c + hole) % 4);
+            file->getCardList()->add(card);
+        }
+    }
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const PlayerViewRules rules(*file, now);
+    ASSERT_EQ(rules.getRowCount(), file->getPlayerList()->size());
+    QSet<QString> shown;
+    for (int row = 0; row < rules.getRowCount(); ++row) {
+        const GolfPlayerPtr player = file->getPlayerList()->get(row);
+        EXPECT_EQ(rules.playerAt(row), player);
+        const auto own = PlayerAmendHandicapRules::engineFor(*file, player);
+        EXPECT_EQ(rules.getValueAt(row, 1).toFloat(), own->getFloatHandicap(now)) << "row " << row;
+        shown << rules.getValueAt(row, 1);
+    }
+    // The histories differ, so a row given another's figure would show.
+    EXPECT_GT(shown.size(), 20);
 }
 
 TEST(HandicapAmendmentRules, TheNewHandicapIsCheckedInOrder)
