@@ -71,6 +71,7 @@ void StandardCourseCards::jbInit()
     for (const auto &heading : headings) {
         auto *field = new StandardTextField(QString::fromLatin1(heading.text), titles);
         field->setEditable(false);
+        field->setHeadingColours(Skin::STANDARDGREEN, Skin::WHITE);
         field->setFocusPolicy(Qt::NoFocus);
         field->setFont(Skin::LABELFONT());
         if (heading.x > 0)

@@ -1,11 +1,15 @@
 #include "golf/ui/widgets/StandardComboBox.h"
 
 #include "golf/ui/skin/StandardApplicationSkin.h"
+#include "golf/ui/widgets/CutTextTip.h"
 #include "golf/ui/widgets/ForcedSize.h"
 #include "golf/ui/widgets/StandardTableCellRenderer.h"
 
 #include <QAbstractItemView>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace golf {
 
@@ -35,6 +39,20 @@ void StandardComboBox::setBounds(int x, int y, int width, int height)
 {
     QRect r(x, y, width, height);
     setBounds(r);
+}
+
+bool StandardComboBox::event(QEvent *event)
+{
+    // An editable box's field passes the request on when it has no tip.
+    if (event->type() == QEvent::ToolTip && toolTip().isEmpty()) {
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        const QRect room
+            = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+        if (CutTextTip::show(*static_cast<QHelpEvent *>(event), *this, fontMetrics(), currentText(), room))
+            return true;
+    }
+    return QComboBox::event(event);
 }
 
 void StandardComboBox::paintEvent(QPaintEvent *event)

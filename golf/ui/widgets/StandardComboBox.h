@@ -28,6 +28,9 @@ signals:
     void actionPerformed(const QString &command);
 
 protected:
+    // A choice wider than the box shows whole as its tool tip, unless the
+    // box has a tool tip of its own.
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 };
 

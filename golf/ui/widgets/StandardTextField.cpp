@@ -55,6 +55,14 @@ void StandardTextField::setEditable(bool editable)
     update();
 }
 
+void StandardTextField::setHeadingColours(const QColor &background, const QColor &text)
+{
+    look.set(*this, QPalette::Base, background);
+    look.set(*this, QPalette::Window, background);
+    look.set(*this, QPalette::Text, text);
+    update();
+}
+
 QColor StandardTextField::borderColor() const
 {
     return isReadOnly() ? READONLYBORDER : EDITABLEBORDER;

@@ -30,6 +30,9 @@ public:
 
     void setEditable(bool editable);
     bool isEditable() const { return !isReadOnly(); }
+    // A heading's colours in place of the field's white and text colour,
+    // until setEditable gives it the white again.
+    void setHeadingColours(const QColor &background, const QColor &text);
     // The colour of the border drawn now.
     QColor borderColor() const;
 

@@ -1,3 +1,4 @@
+#include "golf/ui/widgets/StandardComboBox.h"
 #include "golf/ui/widgets/StandardTable.h"
 #include "golf/ui/widgets/StandardTextField.h"
 
@@ -46,6 +47,13 @@ TEST(CutTextTip, AFixedWidthFieldOrColumnShowsACutValueWholeAsItsToolTip)
         field.setBounds(0, 0, 70, StandardTextField::HEIGHT);
         field.show();
         EXPECT_EQ(tipAt(field, QPoint(10, 10)), QString::fromLatin1(c.shown));
+
+        StandardComboBox box;
+        box.addItem(text);
+        box.setToolTip(QString::fromLatin1(c.ownTip));
+        box.setBounds(0, 0, 70, StandardComboBox::HEIGHT);
+        box.show();
+        EXPECT_EQ(tipAt(box, QPoint(10, 10)), QString::fromLatin1(c.shown));
 
         QStandardItemModel model(1, 2);
         model.setItem(0, 0, new QStandardItem(text));
