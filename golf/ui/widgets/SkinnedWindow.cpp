@@ -29,9 +29,12 @@ QString SkinnedWindow::styleSheet()
     using Skin = StandardApplicationSkin;
     const QString family = Skin::FONTFACE;
     QString sheet;
-    sheet += QStringLiteral(
-        "QWidget { background-color: %1; color: %2; font-family: \"%3\"; font-size: 11px; }")
-                 .arg(rgb(Skin::MAINBACKGROUNDCOLOR), rgb(Skin::LABELFOREGROUNDCOLOR), family);
+    sheet += QStringLiteral("QWidget { color: %1; font-family: \"%2\"; font-size: 11px; }")
+                 .arg(rgb(Skin::LABELFOREGROUNDCOLOR), family);
+    // The window, its dialogs and scroll bars take the light green; every
+    // other widget shows what stands behind it or paints its own colours.
+    sheet += QStringLiteral("QMainWindow, QDialog, QScrollBar { background-color: %1; }")
+                 .arg(rgb(Skin::MAINBACKGROUNDCOLOR));
     sheet
         += QStringLiteral("QLabel, QCheckBox, QRadioButton { background: transparent; font-weight: bold; }");
     sheet += QStringLiteral("QLineEdit, QComboBox { background-color: %1; color: %2; border: 1px solid %3; "
