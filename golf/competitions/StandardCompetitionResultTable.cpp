@@ -11,7 +11,10 @@
 #include "golf/ui/widgets/StandardTable.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+
+#include <algorithm>
 
 namespace golf {
 
@@ -53,6 +56,7 @@ StandardCompetitionResultTable::StandardCompetitionResultTable(GolfCompetitionPt
 
     connect(overallComp, &QAbstractButton::clicked, this,
         &StandardCompetitionResultTable::RoundSelect_actionPerformed);
+    overallComp->installEventFilter(this);
     setCompetition(std::move(c));
 }
 
@@ -71,9 +75,45 @@ void StandardCompetitionResultTable::showOverall(bool overall)
 {
     overallPanel->setVisible(overall);
     roundPanel->setVisible(!overall);
-    overallComp->setSelectedAttribs(overall);
+    // The buttons choose as one group: only the chosen one stands on the
+    // Tab chain and the focus moves with the choice, so no other button
+    // shows the focus beside the chosen one.
+    StandardSmallButton *chosen = overallComp;
+    bool focused = false;
+    const auto mark = [&](StandardSmallButton *button, bool on) {
+        focused = focused || button->hasFocus();
+        button->setSelectedAttribs(on);
+        button->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
+        if (on)
+            chosen = button;
+    };
+    mark(overallComp, overall);
     for (std::size_t k = 0; k < roundButtons.size(); ++k)
-        roundButtons[k]->setSelectedAttribs(!overall && int(k) + 1 == displayRound);
+        mark(roundButtons[k], !overall && int(k) + 1 == displayRound);
+    if (focused)
+        chosen->setFocus();
+}
+
+bool StandardCompetitionResultTable::eventFilter(QObject *watched, QEvent *event)
+{
+    // Up and Down choose the button above or below.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            std::vector<StandardSmallButton *> group { overallComp };
+            group.insert(group.end(), roundButtons.begin(), roundButtons.end());
+            const auto at = std::find(group.begin(), group.end(), watched);
+            if (at != group.end()) {
+                const auto next = key == Qt::Key_Up ? (at == group.begin() ? group.end() : at - 1) : at + 1;
+                if (next != group.end()) {
+                    (*next)->setFocus();
+                    (*next)->click();
+                }
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void StandardCompetitionResultTable::setCompetition(GolfCompetitionPtr c)
@@ -101,6 +141,7 @@ void StandardCompetitionResultTable::setCompetition(GolfCompetitionPtr c)
             button = new StandardSmallButton(this);
             connect(button, &QAbstractButton::clicked, this,
                 &StandardCompetitionResultTable::RoundSelect_actionPerformed);
+            button->installEventFilter(this);
         } else {
             button = spareButtons.back();
             spareButtons.pop_back();

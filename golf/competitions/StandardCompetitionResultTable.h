@@ -61,6 +61,9 @@ public:
 public slots:
     void RoundSelect_actionPerformed();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void setTitle(const QString &text);
     void showOverall(bool overall);

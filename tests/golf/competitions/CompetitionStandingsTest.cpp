@@ -11,7 +11,9 @@
 #include "golf/ui/widgets/StandardTable.h"
 #include "golf/ui/widgets/StandardTextField.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -286,4 +288,51 @@ TEST(CompetitionStandings, TheViewButtonsSwitchDetailsTitlesAndTheTable)
     // Fewer rounds leave fewer buttons.
     table.setCompetition(fixtures::competition(GolfCompetition::STABLEFORD, 1, QStringLiteral("Short")));
     EXPECT_EQ(table.getRoundButtons().size(), 1u);
+}
+
+TEST(CompetitionStandings, TheFocusStaysOnTheChosenViewButtonAndUpAndDownChoose)
+{
+    StandardCompetitionResultTable table(standingstest::medal(GolfCompetition::STROKE_PLAY));
+    table.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+    table.activateWindow();
+    table.getOverallComp()->setFocus();
+    QApplication::processEvents();
+    const auto onTabChain = [&table] {
+        std::vector<QString> texts;
+        std::vector<StandardSmallButton *> group { table.getOverallComp() };
+        group.insert(group.end(), table.getRoundButtons().begin(), table.getRoundButtons().end());
+        for (StandardSmallButton *button : group) {
+            if (button->focusPolicy() & Qt::TabFocus)
+                texts.push_back(button->text());
+        }
+        return texts;
+    };
+    const auto focused = [] {
+        auto *button = qobject_cast<StandardSmallButton *>(QApplication::focusWidget());
+        return button ? button->text() : QString();
+    };
+    EXPECT_EQ(onTabChain(), std::vector<QString> { QStringLiteral("Overall") });
+
+    // A round chosen by the program takes the focus from Overall.
+    ASSERT_TRUE(table.setDisplayRound(2));
+    EXPECT_EQ(focused(), QStringLiteral("Round 2"));
+    EXPECT_EQ(onTabChain(), std::vector<QString> { QStringLiteral("Round 2") });
+
+    const struct
+    {
+        Qt::Key key;
+        int round;
+        const char *focus;
+    } steps[] = { { Qt::Key_Down, 3, "Round 3" }, { Qt::Key_Down, 3, "Round 3" },
+        { Qt::Key_Up, 2, "Round 2" }, { Qt::Key_Up, 1, "Round 1" }, { Qt::Key_Up, 0, "Overall" },
+        { Qt::Key_Up, 0, "Overall" }, { Qt::Key_Down, 1, "Round 1" } };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.focus);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), step.key);
+        EXPECT_EQ(table.getDisplayRound(), step.round);
+        EXPECT_EQ(focused(), QString::fromLatin1(step.focus));
+        EXPECT_EQ(onTabChain(), std::vector<QString> { QString::fromLatin1(step.focus) });
+    }
 }
