@@ -27,10 +27,6 @@ public:
     // The event's name as it is, however much of it the row shows.
     const QString &getName() const { return name; }
 
-    QLabel *icon;
-    QLabel *time;
-    QLabel *event;
-
 signals:
     // The row was clicked: its record is to be opened.
     void opened(const GolfCalendar::Entry &entry);
@@ -43,6 +39,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Reaches the labels in the tests.
+    friend struct StandardDiaryMainEntryProbe;
+
     // The texts cut to the labels' width.
     void showTexts();
 
@@ -50,6 +49,10 @@ private:
     QString timeText;
     QString name;
     bool hover = false;
+
+    QLabel *icon;
+    QLabel *time;
+    QLabel *event;
 };
 
 } // namespace golf

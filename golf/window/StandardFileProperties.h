@@ -23,6 +23,14 @@ public:
     void setBounds(int x, int y, int width, int height);
     void setFile(const GolfFile &file);
 
+private:
+    // Reaches the fields in the tests.
+    friend struct StandardFilePropertiesProbe;
+
+    StandardFramePanel *group(const QString &title, int x, int y, int width, int height);
+    StandardTextField *row(StandardFramePanel *group, const QString &label, const QRect &labelBounds,
+        const QRect &fieldBounds, Qt::Alignment alignment = Qt::AlignHCenter);
+
     StandardTextField *Location;
     StandardTextField *Players;
     StandardTextField *Courses;
@@ -33,11 +41,6 @@ public:
     StandardTextField *StrokeCompComplete;
     StandardTextField *MatchCompOpen;
     StandardTextField *MatchCompComplete;
-
-private:
-    StandardFramePanel *group(const QString &title, int x, int y, int width, int height);
-    StandardTextField *row(StandardFramePanel *group, const QString &label, const QRect &labelBounds,
-        const QRect &fieldBounds, Qt::Alignment alignment = Qt::AlignHCenter);
 };
 
 } // namespace golf

@@ -63,11 +63,11 @@ StandardCard::StandardCard(QWidget *frame, DialogMode mode, GolfCompetitionListP
     CardType cardType, QWidget *parent)
     : QWidget(parent)
     , card(std::make_shared<GolfCard>())
-    , cardType(cardType)
     , playerNameListBox(nullptr)
     , frame(frame)
     , mode(mode)
     , CompetitionList(competitionList ? std::move(competitionList) : std::make_shared<GolfCompetitionList>())
+    , cardType(cardType)
 {
     if (cardType == CardType::Template)
         template_ = true;

@@ -84,46 +84,11 @@ public:
     // The panel's own copy, read by the dialogs on commit.
     GolfCardPtr card;
     GolfCompetitionPtr competition;
-    CardType cardType = CardType::Practice;
 
+    // The choosers, filled and selected by the dialogs around the panel.
     StandardPlayerListBox *playerNameListBox;
     StandardCourseListBox *courseNameListBox;
     StandardCourseCardListBox *cardNameListBox;
-
-    // The cells, index 0 = hole 1.
-    std::array<StandardCardNumberTextfield *, 18> Yards {};
-    std::array<StandardCardNumberTextfield *, 18> SI {};
-    std::array<StandardCardNumberTextfield *, 18> Par {};
-    std::array<StandardCardNumberTextfield *, 18> Score {};
-    std::array<StandardCardNumberTextfield *, 18> NetScore {};
-    std::array<StandardCardNumberTextfield *, 18> StablefordScore {};
-    std::array<StandardCardTitleTextfield *, 18> HoleNo {};
-    std::array<QWidget *, 18> incBox {};
-    std::array<StandardCheckBox *, 18> Include {};
-
-    QLabel *competitionLab;
-    StandardTextField *PlayerName;
-    StandardTextField *CompDate;
-    StandardTextField *CourseSSS;
-    StandardTextField *CourseName;
-    StandardTextField *cardName;
-    StandardTextField *Shots;
-    StandardTextField *CardHandicap;
-    StandardCheckBox *useForHandicap;
-    StandardSmallButton *DateChange;
-    StandardPicture *playerPhotoPanel;
-    QLabel *sponsorByLab;
-    QLabel *sponsorWebsiteLab;
-    QLabel *sponsorEmailLab;
-    QLabel *sponsorTelephoneLab;
-
-    // The sums, in the Part's names.
-    StandardCardTitleTextfield *STDOutPar, *STDOutPar2, *STDInPar, *STDPar;
-    StandardCardTitleTextfield *STDOutYards, *STDOutYards2, *STDInYards, *STDYards;
-    StandardCardTitleTextfield *STDOutScr, *STDOutScr2, *STDInScr, *STDScr;
-    StandardCardTitleTextfield *STDOutNet, *STDOutNet2, *STDInNet, *STDNetScr;
-    StandardCardTitleTextfield *STDOutStb, *STDOutStb2, *STDInStb, *STDStb;
-    StandardCardTitleTextfield *STDHandicap;
 
 public slots:
     void useForHandicap_itemStateChanged(bool on);
@@ -134,6 +99,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Reaches the child widgets in the tests.
+    friend struct StandardCardProbe;
+
     void jbInit();
     void buildHoleBlock(QWidget *block, int firstHole);
     StandardCardTitleTextfield *title(QWidget *block, const QString &text, const QRect &r);
@@ -162,6 +130,42 @@ private:
     StandardCardTitleTextfield *HcapLab2;
     StandardCardTitleTextfield *NetScrLab;
     CardFocusTraversalPolicy *focusPolicy;
+
+    CardType cardType = CardType::Practice;
+    // The cells, index 0 = hole 1.
+    std::array<StandardCardNumberTextfield *, 18> Yards {};
+    std::array<StandardCardNumberTextfield *, 18> SI {};
+    std::array<StandardCardNumberTextfield *, 18> Par {};
+    std::array<StandardCardNumberTextfield *, 18> Score {};
+    std::array<StandardCardNumberTextfield *, 18> NetScore {};
+    std::array<StandardCardNumberTextfield *, 18> StablefordScore {};
+    std::array<StandardCardTitleTextfield *, 18> HoleNo {};
+    std::array<QWidget *, 18> incBox {};
+    std::array<StandardCheckBox *, 18> Include {};
+
+    QLabel *competitionLab;
+    StandardTextField *PlayerName;
+    StandardTextField *CompDate;
+    StandardTextField *CourseSSS;
+    StandardTextField *CourseName;
+    StandardTextField *cardName;
+    StandardTextField *Shots;
+    StandardTextField *CardHandicap;
+    StandardCheckBox *useForHandicap;
+    StandardSmallButton *DateChange;
+    StandardPicture *playerPhotoPanel;
+    QLabel *sponsorByLab;
+    QLabel *sponsorWebsiteLab;
+    QLabel *sponsorEmailLab;
+    QLabel *sponsorTelephoneLab;
+
+    // The sums.
+    StandardCardTitleTextfield *STDOutPar, *STDOutPar2, *STDInPar, *STDPar;
+    StandardCardTitleTextfield *STDOutYards, *STDOutYards2, *STDInYards, *STDYards;
+    StandardCardTitleTextfield *STDOutScr, *STDOutScr2, *STDInScr, *STDScr;
+    StandardCardTitleTextfield *STDOutNet, *STDOutNet2, *STDInNet, *STDNetScr;
+    StandardCardTitleTextfield *STDOutStb, *STDOutStb2, *STDInStb, *STDStb;
+    StandardCardTitleTextfield *STDHandicap;
 };
 
 } // namespace golf

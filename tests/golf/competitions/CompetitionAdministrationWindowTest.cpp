@@ -22,6 +22,7 @@
 #include "golf/ui/widgets/StandardButton.h"
 #include "golf/ui/widgets/StandardSmallButton.h"
 #include "golf/window/MenuEntry.h"
+#include "tests/golf/screens/cards/StandardCardProbe.h"
 
 #include <QMenu>
 #include <QTest>
@@ -58,7 +59,7 @@ QString writeSociety(const QString &path)
 void typeScores(StandardCard &panel, int strokes)
 {
     for (int h = 1; h <= 18; ++h) {
-        StandardCardNumberTextfield *cell = panel.Score[std::size_t(h - 1)];
+        StandardCardNumberTextfield *cell = probe(panel).Score[std::size_t(h - 1)];
         cell->selectAll();
         QTest::keyClicks(cell, QString::number(strokes));
         panel.setScore(cell, h);

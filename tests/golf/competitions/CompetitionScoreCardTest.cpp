@@ -18,6 +18,7 @@
 #include "golf/screens/courses/StandardCardNumberTextfield.h"
 #include "golf/screens/players/StandardPlayerListBox.h"
 #include "golf/ui/widgets/StandardButton.h"
+#include "tests/golf/screens/cards/StandardCardProbe.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -135,7 +136,7 @@ TEST(CompetitionScoreCard, ReturnInAScorePressesNeitherHelpNorAddAndEscapeAddsNo
     for (QAbstractButton *button : dialog.findChildren<QAbstractButton *>())
         QObject::connect(
             button, &QAbstractButton::clicked, &dialog, [&pressed, button] { pressed << button->text(); });
-    StandardCardNumberTextfield *score = dialog.getCardPanel()->Score[0];
+    StandardCardNumberTextfield *score = probe(*dialog.getCardPanel()).Score[0];
     score->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(score, QStringLiteral("4"));
     QTest::keyClick(score, Qt::Key_Return);

@@ -29,6 +29,7 @@
 #include "golf/ui/widgets/StandardCheckBox.h"
 #include "golf/ui/widgets/StandardComboBox.h"
 #include "golf/ui/widgets/StandardTextField.h"
+#include "tests/golf/screens/cards/StandardCardProbe.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -155,7 +156,7 @@ TEST(EditedFileJdk, PlayerResetCourseCardAndPracticeCardFromTheDialogsStayAFixed
         panel.courseNameListBox->setCurrentIndex(0);
         ASSERT_EQ(panel.card->getCourseCard()->getName(), QStringLiteral("White"));
         for (int h = 1; h <= 18; ++h) {
-            type(panel.Score[std::size_t(h - 1)], QString::number(h % 4 + 3), panel.CourseSSS);
+            type(probe(panel).Score[std::size_t(h - 1)], QString::number(h % 4 + 3), probe(panel).CourseSSS);
             strokes += h % 4 + 3;
         }
         QTest::mouseClick(dialog.getAddButton(), Qt::LeftButton);

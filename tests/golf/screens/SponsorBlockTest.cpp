@@ -7,6 +7,7 @@
 #include "golf/screens/cards/StandardCard.h"
 #include "golf/screens/courses/BlankCardPages.h"
 #include "golf/screens/courses/StandardBlankCard.h"
+#include "tests/golf/screens/cards/StandardCardProbe.h"
 
 #include <QLabel>
 
@@ -54,9 +55,9 @@ TEST(SponsorBlock, BothCardsShowItExactlyWhenTheSponsorHoldsSomething)
 
         StandardCard card(nullptr, DialogMode::View, competitions, StandardCard::CardType::Competition);
         card.setCard(*played, competition);
-        EXPECT_EQ(card.sponsorByLab->text(), c.shows ? QStringLiteral("Sponsored by") : QString());
-        const QString lines = card.sponsorWebsiteLab->text() + card.sponsorEmailLab->text()
-            + card.sponsorTelephoneLab->text();
+        EXPECT_EQ(probe(card).sponsorByLab->text(), c.shows ? QStringLiteral("Sponsored by") : QString());
+        const QString lines = probe(card).sponsorWebsiteLab->text() + probe(card).sponsorEmailLab->text()
+            + probe(card).sponsorTelephoneLab->text();
         EXPECT_EQ(lines, QString::fromUtf8(c.firstLine));
 
         const GolfCardPtr blankCard = BlankCardPages::prepareCard(*competition, 1, 0, nullptr);

@@ -40,6 +40,7 @@
 #include "golf/ui/widgets/StandardComboBox.h"
 #include "golf/ui/widgets/StandardSmallButton.h"
 #include "golf/ui/widgets/StandardTextField.h"
+#include "tests/golf/screens/cards/StandardCardProbe.h"
 
 #include <QApplication>
 #include <QFile>
@@ -189,7 +190,7 @@ TEST(PlayerStatsScreens, ViewPlayerShowsTheEnginesTextsAndCountsANewCard)
         ASSERT_EQ(panel.card->getPlayer(), player);
         panel.courseNameListBox->setCurrentIndex(0);
         for (int h = 1; h <= 18; ++h) {
-            StandardCardNumberTextfield *cell = panel.Score[std::size_t(h - 1)];
+            StandardCardNumberTextfield *cell = probe(panel).Score[std::size_t(h - 1)];
             cell->selectAll();
             QTest::keyClicks(cell, QString::number(panel.card->getHoles()->getHolePar(h) + 1));
             panel.setScore(cell, h);

@@ -10,6 +10,7 @@
 #include "golf/ui/widgets/StandardTextField.h"
 #include "golf/window/FileDetailsCounts.h"
 #include "golf/window/StandardFileProperties.h"
+#include "tests/golf/window/WindowProbes.h"
 
 #include <QTemporaryDir>
 
@@ -24,22 +25,22 @@ TEST(StandardFileProperties, TheReferenceSocietysCountsFillTheFields)
     ASSERT_TRUE(file.load(windowtest::jdkSociety(folder.path())));
     StandardFileProperties panel;
     EXPECT_EQ(panel.size(), QSize(StandardFileProperties::WIDTH, StandardFileProperties::HEIGHT));
-    EXPECT_TRUE(panel.Players->text().isEmpty());
+    EXPECT_TRUE(probe(panel).Players->text().isEmpty());
     panel.setFile(file);
     // The society: 7 players, 3 courses of 2 cards each, 4 competitions of
     // 1, 2, 3 and 1 rounds with 2 cards a round (the first and the last
     // closed), 16 practice cards, 2 match-play competitions under way.
     const std::vector<std::pair<StandardTextField *, QString>> fields {
-        { panel.Location, file.getFileName() },
-        { panel.Players, QStringLiteral("7") },
-        { panel.Courses, QStringLiteral("3") },
-        { panel.CourseCards, QStringLiteral("6") },
-        { panel.PracticeCards, QStringLiteral("16") },
-        { panel.CompetitionCards, QStringLiteral("14") },
-        { panel.StrokeCompOpen, QStringLiteral("2") },
-        { panel.StrokeCompComplete, QStringLiteral("2") },
-        { panel.MatchCompOpen, QStringLiteral("2") },
-        { panel.MatchCompComplete, QStringLiteral("0") },
+        { probe(panel).Location, file.getFileName() },
+        { probe(panel).Players, QStringLiteral("7") },
+        { probe(panel).Courses, QStringLiteral("3") },
+        { probe(panel).CourseCards, QStringLiteral("6") },
+        { probe(panel).PracticeCards, QStringLiteral("16") },
+        { probe(panel).CompetitionCards, QStringLiteral("14") },
+        { probe(panel).StrokeCompOpen, QStringLiteral("2") },
+        { probe(panel).StrokeCompComplete, QStringLiteral("2") },
+        { probe(panel).MatchCompOpen, QStringLiteral("2") },
+        { probe(panel).MatchCompComplete, QStringLiteral("0") },
     };
     for (const auto &[field, text] : fields) {
         EXPECT_EQ(field->text(), text);
@@ -50,9 +51,9 @@ TEST(StandardFileProperties, TheReferenceSocietysCountsFillTheFields)
     file.getCompetitionList()->get(1)->setClosed(true);
     file.getPlayerList()->add(std::make_shared<GolfPlayer>());
     panel.setFile(file);
-    EXPECT_EQ(panel.StrokeCompOpen->text(), QStringLiteral("1"));
-    EXPECT_EQ(panel.StrokeCompComplete->text(), QStringLiteral("3"));
-    EXPECT_EQ(panel.Players->text(), QStringLiteral("8"));
+    EXPECT_EQ(probe(panel).StrokeCompOpen->text(), QStringLiteral("1"));
+    EXPECT_EQ(probe(panel).StrokeCompComplete->text(), QStringLiteral("3"));
+    EXPECT_EQ(probe(panel).Players->text(), QStringLiteral("8"));
 }
 
 TEST(StandardFileProperties, ANewFileCountsNothing)

@@ -12,6 +12,7 @@
 #include "golf/screens/cards/StandardCard.h"
 #include "golf/screens/cards/StandardCardListBox.h"
 #include "golf/screens/courses/StandardCardTitleTextfield.h"
+#include "tests/golf/screens/cards/StandardCardProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +76,7 @@ TEST(PracticeCardAmend, TheFirstCardShownRecomputesItsHandicapWhenItsDateMoves)
     for (const Case &c : cases) {
         panel.setDate(c.date);
         EXPECT_EQ(panel.card->getHandicap(), c.handicap) << (c.date - amended) / day;
-        EXPECT_EQ(panel.STDHandicap->text().toInt(), c.handicap) << (c.date - amended) / day;
+        EXPECT_EQ(probe(panel).STDHandicap->text().toInt(), c.handicap) << (c.date - amended) / day;
     }
     // The card itself is not changed until Amend is pressed.
     EXPECT_EQ(first->getHandicap(), stored);

@@ -18,6 +18,7 @@
 #include "golf/ui/widgets/StandardCheckBox.h"
 #include "golf/ui/widgets/StandardComboBox.h"
 #include "golf/ui/widgets/StandardTextField.h"
+#include "tests/golf/screens/cards/StandardCardProbe.h"
 
 #include <QFontInfo>
 #include <QLabel>
@@ -43,25 +44,25 @@ void expectPanelShowsTheRecords(const StandardCard &panel)
     for (int h = 1; h <= 18; ++h) {
         SCOPED_TRACE(h);
         const std::size_t i = std::size_t(h - 1);
-        EXPECT_EQ(panel.Score[i]->text().toInt(), holes.getHoleScore(h));
-        EXPECT_EQ(
-            panel.NetScore[i]->text().toInt(), holes.getHoleScore(h) == 0 ? 0 : holes.getHoleNetScore(h));
-        EXPECT_EQ(panel.StablefordScore[i]->text().toInt(), holes.getHoleStableford(h));
-        EXPECT_EQ(panel.Score[i]->isHidden(), !holes.getHoleEnabled(h));
+        EXPECT_EQ(probe(panel).Score[i]->text().toInt(), holes.getHoleScore(h));
+        EXPECT_EQ(probe(panel).NetScore[i]->text().toInt(),
+            holes.getHoleScore(h) == 0 ? 0 : holes.getHoleNetScore(h));
+        EXPECT_EQ(probe(panel).StablefordScore[i]->text().toInt(), holes.getHoleStableford(h));
+        EXPECT_EQ(probe(panel).Score[i]->isHidden(), !holes.getHoleEnabled(h));
     }
-    EXPECT_EQ(panel.STDScr->text().toInt(), holes.getScore());
-    EXPECT_EQ(panel.STDOutScr->text().toInt(), holes.getOutScore());
-    EXPECT_EQ(panel.STDInScr->text().toInt(), holes.getInScore());
-    EXPECT_EQ(panel.STDNetScr->text().toInt(), holes.getNetScore());
-    EXPECT_EQ(panel.STDOutNet->text().toInt(), holes.getOutNetScore());
-    EXPECT_EQ(panel.STDInNet->text().toInt(), holes.getInNetScore());
-    EXPECT_EQ(panel.STDStb->text().toInt(), holes.getStableford());
-    EXPECT_EQ(panel.STDOutStb->text().toInt(), holes.getStablefordOut());
-    EXPECT_EQ(panel.STDInStb->text().toInt(), holes.getStablefordIn());
-    EXPECT_EQ(panel.Shots->text().toInt(), holes.getShotsReceived());
-    EXPECT_EQ(panel.STDHandicap->text().toInt(), holes.getHandicap());
-    EXPECT_EQ(panel.STDPar->text().toInt(), holes.getPar());
-    EXPECT_EQ(panel.STDYards->text().toInt(), holes.getYards());
+    EXPECT_EQ(probe(panel).STDScr->text().toInt(), holes.getScore());
+    EXPECT_EQ(probe(panel).STDOutScr->text().toInt(), holes.getOutScore());
+    EXPECT_EQ(probe(panel).STDInScr->text().toInt(), holes.getInScore());
+    EXPECT_EQ(probe(panel).STDNetScr->text().toInt(), holes.getNetScore());
+    EXPECT_EQ(probe(panel).STDOutNet->text().toInt(), holes.getOutNetScore());
+    EXPECT_EQ(probe(panel).STDInNet->text().toInt(), holes.getInNetScore());
+    EXPECT_EQ(probe(panel).STDStb->text().toInt(), holes.getStableford());
+    EXPECT_EQ(probe(panel).STDOutStb->text().toInt(), holes.getStablefordOut());
+    EXPECT_EQ(probe(panel).STDInStb->text().toInt(), holes.getStablefordIn());
+    EXPECT_EQ(probe(panel).Shots->text().toInt(), holes.getShotsReceived());
+    EXPECT_EQ(probe(panel).STDHandicap->text().toInt(), holes.getHandicap());
+    EXPECT_EQ(probe(panel).STDPar->text().toInt(), holes.getPar());
+    EXPECT_EQ(probe(panel).STDYards->text().toInt(), holes.getYards());
 }
 
 } // namespace
@@ -95,21 +96,22 @@ TEST(StandardCard, ScoringThroughThePanelShowsTheRecordsOwnFigures)
         panel.card->getHoles()->setMultiplier(c.allowance);
         panel.setHandicap(c.handicap);
         for (int hole : c.excluded)
-            panel.Include[std::size_t(hole - 1)]->click();
+            probe(panel).Include[std::size_t(hole - 1)]->click();
         if (c.nineHoles) {
             for (int hole = 10; hole <= 18; ++hole)
-                panel.Include[std::size_t(hole - 1)]->setChecked(false);
+                probe(panel).Include[std::size_t(hole - 1)]->setChecked(false);
         }
         for (int h = 1; h <= 18; ++h)
-            type(panel, panel.Score[std::size_t(h - 1)], h,
+            type(panel, probe(panel).Score[std::size_t(h - 1)], h,
                 QString::number(panel.card->getHoles()->getHolePar(h) + c.over));
         for (int hole : c.excluded)
             EXPECT_FALSE(panel.card->getHoles()->getHoleEnabled(hole));
         EXPECT_EQ(panel.card->getHoles()->getEnabledHoles(), c.nineHoles ? 9 : 18 - int(c.excluded.size()));
         expectPanelShowsTheRecords(panel);
         // A refused entry puts the stored value back.
-        type(panel, panel.Score[0], 1, QStringLiteral("120"));
-        EXPECT_EQ(panel.Score[0]->text(), QString::number(panel.card->getHoles()->getHolePar(1) + c.over));
+        type(panel, probe(panel).Score[0], 1, QStringLiteral("120"));
+        EXPECT_EQ(
+            probe(panel).Score[0]->text(), QString::number(panel.card->getHoles()->getHolePar(1) + c.over));
     }
 }
 
@@ -128,11 +130,11 @@ TEST(StandardCard, ThreeUnderParShowsTheEagleMarker)
     ASSERT_GE(par, 4);
     const int other = hole == 1 ? 2 : 1;
     const std::size_t at = std::size_t(hole - 1);
-    type(panel, panel.Score[at], hole, QString::number(par - 3));
-    type(panel, panel.Score[std::size_t(other - 1)], other,
+    type(panel, probe(panel).Score[at], hole, QString::number(par - 3));
+    type(panel, probe(panel).Score[std::size_t(other - 1)], other,
         QString::number(panel.card->getHoles()->getHolePar(other) + 3));
-    EXPECT_EQ(panel.Score[at]->getType(), StandardCardNumberTextfield::EAGLE);
-    EXPECT_EQ(panel.Score[std::size_t(other - 1)]->getType(), StandardCardNumberTextfield::OTHER);
+    EXPECT_EQ(probe(panel).Score[at]->getType(), StandardCardNumberTextfield::EAGLE);
+    EXPECT_EQ(probe(panel).Score[std::size_t(other - 1)]->getType(), StandardCardNumberTextfield::OTHER);
 }
 
 TEST(StandardCard, TheTabPolicysFirstLastAndDefaultAreTheYardsOfHoleOne)
@@ -141,9 +143,9 @@ TEST(StandardCard, TheTabPolicysFirstLastAndDefaultAreTheYardsOfHoleOne)
     for (const DialogMode mode : { DialogMode::Add, DialogMode::View }) {
         StandardCard panel(nullptr, mode, competitions, StandardCard::CardType::Practice);
         const CardFocusTraversalPolicy &policy = *panel.getFocusPolicy();
-        EXPECT_EQ(policy.getFirstComponent(), panel.Yards[0]) << int(mode);
-        EXPECT_EQ(policy.getLastComponent(), panel.Yards[0]) << int(mode);
-        EXPECT_EQ(policy.getDefaultComponent(), panel.Yards[0]) << int(mode);
+        EXPECT_EQ(policy.getFirstComponent(), probe(panel).Yards[0]) << int(mode);
+        EXPECT_EQ(policy.getLastComponent(), probe(panel).Yards[0]) << int(mode);
+        EXPECT_EQ(policy.getDefaultComponent(), probe(panel).Yards[0]) << int(mode);
     }
 }
 
@@ -155,9 +157,10 @@ TEST(StandardCard, AStablefordCompetitionCardShowsItsOwnRecords)
         for (const GolfCardPtr &card : competition->getCompCardsList()->items()) {
             std::unique_ptr<StandardCard> panel(CardDisplay::viewPanel(nullptr, *card, *file, nullptr));
             expectPanelShowsTheRecords(*panel);
-            EXPECT_FALSE(panel->Score[0]->isEditable());
-            EXPECT_EQ(panel->STDStb->isHidden(), competition->getType() == GolfCompetition::STROKE_PLAY);
-            EXPECT_EQ(panel->competitionLab->text(),
+            EXPECT_FALSE(probe(*panel).Score[0]->isEditable());
+            EXPECT_EQ(
+                probe(*panel).STDStb->isHidden(), competition->getType() == GolfCompetition::STROKE_PLAY);
+            EXPECT_EQ(probe(*panel).competitionLab->text(),
                 QStringLiteral("%1 - Round %2").arg(competition->getName()).arg(card->getRound()));
         }
     }
@@ -178,7 +181,7 @@ TEST(PracticeCardDialogs, ACardEnteredThroughTheWidgetsRecomputesThePlayersHandi
 
     PracticeCardNew add(nullptr, 0, 0, file);
     StandardCard &panel = *add.getCardPanel();
-    EXPECT_EQ(panel.competitionLab->text(), QStringLiteral("Practice Card"));
+    EXPECT_EQ(probe(panel).competitionLab->text(), QStringLiteral("Practice Card"));
     EXPECT_TRUE(panel.playerNameListBox->isVisibleTo(&panel));
     panel.playerNameListBox->setCurrentIndex(1);
     ASSERT_EQ(panel.card->getPlayer(), player);
@@ -187,10 +190,10 @@ TEST(PracticeCardDialogs, ACardEnteredThroughTheWidgetsRecomputesThePlayersHandi
     // The day before the player's first card, far over par.
     panel.card->setDateTime(file->getCardList()->items().front()->getDateTime() - 86400000);
     for (int h = 1; h <= 18; ++h)
-        type(panel, panel.Score[std::size_t(h - 1)], h,
+        type(panel, probe(panel).Score[std::size_t(h - 1)], h,
             QString::number(panel.card->getHoles()->getHolePar(h) + 4));
-    if (!panel.useForHandicap->isChecked())
-        panel.useForHandicap->click();
+    if (!probe(panel).useForHandicap->isChecked())
+        probe(panel).useForHandicap->click();
     ASSERT_TRUE(panel.card->getHandicapFrom());
     QTest::mouseClick(add.getAddButton(), Qt::LeftButton);
     EXPECT_EQ(add.result(), QDialog::Accepted);
@@ -215,7 +218,7 @@ TEST(PracticeCardDialogs, ACardEnteredThroughTheWidgetsRecomputesThePlayersHandi
     ASSERT_EQ(amend.getCardSelection()->getSelectedCard(), added);
     StandardCard &amended = *amend.getCardPanel();
     for (int h = 1; h <= 18; ++h)
-        type(amended, amended.Score[std::size_t(h - 1)], h,
+        type(amended, probe(amended).Score[std::size_t(h - 1)], h,
             QString::number(amended.card->getHoles()->getHolePar(h) - 1));
     QTest::mouseClick(amend.getAmendButton(), Qt::LeftButton);
     EXPECT_EQ(amend.result(), QDialog::Accepted);
@@ -227,7 +230,7 @@ TEST(PracticeCardDialogs, ACardEnteredThroughTheWidgetsRecomputesThePlayersHandi
         remove.getPlayerSelection()->findText(player->getFullName(true)));
     remove.getCardSelection()->setCurrentIndex(0);
     EXPECT_EQ(remove.getPlayerSelection()->getSelectedPlayer(), player);
-    EXPECT_FALSE(remove.getCardPanel()->Score[0]->isEditable());
+    EXPECT_FALSE(probe(*remove.getCardPanel()).Score[0]->isEditable());
     // Both choice boxes wear the two-pixel blue line.
     for (QWidget *box :
         std::initializer_list<QWidget *> { remove.getPlayerSelection(), remove.getCardSelection() }) {
@@ -271,15 +274,15 @@ TEST(StandardCard, LongNamesShowTheirStartAndLongSponsorLinesStayBetweenTheTroph
     std::unique_ptr<StandardCard> panel(CardDisplay::viewPanel(nullptr, *card, *file, nullptr));
     // A name longer than its field shows its start, also after a refresh.
     panel->CopyCard();
-    EXPECT_EQ(panel->CourseName->text(), card->getCourse()->getName());
-    EXPECT_EQ(panel->CourseName->cursorPosition(), 0);
+    EXPECT_EQ(probe(*panel).CourseName->text(), card->getCourse()->getName());
+    EXPECT_EQ(probe(*panel).CourseName->cursorPosition(), 0);
 
     const struct
     {
         const QLabel *label;
         bool shrunk;
-    } lines[] = { { panel->sponsorWebsiteLab, true }, { panel->sponsorEmailLab, true },
-        { panel->sponsorTelephoneLab, false } };
+    } lines[] = { { probe(*panel).sponsorWebsiteLab, true }, { probe(*panel).sponsorEmailLab, true },
+        { probe(*panel).sponsorTelephoneLab, false } };
     for (const auto &line : lines) {
         SCOPED_TRACE(line.label->text().toStdString());
         ASSERT_FALSE(line.label->text().isEmpty());
