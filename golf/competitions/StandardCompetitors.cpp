@@ -5,7 +5,28 @@
 #include "golf/ui/widgets/StandardButton.h"
 #include "golf/ui/widgets/StandardList.h"
 
+#include <QStyledItemDelegate>
+
 namespace golf {
+
+namespace {
+
+// The list only shows who plays: its current row has no look of its own,
+// so no row reads as chosen.
+class CompetitorRow : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem row(option);
+        row.state &= ~QStyle::State_HasFocus;
+        QStyledItemDelegate::paint(painter, row, index);
+    }
+};
+
+} // namespace
 
 StandardCompetitors::StandardCompetitors(QWidget *frame, StandardDialog *dialog, GolfPlayerListPtr playerList,
     GolfPlayerListPtr compPlayerList, CompetitionEditorOwner *editor, QWidget *parent)
@@ -19,6 +40,7 @@ StandardCompetitors::StandardCompetitors(QWidget *frame, StandardDialog *dialog,
     , dispComp(editor)
 {
     competitorsListBox->setGeometry(5, 5, 190, 252);
+    competitorsListBox->setItemDelegate(new CompetitorRow(competitorsListBox));
     amend->setBounds(65, 267, 70, StandardButton::HEIGHT);
     setSize(WIDTH, HEIGHT);
     resetList();

@@ -85,7 +85,8 @@ QString madeSociety()
             = QDir(filesFolder())
                   .filePath(longValues ? QStringLiteral("long.glf") : QStringLiteral("small.glf"));
         GallerySociety::make(
-            longValues ? QStringLiteral(FV_GALLERY_LONG_SOCIETY) : QStringLiteral(FV_GALLERY_SOCIETY), saved);
+            longValues ? QStringLiteral(FV_GALLERY_LONG_SOCIETY) : QStringLiteral(FV_GALLERY_SOCIETY), saved,
+            longValues);
         if (!markupValue.isEmpty())
             markNames(saved);
         return saved;

@@ -13,7 +13,10 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace gallery {
@@ -150,6 +153,165 @@ void givePictures(GolfPicturePtr &trophy, const GolfSponsorPtr &sponsor, int see
             chosenPicture(sponsorLogo(sponsor->getName(), seed), SponsorWidth, SponsorHeight));
 }
 
+// The members as a secretary enters them: names, sexes, handicaps, homes.
+struct Member
+{
+    const char *first;
+    const char *surname;
+    int sex;
+    float handicap;
+    const char *street;
+};
+
+const Member members[] = {
+    { "Margaret", "Holloway", GolfPlayer::FEMALE, 18.4f, "14 Station Road" },
+    { "David", "Pritchard", GolfPlayer::MALE, 9.7f, "3 Church Lane" },
+    { "Ren\u00e9e", "Lef\u00e8vre", GolfPlayer::FEMALE, 24.1f, "27 Market Street" },
+    { "Rajesh", "Patel", GolfPlayer::MALE, 4.2f, "8 Kilwardby Street" },
+    { "Eleanor", "Whitfield", GolfPlayer::FEMALE, 15.8f, "52 Tamworth Road" },
+    { "Thomas", "Brennan", GolfPlayer::MALE, 21.5f, "11 Bath Street" },
+    { "Graham", "Dunmore", GolfPlayer::MALE, 12.0f, "6 Hill Street" },
+};
+
+// The first names of the society of long values, with their sexes.
+int sexOfLongName(const QString &first)
+{
+    static const QStringList women = { QStringLiteral("Alexandra"), QStringLiteral("Marie-Th\u00e9r\u00e8se"),
+        QStringLiteral("Evangeline"), QStringLiteral("Josephine") };
+    return women.contains(first) ? GolfPlayer::FEMALE : GolfPlayer::MALE;
+}
+
+QString mailbox(const QString &first, const QString &surname)
+{
+    QString words
+        = (first.left(1) + QLatin1Char('.') + surname).toLower().normalized(QString::NormalizationForm_D);
+    words.remove(QRegularExpression(QStringLiteral("[^a-z.]")));
+    return words + QStringLiteral("@example.org");
+}
+
+void nameMembers(GolfFile &file)
+{
+    const auto &players = file.getPlayerList()->items();
+    for (std::size_t i = 0; i < players.size() && i < std::size(members); ++i) {
+        const Member &m = members[i];
+        GolfPlayer &player = *players[i];
+        player.setFirstName(QString::fromUtf8(m.first));
+        player.setSurname(QString::fromUtf8(m.surname));
+        player.setSex(m.sex);
+        player.setInitialHandicap(m.handicap);
+        Address &home = *player.getPlayerAddress();
+        home.setAddress(QString::fromUtf8(m.street), QStringLiteral("Ashby-de-la-Zouch"),
+            QStringLiteral("Leicestershire"), QString(), home.getPC());
+        home.setTelephone(QStringLiteral("01632 960%1").arg(110 + int(i) * 37));
+        home.setContactTelephone(QStringLiteral("07700 900%1").arg(205 + int(i) * 41));
+        home.setEmail(mailbox(player.getFirstName(), player.getSurname()));
+    }
+}
+
+// Every copy of a course a card holds takes the course's new name.
+void renameCourseOn(const GolfCardList &cards, const QString &from, const QString &to)
+{
+    for (const GolfCardPtr &card : cards.items()) {
+        if (card->getCourse() && card->getCourse()->getName() == from)
+            card->getCourse()->setName(to);
+        if (card->getCourseCard() && card->getCourseCard()->getCourse()
+            && card->getCourseCard()->getCourse()->getName() == from)
+            card->getCourseCard()->getCourse()->setName(to);
+    }
+}
+
+void nameCourses(GolfFile &file)
+{
+    static const char *const names[] = { "Ashby Vale", "Coleorton Heath", "Markfield Downs" };
+    static const char *const streets[] = { "Moira Road", "Heath Lane", "Forest Road" };
+    const auto &courses = file.getCourseList()->items();
+    for (std::size_t i = 0; i < courses.size() && i < std::size(names); ++i) {
+        GolfCourse &course = *courses[i];
+        const QString from = course.getName();
+        const QString to = QString::fromUtf8(names[i]);
+        course.setName(to);
+        for (const GolfCourseCardPtr &tees : file.getCourseCardList()->items()) {
+            if (tees->getCourse() && tees->getCourse()->getName() == from)
+                tees->getCourse()->setName(to);
+        }
+        renameCourseOn(*file.getCardList(), from, to);
+        for (const GolfCompetitionPtr &competition : file.getCompetitionList()->items()) {
+            renameCourseOn(*competition->getCompCardsList(), from, to);
+            renameCourseOn(*competition->getCompRoundList(), from, to);
+        }
+        Address &address = *course.getCourseAddress();
+        address.setAddress(QString::fromUtf8(streets[i]), QStringLiteral("Ashby-de-la-Zouch"),
+            QStringLiteral("Leicestershire"), QString(), address.getPC());
+        address.setTelephone(QStringLiteral("01632 961%1").arg(200 + int(i) * 53));
+        const QString words = to.toLower().remove(QLatin1Char(' '));
+        address.setEmail(QStringLiteral("bookings@%1.example.org").arg(words));
+        if (!course.getWebsite().isEmpty())
+            course.setWebsite(QStringLiteral("www.%1.example.org").arg(words));
+    }
+}
+
+void nameSponsor(const GolfSponsorPtr &sponsor, int n)
+{
+    static const char *const names[] = { "Harrison Motors", "Greenway Garden Centre", "Beacon Hill Builders",
+        "The Royal Oak", "Ashby Print & Copy", "Fairways Travel" };
+    if (!sponsor)
+        return;
+    const QString name = QString::fromUtf8(names[std::size_t(n) % std::size(names)]);
+    sponsor->setName(name);
+    const QString words = name.toLower().remove(QRegularExpression(QStringLiteral("[^a-z]")));
+    sponsor->setWebsite(QStringLiteral("www.%1.example.org").arg(words));
+    sponsor->setEmail(QStringLiteral("info@%1.example.org").arg(words));
+    sponsor->setTelephone(QStringLiteral("01632 962%1").arg(300 + n * 61));
+}
+
+void nameCompetitions(GolfFile &file)
+{
+    // By type and rounds: a one-round medal, a two-round stableford, a
+    // three-round medal and a stableford league.
+    static const char *const names[]
+        = { "Spring Medal", "Captain's Day Stableford", "Summer Medal Series", "Autumn Stableford League" };
+    static const char *const knockouts[] = { "Singles Knockout", "Winter Foursomes Knockout" };
+    int n = 0;
+    for (const GolfCompetitionPtr &competition : file.getCompetitionList()->items()) {
+        if (std::size_t(n) < std::size(names))
+            competition->setName(QString::fromUtf8(names[n]));
+        nameSponsor(competition->getSponsor(), n++);
+    }
+    int k = 0;
+    for (const GolfMatchPlayCompetitionPtr &knockout : file.getMatchPlayCompetitionList()->items()) {
+        if (std::size_t(k) < std::size(knockouts))
+            knockout->setName(QString::fromUtf8(knockouts[k++]));
+        nameSponsor(knockout->getSponsor(), n++);
+    }
+}
+
+// The society's records with the values a secretary enters: real names
+// and homes, each member's own sex and handicap (the long values keep
+// their texts and take the sexes of their names).
+void enterRealValues(GolfFile &file, bool longValues)
+{
+    if (longValues) {
+        for (const GolfPlayerPtr &player : file.getPlayerList()->items())
+            player->setSex(sexOfLongName(player->getFirstName()));
+        return;
+    }
+    nameMembers(file);
+    nameCourses(file);
+    nameCompetitions(file);
+}
+
+// A knock-out's entry list as the editor takes it: each member once.
+void enterOnce(GolfMatchPlayCompetition &competition)
+{
+    GolfPlayerList once;
+    for (const GolfPlayerPtr &player : competition.getCompetitors()->items()) {
+        const auto &held = once.items();
+        if (std::find(held.begin(), held.end(), player) == held.end())
+            once.add(player);
+    }
+    competition.setCompetitors(once);
+}
+
 void enterPracticeCards(GolfFile &file)
 {
     for (const GolfCardPtr &card : takeCards(*file.getCardList())) {
@@ -189,6 +351,7 @@ void settleCompletion(GolfCompetition &competition)
 
 void drawKnockout(GolfMatchPlayCompetition &competition, quint32 seed, int playedRounds)
 {
+    enterOnce(competition);
     competition.resetCompetition();
     GallerySociety::setRepeatableChance(competition, seed);
     const auto drawn = MatchPlayRoundDraw::autoDraw(competition, 0);
@@ -223,11 +386,12 @@ void GallerySociety::playRounds(GolfMatchPlayCompetition &competition, int round
     }
 }
 
-void GallerySociety::make(const QString &written, const QString &saved)
+void GallerySociety::make(const QString &written, const QString &saved, bool longValues)
 {
     const auto file = std::make_shared<GolfFile>();
     if (!file->load(written))
         throw std::runtime_error(file->getLastError().toStdString());
+    enterRealValues(*file, longValues);
 
     for (const GolfPlayerPtr &player : file->getPlayerList()->items()) {
         if (player->getPhotoPixels())

@@ -23,8 +23,10 @@ public:
     GallerySociety() = delete;
 
     // The society rebuilt from the reference classes' file at `written`,
-    // saved as `saved`; throws when any step is refused.
-    static void make(const QString &written, const QString &saved);
+    // saved as `saved`: its members, courses, competitions and sponsors
+    // named as a secretary names them, unless it holds the long values,
+    // which keep their texts. Throws when any step is refused.
+    static void make(const QString &written, const QString &saved, bool longValues);
 
     // The next `rounds` rounds of a drawn knock-out played: every open tie
     // won by 3 and 2, alternately on either side, as the results panel

@@ -75,8 +75,9 @@ AddressPtr databaseAddress(const QString &line1, const QString &town, const QStr
 }
 
 // A links course's tees: par 72, the stroke indexes of a real card, each
-// tee shorter than the one before.
-GolfCourseCardPtr linksTees(const GolfCoursePtr &course, const QString &tee, int colour, int sss, int shorter)
+// tee shorter than the one before; `number` is the card's in the database.
+GolfCourseCardPtr linksTees(
+    const GolfCoursePtr &course, const QString &tee, int colour, int sss, int shorter, int number)
 {
     static const int pars[18] = { 4, 4, 4, 4, 5, 4, 4, 3, 4, 4, 3, 4, 4, 5, 4, 4, 4, 4 };
     static const int indexes[18] = { 9, 13, 11, 3, 7, 15, 5, 17, 1, 16, 4, 10, 6, 2, 14, 12, 8, 18 };
@@ -88,6 +89,7 @@ GolfCourseCardPtr linksTees(const GolfCoursePtr &course, const QString &tee, int
     card->setColor(colour);
     card->setSSS(sss);
     card->setDefaultCard(shorter == 0);
+    card->setInetNo(number);
     for (int hole = 1; hole <= 18; ++hole) {
         card->getHoles()->setHolePar(hole, pars[hole - 1]);
         card->getHoles()->setHoleSI(hole, indexes[hole - 1]);
@@ -145,7 +147,8 @@ const FakeCourseDatabase &courseDatabase()
             db.courses.push_back(course);
             for (int t = 0; t < row.tees.size(); ++t) {
                 const int kind = int(names.indexOf(row.tees[t]));
-                db.cards.push_back(linksTees(course, row.tees[t], colours[kind], 73 - t, 25 * t));
+                db.cards.push_back(
+                    linksTees(course, row.tees[t], colours[kind], 73 - t, 25 * t, row.id * 10 + t + 1));
             }
         }
         return db;

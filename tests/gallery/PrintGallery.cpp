@@ -83,10 +83,12 @@ std::unique_ptr<GolfPrint> landscapeDraw()
     job->setLandscape(true);
     auto draw = std::make_unique<QWidget>();
     draw->setGeometry(0, 0, 1420, 983);
-    // Round 1 of eight players, the four winners' places in round 2.
+    // Round 1 of eight places, each member once and a bye in the places
+    // left, the four winners' places in round 2.
     const auto &players = *society()->getPlayerList();
     for (int i = 0; i < 8; ++i) {
-        auto *entry = new StandardLabel(players.get(i % players.size())->getFullName(false), draw.get());
+        const QString name = i < players.size() ? players.get(i)->getFullName(false) : QStringLiteral("Bye");
+        auto *entry = new StandardLabel(name, draw.get());
         entry->setBounds(40, 60 + 110 * i, 292, 15);
         entry->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         if (i % 2 == 0) {
@@ -102,7 +104,7 @@ std::unique_ptr<GolfPrint> landscapeDraw()
         winner->setBounds(400, 115 + 220 * i, 292, 15);
         winner->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
-    job->addPage(std::move(draw), QStringLiteral("Knockout 0"));
+    job->addPage(std::move(draw), society()->getMatchPlayCompetitionList()->get(0)->getName());
     return job;
 }
 
