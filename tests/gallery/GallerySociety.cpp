@@ -10,6 +10,7 @@
 #include "golf/screens/cards/PracticeCardRules.h"
 #include "golf/ui/pictures/PictureImages.h"
 
+#include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -220,6 +221,50 @@ void renameCourseOn(const GolfCardList &cards, const QString &from, const QStrin
     }
 }
 
+// A hole's length as a course measures it: by its par, longer from the
+// back tees.
+int holeYards(int par, int hole, const QString &tee)
+{
+    static const QHash<QString, int> back = { { QStringLiteral("Black"), 30 }, { QStringLiteral("Blue"), 15 },
+        { QStringLiteral("White"), 0 }, { QStringLiteral("Yellow"), -20 }, { QStringLiteral("Red"), -45 },
+        { QStringLiteral("Green"), -60 } };
+    const int base = par <= 3 ? 150 : par == 4 ? 355 : 480;
+    return base + hole * 37 % 11 * 5 + back.value(tee, 0);
+}
+
+// The stroke indexes of a real card: the hardest holes spread over both
+// nines.
+constexpr int strokeIndexes[18] = { 9, 13, 11, 3, 7, 15, 5, 17, 1, 16, 4, 10, 6, 2, 14, 12, 8, 18 };
+
+void measureHoles(GolfCourseCard &tees)
+{
+    GolfCardHoles &holes = *tees.getHoles();
+    for (int hole = 1; hole <= 18; ++hole) {
+        holes.setHoleYards(hole, holeYards(holes.getHolePar(hole), hole, tees.getName()));
+        holes.setHoleSI(hole, strokeIndexes[hole - 1]);
+    }
+}
+
+void measureHolesOn(const GolfCardList &cards)
+{
+    for (const GolfCardPtr &card : cards.items()) {
+        if (card->getCourseCard())
+            measureHoles(*card->getCourseCard());
+    }
+}
+
+// Every tee of the society and every card's copy of it measured alike.
+void measureCourses(GolfFile &file)
+{
+    for (const GolfCourseCardPtr &tees : file.getCourseCardList()->items())
+        measureHoles(*tees);
+    measureHolesOn(*file.getCardList());
+    for (const GolfCompetitionPtr &competition : file.getCompetitionList()->items()) {
+        measureHolesOn(*competition->getCompCardsList());
+        measureHolesOn(*competition->getCompRoundList());
+    }
+}
+
 void nameCourses(GolfFile &file)
 {
     static const char *const names[] = { "Ashby Vale", "Coleorton Heath", "Markfield Downs" };
@@ -297,6 +342,7 @@ void enterRealValues(GolfFile &file, bool longValues)
     }
     nameMembers(file);
     nameCourses(file);
+    measureCourses(file);
     nameCompetitions(file);
 }
 
