@@ -433,6 +433,26 @@ TEST(StandardCompetitors, ListsTheCompetitorsAndHidesAmendWhenReadOnly)
     EXPECT_EQ(box.getCompetitorsListBox()->count(), 0);
 }
 
+TEST(StandardCompetitors, TheFocusedListsCurrentRowLooksLikeTheOthers)
+{
+    auto competitors = std::make_shared<GolfPlayerList>();
+    competitors->add(player("Lee", "Ann"));
+    competitors->add(player("Cole", "Bob"));
+    StandardCompetitors box(nullptr, nullptr, std::make_shared<GolfPlayerList>(), competitors, nullptr);
+    box.show();
+    box.activateWindow();
+    StandardList *list = box.getCompetitorsListBox();
+    list->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    ASSERT_TRUE(list->hasFocus());
+    list->setCurrentIndex(QModelIndex());
+    const QImage without = list->grab().toImage();
+    list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    ASSERT_EQ(list->currentRow(), 0);
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    EXPECT_EQ(list->grab().toImage(), without) << "the current row is painted as any other";
+}
+
 TEST(StandardCompetitionSponsor, ModesAndTextsKeptWhenConfirmed)
 {
     for (DialogMode mode : { DialogMode::Delete, DialogMode::View }) {
