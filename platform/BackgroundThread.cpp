@@ -1,128 +1,158 @@
 #include "platform/BackgroundThread.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QList>
+#include <QEventLoop>
+#include <QFutureSynchronizer>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <memory>
 
 namespace platform {
 
 namespace {
 
-// The threads of the process not yet joined, each let go on the thread it
-// was started from once joined.
-struct StartedThreads
+// The process's background pool and the futures it ran, waited for at the
+// program's end.
+struct Background
 {
+    Background()
+    {
+        // Jobs wait on servers, not on the processor: none waits for a
+        // free thread.
+        pool.setMaxThreadCount(256);
+        synchronizer.setCancelOnWait(false);
+    }
+
+    QThreadPool pool;
     QMutex lock;
-    QList<QThread *> threads;
+    QFutureSynchronizer<void> synchronizer;
 };
 
-StartedThreads &startedThreads()
+Background &background()
 {
-    static auto *started = new StartedThreads;
-    return *started;
+    static auto *process = new Background;
+    return *process;
 }
 
-QList<QThread *> unjoined()
-{
-    StartedThreads &started = startedThreads();
-    const QMutexLocker hold(&started.lock);
-    return started.threads;
-}
-
-void forget(QThread *thread)
-{
-    StartedThreads &started = startedThreads();
-    const QMutexLocker hold(&started.lock);
-    started.threads.removeOne(thread);
-}
-
-// The program's end waits for work whose end was dropped; threads whose
-// letting go the ended event loop no longer brings go here.
-void joinAtExit()
-{
-    BackgroundThread::waitForAll(60000);
-    for (QThread *thread : unjoined()) {
-        if (thread->isFinished()) {
-            forget(thread);
-            delete thread;
-        }
+// Out of memory, the future is only left out: the pool's own wait still
+// covers it.
+void keep(const QFuture<void> &future) noexcept
+try {
+    Background &process = background();
+    const QMutexLocker hold(&process.lock);
+    // Futures that have ended are let go, so that the list stays short.
+    const QList<QFuture<void>> kept = process.synchronizer.futures();
+    process.synchronizer.clearFutures();
+    for (const QFuture<void> &earlier : kept) {
+        if (!earlier.isFinished())
+            process.synchronizer.addFuture(earlier);
     }
+    process.synchronizer.addFuture(future);
+} catch (...) {
+}
+
+// The program's end waits for work whose end was dropped.
+void waitAtExit()
+{
+    if (!BackgroundThread::waitForAll(60000))
+        return;
+    Background &process = background();
+    const QMutexLocker hold(&process.lock);
+    process.synchronizer.waitForFinished();
+    process.synchronizer.clearFutures();
 }
 
 } // namespace
 
-BackgroundThread::BackgroundThread(QObject *parent)
-    : QObject(parent)
+QFuture<void> runInBackground(std::function<void(QPromise<void> &)> work)
 {
     static const bool registered = [] {
-        qAddPostRoutine(joinAtExit);
+        qAddPostRoutine(waitAtExit);
         return true;
     }();
     (void)registered;
+    // The work's own promise, not the run's: a cancel reaches the work
+    // through it, and work cancelled before it began still runs (to find
+    // the cancel, or to its end where it never asks).
+    auto promise = std::make_shared<QPromise<void>>();
+    QFuture<void> future = promise->future();
+    promise->start();
+    (void)QtConcurrent::run(&background().pool, [promise, work = std::move(work)] {
+        work(*promise);
+        promise->finish();
+    });
+    keep(future);
+    return future;
 }
 
-BackgroundThread::~BackgroundThread() = default;
+BackgroundThread::BackgroundThread(QObject *parent)
+    : QObject(parent)
+{
+}
 
-void BackgroundThread::startWork(std::function<void()> work, std::function<void()> collect)
+BackgroundThread::~BackgroundThread()
 {
     cancel();
-    QThread *thread = QThread::create(std::move(work));
-    {
-        StartedThreads &started = startedThreads();
-        const QMutexLocker hold(&started.lock);
-        started.threads.append(thread);
-    }
-    // Both handlers run queued on this side, in this order.
-    connect(thread, &QThread::finished, thread, [thread] {
-        thread->wait();
-        forget(thread);
-        thread->deleteLater();
-    });
-    connect(thread, &QThread::finished, this, [this, thread] {
-        if (current == thread)
+}
+
+void BackgroundThread::startWork(std::function<void(QPromise<void> &)> work, std::function<void()> collect)
+{
+    cancel();
+    watcher = new QFutureWatcher<void>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, from = watcher] {
+        if (watcher == from)
             handOver();
     });
-    current = thread;
     collectEnd = std::move(collect);
-    thread->start();
+    last = runInBackground(std::move(work));
+    watcher->setFuture(last);
 }
 
 void BackgroundThread::handOver()
 {
-    current = nullptr;
+    std::exchange(watcher, nullptr)->deleteLater();
     std::exchange(collectEnd, nullptr)();
     emit finished();
 }
 
 bool BackgroundThread::isRunning() const
 {
-    return !current.isNull();
+    return watcher != nullptr;
 }
 
 void BackgroundThread::cancel()
 {
-    current = nullptr;
+    if (!watcher)
+        return;
+    last.cancel();
+    std::exchange(watcher, nullptr)->deleteLater();
     collectEnd = nullptr;
 }
 
 void BackgroundThread::wait()
 {
-    if (!current)
-        return;
-    current->wait();
-    handOver();
+    last.waitForFinished();
+    if (watcher)
+        handOver();
+}
+
+void BackgroundThread::waitResponding()
+{
+    QEventLoop loop;
+    QFutureWatcher<void> ending;
+    connect(&ending, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+    ending.setFuture(last);
+    if (!last.isFinished())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    wait();
 }
 
 bool BackgroundThread::waitForAll(int milliseconds)
 {
-    const QDeadlineTimer deadline(milliseconds);
-    for (QThread *thread : unjoined()) {
-        if (!thread->wait(deadline))
-            return false;
-    }
-    return true;
+    return background().pool.waitForDone(milliseconds);
 }
 
 } // namespace platform

@@ -26,13 +26,17 @@ void CourseDatabaseWork::search(
     const platform::InstallationSettings &settings, const CourseSearchCondition &condition)
 {
     cancel();
-    searching.start([settings, condition] { return searchNow(settings, condition); });
+    searching.start([settings, condition](QPromise<void> &promise) {
+        return searchNow(settings, condition, [&promise] { return promise.isCanceled(); });
+    });
 }
 
 void CourseDatabaseWork::download(const platform::InstallationSettings &settings, qint32 courseId)
 {
     cancel();
-    downloading.start([settings, courseId] { return downloadNow(settings, courseId); });
+    downloading.start([settings, courseId](QPromise<void> &promise) {
+        return downloadNow(settings, courseId, [&promise] { return promise.isCanceled(); });
+    });
 }
 
 void CourseDatabaseWork::cancel()
@@ -49,13 +53,34 @@ bool CourseDatabaseWork::isRunning() const
     return searching.isRunning() || downloading.isRunning();
 }
 
-CourseSearchOutcome CourseDatabaseWork::searchNow(
-    const platform::InstallationSettings &settings, const CourseSearchCondition &condition)
+namespace {
+
+// Whether to stop before the next request; the outcome says so.
+template <class Outcome> bool stopHere(const CourseDatabaseWork::Cancelled &cancelled, Outcome &outcome)
+{
+    if (!cancelled || !cancelled())
+        return false;
+    outcome.detail = QStringLiteral("The exchange was cancelled");
+    return true;
+}
+
+} // namespace
+
+CourseSearchOutcome CourseDatabaseWork::searchNow(const platform::InstallationSettings &settings,
+    const CourseSearchCondition &condition, const Cancelled &cancelled)
 {
     CourseSearchOutcome outcome;
     try {
+        if (stopHere(cancelled, outcome))
+            return outcome;
         CourseDatabase database(settings);
-        if (database.open() && database.search(condition, &outcome.hits))
+        if (!database.open()) {
+            outcome.detail = database.lastError();
+            return outcome;
+        }
+        if (stopHere(cancelled, outcome))
+            return outcome;
+        if (database.search(condition, &outcome.hits))
             outcome.outcome = CourseExchange::Done;
         else
             outcome.detail = database.lastError();
@@ -66,15 +91,19 @@ CourseSearchOutcome CourseDatabaseWork::searchNow(
 }
 
 CourseDownloadOutcome CourseDatabaseWork::downloadNow(
-    const platform::InstallationSettings &settings, qint32 courseId)
+    const platform::InstallationSettings &settings, qint32 courseId, const Cancelled &cancelled)
 {
     CourseDownloadOutcome outcome;
     try {
+        if (stopHere(cancelled, outcome))
+            return outcome;
         CourseDatabase database(settings);
         if (!database.open()) {
             outcome.detail = database.lastError();
             return outcome;
         }
+        if (stopHere(cancelled, outcome))
+            return outcome;
         CourseDatabase::CourseRead course = database.readCourse(courseId);
         switch (course.status) {
         case CourseDatabase::CourseRead::Status::Failed:
@@ -87,6 +116,8 @@ CourseDownloadOutcome CourseDatabaseWork::downloadNow(
         case CourseDatabase::CourseRead::Status::Read:
             break;
         }
+        if (stopHere(cancelled, outcome))
+            return outcome;
         CourseDatabase::CardsRead cards = database.readCards(*course.course);
         if (!cards.complete) {
             outcome.detail = database.lastError();

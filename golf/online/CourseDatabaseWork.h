@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace platform {
@@ -42,11 +43,11 @@ struct CourseDownloadOutcome
 };
 
 // One exchange with the course database at a time, away from the
-// user-interface thread: the work runs on a thread of its own (with its own
+// user-interface thread: the work runs in the background (with its own
 // connection, made there) and holds nothing of the screen; its outcome
 // comes back by searched() or downloaded() on this object's thread, unless
-// the exchange was cancelled or this object has gone first, when the late
-// outcome is dropped. Cancelling returns at once.
+// the exchange was cancelled or this object has gone first. Cancelling
+// returns at once; the work stops before its next request.
 class CourseDatabaseWork : public QObject
 {
     Q_OBJECT
@@ -57,14 +58,18 @@ public:
     // Each starts its exchange, cancelling any exchange still running.
     void search(const platform::InstallationSettings &settings, const CourseSearchCondition &condition);
     void download(const platform::InstallationSettings &settings, qint32 courseId);
-    // Drops the running exchange's outcome; nothing when none runs.
+    // Stops the running exchange and drops its outcome; nothing when none
+    // runs.
     void cancel();
     bool isRunning() const;
 
-    // The exchanges themselves, on the calling thread.
-    static CourseSearchOutcome searchNow(
-        const platform::InstallationSettings &settings, const CourseSearchCondition &condition);
-    static CourseDownloadOutcome downloadNow(const platform::InstallationSettings &settings, qint32 courseId);
+    // The exchanges themselves, on the calling thread. `cancelled` is asked
+    // before each request: true ends the exchange there, Failed.
+    using Cancelled = std::function<bool()>;
+    static CourseSearchOutcome searchNow(const platform::InstallationSettings &settings,
+        const CourseSearchCondition &condition, const Cancelled &cancelled = {});
+    static CourseDownloadOutcome downloadNow(
+        const platform::InstallationSettings &settings, qint32 courseId, const Cancelled &cancelled = {});
 
     // Waits until every exchange of the process has ended, at most
     // `milliseconds`; false when some still run. The program's end waits

@@ -59,7 +59,10 @@ void CreateWebSite::startUpload()
     progress->setRunning(true);
     run = std::make_unique<WebSiteCreate>(*currentFile, properties.getHost(), properties.getAccount(),
         properties.getPassword(), *progress, std::move(defaults));
-    worker.start([this] { return run->run(); });
+    worker.start([run = run.get()](QPromise<void> &promise) {
+        run->setCancelled([&promise] { return promise.isCanceled(); });
+        return run->run();
+    });
 }
 
 void CreateWebSite::waitForRun()

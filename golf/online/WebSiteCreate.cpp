@@ -77,7 +77,7 @@ void WebSiteCreate::addError(const QString &message)
 
 bool WebSiteCreate::interrupted() const
 {
-    return dialog.isInterrupted();
+    return dialog.isInterrupted() || (cancelled && cancelled());
 }
 
 bool WebSiteCreate::stopped() const

@@ -56,6 +56,9 @@ public:
     const std::vector<GolfNewsItem> &getNewsItems() const { return newsItemsList; }
     // The moment the run takes as now; the clock by default.
     void setClock(std::function<qint64()> clock) { now = std::move(clock); }
+    // Asked between records, as the dialog's interrupt is: true stops the
+    // run as "Cancel Update" does.
+    void setCancelled(std::function<bool()> check) { cancelled = std::move(check); }
 
 protected:
     // The session of the run, opened here on the run's thread; none (with
@@ -78,6 +81,7 @@ private:
     QString account;
     QString password;
     WebPublishProgress &dialog;
+    std::function<bool()> cancelled;
     platform::InstallationSettings settings;
     WebPictures pictures;
     std::function<qint64()> now;

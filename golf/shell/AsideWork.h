@@ -12,6 +12,10 @@ namespace golf {
 // for it and gives its result, or throws what the work threw; the thread
 // is joined when this goes. Where no thread can be started, the work is
 // done at once, in the constructor.
+//
+// Not on the background pool (platform/BackgroundThread.h): a load must
+// survive running out of memory, and the pool's threads allocate for their
+// own bookkeeping after each job, where a failure would end the process.
 template <class Work> class AsideWork
 {
 public:

@@ -32,7 +32,6 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
-#include <QEventLoop>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
@@ -615,17 +614,14 @@ bool MainAppWindow::saveFile(GolfFile &file, const QString &path)
         progress.setWindowTitle(QStringLiteral("Saving"));
         progress.setWindowModality(Qt::WindowModal);
         progress.setMinimumDuration(500);
-        QEventLoop loop;
         // Ends with why the offer stopped early, empty when all got through.
         platform::BackgroundWork<QString> offer;
-        connect(&offer, &platform::BackgroundThread::finished, &loop, &QEventLoop::quit);
         offer.start([&upload, &settings] {
             upload.offer(settings);
             return upload.getError();
         });
         progress.setValue(0);
-        if (offer.isRunning())
-            loop.exec(QEventLoop::ExcludeUserInputEvents);
+        offer.waitResponding();
         upload.markOffered();
         if (!offer.outcome().isEmpty())
             qWarning().noquote() << "Courses not offered to the course database:" << offer.outcome();

@@ -1,5 +1,6 @@
-// Work on a thread of its own: its outcome comes back on the owner's thread,
-// a dropped end never arrives, and every thread is joined.
+// Work in the background: its outcome comes back on the owner's thread, a
+// cancelled work stops where it checks its promise and its end never
+// arrives, and every work is waited for.
 
 #include "platform/BackgroundThread.h"
 
@@ -7,6 +8,7 @@
 #include <QSemaphore>
 #include <QString>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -132,6 +134,60 @@ TEST(BackgroundWork, WaitJoinsTheWorkAndHandsItsEndOverOnce)
     ASSERT_TRUE(platform::BackgroundThread::waitForAll(20000));
     QCoreApplication::processEvents();
     EXPECT_EQ(ends.count, 1);
+}
+
+TEST(BackgroundWork, CancelStopsWorkThatChecksItsPromiseBeforeItsRemainingSteps)
+{
+    for (const bool cancelled : { true, false }) {
+        SCOPED_TRACE(cancelled ? "cancelled" : "run to its end");
+        platform::BackgroundWork<Outcome> work;
+        Ends ends(work);
+        QSemaphore reached;
+        QSemaphore release;
+        std::atomic<int> steps { 0 };
+        work.start([&](QPromise<void> &promise) {
+            for (int step = 0; step < 5; ++step) {
+                if (promise.isCanceled())
+                    return Outcome { Ending::Failed, QStringLiteral("stopped") };
+                ++steps;
+                if (step == 1) {
+                    reached.release();
+                    release.acquire();
+                }
+            }
+            return Outcome { Ending::Done, QStringLiteral("all steps") };
+        });
+        reached.acquire();
+        if (cancelled)
+            work.cancel();
+        release.release();
+        // Waits for a cancelled work as well.
+        work.wait();
+        EXPECT_EQ(steps, cancelled ? 2 : 5);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ends.count, cancelled ? 0 : 1);
+        if (!cancelled) {
+            EXPECT_EQ(ends.seen.detail, QStringLiteral("all steps"));
+        }
+        EXPECT_FALSE(work.isRunning());
+    }
+}
+
+TEST(BackgroundWork, WaitingRespondingHandlesTheOwnersEventsUntilTheEndIsHandedOver)
+{
+    platform::BackgroundWork<Outcome> work;
+    Ends ends(work);
+    QSemaphore release;
+    // The work ends only once the owner's thread has handled a timer's event.
+    work.start([&release] {
+        const bool let = release.tryAcquire(1, 20000);
+        return Outcome { let ? Ending::Done : Ending::Failed, QString() };
+    });
+    QTimer::singleShot(0, [&release] { release.release(); });
+    work.waitResponding();
+    EXPECT_EQ(ends.count, 1);
+    EXPECT_EQ(ends.seen.ending, Ending::Done);
+    EXPECT_FALSE(work.isRunning());
 }
 
 int main(int argc, char **argv)

@@ -11,6 +11,9 @@
 #include "golf/online/WebSiteCreate.h"
 #include "golf/online/WebTables.h"
 #include "golf/shell/GolfCalendar.h"
+#include "platform/BackgroundThread.h"
+
+#include <QSemaphore>
 
 #include <gtest/gtest.h>
 
@@ -124,6 +127,41 @@ TEST(WebSiteCreate, CancelInThePlayerStepFinishesThePlayerAndRollsBack)
     // The player step ends as usual; no later step runs.
     EXPECT_EQ(webOnly(progress.log(), QStringLiteral("total: ")),
         QStringList({ "total: 0", "total: 20", "total: 30", "total: 40", "total: 60", "total: 100" }));
+}
+
+TEST(WebSiteCreate, ARunCancelledInTheBackgroundStopsBeforeItsRemainingStepsAndRollsBack)
+{
+    const auto file = webtest::society();
+    webtest::RecordingProgress progress;
+    QSemaphore reached;
+    QSemaphore release;
+    // The run is held at its first competition until the test has cancelled.
+    progress.onStatus = [&](const QString &text) {
+        if (text.startsWith(QStringLiteral("Creating Competition Profile...")) && reached.available() == 0) {
+            reached.release();
+            release.acquire();
+        }
+    };
+    webtest::RecordingStatements statements;
+    webtest::RecordedRun run(*file, progress, &statements);
+    WebPublishOutcome outcome;
+    QFuture<void> publishing = platform::runInBackground([&](QPromise<void> &promise) {
+        run.setCancelled([&promise] { return promise.isCanceled(); });
+        outcome = run.run();
+    });
+    reached.acquire();
+    publishing.cancel();
+    release.release();
+    publishing.waitForFinished();
+
+    EXPECT_EQ(outcome.outcome, WebPublished::Interrupted);
+    EXPECT_EQ(statements.rows[QStringLiteral("WEBCOMPETITIONS")].size(), 1u);
+    EXPECT_EQ(statements.rows.count(QStringLiteral("WEBPLAYER")), 0u);
+    EXPECT_FALSE(statements.calls.contains(QStringLiteral("commit")));
+    EXPECT_EQ(statements.calls.back(), QStringLiteral("rollback"));
+    EXPECT_EQ(progress.status(), QStringLiteral("Interrupted transfer"));
+    EXPECT_EQ(webOnly(progress.log(), QStringLiteral("total: ")),
+        QStringList({ "total: 0", "total: 20", "total: 100" }));
 }
 
 TEST(WebSiteCreate, ARefusedStatementIsListedAndTheRunSaysSo)
