@@ -14,7 +14,7 @@ class WebSiteCreate;
 class WebUpdateProgress;
 
 // "Create Website": the web account's details and "Upload", which publishes
-// the open file on a thread of its own while "Web Upload Progress..." shows
+// the open file in the background while "Web Upload Progress..." shows
 // how it goes.
 class CreateWebSite : public StandardDialog
 {

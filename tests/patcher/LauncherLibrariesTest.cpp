@@ -16,8 +16,7 @@ namespace {
 QStringList neededLibraries(const QByteArray &elf)
 {
     QStringList needed;
-    if (elf.size() < qsizetype(sizeof(Elf64_Ehdr)) || !elf.startsWith(ELFMAG)
-        || elf[EI_CLASS] != ELFCLASS64)
+    if (elf.size() < qsizetype(sizeof(Elf64_Ehdr)) || !elf.startsWith(ELFMAG) || elf[EI_CLASS] != ELFCLASS64)
         return needed;
     Elf64_Ehdr header;
     std::memcpy(&header, elf.constData(), sizeof header);

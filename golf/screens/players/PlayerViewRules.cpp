@@ -3,11 +3,14 @@
 #include "golf/model/GolfHandicapCardIndex.h"
 #include "golf/model/GolfHandicapList.h"
 #include "golf/shell/GolfFile.h"
+#include "platform/BackgroundThread.h"
 #include "platform/JavaText.h"
+
+#include <QScopeGuard>
+#include <QThread>
 
 #include <algorithm>
 #include <exception>
-#include <thread>
 
 namespace golf {
 
@@ -19,7 +22,8 @@ PlayerViewRules::PlayerViewRules(const GolfFile &file, qint64 now)
     const GolfHandicapCardIndex index(
         *file.getCardList(), *file.getHandicapResetList(), file.getCompetitionList()->getCardSources());
     // A history only reads the cards (its net scores are worked out on copies
-    // of the holes), so the players are shared out among a few threads.
+    // of the holes), so the players are shared out among a few background
+    // helpers.
     std::vector<QString> figures(players.size());
     const auto work = [&](std::size_t from, std::size_t to) {
         for (std::size_t i = from; i < to; ++i) {
@@ -28,26 +32,32 @@ PlayerViewRules::PlayerViewRules(const GolfFile &file, qint64 now)
         }
     };
     const std::size_t threads = std::clamp<std::size_t>(
-        std::min<std::size_t>(std::thread::hardware_concurrency(), players.size() / 64), 1, 4);
+        std::min<std::size_t>(std::size_t(QThread::idealThreadCount()), players.size() / 64), 1, 4);
     const std::size_t share = (players.size() + threads - 1) / threads;
     std::vector<std::exception_ptr> failed(threads);
-    std::vector<std::thread> helpers;
+    std::vector<QFuture<void>> helpers;
+    helpers.reserve(threads);
+    // The helpers started are waited for however this ends.
+    const auto joined = qScopeGuard([&helpers] {
+        for (QFuture<void> &helper : helpers)
+            helper.waitForFinished();
+    });
     for (std::size_t t = 1; t < threads; ++t) {
-        helpers.emplace_back([&, t] {
+        helpers.push_back(platform::runInBackground([&, t](QPromise<void> &) {
             try {
                 work(std::min(players.size(), t * share), std::min(players.size(), (t + 1) * share));
             } catch (...) {
                 failed[t] = std::current_exception();
             }
-        });
+        }));
     }
     try {
         work(0, std::min(players.size(), share));
     } catch (...) {
         failed[0] = std::current_exception();
     }
-    for (std::thread &helper : helpers)
-        helper.join();
+    for (QFuture<void> &helper : helpers)
+        helper.waitForFinished();
     for (const std::exception_ptr &failure : failed) {
         if (failure)
             std::rethrow_exception(failure);

@@ -30,6 +30,7 @@
 #include "golf/ui/widgets/StandardTabbedPane.h"
 #include "golf/ui/widgets/StandardTable.h"
 #include "golf/ui/widgets/StandardTextField.h"
+#include "platform/InstallationSettings.h"
 #include "platform/objstream/ObjectWriter.h"
 
 #include <QAction>
@@ -280,6 +281,31 @@ TEST_F(CourseDownload, CancellingChangesNothingAndKeepsTheList)
             QStringLiteral("Download Course Details") }));
     EXPECT_EQ(file->getCourseList()->size(), coursesBefore);
     EXPECT_EQ(file->getCourseCardList()->size(), cardsBefore);
+}
+
+TEST_F(CourseDownload, ACancelledDownloadStopsBeforeItsNextRequest)
+{
+    const platform::InstallationSettings settings = platform::InstallationSettings::load();
+    // Cancelled when asked for the n-th time: before the connection, before
+    // the course, before its cards; never.
+    for (const int cancelAt : { 1, 2, 3, 0 }) {
+        SCOPED_TRACE(cancelAt);
+        int asked = 0;
+        const golf::CourseDownloadOutcome outcome
+            = golf::CourseDatabaseWork::downloadNow(settings, 2, [&] { return ++asked == cancelAt; });
+        if (cancelAt == 0) {
+            EXPECT_EQ(outcome.outcome, golf::CourseExchange::Done) << outcome.detail.toStdString();
+            ASSERT_TRUE(outcome.course);
+            EXPECT_EQ(outcome.course->getName(), royal);
+            EXPECT_EQ(asked, 3);
+            continue;
+        }
+        EXPECT_EQ(outcome.outcome, golf::CourseExchange::Failed);
+        EXPECT_FALSE(outcome.course);
+        EXPECT_TRUE(outcome.cards.empty());
+        // Nothing more was asked, nor done, after the cancel.
+        EXPECT_EQ(asked, cancelAt);
+    }
 }
 
 TEST_F(CourseDownload, APresentCourseIsGreenAndNotOfferedWhileACaseVariantIs)
