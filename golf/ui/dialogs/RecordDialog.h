@@ -1,0 +1,220 @@
+#pragma once
+
+#include "golf/model/ErrorMessage.h"
+#include "golf/shell/GolfFile.h"
+#include "golf/ui/dialogs/ErrorBox.h"
+#include "golf/ui/dialogs/StandardDialog.h"
+#include "golf/ui/skin/StandardApplicationSkin.h"
+#include "golf/ui/widgets/StandardButton.h"
+#include "golf/ui/widgets/StandardComboBox.h"
+
+#include <QPoint>
+#include <QRect>
+
+#include <optional>
+#include <type_traits>
+
+namespace golf {
+
+// A dialog over one record of the file: the given record or, given none, the
+// one chosen in the chooser, starting with the file's first; optionally an
+// action button and "Cancel". The action commits the shown record and closes
+// the dialog, unless commit refuses with a message: then the message is
+// shown and the dialog stays open with its input kept. Cancel changes
+// nothing.
+//
+// `Traits` names the record kind:
+//   using Record = ...;   the record
+//   using Ptr = ...;      its shared pointer
+//   using Chooser = ...;  the chooser panel (constructed over the dialog,
+//                         placed with setBounds(x, y))
+//   static StandardComboBox *box(Chooser &);          the chooser's box
+//   static const auto &list(const GolfFile &);        the file's list (size(), items())
+//   static void offer(Chooser &, const GolfFile &);   fills the chooser
+//   static Ptr chosen(Chooser &);                     the box's choice
+//
+// Building order: the base's constructor (which makes the chooser and calls
+// nothing virtual), the subclass's content, addButtons, then start(*this)
+// as the last step of the final class's constructor: start shows the first
+// record, then lays out the dialog at its placement. start only compiles
+// from a final class, so no virtual is ever reached before the class that
+// overrides it is built.
+template <class Traits> class RecordDialog : public StandardDialog
+{
+public:
+    using Record = typename Traits::Record;
+    using RecordPtr = typename Traits::Ptr;
+    using Chooser = typename Traits::Chooser;
+
+    // None when a record was given.
+    Chooser *getChooser() const { return chooser; }
+    // The record given or chosen; none while the file has none.
+    const RecordPtr &getRecord() const { return record; }
+    bool getShowListBox() const { return chooser != nullptr; }
+    // None on a dialog without an action.
+    StandardButton *getActionButton() const { return actionButton; }
+    StandardButton *getCancelButton() const { return cancelButton; }
+
+    // Shows the record newly chosen; nothing for the one shown or none.
+    void chooser_actionPerformed(const QString &)
+    {
+        const RecordPtr chosen = Traits::chosen(*chooser);
+        if (!chosen || chosen == record)
+            return;
+        record = chosen;
+        showRecord(record);
+        if (printing != Printing::None)
+            setPrintObject(PrintObject(record));
+    }
+
+    // Commits the shown record; refused, says why and stays open.
+    void actionButton_actionPerformed()
+    {
+        if (!record || !file || !shown)
+            return;
+        if (const auto refused = commit(*shown, *file)) {
+            ErrorBox::selectedOption(this, this->x(), this->y(), *refused, ErrorBox::OK_BOX);
+            return;
+        }
+        this->accept();
+    }
+
+protected:
+    struct Form
+    {
+        QString helpID;
+        // Where the chooser stands when no record is given.
+        QPoint chooserAt;
+    };
+    // Whether there is a Print button, which prints the record shown: none;
+    // only while a record is shown; or always, with nothing to print while
+    // none is.
+    enum class Printing { None, Shown, ShownButtonAlways };
+    struct Buttons
+    {
+        QString action;
+        QRect actionBounds;
+        QRect cancelBounds;
+    };
+
+    // `at` is where the dialog opens. Without a Print button.
+    RecordDialog(QWidget *frame, const QString &title, Modality modal, QPoint at, GolfFilePtr file,
+        RecordPtr given, const Form &form)
+        : StandardDialog(frame, title, modal, form.helpID)
+        , file(std::move(file))
+        , record(std::move(given))
+        , at(at)
+        , printing(Printing::None)
+    {
+        buildChooser(form.chooserAt);
+    }
+    RecordDialog(QWidget *frame, const QString &title, Modality modal, QPoint at, GolfFilePtr file,
+        RecordPtr given, const Form &form, Printing printing)
+        : StandardDialog(
+            frame, title, modal, file, printObjectOf(printing, firstOf(file, given)), form.helpID)
+        , file(std::move(file))
+        , record(std::move(given))
+        , at(at)
+        , printing(printing)
+    {
+        buildChooser(form.chooserAt);
+    }
+
+    // The action button and "Cancel", after the content.
+    void addButtons(const Buttons &buttons)
+    {
+        actionButton = new StandardButton(buttons.action, this);
+        cancelButton = new StandardButton(QStringLiteral("Cancel"), this);
+        actionButton->setBounds(buttons.actionBounds);
+        cancelButton->setBounds(buttons.cancelBounds);
+        QObject::connect(
+            actionButton, &QAbstractButton::clicked, this, &RecordDialog::actionButton_actionPerformed);
+        QObject::connect(cancelButton, &QAbstractButton::clicked, this, &QDialog::reject);
+    }
+
+    // Whether the first record is shown before or after the dialog is
+    // sized (a dialog whose content grows with the record shows it first).
+    enum class Layout { ShowThenPlace, PlaceThenShow };
+
+    // Shows the first record (the given one, or fills the chooser with the
+    // file's records, which chooses the first), then the decorations and
+    // the placement. Called as the last step of the final class's
+    // constructor, with that class as `self`.
+    template <class Self> void start(Self &self, Layout layout = Layout::ShowThenPlace)
+    {
+        static_assert(std::is_final_v<Self>, "start is called from the constructor of a final dialog");
+        static_assert(std::is_base_of_v<RecordDialog, Self>);
+        Q_ASSERT(static_cast<RecordDialog *>(&self) == this);
+        if (layout == Layout::PlaceThenShow)
+            place();
+        if (chooser && file) {
+            Traits::offer(*chooser, *file);
+            record = Traits::chosen(*chooser);
+        }
+        if (record)
+            showRecord(record);
+        if (chooser)
+            QObject::connect(Traits::box(*chooser), &StandardComboBox::actionPerformed, this,
+                &RecordDialog::chooser_actionPerformed);
+        if (layout == Layout::ShowThenPlace)
+            place();
+    }
+
+    // Shows a record given or newly chosen, never none, and returns the copy
+    // the dialog edits (the stored record itself on a dialog that edits
+    // nothing); commit receives it.
+    virtual Record *display(const RecordPtr &stored) = 0;
+    // Why the action is refused for the shown record, or nothing when it is
+    // done. `copy` is what display returned; getRecord() is the stored record.
+    virtual std::optional<ErrorMessage> commit(Record &copy, GolfFile &file)
+    {
+        Q_UNUSED(copy);
+        Q_UNUSED(file);
+        return std::nullopt;
+    }
+
+    // Shows `stored` again through display (after the dialog changed it).
+    void showRecord(const RecordPtr &stored) { shown = display(stored); }
+    // The copy the dialog edits; none before a record is shown.
+    Record *getShown() const { return shown; }
+
+    const GolfFilePtr &getFile() const { return file; }
+
+private:
+    void buildChooser(QPoint chooserAt)
+    {
+        if (record)
+            return;
+        chooser = new Chooser(this);
+        chooser->setBounds(chooserAt.x(), chooserAt.y());
+    }
+    void place()
+    {
+        setBackgroundImage(StandardApplicationSkin::DIALOGDEFAULTBACKGROUND());
+        setBounds(at.x(), at.y(), 0, 0);
+    }
+
+    static RecordPtr firstOf(const GolfFilePtr &file, const RecordPtr &given)
+    {
+        if (given || !file || Traits::list(*file)->size() == 0)
+            return given;
+        return Traits::list(*file)->items().front();
+    }
+    static PrintObject printObjectOf(Printing printing, const RecordPtr &first)
+    {
+        if (printing == Printing::None || (printing == Printing::Shown && !first))
+            return PrintObject();
+        return PrintObject(first);
+    }
+
+    GolfFilePtr file;
+    RecordPtr record;
+    Record *shown = nullptr;
+    QPoint at;
+    Printing printing;
+    Chooser *chooser = nullptr;
+    StandardButton *actionButton = nullptr;
+    StandardButton *cancelButton = nullptr;
+};
+
+} // namespace golf
