@@ -12,26 +12,28 @@ namespace golf {
 
 CompetitionAmend::CompetitionAmend(QWidget *frame, const QString &title, Modality modal, int x, int y,
     GolfFilePtr file, GolfCompetitionPtr given)
-    : CompetitionCommitDialog(frame, title, modal, file, std::move(given),
-        { QStringLiteral("StrokePlayAmend"), QPoint(0, 5) }, &GolfFile::getCompetitionList,
-        { DialogMode::Amend, QStringLiteral("Amend"), QRect(175, 422, 60, StandardButton::HEIGHT),
-            QRect(245, 422, 60, StandardButton::HEIGHT) })
+    : CompetitionCommitDialog(frame, title, modal, QPoint(x + 40, y + 40), std::move(file), std::move(given),
+        { { QStringLiteral("StrokePlayAmend"), QPoint(0, 5) }, DialogMode::Amend,
+            { QStringLiteral("Amend"), QRect(175, 422, 60, StandardButton::HEIGHT),
+                QRect(245, 422, 60, StandardButton::HEIGHT) } })
 {
-    setBackgroundImage(StandardApplicationSkin::DIALOGDEFAULTBACKGROUND());
-    setBounds(x + 40, y + 40, 0, 0);
-    offerCompetitions();
+    start(*this, Layout::PlaceThenShow);
 }
 
-void CompetitionAmend::showCompetition(const GolfCompetitionPtr &shown)
+GolfCompetition *CompetitionAmend::display(const GolfCompetitionPtr &shown)
 {
-    getEditor()->setCompetition(shown->clone());
+    GolfCompetitionPtr copy = shown->clone();
+    getEditor()->setCompetition(copy);
+    return copy.get();
 }
 
-std::optional<ErrorMessage> CompetitionAmend::commit(const GolfCompetitionPtr &competition, GolfFile &file)
+std::optional<ErrorMessage> CompetitionAmend::commit(GolfCompetition &copy, GolfFile &file)
 {
     getEditor()->commitTyped();
+    // The editor's choices into the copy.
+    getEditor()->getCompetition();
     ErrorMessage error;
-    if (!CompetitionCommitRules::amend(file, *competition, *getEditor()->getCompetition(), error))
+    if (!CompetitionCommitRules::amend(file, *getRecord(), copy, error))
         return error;
     return std::nullopt;
 }

@@ -13,7 +13,7 @@ class StandardCompetition;
 // "Amend Competition": a copy of the given or chosen competition edited on
 // the competition editor; "Amend" commits it to the stored competition and
 // recomputes the handicaps, "Cancel" leaves the stored one as it was.
-class CompetitionAmend : public CompetitionCommitDialog<StandardCompetitionListBoxPanel, StandardCompetition>
+class CompetitionAmend final : public CompetitionCommitDialog<CompetitionDialogTraits, StandardCompetition>
 {
     Q_OBJECT
 
@@ -26,8 +26,8 @@ public:
     const GolfCompetitionPtr &getAmendedCompetition() const { return getCompetition(); }
 
 protected:
-    void showCompetition(const GolfCompetitionPtr &shown) override;
-    std::optional<ErrorMessage> commit(const GolfCompetitionPtr &competition, GolfFile &file) override;
+    GolfCompetition *display(const GolfCompetitionPtr &shown) override;
+    std::optional<ErrorMessage> commit(GolfCompetition &copy, GolfFile &file) override;
 };
 
 } // namespace golf

@@ -9,20 +9,19 @@ namespace golf {
 
 CompetitionCurrentStanding::CompetitionCurrentStanding(
     QWidget *frame, int x, int y, GolfFilePtr file, GolfCompetitionPtr competition)
-    : CompetitionChoiceDialog(frame, QStringLiteral("Administer Competition"), Modality::Modal, file,
-        std::move(competition), { QStringLiteral("StrokePlayAdmin"), QPoint(0, 0) },
-        &GolfFile::getCompetitionList)
+    : RecordDialog(frame, QStringLiteral("Administer Competition"), Modality::Modal, QPoint(x + 20, y + 20),
+        file, std::move(competition), { QStringLiteral("StrokePlayAdmin"), QPoint(0, 0) })
     , currentStandings(new StandardStrokeplayCompetitionStandings(frame, file, this))
 {
     currentStandings->move(0, getShowListBox() ? 50 : 0);
-    setBackgroundImage(StandardApplicationSkin::DIALOGDEFAULTBACKGROUND());
-    setBounds(x + 20, y + 20, 0, 0);
-    offerCompetitions();
+    start(*this, Layout::PlaceThenShow);
 }
 
-void CompetitionCurrentStanding::showCompetition(const GolfCompetitionPtr &shown)
+GolfCompetition *CompetitionCurrentStanding::display(const GolfCompetitionPtr &shown)
 {
+    // Every change is made on the stored competition at once.
     currentStandings->setCompetition(shown);
+    return shown.get();
 }
 
 } // namespace golf

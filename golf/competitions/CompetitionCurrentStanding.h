@@ -1,9 +1,10 @@
 #pragma once
 
-#include "golf/competitions/CompetitionChoiceDialog.h"
+#include "golf/competitions/CompetitionDialogTraits.h"
 #include "golf/competitions/StandardCompetitionListBoxPanel.h"
 #include "golf/model/GolfCompetition.h"
 #include "golf/shell/GolfFileFwd.h"
+#include "golf/ui/dialogs/RecordDialog.h"
 #include "golf/ui/dialogs/StandardDialog.h"
 
 namespace golf {
@@ -14,7 +15,7 @@ class StandardStrokeplayCompetitionStandings;
 // stableford competition of the file. Given none, a "Competition Name"
 // chooser above the panel picks it, starting with the file's first. There
 // is no Cancel: every change is made on the file's competition at once.
-class CompetitionCurrentStanding : public CompetitionChoiceDialog<StandardCompetitionListBoxPanel>
+class CompetitionCurrentStanding final : public RecordDialog<CompetitionDialogTraits>
 {
     Q_OBJECT
 public:
@@ -23,12 +24,14 @@ public:
     CompetitionCurrentStanding(
         QWidget *frame, int x, int y, GolfFilePtr file, GolfCompetitionPtr competition);
 
+    // The competition given or chosen; none while the file has none.
+    const GolfCompetitionPtr &getCompetition() const { return getRecord(); }
     // None when a competition was given.
     StandardCompetitionListBoxPanel *getCompetitionSelectionPanel() const { return getChooser(); }
     StandardStrokeplayCompetitionStandings *getStandings() const { return currentStandings; }
 
 protected:
-    void showCompetition(const GolfCompetitionPtr &shown) override;
+    GolfCompetition *display(const GolfCompetitionPtr &shown) override;
 
 private:
     StandardStrokeplayCompetitionStandings *currentStandings;

@@ -11,24 +11,23 @@ namespace golf {
 
 CompetitionDelete::CompetitionDelete(QWidget *frame, const QString &title, Modality modal, int x, int y,
     GolfFilePtr file, GolfCompetitionPtr given)
-    : CompetitionCommitDialog(frame, title, modal, file, std::move(given),
-        { QStringLiteral("StrokePlayDelete"), QPoint(0, 5) }, &GolfFile::getCompetitionList,
-        { DialogMode::Delete, QStringLiteral("Delete"), QRect(175, 422, 60, StandardButton::HEIGHT),
-            QRect(245, 422, 60, StandardButton::HEIGHT) })
+    : CompetitionCommitDialog(frame, title, modal, QPoint(x + 40, y + 40), std::move(file), std::move(given),
+        { { QStringLiteral("StrokePlayDelete"), QPoint(0, 5) }, DialogMode::Delete,
+            { QStringLiteral("Delete"), QRect(175, 422, 60, StandardButton::HEIGHT),
+                QRect(245, 422, 60, StandardButton::HEIGHT) } })
 {
-    setBackgroundImage(StandardApplicationSkin::DIALOGDEFAULTBACKGROUND());
-    setBounds(x + 40, y + 40, 0, 0);
-    offerCompetitions();
+    start(*this, Layout::PlaceThenShow);
 }
 
-void CompetitionDelete::showCompetition(const GolfCompetitionPtr &shown)
+GolfCompetition *CompetitionDelete::display(const GolfCompetitionPtr &shown)
 {
     getEditor()->setCompetition(shown);
+    return shown.get();
 }
 
-std::optional<ErrorMessage> CompetitionDelete::commit(const GolfCompetitionPtr &competition, GolfFile &file)
+std::optional<ErrorMessage> CompetitionDelete::commit(GolfCompetition &, GolfFile &file)
 {
-    CompetitionCommitRules::remove(file, competition);
+    CompetitionCommitRules::remove(file, getRecord());
     return std::nullopt;
 }
 

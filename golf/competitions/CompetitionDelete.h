@@ -13,7 +13,7 @@ class StandardCompetition;
 // "Delete Competition": the given or chosen competition shown read-only;
 // "Delete" removes it, with its rounds and cards, from the file at once and
 // recomputes the handicaps of its players.
-class CompetitionDelete : public CompetitionCommitDialog<StandardCompetitionListBoxPanel, StandardCompetition>
+class CompetitionDelete final : public CompetitionCommitDialog<CompetitionDialogTraits, StandardCompetition>
 {
     Q_OBJECT
 
@@ -25,8 +25,8 @@ public:
     StandardButton *getDeleteButton() const { return getActionButton(); }
 
 protected:
-    void showCompetition(const GolfCompetitionPtr &shown) override;
-    std::optional<ErrorMessage> commit(const GolfCompetitionPtr &competition, GolfFile &file) override;
+    GolfCompetition *display(const GolfCompetitionPtr &shown) override;
+    std::optional<ErrorMessage> commit(GolfCompetition &copy, GolfFile &file) override;
 };
 
 } // namespace golf

@@ -15,13 +15,11 @@ constexpr int RESULTTABLEY = 50;
 
 CompetitionView::CompetitionView(QWidget *owner, const QString &title, Modality modal, int x, int y,
     GolfFilePtr file, GolfCompetitionPtr given)
-    : CompetitionChoiceDialog(owner, title, modal, std::move(file), std::move(given),
-        { QStringLiteral("CompetitionView"), QPoint(0, 0) }, &GolfFile::getCompetitionList, Printing::Shown)
+    : RecordDialog(owner, title, modal, QPoint(x + 40, y + 40), std::move(file), std::move(given),
+        { QStringLiteral("CompetitionView"), QPoint(0, 0) }, Printing::Shown)
 {
-    // Filling the chooser selects its first competition, which shows it.
-    offerCompetitions();
-    setBackgroundImage(StandardApplicationSkin::DIALOGDEFAULTBACKGROUND());
-    setBounds(x + 40, y + 40, 0, 0);
+    // The first competition is shown before the dialog is sized to it.
+    start(*this);
 }
 
 GolfCompetitionPtr CompetitionView::getShownCompetition() const
@@ -34,7 +32,7 @@ void CompetitionView::CompetitionSelectionPanel_actionPerformed(const QString &c
     chooser_actionPerformed(command);
 }
 
-void CompetitionView::showCompetition(const GolfCompetitionPtr &shown)
+GolfCompetition *CompetitionView::display(const GolfCompetitionPtr &shown)
 {
     // Built on the first competition, before the dialog is sized: the
     // chooser is filled while the content is laid out.
@@ -43,6 +41,7 @@ void CompetitionView::showCompetition(const GolfCompetitionPtr &shown)
         resultTable->move(0, RESULTTABLEY);
     }
     resultTable->setCompetition(shown);
+    return shown.get();
 }
 
 } // namespace golf

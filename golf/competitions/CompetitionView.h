@@ -1,8 +1,8 @@
 #pragma once
 
-#include "golf/competitions/CompetitionChoiceDialog.h"
-#include "golf/competitions/StandardCompetitionListBoxPanel.h"
+#include "golf/competitions/CompetitionDialogTraits.h"
 #include "golf/model/GolfCompetition.h"
+#include "golf/ui/dialogs/RecordDialog.h"
 
 namespace golf {
 
@@ -13,13 +13,15 @@ class StandardCompetitionResultTable;
 // chooser when none is given. The Print button prints the competition
 // shown. A file without competitions gives the empty chooser alone, with
 // nothing to print.
-class CompetitionView : public CompetitionChoiceDialog<StandardCompetitionListBoxPanel>
+class CompetitionView final : public RecordDialog<CompetitionDialogTraits>
 {
     Q_OBJECT
 public:
     CompetitionView(QWidget *frame, const QString &title, Modality modal, int x, int y, GolfFilePtr file,
         GolfCompetitionPtr competition);
 
+    // The competition given or chosen; none while the file has none.
+    const GolfCompetitionPtr &getCompetition() const { return getRecord(); }
     // None until a competition is shown.
     StandardCompetitionResultTable *getResultTable() const { return resultTable; }
     // The competition shown; none before any.
@@ -29,7 +31,7 @@ public slots:
     void CompetitionSelectionPanel_actionPerformed(const QString &command);
 
 protected:
-    void showCompetition(const GolfCompetitionPtr &shown) override;
+    GolfCompetition *display(const GolfCompetitionPtr &shown) override;
 
 private:
     StandardCompetitionResultTable *resultTable = nullptr;

@@ -13,36 +13,36 @@ namespace golf {
 
 MatchPlayCompetitionAmend::MatchPlayCompetitionAmend(
     QWidget *frame, const QString &title, int x, int y, GolfFilePtr file, GolfMatchPlayCompetitionPtr given)
-    : CompetitionCommitDialog(frame, title, Modality::Modal, file, std::move(given),
-        { QStringLiteral("MatchPlayAmend"), QPoint(0, 0) }, &GolfFile::getMatchPlayCompetitionList,
-        { DialogMode::Amend, QStringLiteral("Amend"), QRect(165, 455, 70, 26), QRect(245, 455, 70, 26) })
+    : CompetitionCommitDialog(frame, title, Modality::Modal, QPoint(x + 40, y + 40), std::move(file),
+        std::move(given),
+        { { QStringLiteral("MatchPlayAmend"), QPoint(0, 0) }, DialogMode::Amend,
+            { QStringLiteral("Amend"), QRect(165, 455, 70, 26), QRect(245, 455, 70, 26) } })
     , resetButton(new StandardButton(QStringLiteral("Reset Competition"), this))
 {
     resetButton->setBounds(405, 0, 150, 26);
-    offerCompetitions();
+    start(*this);
     // Opened for a competition the reset is offered whether or not it is drawn.
     if (!getShowListBox())
         resetButton->setEnabled(true);
     else if (!getCompetition())
         resetButton->setEnabled(false);
-
-    setBackgroundImage(StandardApplicationSkin::DIALOGDEFAULTBACKGROUND());
-    setBounds(x + 40, y + 40, 0, 0);
     connect(resetButton, &QAbstractButton::clicked, this,
         &MatchPlayCompetitionAmend::resetButton_actionPerformed);
 }
 
-void MatchPlayCompetitionAmend::showCompetition(const GolfMatchPlayCompetitionPtr &shown)
+GolfMatchPlayCompetition *MatchPlayCompetitionAmend::display(const GolfMatchPlayCompetitionPtr &shown)
 {
     resetButton->setEnabled(shown->getCompetitionDrawn());
-    getEditor()->setCompetition(shown->clone());
+    GolfMatchPlayCompetitionPtr copy = shown->clone();
+    getEditor()->setCompetition(copy);
+    return copy.get();
 }
 
-std::optional<ErrorMessage> MatchPlayCompetitionAmend::commit(
-    const GolfMatchPlayCompetitionPtr &competition, GolfFile &file)
+std::optional<ErrorMessage> MatchPlayCompetitionAmend::commit(GolfMatchPlayCompetition &copy, GolfFile &file)
 {
-    return MatchPlayCommitRules::amend(
-        *file.getMatchPlayCompetitionList(), *competition, *getEditor()->getCompetition());
+    // The editor's fields into the copy.
+    getEditor()->getCompetition();
+    return MatchPlayCommitRules::amend(*file.getMatchPlayCompetitionList(), *getRecord(), copy);
 }
 
 void MatchPlayCompetitionAmend::resetButton_actionPerformed()
@@ -55,7 +55,7 @@ void MatchPlayCompetitionAmend::resetButton_actionPerformed()
     if (ErrorBox::selectedOption(this, this->x(), this->y(), question, ErrorBox::OK_CANCEL_BOX)
         == ErrorBox::OK)
         competition->resetCompetition();
-    showCompetition(competition);
+    showRecord(competition);
 }
 
 } // namespace golf

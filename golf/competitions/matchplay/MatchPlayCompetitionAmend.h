@@ -11,8 +11,8 @@ class StandardMatchPlayCompetition;
 // "Amend Matchplay Knockout Competition": the editor on a copy of the given
 // or chosen competition, which takes the copy's values only through
 // "Amend"; "Reset Competition" takes its draw back at once.
-class MatchPlayCompetitionAmend
-    : public CompetitionCommitDialog<StandardMatchPlayCompetitionListBoxPanel, StandardMatchPlayCompetition>
+class MatchPlayCompetitionAmend final
+    : public CompetitionCommitDialog<MatchPlayCompetitionDialogTraits, StandardMatchPlayCompetition>
 {
     Q_OBJECT
 
@@ -27,9 +27,8 @@ public slots:
     void resetButton_actionPerformed();
 
 protected:
-    void showCompetition(const GolfMatchPlayCompetitionPtr &shown) override;
-    std::optional<ErrorMessage> commit(
-        const GolfMatchPlayCompetitionPtr &competition, GolfFile &file) override;
+    GolfMatchPlayCompetition *display(const GolfMatchPlayCompetitionPtr &shown) override;
+    std::optional<ErrorMessage> commit(GolfMatchPlayCompetition &copy, GolfFile &file) override;
 
 private:
     StandardButton *resetButton;

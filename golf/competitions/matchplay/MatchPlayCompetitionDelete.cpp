@@ -12,25 +12,25 @@ namespace golf {
 
 MatchPlayCompetitionDelete::MatchPlayCompetitionDelete(
     QWidget *frame, const QString &title, int x, int y, GolfFilePtr file, GolfMatchPlayCompetitionPtr given)
-    : CompetitionCommitDialog(frame, title, Modality::Modal, file, std::move(given),
-        { QStringLiteral("MatchPlayDelete"), QPoint(0, 0) }, &GolfFile::getMatchPlayCompetitionList,
-        { DialogMode::Delete, QStringLiteral("Delete"), QRect(165, 455, 70, 26), QRect(245, 455, 70, 26) })
+    : CompetitionCommitDialog(frame, title, Modality::Modal, QPoint(x + 40, y + 40), std::move(file),
+        std::move(given),
+        { { QStringLiteral("MatchPlayDelete"), QPoint(0, 0) }, DialogMode::Delete,
+            { QStringLiteral("Delete"), QRect(165, 455, 70, 26), QRect(245, 455, 70, 26) } })
 {
-    offerCompetitions();
-    setBackgroundImage(StandardApplicationSkin::DIALOGDEFAULTBACKGROUND());
-    setBounds(x + 40, y + 40, 0, 0);
+    start(*this);
 }
 
-void MatchPlayCompetitionDelete::showCompetition(const GolfMatchPlayCompetitionPtr &shown)
+GolfMatchPlayCompetition *MatchPlayCompetitionDelete::display(const GolfMatchPlayCompetitionPtr &shown)
 {
     // A copy: the read-only editor must not touch the stored record.
-    getEditor()->setCompetition(shown->clone());
+    GolfMatchPlayCompetitionPtr copy = shown->clone();
+    getEditor()->setCompetition(copy);
+    return copy.get();
 }
 
-std::optional<ErrorMessage> MatchPlayCompetitionDelete::commit(
-    const GolfMatchPlayCompetitionPtr &competition, GolfFile &file)
+std::optional<ErrorMessage> MatchPlayCompetitionDelete::commit(GolfMatchPlayCompetition &, GolfFile &file)
 {
-    MatchPlayCommitRules::remove(*file.getMatchPlayCompetitionList(), competition);
+    MatchPlayCommitRules::remove(*file.getMatchPlayCompetitionList(), getRecord());
     return std::nullopt;
 }
 

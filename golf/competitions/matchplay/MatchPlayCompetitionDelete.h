@@ -10,8 +10,8 @@ class StandardMatchPlayCompetition;
 
 // "Delete Matchplay Knockout Competition": the given or chosen competition
 // read-only; "Delete" takes it out of the file's list.
-class MatchPlayCompetitionDelete
-    : public CompetitionCommitDialog<StandardMatchPlayCompetitionListBoxPanel, StandardMatchPlayCompetition>
+class MatchPlayCompetitionDelete final
+    : public CompetitionCommitDialog<MatchPlayCompetitionDialogTraits, StandardMatchPlayCompetition>
 {
     Q_OBJECT
 
@@ -22,9 +22,8 @@ public:
     StandardButton *getDeleteButton() const { return getActionButton(); }
 
 protected:
-    void showCompetition(const GolfMatchPlayCompetitionPtr &shown) override;
-    std::optional<ErrorMessage> commit(
-        const GolfMatchPlayCompetitionPtr &competition, GolfFile &file) override;
+    GolfMatchPlayCompetition *display(const GolfMatchPlayCompetitionPtr &shown) override;
+    std::optional<ErrorMessage> commit(GolfMatchPlayCompetition &copy, GolfFile &file) override;
 };
 
 } // namespace golf

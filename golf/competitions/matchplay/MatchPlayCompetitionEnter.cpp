@@ -8,6 +8,7 @@ MatchPlayCompetitionEnter::MatchPlayCompetitionEnter(
         std::move(file), std::move(competition), QStringLiteral("MatchPlayAdministration"), DialogMode::Amend,
         125, DetailsAt::Right)
 {
+    start(*this);
 }
 
 } // namespace golf

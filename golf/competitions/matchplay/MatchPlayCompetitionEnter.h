@@ -5,7 +5,7 @@
 namespace golf {
 
 // "Administer Competition": the bracket with its draws and results.
-class MatchPlayCompetitionEnter : public MatchPlayCompetitionShow
+class MatchPlayCompetitionEnter final : public MatchPlayCompetitionShow
 {
     Q_OBJECT
 

@@ -11,26 +11,24 @@ namespace golf {
 MatchPlayCompetitionShow::MatchPlayCompetitionShow(QWidget *frame, const QString &title, Modality modal,
     int x, int y, GolfFilePtr file, GolfMatchPlayCompetitionPtr given, const QString &helpID,
     DialogMode resultsMode, int resultsY, DetailsAt detailsAt)
-    : CompetitionChoiceDialog(frame, title, modal, file, std::move(given), { helpID, QPoint(0, 0) },
-        &GolfFile::getMatchPlayCompetitionList, Printing::ShownButtonAlways)
+    : RecordDialog(frame, title, modal, QPoint(x + 40, y + 40), file, std::move(given),
+        { helpID, QPoint(0, 0) }, Printing::ShownButtonAlways)
     , basic(new StandardMatchPlayCompetitionBasic(
           frame, StandardMatchPlayCompetitionBasic::Layout::Wide, DialogMode::View, this))
     , results(new StandardMatchPlayResults(frame, resultsMode, file, this))
 {
     basic->move(!getShowListBox() && detailsAt == DetailsAt::LeftWhenGiven ? 0 : 365, 0);
     results->setBounds(0, resultsY);
-    offerCompetitions();
-
-    setBackgroundImage(StandardApplicationSkin::DIALOGDEFAULTBACKGROUND());
-    setBounds(x + 40, y + 40, 0, 0);
     connect(results, &StandardMatchPlayResults::competitionChanged, basic,
         &StandardMatchPlayCompetitionBasic::refresh);
 }
 
-void MatchPlayCompetitionShow::showCompetition(const GolfMatchPlayCompetitionPtr &shown)
+GolfMatchPlayCompetition *MatchPlayCompetitionShow::display(const GolfMatchPlayCompetitionPtr &shown)
 {
+    // The results are entered on the stored competition.
     basic->setCompetition(shown);
     results->setCompetition(shown, getFile());
+    return shown.get();
 }
 
 } // namespace golf

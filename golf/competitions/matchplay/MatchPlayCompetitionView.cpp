@@ -9,6 +9,7 @@ MatchPlayCompetitionView::MatchPlayCompetitionView(QWidget *frame, const QString
     : MatchPlayCompetitionShow(frame, title, modal, x, y, std::move(file), std::move(competition),
         QStringLiteral("CompetitionView"), DialogMode::View, 110, DetailsAt::LeftWhenGiven)
 {
+    start(*this);
 }
 
 } // namespace golf

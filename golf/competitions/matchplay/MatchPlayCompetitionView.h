@@ -5,7 +5,7 @@
 namespace golf {
 
 // "View Match Play Competition": read-only.
-class MatchPlayCompetitionView : public MatchPlayCompetitionShow
+class MatchPlayCompetitionView final : public MatchPlayCompetitionShow
 {
     Q_OBJECT
 

@@ -10,11 +10,14 @@ PlayerAmend::PlayerAmend(QWidget *frame, const QString &title, Modality modal, i
         { QStringLiteral("PlayerAmend"), StandardPlayer::Mode::Amend, frame, QStringLiteral("Amend"),
             QRect(70, 498, 66, 22), QRect(155, 498, 69, 22) })
 {
+    start(*this);
 }
 
-std::optional<ErrorMessage> PlayerAmend::commit(const GolfPlayerPtr &player, GolfFile &file)
+std::optional<ErrorMessage> PlayerAmend::commit(GolfPlayer &copy, GolfFile &file)
 {
-    return PlayerDialogRules::amendPlayer(player, *getPanel()->getPlayer(), file);
+    // The sex chosen into the copy.
+    getPanel()->getPlayer();
+    return PlayerDialogRules::amendPlayer(getRecord(), copy, file);
 }
 
 } // namespace golf

@@ -4,7 +4,7 @@
 
 namespace golf {
 
-class PlayerAmend : public PlayerFileDialog
+class PlayerAmend final : public PlayerFileDialog
 {
     Q_OBJECT
 
@@ -13,10 +13,10 @@ public:
     PlayerAmend(QWidget *frame, const QString &title, Modality modal, int x, int y, GolfFilePtr file,
         GolfPlayerPtr player);
 
-    StandardButton *getAmendButton() const { return actionButton(); }
+    StandardButton *getAmendButton() const { return getActionButton(); }
 
 protected:
-    std::optional<ErrorMessage> commit(const GolfPlayerPtr &player, GolfFile &file) override;
+    std::optional<ErrorMessage> commit(GolfPlayer &copy, GolfFile &file) override;
 };
 
 } // namespace golf

@@ -10,11 +10,12 @@ PlayerDelete::PlayerDelete(QWidget *frame, const QString &title, Modality modal,
         { QStringLiteral("PlayerDelete"), StandardPlayer::Mode::Delete, nullptr, QStringLiteral("Delete"),
             QRect(70, 441, 66, 24), QRect(155, 441, 66, 24) })
 {
+    start(*this);
 }
 
-std::optional<ErrorMessage> PlayerDelete::commit(const GolfPlayerPtr &player, GolfFile &file)
+std::optional<ErrorMessage> PlayerDelete::commit(GolfPlayer &, GolfFile &file)
 {
-    return PlayerDialogRules::deletePlayer(player, file);
+    return PlayerDialogRules::deletePlayer(getRecord(), file);
 }
 
 } // namespace golf

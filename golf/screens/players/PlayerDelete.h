@@ -4,7 +4,7 @@
 
 namespace golf {
 
-class PlayerDelete : public PlayerFileDialog
+class PlayerDelete final : public PlayerFileDialog
 {
     Q_OBJECT
 
@@ -13,10 +13,10 @@ public:
     PlayerDelete(QWidget *frame, const QString &title, Modality modal, int x, int y, GolfFilePtr file,
         GolfPlayerPtr player);
 
-    StandardButton *getDeleteButton() const { return actionButton(); }
+    StandardButton *getDeleteButton() const { return getActionButton(); }
 
 protected:
-    std::optional<ErrorMessage> commit(const GolfPlayerPtr &player, GolfFile &file) override;
+    std::optional<ErrorMessage> commit(GolfPlayer &copy, GolfFile &file) override;
 };
 
 } // namespace golf

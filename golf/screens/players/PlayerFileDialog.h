@@ -1,33 +1,23 @@
 #pragma once
 
-#include "golf/model/ErrorMessage.h"
-#include "golf/model/GolfPlayerList.h"
+#include "golf/screens/players/PlayerDialogTraits.h"
 #include "golf/screens/players/StandardPlayer.h"
-#include "golf/ui/dialogs/StandardDialog.h"
-
-#include <QRect>
-
-#include <optional>
+#include "golf/ui/dialogs/RecordDialog.h"
 
 namespace golf {
 
-class StandardButton;
-class StandardPlayerListBoxPanel;
-
 // What the amend and delete player dialogs share: the chosen player (or the
-// one given) in a form of the player panel, with the choice of the file's
-// players when none is given, an action button and "Cancel". The action
-// closes the dialog unless the subclass refuses it with a message.
-class PlayerFileDialog : public StandardDialog
+// one given) in a form of the player panel, which edits a copy, with the
+// choice of the file's players when none is given, an action button and
+// "Cancel" (see RecordDialog). The final subclass starts the dialog.
+class PlayerFileDialog : public RecordDialog<PlayerDialogTraits>
 {
     Q_OBJECT
 
 public:
     StandardPlayer *getPanel() const { return panel1; }
-    StandardPlayerListBoxPanel *getPlayerName() const { return PlayerName; }
-    StandardButton *getCancelButton() const { return jButton2; }
-    const GolfPlayerPtr &getPlayer() const { return Player; }
-    bool getShowListBox() const { return showListBox; }
+    StandardPlayerListBoxPanel *getPlayerName() const { return getChooser(); }
+    const GolfPlayerPtr &getPlayer() const { return getRecord(); }
 
 public slots:
     void jButton1_actionPerformed();
@@ -50,19 +40,10 @@ protected:
     PlayerFileDialog(QWidget *frame, const QString &title, Modality modal, int x, int y, GolfFilePtr file,
         GolfPlayerPtr player, const Form &form);
 
-    // Why the action is refused for the shown player, or nothing when it is done.
-    virtual std::optional<ErrorMessage> commit(const GolfPlayerPtr &player, GolfFile &file) = 0;
-
-    StandardButton *actionButton() const { return jButton1; }
+    GolfPlayer *display(const GolfPlayerPtr &stored) override;
 
 private:
-    StandardPlayerListBoxPanel *PlayerName;
     StandardPlayer *panel1;
-    StandardButton *jButton1;
-    StandardButton *jButton2;
-    GolfFilePtr file;
-    GolfPlayerPtr Player;
-    bool showListBox;
 };
 
 } // namespace golf

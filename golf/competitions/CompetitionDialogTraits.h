@@ -1,0 +1,46 @@
+#pragma once
+
+#include "golf/competitions/StandardCompetitionListBoxPanel.h"
+#include "golf/competitions/matchplay/StandardMatchPlayCompetitionListBoxPanel.h"
+#include "golf/model/GolfCompetition.h"
+#include "golf/model/GolfMatchPlayCompetition.h"
+#include "golf/shell/GolfFile.h"
+
+namespace golf {
+
+// The record kinds of the dialogs over one competition (see RecordDialog).
+
+struct CompetitionDialogTraits
+{
+    using Record = GolfCompetition;
+    using Ptr = GolfCompetitionPtr;
+    using Chooser = StandardCompetitionListBoxPanel;
+
+    static StandardComboBox *box(Chooser &chooser) { return chooser.getNameBox(); }
+    static const GolfCompetitionListPtr &list(const GolfFile &file) { return file.getCompetitionList(); }
+    static void offer(Chooser &chooser, const GolfFile &file)
+    {
+        chooser.getNameBox()->setListBoxEntries(file.getCompetitionList());
+    }
+    static Ptr chosen(Chooser &chooser) { return chooser.getNameBox()->getSelectedCompetition(); }
+};
+
+struct MatchPlayCompetitionDialogTraits
+{
+    using Record = GolfMatchPlayCompetition;
+    using Ptr = GolfMatchPlayCompetitionPtr;
+    using Chooser = StandardMatchPlayCompetitionListBoxPanel;
+
+    static StandardComboBox *box(Chooser &chooser) { return chooser.getNameBox(); }
+    static const GolfMatchPlayCompetitionListPtr &list(const GolfFile &file)
+    {
+        return file.getMatchPlayCompetitionList();
+    }
+    static void offer(Chooser &chooser, const GolfFile &file)
+    {
+        chooser.getNameBox()->setListBoxEntries(file.getMatchPlayCompetitionList());
+    }
+    static Ptr chosen(Chooser &chooser) { return chooser.getNameBox()->getSelectedCompetition(); }
+};
+
+} // namespace golf

@@ -1,0 +1,294 @@
+// Every dialog over one record of the file, through the protocol they share:
+// the given record or, given none, the file's first in the chooser; a commit
+// refused keeps the dialog open with its input; "Cancel" leaves the saved
+// file byte for byte as it was.
+
+#include "CompetitionDialogSupport.h"
+
+#include "golf/competitions/CompetitionAmend.h"
+#include "golf/competitions/CompetitionCurrentStanding.h"
+#include "golf/competitions/CompetitionDelete.h"
+#include "golf/competitions/CompetitionView.h"
+#include "golf/competitions/StandardCompetition.h"
+#include "golf/competitions/StandardCompetitionBasic.h"
+#include "golf/competitions/matchplay/MatchPlayCompetitionAmend.h"
+#include "golf/competitions/matchplay/MatchPlayCompetitionDelete.h"
+#include "golf/competitions/matchplay/MatchPlayCompetitionEnter.h"
+#include "golf/competitions/matchplay/MatchPlayCompetitionView.h"
+#include "golf/competitions/matchplay/StandardMatchPlayCompetition.h"
+#include "golf/competitions/matchplay/StandardMatchPlayCompetitionBasic.h"
+#include "golf/model/GolfCompetitionList.h"
+#include "golf/model/GolfMatchPlayCompetitionList.h"
+#include "golf/model/GolfPlayerList.h"
+#include "golf/screens/players/PlayerAmend.h"
+#include "golf/screens/players/PlayerDelete.h"
+#include "golf/screens/players/PlayerDialogRules.h"
+#include "golf/ui/widgets/StandardButton.h"
+#include "golf/ui/widgets/StandardTextField.h"
+
+#include <QComboBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace golf;
+
+namespace {
+
+using Modal = StandardDialog::Modality;
+
+// A dialog as the tests see it through the base's interface.
+struct OpenedDialog
+{
+    std::unique_ptr<StandardDialog> dialog;
+    const void *record = nullptr;
+    QComboBox *chooser = nullptr;
+    StandardButton *action = nullptr;
+    StandardButton *cancel = nullptr;
+};
+
+template <class Dialog> OpenedDialog seen(std::unique_ptr<Dialog> dialog)
+{
+    OpenedDialog opened;
+    opened.record = dialog->getRecord().get();
+    opened.chooser = dialog->getChooser() ? dialog->getChooser()->getNameBox() : nullptr;
+    opened.action = dialog->getActionButton();
+    opened.cancel = dialog->getCancelButton();
+    opened.dialog = std::move(dialog);
+    return opened;
+}
+
+template <class Dialog> Dialog &as(const OpenedDialog &opened)
+{
+    return dynamic_cast<Dialog &>(*opened.dialog);
+}
+
+void retype(StandardTextField *field, const QString &text)
+{
+    field->setFocus();
+    field->selectAll();
+    field->del();
+    QTest::keyClicks(field, text);
+    // Leaving the field takes its text.
+    emit field->focusLost();
+}
+
+// The records a dialog is over, in the file's order.
+using Records = std::function<std::vector<const void *>(const GolfFile &)>;
+
+template <class List> std::vector<const void *> addresses(const List &list)
+{
+    std::vector<const void *> out;
+    for (const auto &record : list.items())
+        out.push_back(record.get());
+    return out;
+}
+
+const Records competitions = [](const GolfFile &file) { return addresses(*file.getCompetitionList()); };
+const Records matchPlays
+    = [](const GolfFile &file) { return addresses(*file.getMatchPlayCompetitionList()); };
+const Records players = [](const GolfFile &file) { return addresses(*file.getPlayerList()); };
+
+struct RecordDialogCase
+{
+    const char *what;
+    Records records;
+    // Opens over the file's last record, or over none (the chooser).
+    std::function<OpenedDialog(const GolfFilePtr &, bool given)> open;
+    bool commits;
+    // Chooses the file's first record and gives it what commit refuses;
+    // none for a dialog that refuses nothing. Returns the input.
+    std::function<QString(const OpenedDialog &, const GolfFile &)> refuse;
+    // The input read back from the dialog.
+    std::function<QString(const OpenedDialog &)> input;
+};
+
+QString competitionName(const OpenedDialog &opened)
+{
+    return as<CompetitionAmend>(opened).getEditor()->getBasicCompetition()->getCompName()->text();
+}
+
+QString matchPlayName(const OpenedDialog &opened)
+{
+    return as<MatchPlayCompetitionAmend>(opened).getEditor()->getBasicCompetition()->getCompName()->text();
+}
+
+QString playerName(const OpenedDialog &opened)
+{
+    const StandardPlayer *panel = dynamic_cast<PlayerFileDialog &>(*opened.dialog).getPanel();
+    return panel->getFirstName()->text() + QLatin1Char(' ') + panel->getSurname()->text();
+}
+
+const std::vector<RecordDialogCase> &recordDialogs()
+{
+    static const std::vector<RecordDialogCase> cases = {
+        { "Amend Competition", competitions,
+            [](const GolfFilePtr &file, bool given) {
+                return seen(std::make_unique<CompetitionAmend>(nullptr, QStringLiteral("Amend Competition"),
+                    Modal::Modal, 0, 0, file, given ? file->getCompetitionList()->items().back() : nullptr));
+            },
+            true,
+            [](const OpenedDialog &opened, const GolfFile &file) {
+                const QString taken = file.getCompetitionList()->items().back()->getName();
+                retype(as<CompetitionAmend>(opened).getEditor()->getBasicCompetition()->getCompName(), taken);
+                return taken;
+            },
+            competitionName },
+        { "Delete Competition", competitions,
+            [](const GolfFilePtr &file, bool given) {
+                return seen(std::make_unique<CompetitionDelete>(nullptr, QStringLiteral("Delete Competition"),
+                    Modal::Modal, 0, 0, file, given ? file->getCompetitionList()->items().back() : nullptr));
+            },
+            true, nullptr, nullptr },
+        { "View Competition", competitions,
+            [](const GolfFilePtr &file, bool given) {
+                return seen(std::make_unique<CompetitionView>(nullptr, QStringLiteral("View Competition"),
+                    Modal::Modal, 0, 0, file, given ? file->getCompetitionList()->items().back() : nullptr));
+            },
+            false, nullptr, nullptr },
+        { "Administer Competition", competitions,
+            [](const GolfFilePtr &file, bool given) {
+                return seen(std::make_unique<CompetitionCurrentStanding>(
+                    nullptr, 0, 0, file, given ? file->getCompetitionList()->items().back() : nullptr));
+            },
+            false, nullptr, nullptr },
+        { "Amend Matchplay Competition", matchPlays,
+            [](const GolfFilePtr &file, bool given) {
+                return seen(std::make_unique<MatchPlayCompetitionAmend>(nullptr,
+                    QStringLiteral("Amend Matchplay Knockout Competition"), 0, 0, file,
+                    given ? file->getMatchPlayCompetitionList()->items().back() : nullptr));
+            },
+            true,
+            [](const OpenedDialog &opened, const GolfFile &file) {
+                const QString taken = file.getMatchPlayCompetitionList()->items().back()->getName();
+                retype(
+                    as<MatchPlayCompetitionAmend>(opened).getEditor()->getBasicCompetition()->getCompName(),
+                    taken);
+                return taken;
+            },
+            matchPlayName },
+        { "Delete Matchplay Competition", matchPlays,
+            [](const GolfFilePtr &file, bool given) {
+                return seen(std::make_unique<MatchPlayCompetitionDelete>(nullptr,
+                    QStringLiteral("Delete Matchplay Knockout Competition"), 0, 0, file,
+                    given ? file->getMatchPlayCompetitionList()->items().back() : nullptr));
+            },
+            true, nullptr, nullptr },
+        { "View Matchplay Competition", matchPlays,
+            [](const GolfFilePtr &file, bool given) {
+                return seen(std::make_unique<MatchPlayCompetitionView>(nullptr,
+                    QStringLiteral("View Match Play Competition"), Modal::Modal, 0, 0, file,
+                    given ? file->getMatchPlayCompetitionList()->items().back() : nullptr));
+            },
+            false, nullptr, nullptr },
+        { "Administer Matchplay Competition", matchPlays,
+            [](const GolfFilePtr &file, bool given) {
+                return seen(std::make_unique<MatchPlayCompetitionEnter>(nullptr, 0, 0, file,
+                    given ? file->getMatchPlayCompetitionList()->items().back() : nullptr));
+            },
+            false, nullptr, nullptr },
+        { "Amend Player", players,
+            [](const GolfFilePtr &file, bool given) {
+                return seen(std::make_unique<PlayerAmend>(nullptr, QStringLiteral("Amend Player"),
+                    Modal::Modal, 0, 0, file, given ? file->getPlayerList()->items().back() : nullptr));
+            },
+            true,
+            [](const OpenedDialog &opened, const GolfFile &file) {
+                const GolfPlayerPtr other = file.getPlayerList()->items().back();
+                const StandardPlayer *panel = as<PlayerAmend>(opened).getPanel();
+                retype(panel->getFirstName(), other->getFirstName());
+                retype(panel->getSurname(), other->getSurname());
+                return other->getFirstName() + QLatin1Char(' ') + other->getSurname();
+            },
+            playerName },
+        { "Delete Player", players,
+            [](const GolfFilePtr &file, bool given) {
+                return seen(std::make_unique<PlayerDelete>(nullptr, QStringLiteral("Delete Player"),
+                    Modal::Modal, 0, 0, file, given ? file->getPlayerList()->items().back() : nullptr));
+            },
+            true,
+            // A player who plays in a competition is kept.
+            [](const OpenedDialog &opened, const GolfFile &file) {
+                const auto &all = file.getPlayerList()->items();
+                for (std::size_t i = 0; i < all.size(); ++i) {
+                    if (PlayerDialogRules::playsInCompetitions(*all[i], file)) {
+                        opened.chooser->setCurrentIndex(int(i));
+                        return playerName(opened);
+                    }
+                }
+                ADD_FAILURE() << "the society has no player in a competition";
+                return QString();
+            },
+            playerName },
+    };
+    return cases;
+}
+
+} // namespace
+
+TEST(RecordDialogs, ShowTheGivenRecordOrTheFilesFirstInTheChooser)
+{
+    const GolfFilePtr file = competitionstest::society();
+    for (const RecordDialogCase &c : recordDialogs()) {
+        SCOPED_TRACE(c.what);
+        const std::vector<const void *> records = c.records(*file);
+        ASSERT_GE(records.size(), 2u) << "the society has too few records for this dialog";
+        const OpenedDialog given = c.open(file, true);
+        EXPECT_EQ(given.record, records.back());
+        EXPECT_EQ(given.chooser, nullptr);
+        const OpenedDialog chosen = c.open(file, false);
+        EXPECT_EQ(chosen.record, records.front());
+        ASSERT_NE(chosen.chooser, nullptr);
+        EXPECT_EQ(chosen.chooser->count(), int(records.size()));
+        // The action and "Cancel" come together, on the dialogs that commit.
+        EXPECT_EQ(chosen.action != nullptr, c.commits);
+        EXPECT_EQ(chosen.cancel != nullptr, c.commits);
+    }
+}
+
+TEST(RecordDialogs, ARefusedCommitSaysWhyAndKeepsTheDialogOpenWithItsInput)
+{
+    int refusing = 0;
+    for (const RecordDialogCase &c : recordDialogs()) {
+        if (!c.refuse)
+            continue;
+        ++refusing;
+        SCOPED_TRACE(c.what);
+        const GolfFilePtr file = competitionstest::society();
+        const std::vector<const void *> before = c.records(*file);
+        const OpenedDialog opened = c.open(file, false);
+        opened.dialog->show();
+        const QString typed = c.refuse(opened, *file);
+        const QStringList titles = competitionstest::answering([&] { opened.action->click(); },
+            [](QWidget &box) { competitionstest::clickButton(box, QStringLiteral("OK")); });
+        EXPECT_EQ(titles.size(), 1) << qPrintable(titles.join(QStringLiteral(", ")));
+        EXPECT_TRUE(opened.dialog->isVisible());
+        EXPECT_NE(opened.dialog->result(), QDialog::Accepted);
+        EXPECT_EQ(c.input(opened), typed);
+        EXPECT_EQ(c.records(*file), before);
+    }
+    EXPECT_EQ(refusing, 4);
+}
+
+TEST(RecordDialogs, CancelLeavesTheSavedFileByteForByte)
+{
+    for (const RecordDialogCase &c : recordDialogs()) {
+        if (!c.commits)
+            continue;
+        SCOPED_TRACE(c.what);
+        for (const bool given : { true, false }) {
+            const GolfFilePtr file = competitionstest::society();
+            const QByteArray before = competitionstest::savedBytes(*file);
+            const OpenedDialog opened = c.open(file, given);
+            opened.dialog->show();
+            if (c.refuse && !given)
+                c.refuse(opened, *file);
+            opened.cancel->click();
+            EXPECT_EQ(opened.dialog->result(), QDialog::Rejected);
+            EXPECT_EQ(competitionstest::savedBytes(*file), before) << (given ? "given" : "chosen");
+        }
+    }
+}
