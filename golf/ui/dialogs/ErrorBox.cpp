@@ -16,7 +16,7 @@
 
 namespace golf {
 
-ErrorBox::ErrorBox(QWidget *frame, int x, int y, const ErrorMessage &msg, int type)
+ErrorBox::ErrorBox(QWidget *frame, int x, int y, const ErrorMessage &msg, Kind type)
     : StandardDialog(frame, QString(), Modality::Modal, QString())
     , ErrorMessageArea(nullptr)
     , outerPanel(nullptr)
@@ -29,6 +29,7 @@ ErrorBox::ErrorBox(QWidget *frame, int x, int y, const ErrorMessage &msg, int ty
     , image(nullptr)
     , errMsg(msg)
     , type(type)
+    , selectedOption_(type == SAVE_CONFIRM ? SAVE : OK)
 {
     try {
         jbInit();
@@ -125,14 +126,15 @@ void ErrorBox::jbInit()
     setBackgroundImage(StandardApplicationSkin::DIALOGDEFAULTBACKGROUND());
 }
 
-int ErrorBox::selectedOption(QWidget *frame, int x, int y, const ErrorMessage &msg, int type)
+ErrorBox::Answer ErrorBox::selectedOption(QWidget *frame, int x, int y, const ErrorMessage &msg, Kind type)
 {
     ErrorBox box(frame, x, y, msg, type);
     box.exec();
     return box.getSelectedOption();
 }
 
-int ErrorBox::selectedOption(QWidget *frame, int x, int y, const ErrorMessage &msg, int type, int preselected)
+ErrorBox::Answer ErrorBox::selectedOption(
+    QWidget *frame, int x, int y, const ErrorMessage &msg, Kind type, Answer preselected)
 {
     ErrorBox box(frame, x, y, msg, type);
     box.preselect(preselected);
@@ -140,7 +142,7 @@ int ErrorBox::selectedOption(QWidget *frame, int x, int y, const ErrorMessage &m
     return box.getSelectedOption();
 }
 
-void ErrorBox::preselect(int option)
+void ErrorBox::preselect(Answer option)
 {
     StandardButton *button = nullptr;
     if (type == SAVE_CONFIRM)
@@ -167,7 +169,7 @@ void ErrorBox::setErrorMessage(const QString &text)
     ErrorMessageArea->setPlainText(text);
 }
 
-void ErrorBox::closeWith(int option)
+void ErrorBox::closeWith(Answer option)
 {
     selectedOption_ = option;
     closingByButton = true;

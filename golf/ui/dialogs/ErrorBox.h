@@ -21,33 +21,36 @@ class ErrorBox : public StandardDialog
     Q_OBJECT
 public:
     // Box types.
-    static constexpr int OK_BOX = 0;
-    static constexpr int OK_CANCEL_BOX = 1;
-    static constexpr int SAVE_CONFIRM = 2;
-    // Result codes.
-    static constexpr int OK = 0;
-    static constexpr int CANCEL = 1;
-    static constexpr int SAVE = 0;
-    static constexpr int SAVEAS = 1;
-    static constexpr int NOSAVE = 2;
+    enum class Kind { OK_BOX, OK_CANCEL_BOX, SAVE_CONFIRM };
+    // Result codes: each button has its own.
+    enum class Answer { OK, CANCEL, SAVE, SAVEAS, NOSAVE };
+    // Callers name them as ErrorBox::OK_BOX, ErrorBox::SAVE and so on.
+    static constexpr Kind OK_BOX = Kind::OK_BOX;
+    static constexpr Kind OK_CANCEL_BOX = Kind::OK_CANCEL_BOX;
+    static constexpr Kind SAVE_CONFIRM = Kind::SAVE_CONFIRM;
+    static constexpr Answer OK = Answer::OK;
+    static constexpr Answer CANCEL = Answer::CANCEL;
+    static constexpr Answer SAVE = Answer::SAVE;
+    static constexpr Answer SAVEAS = Answer::SAVEAS;
+    static constexpr Answer NOSAVE = Answer::NOSAVE;
 
     // Builds and places the box at (x + 40, y + 40); the caller shows it.
-    ErrorBox(QWidget *frame, int x, int y, const ErrorMessage &msg, int type);
+    ErrorBox(QWidget *frame, int x, int y, const ErrorMessage &msg, Kind type);
 
     // Builds the box, shows it and returns the code of the pressed button.
-    static int selectedOption(QWidget *frame, int x, int y, const ErrorMessage &msg, int type);
+    static Answer selectedOption(QWidget *frame, int x, int y, const ErrorMessage &msg, Kind type);
 
     // The same with the button of result code `preselected` as the default,
     // answering Return, and holding the focus.
-    static int selectedOption(
-        QWidget *frame, int x, int y, const ErrorMessage &msg, int type, int preselected);
+    static Answer selectedOption(
+        QWidget *frame, int x, int y, const ErrorMessage &msg, Kind type, Answer preselected);
     // The button of this result code becomes the default and takes the focus.
-    void preselect(int option);
+    void preselect(Answer option);
     // Shows the toolkit's warning sign in place of the error sign.
     void showWarningSign();
 
-    int getSelectedOption() const { return selectedOption_; }
-    int getType() const { return type; }
+    Answer getSelectedOption() const { return selectedOption_; }
+    Kind getType() const { return type; }
 
     void setErrorTitle(const QString &text);
     void setErrorMessage(const QString &text);
@@ -74,7 +77,7 @@ protected:
 
 private:
     void jbInit();
-    void closeWith(int option);
+    void closeWith(Answer option);
 
     QPlainTextEdit *ErrorMessageArea;
     StandardFramePanel *outerPanel;
@@ -86,8 +89,9 @@ private:
     StandardButton *noSaveButton;
     QLabel *image;
     ErrorMessage errMsg;
-    int selectedOption_ = 0;
-    int type;
+    Kind type;
+    // Before any button is pressed: the first answer of the box's set.
+    Answer selectedOption_;
     bool closingByButton = false;
 };
 

@@ -25,7 +25,7 @@ TEST(ErrorBox, EachTypeShowsItsButtonsAndTakesItsSize)
 {
     struct Case
     {
-        int type;
+        ErrorBox::Kind type;
         QSize size;
         QStringList visible;
         QList<QRect> bounds;
@@ -41,8 +41,8 @@ TEST(ErrorBox, EachTypeShowsItsButtonsAndTakesItsSize)
     };
     for (const Case &c : cases) {
         ErrorBox box(nullptr, 100, 100, message, c.type);
-        EXPECT_EQ(box.size(), c.size) << c.type;
-        EXPECT_EQ(box.pos(), QPoint(140, 140)) << c.type;
+        EXPECT_EQ(box.size(), c.size) << int(c.type);
+        EXPECT_EQ(box.pos(), QPoint(140, 140)) << int(c.type);
         EXPECT_EQ(box.windowTitle(), QStringLiteral("Invalid Handicap"));
         EXPECT_EQ(box.getErrorMessageArea()->toPlainText(), QStringLiteral("The handicap must be a number."));
         EXPECT_TRUE(box.getPrintButton()->isHidden());
@@ -57,17 +57,17 @@ TEST(ErrorBox, EachTypeShowsItsButtonsAndTakesItsSize)
                 shownBounds.append(button->geometry());
             }
         }
-        EXPECT_EQ(shown, c.visible) << c.type;
-        EXPECT_EQ(shownBounds, c.bounds) << c.type;
-        EXPECT_EQ(box.getImage()->geometry(), c.icon) << c.type;
+        EXPECT_EQ(shown, c.visible) << int(c.type);
+        EXPECT_EQ(shownBounds, c.bounds) << int(c.type);
+        EXPECT_EQ(box.getImage()->geometry(), c.icon) << int(c.type);
         const int textWidth = c.type == ErrorBox::SAVE_CONFIRM ? 380 : 270;
-        EXPECT_EQ(box.getErrorMessageArea()->size(), QSize(textWidth, 60)) << c.type;
+        EXPECT_EQ(box.getErrorMessageArea()->size(), QSize(textWidth, 60)) << int(c.type);
     }
 }
 
 TEST(ErrorBox, TheErrorIconPaintsInTheBannerInFrontOfEverything)
 {
-    for (int type : { ErrorBox::OK_BOX, ErrorBox::SAVE_CONFIRM }) {
+    for (ErrorBox::Kind type : { ErrorBox::OK_BOX, ErrorBox::SAVE_CONFIRM }) {
         ErrorBox box(nullptr, 0, 0, message, type);
         const QImage picture = testing::paint(box);
         const QRect icon = box.getImage()->geometry();
@@ -82,9 +82,9 @@ TEST(ErrorBox, EachButtonGivesItsResultCodeAndCloses)
 {
     struct Case
     {
-        int type;
+        ErrorBox::Kind type;
         StandardButton *(ErrorBox::*button)() const;
-        int result;
+        ErrorBox::Answer result;
     };
     const Case cases[] = {
         { ErrorBox::OK_BOX, &ErrorBox::getOkButton, ErrorBox::OK },
@@ -97,7 +97,7 @@ TEST(ErrorBox, EachButtonGivesItsResultCodeAndCloses)
     for (const Case &c : cases) {
         ErrorBox box(nullptr, 0, 0, message, c.type);
         box.show();
-        EXPECT_EQ(box.getSelectedOption(), 0);
+        EXPECT_EQ(box.getSelectedOption(), c.type == ErrorBox::SAVE_CONFIRM ? ErrorBox::SAVE : ErrorBox::OK);
         QTest::mouseClick((box.*c.button)(), Qt::LeftButton);
         EXPECT_EQ(box.getSelectedOption(), c.result) << (box.*c.button)()->text().toStdString();
         EXPECT_FALSE(box.isVisible());
@@ -115,15 +115,15 @@ TEST(ErrorBox, TheCloseBoxLeavesItOpenAndEscapeAnswersAsCancelOrTheOnlyButton)
 {
     struct Case
     {
-        int type;
+        ErrorBox::Kind type;
         bool closesOnEscape;
-        int result;
+        ErrorBox::Answer result;
     };
     const Case cases[] = {
         { ErrorBox::OK_BOX, true, ErrorBox::OK },
         { ErrorBox::OK_CANCEL_BOX, true, ErrorBox::CANCEL },
         // The save question has no Cancel: Escape must not choose for the user.
-        { ErrorBox::SAVE_CONFIRM, false, 0 },
+        { ErrorBox::SAVE_CONFIRM, false, ErrorBox::SAVE },
     };
     for (const Case &c : cases) {
         ErrorBox box(nullptr, 0, 0, message, c.type);
@@ -131,8 +131,8 @@ TEST(ErrorBox, TheCloseBoxLeavesItOpenAndEscapeAnswersAsCancelOrTheOnlyButton)
         EXPECT_FALSE(box.close());
         EXPECT_TRUE(box.isVisible());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        EXPECT_EQ(box.isVisible(), !c.closesOnEscape) << c.type;
-        EXPECT_EQ(box.getSelectedOption(), c.result) << c.type;
+        EXPECT_EQ(box.isVisible(), !c.closesOnEscape) << int(c.type);
+        EXPECT_EQ(box.getSelectedOption(), c.result) << int(c.type);
         if (!c.closesOnEscape) {
             QTest::mouseClick(box.getNoSaveButton(), Qt::LeftButton);
             EXPECT_EQ(box.getSelectedOption(), ErrorBox::NOSAVE);
@@ -144,9 +144,9 @@ TEST(ErrorBox, TheFirstButtonHasTheFocusAndAnswersSpaceWhileReturnPressesNothing
 {
     struct Case
     {
-        int type;
+        ErrorBox::Kind type;
         StandardButton *(ErrorBox::*button)() const;
-        int result;
+        ErrorBox::Answer result;
     };
     const Case cases[] = {
         { ErrorBox::OK_BOX, &ErrorBox::getOkButton, ErrorBox::OK },
@@ -173,8 +173,8 @@ TEST(ErrorBox, APreselectedButtonIsTheDefaultHasTheFocusAndAnswersReturn)
 {
     struct Case
     {
-        int type;
-        int preselected;
+        ErrorBox::Kind type;
+        ErrorBox::Answer preselected;
         StandardButton *(ErrorBox::*button)() const;
     };
     const Case cases[] = {
