@@ -422,7 +422,7 @@ public:
     }
 };
 
-std::unique_ptr<QWidget> errorBox(int type, const QString &title, const QString &message)
+std::unique_ptr<QWidget> errorBox(ErrorBox::Kind type, const QString &title, const QString &message)
 {
     return std::make_unique<ErrorBox>(nullptr, 100, 100, ErrorMessage(title, message), type);
 }

@@ -40,7 +40,7 @@ TEST(MessageFit, EveryFileCommandMessageFitsItsBox)
     {
         const char *title;
         QString text;
-        int type;
+        ErrorBox::Kind type;
     } cases[] = {
         { "File Already Open", FileCommands::alreadyOpenText(path), ErrorBox::OK_BOX },
         { "File Already Open",
