@@ -33,7 +33,7 @@ void StandardPlayerStats::jbInit()
     tabbedPane->setGeometry(0, 0, WIDTH, HEIGHT);
     const struct
     {
-        int kind;
+        StatsTableRules::Kind kind;
         const char *title;
         StandardPanel *&page;
         StandardRoundStatsPanel *&rounds;
@@ -110,14 +110,14 @@ void StandardPlayerStats::setBounds(const QRect &r)
     setGeometry(r.x(), r.y(), WIDTH, HEIGHT);
 }
 
-StandardStatsPanel *StandardPlayerStats::holeTable(int kind) const
+StandardStatsPanel *StandardPlayerStats::holeTable(StatsTableRules::Kind kind) const
 {
     return kind == StandardStatsPanel::NET
         ? NetStats
         : (kind == StandardStatsPanel::STABLEFORD ? StablefordStats : GrossStats);
 }
 
-StandardRoundStatsPanel *StandardPlayerStats::roundTable(int kind) const
+StandardRoundStatsPanel *StandardPlayerStats::roundTable(StatsTableRules::Kind kind) const
 {
     return kind == StandardStatsPanel::NET
         ? NetRoundStats

@@ -2,6 +2,7 @@
 
 #include "golf/model/GolfPlayer.h"
 #include "golf/stats/GolfPlayerStats.h"
+#include "golf/stats/StatsTableRules.h"
 
 #include <QWidget>
 
@@ -35,8 +36,8 @@ public:
     void setBounds(const QRect &r);
 
     ImageTest *getTabbedPane() const { return tabbedPane; }
-    StandardStatsPanel *holeTable(int kind) const;
-    StandardRoundStatsPanel *roundTable(int kind) const;
+    StandardStatsPanel *holeTable(StatsTableRules::Kind kind) const;
+    StandardRoundStatsPanel *roundTable(StatsTableRules::Kind kind) const;
     const std::shared_ptr<const GolfPlayerStats> &getStats() const { return stats; }
     // The data file the graphs' Print buttons print with.
     void setCurrentFile(GolfFilePtr file) { currentFile = std::move(file); }

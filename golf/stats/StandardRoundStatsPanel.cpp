@@ -7,8 +7,8 @@
 
 namespace golf {
 
-StandardRoundStatsPanel::StandardRoundStatsPanel(
-    QWidget *frame, int mode, int /*unusedWidth*/, int /*unusedHeight*/, int x, int y, QWidget *parent)
+StandardRoundStatsPanel::StandardRoundStatsPanel(QWidget *frame, StatsTableRules::Kind mode,
+    int /*unusedWidth*/, int /*unusedHeight*/, int x, int y, QWidget *parent)
     : StandardFramePanel(parent)
     , mode(mode)
     , frame(frame)
@@ -18,7 +18,7 @@ StandardRoundStatsPanel::StandardRoundStatsPanel(
     jbInit(true);
 }
 
-StandardRoundStatsPanel::StandardRoundStatsPanel(int mode, QWidget *parent)
+StandardRoundStatsPanel::StandardRoundStatsPanel(StatsTableRules::Kind mode, QWidget *parent)
     : StandardFramePanel(parent)
     , mode(mode)
 {

@@ -22,21 +22,21 @@ class StandardRoundStatsPanel : public StandardFramePanel
     Q_OBJECT
 
 public:
-    static constexpr int GROSS = StatsTableRules::GROSS;
-    static constexpr int NET = StatsTableRules::NET;
-    static constexpr int STABLEFORD = StatsTableRules::STABLEFORD;
+    static constexpr StatsTableRules::Kind GROSS = StatsTableRules::GROSS;
+    static constexpr StatsTableRules::Kind NET = StatsTableRules::NET;
+    static constexpr StatsTableRules::Kind STABLEFORD = StatsTableRules::STABLEFORD;
 
     // On screen; `frame`, x and y are where the graph opens. The two numbers
     // in between have no effect.
-    StandardRoundStatsPanel(
-        QWidget *frame, int mode, int unusedWidth, int unusedHeight, int x, int y, QWidget *parent = nullptr);
+    StandardRoundStatsPanel(QWidget *frame, StatsTableRules::Kind mode, int unusedWidth, int unusedHeight,
+        int x, int y, QWidget *parent = nullptr);
     // The print form.
-    explicit StandardRoundStatsPanel(int mode, QWidget *parent = nullptr);
+    explicit StandardRoundStatsPanel(StatsTableRules::Kind mode, QWidget *parent = nullptr);
 
     // Once: the title bar and the four texts.
     void setStats(std::shared_ptr<const GolfPlayerStats> stats);
 
-    int getMode() const { return mode; }
+    StatsTableRules::Kind getMode() const { return mode; }
     StandardTextField *field(int column) const { return fields[std::size_t(column)]; }
     StandardSmallButton *getAverageButRounds() const { return AverageButRounds; }
     StandardPanel *getInnerPanel() const { return innerPanel; }
@@ -53,7 +53,7 @@ private:
     void AverageButRound_actionPerformed();
 
     std::shared_ptr<const GolfPlayerStats> stats;
-    int mode;
+    StatsTableRules::Kind mode;
     QWidget *frame = nullptr;
     int x = 0;
     int y = 0;

@@ -20,8 +20,8 @@ int rowY(int row)
 
 } // namespace
 
-StandardStatsPanel::StandardStatsPanel(
-    QWidget *frame, int mode, int /*unusedWidth*/, int /*unusedHeight*/, int x, int y, QWidget *parent)
+StandardStatsPanel::StandardStatsPanel(QWidget *frame, StatsTableRules::Kind mode, int /*unusedWidth*/,
+    int /*unusedHeight*/, int x, int y, QWidget *parent)
     : StandardFramePanel(parent)
     , mode(mode)
     , frame(frame)
@@ -31,7 +31,7 @@ StandardStatsPanel::StandardStatsPanel(
     jbInit(true);
 }
 
-StandardStatsPanel::StandardStatsPanel(int mode, QWidget *parent)
+StandardStatsPanel::StandardStatsPanel(StatsTableRules::Kind mode, QWidget *parent)
     : StandardFramePanel(parent)
     , mode(mode)
 {

@@ -23,21 +23,21 @@ class StandardStatsPanel : public StandardFramePanel
     Q_OBJECT
 
 public:
-    static constexpr int GROSS = StatsTableRules::GROSS;
-    static constexpr int NET = StatsTableRules::NET;
-    static constexpr int STABLEFORD = StatsTableRules::STABLEFORD;
+    static constexpr StatsTableRules::Kind GROSS = StatsTableRules::GROSS;
+    static constexpr StatsTableRules::Kind NET = StatsTableRules::NET;
+    static constexpr StatsTableRules::Kind STABLEFORD = StatsTableRules::STABLEFORD;
 
     // On screen; `frame`, x and y are where the graphs open. The two
     // numbers in between have no effect.
-    StandardStatsPanel(
-        QWidget *frame, int mode, int unusedWidth, int unusedHeight, int x, int y, QWidget *parent = nullptr);
+    StandardStatsPanel(QWidget *frame, StatsTableRules::Kind mode, int unusedWidth, int unusedHeight, int x,
+        int y, QWidget *parent = nullptr);
     // The print form.
-    explicit StandardStatsPanel(int mode, QWidget *parent = nullptr);
+    explicit StandardStatsPanel(StatsTableRules::Kind mode, QWidget *parent = nullptr);
 
     // Once: the title bar and every cell's text.
     void setStats(std::shared_ptr<const GolfPlayerStats> stats);
 
-    int getMode() const { return mode; }
+    StatsTableRules::Kind getMode() const { return mode; }
     bool hasButtons() const { return buttons[0] != nullptr; }
     StandardStatsTextField *cell(StatsTableRules::Row row, int column) const
     {
@@ -70,7 +70,7 @@ private:
     void graph(StatsTableRules::Row row);
 
     std::shared_ptr<const GolfPlayerStats> stats;
-    int mode;
+    StatsTableRules::Kind mode;
     QWidget *frame = nullptr;
     int x = 0;
     int y = 0;

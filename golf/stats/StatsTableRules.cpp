@@ -87,21 +87,21 @@ const std::array<std::array<Getter, 4>, 3> roundCells = { {
         &GolfPlayerStats::getWorstRoundStabString, &GolfPlayerStats::getAverageRoundStabString },
 } };
 
-int kindIndex(int kind)
+int kindIndex(StatsTableRules::Kind kind)
 {
     return kind == StatsTableRules::NET ? 1 : (kind == StatsTableRules::STABLEFORD ? 2 : 0);
 }
 
 } // namespace
 
-QString StatsTableRules::holeTitle(int kind)
+QString StatsTableRules::holeTitle(Kind kind)
 {
     static const QString titles[] = { QStringLiteral("Gross Holes Scores"),
         QStringLiteral("Net Holes Scores"), QStringLiteral("Stableford Holes Scores") };
     return titles[kindIndex(kind)];
 }
 
-QString StatsTableRules::rowHeading(int kind, Row row)
+QString StatsTableRules::rowHeading(Kind kind, Row row)
 {
     static const QString golf[] = { QStringLiteral("Played"), QStringLiteral("Best"), QStringLiteral("Worst"),
         QStringLiteral("Average"), QStringLiteral("Eagles"), QStringLiteral("Birdies"),
@@ -123,12 +123,12 @@ QString StatsTableRules::columnHeading(int column)
     return headings[column];
 }
 
-QString StatsTableRules::holeCell(const GolfPlayerStats &stats, int kind, Row row, int column)
+QString StatsTableRules::holeCell(const GolfPlayerStats &stats, Kind kind, Row row, int column)
 {
     return (stats.*holeCells[std::size_t(kindIndex(kind))][std::size_t(row)][std::size_t(column)])();
 }
 
-QString StatsTableRules::roundTitle(int kind)
+QString StatsTableRules::roundTitle(Kind kind)
 {
     static const QString titles[] = { QStringLiteral("Gross Round Scores"),
         QStringLiteral("Net Round Scores"), QStringLiteral("Stableford Round Scores") };
@@ -142,12 +142,12 @@ QString StatsTableRules::roundHeading(int column)
     return headings[column];
 }
 
-QString StatsTableRules::roundCell(const GolfPlayerStats &stats, int kind, int column)
+QString StatsTableRules::roundCell(const GolfPlayerStats &stats, Kind kind, int column)
 {
     return (stats.*roundCells[std::size_t(kindIndex(kind))][std::size_t(column)])();
 }
 
-StatsGraphChoice StatsGraphChoice::holeGraph(int kind, Row row)
+StatsGraphChoice StatsGraphChoice::holeGraph(StatsTableRules::Kind kind, Row row)
 {
     // [row][kind].
     static const std::array<std::array<StatsGraphChoice, 3>, 10> choices = { {
@@ -318,7 +318,7 @@ StatsGraphChoice StatsGraphChoice::holeGraph(int kind, Row row)
     return choices[std::size_t(row)][std::size_t(kindIndex(kind))];
 }
 
-StatsGraphChoice StatsGraphChoice::roundGraph(int kind)
+StatsGraphChoice StatsGraphChoice::roundGraph(StatsTableRules::Kind kind)
 {
     const QStringList names = { QStringLiteral("Score"), QStringLiteral("Worst Score"),
         QStringLiteral("Best Score"), QStringLiteral("Average Score") };

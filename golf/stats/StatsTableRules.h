@@ -16,9 +16,10 @@ class StatsTableRules
 {
 public:
     // Score kinds.
-    static constexpr int GROSS = 0;
-    static constexpr int NET = 1;
-    static constexpr int STABLEFORD = 2;
+    enum class Kind { GROSS, NET, STABLEFORD };
+    static constexpr Kind GROSS = Kind::GROSS;
+    static constexpr Kind NET = Kind::NET;
+    static constexpr Kind STABLEFORD = Kind::STABLEFORD;
 
     // The hole table: ten rows of four columns (Par 3, Par 4, Par 5,
     // Overall).
@@ -29,18 +30,18 @@ public:
     StatsTableRules() = delete;
 
     // "Gross Holes Scores", "Net Holes Scores", "Stableford Holes Scores".
-    static QString holeTitle(int kind);
+    static QString holeTitle(Kind kind);
     // "Played" ... "Other", the last six "5 Points" ... "0 Points" in
     // stableford.
-    static QString rowHeading(int kind, Row row);
+    static QString rowHeading(Kind kind, Row row);
     // "Par 3", "Par 4", "Par 5", "Overall".
     static QString columnHeading(int column);
-    static QString holeCell(const GolfPlayerStats &stats, int kind, Row row, int column);
+    static QString holeCell(const GolfPlayerStats &stats, Kind kind, Row row, int column);
 
     // The round table: "Played", "Best", "Worst", "Average".
-    static QString roundTitle(int kind);
+    static QString roundTitle(Kind kind);
     static QString roundHeading(int column);
-    static QString roundCell(const GolfPlayerStats &stats, int kind, int column);
+    static QString roundCell(const GolfPlayerStats &stats, Kind kind, int column);
 };
 
 // What a "Graph" button of a statistics table draws: four series in this
@@ -56,9 +57,9 @@ struct StatsGraphChoice
     bool percentage;
 
     // A row's button of the hole table.
-    static StatsGraphChoice holeGraph(int kind, StatsTableRules::Row row);
+    static StatsGraphChoice holeGraph(StatsTableRules::Kind kind, StatsTableRules::Row row);
     // The button of the round table.
-    static StatsGraphChoice roundGraph(int kind);
+    static StatsGraphChoice roundGraph(StatsTableRules::Kind kind);
 
     // The title with "First Surname".
     QString titleFor(const GolfPlayer &player) const;

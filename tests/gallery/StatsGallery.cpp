@@ -31,14 +31,14 @@ std::shared_ptr<const GolfPlayerStats> stats()
     return computed;
 }
 
-std::unique_ptr<QWidget> tabs(int kind)
+std::unique_ptr<QWidget> tabs(StatsTableRules::Kind kind)
 {
     auto page = std::make_unique<StandardPlayerStats>(stats(), nullptr, stats()->getPlayer(), 0, 0);
-    page->getTabbedPane()->setCurrentIndex(kind);
+    page->getTabbedPane()->setCurrentIndex(int(kind));
     return page;
 }
 
-std::unique_ptr<QWidget> holeTable(int kind, bool onScreen)
+std::unique_ptr<QWidget> holeTable(StatsTableRules::Kind kind, bool onScreen)
 {
     auto table = onScreen ? std::make_unique<StandardStatsPanel>(nullptr, kind, 10, 10, 0, 0)
                           : std::make_unique<StandardStatsPanel>(kind);
@@ -46,7 +46,7 @@ std::unique_ptr<QWidget> holeTable(int kind, bool onScreen)
     return table;
 }
 
-std::unique_ptr<QWidget> roundTable(int kind, bool onScreen)
+std::unique_ptr<QWidget> roundTable(StatsTableRules::Kind kind, bool onScreen)
 {
     auto table = onScreen ? std::make_unique<StandardRoundStatsPanel>(nullptr, kind, 10, 10, 0, 0)
                           : std::make_unique<StandardRoundStatsPanel>(kind);

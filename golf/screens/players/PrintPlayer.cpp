@@ -58,14 +58,14 @@ void PrintPlayer::jbInit(const GolfStatsCardIndex *index)
         table->setStats(stats);
 }
 
-StandardStatsPanel *PrintPlayer::holeTable(int kind) const
+StandardStatsPanel *PrintPlayer::holeTable(StatsTableRules::Kind kind) const
 {
     return kind == StandardStatsPanel::NET
         ? playerNetStats
         : (kind == StandardStatsPanel::STABLEFORD ? playerStablefordStats : playerGrossStats);
 }
 
-StandardRoundStatsPanel *PrintPlayer::roundTable(int kind) const
+StandardRoundStatsPanel *PrintPlayer::roundTable(StatsTableRules::Kind kind) const
 {
     return kind == StandardStatsPanel::NET
         ? playerNetRoundStats

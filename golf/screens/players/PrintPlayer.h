@@ -2,6 +2,7 @@
 
 #include "golf/model/GolfPlayer.h"
 #include "golf/shell/GolfFileFwd.h"
+#include "golf/stats/StatsTableRules.h"
 
 #include <QWidget>
 
@@ -36,8 +37,8 @@ public:
     ScaledPrintPanel *getPlayerDetailsPanel() const { return detailsPanel; }
     StandardPlayerHandicap *getHandicap() const { return playerHandicap; }
     // By kind: GROSS, NET, STABLEFORD.
-    StandardStatsPanel *holeTable(int kind) const;
-    StandardRoundStatsPanel *roundTable(int kind) const;
+    StandardStatsPanel *holeTable(StatsTableRules::Kind kind) const;
+    StandardRoundStatsPanel *roundTable(StatsTableRules::Kind kind) const;
 
 private:
     void jbInit(const GolfStatsCardIndex *index);

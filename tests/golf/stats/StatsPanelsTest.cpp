@@ -64,7 +64,7 @@ TEST(StandardStatsPanel, BothFormsShowTheEnginesTexts)
 {
     const auto stats = statsOfOneCard();
     for (const bool onScreen : { true, false }) {
-        for (const int kind :
+        for (const StatsTableRules::Kind kind :
             { StandardStatsPanel::GROSS, StandardStatsPanel::NET, StandardStatsPanel::STABLEFORD }) {
             const auto table = onScreen ? std::make_unique<StandardStatsPanel>(nullptr, kind, 10, 10, 40, 50)
                                         : std::make_unique<StandardStatsPanel>(kind);
@@ -135,7 +135,7 @@ TEST(StandardRoundStatsPanel, BothFormsShowTheRoundTexts)
 {
     const auto stats = statsOfOneCard();
     for (const bool onScreen : { true, false }) {
-        for (const int kind :
+        for (const StatsTableRules::Kind kind :
             { StandardStatsPanel::GROSS, StandardStatsPanel::NET, StandardStatsPanel::STABLEFORD }) {
             const auto table = onScreen
                 ? std::make_unique<StandardRoundStatsPanel>(nullptr, kind, 10, 10, 0, 0)
@@ -174,12 +174,12 @@ TEST(StandardPlayerStats, ThreeTabsOfTablesAtAFixedSize)
     EXPECT_EQ(tabs->tabText(1), QStringLiteral("Net Scores"));
     EXPECT_EQ(tabs->tabText(2), QStringLiteral("Stableford Scores"));
     EXPECT_EQ(tabs->geometry(), QRect(0, 0, 465, 425));
-    for (const int kind :
+    for (const StatsTableRules::Kind kind :
         { StandardStatsPanel::GROSS, StandardStatsPanel::NET, StandardStatsPanel::STABLEFORD }) {
         EXPECT_EQ(page.holeTable(kind)->getMode(), kind);
         EXPECT_EQ(page.holeTable(kind)->pos(), QPoint(5, 95));
         EXPECT_EQ(page.roundTable(kind)->pos(), QPoint(5, 5));
-        EXPECT_EQ(page.holeTable(kind)->parentWidget(), tabs->widget(kind));
+        EXPECT_EQ(page.holeTable(kind)->parentWidget(), tabs->widget(int(kind)));
         EXPECT_EQ(page.holeTable(kind)->cell(Row::Worst, 0)->text(),
             StatsTableRules::holeCell(*stats, kind, Row::Worst, 0));
         EXPECT_EQ(page.roundTable(kind)->field(3)->text(), StatsTableRules::roundCell(*stats, kind, 3));

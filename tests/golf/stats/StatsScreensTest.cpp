@@ -59,7 +59,7 @@ using Row = StatsTableRules::Row;
 
 namespace {
 
-constexpr int kinds[]
+constexpr StatsTableRules::Kind kinds[]
     = { StandardStatsPanel::GROSS, StandardStatsPanel::NET, StandardStatsPanel::STABLEFORD };
 
 // Every cell text of the six tables, kind by kind.
@@ -67,7 +67,7 @@ template <typename HoleTable, typename RoundTable>
 QStringList texts(HoleTable holeTable, RoundTable roundTable)
 {
     QStringList all;
-    for (const int kind : kinds) {
+    for (const StatsTableRules::Kind kind : kinds) {
         for (int row = 0; row < StatsTableRules::RowCount; ++row) {
             for (int column = 0; column < StatsTableRules::ColumnCount; ++column)
                 all << holeTable(kind)->cell(Row(row), column)->text();
@@ -82,7 +82,7 @@ QStringList engineTexts(const GolfPlayerPtr &player, const GolfFile &file)
 {
     const GolfPlayerStats stats(player, file);
     QStringList all;
-    for (const int kind : kinds) {
+    for (const StatsTableRules::Kind kind : kinds) {
         for (int row = 0; row < StatsTableRules::RowCount; ++row) {
             for (int column = 0; column < StatsTableRules::ColumnCount; ++column)
                 all << StatsTableRules::holeCell(stats, kind, Row(row), column);
@@ -95,8 +95,8 @@ QStringList engineTexts(const GolfPlayerPtr &player, const GolfFile &file)
 
 QStringList pageTexts(const StandardPlayerStats &page)
 {
-    return texts(
-        [&](int kind) { return page.holeTable(kind); }, [&](int kind) { return page.roundTable(kind); });
+    return texts([&](StatsTableRules::Kind kind) { return page.holeTable(kind); },
+        [&](StatsTableRules::Kind kind) { return page.roundTable(kind); });
 }
 
 using windowtest::findNode;
@@ -228,8 +228,8 @@ TEST(PlayerStatsScreens, ViewPlayerShowsTheEnginesTextsAndCountsANewCard)
     const auto frame = job->frame(0);
     auto *page = frame->findChild<PrintPlayer *>();
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(texts([&](int kind) { return page->holeTable(kind); },
-                  [&](int kind) { return page->roundTable(kind); }),
+    EXPECT_EQ(texts([&](StatsTableRules::Kind kind) { return page->holeTable(kind); },
+                  [&](StatsTableRules::Kind kind) { return page->roundTable(kind); }),
         after);
 }
 
@@ -267,7 +267,7 @@ TEST(PlayerStatsScreens, GraphsOfViewPlayerPrintAllDatesAndChangeNothing)
     StatsGraphPrintOut::addKinds(PrintKindTable::program());
     viewPlayerAnswered(window, player, [&](PlayerDisplay &display) {
         StandardPlayerStats *page = display.getStats();
-        page->getTabbedPane()->setCurrentIndex(StandardStatsPanel::NET);
+        page->getTabbedPane()->setCurrentIndex(int(StandardStatsPanel::NET));
         StandardSmallButton *birdies = page->holeTable(StandardStatsPanel::NET)->graphButton(Row::Birdies);
         ASSERT_NE(birdies, nullptr);
         const QStringList graphs = windowtest::answeringDialogs([&] { birdies->click(); },
@@ -351,7 +351,7 @@ TEST(PrintPlayer, EightPanelsSideBySideWithinThePage)
     PrintPlayer page(player, *file);
 
     std::vector<QRect> panels = { page.getPlayerDetailsPanel()->geometry(), page.getHandicap()->geometry() };
-    for (const int kind : kinds) {
+    for (const StatsTableRules::Kind kind : kinds) {
         EXPECT_FALSE(page.holeTable(kind)->hasButtons());
         panels.push_back(page.holeTable(kind)->geometry());
         panels.push_back(page.roundTable(kind)->geometry());
@@ -391,8 +391,8 @@ TEST(PrintAllPlayers, OneLazyPagePerPlayer)
         EXPECT_EQ(frame->title(), QStringLiteral("Player Stats"));
         auto *page = frame->findChild<PrintPlayer *>();
         ASSERT_NE(page, nullptr);
-        EXPECT_EQ(texts([&](int kind) { return page->holeTable(kind); },
-                      [&](int kind) { return page->roundTable(kind); }),
+        EXPECT_EQ(texts([&](StatsTableRules::Kind kind) { return page->holeTable(kind); },
+                      [&](StatsTableRules::Kind kind) { return page->roundTable(kind); }),
             engineTexts(player, file));
     }
     PrintKindTable table;

@@ -39,11 +39,12 @@ TEST(StatsTableRules, CellsReadTheKindsOwnStatistics)
     scores[1] = 4;
     file.getCardList()->add(card(ann, start, parsOf(2, 0), scores, 9));
     const GolfPlayerStats stats(ann, file);
-    const auto cell
-        = [&](int kind, Row row, int column) { return StatsTableRules::holeCell(stats, kind, row, column); };
-    constexpr int gross = StatsTableRules::GROSS;
-    constexpr int net = StatsTableRules::NET;
-    constexpr int stableford = StatsTableRules::STABLEFORD;
+    const auto cell = [&](StatsTableRules::Kind kind, Row row, int column) {
+        return StatsTableRules::holeCell(stats, kind, row, column);
+    };
+    constexpr auto gross = StatsTableRules::GROSS;
+    constexpr auto net = StatsTableRules::NET;
+    constexpr auto stableford = StatsTableRules::STABLEFORD;
 
     EXPECT_EQ(cell(gross, Row::Played, 0), QStringLiteral("2"));
     EXPECT_EQ(cell(net, Row::Played, 1), QStringLiteral("16"));
