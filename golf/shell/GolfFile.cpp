@@ -21,10 +21,12 @@
 #include "platform/objstream/ObjectWriter.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <array>
 #include <exception>
 #include <memory>
+#include <new>
 #include <utility>
 
 namespace golf {
@@ -58,6 +60,21 @@ QString failureText(const std::exception &e) noexcept
     } catch (...) {
         return outOfMemory();
     }
+}
+
+using Cause = GolfFileOutcome::Cause;
+
+// Why a file could not be opened for reading, by what stands at its path.
+Cause notOpenedCause(const QFile &file)
+{
+    const QFileInfo info(file.fileName());
+    if (!info.exists())
+        return Cause::Missing;
+    if (!info.isFile())
+        return Cause::NotAFile;
+    if (!file.isOpen())
+        return Cause::Unreadable;
+    return Cause::TooLarge;
 }
 
 } // namespace
@@ -119,7 +136,7 @@ void GolfFile::uploadChanges(const ApplicationPropertiesLocal &local)
     lastUploadError = upload.getError();
 }
 
-bool GolfFile::save(const QString &path, const ApplicationPropertiesLocal &local)
+GolfFileOutcome GolfFile::save(const QString &path, const ApplicationPropertiesLocal &local)
 {
     try {
         uploadChanges(local);
@@ -129,32 +146,47 @@ bool GolfFile::save(const QString &path, const ApplicationPropertiesLocal &local
     return save(path);
 }
 
-bool GolfFile::save(const QString &path)
+GolfFileOutcome GolfFile::save(const QString &path)
 {
     QString target;
     try {
         target = glfFileName(path);
     } catch (const std::exception &e) {
         lastError = failureText(e);
-        return false;
+        return { Cause::OutOfMemory, lastError };
     }
-    if (!write(target))
-        return false;
+    GolfFileOutcome outcome = write(target);
+    lastError = outcome.detail();
+    if (!outcome)
+        return outcome;
     FileName = target;
     changed = false;
-    return true;
+    return outcome;
 }
 
-bool GolfFile::write(const QString &path)
+GolfFileOutcome GolfFile::notWritten(const QString &path, QString detail)
 {
-    lastError.clear();
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.isDir())
+        return { Cause::NoFolder, std::move(detail) };
+    if (!folder.isWritable())
+        return { Cause::FolderLocked, std::move(detail) };
+    if (file.exists() && !file.isWritable())
+        return { Cause::FileLocked, std::move(detail) };
+    return { Cause::WriteFailed, std::move(detail) };
+}
+
+GolfFileOutcome GolfFile::write(const QString &path)
+{
+    QString error;
     try {
         if (!Properties->sealPassword()) {
-            lastError = QStringLiteral("The web-account password cannot be sealed.");
-            if (const QString problem = platform::SecretSeal::keyProblem(platform::SecretSeal::keyState());
-                !problem.isEmpty())
-                lastError += u' ' + problem;
-            return false;
+            const platform::SecretSeal::KeyState state = platform::SecretSeal::keyState();
+            QString detail = QStringLiteral("The web-account password cannot be sealed.");
+            if (const QString problem = platform::SecretSeal::keyProblem(state); !problem.isEmpty())
+                detail += u' ' + problem;
+            return GolfFileOutcome::sealKey(state, std::move(detail));
         }
         // Written in pieces as the records are walked: never held whole.
         const auto writeObjects = [this](QIODevice &file) {
@@ -171,44 +203,59 @@ bool GolfFile::write(const QString &path)
             writer.flush();
             streamHandles = writer.handleCount();
         };
-        return StoredFile::write(path, writeObjects, &lastError);
+        if (StoredFile::write(path, writeObjects, &error))
+            return {};
     } catch (const StreamError &e) {
-        lastError = e.message();
+        error = e.message();
+    } catch (const std::bad_alloc &e) {
+        return { Cause::OutOfMemory, failureText(e) };
     } catch (const std::exception &e) {
-        lastError = failureText(e);
+        error = failureText(e);
     }
-    return false;
+    // Looking at the folder may itself run out of memory.
+    try {
+        return notWritten(path, error);
+    } catch (const std::exception &e) {
+        return { Cause::OutOfMemory, failureText(e) };
+    }
 }
 
-bool GolfFile::load(const QString &path)
+GolfFileOutcome GolfFile::load(const QString &path)
 {
-    lastError.clear();
+    GolfFileOutcome outcome;
     try {
-        return loadWhole(path);
+        outcome = loadWhole(path);
     } catch (const StreamError &e) {
+        // Nothing of a data file at its very start: another kind of file.
+        // The reader turns running out of memory into an error of its own.
+        const Cause cause = e.offset() == 0         ? Cause::NotDataFile
+            : e.message().startsWith(outOfMemory()) ? Cause::OutOfMemory
+                                                    : Cause::ReadError;
         try {
-            lastError = QStringLiteral("%1 (at byte %2)").arg(e.message()).arg(e.offset());
+            outcome
+                = { cause, QStringLiteral("%1 (at byte %2)").arg(e.message()).arg(e.offset()), e.offset() };
         } catch (...) {
-            lastError = outOfMemory();
+            outcome = { Cause::OutOfMemory, outOfMemory() };
         }
+    } catch (const std::bad_alloc &e) {
+        outcome = { Cause::OutOfMemory, failureText(e) };
     } catch (const std::exception &e) {
-        lastError = failureText(e);
+        outcome = { Cause::ReadError, failureText(e) };
     }
-    return false;
+    lastError = outcome.detail();
+    return outcome;
 }
 
 // All or nothing: the records are read aside and take the place of the
 // file's own only when all of them are; should the upgrade fail after that,
 // the records before come back.
-bool GolfFile::loadWhole(const QString &path)
+GolfFileOutcome GolfFile::loadWhole(const QString &path)
 {
     // Read in pieces as the records are built: the file is never held whole.
     QFile file(path);
     QString error;
-    if (!StoredFile::openForReading(file, MaxFileBytes, &error)) {
-        lastError = std::move(error);
-        return false;
-    }
+    if (!StoredFile::openForReading(file, MaxFileBytes, &error))
+        return { notOpenedCause(file), std::move(error) };
     QString name = path;
     // The reader of a load before is gone first: a load never holds two
     // readers' tables.
@@ -271,7 +318,7 @@ bool GolfFile::loadWhole(const QString &path)
     }
     // The cards grouped before are another file's.
     playerCards.clear();
-    return true;
+    return {};
 }
 
 int GolfFile::getTotalCard() const

@@ -11,6 +11,7 @@
 #include "golf/model/Uploadable.h"
 #include "golf/shell/GolfCalendar.h"
 #include "golf/shell/GolfFileFwd.h"
+#include "golf/shell/GolfFileOutcome.h"
 #include "golf/shell/GolfFileProperties.h"
 #include "platform/objstream/DescriptorMemo.h"
 
@@ -71,16 +72,16 @@ public:
 
     // Offers new courses (whatever the outcome), puts the name right, writes
     // the eight objects to a new file and moves it into place, and only then
-    // takes the new name. False when anything fails: the previous file stays
-    // as it was, and so do the name and the changed flag.
-    bool save(const QString &path, const ApplicationPropertiesLocal &local);
+    // takes the new name. When anything fails the outcome says why: the
+    // previous file stays as it was, and so do the name and the changed flag.
+    GolfFileOutcome save(const QString &path, const ApplicationPropertiesLocal &local);
     // The same without offering anything.
-    bool save(const QString &path);
+    GolfFileOutcome save(const QString &path);
 
-    // Reads the eight objects, then upgrades them. False when the file is
-    // missing, not a data file, damaged or too large for memory; the object
-    // is then exactly as it was before.
-    bool load(const QString &path);
+    // Reads the eight objects, then upgrades them. When the file is missing,
+    // not a data file, damaged or too large for memory the outcome says why,
+    // and the object is exactly as it was before.
+    GolfFileOutcome load(const QString &path);
 
     bool hasChanged() const { return changed; }
     bool getChanged() const { return changed; }
@@ -106,7 +107,7 @@ public:
     qint32 getHandicapType() const { return handicapType; }
     qint32 getVersion() const { return version; }
 
-    // Why the last load or save failed, for the log.
+    // Why the last load or save failed, for the log (its outcome's detail).
     const QString &getLastError() const { return lastError; }
 
     // The path a save writes: a file name ending ".glf" stays as it is (an
@@ -129,8 +130,10 @@ public:
     const GolfCalendar &getCalendar() const { return calendar; }
 
 private:
-    bool loadWhole(const QString &path);
-    bool write(const QString &path);
+    GolfFileOutcome loadWhole(const QString &path);
+    GolfFileOutcome write(const QString &path);
+    // Why a write to `path` that failed did, with the writer's words.
+    static GolfFileOutcome notWritten(const QString &path, QString detail);
     // The course cards the upgrade colours: a load colours those of the
     // course card list and the card list while it reads the rest.
     enum class Colouring { Every, CompetitionsOnly };

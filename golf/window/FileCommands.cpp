@@ -7,6 +7,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <algorithm>
 
@@ -36,6 +37,17 @@ bool samePath(const QString &a, const QString &b)
 QString shownName(const QString &path)
 {
     return QFileInfo(path).fileName();
+}
+
+// The key file that seals the web-account passwords, the home folder as "~"
+// so that it fits a message.
+QString shownKeyFile()
+{
+    QString key = QDir::cleanPath(platform::SecretSeal::keyFile());
+    const QString home = QDir::cleanPath(QDir::homePath());
+    if (home != QLatin1String("/") && key.startsWith(home + QLatin1Char('/')))
+        key.replace(0, home.size(), QStringLiteral("~"));
+    return QDir::toNativeSeparators(key);
 }
 
 } // namespace
@@ -71,38 +83,96 @@ QString FileCommands::replaceText(const QString &path)
     return shownName(path) + QStringLiteral(" exists already. Replace it?");
 }
 
-QString FileCommands::notSavedText(const QString &path, NotSavedCause cause)
+QString FileCommands::notOpenedText(const QString &path, const GolfFileOutcome &outcome)
 {
-    QString why;
-    switch (cause) {
-    case NotSavedCause::NoFolder:
-        why = QStringLiteral("its folder is gone");
-        break;
-    case NotSavedCause::FolderLocked:
-        why = QStringLiteral("its folder is read-only");
-        break;
-    case NotSavedCause::SealKey:
-        why = QStringLiteral("its password key is unusable");
-        break;
-    case NotSavedCause::Writing:
-        why = QStringLiteral("the disk may be full");
+    using Cause = GolfFileOutcome::Cause;
+    const QString name = shownName(path);
+    const QString cannot = QStringLiteral("This file cannot be opened: ");
+    switch (outcome.cause()) {
+    case Cause::Missing:
+        return cannot + name + QStringLiteral(" does not exist. Check its name and folder.");
+    case Cause::NotAFile:
+        return cannot + name + QStringLiteral(" is a folder. Choose the data file in it.");
+    case Cause::Unreadable:
+        return cannot + QStringLiteral("you may not read ") + name
+            + QStringLiteral(". Ask for access to it.");
+    case Cause::TooLarge:
+        return cannot + name + QStringLiteral(" is too large. Choose the society's data file.");
+    case Cause::NotDataFile:
+        return cannot + name + QStringLiteral(" is not a data file. Choose the society's data file.");
+    case Cause::OutOfMemory:
+        return cannot + QStringLiteral("not enough memory for ") + name
+            + QStringLiteral(". Close other programs and try again.");
+    default:
         break;
     }
-    return shownName(path) + QStringLiteral(" was not saved: ") + why
-        + QStringLiteral(". Your changes are still open: use Save As.");
+    const QString where = outcome.offset() >= 0
+        ? QStringLiteral(" at byte %1 of ").arg(QLocale().toString(outcome.offset()))
+        : QStringLiteral(" in ");
+    return QStringLiteral("This file cannot be opened due to a read error") + where + name
+        + QStringLiteral(". Open a backup copy.");
 }
 
-FileCommands::NotSavedCause FileCommands::notSavedCause(const GolfFile &file, const QString &path)
+QString FileCommands::notSavedText(const QString &path, const GolfFileOutcome &outcome)
 {
-    const QFileInfo folder(QFileInfo(path).absolutePath());
-    if (!folder.isDir())
-        return NotSavedCause::NoFolder;
-    if (!folder.isWritable())
-        return NotSavedCause::FolderLocked;
-    if (!file.getProperties()->getPassword().isEmpty()
-        && platform::SecretSeal::keyState() != platform::SecretSeal::KeyState::Usable)
-        return NotSavedCause::SealKey;
-    return NotSavedCause::Writing;
+    using Cause = GolfFileOutcome::Cause;
+    using KeyState = platform::SecretSeal::KeyState;
+    const QString saveAs = QStringLiteral("Your changes are still open: use Save As.");
+    QString why;
+    QString remedy = saveAs;
+    switch (outcome.cause()) {
+    case Cause::NoFolder:
+        why = QStringLiteral("its folder is gone");
+        break;
+    case Cause::FolderLocked:
+        why = QStringLiteral("its folder is read-only");
+        break;
+    case Cause::FileLocked:
+        why = QStringLiteral("the file is read-only");
+        break;
+    case Cause::OutOfMemory:
+        why = QStringLiteral("not enough memory");
+        remedy = QStringLiteral("Close other programs and save again.");
+        break;
+    case Cause::SealKey: {
+        const QString key = shownKeyFile();
+        remedy = QStringLiteral("Move %1 aside.").arg(key);
+        switch (outcome.keyState()) {
+        case KeyState::Usable:
+            why = QStringLiteral("its web password could not be sealed");
+            remedy = QStringLiteral("Save it again.");
+            break;
+        case KeyState::Missing:
+            why = QStringLiteral("no password key can be made");
+            remedy = QStringLiteral("Make %1 writable.").arg(QDir::toNativeSeparators(QFileInfo(key).path()));
+            break;
+        case KeyState::NotAFile:
+            why = QStringLiteral("its password key is no file");
+            break;
+        case KeyState::Link:
+            why = QStringLiteral("its password key is a link");
+            break;
+        case KeyState::OtherOwner:
+            why = QStringLiteral("another user owns its password key");
+            break;
+        case KeyState::WrongLength:
+            why = QStringLiteral("its password key is damaged");
+            break;
+        case KeyState::Exposed:
+            why = QStringLiteral("its password key is exposed");
+            break;
+        case KeyState::Unreadable:
+            why = QStringLiteral("its password key cannot be read");
+            break;
+        }
+        break;
+    }
+    default:
+        why = QStringLiteral("the disk may be full");
+        remedy = QStringLiteral("Free some room, or use Save As.");
+        break;
+    }
+    return shownName(path) + QStringLiteral(" was not saved: ") + why + QStringLiteral(". ") + remedy;
 }
 
 QString FileCommands::promptText(const GolfFile &file)
@@ -127,16 +197,12 @@ FileCommands::Refresh FileCommands::fileOpen()
         return Refresh::Nothing;
     auto file = std::make_shared<GolfFile>();
     ui.showBusy(true);
-    const bool loaded = file->load(*path);
+    const GolfFileOutcome loaded = file->load(*path);
     ui.showBusy(false);
     if (!loaded) {
-        // The reader's own reason follows on the next line, and goes to the log.
-        QString text = QStringLiteral("This file cannot be opened due to a read error");
-        const QString &reason = file->getLastError();
-        qWarning().noquote() << "The file" << *path << "cannot be opened:" << reason;
-        if (!reason.isEmpty())
-            text += QLatin1Char('\n') + reason;
-        ui.showMessage(QStringLiteral("File Error"), text);
+        // The reader's own words, with the path, go to the log.
+        qWarning().noquote() << "The file" << *path << "cannot be opened:" << loaded.detail();
+        ui.showMessage(QStringLiteral("File Error"), notOpenedText(*path, loaded));
         return Refresh::Nothing;
     }
     const bool alreadyOpen = std::any_of(FileList.begin(), FileList.end(), [&](const GolfFilePtr &open) {
@@ -197,14 +263,15 @@ std::optional<QString> FileCommands::chooseTarget(const GolfFile &file, const Go
 
 FileCommands::Outcome FileCommands::saveAt(GolfFile &file, const QString &path)
 {
-    if (ui.saveFile(file, path))
+    const GolfFileOutcome saved = ui.saveFile(file, path);
+    if (saved)
         return Outcome::Saved;
-    const QString reason = file.getLastError().isEmpty() ? QStringLiteral("the file could not be written")
-                                                         : file.getLastError();
+    const QString reason
+        = saved.detail().isEmpty() ? QStringLiteral("the file could not be written") : saved.detail();
     // The whole reason, with the paths, goes to the console; the box names
-    // the file and says what to do.
+    // the file, says why and what to do.
     qWarning().noquote() << "Could not save" << path << "-" << reason;
-    ui.showMessage(QStringLiteral("File Not Saved"), notSavedText(path, notSavedCause(file, path)));
+    ui.showMessage(QStringLiteral("File Not Saved"), notSavedText(path, saved));
     return Outcome::Failed;
 }
 

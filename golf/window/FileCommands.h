@@ -1,6 +1,7 @@
 #pragma once
 
 #include "golf/shell/GolfFileFwd.h"
+#include "golf/shell/GolfFileOutcome.h"
 #include "golf/window/GolfFileFilter.h"
 
 #include <QString>
@@ -31,8 +32,8 @@ public:
     virtual SaveAnswer askToSave(const QString &title, const QString &text) = 0;
     // Whether an existing file may be replaced.
     virtual bool confirmReplace(const QString &path) = 0;
-    // Saves the file under `path`; false when it could not be written.
-    virtual bool saveFile(GolfFile &file, const QString &path) = 0;
+    // Saves the file under `path`; the save's outcome.
+    virtual GolfFileOutcome saveFile(GolfFile &file, const QString &path) = 0;
     // Shows that a long step runs (the load of a chosen file), until it is
     // called with false.
     virtual void showBusy(bool busy) { (void)busy; }
@@ -83,18 +84,16 @@ public:
     // ".glf", put right by the data file's name rule.
     static QString savedPath(const QString &chosen);
 
-    // The message box texts; each names the file without its folders, so
-    // that it fits the box.
+    // The message box texts; each names the file once, without its folders,
+    // so that it fits the box.
     static QString promptText(const GolfFile &file);
     // A save onto the file at `path`, which is open in the program.
     static QString alreadyOpenText(const QString &path);
-    // Why a save failed, as the message says it.
-    enum class NotSavedCause { NoFolder, FolderLocked, SealKey, Writing };
-    static NotSavedCause notSavedCause(const GolfFile &file, const QString &path);
     // The question before a save replaces the file at `path`.
     static QString replaceText(const QString &path);
-    // A save to `path` that failed.
-    static QString notSavedText(const QString &path, NotSavedCause cause);
+    // A load of `path` or a save to it that failed: why, then what to do.
+    static QString notOpenedText(const QString &path, const GolfFileOutcome &outcome);
+    static QString notSavedText(const QString &path, const GolfFileOutcome &outcome);
 
 private:
     enum class Outcome { Saved, NotSaved, Failed };

@@ -602,7 +602,7 @@ bool MainAppWindow::confirmReplace(const QString &path)
     return ErrorBox::selectedOption(this, x(), y(), question, ErrorBox::OK_CANCEL_BOX) == ErrorBox::OK;
 }
 
-bool MainAppWindow::saveFile(GolfFile &file, const QString &path)
+GolfFileOutcome MainAppWindow::saveFile(GolfFile &file, const QString &path)
 {
     CourseUpload upload = CourseUpload::pending(file, *appPropertiesLocal);
     if (!upload.isEmpty()) {

@@ -41,7 +41,7 @@ TEST(AllocationFailure, ALoadOutOfMemoryFailsWithAMessageAndLeavesTheFileAsItWas
     GolfFile file;
     ASSERT_TRUE(file.load(path));
     alloctest::arm(0);
-    const bool reloaded = file.load(path);
+    const bool reloaded = bool(file.load(path));
     const long total = alloctest::disarm();
     ASSERT_TRUE(reloaded);
     ASSERT_GT(total, 100);
@@ -52,11 +52,12 @@ TEST(AllocationFailure, ALoadOutOfMemoryFailsWithAMessageAndLeavesTheFileAsItWas
 
     for (const long n : failurePoints(total)) {
         alloctest::arm(n);
-        const bool loaded = file.load(path);
+        const golf::GolfFileOutcome loaded = file.load(path);
         // A load may ask for a few less than the first one did.
         if (alloctest::disarm() < n)
             continue;
         ASSERT_FALSE(loaded) << "failing from allocation " << n << " of " << total;
+        EXPECT_EQ(loaded.cause(), golf::GolfFileOutcome::Cause::OutOfMemory) << n;
         EXPECT_FALSE(file.getLastError().isEmpty()) << n;
         ASSERT_EQ(file.getPlayerList(), players) << n;
         ASSERT_EQ(file.getCompetitionList(), competitions) << n;
@@ -75,17 +76,18 @@ TEST(AllocationFailure, ASaveOutOfMemoryFailsWithAMessageAndKeepsThePreviousFile
     const QByteArray saved = shelltest::readFile(path);
 
     alloctest::arm(0);
-    const bool probe = society->save(path);
+    const bool probe = bool(society->save(path));
     const long total = alloctest::disarm();
     ASSERT_TRUE(probe);
 
     society->setChanged(true);
     for (const long n : failurePoints(total)) {
         alloctest::arm(n);
-        const bool written = society->save(path);
+        const golf::GolfFileOutcome written = society->save(path);
         if (alloctest::disarm() < n)
             continue;
         ASSERT_FALSE(written) << "failing from allocation " << n << " of " << total;
+        EXPECT_EQ(written.cause(), golf::GolfFileOutcome::Cause::OutOfMemory) << n;
         EXPECT_FALSE(society->getLastError().isEmpty()) << n;
         EXPECT_TRUE(society->hasChanged()) << n;
         ASSERT_EQ(shelltest::readFile(path), saved) << n;

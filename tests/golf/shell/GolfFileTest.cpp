@@ -15,6 +15,7 @@
 #include "platform/SecretSeal.h"
 #include "platform/objstream/ObjectWriter.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -45,7 +46,7 @@ struct Reopened
     {
         const auto saved = smallSociety(QStringLiteral("Untitled1"));
         EXPECT_TRUE(saved->save(path));
-        loaded = file.load(path);
+        loaded = bool(file.load(path));
     }
 };
 
@@ -455,6 +456,78 @@ TEST(GolfFile, BadFilesAreRefusedWithoutACrash)
     EXPECT_FALSE(missing.load(install.path(QStringLiteral("missing.glf"))));
     GolfFile folder;
     EXPECT_FALSE(folder.load(install.path(QStringLiteral("Config"))));
+}
+
+// A load or save that fails says why, for the window to tell the user.
+TEST(GolfFile, AFailedLoadOrSaveGivesItsCause)
+{
+    using Cause = golf::GolfFileOutcome::Cause;
+    const shelltest::Installation install;
+    const QString good = install.path(QStringLiteral("Archers.glf"));
+    const auto society = smallSociety(QStringLiteral("Untitled1"));
+    ASSERT_TRUE(society->save(good));
+    const QByteArray bytes = readFile(good);
+    const QString big = install.path(QStringLiteral("Big.glf"));
+    {
+        QFile file(big);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(GolfFile::MaxFileBytes + 1));
+    }
+    const struct
+    {
+        const char *what;
+        QByteArray content;
+        Cause cause;
+    } written[] = {
+        { "empty", QByteArray(), Cause::NotDataFile },
+        { "not a stream", QByteArray("Surname,First name\nArcher,Ann\n"), Cause::NotDataFile },
+        { "cut in half", bytes.left(bytes.size() / 2), Cause::ReadError },
+        { "last byte missing", bytes.left(bytes.size() - 1), Cause::ReadError },
+    };
+    const QString bad = install.path(QStringLiteral("Bad.glf"));
+    for (const auto &c : written) {
+        ASSERT_TRUE(writeFile(bad, c.content));
+        GolfFile file;
+        const golf::GolfFileOutcome outcome = file.load(bad);
+        EXPECT_EQ(outcome.cause(), c.cause) << c.what;
+        EXPECT_EQ(outcome.detail(), file.getLastError()) << c.what;
+        EXPECT_FALSE(outcome.detail().isEmpty()) << c.what;
+        // A read that broke off says where, within the file.
+        if (c.cause == Cause::ReadError) {
+            EXPECT_GT(outcome.offset(), 0) << c.what;
+            EXPECT_LE(outcome.offset(), c.content.size()) << c.what;
+        }
+    }
+    const std::pair<QString, Cause> atPath[] = {
+        { install.path(QStringLiteral("missing.glf")), Cause::Missing },
+        { install.path(QStringLiteral("Config")), Cause::NotAFile },
+        { big, Cause::TooLarge },
+    };
+    for (const auto &[path, cause] : atPath) {
+        GolfFile file;
+        EXPECT_EQ(file.load(path).cause(), cause) << qPrintable(path);
+    }
+    GolfFile opened;
+    const golf::GolfFileOutcome done = opened.load(good);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(done.cause(), Cause::Done);
+
+    const golf::GolfFileOutcome noFolder = society->save(install.path(QStringLiteral("gone/Archers.glf")));
+    EXPECT_FALSE(noFolder);
+    EXPECT_EQ(noFolder.cause(), Cause::NoFolder);
+    EXPECT_EQ(noFolder.detail(), society->getLastError());
+    withFileSizeLimit(
+        rlim_t(bytes.size() / 2), [&] { EXPECT_EQ(society->save(good).cause(), Cause::WriteFailed); });
+    const QString key = platform::SecretSeal::keyFile();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(key).path()));
+    ASSERT_TRUE(writeFile(key, "short"));
+    society->getProperties()->setPassword(QStringLiteral("web-secret"));
+    const golf::GolfFileOutcome sealing = society->save(good);
+    EXPECT_EQ(sealing.cause(), Cause::SealKey);
+    EXPECT_EQ(sealing.keyState(), platform::SecretSeal::KeyState::WrongLength);
+    EXPECT_EQ(readFile(good), bytes);
+    ASSERT_TRUE(QFile::remove(key));
+    EXPECT_TRUE(society->save(good));
 }
 
 TEST(GolfFile, AFileWithACardOf17HolesIsRefusedSayingWhy)

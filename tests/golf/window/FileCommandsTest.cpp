@@ -6,10 +6,12 @@
 
 #include "golf/shell/GolfFile.h"
 #include "golf/window/FileCommands.h"
+#include "platform/SecretSeal.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -71,7 +73,7 @@ public:
             replaceAnswers.pop_front();
         return yes;
     }
-    bool saveFile(GolfFile &file, const QString &path) override
+    golf::GolfFileOutcome saveFile(GolfFile &file, const QString &path) override
     {
         saved.push_back(path);
         return file.save(path);
@@ -223,14 +225,15 @@ TEST_F(FileCommandsTest, AFileThatCannotBeReadShowsFileError)
     EXPECT_EQ(ui.steps, (QStringList { "busy", "done", "message", "busy", "done", "message" }));
     ASSERT_EQ(warnings.size(), 2);
     for (std::size_t i = 0; i < 2; ++i) {
-        // The reader's own reason follows the sentence and is logged with the path.
+        // The box says why by the load's outcome; the reader's own reason is
+        // logged with the path.
         golf::GolfFile again;
-        EXPECT_FALSE(again.load(chosen[i]));
+        const golf::GolfFileOutcome outcome = again.load(chosen[i]);
+        EXPECT_FALSE(outcome);
         const QString reason = again.getLastError();
         EXPECT_FALSE(reason.isEmpty()) << qPrintable(chosen[i]);
         EXPECT_EQ(ui.messages[i].title, QStringLiteral("File Error"));
-        EXPECT_EQ(
-            ui.messages[i].text, QStringLiteral("This file cannot be opened due to a read error\n") + reason);
+        EXPECT_EQ(ui.messages[i].text, FileCommands::notOpenedText(chosen[i], outcome));
         EXPECT_TRUE(warnings[int(i)].contains(chosen[i])) << qPrintable(warnings[int(i)]);
         EXPECT_TRUE(warnings[int(i)].endsWith(reason)) << qPrintable(warnings[int(i)]);
     }
@@ -242,6 +245,80 @@ TEST_F(FileCommandsTest, AFileThatCannotBeReadShowsFileError)
     ui.paths = { std::nullopt };
     EXPECT_EQ(commands.fileOpen(), Refresh::Nothing);
     EXPECT_EQ(ui.messages.size(), 2u);
+}
+
+// Each cause of a failed load or save gives its own message: first why, then
+// what to do, naming the file once and none of its folders.
+TEST(FileCommandsMessages, EachCauseSaysWhyThenWhatToDoNamingTheFileOnce)
+{
+    using golf::GolfFileOutcome;
+    using Cause = GolfFileOutcome::Cause;
+    using KeyState = platform::SecretSeal::KeyState;
+    const QString path = QStringLiteral("/home/secretary/club/Archers.glf");
+    // The key file as the message names it: the home folder shown as "~".
+    QString key = platform::SecretSeal::keyFile();
+    if (key.startsWith(QDir::homePath() + QLatin1Char('/')))
+        key.replace(0, QDir::homePath().size(), QStringLiteral("~"));
+    const QString moveKey = "Move " + key + " aside.";
+    const QString stillOpen = QStringLiteral("Your changes are still open: use Save As.");
+    const auto sealed = [](KeyState state) { return GolfFileOutcome::sealKey(state, QStringLiteral("log")); };
+    const auto failed = [](Cause cause, qint64 offset = -1) {
+        return GolfFileOutcome(cause, QStringLiteral("log"), offset);
+    };
+    struct Case
+    {
+        GolfFileOutcome outcome;
+        QString why;
+        QString remedy;
+    };
+    const QString cannot = QStringLiteral("This file cannot be opened: ");
+    const QString readError = QStringLiteral("This file cannot be opened due to a read error");
+    const Case opened[] = {
+        { failed(Cause::Missing), cannot + "Archers.glf does not exist.", "Check its name and folder." },
+        { failed(Cause::NotAFile), cannot + "Archers.glf is a folder.", "Choose the data file in it." },
+        { failed(Cause::Unreadable), cannot + "you may not read Archers.glf.", "Ask for access to it." },
+        { failed(Cause::TooLarge), cannot + "Archers.glf is too large.", "Choose the society's data file." },
+        { failed(Cause::NotDataFile), cannot + "Archers.glf is not a data file.",
+            "Choose the society's data file." },
+        { failed(Cause::ReadError, 2345),
+            readError + " at byte " + QLocale().toString(2345) + " of Archers.glf.", "Open a backup copy." },
+        { failed(Cause::ReadError), readError + " in Archers.glf.", "Open a backup copy." },
+        { failed(Cause::OutOfMemory), cannot + "not enough memory for Archers.glf.",
+            "Close other programs and try again." },
+    };
+    const QString notSaved = QStringLiteral("Archers.glf was not saved: ");
+    const Case saved[] = {
+        { failed(Cause::NoFolder), notSaved + "its folder is gone.", stillOpen },
+        { failed(Cause::FolderLocked), notSaved + "its folder is read-only.", stillOpen },
+        { failed(Cause::FileLocked), notSaved + "the file is read-only.", stillOpen },
+        { failed(Cause::WriteFailed), notSaved + "the disk may be full.", "Free some room, or use Save As." },
+        { failed(Cause::OutOfMemory), notSaved + "not enough memory.",
+            "Close other programs and save again." },
+        { sealed(KeyState::Usable), notSaved + "its web password could not be sealed.", "Save it again." },
+        { sealed(KeyState::Missing), notSaved + "no password key can be made.",
+            "Make " + QFileInfo(key).path() + " writable." },
+        { sealed(KeyState::NotAFile), notSaved + "its password key is no file.", moveKey },
+        { sealed(KeyState::Link), notSaved + "its password key is a link.", moveKey },
+        { sealed(KeyState::OtherOwner), notSaved + "another user owns its password key.", moveKey },
+        { sealed(KeyState::WrongLength), notSaved + "its password key is damaged.", moveKey },
+        { sealed(KeyState::Exposed), notSaved + "its password key is exposed.", moveKey },
+        { sealed(KeyState::Unreadable), notSaved + "its password key cannot be read.", moveKey },
+    };
+    QStringList texts;
+    const auto check = [&](const Case &c, const QString &text) {
+        EXPECT_EQ(text, c.why + QLatin1Char(' ') + c.remedy);
+        EXPECT_EQ(text.count(QStringLiteral("Archers.glf")), 1) << qPrintable(text);
+        EXPECT_FALSE(text.contains(QStringLiteral("secretary"))) << qPrintable(text);
+        EXPECT_FALSE(text.contains(QStringLiteral("log"))) << qPrintable(text);
+        texts.append(text);
+    };
+    for (const Case &c : opened)
+        check(c, FileCommands::notOpenedText(path, c.outcome));
+    for (const Case &c : saved)
+        check(c, FileCommands::notSavedText(path, c.outcome));
+    // No two causes read alike, but for the remedies that the causes share.
+    texts.removeDuplicates();
+    EXPECT_EQ(texts.size(), qsizetype(std::size(opened) + std::size(saved)));
 }
 
 TEST_F(FileCommandsTest, ThePromptsThreeAnswersOnClose)

@@ -9,11 +9,15 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 using golf::ErrorBox;
 using golf::FileCommands;
-using Cause = FileCommands::NotSavedCause;
+using golf::GolfFileOutcome;
+using Cause = GolfFileOutcome::Cause;
+using KeyState = platform::SecretSeal::KeyState;
 
 namespace {
 
@@ -36,25 +40,39 @@ TEST(MessageFit, EveryFileCommandMessageFitsItsBox)
     const QString path = longPath();
     ASSERT_EQ(path.size(), 100);
     const golf::GolfFile named(path);
-    const struct Case
+    struct Case
     {
         const char *title;
         QString text;
         ErrorBox::Kind type;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         { "File Already Open", FileCommands::alreadyOpenText(path), ErrorBox::OK_BOX },
         { "File Already Open",
             QStringLiteral("This file is already open, check through the open files in the Window menu and "
                            "amend it there"),
             ErrorBox::OK_BOX },
-        { "File Error", QStringLiteral("This file cannot be opened due to a read error"), ErrorBox::OK_BOX },
-        { "File Not Saved", FileCommands::notSavedText(path, Cause::NoFolder), ErrorBox::OK_BOX },
-        { "File Not Saved", FileCommands::notSavedText(path, Cause::FolderLocked), ErrorBox::OK_BOX },
-        { "File Not Saved", FileCommands::notSavedText(path, Cause::SealKey), ErrorBox::OK_BOX },
-        { "File Not Saved", FileCommands::notSavedText(path, Cause::Writing), ErrorBox::OK_BOX },
         { "File Exists", FileCommands::replaceText(path), ErrorBox::OK_CANCEL_BOX },
         { "File not saved", FileCommands::promptText(named), ErrorBox::SAVE_CONFIRM },
     };
+    // Every cause of a failed load or save, the read error at the largest
+    // offset a data file may have.
+    for (const Cause cause : { Cause::Missing, Cause::NotAFile, Cause::Unreadable, Cause::TooLarge,
+             Cause::NotDataFile, Cause::ReadError, Cause::OutOfMemory })
+        cases.push_back({ "File Error",
+            FileCommands::notOpenedText(
+                path, GolfFileOutcome(cause, QStringLiteral("log"), golf::GolfFile::MaxFileBytes)),
+            ErrorBox::OK_BOX });
+    for (const Cause cause :
+        { Cause::NoFolder, Cause::FolderLocked, Cause::FileLocked, Cause::WriteFailed, Cause::OutOfMemory })
+        cases.push_back({ "File Not Saved",
+            FileCommands::notSavedText(path, GolfFileOutcome(cause, QStringLiteral("log"))),
+            ErrorBox::OK_BOX });
+    for (const KeyState state : { KeyState::Usable, KeyState::Missing, KeyState::NotAFile, KeyState::Link,
+             KeyState::OtherOwner, KeyState::WrongLength, KeyState::Exposed, KeyState::Unreadable })
+        cases.push_back({ "File Not Saved",
+            FileCommands::notSavedText(path, GolfFileOutcome::sealKey(state, QStringLiteral("log"))),
+            ErrorBox::OK_BOX });
     for (const Case &c : cases) {
         ErrorBox box(nullptr, 0, 0, golf::ErrorMessage(QString::fromUtf8(c.title), c.text), c.type);
         box.show();
@@ -65,7 +83,7 @@ TEST(MessageFit, EveryFileCommandMessageFitsItsBox)
         EXPECT_EQ(area->verticalScrollBar()->maximum(), 0) << "runs below the box: " << c.text.toStdString();
         EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << "cut at the side: " << c.text.toStdString();
         // The file is named, so the user knows which one.
-        if (c.text != cases[1].text && c.text != cases[2].text)
+        if (c.text != cases[1].text)
             EXPECT_TRUE(c.text.contains(QStringLiteral("Winter 2006.glf"))) << c.text.toStdString();
     }
 }

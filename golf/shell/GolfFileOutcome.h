@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/SecretSeal.h"
+
+#include <QString>
+
+#include <utility>
+
+namespace golf {
+
+// How a load or save of the data file ended: done, or why not, with what the
+// caller needs to tell the user. The reader's or writer's own words, with
+// the paths, are in `detail` for the log.
+class GolfFileOutcome
+{
+public:
+    enum class Cause {
+        Done,
+        // Load: nothing at the path.
+        Missing,
+        // Load: a folder or anything else that is no plain file.
+        NotAFile,
+        // Load: the file is there but cannot be opened (no permission).
+        Unreadable,
+        // Load: larger than any data file may be.
+        TooLarge,
+        // Load: its first bytes are not those of a data file.
+        NotDataFile,
+        // Load: the stream breaks off or holds what no data file holds, at
+        // `offset` when known.
+        ReadError,
+        // Load or save: memory ran out.
+        OutOfMemory,
+        // Save: the folder is not there.
+        NoFolder,
+        // Save: the folder cannot be written to.
+        FolderLocked,
+        // Save: the file there may not be replaced.
+        FileLocked,
+        // Save: the web-account password cannot be sealed: see `keyState`.
+        SealKey,
+        // Save: writing failed, most likely for want of room on the disk.
+        WriteFailed,
+    };
+
+    GolfFileOutcome() = default;
+    GolfFileOutcome(Cause cause, QString detail, qint64 offset = -1)
+        : why(cause)
+        , text(std::move(detail))
+        , at(offset)
+    {
+    }
+    static GolfFileOutcome sealKey(platform::SecretSeal::KeyState state, QString detail)
+    {
+        GolfFileOutcome outcome(Cause::SealKey, std::move(detail));
+        outcome.key = state;
+        return outcome;
+    }
+
+    explicit operator bool() const { return why == Cause::Done; }
+    Cause cause() const { return why; }
+    const QString &detail() const { return text; }
+    // The byte of the file where reading failed; -1 when not known.
+    qint64 offset() const { return at; }
+    platform::SecretSeal::KeyState keyState() const { return key; }
+
+private:
+    Cause why = Cause::Done;
+    QString text;
+    qint64 at = -1;
+    platform::SecretSeal::KeyState key = platform::SecretSeal::KeyState::Usable;
+};
+
+} // namespace golf
