@@ -15,18 +15,16 @@ CourseAmend::CourseAmend(
         { title, QStringLiteral("CourseAmend"), DialogMode::Amend, DialogMode::Amend, DialogMode::Amend,
             QStringLiteral("Amend"), true, false })
 {
+    startCourse(*this);
 }
 
-void CourseAmend::action_actionPerformed()
+std::optional<ErrorMessage> CourseAmend::commit(GolfCourse &copy, GolfFile &file)
 {
-    // Opened from the menu with no course chosen yet: nothing to amend.
-    if (!course || !file)
-        return;
-    const GolfCoursePtr edited = getDetails()->getCourse();
-    getFacilities()->addDetailsToCourse(*edited);
-    if (!course->amend(*edited, *file->getCourseList()))
-        return refuse(course->getError());
-    GolfCourseCardList &fileCards = *file->getCourseCardList();
+    const GolfCoursePtr &course = getRecord();
+    getFacilities()->addDetailsToCourse(copy);
+    if (!course->amend(copy, *file.getCourseList()))
+        return course->getError();
+    GolfCourseCardList &fileCards = *file.getCourseCardList();
     std::vector<GolfCourseCardPtr> oldCards = GolfCourseCardList(fileCards, *course).items();
     for (const GolfCourseCardPtr &card : tabCards()) {
         card->setCourse(course);
@@ -53,7 +51,7 @@ void CourseAmend::action_actionPerformed()
         }
     }
     fileCards.setFirst();
-    accept();
+    return std::nullopt;
 }
 
 } // namespace golf

@@ -5,14 +5,14 @@
 namespace golf {
 
 // Amends the given course, or the one chosen in the box ("Amend").
-class CourseAmend : public CourseDialog
+class CourseAmend final : public CourseDialog
 {
     Q_OBJECT
 public:
     CourseAmend(QWidget *frame, const QString &title, int x, int y, GolfCoursePtr course, GolfFilePtr file);
 
 protected:
-    void action_actionPerformed() override;
+    std::optional<ErrorMessage> commit(GolfCourse &copy, GolfFile &file) override;
 };
 
 } // namespace golf

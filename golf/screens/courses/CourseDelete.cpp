@@ -2,9 +2,6 @@
 
 #include "golf/model/GolfCourseCardList.h"
 #include "golf/model/GolfCourseList.h"
-#include "golf/screens/courses/StandardCourse.h"
-#include "golf/screens/courses/StandardCourseCards.h"
-#include "golf/screens/courses/StandardCourseFacilities.h"
 #include "golf/shell/GolfFile.h"
 
 namespace golf {
@@ -15,14 +12,13 @@ CourseDelete::CourseDelete(
         { title, QStringLiteral("CourseDelete"), DialogMode::Delete, DialogMode::Delete, DialogMode::Delete,
             QStringLiteral("Delete"), true, false })
 {
+    startCourse(*this);
 }
 
-void CourseDelete::action_actionPerformed()
+std::optional<ErrorMessage> CourseDelete::commit(GolfCourse &, GolfFile &file)
 {
-    if (!course || !file)
-        return;
-    course->deleteCourse(*file->getCourseList(), *file->getCourseCardList());
-    accept();
+    getRecord()->deleteCourse(*file.getCourseList(), *file.getCourseCardList());
+    return std::nullopt;
 }
 
 } // namespace golf

@@ -2,36 +2,34 @@
 
 #include "golf/model/GolfCourse.h"
 #include "golf/model/GolfCourseCard.h"
+#include "golf/screens/courses/CourseDialogTraits.h"
 #include "golf/ui/dialogs/DialogMode.h"
-#include "golf/ui/dialogs/StandardDialog.h"
+#include "golf/ui/dialogs/RecordDialog.h"
 
 #include <vector>
 
 namespace golf {
 
-class StandardButton;
 class StandardCourse;
 class StandardCourseCards;
 class StandardCourseFacilities;
-class StandardCourseListBoxPanel;
 class StandardTabbedPane;
 
 // What the course dialogs share: the course in the "Course Details",
-// "Facilities" and "Score Cards" tabs, and for a dialog opened without a course the "Course
-// Name" choice box that picks it. The panels work on copies; only the
-// dialog's button writes into the file.
-class CourseDialog : public StandardDialog
+// "Facilities" and "Score Cards" tabs, and for a dialog opened without a
+// course the "Course Name" choice box that picks it (see RecordDialog). The
+// panels work on copies; only the dialog's button writes into the file. The
+// final subclass starts the dialog with startCourse.
+class CourseDialog : public RecordDialog<CourseDialogTraits>
 {
     Q_OBJECT
 public:
-    const GolfCoursePtr &getShownCourse() const { return course; }
+    const GolfCoursePtr &getShownCourse() const { return getRecord(); }
     StandardCourse *getDetails() const { return details; }
     StandardCourseFacilities *getFacilities() const { return facilities; }
     StandardCourseCards *getCards() const { return cards; }
     StandardTabbedPane *getTabs() const { return tabs; }
-    StandardCourseListBoxPanel *getChoice() const { return choice; }
-    StandardButton *getActionButton() const { return action; }
-    StandardButton *getCancelButton() const { return cancel; }
+    StandardCourseListBoxPanel *getChoice() const { return getChooser(); }
 
 public slots:
     void Cancel_actionPerformed();
@@ -51,20 +49,24 @@ protected:
         bool withChoice;
         bool printable;
     };
+    // A new course is given as a blank: the panels' own blank is its copy.
     CourseDialog(QWidget *frame, int x, int y, GolfFilePtr file, GolfCoursePtr course, const Form &form);
 
-    // Reports a course's refusal in the message box and keeps the dialog open.
-    void refuse(const ErrorMessage &error);
-    virtual void action_actionPerformed() { }
+    // Shows the first course and places the dialog; the last step of the
+    // final class's constructor.
+    template <class Self> void startCourse(Self &self)
+    {
+        start(self);
+        if (!printable)
+            setFixedSize(size());
+    }
+
+    GolfCourse *display(const GolfCoursePtr &stored) override;
     // The cards of the Score Cards tab, their default flags taken from the
     // rows.
     std::vector<GolfCourseCardPtr> tabCards() const;
 
-    GolfCoursePtr course;
-    GolfFilePtr file;
-
 private:
-    void showCourse(const GolfCourse &shown);
     // A Score Cards tab over copies of the file's cards of the course.
     void showCards(const GolfCoursePtr &shown);
 
@@ -72,10 +74,11 @@ private:
     StandardCourse *details;
     StandardCourseFacilities *facilities;
     StandardCourseCards *cards = nullptr;
+    // The course whose cards the tab shows.
+    GolfCoursePtr cardsOf;
     DialogMode cardsMode;
-    StandardCourseListBoxPanel *choice = nullptr;
-    StandardButton *action = nullptr;
-    StandardButton *cancel = nullptr;
+    bool adding;
+    bool printable;
 };
 
 } // namespace golf

@@ -10,26 +10,26 @@
 namespace golf {
 
 CourseNew::CourseNew(QWidget *frame, const QString &title, int x, int y, GolfFilePtr file)
-    : CourseDialog(frame, x, y, std::move(file), nullptr,
+    : CourseDialog(frame, x, y, std::move(file), std::make_shared<GolfCourse>(),
         { title, QStringLiteral("CourseCreate"), DialogMode::Add, DialogMode::Add, DialogMode::Add,
             QStringLiteral("OK"), false, false })
 {
+    startCourse(*this);
 }
 
-void CourseNew::action_actionPerformed()
+std::optional<ErrorMessage> CourseNew::commit(GolfCourse &copy, GolfFile &file)
 {
+    // The copy is the details panel's own course, which joins the file.
     const GolfCoursePtr added = getDetails()->getCourse();
-    getFacilities()->addDetailsToCourse(*added);
-    if (!added->isValid())
-        return refuse(added->getError());
-    if (!file || !added->addCourse(*file->getCourseList()))
-        return refuse(added->getError());
-    course = added;
+    Q_ASSERT(added.get() == &copy);
+    getFacilities()->addDetailsToCourse(copy);
+    if (!copy.isValid() || !copy.addCourse(*file.getCourseList()))
+        return copy.getError();
     for (const GolfCourseCardPtr &card : tabCards()) {
         card->setCourse(added);
-        file->getCourseCardList()->add(card);
+        file.getCourseCardList()->add(card);
     }
-    accept();
+    return std::nullopt;
 }
 
 } // namespace golf

@@ -5,14 +5,14 @@
 namespace golf {
 
 // A new course ("OK" adds it to the file).
-class CourseNew : public CourseDialog
+class CourseNew final : public CourseDialog
 {
     Q_OBJECT
 public:
     CourseNew(QWidget *frame, const QString &title, int x, int y, GolfFilePtr file);
 
 protected:
-    void action_actionPerformed() override;
+    std::optional<ErrorMessage> commit(GolfCourse &copy, GolfFile &file) override;
 };
 
 } // namespace golf

@@ -15,6 +15,7 @@ CourseView::CourseView(
             QString(), false, true })
 {
     CoursePrintOut::addKind(PrintKindTable::program());
+    startCourse(*this);
 }
 
 } // namespace golf

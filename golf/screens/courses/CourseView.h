@@ -5,7 +5,7 @@
 namespace golf {
 
 // Shows a course read-only, with a Print button for it.
-class CourseView : public CourseDialog
+class CourseView final : public CourseDialog
 {
     Q_OBJECT
 public:

@@ -18,4 +18,9 @@ StandardCourseListBoxPanel::StandardCourseListBoxPanel(QWidget *parent)
     setSize(WIDTH, HEIGHT);
 }
 
+void StandardCourseListBoxPanel::setBounds(int x, int y)
+{
+    setGeometry(x, y, WIDTH, HEIGHT);
+}
+
 } // namespace golf

@@ -19,6 +19,7 @@ public:
     explicit StandardCourseListBoxPanel(QWidget *parent = nullptr);
 
     StandardCourseListBox *getNameBox() const { return NameBox; }
+    void setBounds(int x, int y);
 
 private:
     StandardPanel *innerPanel;
