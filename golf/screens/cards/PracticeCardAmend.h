@@ -6,19 +6,19 @@ namespace golf {
 
 // "Amend Practice Card": the chosen practice card takes the values edited on
 // the panel, and every card of its player is given his handicap again.
-class PracticeCardAmend : public PracticeCardSelection
+class PracticeCardAmend final : public PracticeCardSelection
 {
     Q_OBJECT
 public:
     PracticeCardAmend(QWidget *owner, int x, int y, GolfFilePtr file);
 
-    StandardButton *getAmendButton() const { return commitButton; }
+    StandardButton *getAmendButton() const { return getActionButton(); }
 
 public slots:
     void amendButton_actionPerformed();
 
 protected:
-    void commit() override { amendButton_actionPerformed(); }
+    std::optional<ErrorMessage> commit(GolfCard &copy, GolfFile &file) override;
     void cardChosen(const GolfCardPtr &chosen) override;
 };
 

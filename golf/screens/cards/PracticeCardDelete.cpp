@@ -1,8 +1,6 @@
 #include "golf/screens/cards/PracticeCardDelete.h"
 
 #include "golf/screens/cards/PracticeCardRules.h"
-#include "golf/screens/cards/StandardCard.h"
-#include "golf/screens/cards/StandardCardListBox.h"
 
 namespace golf {
 
@@ -10,12 +8,18 @@ PracticeCardDelete::PracticeCardDelete(QWidget *owner, int x, int y, GolfFilePtr
     : PracticeCardSelection(owner, x, y, std::move(file), QStringLiteral("Delete Practice Card"),
         QStringLiteral("PracticeCardDelete"), DialogMode::Delete, QStringLiteral("Delete"))
 {
+    start(*this, Layout::PlaceThenShow);
 }
 
 void PracticeCardDelete::deleteButton_actionPerformed()
 {
-    PracticeCardRules::remove(*file, cardSelection->getSelectedCard());
-    accept();
+    actionButton_actionPerformed();
+}
+
+std::optional<ErrorMessage> PracticeCardDelete::commit(GolfCard &, GolfFile &file)
+{
+    PracticeCardRules::remove(file, getRecord());
+    return std::nullopt;
 }
 
 } // namespace golf

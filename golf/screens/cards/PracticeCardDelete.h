@@ -7,19 +7,19 @@ namespace golf {
 // "Delete Practice Card": the chosen practice card leaves the file's card
 // list, without a question, and the player's other cards are given his
 // handicap again.
-class PracticeCardDelete : public PracticeCardSelection
+class PracticeCardDelete final : public PracticeCardSelection
 {
     Q_OBJECT
 public:
     PracticeCardDelete(QWidget *owner, int x, int y, GolfFilePtr file);
 
-    StandardButton *getDeleteButton() const { return commitButton; }
+    StandardButton *getDeleteButton() const { return getActionButton(); }
 
 public slots:
     void deleteButton_actionPerformed();
 
 protected:
-    void commit() override { deleteButton_actionPerformed(); }
+    std::optional<ErrorMessage> commit(GolfCard &copy, GolfFile &file) override;
 };
 
 } // namespace golf

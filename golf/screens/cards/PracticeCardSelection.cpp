@@ -5,51 +5,56 @@
 #include "golf/screens/players/StandardPlayerListBox.h"
 #include "golf/shell/GolfFile.h"
 #include "golf/ui/dialogs/StandardPanel.h"
-#include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/StandardButton.h"
 #include "golf/ui/widgets/StandardComboBox.h"
 #include "golf/ui/widgets/StandardLabel.h"
 
 namespace golf {
 
-PracticeCardSelection::PracticeCardSelection(QWidget *owner, int x, int y, GolfFilePtr currentFile,
-    const QString &title, const QString &helpID, DialogMode mode, const QString &commitText)
-    : StandardDialog(owner, title, Modality::Modal, helpID)
-    , file(std::move(currentFile))
-    , cardDetails(
-          new StandardCard(owner, mode, file->getCompetitionList(), StandardCard::CardType::Practice, this))
-    , commitButton(new StandardButton(commitText, this))
-    , cancelButton(new StandardButton(QStringLiteral("Cancel"), this))
+PracticeCardChooser::PracticeCardChooser(QWidget *parent)
+    : QWidget(parent)
 {
-    auto *selectOuter = new QWidget(this);
-    selectOuter->setGeometry(0, 0, 540, 40);
-    auto *selectPanel = new StandardPanel(selectOuter);
+    auto *selectPanel = new StandardPanel(this);
     selectPanel->setGeometry(5, 5, 530, 30);
     auto *nameLab = new StandardLabel(QStringLiteral("Player"), selectPanel);
     nameLab->setBounds(5, 7, 50, 15);
-    PlayerSelection = new StandardPlayerListBox(selectPanel);
-    PlayerSelection->setBounds(60, 5, 210, 20);
+    playerBox = new StandardPlayerListBox(selectPanel);
+    playerBox->setBounds(60, 5, 210, 20);
     auto *cardLab = new StandardLabel(QStringLiteral("Card"), selectPanel);
     cardLab->setBounds(275, 7, 50, 15);
-    cardSelection = new StandardCardListBox(selectPanel);
-    cardSelection->setBounds(330, 5, 190, 20);
+    cardBox = new StandardCardListBox(selectPanel);
+    cardBox->setBounds(330, 5, 190, 20);
+}
+
+void PracticeCardChooser::setBounds(int x, int y)
+{
+    setGeometry(x, y, 540, 40);
+}
+
+PracticeCardSelection::PracticeCardSelection(QWidget *owner, int x, int y, GolfFilePtr currentFile,
+    const QString &title, const QString &helpID, DialogMode mode, const QString &commitText)
+    : RecordDialog(owner, title, Modality::Modal, QPoint(x + 40, y + 40), std::move(currentFile), nullptr,
+        { helpID, QPoint(0, 0) })
+    , ValidPlayerList(getFile()->getPlayerList()->getPlayersWithPracticeCards(*getFile()->getCardList()))
+    , cardDetails(new StandardCard(
+          owner, mode, getFile()->getCompetitionList(), StandardCard::CardType::Practice, this))
+    , PlayerSelection(getChooser()->getPlayerBox())
+    , cardSelection(getChooser()->getCardBox())
+{
     cardDetails->setBounds(QRect(0, 50, StandardCard::WIDTH, StandardCard::HEIGHT));
-    commitButton->setBounds(205, 525, 60, 25);
-    cancelButton->setBounds(275, 525, 60, 25);
-    setBackgroundImage(StandardApplicationSkin::DIALOGDEFAULTBACKGROUND());
-    setBounds(x + 40, y + 40, 0, 0);
-
-    ValidPlayerList = file->getPlayerList()->getPlayersWithPracticeCards(*file->getCardList());
+    addButtons({ commitText, QRect(205, 525, 60, 25), QRect(275, 525, 60, 25) });
     cardDetails->CopyCard();
-
+    getChooser()->players = ValidPlayerList;
+    // The player's cards fill the card box, which chooses the first.
     connect(PlayerSelection, &StandardComboBox::actionPerformed, this,
         &PracticeCardSelection::PCAName_actionPerformed);
-    connect(cardSelection, &StandardComboBox::actionPerformed, this,
-        &PracticeCardSelection::PCADate_actionPerformed);
-    connect(commitButton, &QAbstractButton::clicked, this, [this] { commit(); });
-    connect(
-        cancelButton, &QAbstractButton::clicked, this, &PracticeCardSelection::cancelButton_actionPerformed);
-    PlayerSelection->setListBoxEntries(ValidPlayerList);
+}
+
+GolfCard *PracticeCardSelection::display(const GolfCardPtr &stored)
+{
+    cardDetails->setCard(*stored, nullptr);
+    cardChosen(stored);
+    return cardDetails->card.get();
 }
 
 void PracticeCardSelection::PCAName_actionPerformed(const QString &command)
@@ -59,19 +64,13 @@ void PracticeCardSelection::PCAName_actionPerformed(const QString &command)
     const GolfPlayerPtr player = PlayerSelection->getSelectedPlayer();
     if (!player)
         return;
-    PlayerCardList = std::make_shared<GolfCardList>(*player, *file->getCardList());
+    PlayerCardList = std::make_shared<GolfCardList>(*player, *getFile()->getCardList());
     cardSelection->setListBoxEntries(PlayerCardList);
 }
 
 void PracticeCardSelection::PCADate_actionPerformed(const QString &command)
 {
-    if (command != QStringLiteral("comboBoxChanged"))
-        return;
-    const GolfCardPtr chosen = cardSelection->getSelectedCard();
-    if (!chosen)
-        return;
-    cardDetails->setCard(*chosen, nullptr);
-    cardChosen(chosen);
+    chooser_actionPerformed(command);
 }
 
 bool PracticeCardSelection::chooseCard(const GolfCardPtr &card)

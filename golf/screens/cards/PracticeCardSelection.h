@@ -2,29 +2,26 @@
 
 #include "golf/model/GolfCardList.h"
 #include "golf/model/GolfPlayerList.h"
-#include "golf/shell/GolfFileFwd.h"
+#include "golf/screens/cards/PracticeCardDialogTraits.h"
 #include "golf/ui/dialogs/DialogMode.h"
-#include "golf/ui/dialogs/StandardDialog.h"
+#include "golf/ui/dialogs/RecordDialog.h"
 
 namespace golf {
 
-class StandardButton;
 class StandardCard;
-class StandardCardListBox;
-class StandardPlayerListBox;
 
 // What the amend and delete dialogs of practice cards share: the selection
 // bar of a player with practice cards and one of his cards, the score-card
-// panel that shows the chosen card, and the commit and "Cancel" buttons.
-class PracticeCardSelection : public StandardDialog
+// panel that shows a copy of the chosen card, and the commit and "Cancel"
+// buttons (see RecordDialog). The final subclass starts the dialog.
+class PracticeCardSelection : public RecordDialog<PracticeCardDialogTraits>
 {
     Q_OBJECT
 public:
     StandardCard *getCardPanel() const { return cardDetails; }
     StandardPlayerListBox *getPlayerSelection() const { return PlayerSelection; }
     StandardCardListBox *getCardSelection() const { return cardSelection; }
-    StandardButton *getCommitButton() const { return commitButton; }
-    StandardButton *getCancelButton() const { return cancelButton; }
+    StandardButton *getCommitButton() const { return getActionButton(); }
     // Chooses this very card and its player, as the user would; false when
     // it is none of the file's practice cards.
     bool chooseCard(const GolfCardPtr &card);
@@ -38,18 +35,15 @@ protected:
     PracticeCardSelection(QWidget *owner, int x, int y, GolfFilePtr file, const QString &title,
         const QString &helpID, DialogMode mode, const QString &commitText);
 
-    virtual void commit() = 0;
+    GolfCard *display(const GolfCardPtr &stored) override;
     // A card was chosen and is on the panel.
     virtual void cardChosen(const GolfCardPtr &) { }
 
-    GolfFilePtr file;
     GolfPlayerListPtr ValidPlayerList;
     GolfCardListPtr PlayerCardList;
     StandardCard *cardDetails;
     StandardPlayerListBox *PlayerSelection;
     StandardCardListBox *cardSelection;
-    StandardButton *commitButton;
-    StandardButton *cancelButton;
 };
 
 } // namespace golf
