@@ -18,8 +18,12 @@
 #include "golf/competitions/matchplay/StandardMatchPlayCompetition.h"
 #include "golf/competitions/matchplay/StandardMatchPlayCompetitionBasic.h"
 #include "golf/model/GolfCompetitionList.h"
+#include "golf/model/GolfCourseList.h"
 #include "golf/model/GolfMatchPlayCompetitionList.h"
 #include "golf/model/GolfPlayerList.h"
+#include "golf/screens/courses/CourseAmend.h"
+#include "golf/screens/courses/CourseDelete.h"
+#include "golf/screens/courses/StandardCourse.h"
 #include "golf/screens/players/PlayerAmend.h"
 #include "golf/screens/players/PlayerDelete.h"
 #include "golf/screens/players/PlayerDialogRules.h"
@@ -91,6 +95,7 @@ const Records competitions = [](const GolfFile &file) { return addresses(*file.g
 const Records matchPlays
     = [](const GolfFile &file) { return addresses(*file.getMatchPlayCompetitionList()); };
 const Records players = [](const GolfFile &file) { return addresses(*file.getPlayerList()); };
+const Records courses = [](const GolfFile &file) { return addresses(*file.getCourseList()); };
 
 struct RecordDialogCase
 {
@@ -104,6 +109,9 @@ struct RecordDialogCase
     std::function<QString(const OpenedDialog &, const GolfFile &)> refuse;
     // The input read back from the dialog.
     std::function<QString(const OpenedDialog &)> input;
+    // Whether the chooser starts on the file's first record; otherwise on
+    // none, until the user chooses.
+    bool choosesFirst = true;
 };
 
 QString competitionName(const OpenedDialog &opened)
@@ -114,6 +122,11 @@ QString competitionName(const OpenedDialog &opened)
 QString matchPlayName(const OpenedDialog &opened)
 {
     return as<MatchPlayCompetitionAmend>(opened).getEditor()->getBasicCompetition()->getCompName()->text();
+}
+
+QString courseName(const OpenedDialog &opened)
+{
+    return dynamic_cast<CourseDialog &>(*opened.dialog).getDetails()->getCourseNameField()->text();
 }
 
 QString playerName(const OpenedDialog &opened)
@@ -223,6 +236,25 @@ const std::vector<RecordDialogCase> &recordDialogs()
                 return QString();
             },
             playerName },
+        { "Amend Course", courses,
+            [](const GolfFilePtr &file, bool given) {
+                return seen(std::make_unique<CourseAmend>(nullptr, QStringLiteral("Amend Course"), 0, 0,
+                    given ? file->getCourseList()->items().back() : nullptr, file));
+            },
+            true,
+            [](const OpenedDialog &opened, const GolfFile &file) {
+                opened.chooser->setCurrentIndex(0);
+                const QString taken = file.getCourseList()->items().back()->getName();
+                retype(as<CourseAmend>(opened).getDetails()->getCourseNameField(), taken);
+                return taken;
+            },
+            courseName, false },
+        { "Delete Course", courses,
+            [](const GolfFilePtr &file, bool given) {
+                return seen(std::make_unique<CourseDelete>(nullptr, QStringLiteral("Delete Course"), 0, 0,
+                    file, given ? file->getCourseList()->items().back() : nullptr));
+            },
+            true, nullptr, nullptr, false },
     };
     return cases;
 }
@@ -240,7 +272,7 @@ TEST(RecordDialogs, ShowTheGivenRecordOrTheFilesFirstInTheChooser)
         EXPECT_EQ(given.record, records.back());
         EXPECT_EQ(given.chooser, nullptr);
         const OpenedDialog chosen = c.open(file, false);
-        EXPECT_EQ(chosen.record, records.front());
+        EXPECT_EQ(chosen.record, c.choosesFirst ? records.front() : nullptr);
         ASSERT_NE(chosen.chooser, nullptr);
         EXPECT_EQ(chosen.chooser->count(), int(records.size()));
         // The action and "Cancel" come together, on the dialogs that commit.
@@ -270,7 +302,7 @@ TEST(RecordDialogs, ARefusedCommitSaysWhyAndKeepsTheDialogOpenWithItsInput)
         EXPECT_EQ(c.input(opened), typed);
         EXPECT_EQ(c.records(*file), before);
     }
-    EXPECT_EQ(refusing, 4);
+    EXPECT_EQ(refusing, 5);
 }
 
 TEST(RecordDialogs, CancelLeavesTheSavedFileByteForByte)
