@@ -11,6 +11,9 @@
 # make help-pictures: repaint the help pages' pictures from the screens.
 
 JOBS    := $(shell nproc)
+# One compiler for every build: clang compiles this code in well under half
+# of GCC's time, and what the tests build is what runs.
+CXX_COMPILER := clang++
 BUILD   ?= build
 TESTBLD ?= build-test
 FUZZBLD ?= build-fuzz
@@ -24,17 +27,17 @@ deps:
 	@./scripts/install-deps
 
 configure: deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_CXX_COMPILER=$(CXX_COMPILER) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS) --target installation
 
 test: deps
 	./scripts/check-format
-	cmake -S . -B $(TESTBLD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DFAIRVALE_SANITIZE=ON -DFAIRVALE_BENCH=ON
+	cmake -S . -B $(TESTBLD) -G Ninja -DCMAKE_CXX_COMPILER=$(CXX_COMPILER) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DFAIRVALE_SANITIZE=ON -DFAIRVALE_BENCH=ON
 	cmake --build $(TESTBLD) -j $(JOBS)
 	cd $(TESTBLD) && LSAN_OPTIONS=$(LSAN_OPTIONS) ctest --output-on-failure -j $(JOBS)
-	cmake -S . -B $(FUZZBLD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" -DFAIRVALE_SANITIZE=ON -DFAIRVALE_BENCH=OFF -DFAIRVALE_FUZZ=ON
+	cmake -S . -B $(FUZZBLD) -G Ninja -DCMAKE_CXX_COMPILER=$(CXX_COMPILER) -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" -DFAIRVALE_SANITIZE=ON -DFAIRVALE_BENCH=OFF -DFAIRVALE_FUZZ=ON
 	cmake --build $(FUZZBLD) -j $(JOBS) --target fuzz
 
 run: build
@@ -47,7 +50,7 @@ bench: configure
 	done
 
 help-pictures: deps
-	cmake -S . -B $(TESTBLD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DFAIRVALE_SANITIZE=ON -DFAIRVALE_BENCH=ON
+	cmake -S . -B $(TESTBLD) -G Ninja -DCMAKE_CXX_COMPILER=$(CXX_COMPILER) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DFAIRVALE_SANITIZE=ON -DFAIRVALE_BENCH=ON
 	cmake --build $(TESTBLD) -j $(JOBS) --target installation
 	LSAN_OPTIONS=$(LSAN_OPTIONS) cmake --build $(TESTBLD) -j $(JOBS) --target help-pictures
 

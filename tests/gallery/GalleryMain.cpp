@@ -1,21 +1,22 @@
 // The screen gallery: builds every registered item, shows it offscreen,
 // paints it and writes one PNG each.
-//     fairvale_gallery OUTPUT-FOLDER INSTALLATION-FOLDER [ITEM...]
+//     fairvale_gallery [CHECKS] OUTPUT-FOLDER INSTALLATION-FOLDER [ITEM...]
 // With item names, only those items (the help pages' pictures).
 //     fairvale_gallery --files-in FOLDER ...
 // writes the society files the pictures open in FOLDER, so that the paths
 // they show are the same on every run.
 // The installation folder's Default/ gives the skin's images; without it
 // every item must still build and paint.
-//     fairvale_gallery --text-fit INSTALLATION-FOLDER
-// builds and shows every item and fails when a text is wider than the room
-// its widget gives it, but for the known cases of TextFit.cpp.
-//     fairvale_gallery --screen-checks INSTALLATION-FOLDER
-// builds and shows every item and fails on what ScreenChecks.cpp finds: a
-// box without its indicator, a tab not whole, a covered label, a text too
-// close in colour to what is behind it.
+//     fairvale_gallery CHECKS INSTALLATION-FOLDER
+// builds and shows every item and runs the checks without writing pictures.
+// CHECKS, one or both, in the same pass as the pictures when given:
+//     --text-fit       fails when a text is wider than the room its widget
+//                      gives it, but for the known cases of TextFit.cpp;
+//     --screen-checks  fails on what ScreenChecks.cpp finds: a box without
+//                      its indicator, a tab not whole, a covered label, a
+//                      text too close in colour to what is behind it.
 //     fairvale_gallery --long-values ...
-// does either of the above over the society of long values.
+// does any of the above over the society of long values.
 //     fairvale_gallery --help-pages INSTALLATION-FOLDER
 // fails when a screen's help id has no page of its own, or its page leaves
 // out a label of the screen that the user can change (HelpPages.cpp).
@@ -44,36 +45,18 @@
 
 namespace {
 
-// Empty when the item was built, shown and painted; the reason otherwise.
-QString paintItem(const gallery::Item &item, const QDir &out)
+// What one pass over the items does with each item it shows: write its
+// picture, look for texts wider than their room, look for screen faults.
+struct Pass
 {
-    std::unique_ptr<QWidget> widget;
-    try {
-        widget = item.build();
-    } catch (const std::exception &e) {
-        return QStringLiteral("build threw: %1").arg(QString::fromLocal8Bit(e.what()));
-    }
-    if (!widget)
-        return QStringLiteral("build gave no widget");
-    widget->show();
-    QApplication::processEvents();
-    const QPixmap picture = widget->grab();
-    widget->close();
-    widget.reset();
-    QApplication::processEvents();
-    if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0)
-        return QStringLiteral("painted nothing");
-    const QString file = out.filePath(item.name + QStringLiteral(".png"));
-    if (!picture.toImage().save(file, "PNG"))
-        return QStringLiteral("cannot write %1").arg(file);
-    if (QImage(file).size() != picture.size())
-        return QStringLiteral("%1 does not read back").arg(file);
-    return QString();
-}
+    const QDir *pictures = nullptr;
+    bool textFit = false;
+    bool screenChecks = false;
+};
 
-// The findings of the item that are not known cases; the reason when the
-// item cannot be built.
-QStringList unknownOverflows(const gallery::Item &item)
+// The faults of one item: empty when it was built, shown, checked and
+// painted as the pass asks.
+QStringList runItem(const gallery::Item &item, const Pass &pass)
 {
     std::unique_ptr<QWidget> widget;
     try {
@@ -85,15 +68,36 @@ QStringList unknownOverflows(const gallery::Item &item)
         return { QStringLiteral("build gave no widget") };
     widget->show();
     QApplication::processEvents();
-    QStringList unknown;
-    for (const QString &finding : gallery::textOverflows(*widget) + gallery::pageOverflows(*widget)) {
-        if (!gallery::isKnownOverflow(item.name, finding))
-            unknown << finding;
+    // The picture first: the checks may move a widget's state.
+    QPixmap picture;
+    if (pass.pictures)
+        picture = widget->grab();
+    QStringList faults;
+    if (pass.textFit) {
+        for (const QString &finding : gallery::textOverflows(*widget) + gallery::pageOverflows(*widget)) {
+            if (!gallery::isKnownOverflow(item.name, finding))
+                faults << finding;
+        }
+    }
+    if (pass.screenChecks) {
+        for (const QString &fault : gallery::screenFaults(*widget)) {
+            if (!gallery::isKnownFault(fault))
+                faults << fault;
+        }
     }
     widget->close();
     widget.reset();
     QApplication::processEvents();
-    return unknown;
+    if (!pass.pictures)
+        return faults;
+    if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0)
+        return faults << QStringLiteral("painted nothing");
+    const QString file = pass.pictures->filePath(item.name + QStringLiteral(".png"));
+    if (!picture.toImage().save(file, "PNG"))
+        return faults << QStringLiteral("cannot write %1").arg(file);
+    if (QImage(file).size() != picture.size())
+        return faults << QStringLiteral("%1 does not read back").arg(file);
+    return faults;
 }
 
 // Every item over the society with `markup` in its names: no label lays it
@@ -136,49 +140,35 @@ int checkPlainText(const QString &markup)
     return failures == 0 ? 0 : 1;
 }
 
-int checkTextFit()
+// Every item, or only those named, through the pass; 0 when none failed.
+int runPass(const Pass &pass, const QStringList &only = {})
 {
     int failures = 0;
+    int run = 0;
     for (const gallery::Item &item : gallery::items()) {
-        for (const QString &finding : unknownOverflows(item)) {
-            std::fprintf(stderr, "%s: %s\n", qPrintable(item.name), qPrintable(finding));
-            ++failures;
-        }
-    }
-    std::printf("%zu items checked, %d texts wider than their room\n", gallery::items().size(), failures);
-    return failures == 0 ? 0 : 1;
-}
-
-int checkScreens()
-{
-    int failures = 0;
-    for (const gallery::Item &item : gallery::items()) {
-        std::unique_ptr<QWidget> widget;
-        QStringList faults;
-        try {
-            widget = item.build();
-        } catch (const std::exception &e) {
-            faults << QStringLiteral("build threw: %1").arg(QString::fromLocal8Bit(e.what()));
-        }
-        if (widget) {
-            widget->show();
-            QApplication::processEvents();
-            for (const QString &fault : gallery::screenFaults(*widget)) {
-                if (!gallery::isKnownFault(fault))
-                    faults << fault;
-            }
-            widget->close();
-            widget.reset();
-            QApplication::processEvents();
-        } else if (faults.isEmpty()) {
-            faults << QStringLiteral("build gave no widget");
-        }
-        for (const QString &fault : faults) {
+        if (!only.isEmpty() && !only.contains(item.name))
+            continue;
+        ++run;
+        const QStringList faults = runItem(item, pass);
+        for (const QString &fault : faults)
             std::fprintf(stderr, "%s: %s\n", qPrintable(item.name), qPrintable(fault));
-            ++failures;
-        }
+        if (faults.isEmpty() && pass.pictures)
+            std::printf("painted %s\n", qPrintable(item.name));
+        failures += int(faults.size());
     }
-    std::printf("%zu items checked, %d faults\n", gallery::items().size(), failures);
+    if (run == 0) {
+        std::fprintf(stderr, "the gallery has no items\n");
+        return 1;
+    }
+    if (!only.isEmpty() && run != only.size()) {
+        std::fprintf(stderr, "only %d of the %lld items asked for are in the gallery\n", run,
+            static_cast<long long>(only.size()));
+        return 1;
+    }
+    std::printf("%d items, %d faults", run, failures);
+    if (pass.pictures)
+        std::printf(", written to %s", qPrintable(pass.pictures->absolutePath()));
+    std::printf("\n");
     return failures == 0 ? 0 : 1;
 }
 
@@ -212,13 +202,19 @@ int main(int argc, char **argv)
         gallery::setFilesFolder(QDir(args.at(2)).absolutePath());
         args.remove(1, 2);
     }
-    if (args.size() == 3 && args.at(1) == QLatin1String("--text-fit")) {
-        platform::InstallFolder::setRoot(args.at(2));
-        return checkTextFit();
+    Pass pass;
+    for (;;) {
+        if (args.size() > 1 && args.at(1) == QLatin1String("--text-fit"))
+            pass.textFit = true;
+        else if (args.size() > 1 && args.at(1) == QLatin1String("--screen-checks"))
+            pass.screenChecks = true;
+        else
+            break;
+        args.removeAt(1);
     }
-    if (args.size() == 3 && args.at(1) == QLatin1String("--screen-checks")) {
-        platform::InstallFolder::setRoot(args.at(2));
-        return checkScreens();
+    if (args.size() == 2 && (pass.textFit || pass.screenChecks)) {
+        platform::InstallFolder::setRoot(args.at(1));
+        return runPass(pass);
     }
     if (args.size() == 3 && args.at(1) == QLatin1String("--help-pages")) {
         platform::InstallFolder::setRoot(args.at(2));
@@ -226,10 +222,9 @@ int main(int argc, char **argv)
     }
     if (args.size() < 3 || args.at(1).startsWith(QLatin1String("--"))) {
         std::fprintf(stderr,
-            "usage: fairvale_gallery [--long-values] [--files-in FOLDER] OUTPUT-FOLDER INSTALLATION-FOLDER "
-            "[ITEM...]\n"
-            "       fairvale_gallery [--long-values] --text-fit INSTALLATION-FOLDER\n"
-            "       fairvale_gallery --screen-checks INSTALLATION-FOLDER\n"
+            "usage: fairvale_gallery [--long-values] [--files-in FOLDER] [--text-fit] [--screen-checks] "
+            "OUTPUT-FOLDER INSTALLATION-FOLDER [ITEM...]\n"
+            "       fairvale_gallery [--long-values] [--text-fit] [--screen-checks] INSTALLATION-FOLDER\n"
             "       fairvale_gallery --help-pages INSTALLATION-FOLDER\n"
             "       fairvale_gallery --plain-text MARKUP INSTALLATION-FOLDER\n");
         return 2;
@@ -240,31 +235,6 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cannot create %s\n", qPrintable(args.at(1)));
         return 2;
     }
-
-    const QStringList only = args.mid(3);
-    int failures = 0;
-    int painted = 0;
-    for (const gallery::Item &item : gallery::items()) {
-        if (!only.isEmpty() && !only.contains(item.name))
-            continue;
-        ++painted;
-        const QString failure = paintItem(item, out);
-        if (failure.isEmpty()) {
-            std::printf("painted %s\n", qPrintable(item.name));
-        } else {
-            std::fprintf(stderr, "FAILED %s: %s\n", qPrintable(item.name), qPrintable(failure));
-            ++failures;
-        }
-    }
-    if (painted == 0) {
-        std::fprintf(stderr, "the gallery has no items\n");
-        return 1;
-    }
-    if (!only.isEmpty() && painted != only.size()) {
-        std::fprintf(stderr, "only %d of the %lld items asked for are in the gallery\n", painted,
-            static_cast<long long>(only.size()));
-        return 1;
-    }
-    std::printf("%d items, %d failed, written to %s\n", painted, failures, qPrintable(out.absolutePath()));
-    return failures == 0 ? 0 : 1;
+    pass.pictures = &out;
+    return runPass(pass, args.mid(3));
 }

@@ -160,7 +160,9 @@ void StandardCourseCard::jbInit()
             { Rules::YARDS, Yards[i] },
             { Rules::SI, SI[i] },
         };
-        for (const auto &[column, cell] : columns) {
+        for (const auto &entry : columns) {
+            const Rules::Column column = entry.first;
+            StandardCardNumberTextfield *cell = entry.second;
             connect(cell, &StandardCardNumberTextfield::focusLost, this,
                 [this, column, h, cell] { setHole(column, h, cell); });
         }
