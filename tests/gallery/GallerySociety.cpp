@@ -8,15 +8,19 @@
 #include "golf/model/GolfMatchPlayCompetitionList.h"
 #include "golf/model/GolfPlayerList.h"
 #include "golf/screens/cards/PracticeCardRules.h"
+#include "golf/screens/players/PlayerAmendHandicapRules.h"
 #include "golf/ui/pictures/PictureImages.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
+#include <QTimeZone>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <stdexcept>
 
@@ -45,6 +49,14 @@ std::vector<GolfCardPtr> takeCards(GolfCardList &list)
         list.deleteCurrent();
     list.setFirst();
     return cards;
+}
+
+// Empties the file's handicap amendments.
+void takeResets(GolfHandicapResetList &list)
+{
+    list.setFirst();
+    while (list.getNext())
+        list.deleteCurrent();
 }
 
 // A trophy as a phone photographs it: 480 x 640, upright.
@@ -200,6 +212,8 @@ void nameMembers(GolfFile &file)
         player.setSurname(QString::fromUtf8(m.surname));
         player.setSex(m.sex);
         player.setInitialHandicap(m.handicap);
+        // Members of standing: their handicaps hold from the first card.
+        player.set3CardRule(false);
         Address &home = *player.getPlayerAddress();
         home.setAddress(QString::fromUtf8(m.street), QStringLiteral("Ashby-de-la-Zouch"),
             QStringLiteral("Leicestershire"), QString(), home.getPC());
@@ -358,25 +372,154 @@ void enterOnce(GolfMatchPlayCompetition &competition)
     competition.setCompetitors(once);
 }
 
-void enterPracticeCards(GolfFile &file)
+// Who entered each competition, as the editor's competitors tab took them:
+// indexes into the society's members, in the order they were chosen.
+const std::vector<int> entrants[] = {
+    { 0, 1, 2, 3, 4, 5, 6 },
+    { 1, 3, 4, 5, 6, 0 },
+    { 0, 1, 3, 4, 6 },
+    { 2, 3, 5, 6, 1, 4 },
+};
+
+void enterCompetitors(const GolfFile &file, GolfCompetition &competition, std::size_t n)
 {
-    for (const GolfCardPtr &card : takeCards(*file.getCardList())) {
-        ErrorMessage error;
-        if (!PracticeCardRules::add(file, card, error))
-            refused(QStringLiteral("practice card"), error);
+    GolfPlayerList &list = *competition.getCompPlayerList();
+    while (list.getItem(0))
+        list.deleteCurrent();
+    const auto &members = file.getPlayerList()->items();
+    for (const int member : entrants[n % std::size(entrants)]) {
+        if (std::size_t(member) < members.size())
+            list.add(members[std::size_t(member)]);
     }
 }
 
-void enterCompetitionCards(GolfFile &file, GolfCompetition &competition)
+// A round as a player of playing handicap `handicap` plays it: his shots
+// taken where the stroke indexes give them, `form` strokes over the
+// standard scratch score (under it on a good day), and one hole better and
+// one worse than that, as no round goes to plan.
+void playRound(GolfCard &card, int handicap, int seed)
 {
-    for (const GolfCardPtr &card : takeCards(*competition.getCompCardsList())) {
-        // As the Add dialog enters a card: the competition's allowance
-        // applied to the player's shots.
-        card->getHoles()->setMultiplier(competition.getHcapMultiplier());
-        ErrorMessage error;
-        if (!CompetitionScoreCardRules::add(file, competition, card, error))
-            refused(competition.getName(), error);
+    static constexpr int forms[] = { 3, 5, 1, 6, 2, -2, -3, 0, 7, 2, -1, 4, 3 };
+    GolfCardHoles &holes = *card.getHoles();
+    const int form = forms[std::size_t(seed) % std::size(forms)];
+    const int over = card.getCourseCard()->getSSS() + handicap + form - holes.getPar();
+    // Whole strokes on every hole, the rest on the hardest holes.
+    const int each = over >= 0 ? over / 18 : -((17 - over) / 18);
+    const int rest = over - 18 * each;
+    for (int hole = 1; hole <= 18; ++hole)
+        holes.setHoleScore(hole, holes.getHolePar(hole) + each + (holes.getHoleSI(hole) <= rest ? 1 : 0));
+    const int better = seed * 7 % 18 + 1;
+    const int worse = (seed * 11 + 5) % 18 + 1;
+    if (better != worse && holes.getHolePar(better) + each >= 3) {
+        holes.setHoleScore(better, holes.getHoleScore(better) - 1);
+        holes.setHoleScore(worse, holes.getHoleScore(worse) + 1);
     }
+}
+
+// The playing handicap the card dialogs show for the player's card: the
+// handicap engine's at the card's date.
+int playingHandicap(const GolfFile &file, const GolfCard &card)
+{
+    return PlayerAmendHandicapRules::engineFor(file, card.getPlayer())->getHandicap(card.getDateTime());
+}
+
+// A practice round of a morning, four days after the one before.
+constexpr qint64 Day = 86400000;
+qint64 practiceDate(int n)
+{
+    return QDateTime(QDate(2021, 3, 1), QTime(9, 30), QTimeZone::utc()).toMSecsSinceEpoch()
+        + qint64(n) * 4 * Day;
+}
+
+// A committee's amendment of a member's handicap: whose, when and to what.
+struct Amendment
+{
+    int member;
+    QDate date;
+    float handicap;
+};
+
+const Amendment amendments[] = {
+    { 5, QDate(2021, 3, 27), 20.0f },
+    { 1, QDate(2021, 4, 10), 9.0f },
+    { 0, QDate(2021, 4, 17), 17.5f },
+};
+
+// Every card and amendment of the society entered in the order of their
+// dates, each through the rules its dialog commits with: a practice card
+// as the Add Practice Card dialog enters it, a competition card as the Add
+// Competition Card dialog does (the round's card for the chosen competitor,
+// the engine's playing handicap at its date, the competition's allowance),
+// an amendment as the handicap amendment dialog adds it. Each card's
+// strokes follow the handicap its player had on the day.
+void enterHistories(GolfFile &file)
+{
+    struct Entry
+    {
+        qint64 date;
+        std::function<void()> enter;
+    };
+    std::vector<Entry> entries;
+    int seed = 0;
+
+    const std::vector<GolfCardPtr> practice = takeCards(*file.getCardList());
+    for (std::size_t i = 0; i < practice.size(); ++i) {
+        const GolfCardPtr card = practice[i];
+        card->setDateTime(practiceDate(int(i)));
+        entries.push_back({ card->getDateTime(), [&file, card, s = seed++] {
+                               card->setHandicap(playingHandicap(file, *card));
+                               playRound(*card, card->getHandicap(), s);
+                               ErrorMessage error;
+                               if (!PracticeCardRules::add(file, card, error))
+                                   refused(QStringLiteral("practice card"), error);
+                           } });
+    }
+
+    std::size_t n = 0;
+    for (const GolfCompetitionPtr &competition : file.getCompetitionList()->items()) {
+        takeCards(*competition->getCompCardsList());
+        enterCompetitors(file, *competition, n++);
+        for (const GolfCardPtr &round : competition->getCompRoundList()->items()) {
+            // A round's card holds the tees as the round dialog takes them,
+            // without strokes.
+            for (int hole = 1; hole <= 18; ++hole)
+                round->getHoles()->setHoleScore(hole, 0);
+            for (const GolfPlayerPtr &player : competition->getCompPlayerList()->items()) {
+                entries.push_back({ round->getDateTime(), [&file, competition, round, player, s = seed++] {
+                                       const GolfCardPtr card = round->clone();
+                                       card->setPlayer(player);
+                                       const int handicap = playingHandicap(file, *card);
+                                       card->setHandicap(handicap);
+                                       card->getHoles()->setMultiplier(competition->getHcapMultiplier());
+                                       playRound(*card, handicap, s);
+                                       ErrorMessage error;
+                                       if (!CompetitionScoreCardRules::add(file, *competition, card, error))
+                                           refused(competition->getName(), error);
+                                   } });
+            }
+        }
+    }
+
+    takeResets(*file.getHandicapResetList());
+    const auto &members = file.getPlayerList()->items();
+    for (const Amendment &a : amendments) {
+        if (std::size_t(a.member) >= members.size())
+            continue;
+        const GolfPlayerPtr player = members[std::size_t(a.member)];
+        const qint64 date = QDateTime(a.date, QTime(18, 0), QTimeZone::utc()).toMSecsSinceEpoch();
+        entries.push_back({ date, [&file, player, date, figure = a.handicap] {
+                               const GolfHandicapResetPtr reset = PlayerAmendHandicapRules::newReset(
+                                   *PlayerAmendHandicapRules::engineFor(file, player));
+                               reset->setDate(date);
+                               reset->setHandicapReset(figure);
+                               PlayerAmendHandicapRules::addReset(file, player, reset);
+                           } });
+    }
+
+    std::stable_sort(
+        entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.date < b.date; });
+    for (const Entry &entry : entries)
+        entry.enter();
 }
 
 // Play-offs exist only for a closed competition, between the players its
@@ -443,10 +586,9 @@ void GallerySociety::make(const QString &written, const QString &saved, bool lon
         if (player->getPhotoPixels())
             PictureImages::setPhoto(*player, memberPhoto(int(player->getFirstName().size())));
     }
-    enterPracticeCards(*file);
+    enterHistories(*file);
     int seed = 0;
     for (const GolfCompetitionPtr &competition : file->getCompetitionList()->items()) {
-        enterCompetitionCards(*file, *competition);
         settleCompletion(*competition);
         GolfPicturePtr trophy = competition->getTrophyPicture();
         givePictures(trophy, competition->getSponsor(), ++seed);

@@ -8,15 +8,17 @@
 namespace gallery {
 
 // The society of the gallery: the records the reference classes wrote
-// (players, courses and their tees, handicap resets, web-site details), and
-// everything the program derives from them made again by its own engines,
-// as a user's entries would have made it: every card entered through the
-// card dialogs' rules (playing handicaps, shots and net scores from the
-// players' handicap histories), closed competitions completed as the
-// completion does, knock-outs drawn and played through the draw, and
-// members, trophies and sponsors with pictures as a user's photographs
-// give them, at the size they take in their boxes. Saved and opened again, so that it is a file as the
-// program writes it.
+// (players, courses and their tees, web-site details), and everything the
+// program derives from them made again by its own engines, as a user's
+// entries would have made it: each competition entered by several members,
+// every card and handicap amendment entered in date order through its
+// dialog's rules (playing handicaps from the players' handicap histories,
+// the competition's allowance, strokes that follow the player's handicap),
+// closed competitions completed as the completion does, knock-outs drawn
+// and played through the draw, and members, trophies and sponsors with
+// pictures as a user's photographs give them, at the size they take in
+// their boxes. Saved and opened again, so that it is a file as the program
+// writes it.
 class GallerySociety
 {
 public:

@@ -1,5 +1,5 @@
-// The knock-out screens over the society the reference classes wrote, and
-// over a small drawn competition of its players: the tie panel in its forms,
+// The knock-out screens over the society's knock-outs, drawn and played on
+// as the results panel plays them: the tie panel in its forms,
 // the bracket (also played to the final, and in the file's tree), the manual
 // tie dialog, the editor, its five dialogs and a printed draw.
 
@@ -17,7 +17,6 @@
 #include "golf/competitions/matchplay/StandardMatchPlayResults.h"
 #include "golf/competitions/matchplay/StandardMatchPlayTie.h"
 #include "golf/model/GolfMatchPlayCompetitionList.h"
-#include "golf/model/GolfPlayerList.h"
 #include "golf/print/GolfPrint.h"
 #include "golf/print/PrintPageFrame.h"
 #include "golf/ui/tree/StandardTree.h"
@@ -29,35 +28,31 @@ namespace {
 
 using namespace golf;
 
-// A knock-out of the society's first eight players in a file of its own,
-// drawn round by round with the first choices, its quarter-finals played.
+// One of the society's own knock-outs in a society of its own, played to
+// `playedRounds` rounds: the Winter Foursomes Knockout, drawn and not yet
+// played, or the Singles Knockout, its first round played, played on.
 struct DrawnKnockout
 {
     GolfFilePtr file;
     GolfMatchPlayCompetitionPtr competition;
 };
 
-DrawnKnockout drawnKnockout(int players, int playedRounds)
+DrawnKnockout drawnKnockout(int playedRounds)
 {
     const GolfFilePtr file = gallery::loadSociety();
-    auto competition = std::make_shared<GolfMatchPlayCompetition>();
-    competition->setName(gallery::sampleText(
-        QStringLiteral("Summer Knockout"), QStringLiteral("Ladies' Matchplay Trophy 2021 Summer Cup")));
-    auto list = std::make_shared<GolfPlayerList>();
-    const auto &all = file->getPlayerList()->items();
-    for (int i = 0; i < players && i < int(all.size()); ++i)
-        list->add(all[std::size_t(i)]);
-    competition->setCompetitors(*list);
-    competition->setRandomSource([] { return 0.0; });
-    file->getMatchPlayCompetitionList()->add(competition);
-    MatchPlayRoundDraw::autoDraw(*competition, 0);
-    gallery::GallerySociety::playRounds(*competition, playedRounds);
-    return { file, competition };
+    const auto &knockouts = file->getMatchPlayCompetitionList()->items();
+    if (knockouts.size() < 2)
+        throw std::runtime_error("the society has no two knock-outs");
+    if (playedRounds == 0)
+        return { file, knockouts[1] };
+    const GolfMatchPlayCompetitionPtr singles = knockouts[0];
+    gallery::GallerySociety::playRounds(*singles, playedRounds - 1);
+    return { file, singles };
 }
 
 std::unique_ptr<QWidget> knockoutTie(bool complete, bool view)
 {
-    const DrawnKnockout d = drawnKnockout(8, complete ? 1 : 0);
+    const DrawnKnockout d = drawnKnockout(complete ? 1 : 0);
     const auto tie = d.competition->getRound(3).at(0);
     auto panel = std::make_unique<StandardMatchPlayTie>();
     panel->setViewOnly(view);
@@ -65,11 +60,11 @@ std::unique_ptr<QWidget> knockoutTie(bool complete, bool view)
     return panel;
 }
 
-// The results panel of an eight-player knock-out played for `playedRounds`
+// The results panel of the society's knock-out played for `playedRounds`
 // rounds, in `mode`, scrolled to `displayRounds` when that is not 0.
 std::unique_ptr<QWidget> resultsPanel(int playedRounds, DialogMode mode, int displayRounds)
 {
-    const DrawnKnockout d = drawnKnockout(8, playedRounds);
+    const DrawnKnockout d = drawnKnockout(playedRounds);
     auto panel = std::make_unique<StandardMatchPlayResults>(nullptr, mode, d.file);
     panel->setCompetition(d.competition, d.file);
     if (displayRounds != 0)
@@ -106,7 +101,7 @@ const gallery::Registration matchplay(QStringLiteral("matchplay"),
         { QStringLiteral("tree-finished"),
             [] {
                 // The file's tree with the knock-out played to the final.
-                const DrawnKnockout d = drawnKnockout(8, 3);
+                const DrawnKnockout d = drawnKnockout(3);
                 auto tree = std::make_unique<StandardTree>(GolfTreeBuilder::getTree(*d.file, true));
                 StandardTreeModel &model = *tree->getTreeModel();
                 const StandardTreeNode *competitions = model.getRoot()->getChildAt(2);
@@ -118,7 +113,7 @@ const gallery::Registration matchplay(QStringLiteral("matchplay"),
             } },
         { QStringLiteral("manual-tie"),
             [] {
-                const DrawnKnockout d = drawnKnockout(5, 0);
+                const DrawnKnockout d = drawnKnockout(0);
                 static MatchPlayRoundDraw::Slips chosen;
                 const auto slips = MatchPlayRoundDraw::entries(*d.competition, 3);
                 return std::make_unique<MatchPlayManualTie>(nullptr, QStringLiteral("Match Play Tie"),
@@ -132,19 +127,19 @@ const gallery::Registration matchplay(QStringLiteral("matchplay"),
             } },
         { QStringLiteral("amend"),
             [] {
-                const DrawnKnockout d = drawnKnockout(8, 1);
+                const DrawnKnockout d = drawnKnockout(1);
                 return std::make_unique<MatchPlayCompetitionAmend>(
                     nullptr, QStringLiteral("Amend Matchplay Knockout Competition"), 0, 0, d.file, nullptr);
             } },
         { QStringLiteral("delete"),
             [] {
-                const DrawnKnockout d = drawnKnockout(8, 0);
+                const DrawnKnockout d = drawnKnockout(0);
                 return std::make_unique<MatchPlayCompetitionDelete>(nullptr,
                     QStringLiteral("Delete Matchplay Knockout Competition"), 0, 0, d.file, d.competition);
             } },
         { QStringLiteral("view"),
             [] {
-                const DrawnKnockout d = drawnKnockout(8, 3);
+                const DrawnKnockout d = drawnKnockout(3);
                 return std::make_unique<MatchPlayCompetitionView>(nullptr,
                     QStringLiteral("View Match Play Competition"), StandardDialog::Modality::Modal, 0, 0,
                     d.file, d.competition);
@@ -158,7 +153,7 @@ const gallery::Registration matchplay(QStringLiteral("matchplay"),
             } },
         { QStringLiteral("administer"),
             [] {
-                const DrawnKnockout d = drawnKnockout(8, 1);
+                const DrawnKnockout d = drawnKnockout(1);
                 return std::make_unique<MatchPlayCompetitionEnter>(nullptr, 0, 0, d.file, d.competition);
             } },
         { QStringLiteral("administer-chooser"),
@@ -168,13 +163,13 @@ const gallery::Registration matchplay(QStringLiteral("matchplay"),
             } },
         { QStringLiteral("printed-draw"),
             [] {
-                const DrawnKnockout d = drawnKnockout(8, 2);
+                const DrawnKnockout d = drawnKnockout(2);
                 auto job = MatchPlayPrintOut::getPrintOut(d.competition, d.file);
                 return knockoutPage(*job, 0);
             } },
         { QStringLiteral("printed-draw-inner"),
             [] {
-                const DrawnKnockout d = drawnKnockout(40, 0);
+                const DrawnKnockout d = drawnKnockout(0);
                 auto job = MatchPlayPrintOut::getPrintOut(d.competition, d.file);
                 return knockoutPage(*job, 0);
             } },

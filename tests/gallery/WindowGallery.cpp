@@ -26,32 +26,29 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
-#include <QProcess>
 #include <QStandardPaths>
 
 #include <functional>
+#include <stdexcept>
 
 namespace {
 
 using namespace golf;
 using gallery::Item;
 
-// The society the reference classes write, once per run.
+// The gallery society saved as a secretary names its file, once per run.
 QString society()
 {
     static const QString path = [] {
-        const QString file = QDir(gallery::filesFolder()).filePath(QStringLiteral("Archers Society.glf"));
-        QProcess java;
-        java.start(QStringLiteral(FV_JAVA_EXECUTABLE),
-            { QStringLiteral("-cp"), QStringLiteral(FV_REFERENCE_JAR), QStringLiteral("golf.SocietyWriter"),
-                QStringLiteral("small"), file });
-        java.waitForFinished(120000);
+        const QString file = QDir(gallery::filesFolder()).filePath(QStringLiteral("Ashby Golf Society.glf"));
+        if (!gallery::loadSociety()->save(file))
+            throw std::runtime_error("the gallery society could not be saved");
         return file;
     }();
     return path;
 }
 
-// The main window that opens the reference society through its Open command.
+// The main window that opens the gallery society through its Open command.
 class GalleryWindow : public MainAppWindow
 {
 protected:
