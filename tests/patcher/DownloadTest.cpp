@@ -1,6 +1,7 @@
 #include "PatcherTestSupport.h"
 
 #include "patcher/Config.h"
+#include "patcher/EntryBytes.h"
 #include "patcher/Index.h"
 #include "patcher/PatcherStreams.h"
 #include "patcher/Update.h"
@@ -258,8 +259,10 @@ TEST_F(Download, APackageIsCheckedInItsFileAndReadFromItNotHeldInMemory)
         {
             patcher::VerifiedFile file(fetched);
             QString why;
+            const auto entries = patcher::EntryStore::inFolder(install.path(QStringLiteral("Config")), &why);
+            ASSERT_TRUE(entries) << why.toStdString();
             ASSERT_TRUE(file.open(&why)) << why.toStdString();
-            const auto update = patcher::PatcherStreams::readUpdate(file, &why);
+            const auto update = patcher::PatcherStreams::readUpdate(file, *entries, &why);
             ASSERT_TRUE(update) << why.toStdString();
             EXPECT_EQ(*update->getNewVersion(), Version(1, 0, 6));
             EXPECT_TRUE(file.matches(&why)) << why.toStdString();
@@ -271,8 +274,10 @@ TEST_F(Download, APackageIsCheckedInItsFileAndReadFromItNotHeldInMemory)
             patchertest::writeFile(fetched.path, changed);
             patcher::VerifiedFile file(fetched);
             QString why;
+            const auto entries = patcher::EntryStore::inMemory(&why);
+            ASSERT_TRUE(entries) << why.toStdString();
             ASSERT_TRUE(file.open(&why)) << why.toStdString();
-            patcher::PatcherStreams::readUpdate(file, &why);
+            patcher::PatcherStreams::readUpdate(file, *entries, &why);
             EXPECT_FALSE(file.matches(&why));
             EXPECT_TRUE(why.endsWith(QStringLiteral("changed after its signature was checked")))
                 << why.toStdString();
