@@ -4,6 +4,7 @@
 #include "patcher/Config.h"
 #include "patcher/LauncherFiles.h"
 #include "patcher/PosixFile.h"
+#include "patcher/SignatureCheck.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,7 +23,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <limits>
-#include <sys/mman.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -292,30 +293,8 @@ private:
     QByteArray body;
 };
 
-// Memory of one pass over a package, mapped for it alone, so that all of it
-// goes back to the system when the pass is done.
-class PassBuffer
-{
-public:
-    explicit PassBuffer(qint64 size)
-        : length(std::size_t(std::max<qint64>(size, 1)))
-    {
-        void *mapped = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        bytes = mapped == MAP_FAILED ? nullptr : static_cast<unsigned char *>(mapped);
-    }
-    ~PassBuffer()
-    {
-        if (bytes)
-            ::munmap(bytes, length);
-    }
-    PassBuffer(const PassBuffer &) = delete;
-    PassBuffer &operator=(const PassBuffer &) = delete;
-
-    unsigned char *bytes;
-
-private:
-    std::size_t length;
-};
+// What a package's check reads at a time.
+constexpr qint64 CheckPieceBytes = 1 << 20;
 
 // The bytes of `fd` from `at`, as many as it gives up to `count`; -1 on an error.
 qint64 readAt(int fd, unsigned char *into, qint64 count, qint64 at)
@@ -464,23 +443,33 @@ Fetched UpdateSource::verifiedFile(int fd, const QString &path, const Fetched &s
     if (::fstat(fd, &status) != 0)
         return failed(
             FetchOutcome::Unreadable, QStringLiteral("cannot read %1: %2").arg(path, PosixFile::errorText()));
-    // The file in one pass of memory of its own, which goes once it is checked.
+    // One pass over the file in pieces, for its signature and its digest.
     const qint64 size = status.st_size;
-    PassBuffer pass(size + 1);
-    if (!pass.bytes)
-        return failed(FetchOutcome::Unreadable, QStringLiteral("no memory to check %1").arg(path));
-    // One byte more than the file's size shows a file that grew meanwhile.
-    const qint64 have = readAt(fd, pass.bytes, size + 1, 0);
-    if (have < 0)
-        return failed(
-            FetchOutcome::Unreadable, QStringLiteral("cannot read %1: %2").arg(path, PosixFile::errorText()));
+    const std::unique_ptr<unsigned char[]> piece
+        = std::make_unique_for_overwrite<unsigned char[]>(std::size_t(CheckPieceBytes));
+    SignatureCheck check(signature.bytes, settings.updatesPublicKey());
+    crypto_generichash_state digestState;
+    crypto_generichash_init(&digestState, nullptr, 0, crypto_generichash_BYTES);
+    qint64 have = 0;
+    // Past the file's size shows a file that grew meanwhile.
+    while (have <= size) {
+        const qint64 got = readAt(fd, piece.get(), CheckPieceBytes, have);
+        if (got < 0)
+            return failed(FetchOutcome::Unreadable,
+                QStringLiteral("cannot read %1: %2").arg(path, PosixFile::errorText()));
+        if (got == 0)
+            break;
+        check.add(piece.get(), std::size_t(got));
+        crypto_generichash_update(&digestState, piece.get(), quint64(got));
+        have += got;
+    }
     if (have != size)
         return failed(FetchOutcome::Unreadable, QStringLiteral("%1 changed while it was read").arg(path));
-    if (!signatureMatches(signature, pass.bytes, size))
+    if (!check.matches())
         return failed(FetchOutcome::BadSignature, QStringLiteral("the signature does not match the file"));
     QByteArray digest(crypto_generichash_BYTES, Qt::Uninitialized);
-    crypto_generichash(reinterpret_cast<unsigned char *>(digest.data()), std::size_t(digest.size()),
-        pass.bytes, quint64(size), nullptr, 0);
+    crypto_generichash_final(
+        &digestState, reinterpret_cast<unsigned char *>(digest.data()), std::size_t(digest.size()));
     Fetched result = whole({});
     result.path = path;
     result.size = size;
