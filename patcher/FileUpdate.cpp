@@ -22,7 +22,7 @@ const platform::objstream::ClassForm &FileUpdate::storedForm()
         QStringLiteral("patcher.FileUpdate"), serialVersionUID)
                                  .text(QStringLiteral("location"), &FileUpdate::location)
                                  .alwaysNone(QStringLiteral("out"), QStringLiteral("java.io.Writer"))
-                                 .array(QStringLiteral("fileBytes"), &FileUpdate::fileBytes)
+                                 .storedBytes(QStringLiteral("fileBytes"), &FileUpdate::fileBytes)
                                  .boolean(QStringLiteral("directory"), &FileUpdate::directory)
                                  .check(&unusable);
     return form;
@@ -30,7 +30,7 @@ const platform::objstream::ClassForm &FileUpdate::storedForm()
 
 qint64 FileUpdate::byteCount() const
 {
-    return directory || !fileBytes ? 0 : qint64(fileBytes->size());
+    return directory || !fileBytes ? 0 : fileBytes->size();
 }
 
 } // namespace patcher

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "patcher/EntryBytes.h"
 #include "platform/objstream/ClassForm.h"
 #include "platform/objstream/Storable.h"
 
 #include <QString>
 
 #include <memory>
-#include <optional>
-#include <vector>
 
 namespace patcher {
 
@@ -23,15 +22,15 @@ public:
 
     const QString &getLocation() const { return location; }
     bool isDirectory() const { return directory; }
-    // The file's content; none for a folder entry. The reader's own array,
-    // not a copy of it.
-    const std::shared_ptr<const std::vector<qint8>> &getFileBytes() const { return fileBytes; }
+    // The file's content, kept where the reader's EntryStore put it; none
+    // for a folder entry.
+    const std::shared_ptr<const EntryBytes> &getFileBytes() const { return fileBytes; }
     // The byte count the entry adds to its package: 0 for a folder.
     qint64 byteCount() const;
 
 private:
     QString location;
-    std::shared_ptr<const std::vector<qint8>> fileBytes;
+    std::shared_ptr<const EntryBytes> fileBytes;
     bool directory = false;
 };
 

@@ -1,5 +1,6 @@
 #include "patcher/InstallTransaction.h"
 
+#include "patcher/EntryBytes.h"
 #include "patcher/InstallPath.h"
 #include "patcher/LauncherFiles.h"
 #include "patcher/PatcherStreams.h"
@@ -10,10 +11,12 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -38,17 +41,51 @@ bool statusOf(const QString &path, struct stat &status)
     return ::lstat(PosixFile::native(path).constData(), &status) == 0;
 }
 
+// What a file is copied and compared in.
+constexpr qint64 PieceBytes = 1 << 20;
+
+// Bytes held in memory.
+class MemoryBytes final : public FileBytes
+{
+public:
+    MemoryBytes(const char *bytes, qint64 count)
+        : bytes(bytes)
+        , count(count)
+    {
+    }
+    qint64 size() const override { return count; }
+    bool read(qint64 at, char *into, qint64 length, QString *) const override
+    {
+        std::memcpy(into, bytes + at, std::size_t(length));
+        return true;
+    }
+
+private:
+    const char *bytes;
+    qint64 count;
+};
+
 // A new file at `path` (never through a link) holding `bytes`, synced,
 // with the permissions `mode`.
-bool writeNew(const QString &path, const char *bytes, qint64 size, mode_t mode, QString *why)
+bool writeNew(const QString &path, const FileBytes &bytes, mode_t mode, QString *why)
 {
     const int fd = ::open(
         PosixFile::native(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd < 0)
         return stepFails(why, QStringLiteral("cannot create %1: %2").arg(path, PosixFile::errorText()));
-    bool written
-        = PosixFile::writeAll(fd, bytes, size) && ::fsync(fd) == 0 && (mode == 0 || ::fchmod(fd, mode) == 0);
-    QString error = written ? QString() : PosixFile::errorText();
+    const std::unique_ptr<char[]> piece = std::make_unique_for_overwrite<char[]>(std::size_t(PieceBytes));
+    bool written = true;
+    QString error;
+    for (qint64 at = 0; written && at < bytes.size(); at += PieceBytes) {
+        const qint64 count = std::min(PieceBytes, bytes.size() - at);
+        if (!bytes.read(at, piece.get(), count, &error)) {
+            ::close(fd);
+            return stepFails(why, error);
+        }
+        written = PosixFile::writeAll(fd, piece.get(), count);
+    }
+    written = written && ::fsync(fd) == 0 && (mode == 0 || ::fchmod(fd, mode) == 0);
+    error = written ? QString() : PosixFile::errorText();
     if (::close(fd) != 0 && written) {
         written = false;
         error = PosixFile::errorText();
@@ -58,17 +95,19 @@ bool writeNew(const QString &path, const char *bytes, qint64 size, mode_t mode, 
     return true;
 }
 
-// Whether the plain file at `path` holds exactly `size` bytes `bytes`.
-bool holdsExactly(const QString &path, const char *bytes, qint64 size, QString *why)
+// Whether the plain file at `path` holds exactly `bytes`.
+bool holdsExactly(const QString &path, const FileBytes &bytes, QString *why)
 {
     const int fd = ::open(PosixFile::native(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)
         return stepFails(why, QStringLiteral("cannot open %1: %2").arg(path, PosixFile::errorText()));
-    char buffer[65536];
+    const qint64 size = bytes.size();
+    const std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(std::size_t(PieceBytes));
+    const std::unique_ptr<char[]> expected = std::make_unique_for_overwrite<char[]>(std::size_t(PieceBytes));
     qint64 at = 0;
     bool same = true;
     for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        const ssize_t got = ::read(fd, buffer.get(), std::size_t(PieceBytes));
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -78,7 +117,13 @@ bool holdsExactly(const QString &path, const char *bytes, qint64 size, QString *
         }
         if (got == 0)
             break;
-        if (at + got > size || std::memcmp(buffer, bytes + at, std::size_t(got)) != 0)
+        QString error;
+        if (at + got > size)
+            same = false;
+        else if (!bytes.read(at, expected.get(), got, &error)) {
+            ::close(fd);
+            return stepFails(why, error);
+        } else if (std::memcmp(buffer.get(), expected.get(), std::size_t(got)) != 0)
             same = false;
         at += got;
         if (!same)
@@ -186,6 +231,11 @@ bool InstallTransaction::createDirectory(const QString &relative, QString *why)
 
 bool InstallTransaction::writeFile(const QString &relative, const char *bytes, qint64 size, QString *why)
 {
+    return writeFile(relative, MemoryBytes(bytes, size), why);
+}
+
+bool InstallTransaction::writeFile(const QString &relative, const FileBytes &bytes, QString *why)
+{
     if (!planned || next >= journal.entries.size() || journal.entries[next].directory
         || journal.entries[next].relative != relative)
         return stepFails(why, QStringLiteral("the file %1 was not planned here").arg(relative));
@@ -199,9 +249,9 @@ bool InstallTransaction::writeFile(const QString &relative, const char *bytes, q
     if (replacing && !S_ISREG(status.st_mode))
         return stepFails(why, QStringLiteral("%1 is there but is no plain file").arg(*path));
     // A replaced file passes its permissions on.
-    if (!writeNew(temporary, bytes, size, replacing ? status.st_mode & 07777 : 0, why))
+    if (!writeNew(temporary, bytes, replacing ? status.st_mode & 07777 : 0, why))
         return false;
-    return holdsExactly(temporary, bytes, size, why);
+    return holdsExactly(temporary, bytes, why);
 }
 
 int InstallTransaction::stagedFile(const QString &relative) const
@@ -227,6 +277,11 @@ bool InstallTransaction::checkDirectory(const QString &relative, QString *why) c
 bool InstallTransaction::checkFile(
     const QString &relative, const char *bytes, qint64 size, QString *why) const
 {
+    return checkFile(relative, MemoryBytes(bytes, size), why);
+}
+
+bool InstallTransaction::checkFile(const QString &relative, const FileBytes &bytes, QString *why) const
+{
     const std::optional<QString> path = InstallPath::onDisk(root, relative, why);
     if (!path)
         return false;
@@ -237,7 +292,7 @@ bool InstallTransaction::checkFile(
     struct stat status;
     if (!statusOf(staged, status) || !S_ISREG(status.st_mode))
         return stepFails(why, QStringLiteral("%1 is no plain file").arg(staged));
-    return holdsExactly(staged, bytes, size, why);
+    return holdsExactly(staged, bytes, why);
 }
 
 bool InstallTransaction::commit(const Version &installed, QString *why)
@@ -280,14 +335,14 @@ bool InstallTransaction::commitAll(const Version &installed, QString &reason)
     }
     journal.entries.push_back(textEntry);
     const QByteArray text = installed.toDotString().toLocal8Bit();
-    if (!writeNew(root + QLatin1Char('/') + journal.temporary(journal.entries.size() - 1), text.constData(),
-            text.size(), 0, why)) {
+    if (!writeNew(root + QLatin1Char('/') + journal.temporary(journal.entries.size() - 1),
+            MemoryBytes(text.constData(), text.size()), 0, why)) {
         rollback();
         return false;
     }
     const QByteArray version = PatcherStreams::writeVersion(installed);
-    if (!writeNew(root + QLatin1Char('/') + journal.versionTemporary(), version.constData(), version.size(),
-            0, why)) {
+    if (!writeNew(root + QLatin1Char('/') + journal.versionTemporary(),
+            MemoryBytes(version.constData(), version.size()), 0, why)) {
         versionFailed = true;
         rollback();
         return false;

@@ -8,6 +8,7 @@
 
 namespace patcher {
 
+class FileBytes;
 class Version;
 
 // The files of one package, installed all or nothing below the
@@ -44,10 +45,12 @@ public:
     // where a link, a missing parent or an entry of the other kind stands.
     // One folder level; an existing folder is left as it is.
     bool createDirectory(const QString &relative, QString *why);
+    bool writeFile(const QString &relative, const FileBytes &bytes, QString *why);
     bool writeFile(const QString &relative, const char *bytes, qint64 size, QString *why);
     // Whether the folder is there, or the file to be moved into place
     // holds exactly these bytes.
     bool checkDirectory(const QString &relative, QString *why) const;
+    bool checkFile(const QString &relative, const FileBytes &bytes, QString *why) const;
     bool checkFile(const QString &relative, const char *bytes, qint64 size, QString *why) const;
 
     // Moves everything into place and records `installed` in both version

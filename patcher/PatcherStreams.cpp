@@ -1,5 +1,6 @@
 #include "patcher/PatcherStreams.h"
 
+#include "patcher/EntryBytes.h"
 #include "patcher/FileUpdate.h"
 #include "patcher/Index.h"
 #include "patcher/Update.h"
@@ -36,10 +37,12 @@ const ClassRegistry &packageClasses()
 }
 
 template <class T, class Input>
-std::shared_ptr<T> readOne(Input &stream, const ClassRegistry &classes, QString *why)
+std::shared_ptr<T> readOne(
+    Input &stream, const ClassRegistry &classes, QString *why, EntryStore *entries = nullptr)
 {
     try {
         platform::objstream::ObjectReader reader(stream, classes);
+        reader.setByteArrayStore(entries);
         auto record = reader.readObject<T>();
         if (!record && why)
             *why = QStringLiteral("the stream holds null, a %1 expected").arg(T::storedForm().className());
@@ -65,12 +68,15 @@ std::shared_ptr<Index> PatcherStreams::readIndex(const QByteArray &stream, QStri
 
 std::shared_ptr<Update> PatcherStreams::readUpdate(const QByteArray &stream, QString *why)
 {
-    return readOne<Update>(stream, packageClasses(), why);
+    const std::unique_ptr<EntryStore> entries = EntryStore::inMemory(why);
+    if (!entries)
+        return nullptr;
+    return readOne<Update>(stream, packageClasses(), why, entries.get());
 }
 
-std::shared_ptr<Update> PatcherStreams::readUpdate(QIODevice &device, QString *why)
+std::shared_ptr<Update> PatcherStreams::readUpdate(QIODevice &device, EntryStore &entries, QString *why)
 {
-    return readOne<Update>(device, packageClasses(), why);
+    return readOne<Update>(device, packageClasses(), why, &entries);
 }
 
 QByteArray PatcherStreams::writeVersion(const Version &version)

@@ -9,6 +9,7 @@ class QIODevice;
 
 namespace patcher {
 
+class EntryStore;
 class Index;
 class Update;
 class Version;
@@ -26,9 +27,11 @@ public:
     // stream is damaged or holds anything else.
     static std::shared_ptr<Version> readVersion(const QByteArray &stream, QString *why = nullptr);
     static std::shared_ptr<Index> readIndex(const QByteArray &stream, QString *why = nullptr);
+    // A package's entries are kept in memory apart from the stream.
     static std::shared_ptr<Update> readUpdate(const QByteArray &stream, QString *why = nullptr);
-    // The package from the device's position to its end, read in pieces.
-    static std::shared_ptr<Update> readUpdate(QIODevice &device, QString *why = nullptr);
+    // The package from the device's position to its end, read in pieces,
+    // its entries' bytes put in `entries` as they are read.
+    static std::shared_ptr<Update> readUpdate(QIODevice &device, EntryStore &entries, QString *why = nullptr);
 
     static QByteArray writeVersion(const Version &version);
 };

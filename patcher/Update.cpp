@@ -14,15 +14,6 @@
 
 namespace patcher {
 
-namespace {
-
-const char *bytesOf(const FileUpdate &entry)
-{
-    return reinterpret_cast<const char *>(entry.getFileBytes()->data());
-}
-
-} // namespace
-
 QString packageProblem(const Update &update)
 {
     if (!update.oldVersion)
@@ -95,17 +86,23 @@ bool Update::upload(const QString &fileName, UpdateProgress *frame, qint32 size)
     lastFetch = fetched.outcome;
     if (!fetched.isVerified())
         return failed(fetched.detail);
-    // Read from the checked file, which must still hold the bytes checked.
+    // Read from the checked file, which must still hold the bytes checked;
+    // the entries' bytes go to a file of the launcher's own as they are read.
     QString why;
     std::shared_ptr<Update> stored;
     {
+        const std::unique_ptr<EntryStore> entries
+            = EntryStore::inFolder(platform::InstallFolder::configFolder(), &why);
         VerifiedFile file(fetched);
-        bool same = file.open(&why);
+        bool same = entries && file.open(&why);
         if (same) {
-            stored = PatcherStreams::readUpdate(file, &why);
+            stored = PatcherStreams::readUpdate(file, *entries, &why);
             same = file.matches(&why);
         }
-        if (!same) {
+        if (!entries || !entries->failure().isEmpty()) {
+            stored.reset();
+            lastFetch = FetchOutcome::NotStored;
+        } else if (!same) {
             stored.reset();
             lastFetch = FetchOutcome::Unreadable;
         }
@@ -193,7 +190,7 @@ bool Update::writeFile(const FileUpdate &entry, InstallTransaction &transaction)
         return failed(why);
     if (entry.isDirectory())
         return createDirectory(*relative, transaction);
-    if (!transaction.writeFile(*relative, bytesOf(entry), entry.byteCount(), &why))
+    if (!transaction.writeFile(*relative, *entry.getFileBytes(), &why))
         return failed(why);
     return true;
 }
@@ -204,7 +201,7 @@ bool Update::checkFile(const FileUpdate &entry, InstallTransaction &transaction)
     const std::optional<QString> relative = InstallPath::relative(entry.getLocation(), &why);
     const bool same = relative
         && (entry.isDirectory() ? transaction.checkDirectory(*relative, &why)
-                                : transaction.checkFile(*relative, bytesOf(entry), entry.byteCount(), &why));
+                                : transaction.checkFile(*relative, *entry.getFileBytes(), &why));
     if (same) {
         qInfo().noquote() << entry.getLocation() << "holds" << entry.byteCount() << "bytes";
         return true;

@@ -4,15 +4,14 @@
 #include "patcher/Config.h"
 #include "patcher/LauncherFiles.h"
 #include "patcher/PosixFile.h"
+#include "patcher/SignatureCheck.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
 
@@ -22,9 +21,11 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <limits>
-#include <sys/mman.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace patcher {
 
@@ -51,12 +52,20 @@ Fetched whole(QByteArray bytes)
     return result;
 }
 
-// One HTTP GET, waited for on the calling thread's event loop: no answer
-// within `connectMs`, no data for `readMs` or the whole not there within
-// `totalMs` ends it, and so does a body over `maxBytes`, and so does
-// `cancel`. The reply holds at most UpdateSource::ReadBufferBytes unread,
-// so that a fast server cannot fill memory between two reads. The body is
-// kept in memory, or written to `sink` as it comes when that is a file.
+// What an answer's status line and headers may take together: more is
+// refused as soon as it comes, so that endless headers are never gathered.
+constexpr qint64 MaxHeaderBytes = 64 * 1024;
+// A chunk's size line, extensions included.
+constexpr qint64 MaxChunkLineBytes = 1024;
+
+// One HTTP/1.1 GET on a socket of its own, waited for on the calling
+// thread's event loop: no connection within `connectMs`, nothing for
+// `readMs`, less than the floor speed's bytes over a read time-out, or the
+// whole, headers included, not there within `totalMs` ends it, and so do
+// headers over MaxHeaderBytes, a body over `maxBytes` and `cancel`. The
+// socket holds at most UpdateSource::ReadBufferBytes unread, so that a fast
+// server cannot fill memory between two reads. The body is kept in memory,
+// or written to `sink` as it comes when that is a file.
 class HttpGet
 {
 public:
@@ -77,147 +86,285 @@ public:
         if (!QCoreApplication::instance())
             return failed(
                 FetchOutcome::Unreachable, QStringLiteral("%1: no event loop to wait on").arg(address));
-        QNetworkAccessManager manager;
-        QNetworkRequest request { QUrl(address) };
-        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-        request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-        // The bytes as signed: an encoded body is refused, not unpacked.
-        request.setRawHeader("Accept-Encoding", "identity");
-        QNetworkReply *reply = manager.get(request);
-        reply->setParent(nullptr);
-        reply->setReadBufferSize(UpdateSource::ReadBufferBytes);
-        const std::unique_ptr<QNetworkReply> owned(reply);
+        const QUrl url(address);
+        QTcpSocket socket;
+        socket.setReadBufferSize(UpdateSource::ReadBufferBytes);
 
         QEventLoop loop;
+        const auto stop = [&](Ending why) {
+            if (ending == Ending::None)
+                ending = why;
+            loop.quit();
+        };
         QTimer whole;
         whole.setSingleShot(true);
-        QObject::connect(&whole, &QTimer::timeout, &loop, [&] {
-            ending = connected ? Ending::TooSlow : Ending::Unreachable;
-            reply->abort();
-        });
+        QObject::connect(&whole, &QTimer::timeout, &loop,
+            [&] { stop(connected ? Ending::TooSlow : Ending::Unreachable); });
         QTimer timer;
         timer.setSingleShot(true);
-        QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
-            ending = connected ? Ending::TimedOut : Ending::Unreachable;
-            reply->abort();
-        });
+        QObject::connect(&timer, &QTimer::timeout, &loop,
+            [&] { stop(connected ? Ending::TimedOut : Ending::Unreachable); });
         // Over each read time-out at least the floor speed's bytes come,
         // so that a stalled transfer ends whatever its size.
         QTimer floor;
         QObject::connect(&floor, &QTimer::timeout, &loop, [&] {
-            if (received - receivedAtWindow < UpdateSource::FloorBytesPerSecond * readMs / 1000
-                && ending == Ending::None) {
-                ending = Ending::BelowFloor;
-                reply->abort();
-            }
+            // The headers are the read time-out's and the limit's.
+            if (headersWhole
+                && received - receivedAtWindow < UpdateSource::FloorBytesPerSecond * readMs / 1000)
+                stop(Ending::BelowFloor);
             receivedAtWindow = received;
         });
-        QObject::connect(reply, &QNetworkReply::requestSent, &loop, [&] {
+        QObject::connect(&socket, &QTcpSocket::connected, &loop, [&] {
             connected = true;
+            QByteArray host = url.host(QUrl::FullyEncoded).toLatin1();
+            if (url.port() >= 0)
+                host += ':' + QByteArray::number(url.port());
+            QByteArray target = url.path(QUrl::FullyEncoded).toLatin1();
+            if (target.isEmpty())
+                target = "/";
+            if (url.hasQuery())
+                target += '?' + url.query(QUrl::FullyEncoded).toLatin1();
+            // The bytes as signed: an encoded body is refused, not unpacked.
+            socket.write("GET " + target + " HTTP/1.1\r\nHost: " + host
+                + "\r\nAccept-Encoding: identity\r\nConnection: close\r\n\r\n");
             timer.start(readMs);
             floor.start(readMs);
         });
-        QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] {
-            connected = true;
-            headersWhole = true;
-            const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
-            if (!encoding.isEmpty() && encoding != "identity") {
-                encoded = QString::fromLatin1(encoding);
-                ending = Ending::Encoded;
-                reply->abort();
-                return;
-            }
-            bool known = false;
-            const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
-            if (known && length > maxBytes) {
-                ending = Ending::TooLarge;
-                reply->abort();
-            }
+        QObject::connect(&socket, &QTcpSocket::readyRead, &loop, [&] {
+            const bool ended = !readAvailable(socket);
+            // The headers must come whole within the read time-out; after
+            // them, each read starts it again.
+            if (headersWhole)
+                timer.start(readMs);
+            if (ended)
+                loop.quit();
         });
-        QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 bytes, qint64) {
-            received = bytes;
-            if (bytes > maxBytes && ending == Ending::None) {
-                ending = Ending::TooLarge;
-                reply->abort();
-            }
+        QObject::connect(&socket, &QTcpSocket::disconnected, &loop, [&] {
+            // What came before the close is still there to read.
+            readAvailable(socket);
+            loop.quit();
         });
-        QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
-            connected = true;
-            timer.start(readMs);
-            readAvailable(*reply);
-            if (ending == Ending::NotStored) {
-                reply->abort();
-            } else if (bodySize() > maxBytes) {
-                ending = Ending::TooLarge;
-                reply->abort();
-            }
+        QObject::connect(&socket, &QTcpSocket::errorOccurred, &loop, [&](QAbstractSocket::SocketError error) {
+            if (error == QAbstractSocket::RemoteHostClosedError)
+                return; // disconnected follows
+            socketError = socket.errorString();
+            stop(connected ? Ending::Failed : Ending::Refused);
         });
-        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
         if (cancel) {
             // Delivered on this thread's loop, whichever thread cancels.
-            QObject::connect(cancel, &Cancellation::cancelled, &loop, [&] {
+            QObject::connect(cancel, &Cancellation::cancelled, &loop, [&] { stop(Ending::Cancelled); });
+            if (cancel->isCancelled())
                 ending = Ending::Cancelled;
-                reply->abort();
-            });
-            if (cancel->isCancelled()) {
-                ending = Ending::Cancelled;
-                reply->abort();
-            }
         }
-        timer.start(connectMs);
-        whole.start(totalMs);
-        if (!reply->isFinished())
+        if (url.scheme() != QLatin1String("http") || url.host().isEmpty())
+            return failed(FetchOutcome::Unreachable, QStringLiteral("%1: not an http address").arg(address));
+        if (ending == Ending::None) {
+            timer.start(connectMs);
+            whole.start(totalMs);
+            socket.connectToHost(url.host(), quint16(url.port(80)));
             loop.exec();
-        timer.stop();
-        whole.stop();
-        floor.stop();
-        if (ending == Ending::None)
-            readAvailable(*reply);
-        if (ending == Ending::None && bodySize() > maxBytes)
-            ending = Ending::TooLarge;
-        return outcome(*reply);
+        }
+        socket.abort();
+        return outcome();
     }
 
 private:
     enum class Ending {
         None,
         Unreachable,
+        Refused,
+        Failed,
         TimedOut,
         TooSlow,
         BelowFloor,
         TooLarge,
+        HeadersTooLarge,
+        BadAnswer,
         Encoded,
         Cancelled,
-        NotStored
+        NotStored,
+        Done
     };
+    enum class Stage { StatusLine, Headers, Body, ChunkLine, Chunk, ChunkEnd, Trailer };
 
     qint64 bodySize() const { return sink >= 0 ? written : body.size(); }
 
-    // What has come, up to one byte past the cap.
-    void readAvailable(QNetworkReply &reply)
+    // Takes what the socket holds; false once the transfer has ended.
+    bool readAvailable(QTcpSocket &socket)
     {
-        const qint64 wanted = std::min(reply.bytesAvailable(), maxBytes + 1 - bodySize());
-        if (wanted <= 0)
-            return;
-        if (sink < 0) {
-            body += reply.read(wanted);
-            return;
+        while (ending == Ending::None && socket.bytesAvailable() > 0) {
+            if (stage == Stage::Body || stage == Stage::Chunk) {
+                qint64 wanted = std::min<qint64>(socket.bytesAvailable(), UpdateSource::ReadBufferBytes);
+                if (stage == Stage::Chunk || length >= 0)
+                    wanted = std::min(wanted, left);
+                if (!keep(socket.read(wanted)))
+                    return false;
+                continue;
+            }
+            // A line, read no further than its end nor past its room.
+            const bool inHeaders
+                = stage == Stage::StatusLine || stage == Stage::Headers || stage == Stage::Trailer;
+            const qint64 room = inHeaders ? MaxHeaderBytes - headerBytes : MaxChunkLineBytes - line.size();
+            if (room <= 0) {
+                end(inHeaders ? Ending::HeadersTooLarge : Ending::BadAnswer);
+                return false;
+            }
+            const QByteArray ahead = socket.peek(std::min(room, socket.bytesAvailable()));
+            const qsizetype lineEnd = ahead.indexOf('\n');
+            const QByteArray piece = socket.read(lineEnd >= 0 ? lineEnd + 1 : ahead.size());
+            line += piece;
+            if (inHeaders)
+                headerBytes += piece.size();
+            if (!line.endsWith('\n'))
+                continue;
+            const QByteArray text = line.trimmed();
+            line.clear();
+            if (!takeLine(text))
+                return false;
         }
-        const QByteArray piece = reply.read(wanted);
-        if (!PosixFile::writeAll(sink, piece.constData(), piece.size())) {
-            notStored = PosixFile::errorText();
-            ending = Ending::NotStored;
-            return;
-        }
-        written += piece.size();
+        return ending == Ending::None;
     }
 
-    Fetched outcome(QNetworkReply &reply)
+    void end(Ending why)
+    {
+        if (ending == Ending::None)
+            ending = why;
+    }
+
+    bool takeLine(const QByteArray &text)
+    {
+        switch (stage) {
+        case Stage::StatusLine: {
+            const QList<QByteArray> parts = text.split(' ');
+            bool number = false;
+            status = parts.value(1).toInt(&number);
+            if (!parts.value(0).startsWith("HTTP/1.") || !number) {
+                end(Ending::BadAnswer);
+                return false;
+            }
+            stage = Stage::Headers;
+            return true;
+        }
+        case Stage::Headers:
+            if (!text.isEmpty()) {
+                const qsizetype colon = text.indexOf(':');
+                if (colon > 0)
+                    headers.emplace_back(text.left(colon).trimmed().toLower(), text.mid(colon + 1).trimmed());
+                return true;
+            }
+            return headersEnded();
+        case Stage::ChunkLine: {
+            bool number = false;
+            left = text.split(';').value(0).trimmed().toLongLong(&number, 16);
+            if (!number || left < 0) {
+                end(Ending::BadAnswer);
+                return false;
+            }
+            stage = left == 0 ? Stage::Trailer : Stage::Chunk;
+            return true;
+        }
+        case Stage::ChunkEnd:
+            stage = Stage::ChunkLine;
+            return true;
+        case Stage::Trailer:
+            if (!text.isEmpty())
+                return true;
+            end(Ending::Done);
+            return false;
+        case Stage::Body:
+        case Stage::Chunk:
+            break;
+        }
+        return true;
+    }
+
+    QByteArray header(const char *name) const
+    {
+        for (const auto &[key, value] : headers) {
+            if (key == name)
+                return value;
+        }
+        return {};
+    }
+
+    bool headersEnded()
+    {
+        headersWhole = true;
+        if (status != 200) {
+            end(Ending::Done);
+            return false;
+        }
+        const QByteArray encoding = header("content-encoding").toLower();
+        if (!encoding.isEmpty() && encoding != "identity") {
+            encoded = QString::fromLatin1(encoding);
+            end(Ending::Encoded);
+            return false;
+        }
+        if (header("transfer-encoding").toLower().contains("chunked")) {
+            stage = Stage::ChunkLine;
+            return true;
+        }
+        const QByteArray declared = header("content-length");
+        if (!declared.isEmpty()) {
+            bool number = false;
+            length = declared.toLongLong(&number);
+            if (!number || length < 0) {
+                end(Ending::BadAnswer);
+                return false;
+            }
+            if (length > maxBytes) {
+                end(Ending::TooLarge);
+                return false;
+            }
+            left = length;
+        }
+        stage = Stage::Body;
+        if (length == 0) {
+            end(Ending::Done);
+            return false;
+        }
+        return true;
+    }
+
+    // A piece of the body, up to one byte past the cap.
+    bool keep(const QByteArray &piece)
+    {
+        received += piece.size();
+        left -= piece.size();
+        const QByteArray kept = piece.left(std::max<qint64>(maxBytes + 1 - bodySize(), 0));
+        if (sink < 0) {
+            body += kept;
+        } else if (!PosixFile::writeAll(sink, kept.constData(), kept.size())) {
+            notStored = PosixFile::errorText();
+            end(Ending::NotStored);
+            return false;
+        } else {
+            written += kept.size();
+        }
+        if (bodySize() > maxBytes) {
+            end(Ending::TooLarge);
+            return false;
+        }
+        if (stage == Stage::Chunk && left == 0)
+            stage = Stage::ChunkEnd;
+        else if (stage == Stage::Body && length >= 0 && left == 0) {
+            end(Ending::Done);
+            return false;
+        }
+        return true;
+    }
+
+    Fetched outcome()
     {
         switch (ending) {
         case Ending::Unreachable:
             return failed(FetchOutcome::Unreachable,
                 QStringLiteral("%1: no connection within %2 ms").arg(address).arg(connectMs));
+        case Ending::Refused:
+            return failed(FetchOutcome::Unreachable, QStringLiteral("%1: %2").arg(address, socketError));
+        case Ending::Failed:
+            return failed(headersWhole ? FetchOutcome::CutShort : FetchOutcome::Unreachable,
+                QStringLiteral("%1: %2").arg(address, socketError));
         case Ending::TimedOut:
             if (!headersWhole)
                 return failed(FetchOutcome::TimedOut,
@@ -231,14 +378,18 @@ private:
             return failed(FetchOutcome::TooSlow,
                 QStringLiteral("%1: not received whole within %2 ms").arg(address).arg(totalMs));
         case Ending::BelowFloor:
-            if (!headersWhole)
-                return failed(FetchOutcome::TooSlow,
-                    QStringLiteral("%1: headers not received whole within %2 ms").arg(address).arg(readMs));
             return failed(FetchOutcome::TooSlow,
                 QStringLiteral("%1: below %2 bytes/s for %3 ms")
                     .arg(address)
                     .arg(UpdateSource::FloorBytesPerSecond)
                     .arg(readMs));
+        case Ending::HeadersTooLarge:
+            return failed(FetchOutcome::TooLarge,
+                QStringLiteral("%1: headers not received whole within %2 bytes")
+                    .arg(address)
+                    .arg(MaxHeaderBytes));
+        case Ending::BadAnswer:
+            return failed(FetchOutcome::ServerError, QStringLiteral("%1: not an HTTP answer").arg(address));
         case Ending::Encoded:
             return failed(
                 FetchOutcome::ServerError, QStringLiteral("%1: sent encoded (%2)").arg(address, encoded));
@@ -253,23 +404,25 @@ private:
                     .arg(address, LauncherFiles::onDisk(QString::fromLatin1(UpdateSource::DownloadFile)),
                         notStored));
         case Ending::None:
+        case Ending::Done:
             break;
         }
-        const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        if (status.isValid() && status.toInt() != 200) {
+        if (headersWhole && status != 200) {
             return failed(FetchOutcome::ServerError,
-                QStringLiteral("%1: the server answered %2").arg(address).arg(status.toInt()),
-                status.toInt());
+                QStringLiteral("%1: the server answered %2").arg(address).arg(status), status);
         }
-        if (reply.error() != QNetworkReply::NoError) {
-            const FetchOutcome kind = status.isValid() ? FetchOutcome::CutShort : FetchOutcome::Unreachable;
-            return failed(kind, QStringLiteral("%1: %2").arg(address, reply.errorString()));
-        }
-        bool known = false;
-        const qint64 length = reply.header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
-        if (known && length != bodySize()) {
-            return failed(FetchOutcome::CutShort,
-                QStringLiteral("%1: %2 of %3 bytes received").arg(address).arg(bodySize()).arg(length));
+        // The connection closed: whole only when the answer said where it ends there.
+        if (ending != Ending::Done) {
+            if (!headersWhole)
+                return failed(FetchOutcome::CutShort,
+                    QStringLiteral("%1: Connection closed before the headers ended").arg(address));
+            if (length >= 0 || stage != Stage::Body)
+                return failed(FetchOutcome::CutShort,
+                    length >= 0 ? QStringLiteral("%1: Connection closed: %2 of %3 bytes received")
+                                      .arg(address)
+                                      .arg(bodySize())
+                                      .arg(length)
+                                : QStringLiteral("%1: Connection closed within a chunk").arg(address));
         }
         return whole(body);
     }
@@ -283,39 +436,26 @@ private:
     int sink;
     qint64 written = 0;
     QString notStored;
+    QString socketError;
     Ending ending = Ending::None;
+    Stage stage = Stage::StatusLine;
     bool connected = false;
     bool headersWhole = false;
+    int status = 0;
+    std::vector<std::pair<QByteArray, QByteArray>> headers;
+    qint64 headerBytes = 0;
+    QByteArray line;
+    // The body's declared length (-1 for none), and what is left of it or of the chunk.
+    qint64 length = -1;
+    qint64 left = 0;
     QString encoded;
     qint64 received = 0;
     qint64 receivedAtWindow = 0;
     QByteArray body;
 };
 
-// Memory of one pass over a package, mapped for it alone, so that all of it
-// goes back to the system when the pass is done.
-class PassBuffer
-{
-public:
-    explicit PassBuffer(qint64 size)
-        : length(std::size_t(std::max<qint64>(size, 1)))
-    {
-        void *mapped = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        bytes = mapped == MAP_FAILED ? nullptr : static_cast<unsigned char *>(mapped);
-    }
-    ~PassBuffer()
-    {
-        if (bytes)
-            ::munmap(bytes, length);
-    }
-    PassBuffer(const PassBuffer &) = delete;
-    PassBuffer &operator=(const PassBuffer &) = delete;
-
-    unsigned char *bytes;
-
-private:
-    std::size_t length;
-};
+// What a package's check reads at a time.
+constexpr qint64 CheckPieceBytes = 1 << 20;
 
 // The bytes of `fd` from `at`, as many as it gives up to `count`; -1 on an error.
 qint64 readAt(int fd, unsigned char *into, qint64 count, qint64 at)
@@ -464,23 +604,33 @@ Fetched UpdateSource::verifiedFile(int fd, const QString &path, const Fetched &s
     if (::fstat(fd, &status) != 0)
         return failed(
             FetchOutcome::Unreadable, QStringLiteral("cannot read %1: %2").arg(path, PosixFile::errorText()));
-    // The file in one pass of memory of its own, which goes once it is checked.
+    // One pass over the file in pieces, for its signature and its digest.
     const qint64 size = status.st_size;
-    PassBuffer pass(size + 1);
-    if (!pass.bytes)
-        return failed(FetchOutcome::Unreadable, QStringLiteral("no memory to check %1").arg(path));
-    // One byte more than the file's size shows a file that grew meanwhile.
-    const qint64 have = readAt(fd, pass.bytes, size + 1, 0);
-    if (have < 0)
-        return failed(
-            FetchOutcome::Unreadable, QStringLiteral("cannot read %1: %2").arg(path, PosixFile::errorText()));
+    const std::unique_ptr<unsigned char[]> piece
+        = std::make_unique_for_overwrite<unsigned char[]>(std::size_t(CheckPieceBytes));
+    SignatureCheck check(signature.bytes, settings.updatesPublicKey());
+    crypto_generichash_state digestState;
+    crypto_generichash_init(&digestState, nullptr, 0, crypto_generichash_BYTES);
+    qint64 have = 0;
+    // Past the file's size shows a file that grew meanwhile.
+    while (have <= size) {
+        const qint64 got = readAt(fd, piece.get(), CheckPieceBytes, have);
+        if (got < 0)
+            return failed(FetchOutcome::Unreadable,
+                QStringLiteral("cannot read %1: %2").arg(path, PosixFile::errorText()));
+        if (got == 0)
+            break;
+        check.add(piece.get(), std::size_t(got));
+        crypto_generichash_update(&digestState, piece.get(), quint64(got));
+        have += got;
+    }
     if (have != size)
         return failed(FetchOutcome::Unreadable, QStringLiteral("%1 changed while it was read").arg(path));
-    if (!signatureMatches(signature, pass.bytes, size))
+    if (!check.matches())
         return failed(FetchOutcome::BadSignature, QStringLiteral("the signature does not match the file"));
     QByteArray digest(crypto_generichash_BYTES, Qt::Uninitialized);
-    crypto_generichash(reinterpret_cast<unsigned char *>(digest.data()), std::size_t(digest.size()),
-        pass.bytes, quint64(size), nullptr, 0);
+    crypto_generichash_final(
+        &digestState, reinterpret_cast<unsigned char *>(digest.data()), std::size_t(digest.size()));
     Fetched result = whole({});
     result.path = path;
     result.size = size;

@@ -17,6 +17,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -485,6 +486,33 @@ template <class T, ListClass Class> struct ListCodec
     static void write(ValueOutput &out, const Member &member)
     {
         out.writeList(Class, listView(member.get()));
+    }
+};
+
+// A byte array kept apart by the reader's ByteArrayStore, as a
+// `std::shared_ptr<const T>` to what the store made of it; T gives its bytes
+// back for writing (`QByteArray bytes() const`).
+template <class T> struct StoredBytesCodec
+{
+    static constexpr char code = '[';
+
+    static QString typeString() { return QStringLiteral("[B"); }
+    static void read(ValueInput &in, std::shared_ptr<const T> &member)
+    {
+        member = std::static_pointer_cast<const T>(in.readStoredBytes());
+    }
+    static void write(ValueOutput &out, const std::shared_ptr<const T> &member)
+    {
+        if (!member) {
+            out.writePrimitiveArray('B', nullptr);
+            return;
+        }
+        const QByteArray bytes = member->bytes();
+        const PrimitiveElements elements { &bytes, bytes.size(), 1, [](uchar *to, const void *held) {
+                                              const auto &whole = *static_cast<const QByteArray *>(held);
+                                              std::memcpy(to, whole.constData(), std::size_t(whole.size()));
+                                          } };
+        out.writePrimitiveArray('B', &elements);
     }
 };
 
@@ -969,6 +997,13 @@ public:
     template <class E> FormBuilder &array(const QString &name, std::optional<std::vector<E>> C::*member)
     {
         return add<detail::ArrayCodec<E>>(name, member);
+    }
+    // A byte array never held in memory: the reader hands its bytes to its
+    // ByteArrayStore as it reads them, and the member keeps what the store
+    // made of them.
+    template <class T> FormBuilder &storedBytes(const QString &name, std::shared_ptr<const T> C::*member)
+    {
+        return add<detail::StoredBytesCodec<T>>(name, member);
     }
     // An array that copies of a record share; null is a null array.
     template <class E>

@@ -52,6 +52,24 @@ struct PrimitiveArrayForm
     QByteArray (*bigEndian)(const void *built) = nullptr;
 };
 
+// Where the bytes of a byte array that is never held in memory go: in
+// pieces, as the reader reads them. What the store makes of them is the
+// field's value.
+class ByteArrayStore
+{
+public:
+    // A new array of `length` bytes, which follow through append().
+    virtual void begin(qint64 length) = 0;
+    // False, with the reason in failure(), when the piece cannot be kept.
+    virtual bool append(const uchar *bytes, qint64 count) = 0;
+    // The array stored since begin().
+    virtual std::shared_ptr<const void> end() = 0;
+    virtual QString failure() const = 0;
+
+protected:
+    ~ByteArrayStore() = default;
+};
+
 // A primitive array to write: a `std::vector<E>` and how its elements go
 // into the stream.
 struct PrimitiveElements
@@ -88,6 +106,10 @@ public:
     // null for a null array. A later reference to the same array in the
     // stream, from a field of the same form, is given the same array.
     virtual std::shared_ptr<const void> readPrimitiveArray(const PrimitiveArrayForm &form) = 0;
+    // A byte array ([B) handed to the reader's ByteArrayStore in pieces,
+    // what the store made of it; null for a null array. A later reference to
+    // it from such a field is given the same value.
+    virtual std::shared_ptr<const void> readStoredBytes() = 0;
     // Hands the elements to `sink`; false for a null array.
     virtual bool readRecordArray(const RecordType &type, RecordArraySink &sink) = 0;
     virtual std::optional<std::vector<QString>> readTextArray() = 0;

@@ -39,6 +39,12 @@ QString hex(quint64 value, int digits)
     return QStringLiteral("0x%1").arg(value, digits, 16, QLatin1Char('0'));
 }
 
+// A byte array kept by the reader's store goes there in pieces of this size.
+constexpr qint64 StoredBytesPiece = 64 << 10;
+// The form of such an array in the handle table: it has no elements in
+// memory to build from or give back, so it is never rebuilt for another form.
+const PrimitiveArrayForm storedBytesForm { 'B', 1, nullptr, nullptr };
+
 } // namespace
 
 QString describeTypeCode(quint8 tc)
@@ -219,8 +225,55 @@ std::shared_ptr<const void> ReaderCore::readPrimitiveArray(const PrimitiveArrayF
     charge(BlockCost + (*array)->byteCount, at);
     if ((*array)->form == &form)
         return (*array)->built;
+    if ((*array)->form == &storedBytesForm)
+        error(QStringLiteral("an array of class [B kept apart, referred to where it is built in memory"), at);
     const QByteArray bytes = (*array)->bigEndian();
     return form.build(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size() / form.elementBytes);
+}
+
+// A new byte array goes to the store in pieces of the input window, so that
+// neither the window nor anything else holds it whole; only its record in
+// the handle table is charged. An array built in memory before and referred
+// to here is stored as it is.
+std::shared_ptr<const void> ReaderCore::readStoredBytes()
+{
+    const Expect expect = Expect::primitiveArray('B');
+    const qint64 at = pos;
+    if (!byteStore)
+        error(QStringLiteral("no store for the bytes of an array of class [B"), at);
+    if (nextIsNewArray()) {
+        DepthGuard guard(*this);
+        skip(1);
+        const NewArray array = beginNewArray(expect, at);
+        charge(qint64(sizeof(PrimitiveArray)) + 2 * BlockCost, at);
+        byteStore->begin(array.length);
+        for (qint64 left = array.length; left > 0;) {
+            const qint64 piece = std::min<qint64>(left, StoredBytesPiece);
+            const qint64 from = pos;
+            if (!byteStore->append(take(piece), piece))
+                error(byteStore->failure(), from);
+            left -= piece;
+        }
+        auto primitives = std::make_shared<PrimitiveArray>();
+        primitives->code = 'B';
+        primitives->form = &storedBytesForm;
+        primitives->byteCount = array.length;
+        primitives->built = byteStore->end();
+        handles.setPrimitiveArray(array.handle, primitives);
+        lastHandle = array.handle;
+        return primitives->built;
+    }
+    const Value value = readContent(expect);
+    auto *array = std::get_if<std::shared_ptr<const PrimitiveArray>>(&value);
+    if (!array)
+        return nullptr;
+    if ((*array)->form == &storedBytesForm)
+        return (*array)->built;
+    const QByteArray bytes = (*array)->bigEndian();
+    byteStore->begin(bytes.size());
+    if (!byteStore->append(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size()))
+        error(byteStore->failure(), at);
+    return byteStore->end();
 }
 
 // A new array is read straight into its destination; a reference to one
@@ -1230,6 +1283,11 @@ ObjectReader::ObjectReader(QIODevice &device, const ClassRegistry &registry)
 }
 
 ObjectReader::~ObjectReader() = default;
+
+void ObjectReader::setByteArrayStore(ByteArrayStore *store)
+{
+    core->setByteArrayStore(store);
+}
 
 std::shared_ptr<Storable> ObjectReader::readObject(const RecordType &type)
 {

@@ -53,6 +53,10 @@ public:
     }
     std::shared_ptr<Storable> readObject(const RecordType &type);
 
+    // Where the arrays of fields declared FormBuilder::storedBytes go; such
+    // a field is a StreamError without one. The store must outlive the reads.
+    void setByteArrayStore(ByteArrayStore *store);
+
     bool atEnd() const;
     qint64 offset() const;
     // The handles the stream has defined since its start or last reset.

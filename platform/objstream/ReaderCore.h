@@ -66,6 +66,8 @@ public:
     std::shared_ptr<Storable> readRecord(const RecordType &type) override;
     std::shared_ptr<Storable> readList(ListClass listClass, const ListType &type) override;
     std::shared_ptr<const void> readPrimitiveArray(const PrimitiveArrayForm &form) override;
+    std::shared_ptr<const void> readStoredBytes() override;
+    void setByteArrayStore(ByteArrayStore *store) { byteStore = store; }
     bool readRecordArray(const RecordType &type, RecordArraySink &sink) override;
     std::optional<std::vector<QString>> readTextArray() override;
 
@@ -194,6 +196,7 @@ private:
     HugeHeapGrowth heapGrowth { std::size_t(std::max<qint64>(size, 0)) };
     qint64 pos = 0;
     const ClassRegistry &registry;
+    ByteArrayStore *byteStore = nullptr;
     HandleTable handles;
     // Descriptors referred to lately, by wire handle; emptied with the table.
     struct RecentDescriptor

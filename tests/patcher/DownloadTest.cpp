@@ -1,6 +1,7 @@
 #include "PatcherTestSupport.h"
 
 #include "patcher/Config.h"
+#include "patcher/EntryBytes.h"
 #include "patcher/Index.h"
 #include "patcher/PatcherStreams.h"
 #include "patcher/Update.h"
@@ -61,6 +62,8 @@ public:
         TrickledHeaders,
         // A header line every tenth of a second, for ever.
         SlowEndlessHeaders,
+        // Header lines as fast as the connection takes them, for ever.
+        FastEndlessHeaders,
     };
 
     explicit ShapedServer(Answer answer, std::map<QByteArray, QByteArray> good = {})
@@ -145,6 +148,10 @@ private:
             timer->start(100);
             return;
         }
+        case Answer::FastEndlessHeaders:
+            socket.write("HTTP/1.1 200 OK\r\n");
+            keepSending(socket, "X-Filler: " + QByteArray(1000, 'h') + "\r\n");
+            return;
         case Answer::TrickledHeaders: {
             socket.write("HTTP/1.1 200 OK\r\n");
             auto *timer = new QTimer(&socket);
@@ -258,8 +265,10 @@ TEST_F(Download, APackageIsCheckedInItsFileAndReadFromItNotHeldInMemory)
         {
             patcher::VerifiedFile file(fetched);
             QString why;
+            const auto entries = patcher::EntryStore::inFolder(install.path(QStringLiteral("Config")), &why);
+            ASSERT_TRUE(entries) << why.toStdString();
             ASSERT_TRUE(file.open(&why)) << why.toStdString();
-            const auto update = patcher::PatcherStreams::readUpdate(file, &why);
+            const auto update = patcher::PatcherStreams::readUpdate(file, *entries, &why);
             ASSERT_TRUE(update) << why.toStdString();
             EXPECT_EQ(*update->getNewVersion(), Version(1, 0, 6));
             EXPECT_TRUE(file.matches(&why)) << why.toStdString();
@@ -271,8 +280,10 @@ TEST_F(Download, APackageIsCheckedInItsFileAndReadFromItNotHeldInMemory)
             patchertest::writeFile(fetched.path, changed);
             patcher::VerifiedFile file(fetched);
             QString why;
+            const auto entries = patcher::EntryStore::inMemory(&why);
+            ASSERT_TRUE(entries) << why.toStdString();
             ASSERT_TRUE(file.open(&why)) << why.toStdString();
-            patcher::PatcherStreams::readUpdate(file, &why);
+            patcher::PatcherStreams::readUpdate(file, *entries, &why);
             EXPECT_FALSE(file.matches(&why));
             EXPECT_TRUE(why.endsWith(QStringLiteral("changed after its signature was checked")))
                 << why.toStdString();
@@ -350,21 +361,35 @@ TEST_F(Download, AServerThatFallsSilentCutsShortOrSendsTooMuchInstallsNothing)
 TEST_F(Download, HeaderLinesThatNeverEndFailWithinTheWholeTransfersLimit)
 {
     const SigningKey key;
-    const Installation install(key, Installation::Folders::Empty);
-    ShapedServer server(ShapedServer::Answer::SlowEndlessHeaders);
-    // A read time-out past the limit: only the limit can end it.
-    install.writeSettings("host=127.0.0.1:" + QByteArray::number(server.port())
-        + "\n[Timeouts]\nconnect=1\nread=30\ntotal=2\n");
-    QElapsedTimer clock;
-    clock.start();
-    const patcher::Fetched fetched
-        = UpdateSource(UpdateSource::Origin::Server).fetch(QStringLiteral("index.idx"));
-    const qint64 took = clock.elapsed();
-    EXPECT_EQ(fetched.outcome, FetchOutcome::TooSlow) << fetched.detail.toStdString();
-    EXPECT_TRUE(fetched.detail.endsWith(QStringLiteral("headers not received whole within 2000 ms")))
-        << fetched.detail.toStdString();
-    // The limit with room for a loaded machine, far below the read time-out.
-    EXPECT_LT(took, 2000 + 3000);
+    const struct Case
+    {
+        const char *what;
+        ShapedServer::Answer answer;
+        FetchOutcome outcome;
+        const char *said;
+    } cases[] = {
+        { "a line every tenth of a second", ShapedServer::Answer::SlowEndlessHeaders, FetchOutcome::TooSlow,
+            "headers not received whole within 2000 ms" },
+        { "lines as fast as the connection takes them", ShapedServer::Answer::FastEndlessHeaders,
+            FetchOutcome::TooLarge, "headers not received whole within 65536 bytes" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const Installation install(key, Installation::Folders::Empty);
+        ShapedServer server(c.answer);
+        // A read time-out past the limit: only the limit can end it.
+        install.writeSettings("host=127.0.0.1:" + QByteArray::number(server.port())
+            + "\n[Timeouts]\nconnect=1\nread=30\ntotal=2\n");
+        QElapsedTimer clock;
+        clock.start();
+        const patcher::Fetched fetched
+            = UpdateSource(UpdateSource::Origin::Server).fetch(QStringLiteral("index.idx"));
+        const qint64 took = clock.elapsed();
+        EXPECT_EQ(fetched.outcome, c.outcome) << fetched.detail.toStdString();
+        EXPECT_TRUE(fetched.detail.endsWith(QLatin1String(c.said))) << fetched.detail.toStdString();
+        // The limit with room for a loaded machine, far below the read time-out.
+        EXPECT_LT(took, 2000 + 3000);
+    }
 }
 
 TEST_F(Download, NoServerListeningFails)
@@ -492,6 +517,8 @@ TEST(LauncherDownload, AHostileServerEndsWithinItsLimitsInBoundedMemoryAndTheMai
         { "the index in endless fast chunks", ShapedServer::Answer::EndlessChunked, true, "TooLarge: " },
         { "the index's length far above the cap", ShapedServer::Answer::LengthFarAboveTheCap, true,
             "TooLarge: " },
+        { "the index's header lines as fast as the connection takes them",
+            ShapedServer::Answer::FastEndlessHeaders, true, "TooLarge: " },
         { "a package one byte every half read time-out", ShapedServer::Answer::Trickle, false, "TooSlow: " },
         { "a package in endless fast chunks", ShapedServer::Answer::EndlessChunked, false, "TooLarge: " },
         { "a package's length far above the cap", ShapedServer::Answer::LengthFarAboveTheCap, false,

@@ -18,11 +18,11 @@ namespace {
 const QString Root = QStringLiteral("C:\\Program Files\\Pellmoor\\Fairvale\\");
 
 // The reference classes' file content: `count` bytes from `seed` on, step 7.
-std::vector<qint8> content(int count, int seed)
+QByteArray content(int count, int seed)
 {
-    std::vector<qint8> bytes(std::size_t(count), 0);
+    QByteArray bytes(count, '\0');
     for (int i = 0; i < count; ++i)
-        bytes[std::size_t(i)] = qint8(seed + i * 7);
+        bytes[i] = char(seed + i * 7);
     return bytes;
 }
 
@@ -67,13 +67,13 @@ TEST(PatcherStoredForm, ReadsTheVersionFileIndexAndPackagesTheJdkWrote)
     EXPECT_EQ(notes.getLocation(), Root + QStringLiteral("Extra\\notes.txt"));
     EXPECT_FALSE(notes.isDirectory());
     ASSERT_TRUE(notes.getFileBytes());
-    EXPECT_EQ(*notes.getFileBytes(), content(1000, 'n'));
+    EXPECT_EQ(notes.getFileBytes()->bytes(), content(1000, 'n'));
 
     const auto banner = PatcherStreams::readUpdate(fixture(QStringLiteral("1-0-6-1-0-7.upd")), &why);
     ASSERT_TRUE(banner) << why.toStdString();
     ASSERT_EQ(banner->getFiles().size(), 1);
     EXPECT_EQ(banner->getFiles().at(0)->getLocation(), Root + QStringLiteral("Default\\banner.gif"));
-    EXPECT_EQ(*banner->getFiles().at(0)->getFileBytes(), content(300, 'g'));
+    EXPECT_EQ(banner->getFiles().at(0)->getFileBytes()->bytes(), content(300, 'g'));
     EXPECT_EQ(banner->getTotalSize(), 300);
 }
 

@@ -1,12 +1,17 @@
 #include "PatcherTestSupport.h"
 
 #include "patcher/Index.h"
+#include "patcher/SignatureCheck.h"
 #include "patcher/Update.h"
 #include "patcher/UpdateSource.h"
 
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <sodium.h>
+
+#include <algorithm>
 
 using patcher::FetchOutcome;
 using patcher::UpdateSource;
@@ -113,4 +118,77 @@ TEST(UpdateSource, ALocalFileOverTheCapIsNotRead)
     install.putSigned(QStringLiteral("fits.upd"), large.left(1 << 20));
     EXPECT_TRUE(
         UpdateSource(UpdateSource::Origin::UpdatesFolder).fetch(QStringLiteral("fits.upd")).isVerified());
+}
+
+namespace {
+
+// The scalar half of a signature plus the group's order: the same point
+// equation, in an encoding a check must refuse.
+QByteArray withScalarPlusOrder(QByteArray signature)
+{
+    static const unsigned char order[32] = { 0xed, 0xd3, 0xf5, 0x5c, 0x1a, 0x63, 0x12, 0x58, 0xd6, 0x9c, 0xf7,
+        0xa2, 0xde, 0xf9, 0xde, 0x14, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x10 };
+    unsigned carry = 0;
+    for (int i = 0; i < 32; ++i) {
+        carry += uchar(signature[32 + i]) + order[i];
+        signature[32 + i] = char(carry & 0xff);
+        carry >>= 8;
+    }
+    return signature;
+}
+
+} // namespace
+
+TEST(SignatureCheck, APackageCheckedInPiecesIsAcceptedExactlyWhenTheWholeCheckAcceptsIt)
+{
+    const SigningKey key;
+    const SigningKey otherKey;
+    const QByteArray publicKey = QByteArray::fromHex(key.publicKeyHex().toLatin1());
+    QByteArray message(300000, Qt::Uninitialized);
+    for (qsizetype i = 0; i < message.size(); ++i)
+        message[i] = char(i * 131 + (i >> 9));
+    const QByteArray signature = key.sign(message);
+    const QByteArray emptySignature = key.sign({});
+    const QByteArray identity = QByteArray(1, '\x01') + QByteArray(31, '\0');
+
+    const struct Case
+    {
+        const char *what;
+        QByteArray message;
+        QByteArray signature;
+        QByteArray key;
+        bool accepted;
+    } cases[] = {
+        { "intact", message, signature, publicKey, true },
+        { "empty and signed", {}, emptySignature, publicKey, true },
+        { "a byte of the message changed", changedAt(message, 123456), signature, publicKey, false },
+        { "a byte more", message + "x", signature, publicKey, false },
+        { "the point changed", message, changedAt(signature, 3), publicKey, false },
+        { "the scalar changed", message, changedAt(signature, 40), publicKey, false },
+        { "the scalar plus the order", message, withScalarPlusOrder(signature), publicKey, false },
+        { "the point the identity", message, identity + signature.mid(32), publicKey, false },
+        { "another key", message, signature, QByteArray::fromHex(otherKey.publicKeyHex().toLatin1()), false },
+        { "the identity as key", message, signature, identity, false },
+        { "a signature cut short", message, signature.left(63), publicKey, false },
+        { "a key cut short", message, signature, publicKey.left(31), false },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool whole = c.signature.size() == crypto_sign_BYTES
+            && c.key.size() == crypto_sign_PUBLICKEYBYTES
+            && crypto_sign_verify_detached(reinterpret_cast<const unsigned char *>(c.signature.constData()),
+                   reinterpret_cast<const unsigned char *>(c.message.constData()), quint64(c.message.size()),
+                   reinterpret_cast<const unsigned char *>(c.key.constData()))
+                == 0;
+        EXPECT_EQ(whole, c.accepted);
+        // Pieces of every size give the same answer as the whole.
+        for (const qsizetype piece : { qsizetype(1) << 20, qsizetype(65536), qsizetype(7) }) {
+            SCOPED_TRACE(piece);
+            patcher::SignatureCheck check(c.signature, c.key);
+            for (qsizetype at = 0; at < c.message.size(); at += piece)
+                check.add(reinterpret_cast<const unsigned char *>(c.message.constData()) + at,
+                    std::size_t(std::min(piece, c.message.size() - at)));
+            EXPECT_EQ(check.matches(), c.accepted);
+        }
+    }
 }

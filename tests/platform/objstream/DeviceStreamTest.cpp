@@ -640,3 +640,120 @@ TEST(DeviceStream, ReaderAndWriterCountTheSameHandles)
         EXPECT_EQ(fromDevice.handleCount(), writer.handleCount());
     }
 }
+
+namespace {
+
+// Two byte arrays as the stream holds them: written from memory, read by a
+// form that keeps the second apart in the reader's store.
+struct HeldBytes : Storable
+{
+    static const ClassForm &storedForm()
+    {
+        static const auto form = ClassForm::build<HeldBytes>(QStringLiteral("fvtest.Bytes"), 1)
+                                     .array(QStringLiteral("small"), &HeldBytes::small)
+                                     .array(QStringLiteral("large"), &HeldBytes::large);
+        return form;
+    }
+    std::vector<qint8> small;
+    std::vector<qint8> large;
+};
+
+// What the store below makes of an array: its bytes.
+struct Kept
+{
+    QByteArray bytes() const { return held; }
+    QByteArray held;
+};
+
+struct StoredBytes : Storable
+{
+    static const ClassForm &storedForm()
+    {
+        static const auto form = ClassForm::build<StoredBytes>(QStringLiteral("fvtest.Bytes"), 1)
+                                     .array(QStringLiteral("small"), &StoredBytes::small)
+                                     .storedBytes(QStringLiteral("large"), &StoredBytes::large);
+        return form;
+    }
+    std::vector<qint8> small;
+    std::shared_ptr<const Kept> large;
+};
+
+class CollectingStore final : public ByteArrayStore
+{
+public:
+    void begin(qint64 length) override
+    {
+        current = std::make_shared<Kept>();
+        announced = length;
+    }
+    bool append(const uchar *bytes, qint64 count) override
+    {
+        largestPiece = std::max(largestPiece, count);
+        if (failAfter >= 0 && current->held.size() + count > failAfter)
+            return false;
+        current->held.append(reinterpret_cast<const char *>(bytes), count);
+        return true;
+    }
+    std::shared_ptr<const void> end() override { return current; }
+    QString failure() const override { return QStringLiteral("the store is full"); }
+
+    std::shared_ptr<Kept> current;
+    qint64 announced = -1;
+    qint64 largestPiece = 0;
+    qint64 failAfter = -1;
+};
+
+} // namespace
+
+TEST(DeviceStream, AStoredByteArrayGoesToTheStoreInPiecesNeverWhole)
+{
+    HeldBytes written;
+    written.small = { 1, 2, 3 };
+    written.large.resize(3 * Piece + 17);
+    for (std::size_t i = 0; i < written.large.size(); ++i)
+        written.large[i] = qint8(i * 31 + (i >> 12));
+    const ClassRegistry writing({ &HeldBytes::storedForm() }, {});
+    ObjectWriter writer(writing);
+    writer.writeObject(&written);
+    QByteArray stream = writer.bytes();
+    const QByteArray large(
+        reinterpret_cast<const char *>(written.large.data()), qsizetype(written.large.size()));
+    const ClassRegistry reading({ &StoredBytes::storedForm() }, {});
+
+    const struct Case
+    {
+        const char *what;
+        bool withStore;
+        qint64 failAfter;
+        const char *error; // empty: read whole
+    } cases[] = {
+        { "a store", true, -1, "" },
+        { "no store", false, -1, "no store for the bytes of an array of class [B" },
+        { "a store that fills", true, Piece, "the store is full" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QBuffer device(&stream);
+        ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+        CollectingStore store;
+        store.failAfter = c.failAfter;
+        ObjectReader reader(device, reading);
+        if (c.withStore)
+            reader.setByteArrayStore(&store);
+        try {
+            const auto read = reader.readObject<StoredBytes>();
+            EXPECT_STREQ(c.error, "");
+            ASSERT_TRUE(read);
+            EXPECT_EQ(read->small, written.small);
+            ASSERT_TRUE(read->large);
+            EXPECT_TRUE(read->large->held == large);
+            EXPECT_EQ(store.announced, large.size());
+            // Nothing of the array was charged as memory of the read.
+            EXPECT_LT(reader.charged(), Piece);
+        } catch (const StreamError &error) {
+            EXPECT_TRUE(error.message().startsWith(QLatin1String(c.error))) << error.message().toStdString();
+            EXPECT_STRNE(c.error, "");
+        }
+        EXPECT_LE(store.largestPiece, 64 << 10);
+    }
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/objstream/FieldIo.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+namespace patcher {
+
+// The bytes of a file to install, read in pieces.
+class FileBytes
+{
+public:
+    virtual qint64 size() const = 0;
+    // `count` bytes from `at` into `into`; false, with the reason in `why`,
+    // when they cannot be read.
+    virtual bool read(qint64 at, char *into, qint64 count, QString *why) const = 0;
+
+protected:
+    ~FileBytes() = default;
+};
+
+// The content of a package's file entry, kept in an EntryStore's file, not
+// in memory: where it lies there.
+class EntryBytes final : public FileBytes
+{
+public:
+    class File;
+
+    EntryBytes(std::shared_ptr<const File> file, qint64 offset, qint64 length);
+
+    qint64 size() const override { return length; }
+    bool read(qint64 at, char *into, qint64 count, QString *why) const override;
+    // All of it, for writing the entry again.
+    QByteArray bytes() const;
+
+private:
+    std::shared_ptr<const File> file;
+    qint64 offset;
+    qint64 length;
+};
+
+// Where the reader puts the file entries' bytes of a package as it reads
+// them, so that a package is never held in memory: an unnamed file of its
+// own in a folder of the installation (no other program can open it by a
+// name, so it holds what was read and checked), or in memory for a package
+// that is in memory already. The file goes with the last entry that uses it.
+class EntryStore final : public platform::objstream::ByteArrayStore
+{
+public:
+    // A store in `folder`; none, with the reason in `why`, when no file can be made there.
+    static std::unique_ptr<EntryStore> inFolder(const QString &folder, QString *why);
+    static std::unique_ptr<EntryStore> inMemory(QString *why);
+
+    void begin(qint64 length) override;
+    bool append(const uchar *bytes, qint64 count) override;
+    std::shared_ptr<const void> end() override;
+    QString failure() const override { return why; }
+
+private:
+    explicit EntryStore(std::shared_ptr<EntryBytes::File> file);
+
+    std::shared_ptr<EntryBytes::File> file;
+    qint64 start = 0;
+    qint64 written = 0;
+    QString why;
+};
+
+} // namespace patcher
