@@ -4,6 +4,7 @@
 #include "golf/print/PrintPreviewRules.h"
 #include "golf/print/PrintStyle.h"
 #include "golf/print/ScaledPrintPanel.h"
+#include "golf/ui/widgets/StandardTextField.h"
 
 #include <QPainter>
 #include <QWidget>
@@ -12,6 +13,10 @@ namespace golf {
 
 void PageRenderer::drawComponent(QPainter &painter, QWidget *component, QPoint at)
 {
+    // Paper shows no tool tip: a field's whole text, in a smaller face where
+    // its width cuts it.
+    if (auto *field = qobject_cast<StandardTextField *>(component))
+        field->fitTextToRoom();
     painter.save();
     painter.translate(at);
     // Only opaque widgets fill their background, as on screen.

@@ -11,7 +11,8 @@ namespace golf {
 
 // Draws a page frame and its whole widget tree, shown or not, into any
 // painter: each widget paints itself, then its children that are not
-// hidden on top of it in stacking order. The children of a landscape panel
+// hidden on top of it in stacking order; a text field whose width cuts its
+// text takes a smaller face first. The children of a landscape panel
 // are drawn turned and scaled, those of a scaled print panel scaled.
 // Recorded once as a picture, the same page goes to the printer as vectors
 // and to the preview as an image.

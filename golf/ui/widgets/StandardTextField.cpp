@@ -68,16 +68,32 @@ QColor StandardTextField::borderColor() const
     return isReadOnly() ? READONLYBORDER : EDITABLEBORDER;
 }
 
+QRect StandardTextField::textRoom() const
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    return style()
+        ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+        .marginsRemoved(textMargins())
+        .adjusted(2, 0, -2, 0);
+}
+
+void StandardTextField::fitTextToRoom(int smallest)
+{
+    if (echoMode() != Normal)
+        return;
+    QFont face = font();
+    const int room = textRoom().width();
+    while (face.pixelSize() > smallest && CutTextTip::isCut(QFontMetrics(face), text(), room))
+        face.setPixelSize(face.pixelSize() - 1);
+    if (face != font())
+        setFont(face);
+}
+
 bool StandardTextField::event(QEvent *event)
 {
     if (event->type() == QEvent::ToolTip && toolTip().isEmpty() && echoMode() == Normal) {
-        QStyleOptionFrame option;
-        initStyleOption(&option);
-        const QRect room = style()
-                               ->subElementRect(QStyle::SE_LineEditContents, &option, this)
-                               .marginsRemoved(textMargins())
-                               .adjusted(2, 0, -2, 0);
-        if (CutTextTip::show(*static_cast<QHelpEvent *>(event), *this, fontMetrics(), text(), room))
+        if (CutTextTip::show(*static_cast<QHelpEvent *>(event), *this, fontMetrics(), text(), textRoom()))
             return true;
     }
     return QLineEdit::event(event);

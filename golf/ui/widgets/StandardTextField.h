@@ -35,6 +35,12 @@ public:
     void setHeadingColours(const QColor &background, const QColor &text);
     // The colour of the border drawn now.
     QColor borderColor() const;
+    // The room the text has inside the border and margins.
+    QRect textRoom() const;
+    // A smaller face, a pixel at a time down to `smallest`, until the whole
+    // text fits its room: a printed page cannot show it as a tool tip.
+    void fitTextToRoom(int smallest = MinimumFittedPixels);
+    static constexpr int MinimumFittedPixels = 6;
 
 signals:
     void focusLost();

@@ -11,6 +11,7 @@
 #include "golf/print/PrintableTable.h"
 #include "golf/print/ScaledPrintPanel.h"
 #include "golf/print/StandardPrintable.h"
+#include "golf/ui/widgets/StandardTextField.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -136,6 +137,40 @@ TEST(PrintTableCell, AWideTextIsShortenedOnOneLineNeverWrapped)
     for (int y = 20; y < 40; ++y) {
         for (int x = 0; x < 62; ++x)
             ASSERT_EQ(image.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
+    }
+}
+
+TEST(PageRenderer, APrintedFieldShowsItsWholeTextInASmallerFaceWhereItsWidthCutsIt)
+{
+    // A text too long even for the smallest face keeps that face.
+    struct Case
+    {
+        const char *text;
+        int width;
+        bool smaller;
+        bool fits;
+    } cases[] = {
+        { "Winter Foursomes Knockout", 132, true, true },
+        { "Ladies' Matchplay Trophy Summer Cup", 132, true, true },
+        { "Midsummer Invitation Foursomes Knockout Cup 2021", 132, true, false },
+        { "Spring Medal", 132, false, true },
+        { "", 40, false, true },
+    };
+    for (const Case &c : cases) {
+        QWidget page;
+        page.resize(300, 40);
+        auto *field = new StandardTextField(QString::fromUtf8(c.text), &page);
+        field->setGeometry(10, 10, c.width, StandardTextField::HEIGHT);
+        const int before = field->font().pixelSize();
+        ASSERT_GT(before, StandardTextField::MinimumFittedPixels);
+        const auto width = [field] { return QFontMetrics(field->font()).horizontalAdvance(field->text()); };
+        EXPECT_EQ(width() > field->textRoom().width(), c.smaller) << c.text;
+        PageRenderer::drawPagePreview(&page);
+        EXPECT_EQ(field->font().pixelSize() < before, c.smaller) << c.text;
+        EXPECT_EQ(width() <= field->textRoom().width(), c.fits) << c.text;
+        if (!c.fits)
+            EXPECT_EQ(field->font().pixelSize(), StandardTextField::MinimumFittedPixels) << c.text;
+        EXPECT_EQ(field->text(), QString::fromUtf8(c.text));
     }
 }
 
