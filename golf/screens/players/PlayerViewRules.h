@@ -3,23 +3,30 @@
 #include "golf/model/GolfPlayer.h"
 
 #include <QString>
-#include <QStringList>
 #include <Qt>
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace golf {
 
 class GolfFile;
+class GolfHandicapCardIndex;
 
 // The "Players View" table: one row a player of the file in list order,
-// his handicap worked out once, at the moment the view opened.
+// his handicap as it stood at the moment the view opened. The view is modal
+// and changes nothing, so a row's handicap is worked out when the row is
+// first read: opening the view reaches only the rows it shows.
 class PlayerViewRules
 {
 public:
     static constexpr int COLUMNS = 4;
 
     PlayerViewRules(const GolfFile &file, qint64 now);
+    ~PlayerViewRules();
+    PlayerViewRules(const PlayerViewRules &) = delete;
+    PlayerViewRules &operator=(const PlayerViewRules &) = delete;
 
     int getRowCount() const { return int(players.size()); }
     static int getColumnCount() { return COLUMNS; }
@@ -36,8 +43,14 @@ public:
     static bool viewPlayerEnabled(int selectedRow) { return selectedRow >= 0; }
 
 private:
+    const QString &handicapAt(std::size_t row) const;
+
     std::vector<GolfPlayerPtr> players;
-    QStringList handicaps;
+    // The file's cards grouped by player once, instead of every player's
+    // history scanning all of them.
+    std::unique_ptr<const GolfHandicapCardIndex> index;
+    qint64 now;
+    mutable std::vector<std::optional<QString>> handicaps; // by row, once read
 };
 
 } // namespace golf

@@ -309,8 +309,8 @@ TEST(PlayerViewRules, RowsReadNameHandicapPhoneAndEmail)
     EXPECT_TRUE(PlayerViewRules::viewPlayerEnabled(0));
 }
 
-// A society large enough for the view to share its players among threads:
-// each row still shows its own player's handicap, in list order.
+// A large society: each row shows its own player's handicap, in list order,
+// and the same figure whichever row is read first.
 TEST(PlayerViewRules, ALargeSocietyShowsEveryPlayersOwnHandicap)
 {
     const auto file = shelltest::smallSociety(QStringLiteral("Large"));
@@ -343,6 +343,9 @@ TEST(PlayerViewRules, ALargeSocietyShowsEveryPlayersOwnHandicap)
     }
     // The histories differ, so a row given another's figure would show.
     EXPECT_GT(shown.size(), 20);
+    const PlayerViewRules backwards(*file, now);
+    for (int row = backwards.getRowCount() - 1; row >= 0; --row)
+        EXPECT_EQ(backwards.getValueAt(row, 1), rules.getValueAt(row, 1)) << "row " << row;
 }
 
 TEST(HandicapAmendmentRules, TheNewHandicapIsCheckedInOrder)
