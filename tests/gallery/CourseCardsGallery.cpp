@@ -110,10 +110,12 @@ std::unique_ptr<QWidget> cardDialog(DialogMode mode)
 
 std::unique_ptr<QWidget> printedCard()
 {
-    // The page borrows its content from the job, which must outlive it.
-    static std::unique_ptr<GolfPrint> job;
-    job = CourseCardPrintOut::getPrintOut(*firstCard());
-    return job->frame(0);
+    // The page borrows its content from the job: the job goes with the
+    // page, while the application runs.
+    std::shared_ptr<GolfPrint> job = CourseCardPrintOut::getPrintOut(*firstCard());
+    std::unique_ptr<QWidget> page = job->frame(0);
+    QObject::connect(page.get(), &QObject::destroyed, [job]() mutable { job.reset(); });
+    return page;
 }
 
 const gallery::Registration courseCards("coursecards",

@@ -38,6 +38,7 @@
 #include <QDir>
 #include <QImage>
 #include <QPixmap>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -54,10 +55,31 @@ struct Pass
     bool screenChecks = false;
 };
 
+// The widgets made since `before` that are still there once the item's
+// widget has gone, each by the outermost of them: they would be destroyed
+// only at the program's exit, after the application, which no widget may
+// outlive.
+QStringList widgetsLeft(const QSet<QWidget *> &before)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QStringList left;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (before.contains(widget))
+            continue;
+        const QWidget *parent = widget->parentWidget();
+        if (!parent || before.contains(const_cast<QWidget *>(parent)))
+            left << QString::fromLatin1(widget->metaObject()->className());
+    }
+    left.sort();
+    return left;
+}
+
 // The faults of one item: empty when it was built, shown, checked and
-// painted as the pass asks.
+// painted as the pass asks, and left no widget behind.
 QStringList runItem(const gallery::Item &item, const Pass &pass)
 {
+    const QWidgetList existing = QApplication::allWidgets();
+    const QSet<QWidget *> before(existing.begin(), existing.end());
     std::unique_ptr<QWidget> widget;
     try {
         widget = item.build();
@@ -88,6 +110,8 @@ QStringList runItem(const gallery::Item &item, const Pass &pass)
     widget->close();
     widget.reset();
     QApplication::processEvents();
+    if (const QStringList left = widgetsLeft(before); !left.isEmpty())
+        faults << QStringLiteral("leaves widgets behind: %1").arg(left.join(QStringLiteral(", ")));
     if (!pass.pictures)
         return faults;
     if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0)
