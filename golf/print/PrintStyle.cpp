@@ -15,16 +15,6 @@ QColor PrintStyle::tableTone()
     return StandardApplicationSkin::PRINTTABLEBACKGROUNDTONE;
 }
 
-QColor PrintStyle::previewBackground()
-{
-    return StandardApplicationSkin::PRINTPREVIEWBACKGROUND;
-}
-
-QColor PrintStyle::frameBackground()
-{
-    return StandardApplicationSkin::PANELFRAMEBACKGROUNDCOLOR;
-}
-
 QFont PrintStyle::labelFont()
 {
     return StandardApplicationSkin::LABELFONT();

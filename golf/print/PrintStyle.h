@@ -23,8 +23,6 @@ public:
 
     static QColor tableHeaderBackground();
     static QColor tableTone();
-    static QColor previewBackground();
-    static QColor frameBackground();
     static QFont labelFont();
     static QFont titleFont();
     static QFont subTitleFont();

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 namespace golf {
 
@@ -649,32 +650,295 @@ void GolfPlayerStats::rewrite(Series which, double value)
     }
 }
 
-QString GolfPlayerStats::averageToPar(int played, float average, int par) const
+namespace {
+
+using Totals = GolfPlayerStats::Totals;
+using Text = GolfPlayerStats::Text;
+using RoundValue = int (GolfPlayerStats::*)() const;
+
+// The forms a statistic's text takes.
+enum class Form {
+    // The count.
+    Count,
+    // The count and its share of the holes played.
+    Share,
+    // The count, 0 while none is played.
+    Extreme,
+    // The count less the par, signed; "0" while none is played.
+    ToPar,
+    // Rounded to two decimals, 0 while none is played.
+    Points,
+    // The average less the par, signed to two decimals; "0.00" while none is
+    // played.
+    AverageToPar,
+    // The average as it is.
+    Average,
+    // A round's value, signed.
+    RoundToPar,
+    // A round's value.
+    RoundPoints,
+};
+
+// One text: its value (a count, an average or a round's value), the holes
+// played it is measured against (none: always shown) and the par taken off.
+struct TextForm
 {
-    // With no hole of the par type there is no average to show.
-    if (played == 0)
-        return QStringLiteral("0.00");
-    return StatsTexts::signedAverage(average - float(par));
+    Form form;
+    int Totals::*count = nullptr;
+    float Totals::*average = nullptr;
+    RoundValue round = nullptr;
+    int Totals::*played = nullptr;
+    int par = 0;
+};
+
+constexpr TextForm count(int Totals::*value)
+{
+    return { Form::Count, value };
 }
 
-QString GolfPlayerStats::getWorstToParString() const
+constexpr TextForm share(int Totals::*value, int Totals::*played)
 {
-    return totals.holesPlayed == 0 ? QStringLiteral("0") : StatsTexts::signedCount(totals.WorstToPar);
+    return { Form::Share, value, nullptr, nullptr, played };
 }
 
-QString GolfPlayerStats::getWorstToParNetString() const
+constexpr TextForm extreme(int Totals::*value, int Totals::*played)
 {
-    return totals.holesPlayed == 0 ? QStringLiteral("0") : StatsTexts::signedCount(totals.WorstToParNet);
+    return { Form::Extreme, value, nullptr, nullptr, played };
 }
 
-QString GolfPlayerStats::getWorstRoundToParString() const
+constexpr TextForm toPar(int Totals::*value, int Totals::*played, int par)
 {
-    return StatsTexts::signedCount(getWorstRoundToPar());
+    return { Form::ToPar, value, nullptr, nullptr, played, par };
 }
 
-QString GolfPlayerStats::getWorstRoundToParNetString() const
+constexpr TextForm points(float Totals::*value, int Totals::*played = nullptr)
 {
-    return StatsTexts::signedCount(getWorstRoundToParNet());
+    return { Form::Points, nullptr, value, nullptr, played };
+}
+
+constexpr TextForm averageToPar(float Totals::*value, int Totals::*played = nullptr, int par = 0)
+{
+    return { Form::AverageToPar, nullptr, value, nullptr, played, par };
+}
+
+constexpr TextForm average(float Totals::*value)
+{
+    return { Form::Average, nullptr, value };
+}
+
+constexpr TextForm roundToPar(RoundValue value)
+{
+    return { Form::RoundToPar, nullptr, nullptr, value };
+}
+
+constexpr TextForm roundPoints(RoundValue value)
+{
+    return { Form::RoundPoints, nullptr, nullptr, value };
+}
+
+struct TextRow
+{
+    Text key;
+    TextForm form;
+};
+
+// Every text, in the order of GolfPlayerStats::Text.
+constexpr TextRow textRows[] = {
+    // Gross scores of the holes: par 3, 4, 5 and all holes.
+    { Text::Par3sPlayed, count(&Totals::Par3sPlayed) },
+    { Text::Par4sPlayed, count(&Totals::Par4sPlayed) },
+    { Text::Par5sPlayed, count(&Totals::Par5sPlayed) },
+    { Text::HolesPlayed, count(&Totals::holesPlayed) },
+    { Text::Par3Best, toPar(&Totals::Par3Best, &Totals::Par3sPlayed, 3) },
+    { Text::Par4Best, toPar(&Totals::Par4Best, &Totals::Par4sPlayed, 4) },
+    { Text::Par5Best, toPar(&Totals::Par5Best, &Totals::Par5sPlayed, 5) },
+    { Text::BestToPar, toPar(&Totals::BestToPar, &Totals::holesPlayed, 0) },
+    { Text::Par3Worst, toPar(&Totals::Par3Worst, &Totals::Par3sPlayed, 3) },
+    { Text::Par4Worst, toPar(&Totals::Par4Worst, &Totals::Par4sPlayed, 4) },
+    { Text::Par5Worst, toPar(&Totals::Par5Worst, &Totals::Par5sPlayed, 5) },
+    { Text::WorstToPar, toPar(&Totals::WorstToPar, &Totals::holesPlayed, 0) },
+    { Text::AvePar3, averageToPar(&Totals::AvePar3, &Totals::Par3sPlayed, 3) },
+    { Text::AvePar4, averageToPar(&Totals::AvePar4, &Totals::Par4sPlayed, 4) },
+    { Text::AvePar5, averageToPar(&Totals::AvePar5, &Totals::Par5sPlayed, 5) },
+    { Text::AveHoleScore, averageToPar(&Totals::AveHoleScr) },
+    { Text::Par3Eagles, share(&Totals::Par3Eagles, &Totals::Par3sPlayed) },
+    { Text::Par4Eagles, share(&Totals::Par4Eagles, &Totals::Par4sPlayed) },
+    { Text::Par5Eagles, share(&Totals::Par5Eagles, &Totals::Par5sPlayed) },
+    { Text::Eagles, share(&Totals::Eagles, &Totals::holesPlayed) },
+    { Text::Par3Birdies, share(&Totals::Par3Birdies, &Totals::Par3sPlayed) },
+    { Text::Par4Birdies, share(&Totals::Par4Birdies, &Totals::Par4sPlayed) },
+    { Text::Par5Birdies, share(&Totals::Par5Birdies, &Totals::Par5sPlayed) },
+    { Text::Birdies, share(&Totals::Birdies, &Totals::holesPlayed) },
+    { Text::Par3Pars, share(&Totals::Par3Pars, &Totals::Par3sPlayed) },
+    { Text::Par4Pars, share(&Totals::Par4Pars, &Totals::Par4sPlayed) },
+    { Text::Par5Pars, share(&Totals::Par5Pars, &Totals::Par5sPlayed) },
+    { Text::Pars, share(&Totals::Pars, &Totals::holesPlayed) },
+    { Text::Par3Bogies, share(&Totals::Par3Bogies, &Totals::Par3sPlayed) },
+    { Text::Par4Bogies, share(&Totals::Par4Bogies, &Totals::Par4sPlayed) },
+    { Text::Par5Bogies, share(&Totals::Par5Bogies, &Totals::Par5sPlayed) },
+    { Text::Bogies, share(&Totals::Bogies, &Totals::holesPlayed) },
+    { Text::Par3DBogies, share(&Totals::Par3DBogies, &Totals::Par3sPlayed) },
+    { Text::Par4DBogies, share(&Totals::Par4DBogies, &Totals::Par4sPlayed) },
+    { Text::Par5DBogies, share(&Totals::Par5DBogies, &Totals::Par5sPlayed) },
+    { Text::DBogies, share(&Totals::DBogies, &Totals::holesPlayed) },
+    { Text::Par3Other, share(&Totals::Par3Other, &Totals::Par3sPlayed) },
+    { Text::Par4Other, share(&Totals::Par4Other, &Totals::Par4sPlayed) },
+    { Text::Par5Other, share(&Totals::Par5Other, &Totals::Par5sPlayed) },
+    { Text::Other, share(&Totals::Other, &Totals::holesPlayed) },
+
+    // Net scores of the holes.
+    { Text::Par3BestNet, toPar(&Totals::Par3BestNet, &Totals::Par3sPlayed, 3) },
+    { Text::Par4BestNet, toPar(&Totals::Par4BestNet, &Totals::Par4sPlayed, 4) },
+    { Text::Par5BestNet, toPar(&Totals::Par5BestNet, &Totals::Par5sPlayed, 5) },
+    { Text::BestToParNet, toPar(&Totals::BestToParNet, &Totals::holesPlayed, 0) },
+    { Text::Par3WorstNet, toPar(&Totals::Par3WorstNet, &Totals::Par3sPlayed, 3) },
+    { Text::Par4WorstNet, toPar(&Totals::Par4WorstNet, &Totals::Par4sPlayed, 4) },
+    { Text::Par5WorstNet, toPar(&Totals::Par5WorstNet, &Totals::Par5sPlayed, 5) },
+    { Text::WorstToParNet, toPar(&Totals::WorstToParNet, &Totals::holesPlayed, 0) },
+    { Text::AvePar3Net, averageToPar(&Totals::AvePar3Net, &Totals::Par3sPlayed, 3) },
+    { Text::AvePar4Net, averageToPar(&Totals::AvePar4Net, &Totals::Par4sPlayed, 4) },
+    { Text::AvePar5Net, averageToPar(&Totals::AvePar5Net, &Totals::Par5sPlayed, 5) },
+    { Text::AveHoleScoreNet, averageToPar(&Totals::AveHoleScrNet) },
+    { Text::Par3NetEagles, share(&Totals::Par3NetEagles, &Totals::Par3sPlayed) },
+    { Text::Par4NetEagles, share(&Totals::Par4NetEagles, &Totals::Par4sPlayed) },
+    { Text::Par5NetEagles, share(&Totals::Par5NetEagles, &Totals::Par5sPlayed) },
+    { Text::NetEagles, share(&Totals::NetEagles, &Totals::holesPlayed) },
+    { Text::Par3NetBirdies, share(&Totals::Par3NetBirdies, &Totals::Par3sPlayed) },
+    { Text::Par4NetBirdies, share(&Totals::Par4NetBirdies, &Totals::Par4sPlayed) },
+    { Text::Par5NetBirdies, share(&Totals::Par5NetBirdies, &Totals::Par5sPlayed) },
+    { Text::NetBirdies, share(&Totals::NetBirdies, &Totals::holesPlayed) },
+    { Text::Par3NetPars, share(&Totals::Par3NetPars, &Totals::Par3sPlayed) },
+    { Text::Par4NetPars, share(&Totals::Par4NetPars, &Totals::Par4sPlayed) },
+    { Text::Par5NetPars, share(&Totals::Par5NetPars, &Totals::Par5sPlayed) },
+    { Text::NetPars, share(&Totals::NetPars, &Totals::holesPlayed) },
+    { Text::Par3NetBogies, share(&Totals::Par3NetBogies, &Totals::Par3sPlayed) },
+    { Text::Par4NetBogies, share(&Totals::Par4NetBogies, &Totals::Par4sPlayed) },
+    { Text::Par5NetBogies, share(&Totals::Par5NetBogies, &Totals::Par5sPlayed) },
+    { Text::NetBogies, share(&Totals::NetBogies, &Totals::holesPlayed) },
+    { Text::Par3NetDBogies, share(&Totals::Par3NetDBogies, &Totals::Par3sPlayed) },
+    { Text::Par4NetDBogies, share(&Totals::Par4NetDBogies, &Totals::Par4sPlayed) },
+    { Text::Par5NetDBogies, share(&Totals::Par5NetDBogies, &Totals::Par5sPlayed) },
+    { Text::NetDBogies, share(&Totals::NetDBogies, &Totals::holesPlayed) },
+    { Text::Par3NetOther, share(&Totals::Par3NetOther, &Totals::Par3sPlayed) },
+    { Text::Par4NetOther, share(&Totals::Par4NetOther, &Totals::Par4sPlayed) },
+    { Text::Par5NetOther, share(&Totals::Par5NetOther, &Totals::Par5sPlayed) },
+    { Text::NetOther, share(&Totals::NetOther, &Totals::holesPlayed) },
+
+    // Stableford points of the holes.
+    { Text::StabPar3sPlayed, count(&Totals::StabPar3sPlayed) },
+    { Text::StabPar4sPlayed, count(&Totals::StabPar4sPlayed) },
+    { Text::StabPar5sPlayed, count(&Totals::StabPar5sPlayed) },
+    { Text::StabHolesPlayed, count(&Totals::StabHolesPlayed) },
+    { Text::StabPar3Best, extreme(&Totals::StabPar3Best, &Totals::StabPar3sPlayed) },
+    { Text::StabPar4Best, extreme(&Totals::StabPar4Best, &Totals::StabPar4sPlayed) },
+    { Text::StabPar5Best, extreme(&Totals::StabPar5Best, &Totals::StabPar5sPlayed) },
+    { Text::StabBest, extreme(&Totals::StabOverBest, &Totals::StabHolesPlayed) },
+    { Text::StabPar3Worst, extreme(&Totals::StabPar3Worst, &Totals::StabPar3sPlayed) },
+    { Text::StabPar4Worst, extreme(&Totals::StabPar4Worst, &Totals::StabPar4sPlayed) },
+    { Text::StabPar5Worst, extreme(&Totals::StabPar5Worst, &Totals::StabPar5sPlayed) },
+    { Text::StabWorst, extreme(&Totals::StabOverWorst, &Totals::StabHolesPlayed) },
+    { Text::StabPar3Ave, points(&Totals::StabPar3Ave, &Totals::StabPar3sPlayed) },
+    { Text::StabPar4Ave, points(&Totals::StabPar4Ave, &Totals::StabPar4sPlayed) },
+    { Text::StabPar5Ave, points(&Totals::StabPar5Ave, &Totals::StabPar5sPlayed) },
+    { Text::StabAvePts, points(&Totals::StabOverAve) },
+    { Text::StabPar3Pts5, share(&Totals::StabPar3Pts5, &Totals::StabPar3sPlayed) },
+    { Text::StabPar4Pts5, share(&Totals::StabPar4Pts5, &Totals::StabPar4sPlayed) },
+    { Text::StabPar5Pts5, share(&Totals::StabPar5Pts5, &Totals::StabPar5sPlayed) },
+    { Text::StabOverPts5, share(&Totals::StabOverPts5, &Totals::StabHolesPlayed) },
+    { Text::StabPar3Pts4, share(&Totals::StabPar3Pts4, &Totals::StabPar3sPlayed) },
+    { Text::StabPar4Pts4, share(&Totals::StabPar4Pts4, &Totals::StabPar4sPlayed) },
+    { Text::StabPar5Pts4, share(&Totals::StabPar5Pts4, &Totals::StabPar5sPlayed) },
+    { Text::StabOverPts4, share(&Totals::StabOverPts4, &Totals::StabHolesPlayed) },
+    { Text::StabPar3Pts3, share(&Totals::StabPar3Pts3, &Totals::StabPar3sPlayed) },
+    { Text::StabPar4Pts3, share(&Totals::StabPar4Pts3, &Totals::StabPar4sPlayed) },
+    { Text::StabPar5Pts3, share(&Totals::StabPar5Pts3, &Totals::StabPar5sPlayed) },
+    { Text::StabOverPts3, share(&Totals::StabOverPts3, &Totals::StabHolesPlayed) },
+    { Text::StabPar3Pts2, share(&Totals::StabPar3Pts2, &Totals::StabPar3sPlayed) },
+    { Text::StabPar4Pts2, share(&Totals::StabPar4Pts2, &Totals::StabPar4sPlayed) },
+    { Text::StabPar5Pts2, share(&Totals::StabPar5Pts2, &Totals::StabPar5sPlayed) },
+    { Text::StabOverPts2, share(&Totals::StabOverPts2, &Totals::StabHolesPlayed) },
+    { Text::StabPar3Pts1, share(&Totals::StabPar3Pts1, &Totals::StabPar3sPlayed) },
+    { Text::StabPar4Pts1, share(&Totals::StabPar4Pts1, &Totals::StabPar4sPlayed) },
+    { Text::StabPar5Pts1, share(&Totals::StabPar5Pts1, &Totals::StabPar5sPlayed) },
+    { Text::StabOverPts1, share(&Totals::StabOverPts1, &Totals::StabHolesPlayed) },
+    { Text::StabPar3Pts0, share(&Totals::StabPar3Pts0, &Totals::StabPar3sPlayed) },
+    { Text::StabPar4Pts0, share(&Totals::StabPar4Pts0, &Totals::StabPar4sPlayed) },
+    { Text::StabPar5Pts0, share(&Totals::StabPar5Pts0, &Totals::StabPar5sPlayed) },
+    { Text::StabOverPts0, share(&Totals::StabOverPts0, &Totals::StabHolesPlayed) },
+
+    // The most on one card.
+    { Text::MostEagles, count(&Totals::MostEagles) },
+    { Text::MostBirdies, count(&Totals::MostBirdies) },
+    { Text::MostPars, count(&Totals::MostPars) },
+    { Text::MostBogies, count(&Totals::MostBogies) },
+    { Text::MostDBogies, count(&Totals::MostDBogies) },
+    { Text::MostOthers, count(&Totals::MostOther) },
+    { Text::MostEaglesNet, count(&Totals::MostEaglesNet) },
+    { Text::MostBirdiesNet, count(&Totals::MostBirdiesNet) },
+    { Text::MostParsNet, count(&Totals::MostParsNet) },
+    { Text::MostBogiesNet, count(&Totals::MostBogiesNet) },
+    { Text::MostDBogiesNet, count(&Totals::MostDBogiesNet) },
+    { Text::MostOthersNet, count(&Totals::MostOtherNet) },
+    { Text::StabMost5pts, count(&Totals::Most5pts) },
+    { Text::StabMost4pts, count(&Totals::Most4pts) },
+    { Text::StabMost3pts, count(&Totals::Most3pts) },
+    { Text::StabMost2pts, count(&Totals::Most2pts) },
+    { Text::StabMost1pts, count(&Totals::Most1pts) },
+    { Text::StabMost0pts, count(&Totals::Most0pts) },
+
+    // Rounds: gross, net and stableford.
+    { Text::RoundsPlayed, count(&Totals::roundsPlayed) },
+    { Text::BestRoundToPar, roundToPar(&GolfPlayerStats::getBestRoundToPar) },
+    { Text::WorstRoundToPar, roundToPar(&GolfPlayerStats::getWorstRoundToPar) },
+    { Text::AverageRoundToPar, averageToPar(&Totals::AveRoundToPar) },
+    { Text::BestRoundToParNet, roundToPar(&GolfPlayerStats::getBestRoundToParNet) },
+    { Text::WorstRoundToParNet, roundToPar(&GolfPlayerStats::getWorstRoundToParNet) },
+    { Text::AverageRoundToParNet, averageToPar(&Totals::AveRoundToParNet) },
+    { Text::PlayedRoundStab, count(&Totals::StabRoundsPlayed) },
+    { Text::BestRoundStab, roundPoints(&GolfPlayerStats::getBestRoundStab) },
+    { Text::WorstRoundStab, roundPoints(&GolfPlayerStats::getWorstRoundStab) },
+    { Text::AverageRoundStab, average(&Totals::AveRoundStab) },
+};
+static_assert(std::size(textRows) == std::size_t(GolfPlayerStats::TextCount));
+
+constexpr bool inKeyOrder()
+{
+    for (std::size_t i = 0; i < std::size(textRows); ++i) {
+        if (textRows[i].key != Text(i))
+            return false;
+    }
+    return true;
+}
+static_assert(inKeyOrder(), "the texts' table is in the order of its keys");
+
+} // namespace
+
+QString GolfPlayerStats::text(Text which) const
+{
+    const TextForm &row = textRows[std::size_t(which)].form;
+    const bool none = row.played && totals.*row.played == 0;
+    switch (row.form) {
+    case Form::Count:
+        return StatsTexts::count(totals.*row.count);
+    case Form::Share:
+        return StatsTexts::share(totals.*row.count, totals.*row.played);
+    case Form::Extreme:
+        return StatsTexts::count(none ? 0 : totals.*row.count);
+    case Form::ToPar:
+        return none ? QStringLiteral("0") : StatsTexts::signedCount(totals.*row.count - row.par);
+    case Form::Points:
+        return StatsTexts::floatText(StatsTexts::roundValue(none ? 0.0f : totals.*row.average, 2));
+    case Form::AverageToPar:
+        return none ? QStringLiteral("0.00")
+                    : StatsTexts::signedAverage(totals.*row.average - float(row.par));
+    case Form::Average:
+        return StatsTexts::floatText(totals.*row.average);
+    case Form::RoundToPar:
+        return StatsTexts::signedCount((this->*row.round)());
+    case Form::RoundPoints:
+        return StatsTexts::count((this->*row.round)());
+    }
+    return QString();
 }
 
 int GolfPlayerStats::getWorstRoundToParNet() const
@@ -687,657 +951,9 @@ int GolfPlayerStats::getWorstRoundToPar() const
     return totals.WorstRoundToPar > -999 ? totals.WorstRoundToPar : 0;
 }
 
-QString GolfPlayerStats::getWorstRoundStabString() const
-{
-    return StatsTexts::count(getWorstRoundStab());
-}
-
 int GolfPlayerStats::getWorstRoundStab() const
 {
     return totals.WorstRoundStab < 999 ? totals.WorstRoundStab : 0;
-}
-
-QString GolfPlayerStats::getStabWorstString() const
-{
-    return StatsTexts::count(totals.StabHolesPlayed == 0 ? 0 : totals.StabOverWorst);
-}
-
-QString GolfPlayerStats::getStabPar5sPlayedString() const
-{
-    return StatsTexts::count(totals.StabPar5sPlayed);
-}
-
-QString GolfPlayerStats::getStabPar5WorstString() const
-{
-    return StatsTexts::count(totals.StabPar5sPlayed == 0 ? 0 : totals.StabPar5Worst);
-}
-
-QString GolfPlayerStats::getStabPar5Pts5String() const
-{
-    return StatsTexts::share(totals.StabPar5Pts5, totals.StabPar5sPlayed);
-}
-
-QString GolfPlayerStats::getStabPar5Pts4String() const
-{
-    return StatsTexts::share(totals.StabPar5Pts4, totals.StabPar5sPlayed);
-}
-
-QString GolfPlayerStats::getStabPar5Pts3String() const
-{
-    return StatsTexts::share(totals.StabPar5Pts3, totals.StabPar5sPlayed);
-}
-
-QString GolfPlayerStats::getStabPar5Pts2String() const
-{
-    return StatsTexts::share(totals.StabPar5Pts2, totals.StabPar5sPlayed);
-}
-
-QString GolfPlayerStats::getStabPar5Pts1String() const
-{
-    return StatsTexts::share(totals.StabPar5Pts1, totals.StabPar5sPlayed);
-}
-
-QString GolfPlayerStats::getStabPar5Pts0String() const
-{
-    return StatsTexts::share(totals.StabPar5Pts0, totals.StabPar5sPlayed);
-}
-
-QString GolfPlayerStats::getStabPar5BestString() const
-{
-    return StatsTexts::count(totals.StabPar5sPlayed == 0 ? 0 : totals.StabPar5Best);
-}
-
-QString GolfPlayerStats::getStabPar5AveString() const
-{
-    return StatsTexts::floatText(
-        StatsTexts::roundValue(totals.StabPar5sPlayed == 0 ? 0.0f : totals.StabPar5Ave, 2));
-}
-
-QString GolfPlayerStats::getStabPar4sPlayedString() const
-{
-    return StatsTexts::count(totals.StabPar4sPlayed);
-}
-
-QString GolfPlayerStats::getStabPar4WorstString() const
-{
-    return StatsTexts::count(totals.StabPar4sPlayed == 0 ? 0 : totals.StabPar4Worst);
-}
-
-QString GolfPlayerStats::getStabPar4Pts5String() const
-{
-    return StatsTexts::share(totals.StabPar4Pts5, totals.StabPar4sPlayed);
-}
-
-QString GolfPlayerStats::getStabPar4Pts4String() const
-{
-    return StatsTexts::share(totals.StabPar4Pts4, totals.StabPar4sPlayed);
-}
-
-QString GolfPlayerStats::getStabPar4Pts3String() const
-{
-    return StatsTexts::share(totals.StabPar4Pts3, totals.StabPar4sPlayed);
-}
-
-QString GolfPlayerStats::getStabPar4Pts2String() const
-{
-    return StatsTexts::share(totals.StabPar4Pts2, totals.StabPar4sPlayed);
-}
-
-QString GolfPlayerStats::getStabPar4Pts1String() const
-{
-    return StatsTexts::share(totals.StabPar4Pts1, totals.StabPar4sPlayed);
-}
-
-QString GolfPlayerStats::getStabPar4Pts0String() const
-{
-    return StatsTexts::share(totals.StabPar4Pts0, totals.StabPar4sPlayed);
-}
-
-QString GolfPlayerStats::getStabPar4BestString() const
-{
-    return StatsTexts::count(totals.StabPar4sPlayed == 0 ? 0 : totals.StabPar4Best);
-}
-
-QString GolfPlayerStats::getStabPar4AveString() const
-{
-    return StatsTexts::floatText(
-        StatsTexts::roundValue(totals.StabPar4sPlayed == 0 ? 0.0f : totals.StabPar4Ave, 2));
-}
-
-QString GolfPlayerStats::getStabPar3sPlayedString() const
-{
-    return StatsTexts::count(totals.StabPar3sPlayed);
-}
-
-QString GolfPlayerStats::getStabPar3WorstString() const
-{
-    return StatsTexts::count(totals.StabPar3sPlayed == 0 ? 0 : totals.StabPar3Worst);
-}
-
-QString GolfPlayerStats::getStabPar3Pts5String() const
-{
-    return StatsTexts::share(totals.StabPar3Pts5, totals.StabPar3sPlayed);
-}
-
-QString GolfPlayerStats::getStabPar3Pts4String() const
-{
-    return StatsTexts::share(totals.StabPar3Pts4, totals.StabPar3sPlayed);
-}
-
-QString GolfPlayerStats::getStabPar3Pts3String() const
-{
-    return StatsTexts::share(totals.StabPar3Pts3, totals.StabPar3sPlayed);
-}
-
-QString GolfPlayerStats::getStabPar3Pts2String() const
-{
-    return StatsTexts::share(totals.StabPar3Pts2, totals.StabPar3sPlayed);
-}
-
-QString GolfPlayerStats::getStabPar3Pts1String() const
-{
-    return StatsTexts::share(totals.StabPar3Pts1, totals.StabPar3sPlayed);
-}
-
-QString GolfPlayerStats::getStabPar3Pts0String() const
-{
-    return StatsTexts::share(totals.StabPar3Pts0, totals.StabPar3sPlayed);
-}
-
-QString GolfPlayerStats::getStabPar3BestString() const
-{
-    return StatsTexts::count(totals.StabPar3sPlayed == 0 ? 0 : totals.StabPar3Best);
-}
-
-QString GolfPlayerStats::getStabPar3AveString() const
-{
-    return StatsTexts::floatText(
-        StatsTexts::roundValue(totals.StabPar3sPlayed == 0 ? 0.0f : totals.StabPar3Ave, 2));
-}
-
-QString GolfPlayerStats::getStabOverPts5String() const
-{
-    return StatsTexts::share(totals.StabOverPts5, totals.StabHolesPlayed);
-}
-
-QString GolfPlayerStats::getStabOverPts4String() const
-{
-    return StatsTexts::share(totals.StabOverPts4, totals.StabHolesPlayed);
-}
-
-QString GolfPlayerStats::getStabOverPts3String() const
-{
-    return StatsTexts::share(totals.StabOverPts3, totals.StabHolesPlayed);
-}
-
-QString GolfPlayerStats::getStabOverPts2String() const
-{
-    return StatsTexts::share(totals.StabOverPts2, totals.StabHolesPlayed);
-}
-
-QString GolfPlayerStats::getStabOverPts1String() const
-{
-    return StatsTexts::share(totals.StabOverPts1, totals.StabHolesPlayed);
-}
-
-QString GolfPlayerStats::getStabOverPts0String() const
-{
-    return StatsTexts::share(totals.StabOverPts0, totals.StabHolesPlayed);
-}
-
-QString GolfPlayerStats::getStabMost5ptsString() const
-{
-    return StatsTexts::count(totals.Most5pts);
-}
-
-QString GolfPlayerStats::getStabMost4ptsString() const
-{
-    return StatsTexts::count(totals.Most4pts);
-}
-
-QString GolfPlayerStats::getStabMost3ptsString() const
-{
-    return StatsTexts::count(totals.Most3pts);
-}
-
-QString GolfPlayerStats::getStabMost2ptsString() const
-{
-    return StatsTexts::count(totals.Most2pts);
-}
-
-QString GolfPlayerStats::getStabMost1ptsString() const
-{
-    return StatsTexts::count(totals.Most1pts);
-}
-
-QString GolfPlayerStats::getStabMost0ptsString() const
-{
-    return StatsTexts::count(totals.Most0pts);
-}
-
-QString GolfPlayerStats::getStabHolesPlayedString() const
-{
-    return StatsTexts::count(totals.StabHolesPlayed);
-}
-
-QString GolfPlayerStats::getStabBestString() const
-{
-    return StatsTexts::count(totals.StabHolesPlayed == 0 ? 0 : totals.StabOverBest);
-}
-
-QString GolfPlayerStats::getStabAvePtsString() const
-{
-    return StatsTexts::floatText(StatsTexts::roundValue(totals.StabOverAve, 2));
-}
-
-QString GolfPlayerStats::getRoundsPlayedString() const
-{
-    return StatsTexts::count(totals.roundsPlayed);
-}
-
-QString GolfPlayerStats::getPlayedRoundStabString() const
-{
-    return StatsTexts::count(totals.StabRoundsPlayed);
-}
-
-QString GolfPlayerStats::getParsString() const
-{
-    return StatsTexts::share(totals.Pars, totals.holesPlayed);
-}
-
-QString GolfPlayerStats::getPar5sPlayedString() const
-{
-    return StatsTexts::count(totals.Par5sPlayed);
-}
-
-QString GolfPlayerStats::getPar5WorstString() const
-{
-    return totals.Par5sPlayed == 0 ? QStringLiteral("0") : StatsTexts::signedCount(totals.Par5Worst - 5);
-}
-
-QString GolfPlayerStats::getPar5WorstNetString() const
-{
-    return totals.Par5sPlayed == 0 ? QStringLiteral("0") : StatsTexts::signedCount(totals.Par5WorstNet - 5);
-}
-
-QString GolfPlayerStats::getPar5ParsString() const
-{
-    return StatsTexts::share(totals.Par5Pars, totals.Par5sPlayed);
-}
-
-QString GolfPlayerStats::getPar5OtherString() const
-{
-    return StatsTexts::share(totals.Par5Other, totals.Par5sPlayed);
-}
-
-QString GolfPlayerStats::getPar5NetParsString() const
-{
-    return StatsTexts::share(totals.Par5NetPars, totals.Par5sPlayed);
-}
-
-QString GolfPlayerStats::getPar5NetOtherString() const
-{
-    return StatsTexts::share(totals.Par5NetOther, totals.Par5sPlayed);
-}
-
-QString GolfPlayerStats::getPar5NetEaglesString() const
-{
-    return StatsTexts::share(totals.Par5NetEagles, totals.Par5sPlayed);
-}
-
-QString GolfPlayerStats::getPar5NetDBogiesString() const
-{
-    return StatsTexts::share(totals.Par5NetDBogies, totals.Par5sPlayed);
-}
-
-QString GolfPlayerStats::getPar5NetBogiesString() const
-{
-    return StatsTexts::share(totals.Par5NetBogies, totals.Par5sPlayed);
-}
-
-QString GolfPlayerStats::getPar5NetBirdiesString() const
-{
-    return StatsTexts::share(totals.Par5NetBirdies, totals.Par5sPlayed);
-}
-
-QString GolfPlayerStats::getPar5EaglesString() const
-{
-    return StatsTexts::share(totals.Par5Eagles, totals.Par5sPlayed);
-}
-
-QString GolfPlayerStats::getPar5DBogiesString() const
-{
-    return StatsTexts::share(totals.Par5DBogies, totals.Par5sPlayed);
-}
-
-QString GolfPlayerStats::getPar5BogiesString() const
-{
-    return StatsTexts::share(totals.Par5Bogies, totals.Par5sPlayed);
-}
-
-QString GolfPlayerStats::getPar5BirdiesString() const
-{
-    return StatsTexts::share(totals.Par5Birdies, totals.Par5sPlayed);
-}
-
-QString GolfPlayerStats::getPar5BestString() const
-{
-    return totals.Par5sPlayed == 0 ? QStringLiteral("0") : StatsTexts::signedCount(totals.Par5Best - 5);
-}
-
-QString GolfPlayerStats::getPar5BestNetString() const
-{
-    return totals.Par5sPlayed == 0 ? QStringLiteral("0") : StatsTexts::signedCount(totals.Par5BestNet - 5);
-}
-
-QString GolfPlayerStats::getPar4sPlayedString() const
-{
-    return StatsTexts::count(totals.Par4sPlayed);
-}
-
-QString GolfPlayerStats::getPar4WorstString() const
-{
-    return totals.Par4sPlayed == 0 ? QStringLiteral("0") : StatsTexts::signedCount(totals.Par4Worst - 4);
-}
-
-QString GolfPlayerStats::getPar4WorstNetString() const
-{
-    return totals.Par4sPlayed == 0 ? QStringLiteral("0") : StatsTexts::signedCount(totals.Par4WorstNet - 4);
-}
-
-QString GolfPlayerStats::getPar4ParsString() const
-{
-    return StatsTexts::share(totals.Par4Pars, totals.Par4sPlayed);
-}
-
-QString GolfPlayerStats::getPar4OtherString() const
-{
-    return StatsTexts::share(totals.Par4Other, totals.Par4sPlayed);
-}
-
-QString GolfPlayerStats::getPar4NetParsString() const
-{
-    return StatsTexts::share(totals.Par4NetPars, totals.Par4sPlayed);
-}
-
-QString GolfPlayerStats::getPar4NetOtherString() const
-{
-    return StatsTexts::share(totals.Par4NetOther, totals.Par4sPlayed);
-}
-
-QString GolfPlayerStats::getPar4NetEaglesString() const
-{
-    return StatsTexts::share(totals.Par4NetEagles, totals.Par4sPlayed);
-}
-
-QString GolfPlayerStats::getPar4NetDBogiesString() const
-{
-    return StatsTexts::share(totals.Par4NetDBogies, totals.Par4sPlayed);
-}
-
-QString GolfPlayerStats::getPar4NetBogiesString() const
-{
-    return StatsTexts::share(totals.Par4NetBogies, totals.Par4sPlayed);
-}
-
-QString GolfPlayerStats::getPar4NetBirdiesString() const
-{
-    return StatsTexts::share(totals.Par4NetBirdies, totals.Par4sPlayed);
-}
-
-QString GolfPlayerStats::getPar4EaglesString() const
-{
-    return StatsTexts::share(totals.Par4Eagles, totals.Par4sPlayed);
-}
-
-QString GolfPlayerStats::getPar4DBogiesString() const
-{
-    return StatsTexts::share(totals.Par4DBogies, totals.Par4sPlayed);
-}
-
-QString GolfPlayerStats::getPar4BogiesString() const
-{
-    return StatsTexts::share(totals.Par4Bogies, totals.Par4sPlayed);
-}
-
-QString GolfPlayerStats::getPar4BirdiesString() const
-{
-    return StatsTexts::share(totals.Par4Birdies, totals.Par4sPlayed);
-}
-
-QString GolfPlayerStats::getPar4BestString() const
-{
-    return totals.Par4sPlayed == 0 ? QStringLiteral("0") : StatsTexts::signedCount(totals.Par4Best - 4);
-}
-
-QString GolfPlayerStats::getPar4BestNetString() const
-{
-    return totals.Par4sPlayed == 0 ? QStringLiteral("0") : StatsTexts::signedCount(totals.Par4BestNet - 4);
-}
-
-QString GolfPlayerStats::getPar3sPlayedString() const
-{
-    return StatsTexts::count(totals.Par3sPlayed);
-}
-
-QString GolfPlayerStats::getPar3WorstString() const
-{
-    return totals.Par3sPlayed == 0 ? QStringLiteral("0") : StatsTexts::signedCount(totals.Par3Worst - 3);
-}
-
-QString GolfPlayerStats::getPar3WorstNetString() const
-{
-    return totals.Par3sPlayed == 0 ? QStringLiteral("0") : StatsTexts::signedCount(totals.Par3WorstNet - 3);
-}
-
-QString GolfPlayerStats::getPar3ParsString() const
-{
-    return StatsTexts::share(totals.Par3Pars, totals.Par3sPlayed);
-}
-
-QString GolfPlayerStats::getPar3OtherString() const
-{
-    return StatsTexts::share(totals.Par3Other, totals.Par3sPlayed);
-}
-
-QString GolfPlayerStats::getPar3NetParsString() const
-{
-    return StatsTexts::share(totals.Par3NetPars, totals.Par3sPlayed);
-}
-
-QString GolfPlayerStats::getPar3NetOtherString() const
-{
-    return StatsTexts::share(totals.Par3NetOther, totals.Par3sPlayed);
-}
-
-QString GolfPlayerStats::getPar3NetEaglesString() const
-{
-    return StatsTexts::share(totals.Par3NetEagles, totals.Par3sPlayed);
-}
-
-QString GolfPlayerStats::getPar3NetDBogiesString() const
-{
-    return StatsTexts::share(totals.Par3NetDBogies, totals.Par3sPlayed);
-}
-
-QString GolfPlayerStats::getPar3NetBogiesString() const
-{
-    return StatsTexts::share(totals.Par3NetBogies, totals.Par3sPlayed);
-}
-
-QString GolfPlayerStats::getPar3NetBirdiesString() const
-{
-    return StatsTexts::share(totals.Par3NetBirdies, totals.Par3sPlayed);
-}
-
-QString GolfPlayerStats::getPar3EaglesString() const
-{
-    return StatsTexts::share(totals.Par3Eagles, totals.Par3sPlayed);
-}
-
-QString GolfPlayerStats::getPar3DBogiesString() const
-{
-    return StatsTexts::share(totals.Par3DBogies, totals.Par3sPlayed);
-}
-
-QString GolfPlayerStats::getPar3BogiesString() const
-{
-    return StatsTexts::share(totals.Par3Bogies, totals.Par3sPlayed);
-}
-
-QString GolfPlayerStats::getPar3BirdiesString() const
-{
-    return StatsTexts::share(totals.Par3Birdies, totals.Par3sPlayed);
-}
-
-QString GolfPlayerStats::getPar3BestString() const
-{
-    return totals.Par3sPlayed == 0 ? QStringLiteral("0") : StatsTexts::signedCount(totals.Par3Best - 3);
-}
-
-QString GolfPlayerStats::getPar3BestNetString() const
-{
-    return totals.Par3sPlayed == 0 ? QStringLiteral("0") : StatsTexts::signedCount(totals.Par3BestNet - 3);
-}
-
-QString GolfPlayerStats::getOtherString() const
-{
-    return StatsTexts::share(totals.Other, totals.holesPlayed);
-}
-
-QString GolfPlayerStats::getNetParsString() const
-{
-    return StatsTexts::share(totals.NetPars, totals.holesPlayed);
-}
-
-QString GolfPlayerStats::getNetOtherString() const
-{
-    return StatsTexts::share(totals.NetOther, totals.holesPlayed);
-}
-
-QString GolfPlayerStats::getNetEaglesString() const
-{
-    return StatsTexts::share(totals.NetEagles, totals.holesPlayed);
-}
-
-QString GolfPlayerStats::getNetDBogiesString() const
-{
-    return StatsTexts::share(totals.NetDBogies, totals.holesPlayed);
-}
-
-QString GolfPlayerStats::getNetBogiesString() const
-{
-    return StatsTexts::share(totals.NetBogies, totals.holesPlayed);
-}
-
-QString GolfPlayerStats::getNetBirdiesString() const
-{
-    return StatsTexts::share(totals.NetBirdies, totals.holesPlayed);
-}
-
-QString GolfPlayerStats::getMostParsString() const
-{
-    return StatsTexts::count(totals.MostPars);
-}
-
-QString GolfPlayerStats::getMostParsNetString() const
-{
-    return StatsTexts::count(totals.MostParsNet);
-}
-
-QString GolfPlayerStats::getMostOthersString() const
-{
-    return StatsTexts::count(totals.MostOther);
-}
-
-QString GolfPlayerStats::getMostOthersNetString() const
-{
-    return StatsTexts::count(totals.MostOtherNet);
-}
-
-QString GolfPlayerStats::getMostEaglesString() const
-{
-    return StatsTexts::count(totals.MostEagles);
-}
-
-QString GolfPlayerStats::getMostEaglesNetString() const
-{
-    return StatsTexts::count(totals.MostEaglesNet);
-}
-
-QString GolfPlayerStats::getMostDBogiesString() const
-{
-    return StatsTexts::count(totals.MostDBogies);
-}
-
-QString GolfPlayerStats::getMostDBogiesNetString() const
-{
-    return StatsTexts::count(totals.MostDBogiesNet);
-}
-
-QString GolfPlayerStats::getMostBogiesString() const
-{
-    return StatsTexts::count(totals.MostBogies);
-}
-
-QString GolfPlayerStats::getMostBogiesNetString() const
-{
-    return StatsTexts::count(totals.MostBogiesNet);
-}
-
-QString GolfPlayerStats::getMostBirdiesString() const
-{
-    return StatsTexts::count(totals.MostBirdies);
-}
-
-QString GolfPlayerStats::getMostBirdiesNetString() const
-{
-    return StatsTexts::count(totals.MostBirdiesNet);
-}
-
-QString GolfPlayerStats::getHolesPlayedString() const
-{
-    return StatsTexts::count(totals.holesPlayed);
-}
-
-QString GolfPlayerStats::getEaglesString() const
-{
-    return StatsTexts::share(totals.Eagles, totals.holesPlayed);
-}
-
-QString GolfPlayerStats::getDBogiesString() const
-{
-    return StatsTexts::share(totals.DBogies, totals.holesPlayed);
-}
-
-QString GolfPlayerStats::getBogiesString() const
-{
-    return StatsTexts::share(totals.Bogies, totals.holesPlayed);
-}
-
-QString GolfPlayerStats::getBirdiesString() const
-{
-    return StatsTexts::share(totals.Birdies, totals.holesPlayed);
-}
-
-QString GolfPlayerStats::getBestToParString() const
-{
-    return totals.holesPlayed == 0 ? QStringLiteral("0") : StatsTexts::signedCount(totals.BestToPar);
-}
-
-QString GolfPlayerStats::getBestToParNetString() const
-{
-    return totals.holesPlayed == 0 ? QStringLiteral("0") : StatsTexts::signedCount(totals.BestToParNet);
-}
-
-QString GolfPlayerStats::getBestRoundToParString() const
-{
-    return StatsTexts::signedCount(getBestRoundToPar());
-}
-
-QString GolfPlayerStats::getBestRoundToParNetString() const
-{
-    return StatsTexts::signedCount(getBestRoundToParNet());
 }
 
 int GolfPlayerStats::getBestRoundToParNet() const
@@ -1350,24 +966,9 @@ int GolfPlayerStats::getBestRoundToPar() const
     return totals.BestRoundToPar < 999 ? totals.BestRoundToPar : 0;
 }
 
-QString GolfPlayerStats::getBestRoundStabString() const
-{
-    return StatsTexts::count(getBestRoundStab());
-}
-
 int GolfPlayerStats::getBestRoundStab() const
 {
     return totals.BestRoundStab > -1 ? totals.BestRoundStab : 0;
-}
-
-QString GolfPlayerStats::getAverageRoundToParString() const
-{
-    return StatsTexts::signedAverage(totals.AveRoundToPar);
-}
-
-QString GolfPlayerStats::getAverageRoundToParNetString() const
-{
-    return StatsTexts::signedAverage(totals.AveRoundToParNet);
 }
 
 float GolfPlayerStats::getAverageRoundToParNet() const
@@ -1380,54 +981,9 @@ float GolfPlayerStats::getAverageRoundToPar() const
     return totals.AveRoundToPar;
 }
 
-QString GolfPlayerStats::getAverageRoundStabString() const
-{
-    return StatsTexts::floatText(totals.AveRoundStab);
-}
-
 float GolfPlayerStats::getAverageRoundStab() const
 {
     return totals.AveRoundStab;
-}
-
-QString GolfPlayerStats::getAvePar5String() const
-{
-    return averageToPar(totals.Par5sPlayed, totals.AvePar5, 5);
-}
-
-QString GolfPlayerStats::getAvePar5NetString() const
-{
-    return averageToPar(totals.Par5sPlayed, totals.AvePar5Net, 5);
-}
-
-QString GolfPlayerStats::getAvePar4String() const
-{
-    return averageToPar(totals.Par4sPlayed, totals.AvePar4, 4);
-}
-
-QString GolfPlayerStats::getAvePar4NetString() const
-{
-    return averageToPar(totals.Par4sPlayed, totals.AvePar4Net, 4);
-}
-
-QString GolfPlayerStats::getAvePar3String() const
-{
-    return averageToPar(totals.Par3sPlayed, totals.AvePar3, 3);
-}
-
-QString GolfPlayerStats::getAvePar3NetString() const
-{
-    return averageToPar(totals.Par3sPlayed, totals.AvePar3Net, 3);
-}
-
-QString GolfPlayerStats::getAveHoleScoreString() const
-{
-    return StatsTexts::signedAverage(totals.AveHoleScr);
-}
-
-QString GolfPlayerStats::getAveHoleScoreNetString() const
-{
-    return StatsTexts::signedAverage(totals.AveHoleScrNet);
 }
 
 } // namespace golf

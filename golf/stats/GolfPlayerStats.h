@@ -270,160 +270,208 @@ public:
     // To two decimals, half up.
     static float roundValue(float value, int places);
 
-    QString getWorstToParString() const;
-    QString getWorstToParNetString() const;
-    QString getWorstRoundToParString() const;
-    QString getWorstRoundToParNetString() const;
-    int getWorstRoundToParNet() const;
+    // The texts of the statistics, each one value in one form ("2(66%)",
+    // "+3", "0.00"): gross holes, net holes, stableford holes, the most on a
+    // card and rounds, as in the table in GolfPlayerStats.cpp.
+    // clang-format off
+    enum class Text {
+        Par3sPlayed, Par4sPlayed, Par5sPlayed, HolesPlayed,
+        Par3Best, Par4Best, Par5Best, BestToPar,
+        Par3Worst, Par4Worst, Par5Worst, WorstToPar,
+        AvePar3, AvePar4, AvePar5, AveHoleScore,
+        Par3Eagles, Par4Eagles, Par5Eagles, Eagles,
+        Par3Birdies, Par4Birdies, Par5Birdies, Birdies,
+        Par3Pars, Par4Pars, Par5Pars, Pars,
+        Par3Bogies, Par4Bogies, Par5Bogies, Bogies,
+        Par3DBogies, Par4DBogies, Par5DBogies, DBogies,
+        Par3Other, Par4Other, Par5Other, Other,
+        Par3BestNet, Par4BestNet, Par5BestNet, BestToParNet,
+        Par3WorstNet, Par4WorstNet, Par5WorstNet, WorstToParNet,
+        AvePar3Net, AvePar4Net, AvePar5Net, AveHoleScoreNet,
+        Par3NetEagles, Par4NetEagles, Par5NetEagles, NetEagles,
+        Par3NetBirdies, Par4NetBirdies, Par5NetBirdies, NetBirdies,
+        Par3NetPars, Par4NetPars, Par5NetPars, NetPars,
+        Par3NetBogies, Par4NetBogies, Par5NetBogies, NetBogies,
+        Par3NetDBogies, Par4NetDBogies, Par5NetDBogies, NetDBogies,
+        Par3NetOther, Par4NetOther, Par5NetOther, NetOther,
+        StabPar3sPlayed, StabPar4sPlayed, StabPar5sPlayed, StabHolesPlayed,
+        StabPar3Best, StabPar4Best, StabPar5Best, StabBest,
+        StabPar3Worst, StabPar4Worst, StabPar5Worst, StabWorst,
+        StabPar3Ave, StabPar4Ave, StabPar5Ave, StabAvePts,
+        StabPar3Pts5, StabPar4Pts5, StabPar5Pts5, StabOverPts5,
+        StabPar3Pts4, StabPar4Pts4, StabPar5Pts4, StabOverPts4,
+        StabPar3Pts3, StabPar4Pts3, StabPar5Pts3, StabOverPts3,
+        StabPar3Pts2, StabPar4Pts2, StabPar5Pts2, StabOverPts2,
+        StabPar3Pts1, StabPar4Pts1, StabPar5Pts1, StabOverPts1,
+        StabPar3Pts0, StabPar4Pts0, StabPar5Pts0, StabOverPts0,
+        MostEagles, MostBirdies, MostPars, MostBogies, MostDBogies, MostOthers,
+        MostEaglesNet, MostBirdiesNet, MostParsNet, MostBogiesNet, MostDBogiesNet, MostOthersNet,
+        StabMost5pts, StabMost4pts, StabMost3pts, StabMost2pts, StabMost1pts, StabMost0pts,
+        RoundsPlayed, BestRoundToPar, WorstRoundToPar, AverageRoundToPar,
+        BestRoundToParNet, WorstRoundToParNet, AverageRoundToParNet,
+        PlayedRoundStab, BestRoundStab, WorstRoundStab, AverageRoundStab,
+    };
+    // clang-format on
+    static constexpr int TextCount = int(Text::AverageRoundStab) + 1;
+    QString text(Text which) const;
+
+    // The same by name.
+    QString getPar3sPlayedString() const { return text(Text::Par3sPlayed); }
+    QString getPar4sPlayedString() const { return text(Text::Par4sPlayed); }
+    QString getPar5sPlayedString() const { return text(Text::Par5sPlayed); }
+    QString getHolesPlayedString() const { return text(Text::HolesPlayed); }
+    QString getPar3BestString() const { return text(Text::Par3Best); }
+    QString getPar4BestString() const { return text(Text::Par4Best); }
+    QString getPar5BestString() const { return text(Text::Par5Best); }
+    QString getBestToParString() const { return text(Text::BestToPar); }
+    QString getPar3WorstString() const { return text(Text::Par3Worst); }
+    QString getPar4WorstString() const { return text(Text::Par4Worst); }
+    QString getPar5WorstString() const { return text(Text::Par5Worst); }
+    QString getWorstToParString() const { return text(Text::WorstToPar); }
+    QString getAvePar3String() const { return text(Text::AvePar3); }
+    QString getAvePar4String() const { return text(Text::AvePar4); }
+    QString getAvePar5String() const { return text(Text::AvePar5); }
+    QString getAveHoleScoreString() const { return text(Text::AveHoleScore); }
+    QString getPar3EaglesString() const { return text(Text::Par3Eagles); }
+    QString getPar4EaglesString() const { return text(Text::Par4Eagles); }
+    QString getPar5EaglesString() const { return text(Text::Par5Eagles); }
+    QString getEaglesString() const { return text(Text::Eagles); }
+    QString getPar3BirdiesString() const { return text(Text::Par3Birdies); }
+    QString getPar4BirdiesString() const { return text(Text::Par4Birdies); }
+    QString getPar5BirdiesString() const { return text(Text::Par5Birdies); }
+    QString getBirdiesString() const { return text(Text::Birdies); }
+    QString getPar3ParsString() const { return text(Text::Par3Pars); }
+    QString getPar4ParsString() const { return text(Text::Par4Pars); }
+    QString getPar5ParsString() const { return text(Text::Par5Pars); }
+    QString getParsString() const { return text(Text::Pars); }
+    QString getPar3BogiesString() const { return text(Text::Par3Bogies); }
+    QString getPar4BogiesString() const { return text(Text::Par4Bogies); }
+    QString getPar5BogiesString() const { return text(Text::Par5Bogies); }
+    QString getBogiesString() const { return text(Text::Bogies); }
+    QString getPar3DBogiesString() const { return text(Text::Par3DBogies); }
+    QString getPar4DBogiesString() const { return text(Text::Par4DBogies); }
+    QString getPar5DBogiesString() const { return text(Text::Par5DBogies); }
+    QString getDBogiesString() const { return text(Text::DBogies); }
+    QString getPar3OtherString() const { return text(Text::Par3Other); }
+    QString getPar4OtherString() const { return text(Text::Par4Other); }
+    QString getPar5OtherString() const { return text(Text::Par5Other); }
+    QString getOtherString() const { return text(Text::Other); }
+    QString getPar3BestNetString() const { return text(Text::Par3BestNet); }
+    QString getPar4BestNetString() const { return text(Text::Par4BestNet); }
+    QString getPar5BestNetString() const { return text(Text::Par5BestNet); }
+    QString getBestToParNetString() const { return text(Text::BestToParNet); }
+    QString getPar3WorstNetString() const { return text(Text::Par3WorstNet); }
+    QString getPar4WorstNetString() const { return text(Text::Par4WorstNet); }
+    QString getPar5WorstNetString() const { return text(Text::Par5WorstNet); }
+    QString getWorstToParNetString() const { return text(Text::WorstToParNet); }
+    QString getAvePar3NetString() const { return text(Text::AvePar3Net); }
+    QString getAvePar4NetString() const { return text(Text::AvePar4Net); }
+    QString getAvePar5NetString() const { return text(Text::AvePar5Net); }
+    QString getAveHoleScoreNetString() const { return text(Text::AveHoleScoreNet); }
+    QString getPar3NetEaglesString() const { return text(Text::Par3NetEagles); }
+    QString getPar4NetEaglesString() const { return text(Text::Par4NetEagles); }
+    QString getPar5NetEaglesString() const { return text(Text::Par5NetEagles); }
+    QString getNetEaglesString() const { return text(Text::NetEagles); }
+    QString getPar3NetBirdiesString() const { return text(Text::Par3NetBirdies); }
+    QString getPar4NetBirdiesString() const { return text(Text::Par4NetBirdies); }
+    QString getPar5NetBirdiesString() const { return text(Text::Par5NetBirdies); }
+    QString getNetBirdiesString() const { return text(Text::NetBirdies); }
+    QString getPar3NetParsString() const { return text(Text::Par3NetPars); }
+    QString getPar4NetParsString() const { return text(Text::Par4NetPars); }
+    QString getPar5NetParsString() const { return text(Text::Par5NetPars); }
+    QString getNetParsString() const { return text(Text::NetPars); }
+    QString getPar3NetBogiesString() const { return text(Text::Par3NetBogies); }
+    QString getPar4NetBogiesString() const { return text(Text::Par4NetBogies); }
+    QString getPar5NetBogiesString() const { return text(Text::Par5NetBogies); }
+    QString getNetBogiesString() const { return text(Text::NetBogies); }
+    QString getPar3NetDBogiesString() const { return text(Text::Par3NetDBogies); }
+    QString getPar4NetDBogiesString() const { return text(Text::Par4NetDBogies); }
+    QString getPar5NetDBogiesString() const { return text(Text::Par5NetDBogies); }
+    QString getNetDBogiesString() const { return text(Text::NetDBogies); }
+    QString getPar3NetOtherString() const { return text(Text::Par3NetOther); }
+    QString getPar4NetOtherString() const { return text(Text::Par4NetOther); }
+    QString getPar5NetOtherString() const { return text(Text::Par5NetOther); }
+    QString getNetOtherString() const { return text(Text::NetOther); }
+    QString getStabPar3sPlayedString() const { return text(Text::StabPar3sPlayed); }
+    QString getStabPar4sPlayedString() const { return text(Text::StabPar4sPlayed); }
+    QString getStabPar5sPlayedString() const { return text(Text::StabPar5sPlayed); }
+    QString getStabHolesPlayedString() const { return text(Text::StabHolesPlayed); }
+    QString getStabPar3BestString() const { return text(Text::StabPar3Best); }
+    QString getStabPar4BestString() const { return text(Text::StabPar4Best); }
+    QString getStabPar5BestString() const { return text(Text::StabPar5Best); }
+    QString getStabBestString() const { return text(Text::StabBest); }
+    QString getStabPar3WorstString() const { return text(Text::StabPar3Worst); }
+    QString getStabPar4WorstString() const { return text(Text::StabPar4Worst); }
+    QString getStabPar5WorstString() const { return text(Text::StabPar5Worst); }
+    QString getStabWorstString() const { return text(Text::StabWorst); }
+    QString getStabPar3AveString() const { return text(Text::StabPar3Ave); }
+    QString getStabPar4AveString() const { return text(Text::StabPar4Ave); }
+    QString getStabPar5AveString() const { return text(Text::StabPar5Ave); }
+    QString getStabAvePtsString() const { return text(Text::StabAvePts); }
+    QString getStabPar3Pts5String() const { return text(Text::StabPar3Pts5); }
+    QString getStabPar4Pts5String() const { return text(Text::StabPar4Pts5); }
+    QString getStabPar5Pts5String() const { return text(Text::StabPar5Pts5); }
+    QString getStabOverPts5String() const { return text(Text::StabOverPts5); }
+    QString getStabPar3Pts4String() const { return text(Text::StabPar3Pts4); }
+    QString getStabPar4Pts4String() const { return text(Text::StabPar4Pts4); }
+    QString getStabPar5Pts4String() const { return text(Text::StabPar5Pts4); }
+    QString getStabOverPts4String() const { return text(Text::StabOverPts4); }
+    QString getStabPar3Pts3String() const { return text(Text::StabPar3Pts3); }
+    QString getStabPar4Pts3String() const { return text(Text::StabPar4Pts3); }
+    QString getStabPar5Pts3String() const { return text(Text::StabPar5Pts3); }
+    QString getStabOverPts3String() const { return text(Text::StabOverPts3); }
+    QString getStabPar3Pts2String() const { return text(Text::StabPar3Pts2); }
+    QString getStabPar4Pts2String() const { return text(Text::StabPar4Pts2); }
+    QString getStabPar5Pts2String() const { return text(Text::StabPar5Pts2); }
+    QString getStabOverPts2String() const { return text(Text::StabOverPts2); }
+    QString getStabPar3Pts1String() const { return text(Text::StabPar3Pts1); }
+    QString getStabPar4Pts1String() const { return text(Text::StabPar4Pts1); }
+    QString getStabPar5Pts1String() const { return text(Text::StabPar5Pts1); }
+    QString getStabOverPts1String() const { return text(Text::StabOverPts1); }
+    QString getStabPar3Pts0String() const { return text(Text::StabPar3Pts0); }
+    QString getStabPar4Pts0String() const { return text(Text::StabPar4Pts0); }
+    QString getStabPar5Pts0String() const { return text(Text::StabPar5Pts0); }
+    QString getStabOverPts0String() const { return text(Text::StabOverPts0); }
+    QString getMostEaglesString() const { return text(Text::MostEagles); }
+    QString getMostBirdiesString() const { return text(Text::MostBirdies); }
+    QString getMostParsString() const { return text(Text::MostPars); }
+    QString getMostBogiesString() const { return text(Text::MostBogies); }
+    QString getMostDBogiesString() const { return text(Text::MostDBogies); }
+    QString getMostOthersString() const { return text(Text::MostOthers); }
+    QString getMostEaglesNetString() const { return text(Text::MostEaglesNet); }
+    QString getMostBirdiesNetString() const { return text(Text::MostBirdiesNet); }
+    QString getMostParsNetString() const { return text(Text::MostParsNet); }
+    QString getMostBogiesNetString() const { return text(Text::MostBogiesNet); }
+    QString getMostDBogiesNetString() const { return text(Text::MostDBogiesNet); }
+    QString getMostOthersNetString() const { return text(Text::MostOthersNet); }
+    QString getStabMost5ptsString() const { return text(Text::StabMost5pts); }
+    QString getStabMost4ptsString() const { return text(Text::StabMost4pts); }
+    QString getStabMost3ptsString() const { return text(Text::StabMost3pts); }
+    QString getStabMost2ptsString() const { return text(Text::StabMost2pts); }
+    QString getStabMost1ptsString() const { return text(Text::StabMost1pts); }
+    QString getStabMost0ptsString() const { return text(Text::StabMost0pts); }
+    QString getRoundsPlayedString() const { return text(Text::RoundsPlayed); }
+    QString getBestRoundToParString() const { return text(Text::BestRoundToPar); }
+    QString getWorstRoundToParString() const { return text(Text::WorstRoundToPar); }
+    QString getAverageRoundToParString() const { return text(Text::AverageRoundToPar); }
+    QString getBestRoundToParNetString() const { return text(Text::BestRoundToParNet); }
+    QString getWorstRoundToParNetString() const { return text(Text::WorstRoundToParNet); }
+    QString getAverageRoundToParNetString() const { return text(Text::AverageRoundToParNet); }
+    QString getPlayedRoundStabString() const { return text(Text::PlayedRoundStab); }
+    QString getBestRoundStabString() const { return text(Text::BestRoundStab); }
+    QString getWorstRoundStabString() const { return text(Text::WorstRoundStab); }
+    QString getAverageRoundStabString() const { return text(Text::AverageRoundStab); }
+
+    // The round extremes, 0 while no round has been counted, and the averages.
     int getWorstRoundToPar() const;
-    QString getWorstRoundStabString() const;
+    int getWorstRoundToParNet() const;
     int getWorstRoundStab() const;
-    QString getStabWorstString() const;
-    QString getStabPar5sPlayedString() const;
-    QString getStabPar5WorstString() const;
-    QString getStabPar5Pts5String() const;
-    QString getStabPar5Pts4String() const;
-    QString getStabPar5Pts3String() const;
-    QString getStabPar5Pts2String() const;
-    QString getStabPar5Pts1String() const;
-    QString getStabPar5Pts0String() const;
-    QString getStabPar5BestString() const;
-    QString getStabPar5AveString() const;
-    QString getStabPar4sPlayedString() const;
-    QString getStabPar4WorstString() const;
-    QString getStabPar4Pts5String() const;
-    QString getStabPar4Pts4String() const;
-    QString getStabPar4Pts3String() const;
-    QString getStabPar4Pts2String() const;
-    QString getStabPar4Pts1String() const;
-    QString getStabPar4Pts0String() const;
-    QString getStabPar4BestString() const;
-    QString getStabPar4AveString() const;
-    QString getStabPar3sPlayedString() const;
-    QString getStabPar3WorstString() const;
-    QString getStabPar3Pts5String() const;
-    QString getStabPar3Pts4String() const;
-    QString getStabPar3Pts3String() const;
-    QString getStabPar3Pts2String() const;
-    QString getStabPar3Pts1String() const;
-    QString getStabPar3Pts0String() const;
-    QString getStabPar3BestString() const;
-    QString getStabPar3AveString() const;
-    QString getStabOverPts5String() const;
-    QString getStabOverPts4String() const;
-    QString getStabOverPts3String() const;
-    QString getStabOverPts2String() const;
-    QString getStabOverPts1String() const;
-    QString getStabOverPts0String() const;
-    QString getStabMost5ptsString() const;
-    QString getStabMost4ptsString() const;
-    QString getStabMost3ptsString() const;
-    QString getStabMost2ptsString() const;
-    QString getStabMost1ptsString() const;
-    QString getStabMost0ptsString() const;
-    QString getStabHolesPlayedString() const;
-    QString getStabBestString() const;
-    QString getStabAvePtsString() const;
-    QString getRoundsPlayedString() const;
-    QString getPlayedRoundStabString() const;
-    QString getParsString() const;
-    QString getPar5sPlayedString() const;
-    QString getPar5WorstString() const;
-    QString getPar5WorstNetString() const;
-    QString getPar5ParsString() const;
-    QString getPar5OtherString() const;
-    QString getPar5NetParsString() const;
-    QString getPar5NetOtherString() const;
-    QString getPar5NetEaglesString() const;
-    QString getPar5NetDBogiesString() const;
-    QString getPar5NetBogiesString() const;
-    QString getPar5NetBirdiesString() const;
-    QString getPar5EaglesString() const;
-    QString getPar5DBogiesString() const;
-    QString getPar5BogiesString() const;
-    QString getPar5BirdiesString() const;
-    QString getPar5BestString() const;
-    QString getPar5BestNetString() const;
-    QString getPar4sPlayedString() const;
-    QString getPar4WorstString() const;
-    QString getPar4WorstNetString() const;
-    QString getPar4ParsString() const;
-    QString getPar4OtherString() const;
-    QString getPar4NetParsString() const;
-    QString getPar4NetOtherString() const;
-    QString getPar4NetEaglesString() const;
-    QString getPar4NetDBogiesString() const;
-    QString getPar4NetBogiesString() const;
-    QString getPar4NetBirdiesString() const;
-    QString getPar4EaglesString() const;
-    QString getPar4DBogiesString() const;
-    QString getPar4BogiesString() const;
-    QString getPar4BirdiesString() const;
-    QString getPar4BestString() const;
-    QString getPar4BestNetString() const;
-    QString getPar3sPlayedString() const;
-    QString getPar3WorstString() const;
-    QString getPar3WorstNetString() const;
-    QString getPar3ParsString() const;
-    QString getPar3OtherString() const;
-    QString getPar3NetParsString() const;
-    QString getPar3NetOtherString() const;
-    QString getPar3NetEaglesString() const;
-    QString getPar3NetDBogiesString() const;
-    QString getPar3NetBogiesString() const;
-    QString getPar3NetBirdiesString() const;
-    QString getPar3EaglesString() const;
-    QString getPar3DBogiesString() const;
-    QString getPar3BogiesString() const;
-    QString getPar3BirdiesString() const;
-    QString getPar3BestString() const;
-    QString getPar3BestNetString() const;
-    QString getOtherString() const;
-    QString getNetParsString() const;
-    QString getNetOtherString() const;
-    QString getNetEaglesString() const;
-    QString getNetDBogiesString() const;
-    QString getNetBogiesString() const;
-    QString getNetBirdiesString() const;
-    QString getMostParsString() const;
-    QString getMostParsNetString() const;
-    QString getMostOthersString() const;
-    QString getMostOthersNetString() const;
-    QString getMostEaglesString() const;
-    QString getMostEaglesNetString() const;
-    QString getMostDBogiesString() const;
-    QString getMostDBogiesNetString() const;
-    QString getMostBogiesString() const;
-    QString getMostBogiesNetString() const;
-    QString getMostBirdiesString() const;
-    QString getMostBirdiesNetString() const;
-    QString getHolesPlayedString() const;
-    QString getEaglesString() const;
-    QString getDBogiesString() const;
-    QString getBogiesString() const;
-    QString getBirdiesString() const;
-    QString getBestToParString() const;
-    QString getBestToParNetString() const;
-    QString getBestRoundToParString() const;
-    QString getBestRoundToParNetString() const;
-    int getBestRoundToParNet() const;
     int getBestRoundToPar() const;
-    QString getBestRoundStabString() const;
+    int getBestRoundToParNet() const;
     int getBestRoundStab() const;
-    QString getAverageRoundToParString() const;
-    QString getAverageRoundToParNetString() const;
-    float getAverageRoundToParNet() const;
     float getAverageRoundToPar() const;
-    QString getAverageRoundStabString() const;
+    float getAverageRoundToParNet() const;
     float getAverageRoundStab() const;
-    QString getAvePar5String() const;
-    QString getAvePar5NetString() const;
-    QString getAvePar4String() const;
-    QString getAvePar4NetString() const;
-    QString getAvePar3String() const;
-    QString getAvePar3NetString() const;
-    QString getAveHoleScoreString() const;
-    QString getAveHoleScoreNetString() const;
 
 private:
     // The working values of one card's stroke play, over its counted holes
@@ -505,7 +553,6 @@ private:
     static void addStablefordSeries(const StablefordCard &card, Row &row);
     void finish();
     void rewrite(Series which, double value);
-    QString averageToPar(int played, float average, int par) const;
 
     GolfPlayerPtr player;
     std::vector<GolfCardPtr> CardList;

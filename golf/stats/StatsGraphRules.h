@@ -84,8 +84,6 @@ public:
 
     int graphSizeX() const { return sizeX; }
     int graphSizeY() const { return sizeY; }
-    double scaleX() const { return xScale; }
-    double scaleY() const { return yScale; }
     QRectF plotArea() const;
     // The pixel of a value; whole numbers, unbounded.
     QPointF map(QPointF value) const;

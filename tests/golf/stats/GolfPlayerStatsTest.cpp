@@ -502,4 +502,475 @@ TEST(StatsTexts, TheFiveRules)
     EXPECT_EQ(StatsTexts::floatText(0.67f), QStringLiteral("0.67"));
 }
 
+// Each text's rule written out on its own: with no hole of the par type
+// there is no average to show.
+QString averageToPar(int played, float average, int par)
+{
+    if (played == 0)
+        return QStringLiteral("0.00");
+    return StatsTexts::signedAverage(average - float(par));
+}
+
+const GolfPlayerStats::Totals &t(const GolfPlayerStats &stats)
+{
+    return stats.getTotals();
+}
+
+TEST(GolfPlayerStats, EveryTextIsItsValueInItsForm)
+{
+    using S = GolfPlayerStats;
+    struct Case
+    {
+        const char *name;
+        QString (S::*getter)() const;
+        QString (*expected)(const S &);
+    };
+    const Case cases[] = {
+        { "WorstToPar", &S::getWorstToParString,
+            [](const S &stats) {
+                return t(stats).holesPlayed == 0 ? QStringLiteral("0")
+                                                 : StatsTexts::signedCount(t(stats).WorstToPar);
+            } },
+        { "WorstToParNet", &S::getWorstToParNetString,
+            [](const S &stats) {
+                return t(stats).holesPlayed == 0 ? QStringLiteral("0")
+                                                 : StatsTexts::signedCount(t(stats).WorstToParNet);
+            } },
+        { "WorstRoundToPar", &S::getWorstRoundToParString,
+            [](const S &stats) { return StatsTexts::signedCount(stats.getWorstRoundToPar()); } },
+        { "WorstRoundToParNet", &S::getWorstRoundToParNetString,
+            [](const S &stats) { return StatsTexts::signedCount(stats.getWorstRoundToParNet()); } },
+        { "WorstRoundStab", &S::getWorstRoundStabString,
+            [](const S &stats) { return StatsTexts::count(stats.getWorstRoundStab()); } },
+        { "StabWorst", &S::getStabWorstString,
+            [](const S &stats) {
+                return StatsTexts::count(t(stats).StabHolesPlayed == 0 ? 0 : t(stats).StabOverWorst);
+            } },
+        { "StabPar5sPlayed", &S::getStabPar5sPlayedString,
+            [](const S &stats) { return StatsTexts::count(t(stats).StabPar5sPlayed); } },
+        { "StabPar5Worst", &S::getStabPar5WorstString,
+            [](const S &stats) {
+                return StatsTexts::count(t(stats).StabPar5sPlayed == 0 ? 0 : t(stats).StabPar5Worst);
+            } },
+        { "StabPar5Pts5", &S::getStabPar5Pts5String,
+            [](const S &stats) {
+                return StatsTexts::share(t(stats).StabPar5Pts5, t(stats).StabPar5sPlayed);
+            } },
+        { "StabPar5Pts4", &S::getStabPar5Pts4String,
+            [](const S &stats) {
+                return StatsTexts::share(t(stats).StabPar5Pts4, t(stats).StabPar5sPlayed);
+            } },
+        { "StabPar5Pts3", &S::getStabPar5Pts3String,
+            [](const S &stats) {
+                return StatsTexts::share(t(stats).StabPar5Pts3, t(stats).StabPar5sPlayed);
+            } },
+        { "StabPar5Pts2", &S::getStabPar5Pts2String,
+            [](const S &stats) {
+                return StatsTexts::share(t(stats).StabPar5Pts2, t(stats).StabPar5sPlayed);
+            } },
+        { "StabPar5Pts1", &S::getStabPar5Pts1String,
+            [](const S &stats) {
+                return StatsTexts::share(t(stats).StabPar5Pts1, t(stats).StabPar5sPlayed);
+            } },
+        { "StabPar5Pts0", &S::getStabPar5Pts0String,
+            [](const S &stats) {
+                return StatsTexts::share(t(stats).StabPar5Pts0, t(stats).StabPar5sPlayed);
+            } },
+        { "StabPar5Best", &S::getStabPar5BestString,
+            [](const S &stats) {
+                return StatsTexts::count(t(stats).StabPar5sPlayed == 0 ? 0 : t(stats).StabPar5Best);
+            } },
+        { "StabPar5Ave", &S::getStabPar5AveString,
+            [](const S &stats) {
+                return StatsTexts::floatText(
+                    StatsTexts::roundValue(t(stats).StabPar5sPlayed == 0 ? 0.0f : t(stats).StabPar5Ave, 2));
+            } },
+        { "StabPar4sPlayed", &S::getStabPar4sPlayedString,
+            [](const S &stats) { return StatsTexts::count(t(stats).StabPar4sPlayed); } },
+        { "StabPar4Worst", &S::getStabPar4WorstString,
+            [](const S &stats) {
+                return StatsTexts::count(t(stats).StabPar4sPlayed == 0 ? 0 : t(stats).StabPar4Worst);
+            } },
+        { "StabPar4Pts5", &S::getStabPar4Pts5String,
+            [](const S &stats) {
+                return StatsTexts::share(t(stats).StabPar4Pts5, t(stats).StabPar4sPlayed);
+            } },
+        { "StabPar4Pts4", &S::getStabPar4Pts4String,
+            [](const S &stats) {
+                return StatsTexts::share(t(stats).StabPar4Pts4, t(stats).StabPar4sPlayed);
+            } },
+        { "StabPar4Pts3", &S::getStabPar4Pts3String,
+            [](const S &stats) {
+                return StatsTexts::share(t(stats).StabPar4Pts3, t(stats).StabPar4sPlayed);
+            } },
+        { "StabPar4Pts2", &S::getStabPar4Pts2String,
+            [](const S &stats) {
+                return StatsTexts::share(t(stats).StabPar4Pts2, t(stats).StabPar4sPlayed);
+            } },
+        { "StabPar4Pts1", &S::getStabPar4Pts1String,
+            [](const S &stats) {
+                return StatsTexts::share(t(stats).StabPar4Pts1, t(stats).StabPar4sPlayed);
+            } },
+        { "StabPar4Pts0", &S::getStabPar4Pts0String,
+            [](const S &stats) {
+                return StatsTexts::share(t(stats).StabPar4Pts0, t(stats).StabPar4sPlayed);
+            } },
+        { "StabPar4Best", &S::getStabPar4BestString,
+            [](const S &stats) {
+                return StatsTexts::count(t(stats).StabPar4sPlayed == 0 ? 0 : t(stats).StabPar4Best);
+            } },
+        { "StabPar4Ave", &S::getStabPar4AveString,
+            [](const S &stats) {
+                return StatsTexts::floatText(
+                    StatsTexts::roundValue(t(stats).StabPar4sPlayed == 0 ? 0.0f : t(stats).StabPar4Ave, 2));
+            } },
+        { "StabPar3sPlayed", &S::getStabPar3sPlayedString,
+            [](const S &stats) { return StatsTexts::count(t(stats).StabPar3sPlayed); } },
+        { "StabPar3Worst", &S::getStabPar3WorstString,
+            [](const S &stats) {
+                return StatsTexts::count(t(stats).StabPar3sPlayed == 0 ? 0 : t(stats).StabPar3Worst);
+            } },
+        { "StabPar3Pts5", &S::getStabPar3Pts5String,
+            [](const S &stats) {
+                return StatsTexts::share(t(stats).StabPar3Pts5, t(stats).StabPar3sPlayed);
+            } },
+        { "StabPar3Pts4", &S::getStabPar3Pts4String,
+            [](const S &stats) {
+                return StatsTexts::share(t(stats).StabPar3Pts4, t(stats).StabPar3sPlayed);
+            } },
+        { "StabPar3Pts3", &S::getStabPar3Pts3String,
+            [](const S &stats) {
+                return StatsTexts::share(t(stats).StabPar3Pts3, t(stats).StabPar3sPlayed);
+            } },
+        { "StabPar3Pts2", &S::getStabPar3Pts2String,
+            [](const S &stats) {
+                return StatsTexts::share(t(stats).StabPar3Pts2, t(stats).StabPar3sPlayed);
+            } },
+        { "StabPar3Pts1", &S::getStabPar3Pts1String,
+            [](const S &stats) {
+                return StatsTexts::share(t(stats).StabPar3Pts1, t(stats).StabPar3sPlayed);
+            } },
+        { "StabPar3Pts0", &S::getStabPar3Pts0String,
+            [](const S &stats) {
+                return StatsTexts::share(t(stats).StabPar3Pts0, t(stats).StabPar3sPlayed);
+            } },
+        { "StabPar3Best", &S::getStabPar3BestString,
+            [](const S &stats) {
+                return StatsTexts::count(t(stats).StabPar3sPlayed == 0 ? 0 : t(stats).StabPar3Best);
+            } },
+        { "StabPar3Ave", &S::getStabPar3AveString,
+            [](const S &stats) {
+                return StatsTexts::floatText(
+                    StatsTexts::roundValue(t(stats).StabPar3sPlayed == 0 ? 0.0f : t(stats).StabPar3Ave, 2));
+            } },
+        { "StabOverPts5", &S::getStabOverPts5String,
+            [](const S &stats) {
+                return StatsTexts::share(t(stats).StabOverPts5, t(stats).StabHolesPlayed);
+            } },
+        { "StabOverPts4", &S::getStabOverPts4String,
+            [](const S &stats) {
+                return StatsTexts::share(t(stats).StabOverPts4, t(stats).StabHolesPlayed);
+            } },
+        { "StabOverPts3", &S::getStabOverPts3String,
+            [](const S &stats) {
+                return StatsTexts::share(t(stats).StabOverPts3, t(stats).StabHolesPlayed);
+            } },
+        { "StabOverPts2", &S::getStabOverPts2String,
+            [](const S &stats) {
+                return StatsTexts::share(t(stats).StabOverPts2, t(stats).StabHolesPlayed);
+            } },
+        { "StabOverPts1", &S::getStabOverPts1String,
+            [](const S &stats) {
+                return StatsTexts::share(t(stats).StabOverPts1, t(stats).StabHolesPlayed);
+            } },
+        { "StabOverPts0", &S::getStabOverPts0String,
+            [](const S &stats) {
+                return StatsTexts::share(t(stats).StabOverPts0, t(stats).StabHolesPlayed);
+            } },
+        { "StabMost5pts", &S::getStabMost5ptsString,
+            [](const S &stats) { return StatsTexts::count(t(stats).Most5pts); } },
+        { "StabMost4pts", &S::getStabMost4ptsString,
+            [](const S &stats) { return StatsTexts::count(t(stats).Most4pts); } },
+        { "StabMost3pts", &S::getStabMost3ptsString,
+            [](const S &stats) { return StatsTexts::count(t(stats).Most3pts); } },
+        { "StabMost2pts", &S::getStabMost2ptsString,
+            [](const S &stats) { return StatsTexts::count(t(stats).Most2pts); } },
+        { "StabMost1pts", &S::getStabMost1ptsString,
+            [](const S &stats) { return StatsTexts::count(t(stats).Most1pts); } },
+        { "StabMost0pts", &S::getStabMost0ptsString,
+            [](const S &stats) { return StatsTexts::count(t(stats).Most0pts); } },
+        { "StabHolesPlayed", &S::getStabHolesPlayedString,
+            [](const S &stats) { return StatsTexts::count(t(stats).StabHolesPlayed); } },
+        { "StabBest", &S::getStabBestString,
+            [](const S &stats) {
+                return StatsTexts::count(t(stats).StabHolesPlayed == 0 ? 0 : t(stats).StabOverBest);
+            } },
+        { "StabAvePts", &S::getStabAvePtsString,
+            [](const S &stats) {
+                return StatsTexts::floatText(StatsTexts::roundValue(t(stats).StabOverAve, 2));
+            } },
+        { "RoundsPlayed", &S::getRoundsPlayedString,
+            [](const S &stats) { return StatsTexts::count(t(stats).roundsPlayed); } },
+        { "PlayedRoundStab", &S::getPlayedRoundStabString,
+            [](const S &stats) { return StatsTexts::count(t(stats).StabRoundsPlayed); } },
+        { "Pars", &S::getParsString,
+            [](const S &stats) { return StatsTexts::share(t(stats).Pars, t(stats).holesPlayed); } },
+        { "Par5sPlayed", &S::getPar5sPlayedString,
+            [](const S &stats) { return StatsTexts::count(t(stats).Par5sPlayed); } },
+        { "Par5Worst", &S::getPar5WorstString,
+            [](const S &stats) {
+                return t(stats).Par5sPlayed == 0 ? QStringLiteral("0")
+                                                 : StatsTexts::signedCount(t(stats).Par5Worst - 5);
+            } },
+        { "Par5WorstNet", &S::getPar5WorstNetString,
+            [](const S &stats) {
+                return t(stats).Par5sPlayed == 0 ? QStringLiteral("0")
+                                                 : StatsTexts::signedCount(t(stats).Par5WorstNet - 5);
+            } },
+        { "Par5Pars", &S::getPar5ParsString,
+            [](const S &stats) { return StatsTexts::share(t(stats).Par5Pars, t(stats).Par5sPlayed); } },
+        { "Par5Other", &S::getPar5OtherString,
+            [](const S &stats) { return StatsTexts::share(t(stats).Par5Other, t(stats).Par5sPlayed); } },
+        { "Par5NetPars", &S::getPar5NetParsString,
+            [](const S &stats) { return StatsTexts::share(t(stats).Par5NetPars, t(stats).Par5sPlayed); } },
+        { "Par5NetOther", &S::getPar5NetOtherString,
+            [](const S &stats) { return StatsTexts::share(t(stats).Par5NetOther, t(stats).Par5sPlayed); } },
+        { "Par5NetEagles", &S::getPar5NetEaglesString,
+            [](const S &stats) { return StatsTexts::share(t(stats).Par5NetEagles, t(stats).Par5sPlayed); } },
+        { "Par5NetDBogies", &S::getPar5NetDBogiesString,
+            [](const S &stats) { return StatsTexts::share(t(stats).Par5NetDBogies, t(stats).Par5sPlayed); } },
+        { "Par5NetBogies", &S::getPar5NetBogiesString,
+            [](const S &stats) { return StatsTexts::share(t(stats).Par5NetBogies, t(stats).Par5sPlayed); } },
+        { "Par5NetBirdies", &S::getPar5NetBirdiesString,
+            [](const S &stats) { return StatsTexts::share(t(stats).Par5NetBirdies, t(stats).Par5sPlayed); } },
+        { "Par5Eagles", &S::getPar5EaglesString,
+            [](const S &stats) { return StatsTexts::share(t(stats).Par5Eagles, t(stats).Par5sPlayed); } },
+        { "Par5DBogies", &S::getPar5DBogiesString,
+            [](const S &stats) { return StatsTexts::share(t(stats).Par5DBogies, t(stats).Par5sPlayed); } },
+        { "Par5Bogies", &S::getPar5BogiesString,
+            [](const S &stats) { return StatsTexts::share(t(stats).Par5Bogies, t(stats).Par5sPlayed); } },
+        { "Par5Birdies", &S::getPar5BirdiesString,
+            [](const S &stats) { return StatsTexts::share(t(stats).Par5Birdies, t(stats).Par5sPlayed); } },
+        { "Par5Best", &S::getPar5BestString,
+            [](const S &stats) {
+                return t(stats).Par5sPlayed == 0 ? QStringLiteral("0")
+                                                 : StatsTexts::signedCount(t(stats).Par5Best - 5);
+            } },
+        { "Par5BestNet", &S::getPar5BestNetString,
+            [](const S &stats) {
+                return t(stats).Par5sPlayed == 0 ? QStringLiteral("0")
+                                                 : StatsTexts::signedCount(t(stats).Par5BestNet - 5);
+            } },
+        { "Par4sPlayed", &S::getPar4sPlayedString,
+            [](const S &stats) { return StatsTexts::count(t(stats).Par4sPlayed); } },
+        { "Par4Worst", &S::getPar4WorstString,
+            [](const S &stats) {
+                return t(stats).Par4sPlayed == 0 ? QStringLiteral("0")
+                                                 : StatsTexts::signedCount(t(stats).Par4Worst - 4);
+            } },
+        { "Par4WorstNet", &S::getPar4WorstNetString,
+            [](const S &stats) {
+                return t(stats).Par4sPlayed == 0 ? QStringLiteral("0")
+                                                 : StatsTexts::signedCount(t(stats).Par4WorstNet - 4);
+            } },
+        { "Par4Pars", &S::getPar4ParsString,
+            [](const S &stats) { return StatsTexts::share(t(stats).Par4Pars, t(stats).Par4sPlayed); } },
+        { "Par4Other", &S::getPar4OtherString,
+            [](const S &stats) { return StatsTexts::share(t(stats).Par4Other, t(stats).Par4sPlayed); } },
+        { "Par4NetPars", &S::getPar4NetParsString,
+            [](const S &stats) { return StatsTexts::share(t(stats).Par4NetPars, t(stats).Par4sPlayed); } },
+        { "Par4NetOther", &S::getPar4NetOtherString,
+            [](const S &stats) { return StatsTexts::share(t(stats).Par4NetOther, t(stats).Par4sPlayed); } },
+        { "Par4NetEagles", &S::getPar4NetEaglesString,
+            [](const S &stats) { return StatsTexts::share(t(stats).Par4NetEagles, t(stats).Par4sPlayed); } },
+        { "Par4NetDBogies", &S::getPar4NetDBogiesString,
+            [](const S &stats) { return StatsTexts::share(t(stats).Par4NetDBogies, t(stats).Par4sPlayed); } },
+        { "Par4NetBogies", &S::getPar4NetBogiesString,
+            [](const S &stats) { return StatsTexts::share(t(stats).Par4NetBogies, t(stats).Par4sPlayed); } },
+        { "Par4NetBirdies", &S::getPar4NetBirdiesString,
+            [](const S &stats) { return StatsTexts::share(t(stats).Par4NetBirdies, t(stats).Par4sPlayed); } },
+        { "Par4Eagles", &S::getPar4EaglesString,
+            [](const S &stats) { return StatsTexts::share(t(stats).Par4Eagles, t(stats).Par4sPlayed); } },
+        { "Par4DBogies", &S::getPar4DBogiesString,
+            [](const S &stats) { return StatsTexts::share(t(stats).Par4DBogies, t(stats).Par4sPlayed); } },
+        { "Par4Bogies", &S::getPar4BogiesString,
+            [](const S &stats) { return StatsTexts::share(t(stats).Par4Bogies, t(stats).Par4sPlayed); } },
+        { "Par4Birdies", &S::getPar4BirdiesString,
+            [](const S &stats) { return StatsTexts::share(t(stats).Par4Birdies, t(stats).Par4sPlayed); } },
+        { "Par4Best", &S::getPar4BestString,
+            [](const S &stats) {
+                return t(stats).Par4sPlayed == 0 ? QStringLiteral("0")
+                                                 : StatsTexts::signedCount(t(stats).Par4Best - 4);
+            } },
+        { "Par4BestNet", &S::getPar4BestNetString,
+            [](const S &stats) {
+                return t(stats).Par4sPlayed == 0 ? QStringLiteral("0")
+                                                 : StatsTexts::signedCount(t(stats).Par4BestNet - 4);
+            } },
+        { "Par3sPlayed", &S::getPar3sPlayedString,
+            [](const S &stats) { return StatsTexts::count(t(stats).Par3sPlayed); } },
+        { "Par3Worst", &S::getPar3WorstString,
+            [](const S &stats) {
+                return t(stats).Par3sPlayed == 0 ? QStringLiteral("0")
+                                                 : StatsTexts::signedCount(t(stats).Par3Worst - 3);
+            } },
+        { "Par3WorstNet", &S::getPar3WorstNetString,
+            [](const S &stats) {
+                return t(stats).Par3sPlayed == 0 ? QStringLiteral("0")
+                                                 : StatsTexts::signedCount(t(stats).Par3WorstNet - 3);
+            } },
+        { "Par3Pars", &S::getPar3ParsString,
+            [](const S &stats) { return StatsTexts::share(t(stats).Par3Pars, t(stats).Par3sPlayed); } },
+        { "Par3Other", &S::getPar3OtherString,
+            [](const S &stats) { return StatsTexts::share(t(stats).Par3Other, t(stats).Par3sPlayed); } },
+        { "Par3NetPars", &S::getPar3NetParsString,
+            [](const S &stats) { return StatsTexts::share(t(stats).Par3NetPars, t(stats).Par3sPlayed); } },
+        { "Par3NetOther", &S::getPar3NetOtherString,
+            [](const S &stats) { return StatsTexts::share(t(stats).Par3NetOther, t(stats).Par3sPlayed); } },
+        { "Par3NetEagles", &S::getPar3NetEaglesString,
+            [](const S &stats) { return StatsTexts::share(t(stats).Par3NetEagles, t(stats).Par3sPlayed); } },
+        { "Par3NetDBogies", &S::getPar3NetDBogiesString,
+            [](const S &stats) { return StatsTexts::share(t(stats).Par3NetDBogies, t(stats).Par3sPlayed); } },
+        { "Par3NetBogies", &S::getPar3NetBogiesString,
+            [](const S &stats) { return StatsTexts::share(t(stats).Par3NetBogies, t(stats).Par3sPlayed); } },
+        { "Par3NetBirdies", &S::getPar3NetBirdiesString,
+            [](const S &stats) { return StatsTexts::share(t(stats).Par3NetBirdies, t(stats).Par3sPlayed); } },
+        { "Par3Eagles", &S::getPar3EaglesString,
+            [](const S &stats) { return StatsTexts::share(t(stats).Par3Eagles, t(stats).Par3sPlayed); } },
+        { "Par3DBogies", &S::getPar3DBogiesString,
+            [](const S &stats) { return StatsTexts::share(t(stats).Par3DBogies, t(stats).Par3sPlayed); } },
+        { "Par3Bogies", &S::getPar3BogiesString,
+            [](const S &stats) { return StatsTexts::share(t(stats).Par3Bogies, t(stats).Par3sPlayed); } },
+        { "Par3Birdies", &S::getPar3BirdiesString,
+            [](const S &stats) { return StatsTexts::share(t(stats).Par3Birdies, t(stats).Par3sPlayed); } },
+        { "Par3Best", &S::getPar3BestString,
+            [](const S &stats) {
+                return t(stats).Par3sPlayed == 0 ? QStringLiteral("0")
+                                                 : StatsTexts::signedCount(t(stats).Par3Best - 3);
+            } },
+        { "Par3BestNet", &S::getPar3BestNetString,
+            [](const S &stats) {
+                return t(stats).Par3sPlayed == 0 ? QStringLiteral("0")
+                                                 : StatsTexts::signedCount(t(stats).Par3BestNet - 3);
+            } },
+        { "Other", &S::getOtherString,
+            [](const S &stats) { return StatsTexts::share(t(stats).Other, t(stats).holesPlayed); } },
+        { "NetPars", &S::getNetParsString,
+            [](const S &stats) { return StatsTexts::share(t(stats).NetPars, t(stats).holesPlayed); } },
+        { "NetOther", &S::getNetOtherString,
+            [](const S &stats) { return StatsTexts::share(t(stats).NetOther, t(stats).holesPlayed); } },
+        { "NetEagles", &S::getNetEaglesString,
+            [](const S &stats) { return StatsTexts::share(t(stats).NetEagles, t(stats).holesPlayed); } },
+        { "NetDBogies", &S::getNetDBogiesString,
+            [](const S &stats) { return StatsTexts::share(t(stats).NetDBogies, t(stats).holesPlayed); } },
+        { "NetBogies", &S::getNetBogiesString,
+            [](const S &stats) { return StatsTexts::share(t(stats).NetBogies, t(stats).holesPlayed); } },
+        { "NetBirdies", &S::getNetBirdiesString,
+            [](const S &stats) { return StatsTexts::share(t(stats).NetBirdies, t(stats).holesPlayed); } },
+        { "MostPars", &S::getMostParsString,
+            [](const S &stats) { return StatsTexts::count(t(stats).MostPars); } },
+        { "MostParsNet", &S::getMostParsNetString,
+            [](const S &stats) { return StatsTexts::count(t(stats).MostParsNet); } },
+        { "MostOthers", &S::getMostOthersString,
+            [](const S &stats) { return StatsTexts::count(t(stats).MostOther); } },
+        { "MostOthersNet", &S::getMostOthersNetString,
+            [](const S &stats) { return StatsTexts::count(t(stats).MostOtherNet); } },
+        { "MostEagles", &S::getMostEaglesString,
+            [](const S &stats) { return StatsTexts::count(t(stats).MostEagles); } },
+        { "MostEaglesNet", &S::getMostEaglesNetString,
+            [](const S &stats) { return StatsTexts::count(t(stats).MostEaglesNet); } },
+        { "MostDBogies", &S::getMostDBogiesString,
+            [](const S &stats) { return StatsTexts::count(t(stats).MostDBogies); } },
+        { "MostDBogiesNet", &S::getMostDBogiesNetString,
+            [](const S &stats) { return StatsTexts::count(t(stats).MostDBogiesNet); } },
+        { "MostBogies", &S::getMostBogiesString,
+            [](const S &stats) { return StatsTexts::count(t(stats).MostBogies); } },
+        { "MostBogiesNet", &S::getMostBogiesNetString,
+            [](const S &stats) { return StatsTexts::count(t(stats).MostBogiesNet); } },
+        { "MostBirdies", &S::getMostBirdiesString,
+            [](const S &stats) { return StatsTexts::count(t(stats).MostBirdies); } },
+        { "MostBirdiesNet", &S::getMostBirdiesNetString,
+            [](const S &stats) { return StatsTexts::count(t(stats).MostBirdiesNet); } },
+        { "HolesPlayed", &S::getHolesPlayedString,
+            [](const S &stats) { return StatsTexts::count(t(stats).holesPlayed); } },
+        { "Eagles", &S::getEaglesString,
+            [](const S &stats) { return StatsTexts::share(t(stats).Eagles, t(stats).holesPlayed); } },
+        { "DBogies", &S::getDBogiesString,
+            [](const S &stats) { return StatsTexts::share(t(stats).DBogies, t(stats).holesPlayed); } },
+        { "Bogies", &S::getBogiesString,
+            [](const S &stats) { return StatsTexts::share(t(stats).Bogies, t(stats).holesPlayed); } },
+        { "Birdies", &S::getBirdiesString,
+            [](const S &stats) { return StatsTexts::share(t(stats).Birdies, t(stats).holesPlayed); } },
+        { "BestToPar", &S::getBestToParString,
+            [](const S &stats) {
+                return t(stats).holesPlayed == 0 ? QStringLiteral("0")
+                                                 : StatsTexts::signedCount(t(stats).BestToPar);
+            } },
+        { "BestToParNet", &S::getBestToParNetString,
+            [](const S &stats) {
+                return t(stats).holesPlayed == 0 ? QStringLiteral("0")
+                                                 : StatsTexts::signedCount(t(stats).BestToParNet);
+            } },
+        { "BestRoundToPar", &S::getBestRoundToParString,
+            [](const S &stats) { return StatsTexts::signedCount(stats.getBestRoundToPar()); } },
+        { "BestRoundToParNet", &S::getBestRoundToParNetString,
+            [](const S &stats) { return StatsTexts::signedCount(stats.getBestRoundToParNet()); } },
+        { "BestRoundStab", &S::getBestRoundStabString,
+            [](const S &stats) { return StatsTexts::count(stats.getBestRoundStab()); } },
+        { "AverageRoundToPar", &S::getAverageRoundToParString,
+            [](const S &stats) { return StatsTexts::signedAverage(t(stats).AveRoundToPar); } },
+        { "AverageRoundToParNet", &S::getAverageRoundToParNetString,
+            [](const S &stats) { return StatsTexts::signedAverage(t(stats).AveRoundToParNet); } },
+        { "AverageRoundStab", &S::getAverageRoundStabString,
+            [](const S &stats) { return StatsTexts::floatText(t(stats).AveRoundStab); } },
+        { "AvePar5", &S::getAvePar5String,
+            [](const S &stats) { return averageToPar(t(stats).Par5sPlayed, t(stats).AvePar5, 5); } },
+        { "AvePar5Net", &S::getAvePar5NetString,
+            [](const S &stats) { return averageToPar(t(stats).Par5sPlayed, t(stats).AvePar5Net, 5); } },
+        { "AvePar4", &S::getAvePar4String,
+            [](const S &stats) { return averageToPar(t(stats).Par4sPlayed, t(stats).AvePar4, 4); } },
+        { "AvePar4Net", &S::getAvePar4NetString,
+            [](const S &stats) { return averageToPar(t(stats).Par4sPlayed, t(stats).AvePar4Net, 4); } },
+        { "AvePar3", &S::getAvePar3String,
+            [](const S &stats) { return averageToPar(t(stats).Par3sPlayed, t(stats).AvePar3, 3); } },
+        { "AvePar3Net", &S::getAvePar3NetString,
+            [](const S &stats) { return averageToPar(t(stats).Par3sPlayed, t(stats).AvePar3Net, 3); } },
+        { "AveHoleScore", &S::getAveHoleScoreString,
+            [](const S &stats) { return StatsTexts::signedAverage(t(stats).AveHoleScr); } },
+        { "AveHoleScoreNet", &S::getAveHoleScoreNetString,
+            [](const S &stats) { return StatsTexts::signedAverage(t(stats).AveHoleScrNet); } },
+    };
+    GolfFile file;
+    const auto ann = player(QStringLiteral("Ann"), QStringLiteral("Archer"));
+    const auto bob = player(QStringLiteral("Bob"), QStringLiteral("Baker"));
+    file.getPlayerList()->add(ann);
+    file.getPlayerList()->add(bob);
+    // Uneven scores on uneven pars and handicaps, in practice, stableford
+    // and stroke play, so that most neighbouring categories and buckets
+    // differ.
+    const auto stableford = competition(file, QStringLiteral("Stab"), 1);
+    const auto cup = competition(file, QStringLiteral("Cup"), 0);
+    for (int i = 0; i < 11; ++i) {
+        const Holes pars = parsOf(3 + i % 3, 2 + i % 4);
+        Holes scores;
+        for (std::size_t h = 0; h < scores.size(); ++h)
+            scores[h] = pars[h] - 2 + int((h * h + h * 5 + std::size_t(i * 3 + i * i / 2)) % 7);
+        const auto played = card(ann, start + i * day, pars, scores, 3 * i);
+        if (i % 3 == 0) {
+            file.getCardList()->add(played);
+        } else {
+            const auto &in = i % 3 == 1 ? stableford : cup;
+            played->setCompetitionRef(in->getName());
+            in->getCompCardsList()->add(played);
+        }
+    }
+    // Bob has no card: every text in its empty form.
+    for (const auto &who : { ann, bob }) {
+        const GolfPlayerStats stats(who, file);
+        for (const Case &c : cases)
+            EXPECT_EQ((stats.*c.getter)(), c.expected(stats))
+                << who->getFirstName().toStdString() << " " << c.name;
+    }
+}
+
 } // namespace
