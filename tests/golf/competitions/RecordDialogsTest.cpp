@@ -18,13 +18,17 @@
 #include "golf/competitions/matchplay/StandardMatchPlayCompetition.h"
 #include "golf/competitions/matchplay/StandardMatchPlayCompetitionBasic.h"
 #include "golf/model/GolfCompetitionList.h"
+#include "golf/model/GolfCourseCardList.h"
 #include "golf/model/GolfCourseList.h"
 #include "golf/model/GolfHandicapResetList.h"
 #include "golf/model/GolfMatchPlayCompetitionList.h"
 #include "golf/model/GolfPlayerList.h"
 #include "golf/screens/courses/CourseAmend.h"
+#include "golf/screens/courses/CourseCardAmend.h"
+#include "golf/screens/courses/CourseCardDelete.h"
 #include "golf/screens/courses/CourseDelete.h"
 #include "golf/screens/courses/StandardCourse.h"
+#include "golf/screens/courses/StandardCourseCard.h"
 #include "golf/screens/players/HandicapAmendmentAmend.h"
 #include "golf/screens/players/HandicapAmendmentDelete.h"
 #include "golf/screens/players/PlayerAmend.h"
@@ -106,6 +110,20 @@ const Records matchPlays
     = [](const GolfFile &file) { return addresses(*file.getMatchPlayCompetitionList()); };
 const Records players = [](const GolfFile &file) { return addresses(*file.getPlayerList()); };
 const Records courses = [](const GolfFile &file) { return addresses(*file.getCourseList()); };
+// The cards of the first course with cards: those the card chooser starts with.
+const Records firstCoursesCards = [](const GolfFile &file) {
+    const GolfCourseListPtr withCards = file.getCourseList()->getCoursesWithCards(*file.getCourseCardList());
+    return addresses(GolfCourseCardList(withCards->items().front()->getName(), *file.getCourseCardList()));
+};
+GolfCourseCardPtr lastOfFirstCoursesCards(const GolfFile &file)
+{
+    const void *last = firstCoursesCards(file).back();
+    for (const GolfCourseCardPtr &card : file.getCourseCardList()->items()) {
+        if (card.get() == last)
+            return card;
+    }
+    return nullptr;
+}
 const Records handicapResets = [](const GolfFile &file) { return addresses(*file.getHandicapResetList()); };
 
 // An amendment dialog over the file's last amendment, which is always given.
@@ -152,6 +170,11 @@ QString matchPlayName(const OpenedDialog &opened)
 QString courseName(const OpenedDialog &opened)
 {
     return dynamic_cast<CourseDialog &>(*opened.dialog).getDetails()->getCourseNameField()->text();
+}
+
+QString cardName(const OpenedDialog &opened)
+{
+    return dynamic_cast<CourseCardFileDialog &>(*opened.dialog).getCardDetails()->cardNameField()->text();
 }
 
 QString newHandicap(const OpenedDialog &opened)
@@ -285,6 +308,27 @@ const std::vector<RecordDialogCase> &recordDialogs()
                     file, given ? file->getCourseList()->items().back() : nullptr));
             },
             true, nullptr, nullptr, false },
+        { "Amend Course Card", firstCoursesCards,
+            [](const GolfFilePtr &file, bool given) {
+                return seen(
+                    std::make_unique<CourseCardAmend>(nullptr, QStringLiteral("Amend Golf Course Card"), 0, 0,
+                        file, given ? lastOfFirstCoursesCards(*file) : nullptr));
+            },
+            true,
+            // Another card of the same course has that name.
+            [](const OpenedDialog &opened, const GolfFile &file) {
+                const QString taken = lastOfFirstCoursesCards(file)->getName();
+                retype(as<CourseCardAmend>(opened).getCardDetails()->cardNameField(), taken);
+                return taken;
+            },
+            cardName },
+        { "Delete Course Card", firstCoursesCards,
+            [](const GolfFilePtr &file, bool given) {
+                return seen(
+                    std::make_unique<CourseCardDelete>(nullptr, QStringLiteral("Delete Golf Course Card"), 0,
+                        0, file, given ? lastOfFirstCoursesCards(*file) : nullptr));
+            },
+            true, nullptr, nullptr },
         { "Amend Handicap Amendment", handicapResets,
             [](const GolfFilePtr &file, bool) { return amendmentDialog<HandicapAmendmentAmend>(file); }, true,
             // A handicap above 28 is refused.
@@ -348,7 +392,7 @@ TEST(RecordDialogs, ARefusedCommitSaysWhyAndKeepsTheDialogOpenWithItsInput)
         EXPECT_EQ(c.input(opened), typed);
         EXPECT_EQ(c.records(*file), before);
     }
-    EXPECT_EQ(refusing, 6);
+    EXPECT_EQ(refusing, 7);
 }
 
 TEST(RecordDialogs, CancelLeavesTheSavedFileByteForByte)

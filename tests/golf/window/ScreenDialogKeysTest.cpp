@@ -232,14 +232,14 @@ const std::vector<Factory> &factories()
             } },
         { "CourseCardAmend",
             [](QWidget &frame, const GolfFilePtr &file) {
-                CourseCardAmend(&frame, QStringLiteral("Amend Golf Course Card"), 0, 0, file->getCourseList(),
-                    file->getCourseCardList(), courseCard(*file))
+                CourseCardAmend(
+                    &frame, QStringLiteral("Amend Golf Course Card"), 0, 0, file, courseCard(*file))
                     .exec();
             } },
         { "CourseCardDelete",
             [](QWidget &frame, const GolfFilePtr &file) {
-                CourseCardDelete(&frame, QStringLiteral("Delete Golf Course Card"), 0, 0,
-                    file->getCourseList(), file->getCourseCardList(), courseCard(*file))
+                CourseCardDelete(
+                    &frame, QStringLiteral("Delete Golf Course Card"), 0, 0, file, courseCard(*file))
                     .exec();
             } },
         { "CourseDownloaded",
