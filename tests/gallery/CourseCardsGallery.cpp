@@ -130,18 +130,18 @@ const gallery::Registration courseCards("coursecards",
         { "dialog-delete", [] { return cardDialog(DialogMode::Delete); } },
         { "amend-from-tree",
             [] {
-                return std::make_unique<CourseCardAmend>(nullptr, QStringLiteral("Amend Golf Course Card"), 0,
-                    0, society()->getCourseList(), society()->getCourseCardList(), firstCard());
+                return std::make_unique<CourseCardAmend>(
+                    nullptr, QStringLiteral("Amend Golf Course Card"), 0, 0, society(), firstCard());
             } },
         { "amend-with-choices",
             [] {
-                return std::make_unique<CourseCardAmend>(nullptr, QStringLiteral("Amend Golf Course Card"), 0,
-                    0, society()->getCourseList(), society()->getCourseCardList(), nullptr);
+                return std::make_unique<CourseCardAmend>(
+                    nullptr, QStringLiteral("Amend Golf Course Card"), 0, 0, society(), nullptr);
             } },
         { "delete-from-tree",
             [] {
-                return std::make_unique<CourseCardDelete>(nullptr, QStringLiteral("Delete Golf Course Card"),
-                    0, 0, society()->getCourseList(), society()->getCourseCardList(), firstCard());
+                return std::make_unique<CourseCardDelete>(
+                    nullptr, QStringLiteral("Delete Golf Course Card"), 0, 0, society(), firstCard());
             } },
         { "view",
             [] {

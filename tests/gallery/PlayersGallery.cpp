@@ -64,10 +64,10 @@ std::unique_ptr<QWidget> amendmentDialog(bool deleting)
     const GolfHandicapResetPtr reset = PlayerAmendHandicapRules::newReset(*engine);
     reset->setHandicapReset(16.7f);
     if (deleting)
-        return std::make_unique<HandicapAmendmentDelete>(
-            nullptr, QStringLiteral("Handicap Amendment Details"), Modal::Modal, 0, 0, reset, *engine);
+        return std::make_unique<HandicapAmendmentDelete>(nullptr,
+            QStringLiteral("Handicap Amendment Details"), Modal::Modal, 0, 0, society(), reset, *engine);
     return std::make_unique<HandicapAmendmentNew>(
-        nullptr, QStringLiteral("Handicap Amendment Details"), Modal::Modal, 0, 0, reset, *engine);
+        nullptr, QStringLiteral("Handicap Amendment Details"), Modal::Modal, 0, 0, society(), reset, *engine);
 }
 
 std::unique_ptr<QWidget> printedPage()

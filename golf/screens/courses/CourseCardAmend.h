@@ -6,20 +6,20 @@ namespace golf {
 
 // Amends a course card of the data file in place: the file's card takes over
 // the panel's copy when its rules accept it.
-class CourseCardAmend : public CourseCardFileDialog
+class CourseCardAmend final : public CourseCardFileDialog
 {
     Q_OBJECT
 public:
-    CourseCardAmend(QWidget *frame, const QString &title, int x, int y, GolfCourseListPtr courseList,
-        GolfCourseCardListPtr courseCardList, const GolfCourseCardPtr &card);
+    CourseCardAmend(
+        QWidget *frame, const QString &title, int x, int y, GolfFilePtr file, const GolfCourseCardPtr &card);
 
-    StandardButton *getAmendButton() const { return AmendCourseCard; }
+    StandardButton *getAmendButton() const { return getActionButton(); }
 
 public slots:
     void AmendCourseCard_actionPerformed();
 
-private:
-    StandardButton *AmendCourseCard;
+protected:
+    std::optional<ErrorMessage> commit(GolfCourseCard &copy, GolfFile &file) override;
 };
 
 } // namespace golf

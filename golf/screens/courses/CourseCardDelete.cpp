@@ -1,32 +1,42 @@
 #include "golf/screens/courses/CourseCardDelete.h"
 
-#include "golf/screens/courses/StandardCourseCard.h"
 #include "golf/ui/widgets/StandardButton.h"
 
 namespace golf {
 
-CourseCardDelete::CourseCardDelete(QWidget *owner, const QString &title, int x, int y,
-    GolfCourseListPtr courseList, GolfCourseCardListPtr courseCardList, const GolfCourseCardPtr &card)
-    : CourseCardFileDialog(owner, title, QStringLiteral("CourseCardDelete"), DialogMode::Delete,
-        std::move(courseList), std::move(courseCardList), card, 298)
-    , Delete(new StandardButton(QStringLiteral("Delete"), this))
+CourseCardDelete::CourseCardDelete(
+    QWidget *owner, const QString &title, int x, int y, GolfFilePtr file, const GolfCourseCardPtr &card)
+    : CourseCardFileDialog(owner, title, QStringLiteral("CourseCardDelete"), DialogMode::Delete, x, y,
+        std::move(file), card, 298)
 {
-    finish(Delete, x, y);
-    connect(Delete, &QPushButton::clicked, this, &CourseCardDelete::Delete_actionPerformed);
+    addButton(QStringLiteral("Delete"));
+    // With no card to delete the button still closes the dialog.
+    connect(getActionButton(), &QPushButton::clicked, this, [this] {
+        if (!getRecord())
+            accept();
+    });
+    startCard(*this);
 }
 
 void CourseCardDelete::Delete_actionPerformed()
 {
-    if (CourseCard) {
-        CourseCardList->setFirst();
-        while (CourseCardList->getNext()) {
-            if (CourseCardList->getCurrent() == CourseCard) {
-                CourseCardList->deleteCurrent();
-                break;
-            }
+    actionButton_actionPerformed();
+    if (!getRecord())
+        accept();
+}
+
+std::optional<ErrorMessage> CourseCardDelete::commit(GolfCourseCard &copy, GolfFile &file)
+{
+    Q_UNUSED(copy);
+    GolfCourseCardList &cards = *file.getCourseCardList();
+    cards.setFirst();
+    while (cards.getNext()) {
+        if (cards.getCurrent() == getRecord()) {
+            cards.deleteCurrent();
+            break;
         }
     }
-    accept();
+    return std::nullopt;
 }
 
 } // namespace golf

@@ -6,20 +6,20 @@ namespace golf {
 
 // Removes a course card from the data file: exactly the card shown, by
 // identity, without a question.
-class CourseCardDelete : public CourseCardFileDialog
+class CourseCardDelete final : public CourseCardFileDialog
 {
     Q_OBJECT
 public:
-    CourseCardDelete(QWidget *frame, const QString &title, int x, int y, GolfCourseListPtr courseList,
-        GolfCourseCardListPtr courseCardList, const GolfCourseCardPtr &card);
+    CourseCardDelete(
+        QWidget *frame, const QString &title, int x, int y, GolfFilePtr file, const GolfCourseCardPtr &card);
 
-    StandardButton *getDeleteButton() const { return Delete; }
+    StandardButton *getDeleteButton() const { return getActionButton(); }
 
 public slots:
     void Delete_actionPerformed();
 
-private:
-    StandardButton *Delete;
+protected:
+    std::optional<ErrorMessage> commit(GolfCourseCard &copy, GolfFile &file) override;
 };
 
 } // namespace golf

@@ -5,7 +5,6 @@
 #include "golf/screens/courses/StandardCourseCardListBoxPanel.h"
 #include "golf/screens/courses/StandardCourseListBox.h"
 #include "golf/screens/courses/StandardCourseListBoxPanel.h"
-#include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/StandardButton.h"
 
 namespace golf {
@@ -18,73 +17,60 @@ constexpr int ChoiceRowHeight = 45;
 } // namespace
 
 CourseCardFileDialog::CourseCardFileDialog(QWidget *owner, const QString &title, const QString &helpID,
-    DialogMode mode, GolfCourseListPtr courseList, GolfCourseCardListPtr courseCardList,
-    const GolfCourseCardPtr &card, int cardBoxX)
-    : StandardDialog(owner, title, Modality::Modal, helpID)
-    , CourseList(std::move(courseList))
-    , CourseCardList(std::move(courseCardList))
-    , showListBox(!card)
+    DialogMode mode, int x, int y, GolfFilePtr file, const GolfCourseCardPtr &card, int cardBoxX)
+    : RecordDialog(owner, title, Modality::Modal, QPoint(x + 40, y + 40), std::move(file), card,
+        Form { helpID, QPoint(cardBoxX, 0) })
 {
     setModal(true);
     CardDetails = new StandardCourseCard(mode, this);
-    CardDetails->setBounds(0, showListBox ? ChoiceRowHeight : 0, 0, 0);
+    CardDetails->setBounds(0, showsListBox() ? ChoiceRowHeight : 0, 0, 0);
     CardDetails->setEditable(false);
     // Only the amend dialog edits; the delete dialog stays read-only, also
     // while it shows no card.
     if (mode == DialogMode::Amend)
         CardDetails->setAmendable();
-    ValidCourseList = CourseList->getCoursesWithCards(*CourseCardList);
-    if (card) {
-        CourseCard = card;
-        CardDetails->setCard(*card);
+    if (!showsListBox())
         return;
-    }
     CourseSelectionPanel = new StandardCourseListBoxPanel(this);
     CourseSelectionPanel->move(0, 0);
-    CourseCardSelectionPanel = new StandardCourseCardListBoxPanel(this);
-    CourseCardSelectionPanel->setBounds(cardBoxX, 0, 0, 0);
+    // The base's start fills the card box with the first course's cards.
+    CourseSelectionPanel->getNameBox()->setListBoxEntries(
+        getFile()->getCourseList()->getCoursesWithCards(*getFile()->getCourseCardList()));
     connect(CourseSelectionPanel->getNameBox(), &StandardComboBox::actionPerformed, this,
         &CourseCardFileDialog::CourseName_actionPerformed);
-    connect(CourseCardSelectionPanel->getNameBox(), &StandardComboBox::actionPerformed, this,
-        &CourseCardFileDialog::CardName_actionPerformed);
-    // Filling the boxes chooses the first course and its first card.
-    CourseSelectionPanel->getNameBox()->setListBoxEntries(ValidCourseList);
 }
 
-void CourseCardFileDialog::finish(StandardButton *action, int x, int y)
+void CourseCardFileDialog::addButton(const QString &action)
 {
-    const int top = showListBox ? ChoiceRowHeight : 0;
-    action->setBounds(100, 341 + top, 70, 23);
-    Cancel = new StandardButton(QStringLiteral("Cancel"), this);
-    Cancel->setBounds(180, 341 + top, 70, 23);
-    setBackgroundImage(StandardApplicationSkin::DIALOGDEFAULTBACKGROUND());
-    setBounds(x + 40, y + 40, 0, 0);
-    setFixedSize(size());
-    connect(Cancel, &QPushButton::clicked, this, &CourseCardFileDialog::Cancel_actionPerformed);
+    const int top = showsListBox() ? ChoiceRowHeight : 0;
+    addButtons({ action, QRect(100, 341 + top, 70, 23), QRect(180, 341 + top, 70, 23) });
+}
+
+GolfCourseCard *CourseCardFileDialog::display(const GolfCourseCardPtr &stored)
+{
+    CardDetails->setCard(*stored);
+    return CardDetails->getCourseCard().get();
 }
 
 void CourseCardFileDialog::CourseName_actionPerformed(const QString &command)
 {
-    if (command != QStringLiteral("comboBoxChanged") || !CourseCardSelectionPanel)
+    if (command != QStringLiteral("comboBoxChanged") || !getChooser())
         return;
-    StandardCourseCardListBox *cards = CourseCardSelectionPanel->getNameBox();
+    StandardCourseCardListBox *cards = getChooser()->getNameBox();
     const GolfCoursePtr chosen = CourseSelectionPanel->getNameBox()->getSelectedCourse();
     if (!chosen) {
         cards->setListBoxEntries(nullptr);
         return;
     }
-    // The file's own card objects, not copies.
-    cards->setListBoxEntries(std::make_shared<GolfCourseCardList>(chosen->getName(), *CourseCardList));
+    // The file's own card objects; the panel edits a copy.
+    cards->setListBoxEntries(
+        std::make_shared<GolfCourseCardList>(chosen->getName(), *getFile()->getCourseCardList()));
 }
 
 void CourseCardFileDialog::CardName_actionPerformed(const QString &command)
 {
-    if (command != QStringLiteral("comboBoxChanged") || !CourseCardSelectionPanel)
-        return;
-    if (const GolfCourseCardPtr chosen = CourseCardSelectionPanel->getNameBox()->getSelectedCourseCard()) {
-        CourseCard = chosen;
-        CardDetails->setCard(*chosen);
-    }
+    if (command == QStringLiteral("comboBoxChanged") && getChooser())
+        chooser_actionPerformed(command);
 }
 
 void CourseCardFileDialog::Cancel_actionPerformed()

@@ -3,8 +3,9 @@
 #include "golf/model/GolfCourseCard.h"
 #include "golf/model/GolfCourseCardList.h"
 #include "golf/model/GolfCourseList.h"
+#include "golf/screens/courses/CourseCardFileDialogTraits.h"
 #include "golf/ui/dialogs/DialogMode.h"
-#include "golf/ui/dialogs/StandardDialog.h"
+#include "golf/ui/dialogs/RecordDialog.h"
 
 namespace golf {
 
@@ -14,19 +15,19 @@ class StandardCourseCardListBoxPanel;
 class StandardCourseListBoxPanel;
 
 // What the amend and delete dialogs of a file's course card share: the card
-// panel in their mode, and, when opened without a card, the "Course Name"
-// and "Course Card Name" choices over the courses that have cards. The card
-// they work on is the file's own object.
-class CourseCardFileDialog : public StandardDialog
+// panel in their mode over a copy of the card, and, when opened without a
+// card, the "Course Name" and "Course Card Name" choices over the courses
+// that have cards (see RecordDialog). Only the action button writes into
+// the file. The final subclass ends its constructor with startCard.
+class CourseCardFileDialog : public RecordDialog<CourseCardFileDialogTraits>
 {
     Q_OBJECT
 public:
-    const GolfCourseCardPtr &getCard() const { return CourseCard; }
+    const GolfCourseCardPtr &getCard() const { return getRecord(); }
     StandardCourseCard *getCardDetails() const { return CardDetails; }
     StandardCourseListBoxPanel *getCourseSelectionPanel() const { return CourseSelectionPanel; }
-    StandardCourseCardListBoxPanel *getCourseCardSelectionPanel() const { return CourseCardSelectionPanel; }
-    bool showsListBox() const { return showListBox; }
-    StandardButton *getCancelButton() const { return Cancel; }
+    StandardCourseCardListBoxPanel *getCourseCardSelectionPanel() const { return getChooser(); }
+    bool showsListBox() const { return getShowListBox(); }
 
 public slots:
     void CourseName_actionPerformed(const QString &command);
@@ -34,21 +35,22 @@ public slots:
     void Cancel_actionPerformed();
 
 protected:
-    CourseCardFileDialog(QWidget *frame, const QString &title, const QString &helpID, DialogMode mode,
-        GolfCourseListPtr courseList, GolfCourseCardListPtr courseCardList, const GolfCourseCardPtr &card,
-        int cardBoxX);
-    // The button row below the panel; then the decorations and the placing.
-    void finish(StandardButton *action, int x, int y);
+    CourseCardFileDialog(QWidget *frame, const QString &title, const QString &helpID, DialogMode mode, int x,
+        int y, GolfFilePtr file, const GolfCourseCardPtr &card, int cardBoxX);
+    // The button row below the panel.
+    void addButton(const QString &action);
+    // Shows the first card and places the dialog; the last step of the
+    // final class's constructor.
+    template <class Self> void startCard(Self &self)
+    {
+        start(self);
+        setFixedSize(size());
+    }
+
+    GolfCourseCard *display(const GolfCourseCardPtr &stored) override;
 
     StandardCourseCard *CardDetails;
-    GolfCourseListPtr CourseList;
-    GolfCourseCardListPtr CourseCardList;
-    GolfCourseListPtr ValidCourseList;
     StandardCourseListBoxPanel *CourseSelectionPanel = nullptr;
-    StandardCourseCardListBoxPanel *CourseCardSelectionPanel = nullptr;
-    GolfCourseCardPtr CourseCard;
-    bool showListBox;
-    StandardButton *Cancel = nullptr;
 };
 
 } // namespace golf

@@ -19,6 +19,7 @@ public:
     explicit StandardCourseCardListBoxPanel(QWidget *parent = nullptr);
 
     void setBounds(int x, int y, int width, int height);
+    void setBounds(int x, int y) { setBounds(x, y, 0, 0); }
     StandardCourseCardListBox *getNameBox() const { return NameBox; }
 
 private:

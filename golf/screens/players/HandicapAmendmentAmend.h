@@ -4,14 +4,14 @@
 
 namespace golf {
 
-// "Handicap Amendment Details" that amends a copy of an amendment.
-class HandicapAmendmentAmend : public HandicapAmendmentDialog
+// "Handicap Amendment Details" that amends one of the file's amendments.
+class HandicapAmendmentAmend final : public HandicapAmendmentDialog
 {
     Q_OBJECT
 
 public:
     HandicapAmendmentAmend(QWidget *frame, const QString &title, Modality modal, int x, int y,
-        GolfHandicapResetPtr reset, const GolfHandicapList &engine);
+        GolfFilePtr file, GolfHandicapResetPtr reset, const GolfHandicapList &engine);
 };
 
 } // namespace golf

@@ -4,14 +4,14 @@
 
 namespace golf {
 
-// "Handicap Amendment Details" that confirms the deletion of an amendment, shown read-only.
-class HandicapAmendmentDelete : public HandicapAmendmentDialog
+// "Handicap Amendment Details" that confirms the deletion of one of the file's amendments, shown read-only.
+class HandicapAmendmentDelete final : public HandicapAmendmentDialog
 {
     Q_OBJECT
 
 public:
     HandicapAmendmentDelete(QWidget *frame, const QString &title, Modality modal, int x, int y,
-        GolfHandicapResetPtr reset, const GolfHandicapList &engine);
+        GolfFilePtr file, GolfHandicapResetPtr reset, const GolfHandicapList &engine);
 };
 
 } // namespace golf

@@ -1,55 +1,78 @@
 #include "golf/screens/players/HandicapAmendmentDialog.h"
 
+#include "golf/screens/players/PlayerAmendHandicapRules.h"
 #include "golf/screens/players/StandardHandicapAmendment.h"
-#include "golf/ui/dialogs/ErrorBox.h"
-#include "golf/ui/skin/StandardApplicationSkin.h"
-#include "golf/ui/widgets/StandardButton.h"
 
 namespace golf {
 
+namespace {
+
+DialogMode panelMode(bool deleting)
+{
+    return deleting ? DialogMode::Delete : DialogMode::Add;
+}
+
+} // namespace
+
 HandicapAmendmentDialog::HandicapAmendmentDialog(QWidget *frame, const QString &title, Modality modal, int x,
-    int y, int panelX, int panelY, GolfHandicapResetPtr reset, const GolfHandicapList &engine,
-    DialogMode mode, const QString &confirmText, Check check)
-    : StandardDialog(frame, title, modal, QString())
-    , handicapAmendment(new StandardHandicapAmendment(mode, frame, panelX, panelY, reset, engine, this))
-    , confirm(new StandardButton(confirmText, this))
-    , cancel(new StandardButton(QStringLiteral("Cancel"), this))
-    , handicapReset(std::move(reset))
+    int y, int panelX, int panelY, GolfFilePtr file, GolfHandicapResetPtr reset,
+    const GolfHandicapList &engine, const QString &confirmText, Change change)
+    : RecordDialog(
+        frame, title, modal, QPoint(x + 40, y + 40), std::move(file), reset, Form { QString(), {} })
+    , edited(reset->clone())
+    , handicapAmendment(new StandardHandicapAmendment(
+          panelMode(change == Change::Delete), frame, panelX, panelY, edited, engine, this))
     , handicapList(engine)
-    , check(check)
+    , change(change)
 {
     handicapAmendment->move(0, 0);
-    confirm->setBounds(60, 125, 72, 25);
-    cancel->setBounds(142, 125, 72, 25);
-    setBackgroundImage(StandardApplicationSkin::DIALOGDEFAULTBACKGROUND());
-    setBounds(x + 40, y + 40, 0, 0);
+    addButtons({ confirmText, QRect(60, 125, 72, 25), QRect(142, 125, 72, 25) });
+}
 
-    connect(confirm, &QAbstractButton::clicked, this, &HandicapAmendmentDialog::confirm_actionPerformed);
-    connect(cancel, &QAbstractButton::clicked, this, &HandicapAmendmentDialog::cancel_actionPerformed);
+GolfHandicapReset *HandicapAmendmentDialog::display(const GolfHandicapResetPtr &stored)
+{
+    // The panel was built over the copy of the one record given.
+    Q_UNUSED(stored);
+    return edited.get();
+}
+
+std::optional<ErrorMessage> HandicapAmendmentDialog::commit(GolfHandicapReset &copy, GolfFile &file)
+{
+    if (change != Change::Delete) {
+        if (!handicapAmendment->isNewHandicapValid())
+            return handicapAmendment->getErrorMsg();
+        copy.setHandicapReset(handicapAmendment->getNewHandicap());
+    }
+    const GolfPlayerPtr player = handicapList.getPlayer();
+    switch (change) {
+    case Change::Add: {
+        // The new record takes the copy's date and figure; its player stays
+        // the file's own.
+        const GolfHandicapResetPtr &added = getRecord();
+        const GolfPlayerPtr owner = added->getPlayer();
+        added->amend(copy);
+        added->setPlayer(owner);
+        PlayerAmendHandicapRules::addReset(file, player, added);
+        break;
+    }
+    case Change::Amend:
+        PlayerAmendHandicapRules::amendReset(file, player, *getRecord(), copy);
+        break;
+    case Change::Delete:
+        PlayerAmendHandicapRules::deleteReset(file, player, *getRecord());
+        break;
+    }
+    return std::nullopt;
 }
 
 void HandicapAmendmentDialog::confirm_actionPerformed()
 {
-    if (check == Check::NewHandicap) {
-        if (!handicapAmendment->isNewHandicapValid()) {
-            ErrorBox::selectedOption(
-                this, this->x(), this->y(), handicapAmendment->getErrorMsg(), ErrorBox::OK_BOX);
-            return;
-        }
-        handicapReset->setHandicapReset(handicapAmendment->getNewHandicap());
-    }
-    accept();
+    actionButton_actionPerformed();
 }
 
 void HandicapAmendmentDialog::cancel_actionPerformed()
 {
     reject();
-}
-
-void HandicapAmendmentDialog::reject()
-{
-    handicapReset->setPlayer(nullptr);
-    StandardDialog::reject();
 }
 
 } // namespace golf

@@ -3,49 +3,63 @@
 #include "golf/model/GolfHandicapList.h"
 #include "golf/model/GolfHandicapReset.h"
 #include "golf/ui/dialogs/DialogMode.h"
-#include "golf/ui/dialogs/StandardDialog.h"
+#include "golf/ui/dialogs/RecordDialog.h"
 
 namespace golf {
 
 class StandardButton;
 class StandardHandicapAmendment;
 
+// The record kind of the amendment dialogs (see RecordDialog): the
+// amendment is always given, so there is no chooser.
+struct HandicapAmendmentTraits
+{
+    using Record = GolfHandicapReset;
+    using Ptr = GolfHandicapResetPtr;
+    using Chooser = void;
+};
+
 // What the three "Handicap Amendment Details" dialogs share: the amendment
-// panel over the caller's reset, a confirm button and "Cancel". Cancelling
-// (also by the close box or Escape) clears the reset's player, which tells
-// the caller that nothing is to be done.
-class HandicapAmendmentDialog : public StandardDialog
+// panel over a copy of the given amendment, a confirm button and "Cancel".
+// The confirm button writes the change into the file (see
+// PlayerAmendHandicapRules) for the engine's player; "Cancel" (also the
+// close box or Escape) leaves the file as it was. The final subclass ends
+// its constructor with start(*this).
+class HandicapAmendmentDialog : public RecordDialog<HandicapAmendmentTraits>
 {
     Q_OBJECT
 
 public:
     StandardHandicapAmendment *getHandicapAmendment() const { return handicapAmendment; }
-    StandardButton *getConfirmButton() const { return confirm; }
-    StandardButton *getCancelButton() const { return cancel; }
-    const GolfHandicapResetPtr &getHandicapReset() const { return handicapReset; }
+    StandardButton *getConfirmButton() const { return getActionButton(); }
+    // The copy the panel edits.
+    const GolfHandicapResetPtr &getHandicapReset() const { return edited; }
 
 public slots:
     void cancel_actionPerformed();
-    void reject() override;
 
 protected:
-    enum class Check { NewHandicap, Nothing };
+    // Add: `reset` is a new amendment, not yet in the file. Amend and
+    // Delete: one of the file's amendments.
+    enum class Change { Add, Amend, Delete };
     // The panel's date picker opens at (panelX, panelY).
     HandicapAmendmentDialog(QWidget *frame, const QString &title, Modality modal, int x, int y, int panelX,
-        int panelY, GolfHandicapResetPtr reset, const GolfHandicapList &engine, DialogMode mode,
-        const QString &confirmText, Check check);
+        int panelY, GolfFilePtr file, GolfHandicapResetPtr reset, const GolfHandicapList &engine,
+        const QString &confirmText, Change change);
 
-    // A valid new handicap is stored in the reset and the dialog closes;
-    // otherwise the message box says why and the dialog stays open.
+    // A valid new handicap (none needed to delete) commits the change and
+    // the dialog closes; otherwise the message box says why and the dialog
+    // stays open.
     void confirm_actionPerformed();
 
+    GolfHandicapReset *display(const GolfHandicapResetPtr &stored) override;
+    std::optional<ErrorMessage> commit(GolfHandicapReset &copy, GolfFile &file) override;
+
 private:
+    GolfHandicapResetPtr edited;
     StandardHandicapAmendment *handicapAmendment;
-    StandardButton *confirm;
-    StandardButton *cancel;
-    GolfHandicapResetPtr handicapReset;
     const GolfHandicapList &handicapList;
-    Check check;
+    Change change;
 };
 
 } // namespace golf

@@ -117,10 +117,8 @@ void PlayerAmendHandicap::add_actionPerformed()
         return;
     const GolfHandicapResetPtr reset = PlayerAmendHandicapRules::newReset(*engine);
     HandicapAmendmentNew dialog(
-        frame, detailsTitle, Modality::Modal, this->pos().x(), this->pos().y(), reset, *engine);
+        frame, detailsTitle, Modality::Modal, this->pos().x(), this->pos().y(), file, reset, *engine);
     dialog.exec();
-    if (reset->getPlayer())
-        PlayerAmendHandicapRules::addReset(*file, shownPlayer(), reset);
     refresh();
 }
 
@@ -129,12 +127,9 @@ void PlayerAmendHandicap::amend_actionPerformed()
     const GolfHandicapResetPtr stored = selectedReset();
     if (!stored)
         return;
-    const GolfHandicapResetPtr copy = stored->clone();
     HandicapAmendmentAmend dialog(frame, detailsTitle, Modality::Modal, this->pos().x(), this->pos().y(),
-        copy, *handicapAmendments->getHandicapList());
+        file, stored, *handicapAmendments->getHandicapList());
     dialog.exec();
-    if (copy->getPlayer())
-        PlayerAmendHandicapRules::amendReset(*file, shownPlayer(), *stored, *copy);
     refresh();
 }
 
@@ -143,12 +138,9 @@ void PlayerAmendHandicap::delete_actionPerformed()
     const GolfHandicapResetPtr stored = selectedReset();
     if (!stored)
         return;
-    const GolfHandicapResetPtr copy = stored->clone();
     HandicapAmendmentDelete dialog(frame, detailsTitle, Modality::Modal, this->pos().x(), this->pos().y(),
-        copy, *handicapAmendments->getHandicapList());
+        file, stored, *handicapAmendments->getHandicapList());
     dialog.exec();
-    if (copy->getPlayer())
-        PlayerAmendHandicapRules::deleteReset(*file, shownPlayer(), *stored);
     refresh();
 }
 

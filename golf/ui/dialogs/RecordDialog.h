@@ -32,6 +32,8 @@ namespace golf {
 //   static const auto &list(const GolfFile &);        the file's list (size(), items())
 //   static void offer(Chooser &, const GolfFile &);   fills the chooser
 //   static Ptr chosen(Chooser &);                     the box's choice
+// A kind whose record is always given names `using Chooser = void;` and
+// none of the four functions.
 //
 // Building order: the base's constructor (which makes the chooser and calls
 // nothing virtual), the subclass's content, addButtons, then start(*this)
@@ -45,6 +47,7 @@ public:
     using Record = typename Traits::Record;
     using RecordPtr = typename Traits::Ptr;
     using Chooser = typename Traits::Chooser;
+    static constexpr bool choosing = !std::is_void_v<Chooser>;
 
     // None when a record was given.
     Chooser *getChooser() const { return chooser; }
@@ -147,15 +150,19 @@ protected:
         Q_ASSERT(static_cast<RecordDialog *>(&self) == this);
         if (layout == Layout::PlaceThenShow)
             place();
-        if (chooser && file) {
-            Traits::offer(*chooser, *file);
-            record = Traits::chosen(*chooser);
+        if constexpr (choosing) {
+            if (chooser && file) {
+                Traits::offer(*chooser, *file);
+                record = Traits::chosen(*chooser);
+            }
         }
         if (record)
             showRecord(record);
-        if (chooser)
-            QObject::connect(Traits::box(*chooser), &StandardComboBox::actionPerformed, this,
-                &RecordDialog::chooser_actionPerformed);
+        if constexpr (choosing) {
+            if (chooser)
+                QObject::connect(Traits::box(*chooser), &StandardComboBox::actionPerformed, this,
+                    &RecordDialog::chooser_actionPerformed);
+        }
         if (layout == Layout::ShowThenPlace)
             place();
     }
@@ -183,10 +190,15 @@ protected:
 private:
     void buildChooser(QPoint chooserAt)
     {
-        if (record)
-            return;
-        chooser = new Chooser(this);
-        chooser->setBounds(chooserAt.x(), chooserAt.y());
+        if constexpr (choosing) {
+            if (record)
+                return;
+            chooser = new Chooser(this);
+            chooser->setBounds(chooserAt.x(), chooserAt.y());
+        } else {
+            Q_UNUSED(chooserAt);
+            Q_ASSERT(record);
+        }
     }
     void place()
     {

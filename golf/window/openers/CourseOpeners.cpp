@@ -79,15 +79,15 @@ OpenerList courseOpeners()
         { QStringLiteral("Amend Course Card"),
             [](MainAppWindow &window, const TreeRecord &record, int x, int y) {
                 const GolfFilePtr &file = window.getCurrentFile();
-                CourseCardAmend dialog(&window, QStringLiteral("Amend Golf Course Card"), x, y,
-                    file->getCourseList(), file->getCourseCardList(), record.as<GolfCourseCard>());
+                CourseCardAmend dialog(&window, QStringLiteral("Amend Golf Course Card"), x, y, file,
+                    record.as<GolfCourseCard>());
                 dialog.exec();
             } },
         { QStringLiteral("Delete Course Card"),
             [](MainAppWindow &window, const TreeRecord &record, int x, int y) {
                 const GolfFilePtr &file = window.getCurrentFile();
-                CourseCardDelete dialog(&window, QStringLiteral("Delete Golf Course Card"), x, y,
-                    file->getCourseList(), file->getCourseCardList(), record.as<GolfCourseCard>());
+                CourseCardDelete dialog(&window, QStringLiteral("Delete Golf Course Card"), x, y, file,
+                    record.as<GolfCourseCard>());
                 dialog.exec();
             } },
         { QStringLiteral("New Course Card"),

@@ -18,15 +18,24 @@
 #include "golf/competitions/matchplay/StandardMatchPlayCompetition.h"
 #include "golf/competitions/matchplay/StandardMatchPlayCompetitionBasic.h"
 #include "golf/model/GolfCompetitionList.h"
+#include "golf/model/GolfCourseCardList.h"
 #include "golf/model/GolfCourseList.h"
+#include "golf/model/GolfHandicapResetList.h"
 #include "golf/model/GolfMatchPlayCompetitionList.h"
 #include "golf/model/GolfPlayerList.h"
 #include "golf/screens/courses/CourseAmend.h"
+#include "golf/screens/courses/CourseCardAmend.h"
+#include "golf/screens/courses/CourseCardDelete.h"
 #include "golf/screens/courses/CourseDelete.h"
 #include "golf/screens/courses/StandardCourse.h"
+#include "golf/screens/courses/StandardCourseCard.h"
+#include "golf/screens/players/HandicapAmendmentAmend.h"
+#include "golf/screens/players/HandicapAmendmentDelete.h"
 #include "golf/screens/players/PlayerAmend.h"
+#include "golf/screens/players/PlayerAmendHandicapRules.h"
 #include "golf/screens/players/PlayerDelete.h"
 #include "golf/screens/players/PlayerDialogRules.h"
+#include "golf/screens/players/StandardHandicapAmendment.h"
 #include "golf/ui/widgets/StandardButton.h"
 #include "golf/ui/widgets/StandardTextField.h"
 
@@ -47,6 +56,8 @@ using Modal = StandardDialog::Modality;
 // A dialog as the tests see it through the base's interface.
 struct OpenedDialog
 {
+    // What the dialog needs kept while it is open.
+    std::shared_ptr<const void> held;
     std::unique_ptr<StandardDialog> dialog;
     const void *record = nullptr;
     QComboBox *chooser = nullptr;
@@ -54,11 +65,14 @@ struct OpenedDialog
     StandardButton *cancel = nullptr;
 };
 
-template <class Dialog> OpenedDialog seen(std::unique_ptr<Dialog> dialog)
+template <class Dialog>
+OpenedDialog seen(std::unique_ptr<Dialog> dialog, std::shared_ptr<const void> held = {})
 {
     OpenedDialog opened;
+    opened.held = std::move(held);
     opened.record = dialog->getRecord().get();
-    opened.chooser = dialog->getChooser() ? dialog->getChooser()->getNameBox() : nullptr;
+    if constexpr (Dialog::choosing)
+        opened.chooser = dialog->getChooser() ? dialog->getChooser()->getNameBox() : nullptr;
     opened.action = dialog->getActionButton();
     opened.cancel = dialog->getCancelButton();
     opened.dialog = std::move(dialog);
@@ -96,6 +110,32 @@ const Records matchPlays
     = [](const GolfFile &file) { return addresses(*file.getMatchPlayCompetitionList()); };
 const Records players = [](const GolfFile &file) { return addresses(*file.getPlayerList()); };
 const Records courses = [](const GolfFile &file) { return addresses(*file.getCourseList()); };
+// The cards of the first course with cards: those the card chooser starts with.
+const Records firstCoursesCards = [](const GolfFile &file) {
+    const GolfCourseListPtr withCards = file.getCourseList()->getCoursesWithCards(*file.getCourseCardList());
+    return addresses(GolfCourseCardList(withCards->items().front()->getName(), *file.getCourseCardList()));
+};
+GolfCourseCardPtr lastOfFirstCoursesCards(const GolfFile &file)
+{
+    const void *last = firstCoursesCards(file).back();
+    for (const GolfCourseCardPtr &card : file.getCourseCardList()->items()) {
+        if (card.get() == last)
+            return card;
+    }
+    return nullptr;
+}
+const Records handicapResets = [](const GolfFile &file) { return addresses(*file.getHandicapResetList()); };
+
+// An amendment dialog over the file's last amendment, which is always given.
+template <class Dialog> OpenedDialog amendmentDialog(const GolfFilePtr &file)
+{
+    const GolfHandicapResetPtr reset = file->getHandicapResetList()->items().back();
+    std::shared_ptr<const GolfHandicapList> engine
+        = PlayerAmendHandicapRules::engineFor(*file, reset->getPlayer());
+    auto dialog = std::make_unique<Dialog>(
+        nullptr, QStringLiteral("Handicap Amendment Details"), Modal::Modal, 0, 0, file, reset, *engine);
+    return seen(std::move(dialog), std::move(engine));
+}
 
 struct RecordDialogCase
 {
@@ -112,6 +152,9 @@ struct RecordDialogCase
     // Whether the chooser starts on the file's first record; otherwise on
     // none, until the user chooses.
     bool choosesFirst = true;
+    // Whether the dialog opens without a record, over a chooser; one that
+    // does not is always given its record, and refuse works on that.
+    bool chooses = true;
 };
 
 QString competitionName(const OpenedDialog &opened)
@@ -127,6 +170,16 @@ QString matchPlayName(const OpenedDialog &opened)
 QString courseName(const OpenedDialog &opened)
 {
     return dynamic_cast<CourseDialog &>(*opened.dialog).getDetails()->getCourseNameField()->text();
+}
+
+QString cardName(const OpenedDialog &opened)
+{
+    return dynamic_cast<CourseCardFileDialog &>(*opened.dialog).getCardDetails()->cardNameField()->text();
+}
+
+QString newHandicap(const OpenedDialog &opened)
+{
+    return as<HandicapAmendmentDialog>(opened).getHandicapAmendment()->getNewHandicapField()->text();
 }
 
 QString playerName(const OpenedDialog &opened)
@@ -255,6 +308,39 @@ const std::vector<RecordDialogCase> &recordDialogs()
                     file, given ? file->getCourseList()->items().back() : nullptr));
             },
             true, nullptr, nullptr, false },
+        { "Amend Course Card", firstCoursesCards,
+            [](const GolfFilePtr &file, bool given) {
+                return seen(
+                    std::make_unique<CourseCardAmend>(nullptr, QStringLiteral("Amend Golf Course Card"), 0, 0,
+                        file, given ? lastOfFirstCoursesCards(*file) : nullptr));
+            },
+            true,
+            // Another card of the same course has that name.
+            [](const OpenedDialog &opened, const GolfFile &file) {
+                const QString taken = lastOfFirstCoursesCards(file)->getName();
+                retype(as<CourseCardAmend>(opened).getCardDetails()->cardNameField(), taken);
+                return taken;
+            },
+            cardName },
+        { "Delete Course Card", firstCoursesCards,
+            [](const GolfFilePtr &file, bool given) {
+                return seen(
+                    std::make_unique<CourseCardDelete>(nullptr, QStringLiteral("Delete Golf Course Card"), 0,
+                        0, file, given ? lastOfFirstCoursesCards(*file) : nullptr));
+            },
+            true, nullptr, nullptr },
+        { "Amend Handicap Amendment", handicapResets,
+            [](const GolfFilePtr &file, bool) { return amendmentDialog<HandicapAmendmentAmend>(file); }, true,
+            // A handicap above 28 is refused.
+            [](const OpenedDialog &opened, const GolfFile &) {
+                retype(as<HandicapAmendmentAmend>(opened).getHandicapAmendment()->getNewHandicapField(),
+                    QStringLiteral("30"));
+                return newHandicap(opened);
+            },
+            newHandicap, true, false },
+        { "Delete Handicap Amendment", handicapResets,
+            [](const GolfFilePtr &file, bool) { return amendmentDialog<HandicapAmendmentDelete>(file); },
+            true, nullptr, nullptr, true, false },
     };
     return cases;
 }
@@ -267,10 +353,14 @@ TEST(RecordDialogs, ShowTheGivenRecordOrTheFilesFirstInTheChooser)
     for (const RecordDialogCase &c : recordDialogs()) {
         SCOPED_TRACE(c.what);
         const std::vector<const void *> records = c.records(*file);
-        ASSERT_GE(records.size(), 2u) << "the society has too few records for this dialog";
+        // Two, so that the first and the last differ where there is a chooser.
+        ASSERT_GE(records.size(), c.chooses ? 2u : 1u) << "the society has too few records for this dialog";
         const OpenedDialog given = c.open(file, true);
         EXPECT_EQ(given.record, records.back());
         EXPECT_EQ(given.chooser, nullptr);
+        EXPECT_EQ(given.action != nullptr, c.commits);
+        if (!c.chooses)
+            continue;
         const OpenedDialog chosen = c.open(file, false);
         EXPECT_EQ(chosen.record, c.choosesFirst ? records.front() : nullptr);
         ASSERT_NE(chosen.chooser, nullptr);
@@ -291,7 +381,7 @@ TEST(RecordDialogs, ARefusedCommitSaysWhyAndKeepsTheDialogOpenWithItsInput)
         SCOPED_TRACE(c.what);
         const GolfFilePtr file = competitionstest::society();
         const std::vector<const void *> before = c.records(*file);
-        const OpenedDialog opened = c.open(file, false);
+        const OpenedDialog opened = c.open(file, !c.chooses);
         opened.dialog->show();
         const QString typed = c.refuse(opened, *file);
         const QStringList titles = competitionstest::answering([&] { opened.action->click(); },
@@ -302,7 +392,7 @@ TEST(RecordDialogs, ARefusedCommitSaysWhyAndKeepsTheDialogOpenWithItsInput)
         EXPECT_EQ(c.input(opened), typed);
         EXPECT_EQ(c.records(*file), before);
     }
-    EXPECT_EQ(refusing, 5);
+    EXPECT_EQ(refusing, 7);
 }
 
 TEST(RecordDialogs, CancelLeavesTheSavedFileByteForByte)
@@ -312,11 +402,13 @@ TEST(RecordDialogs, CancelLeavesTheSavedFileByteForByte)
             continue;
         SCOPED_TRACE(c.what);
         for (const bool given : { true, false }) {
+            if (!given && !c.chooses)
+                continue;
             const GolfFilePtr file = competitionstest::society();
             const QByteArray before = competitionstest::savedBytes(*file);
             const OpenedDialog opened = c.open(file, given);
             opened.dialog->show();
-            if (c.refuse && !given)
+            if (c.refuse && (!given || !c.chooses))
                 c.refuse(opened, *file);
             opened.cancel->click();
             EXPECT_EQ(opened.dialog->result(), QDialog::Rejected);

@@ -94,12 +94,13 @@ GolfHandicapResetPtr storedReset(const GolfFile &file)
     return first(*file.getHandicapResetList(), [](const GolfHandicapResetPtr &r) { return r->getPlayer(); });
 }
 
-template <typename Dialog> void amendment(QWidget &frame, const GolfFile &file, bool stored)
+template <typename Dialog> void amendment(QWidget &frame, const GolfFilePtr &file, bool stored)
 {
-    const GolfHandicapResetPtr reset = storedReset(file);
-    const auto engine = PlayerAmendHandicapRules::engineFor(file, reset->getPlayer());
-    const GolfHandicapResetPtr shown = stored ? reset->clone() : PlayerAmendHandicapRules::newReset(*engine);
-    Dialog dialog(&frame, QStringLiteral("Handicap Amendment Details"), Modal::Modal, 0, 0, shown, *engine);
+    const GolfHandicapResetPtr reset = storedReset(*file);
+    const auto engine = PlayerAmendHandicapRules::engineFor(*file, reset->getPlayer());
+    const GolfHandicapResetPtr shown = stored ? reset : PlayerAmendHandicapRules::newReset(*engine);
+    Dialog dialog(
+        &frame, QStringLiteral("Handicap Amendment Details"), Modal::Modal, 0, 0, file, shown, *engine);
     dialog.exec();
 }
 
@@ -231,14 +232,14 @@ const std::vector<Factory> &factories()
             } },
         { "CourseCardAmend",
             [](QWidget &frame, const GolfFilePtr &file) {
-                CourseCardAmend(&frame, QStringLiteral("Amend Golf Course Card"), 0, 0, file->getCourseList(),
-                    file->getCourseCardList(), courseCard(*file))
+                CourseCardAmend(
+                    &frame, QStringLiteral("Amend Golf Course Card"), 0, 0, file, courseCard(*file))
                     .exec();
             } },
         { "CourseCardDelete",
             [](QWidget &frame, const GolfFilePtr &file) {
-                CourseCardDelete(&frame, QStringLiteral("Delete Golf Course Card"), 0, 0,
-                    file->getCourseList(), file->getCourseCardList(), courseCard(*file))
+                CourseCardDelete(
+                    &frame, QStringLiteral("Delete Golf Course Card"), 0, 0, file, courseCard(*file))
                     .exec();
             } },
         { "CourseDownloaded",
@@ -262,15 +263,15 @@ const std::vector<Factory> &factories()
             } },
         { "HandicapAmendmentNew",
             [](QWidget &frame, const GolfFilePtr &file) {
-                amendment<HandicapAmendmentNew>(frame, *file, false);
+                amendment<HandicapAmendmentNew>(frame, file, false);
             } },
         { "HandicapAmendmentAmend",
             [](QWidget &frame, const GolfFilePtr &file) {
-                amendment<HandicapAmendmentAmend>(frame, *file, true);
+                amendment<HandicapAmendmentAmend>(frame, file, true);
             } },
         { "HandicapAmendmentDelete",
             [](QWidget &frame, const GolfFilePtr &file) {
-                amendment<HandicapAmendmentDelete>(frame, *file, true);
+                amendment<HandicapAmendmentDelete>(frame, file, true);
             } },
         { "HandicapGraph",
             [](QWidget &frame, const GolfFilePtr &file) {

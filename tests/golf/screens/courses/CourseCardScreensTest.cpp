@@ -497,12 +497,12 @@ TEST(StandardCourseCards, AddAmendDefaultAndDeleteReachTheSavedFile)
 // dialog's par, yards, SI and SSS cells take typing, as its panel is made.
 TEST(CourseCardDelete, WithNoCardToShowNoCellTakesTyping)
 {
-    auto courses = std::make_shared<GolfCourseList>();
+    const auto file = std::make_shared<GolfFile>(QStringLiteral("Society"));
+    const GolfCourseListPtr &courses = file->getCourseList();
     courses->add(course(QStringLiteral("Links")));
-    auto cards = std::make_shared<GolfCourseCardList>();
-    CourseCardDelete remove(
-        nullptr, QStringLiteral("Delete Golf Course Card"), 0, 0, courses, cards, nullptr);
-    CourseCardAmend amend(nullptr, QStringLiteral("Amend Golf Course Card"), 0, 0, courses, cards, nullptr);
+    const GolfCourseCardListPtr &cards = file->getCourseCardList();
+    CourseCardDelete remove(nullptr, QStringLiteral("Delete Golf Course Card"), 0, 0, file, nullptr);
+    CourseCardAmend amend(nullptr, QStringLiteral("Amend Golf Course Card"), 0, 0, file, nullptr);
     const struct
     {
         const char *what;
@@ -532,8 +532,9 @@ TEST(CourseCardDelete, WithNoCardToShowNoCellTakesTyping)
 // shown, even when another course has a card of its name.
 TEST(CourseCardAmend, AmendAndDeleteWorkOnTheFilesOwnCards)
 {
-    auto courses = std::make_shared<GolfCourseList>();
-    auto cards = std::make_shared<GolfCourseCardList>();
+    const auto file = std::make_shared<GolfFile>(QStringLiteral("Society"));
+    const GolfCourseListPtr &courses = file->getCourseList();
+    const GolfCourseCardListPtr &cards = file->getCourseCardList();
     const GolfCoursePtr links = course(QStringLiteral("Links"));
     const GolfCoursePtr heath = course(QStringLiteral("Heath"));
     courses->add(links);
@@ -546,8 +547,7 @@ TEST(CourseCardAmend, AmendAndDeleteWorkOnTheFilesOwnCards)
     yellow->setUploaded(true);
 
     {
-        CourseCardAmend dialog(
-            nullptr, QStringLiteral("Amend Golf Course Card"), 0, 0, courses, cards, yellow);
+        CourseCardAmend dialog(nullptr, QStringLiteral("Amend Golf Course Card"), 0, 0, file, yellow);
         EXPECT_FALSE(dialog.showsListBox());
         show(dialog);
         StandardCourseCard *panel = dialog.getCardDetails();
@@ -566,8 +566,7 @@ TEST(CourseCardAmend, AmendAndDeleteWorkOnTheFilesOwnCards)
     {
         // Opened without a card: the choice boxes pick the first course
         // with cards (Heath) and its first card; choose Links White.
-        CourseCardDelete dialog(
-            nullptr, QStringLiteral("Delete Golf Course Card"), 0, 0, courses, cards, nullptr);
+        CourseCardDelete dialog(nullptr, QStringLiteral("Delete Golf Course Card"), 0, 0, file, nullptr);
         EXPECT_TRUE(dialog.showsListBox());
         EXPECT_EQ(dialog.getCard(), heathWhite);
         StandardCourseListBox *courseBox = dialog.getCourseSelectionPanel()->getNameBox();

@@ -30,6 +30,7 @@
 #include "golf/ui/widgets/StandardTable.h"
 #include "golf/ui/widgets/StandardTextField.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -271,6 +272,70 @@ TEST(PlayerScreens, CancellingAnAmendmentLeavesTheResetsAsTheyWere)
     EXPECT_EQ(file->getHandicapResetList()->size(), 0);
     EXPECT_EQ(dialog.getHandicapAmendments()->getTable()->model()->rowCount(), 1);
     EXPECT_NE(dialog.getHandicap(), nullptr);
+}
+
+// Each amendment dialog, given a new figure and then cancelled, leaves the
+// saved file byte for byte as it was; confirmed, the file changes.
+TEST(PlayerScreens, AnAmendmentDialogChangesTheFileOnlyOnItsButton)
+{
+    const windowtest::Installation install;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Saved.glf"));
+    const auto savedBytes = [&](GolfFile &file) {
+        EXPECT_TRUE(file.save(path)) << qPrintable(file.getLastError());
+        QFile saved(path);
+        EXPECT_TRUE(saved.open(QIODevice::ReadOnly));
+        return saved.readAll();
+    };
+    const struct
+    {
+        const char *what;
+        QString button;
+        bool onReset;
+        bool typed;
+        int resetsAfter;
+    } cases[] = {
+        { "add", QStringLiteral("Add"), false, true, 2 },
+        { "amend", QStringLiteral("Amend"), true, true, 1 },
+        { "delete", QStringLiteral("Delete"), true, false, 0 },
+    };
+    for (const auto &c : cases) {
+        for (const bool confirmed : { false, true }) {
+            SCOPED_TRACE(std::string(c.what) + (confirmed ? " confirmed" : " cancelled"));
+            const auto file = std::make_shared<GolfFile>(QStringLiteral("Club"));
+            auto ann = std::make_shared<GolfPlayer>();
+            ann->setFirstName(QStringLiteral("Ann"));
+            ann->setSurname(QStringLiteral("Lee"));
+            file->getPlayerList()->add(ann);
+            const auto engine = PlayerAmendHandicapRules::engineFor(*file, ann);
+            const GolfHandicapResetPtr stored = PlayerAmendHandicapRules::newReset(*engine);
+            stored->setHandicapReset(12.0f);
+            PlayerAmendHandicapRules::addReset(*file, ann, stored);
+            const QByteArray before = savedBytes(*file);
+
+            PlayerAmendHandicap dialog(
+                nullptr, QStringLiteral("Amend Player Handicap"), Modal::Modal, 0, 0, file, ann);
+            showActive(dialog);
+            if (c.onReset)
+                dialog.getHandicapAmendments()->getTable()->selectRow(1);
+            QAbstractButton *opener = c.button == QStringLiteral("Add") ? dialog.getAddButton()
+                : c.button == QStringLiteral("Amend")                   ? dialog.getAmendButton()
+                                                                        : dialog.getDeleteButton();
+            ASSERT_TRUE(opener->isEnabled());
+            const QStringList opened = windowtest::answeringDialogs([&] { click(opener); },
+                [&](QWidget &details) {
+                    if (c.typed)
+                        type(details.findChild<StandardHandicapAmendment *>()->getNewHandicapField(),
+                            QStringLiteral("20"));
+                    windowtest::clickButton(details, confirmed ? c.button : QStringLiteral("Cancel"));
+                });
+            EXPECT_EQ(opened, QStringList { QStringLiteral("Handicap Amendment Details") });
+            EXPECT_EQ(file->getHandicapResetList()->size(), confirmed ? c.resetsAfter : 1);
+            EXPECT_EQ(
+                stored->getHandicapReset(), confirmed && c.button == QStringLiteral("Amend") ? 20.0f : 12.0f);
+            EXPECT_EQ(savedBytes(*file) == before, !confirmed);
+        }
+    }
 }
 
 TEST(PlayerScreens, APlayerPrintsOnePlayerStatsPageOfHisDetailsAndHandicap)
