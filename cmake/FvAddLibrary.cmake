@@ -99,7 +99,7 @@ endfunction()
 
 function(fv_check_headless_libraries)
     get_property(headless GLOBAL PROPERTY FAIRVALE_HEADLESS_TARGETS)
-    # Also the layers whose folders still add their library by hand.
+    # Also the layers named headless, however their library was added.
     foreach(target IN LISTS FAIRVALE_HEADLESS_LIBRARIES)
         if(TARGET ${target})
             list(APPEND headless ${target})
