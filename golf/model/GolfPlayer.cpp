@@ -244,11 +244,10 @@ namespace {
 // is fine.
 QString playerProblem(const GolfPlayer &player)
 {
-    const auto &photo = player.getPhotoPixels();
-    const std::size_t expected = std::size_t(GolfPlayer::imageWidth) * GolfPlayer::imageHeight;
-    if (photo && photo->size() != expected)
+    const qint64 expected = qint64(GolfPlayer::imageWidth) * GolfPlayer::imageHeight;
+    if (player.hasPhoto() && player.photoSize() != expected)
         return QStringLiteral("a player's photo of %1 pixels, %2 x %3 expected")
-            .arg(qsizetype(photo->size()))
+            .arg(player.photoSize())
             .arg(GolfPlayer::imageWidth)
             .arg(GolfPlayer::imageHeight);
     return QString();
@@ -265,7 +264,7 @@ const platform::objstream::ClassForm &GolfPlayer::storedForm()
               .record(QStringLiteral("PlayerAddress"), &GolfPlayer::PlayerAddress)
               .float32(QStringLiteral("initialHcap"), &GolfPlayer::initialHcap)
               .date(QStringLiteral("HcapDate"), &GolfPlayer::HcapDate)
-              .array(QStringLiteral("photo"), &GolfPlayer::photo)
+              .keptInts(QStringLiteral("photo"), &GolfPlayer::photo)
               .int32(QStringLiteral("sex"), &GolfPlayer::sex)
               .int32(QStringLiteral("isPlaying"), &GolfPlayer::isPlaying)
               .boolean(QStringLiteral("Hcap3Card"), &GolfPlayer::Hcap3Card)

@@ -261,8 +261,12 @@ GolfFileOutcome GolfFile::loadWhole(const QString &path)
     // readers' tables.
     ReaderRelease &release = ReaderRelease::instance();
     release.waitIdle();
+    // The players' photos stay in the file until shown, and a save copies
+    // them from there. Opened before the reader moves through the file.
+    std::shared_ptr<platform::objstream::ArraySource> photos = platform::objstream::ArraySource::open(file);
     auto readerOwned = std::make_unique<ObjectReader>(file, dataFileClasses());
     ObjectReader &reader = *readerOwned;
+    reader.keepArraysIn(std::move(photos));
     GolfPlayerListPtr players = readTopLevel<GolfPlayerList>(reader);
     GolfCourseListPtr courses = readTopLevel<GolfCourseList>(reader);
     GolfCourseCardListPtr courseCards = readTopLevel<GolfCourseCardList>(reader);

@@ -23,8 +23,9 @@ namespace platform::objstream {
 // the loaded file builds next. Once the read's progress tells the table it
 // will fill a huge page's worth of blocks more, those blocks are taken
 // together in a huge page (one page fault instead of 512, where the kernel
-// has huge pages); a block taken alone is populated at once (one call
-// instead of a fault a page) when the read will fill it.
+// has huge pages); a block taken alone is populated a piece of 64 KiB at a
+// time as it is filled (one call instead of a fault a page, and never more
+// than a piece beyond what the table holds).
 template <class T> class BlockList
 {
 public:
@@ -45,8 +46,10 @@ public:
     {
         if ((count & BlockMask) == 0 && count >> BlockBits == blocks.size())
             addBlock();
-        ::new (static_cast<void *>(blocks[count >> BlockBits] + (count & BlockMask)))
-            T(std::forward<V>(value));
+        T *at = blocks[count >> BlockBits] + (count & BlockMask);
+        if (reinterpret_cast<char *>(at + 1) > populatedEnd)
+            populateAhead();
+        ::new (static_cast<void *>(at)) T(std::forward<V>(value));
         ++count;
     }
     void append(const T *first, std::size_t length)
@@ -68,6 +71,8 @@ public:
         regions.clear();
         blocks.clear();
         regionLeft = 0;
+        populatedEnd = nullptr;
+        blockEnd = nullptr;
         count = 0;
     }
 
@@ -77,6 +82,7 @@ private:
     static constexpr std::size_t BlockMask = BlockSize - 1;
     static constexpr std::size_t BlockBytes = BlockSize * sizeof(T);
     static constexpr std::size_t RegionBlocks = HugePageAllocator<T>::HugePageBytes / BlockBytes;
+    static constexpr std::size_t PopulatedPiece = std::size_t(64) << 10;
 
     // Throws std::bad_alloc, leaving the table as it was.
     void addBlock()
@@ -97,16 +103,25 @@ private:
         }
         if (regionLeft > 0) {
             blocks.push_back(regionNext);
+            // A huge page's blocks come with its fault.
+            populatedEnd = blockEnd = reinterpret_cast<char *>(regionNext + BlockSize);
             regionNext += BlockSize;
             --regionLeft;
             return;
         }
         void *block = allocatePages(BlockBytes);
-        // Taken at once when the read will fill the block.
-        if (progress && progress->reaches(double(count), double(count + BlockSize)))
-            populate(block, BlockBytes);
         owned.push_back(block);
         blocks.push_back(static_cast<T *>(block));
+        populatedEnd = static_cast<char *>(block);
+        blockEnd = populatedEnd + BlockBytes;
+    }
+
+    // The next piece of the block being filled.
+    void populateAhead() noexcept
+    {
+        const std::size_t piece = std::min<std::size_t>(PopulatedPiece, std::size_t(blockEnd - populatedEnd));
+        populate(populatedEnd, piece);
+        populatedEnd += piece;
     }
 
     const ReadProgress *progress = nullptr;
@@ -114,6 +129,9 @@ private:
     std::vector<void *> owned; // blocks taken alone (allocatePages)
     std::vector<void *> regions; // huge pages of blocks (allocateHugePages)
     T *regionNext = nullptr; // the next block of the huge page being used, if any
+    // Of the last block: the end of its pages populated, and its end.
+    char *populatedEnd = nullptr;
+    char *blockEnd = nullptr;
     std::size_t regionLeft = 0;
     std::size_t count = 0;
 };

@@ -197,8 +197,12 @@ HugeHeapGrowth::HugeHeapGrowth(std::size_t streamBytes) noexcept
     const auto after = std::uintptr_t(sbrk(0));
     const std::uintptr_t first = (before + HugePage - 1) & ~std::uintptr_t(HugePage - 1);
     const std::uintptr_t last = after & ~std::uintptr_t(HugePage - 1);
-    if (after > before && last > first)
+    if (after > before && last > first) {
         madvise(reinterpret_cast<void *>(first), last - first, MADV_HUGEPAGE);
+        // Below the first huge page the heap fills first, in small pages:
+        // taken in one call.
+        populate(reinterpret_cast<void *>(before), first - before);
+    }
 #else
     (void)streamBytes;
 #endif

@@ -55,13 +55,16 @@ private:
 
 // A standard allocator for large tables: a piece of a huge page or more is
 // taken from allocateHugePages, so that the table costs no page faults as it
-// is filled. Smaller pieces come from the heap.
+// is filled; a piece of PopulatedBytes or more has a mapping of its own,
+// populated at once (one call instead of a fault a page). Smaller pieces
+// come from the heap.
 template <class T> class HugePageAllocator
 {
 public:
     using value_type = T;
 
     static constexpr std::size_t HugePageBytes = std::size_t(2) << 20;
+    static constexpr std::size_t PopulatedBytes = std::size_t(64) << 10;
 
     HugePageAllocator() noexcept = default;
     template <class U> HugePageAllocator(const HugePageAllocator<U> &) noexcept { }
@@ -71,15 +74,22 @@ public:
         if (count > std::size_t(-1) / sizeof(T))
             throw std::bad_array_new_length();
         const std::size_t bytes = count * sizeof(T);
-        if (bytes < HugePageBytes)
+        if (bytes < PopulatedBytes)
             return static_cast<T *>(::operator new(bytes));
+        if (bytes < HugePageBytes) {
+            void *pieces = allocatePages(bytes);
+            populate(pieces, bytes);
+            return static_cast<T *>(pieces);
+        }
         return static_cast<T *>(allocateHugePages(bytes));
     }
     void deallocate(T *pieces, std::size_t count) noexcept
     {
         const std::size_t bytes = count * sizeof(T);
-        if (bytes < HugePageBytes)
+        if (bytes < PopulatedBytes)
             ::operator delete(pieces);
+        else if (bytes < HugePageBytes)
+            freePages(pieces, bytes);
         else
             freeHugePages(pieces, bytes);
     }
