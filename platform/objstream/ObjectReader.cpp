@@ -340,8 +340,8 @@ KeptInts ReaderCore::readKeptInts(const PrimitiveArrayForm &inMemory)
     if ((*array)->form == &inMemory)
         return KeptInts(std::static_pointer_cast<const KeptInts::Elements>((*array)->built));
     const QByteArray bytes = (*array)->bigEndian();
-    return KeptInts(std::static_pointer_cast<const KeptInts::Elements>(
-        inMemory.build(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size() / inMemory.elementBytes)));
+    return KeptInts(std::static_pointer_cast<const KeptInts::Elements>(inMemory.build(
+        reinterpret_cast<const uchar *>(bytes.constData()), bytes.size() / inMemory.elementBytes)));
 }
 
 // A new array is read straight into its destination; a reference to one

@@ -57,7 +57,8 @@ Pictures picturesOf(const std::vector<qint64> &sizes)
         auto picture = std::make_shared<Picture>();
         picture->name = QStringLiteral("picture %1").arg(i);
         if (sizes[i] >= 0)
-            picture->pixels = std::make_shared<const KeptInts::Elements>(pixelsOf(std::size_t(sizes[i]), qint32(i)));
+            picture->pixels
+                = std::make_shared<const KeptInts::Elements>(pixelsOf(std::size_t(sizes[i]), qint32(i)));
         picture->after = qint32(i) * 7;
         pictures.push_back(picture);
     }
