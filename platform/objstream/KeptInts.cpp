@@ -79,9 +79,7 @@ private:
     {
         if (!leasesUsable())
             return nullptr;
-        struct sigaction before
-        {
-        };
+        struct sigaction before = {};
         if (sigaction(leaseSignal(), nullptr, &before) != 0 || before.sa_handler != SIG_DFL)
             return nullptr;
         int ends[2];
@@ -95,9 +93,7 @@ private:
             return nullptr;
         }
         wakeEnd = ends[1];
-        struct sigaction action
-        {
-        };
+        struct sigaction action = {};
         action.sa_handler = onLeaseSignal;
         action.sa_flags = SA_RESTART;
         sigemptyset(&action.sa_mask);
