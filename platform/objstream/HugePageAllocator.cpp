@@ -139,6 +139,46 @@ void freePages(void *pieces, std::size_t bytes) noexcept
 #endif
 }
 
+void *allocateAlignedPages(std::size_t bytes)
+{
+#ifdef FV_HUGE_PAGES_SANITIZED
+    // From the sanitizer's heap, which checks every access to them.
+    void *pieces = nullptr;
+    if (posix_memalign(&pieces, HugePage, std::max<std::size_t>(bytes, 1)) != 0)
+        throw std::bad_alloc();
+    return pieces;
+#else
+    static const auto smallPage = std::size_t(sysconf(_SC_PAGESIZE));
+    if (bytes > std::size_t(-1) - 2 * HugePage)
+        throw std::bad_alloc();
+    const std::size_t length = (std::max<std::size_t>(bytes, 1) + smallPage - 1) / smallPage * smallPage;
+    // Mapped with a huge page to spare, then trimmed to the alignment.
+    void *mapped
+        = mmap(nullptr, length + HugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED)
+        throw std::bad_alloc();
+    const auto start = std::uintptr_t(mapped);
+    const std::uintptr_t aligned = (start + HugePage - 1) & ~std::uintptr_t(HugePage - 1);
+    if (aligned > start)
+        munmap(mapped, aligned - start);
+    if (const std::uintptr_t tail = start + length + HugePage - (aligned + length); tail > 0)
+        munmap(reinterpret_cast<void *>(aligned + length), tail);
+    return reinterpret_cast<void *>(aligned);
+#endif
+}
+
+void freeAlignedPages(void *pieces, std::size_t bytes) noexcept
+{
+    if (!pieces)
+        return;
+#ifdef FV_HUGE_PAGES_SANITIZED
+    (void)bytes;
+    std::free(pieces);
+#else
+    munmap(pieces, std::max<std::size_t>(bytes, 1));
+#endif
+}
+
 void populate(void *pieces, std::size_t bytes) noexcept
 {
 #ifdef MADV_POPULATE_WRITE

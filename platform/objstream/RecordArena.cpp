@@ -176,7 +176,7 @@ RecordArena::~RecordArena()
         if (bytes == BlockBytes)
             SpareBlocks::instance().give(block);
         else
-            std::free(block);
+            freeAlignedPages(block, bytes);
     }
 }
 
@@ -260,8 +260,11 @@ void *RecordArena::newBlock(std::size_t bytes) noexcept
         }
     }
     void *block = nullptr;
-    if (posix_memalign(&block, BlockBytes, bytes) != 0)
+    try {
+        block = allocateAlignedPages(bytes);
+    } catch (const std::bad_alloc &) {
         return nullptr;
+    }
     // Every block is filled: its pages are taken at once.
     populate(block, bytes);
     return block;
