@@ -78,15 +78,15 @@ void populateHugePages(char *pieces, std::size_t bytes) noexcept
 // program costs as much again, even once the kernel has populated it. Huge
 // pages, asked for before the pages are taken, cost one of each a huge
 // page instead: the kernel's clearing of them is what is left.
-void *allocateHugePages(std::size_t bytes, Populate populate)
+namespace {
+
+// `length` bytes (whole small pages) of a mapping of their own from a
+// multiple of a huge page: mapped with a huge page to spare, then trimmed at
+// both ends.
+void *mapAligned(std::size_t length)
 {
-    if (bytes > std::size_t(-1) - 2 * HugePage)
-        throw std::bad_alloc();
-    const std::size_t rounded = roundedUp(bytes);
-    // Mapped with a huge page to spare, then trimmed to a huge page's
-    // alignment at both ends.
     void *mapped
-        = mmap(nullptr, rounded + HugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        = mmap(nullptr, length + HugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapped == MAP_FAILED)
         throw std::bad_alloc();
     const auto start = std::uintptr_t(mapped);
@@ -94,8 +94,18 @@ void *allocateHugePages(std::size_t bytes, Populate populate)
     if (aligned > start)
         munmap(mapped, aligned - start);
     if (const std::uintptr_t tail = start + HugePage - aligned; tail > 0)
-        munmap(reinterpret_cast<void *>(aligned + rounded), tail);
-    auto *pieces = reinterpret_cast<void *>(aligned);
+        munmap(reinterpret_cast<void *>(aligned + length), tail);
+    return reinterpret_cast<void *>(aligned);
+}
+
+} // namespace
+
+void *allocateHugePages(std::size_t bytes, Populate populate)
+{
+    if (bytes > std::size_t(-1) - 2 * HugePage)
+        throw std::bad_alloc();
+    const std::size_t rounded = roundedUp(bytes);
+    void *pieces = mapAligned(rounded);
 #ifdef MADV_HUGEPAGE
     madvise(pieces, rounded, MADV_HUGEPAGE);
 #endif
@@ -151,31 +161,7 @@ void *allocateAlignedPages(std::size_t bytes)
     static const auto smallPage = std::size_t(sysconf(_SC_PAGESIZE));
     if (bytes > std::size_t(-1) - 2 * HugePage)
         throw std::bad_alloc();
-    const std::size_t length = (std::max<std::size_t>(bytes, 1) + smallPage - 1) / smallPage * smallPage;
-    // Mapped with a huge page to spare, then trimmed to the alignment.
-    void *mapped
-        = mmap(nullptr, length + HugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (mapped == MAP_FAILED)
-        throw std::bad_alloc();
-    const auto start = std::uintptr_t(mapped);
-    const std::uintptr_t aligned = (start + HugePage - 1) & ~std::uintptr_t(HugePage - 1);
-    if (aligned > start)
-        munmap(mapped, aligned - start);
-    if (const std::uintptr_t tail = start + length + HugePage - (aligned + length); tail > 0)
-        munmap(reinterpret_cast<void *>(aligned + length), tail);
-    return reinterpret_cast<void *>(aligned);
-#endif
-}
-
-void freeAlignedPages(void *pieces, std::size_t bytes) noexcept
-{
-    if (!pieces)
-        return;
-#ifdef FV_HUGE_PAGES_SANITIZED
-    (void)bytes;
-    std::free(pieces);
-#else
-    munmap(pieces, std::max<std::size_t>(bytes, 1));
+    return mapAligned((std::max<std::size_t>(bytes, 1) + smallPage - 1) / smallPage * smallPage);
 #endif
 }
 

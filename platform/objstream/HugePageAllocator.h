@@ -29,9 +29,8 @@ void freePages(void *pieces, std::size_t bytes) noexcept;
 // of a huge page: never from the heap, which a large read grows in huge
 // pages (a small piece there at a huge page's alignment would take a huge
 // page of its own). The pages come at their first touch (or populate).
-// Given back with freeAlignedPages. Throws std::bad_alloc.
+// Given back with freePages. Throws std::bad_alloc.
 void *allocateAlignedPages(std::size_t bytes);
-void freeAlignedPages(void *pieces, std::size_t bytes) noexcept;
 
 // Takes the whole small pages within `bytes` from `pieces` on (fresh memory
 // from the heap, about to be written) in one call instead of a page fault a

@@ -176,7 +176,7 @@ RecordArena::~RecordArena()
         if (bytes == BlockBytes)
             SpareBlocks::instance().give(block);
         else
-            freeAlignedPages(block, bytes);
+            freePages(block, bytes);
     }
 }
 
