@@ -33,6 +33,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -85,7 +86,6 @@ MainAppWindow::MainAppWindow()
     , jLabel6(new QLabel(content))
 {
     auto shared = std::make_shared<ApplicationProperties>(ApplicationProperties::Settings::LoadFromFile);
-    helpSet = FairvaleHelp::createHelpSet(FairvaleHelp::collectionFile(), this);
     appPropertiesLocal = std::make_shared<ApplicationPropertiesLocal>(shared);
     versionText = VersionFile::read(VersionFile::path());
     jbInit();
@@ -97,9 +97,20 @@ MainAppWindow::~MainAppWindow() = default;
 
 HelpBroker &MainAppWindow::getHelpBroker()
 {
-    if (helpSet)
-        return *helpSet;
+    if (FairvaleHelp *help = getHelpSet())
+        return *help;
     return *noHelp;
+}
+
+FairvaleHelp *MainAppWindow::getHelpSet()
+{
+    // Opening the collection reads its database: not on the way to the
+    // window's first frame.
+    if (!helpSetOpened) {
+        helpSetOpened = true;
+        helpSet = FairvaleHelp::createHelpSet(FairvaleHelp::collectionFile(), this);
+    }
+    return helpSet.get();
 }
 
 void MainAppWindow::jbInit()
@@ -158,12 +169,15 @@ void MainAppWindow::jbInit()
     buildMenus();
     setWindowIcon(QIcon(Skin::APPLICATIONICON()));
 
-    if (helpSet) {
+    // Help is opened at its first use; without its collection there is
+    // none to open.
+    if (QFileInfo(FairvaleHelp::collectionFile()).isFile()) {
         auto *helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
         helpKey->setContext(Qt::WindowShortcut);
-        connect(helpKey, &QShortcut::activated, this, [this] { helpSet->showTopic(MainAppWindow::HELPID); });
+        connect(helpKey, &QShortcut::activated, this,
+            [this] { getHelpBroker().showTopic(MainAppWindow::HELPID); });
         connect(action(MenuEntry::fairvaleHelp), &QAction::triggered, this,
-            [this] { helpSet->showTopic(MainAppWindow::HELPID); });
+            [this] { getHelpBroker().showTopic(MainAppWindow::HELPID); });
     }
     setMenus();
 }

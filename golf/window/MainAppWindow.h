@@ -59,8 +59,9 @@ public:
 
     ApplicationPropertiesLocalPtr getAppPropertiesLocal() const override { return appPropertiesLocal; }
     HelpBroker &getHelpBroker() override;
-    // The help set; none when it could not be loaded.
-    FairvaleHelp *getHelpSet() const { return helpSet.get(); }
+    // The help set, opened at its first use; none when it could not be
+    // loaded.
+    FairvaleHelp *getHelpSet();
 
     // Lays the window out for its current size.
     void setSkin();
@@ -148,6 +149,7 @@ private:
 
     ApplicationPropertiesLocalPtr appPropertiesLocal;
     std::unique_ptr<FairvaleHelp> helpSet;
+    bool helpSetOpened = false;
     FileChooserFolder chooserFolder;
     std::unique_ptr<NoHelp> noHelp;
     FileCommands files;
