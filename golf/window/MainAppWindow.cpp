@@ -280,7 +280,6 @@ void MainAppWindow::setSkin()
 
 void MainAppWindow::setTree(StandardCalendarPanel::Diary diary)
 {
-    const BusyCursor busy;
     const GolfFilePtr &file = getCurrentFile();
     if (!file) {
         if (MainTree) {
@@ -290,6 +289,9 @@ void MainAppWindow::setTree(StandardCalendarPanel::Diary diary)
         setTreeAttribs();
         return;
     }
+    // Only a file's tree is waited on: the busy cursor's first use loads
+    // the cursor theme.
+    const BusyCursor busy;
     std::unique_ptr<StandardTreeNode> fileTree = GolfTreeBuilder::getTree(*file, true);
     auto root = std::make_unique<StandardTreeNode>(fileTree->getName(), TreeRecord(fileTree->getName()));
     root->add(std::move(fileTree));
