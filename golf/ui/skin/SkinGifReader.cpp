@@ -189,6 +189,7 @@ QImage SkinGifReader::read(const QByteArray &data)
         return QImage();
     Palette palette {};
     int colours = 0;
+    int transparent = -1;
     if (screen & 0x80) {
         colours = readPalette(in, 2 << (screen & 7), palette);
         if (colours == 0)
@@ -203,13 +204,14 @@ QImage SkinGifReader::read(const QByteArray &data)
                 return QImage();
             const uchar label = in.byte();
             if (label == 0xf9) {
-                // Graphic control: a transparent colour is left to the toolkit.
+                // Graphic control: of it only the transparent colour counts
+                // for a first frame that covers the whole picture.
                 if (!in.has(6) || in.byte() != 4)
                     return QImage();
                 const uchar packed = in.byte();
-                in.take(3);
-                if (packed & 1)
-                    return QImage();
+                in.take(2);
+                const uchar index = in.byte();
+                transparent = (packed & 1) ? int(index) : -1;
             }
             if (!in.subBlocks(nullptr))
                 return QImage();
@@ -231,6 +233,9 @@ QImage SkinGifReader::read(const QByteArray &data)
         }
         if (colours == 0 || !in.has(1))
             return QImage();
+        // The toolkit keeps the transparent colour's own red, green and blue.
+        if (transparent >= 0 && transparent < colours)
+            palette[transparent] &= 0x00ffffffu;
         const int minimumCodeSize = in.byte();
         if (minimumCodeSize < 2 || minimumCodeSize > 8)
             return QImage();
@@ -246,7 +251,7 @@ QImage SkinGifReader::read(const QByteArray &data)
             return QImage();
         }
         return QImage(reinterpret_cast<uchar *>(pixels), width, height, qsizetype(width) * 4,
-            QImage::Format_RGB32, freePixels, pixels);
+            transparent >= 0 ? QImage::Format_ARGB32 : QImage::Format_RGB32, freePixels, pixels);
     }
 }
 

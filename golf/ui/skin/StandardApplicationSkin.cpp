@@ -151,7 +151,8 @@ QFont skinFont(bool bold, int pixelSize)
 
 // A missing, unreadable or broken file gives a null image. The reader
 // looks at the content when the name's suffix does not fit it; the skin's
-// own GIFs are read by the skin's reader, faster and in fewer pages.
+// own GIFs are read by the skin's reader, faster, in fewer pages and without
+// the toolkit's image plug-ins.
 QImage readImage(const QString &folder, const char *file)
 {
     const QString path = QDir(folder).filePath(QString::fromLatin1(file));

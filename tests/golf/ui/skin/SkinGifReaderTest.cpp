@@ -84,6 +84,16 @@ TEST(SkinGifReader, ReadsEncodedPicturesAsTheToolkitDoes)
             = encoded(runs(c.width, c.height, c.colours, quint32(c.width * 31 + c.colours)));
         expectSameImage(SkinGifReader::read(data), toolkitRead(data));
     }
+    // See-through pixels: one palette entry transparent, which keeps its colour.
+    QImage seeThrough = runs(90, 40, 30, 11).convertToFormat(QImage::Format_ARGB32);
+    for (int x = 0; x < seeThrough.width(); x += 3)
+        seeThrough.setPixel(x, x % seeThrough.height(), qRgba(0, 0, 0, 0));
+    const QByteArray transparent = encoded(seeThrough);
+    const QImage withAlpha = SkinGifReader::read(transparent);
+    expectSameImage(withAlpha, toolkitRead(transparent));
+    EXPECT_EQ(withAlpha.format(), QImage::Format_ARGB32);
+    EXPECT_EQ(qAlpha(withAlpha.pixel(3, 3)), 0);
+    EXPECT_EQ(qAlpha(withAlpha.pixel(4, 3)), 255);
     for (const int period : { 2, 3, 5 }) {
         SCOPED_TRACE(::testing::Message() << "period " << period);
         const QByteArray data = encoded(cycles(300, 20, period));
@@ -91,7 +101,7 @@ TEST(SkinGifReader, ReadsEncodedPicturesAsTheToolkitDoes)
     }
 }
 
-TEST(SkinGifReader, ReadsTheInstalledOpaquePicturesAsTheToolkitDoes)
+TEST(SkinGifReader, ReadsTheInstalledPicturesAsTheToolkitDoes)
 {
     const QDir skin(QStringLiteral(FAIRVALE_SKIN_DIR));
     int read = 0;
@@ -106,7 +116,7 @@ TEST(SkinGifReader, ReadsTheInstalledOpaquePicturesAsTheToolkitDoes)
         ++read;
         expectSameImage(ours, toolkitRead(data));
     }
-    EXPECT_GE(read, 5);
+    EXPECT_EQ(read, int(skin.entryList({ QStringLiteral("*.gif") }).size()));
     QFile background(skin.filePath(QStringLiteral("AppBackGround.gif")));
     ASSERT_TRUE(background.open(QIODevice::ReadOnly));
     EXPECT_EQ(SkinGifReader::read(background.readAll()).size(), QSize(2000, 1500));
@@ -116,12 +126,6 @@ TEST(SkinGifReader, LeavesOtherFormsAndDamagedDataToTheToolkit)
 {
     const QByteArray plain = encoded(runs(40, 30, 16, 7));
     ASSERT_FALSE(SkinGifReader::read(plain).isNull());
-
-    QImage seeThrough = runs(40, 30, 16, 7).convertToFormat(QImage::Format_ARGB32);
-    seeThrough.setPixel(3, 3, qRgba(0, 0, 0, 0));
-    const QByteArray transparent = encoded(seeThrough);
-    EXPECT_FALSE(toolkitRead(transparent).isNull());
-    EXPECT_TRUE(SkinGifReader::read(transparent).isNull());
 
     // The image descriptor follows the header (13 bytes) and the palette.
     const int palette = 3 * (2 << (uchar(plain[10]) & 7));
