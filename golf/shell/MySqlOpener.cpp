@@ -8,24 +8,70 @@
 #include <mysql.h>
 
 #include <dlfcn.h>
+#include <link.h>
+
+#include <string>
+#include <vector>
 
 namespace golf {
 
-void MySqlOpener::secureHandle(MYSQL *mysql)
+namespace {
+
+// The client library's own definition of `name`. The program does not link
+// the library, which would load it and its TLS libraries at every start: the
+// SQL driver loads it as its own, out of the program's reach by name, so each
+// loaded library is asked in turn (the library, or one that depends on it).
+void *clientLibraryFunction(const char *name)
 {
+    std::vector<std::string> loaded;
+    dl_iterate_phdr(
+        [](dl_phdr_info *info, std::size_t, void *names) {
+            // The program itself has no name; its mysql_real_connect is ours.
+            if (info->dlpi_name && *info->dlpi_name)
+                static_cast<std::vector<std::string> *>(names)->emplace_back(info->dlpi_name);
+            return 0;
+        },
+        &loaded);
+    for (const std::string &library : loaded) {
+        void *handle = dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+        if (!handle)
+            continue;
+        void *function = dlsym(handle, name);
+        dlclose(handle);
+        if (function)
+            return function;
+    }
+    return nullptr;
+}
+
+// Asked for once the driver has loaded the library: from its connect.
+template <typename Function> Function *clientFunction(const char *name)
+{
+    return reinterpret_cast<Function *>(clientLibraryFunction(name));
+}
+
+} // namespace
+
+bool MySqlOpener::secureHandle(MYSQL *mysql)
+{
+    static const auto getOption = clientFunction<decltype(mysql_get_optionv)>("mysql_get_optionv");
+    static const auto setOption = clientFunction<decltype(mysql_optionsv)>("mysql_optionsv");
+    if (!getOption || !setOption)
+        return false;
     const char *ca = nullptr;
-    if (mysql_get_optionv(mysql, MYSQL_OPT_SSL_CA, &ca) == 0 && ca && *ca) {
+    if (getOption(mysql, MYSQL_OPT_SSL_CA, &ca) == 0 && ca && *ca) {
         // TLS or nothing, with the server's certificate checked against the
         // CA and the host name: then the password may go over it as the
         // server asks.
         const my_bool on = 1;
-        mysql_optionsv(mysql, MYSQL_OPT_SSL_ENFORCE, &on);
-        mysql_optionsv(mysql, MYSQL_OPT_SSL_VERIFY_SERVER_CERT, &on);
-        return;
+        setOption(mysql, MYSQL_OPT_SSL_ENFORCE, &on);
+        setOption(mysql, MYSQL_OPT_SSL_VERIFY_SERVER_CERT, &on);
+        return true;
     }
     // In the clear the password leaves only as the native scramble: a
     // server that asks for it in clear text (or any other way) is refused.
-    mysql_optionsv(mysql, MARIADB_OPT_RESTRICTED_AUTH, NativeAuthOnly);
+    setOption(mysql, MARIADB_OPT_RESTRICTED_AUTH, NativeAuthOnly);
+    return true;
 }
 
 std::optional<QString> MySqlOpener::connectOptions(
@@ -106,11 +152,8 @@ bool MySqlOpener::open(const QString &connectionName, const MySqlAccount &accoun
 extern "C" MYSQL *mysql_real_connect(MYSQL *mysql, const char *host, const char *user, const char *passwd,
     const char *db, unsigned int port, const char *unixSocket, unsigned long clientFlags)
 {
-    using Connect = MYSQL *(*)(MYSQL *, const char *, const char *, const char *, const char *, unsigned int,
-        const char *, unsigned long);
-    static const auto next = reinterpret_cast<Connect>(dlsym(RTLD_NEXT, "mysql_real_connect"));
-    if (!next || !mysql)
+    static const auto next = golf::clientFunction<decltype(mysql_real_connect)>("mysql_real_connect");
+    if (!next || !mysql || !golf::MySqlOpener::secureHandle(mysql))
         return nullptr;
-    golf::MySqlOpener::secureHandle(mysql);
     return next(mysql, host, user, passwd, db, port, unixSocket, clientFlags);
 }

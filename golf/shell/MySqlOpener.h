@@ -48,8 +48,9 @@ public:
 
     // Sets on a client library handle, before it connects, how the password
     // may leave: over verified TLS when the handle has a CA, else only as
-    // the native scramble. Every handle of the program gets it on connect.
-    static void secureHandle(st_mysql *mysql);
+    // the native scramble. Every handle of the program gets it on connect;
+    // false when the client library is not loaded.
+    static bool secureHandle(st_mysql *mysql);
 
     static constexpr const char *NativeAuthOnly = "mysql_native_password";
 };

@@ -33,6 +33,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -76,16 +77,12 @@ MainAppWindow::MainAppWindow()
     : noHelp(std::make_unique<NoHelp>())
     , files(*this)
     , content(new QWidget(this))
-    , statsPanel(new StandardFileProperties(content))
-    , calendarPanel(new StandardCalendarPanel(content))
-    , TreeScrollPane(new QScrollArea(content))
     , version(new StandardLabel(content))
     , cornerImage(new QLabel(content))
     , jLabel4(new QLabel(content))
     , jLabel6(new QLabel(content))
 {
     auto shared = std::make_shared<ApplicationProperties>(ApplicationProperties::Settings::LoadFromFile);
-    helpSet = FairvaleHelp::createHelpSet(FairvaleHelp::collectionFile(), this);
     appPropertiesLocal = std::make_shared<ApplicationPropertiesLocal>(shared);
     versionText = VersionFile::read(VersionFile::path());
     jbInit();
@@ -97,9 +94,20 @@ MainAppWindow::~MainAppWindow() = default;
 
 HelpBroker &MainAppWindow::getHelpBroker()
 {
-    if (helpSet)
-        return *helpSet;
+    if (FairvaleHelp *help = getHelpSet())
+        return *help;
     return *noHelp;
+}
+
+FairvaleHelp *MainAppWindow::getHelpSet()
+{
+    // Opening the collection reads its database: not on the way to the
+    // window's first frame.
+    if (!helpSetOpened) {
+        helpSetOpened = true;
+        helpSet = FairvaleHelp::createHelpSet(FairvaleHelp::collectionFile(), this);
+    }
+    return helpSet.get();
 }
 
 void MainAppWindow::jbInit()
@@ -111,10 +119,6 @@ void MainAppWindow::jbInit()
     content->setPalette(background);
     resize(960, 764);
     setWindowTitle(QStringLiteral("Fairvale"));
-
-    // The file-details and diary panels keep their places and sizes.
-    statsPanel->setFixedSize(MainWindowLayout::StatsPanelSize);
-    calendarPanel->setFixedSize(MainWindowLayout::CalendarPanelSize);
 
     jLabel4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     jLabel4->setAutoFillBackground(true);
@@ -130,16 +134,52 @@ void MainAppWindow::jbInit()
     jLabel6->setGeometry(0, 0, 1432, 71);
     appPropertiesLocal->getMainAppProps()->setVersion(versionText);
 
-    TreeScrollPane->setWidgetResizable(true);
-    // Back to front: the background, the banner, the tree, the panels, the
-    // corner picture and the version on top.
+    // Back to front: the background, the banner, the tree and the panels
+    // (buildFilePanels), the corner picture and the version on top.
     jLabel4->lower();
     jLabel6->raise();
-    TreeScrollPane->raise();
-    statsPanel->raise();
-    calendarPanel->raise();
     cornerImage->raise();
     version->raise();
+    buildMenus();
+    setWindowIcon(QIcon(Skin::APPLICATIONICON()));
+
+    // Help is opened at its first use; without its collection there is
+    // none to open.
+    if (QFileInfo(FairvaleHelp::collectionFile()).isFile()) {
+        auto *helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
+        helpKey->setContext(Qt::WindowShortcut);
+        connect(helpKey, &QShortcut::activated, this,
+            [this] { getHelpBroker().showTopic(MainAppWindow::HELPID); });
+        connect(action(MenuEntry::fairvaleHelp), &QAction::triggered, this,
+            [this] { getHelpBroker().showTopic(MainAppWindow::HELPID); });
+    }
+    setMenus();
+}
+
+void MainAppWindow::buildFilePanels()
+{
+    if (TreeScrollPane)
+        return;
+    // In the order, the places and the sizes they always had: under the
+    // corner picture, the tree's pane, then the file-details and diary panels.
+    statsPanel = new StandardFileProperties(content);
+    calendarPanel = new StandardCalendarPanel(content);
+    TreeScrollPane = new QScrollArea(content);
+    statsPanel->setFixedSize(MainWindowLayout::StatsPanelSize);
+    calendarPanel->setFixedSize(MainWindowLayout::CalendarPanelSize);
+    TreeScrollPane->setWidgetResizable(true);
+    for (QWidget *panel : { static_cast<QWidget *>(TreeScrollPane), static_cast<QWidget *>(statsPanel),
+             static_cast<QWidget *>(calendarPanel) })
+        panel->stackUnder(cornerImage);
+    const MainWindowLayout layout
+        = MainWindowLayout::forFrame(frameGeometry().size(), Skin::MAINBANNER().height());
+    TreeScrollPane->setGeometry(layout.treeScrollPane);
+    statsPanel->move(layout.statsPanel.topLeft());
+    calendarPanel->move(layout.calendarPanel.topLeft());
+    const bool open = getCurrentFile() != nullptr;
+    TreeScrollPane->setVisible(open);
+    statsPanel->setVisible(open);
+    calendarPanel->setVisible(open);
 
     connect(calendarPanel, &StandardCalendarPanel::entryOpened, this,
         [this](const GolfCalendar::Entry &entry, const QPoint &at) {
@@ -155,17 +195,24 @@ void MainAppWindow::jbInit()
             if (opener != popupOpeners().end())
                 opener->second(*this, record, at.x(), at.y());
         });
-    buildMenus();
-    setWindowIcon(QIcon(Skin::APPLICATIONICON()));
+}
 
-    if (helpSet) {
-        auto *helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
-        helpKey->setContext(Qt::WindowShortcut);
-        connect(helpKey, &QShortcut::activated, this, [this] { helpSet->showTopic(MainAppWindow::HELPID); });
-        connect(action(MenuEntry::fairvaleHelp), &QAction::triggered, this,
-            [this] { helpSet->showTopic(MainAppWindow::HELPID); });
-    }
-    setMenus();
+QScrollArea *MainAppWindow::getTreeScrollPane()
+{
+    buildFilePanels();
+    return TreeScrollPane;
+}
+
+StandardFileProperties *MainAppWindow::getStatsPanel()
+{
+    buildFilePanels();
+    return statsPanel;
+}
+
+StandardCalendarPanel *MainAppWindow::getCalendarPanel()
+{
+    buildFilePanels();
+    return calendarPanel;
 }
 
 void MainAppWindow::buildMenus()
@@ -252,13 +299,15 @@ void MainAppWindow::setSkin()
     jLabel6->setPixmap(banner);
     jLabel4->setPixmap(Skin::MAINBACKGROUND());
     const MainWindowLayout layout = MainWindowLayout::forFrame(frameGeometry().size(), banner.height());
-    TreeScrollPane->setGeometry(layout.treeScrollPane);
+    if (TreeScrollPane) {
+        TreeScrollPane->setGeometry(layout.treeScrollPane);
+        statsPanel->move(layout.statsPanel.topLeft());
+        calendarPanel->move(layout.calendarPanel.topLeft());
+    }
     // Laid out again on every resize: a tree already shown keeps what the
     // user opened.
     if (!MainTree)
         setTree();
-    statsPanel->move(layout.statsPanel.topLeft());
-    calendarPanel->move(layout.calendarPanel.topLeft());
     // A styled label keeps its own height.
     version->setGeometry(layout.version.x(), layout.version.y(), layout.version.width(), version->height());
     cornerImage->setGeometry(layout.cornerImage);
@@ -266,7 +315,6 @@ void MainAppWindow::setSkin()
 
 void MainAppWindow::setTree(StandardCalendarPanel::Diary diary)
 {
-    const BusyCursor busy;
     const GolfFilePtr &file = getCurrentFile();
     if (!file) {
         if (MainTree) {
@@ -276,6 +324,10 @@ void MainAppWindow::setTree(StandardCalendarPanel::Diary diary)
         setTreeAttribs();
         return;
     }
+    // Only a file's tree is waited on: the busy cursor's first use loads
+    // the cursor theme.
+    const BusyCursor busy;
+    buildFilePanels();
     std::unique_ptr<StandardTreeNode> fileTree = GolfTreeBuilder::getTree(*file, true);
     auto root = std::make_unique<StandardTreeNode>(fileTree->getName(), TreeRecord(fileTree->getName()));
     root->add(std::move(fileTree));
@@ -299,9 +351,11 @@ void MainAppWindow::setTreeAttribs()
         StandardTreeModel *model = MainTree->getTreeModel();
         MainTree->setRootIndex(model->indexOf(model->getRoot()));
     }
-    TreeScrollPane->setVisible(open);
-    statsPanel->setVisible(open);
-    calendarPanel->setVisible(open);
+    if (TreeScrollPane) {
+        TreeScrollPane->setVisible(open);
+        statsPanel->setVisible(open);
+        calendarPanel->setVisible(open);
+    }
     jLabel4->setVisible(true);
     jLabel4->lower();
 }

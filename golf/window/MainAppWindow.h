@@ -59,8 +59,9 @@ public:
 
     ApplicationPropertiesLocalPtr getAppPropertiesLocal() const override { return appPropertiesLocal; }
     HelpBroker &getHelpBroker() override;
-    // The help set; none when it could not be loaded.
-    FairvaleHelp *getHelpSet() const { return helpSet.get(); }
+    // The help set, opened at its first use; none when it could not be
+    // loaded.
+    FairvaleHelp *getHelpSet();
 
     // Lays the window out for its current size.
     void setSkin();
@@ -69,6 +70,7 @@ public:
     // The navigation tree of the current file, shown anew.
     void setTree(StandardCalendarPanel::Diary diary = StandardCalendarPanel::Diary::Rebuild);
     void setTreeAttribs();
+    void buildFilePanels();
     // The file node open, and its third child ("Competitions").
     void setDefaultVisibleNodes();
     // Brings the shown tree up to date with the file in place, keeping open
@@ -88,9 +90,10 @@ public:
     const QString &getVersionText() const { return versionText; }
     QLabel *getVersionLabel() const;
     QLabel *getCornerImage() const;
-    QScrollArea *getTreeScrollPane() const { return TreeScrollPane; }
-    StandardFileProperties *getStatsPanel() const { return statsPanel; }
-    StandardCalendarPanel *getCalendarPanel() const { return calendarPanel; }
+    // The tree's pane and the file's panels, built when first needed.
+    QScrollArea *getTreeScrollPane();
+    StandardFileProperties *getStatsPanel();
+    StandardCalendarPanel *getCalendarPanel();
 
     // Whether a command's dialog is built and connected.
     static bool hasDialog(MenuEntry item);
@@ -148,6 +151,7 @@ private:
 
     ApplicationPropertiesLocalPtr appPropertiesLocal;
     std::unique_ptr<FairvaleHelp> helpSet;
+    bool helpSetOpened = false;
     FileChooserFolder chooserFolder;
     std::unique_ptr<NoHelp> noHelp;
     FileCommands files;
@@ -155,9 +159,10 @@ private:
     QString versionText = QLatin1String("");
 
     QWidget *content;
-    StandardFileProperties *statsPanel;
-    StandardCalendarPanel *calendarPanel;
-    QScrollArea *TreeScrollPane;
+    // Shown only while a file is open: built with the first one.
+    StandardFileProperties *statsPanel = nullptr;
+    StandardCalendarPanel *calendarPanel = nullptr;
+    QScrollArea *TreeScrollPane = nullptr;
     StandardTree *MainTree = nullptr;
     StandardLabel *version;
     // A plain label: a styled label is always 15 high, too low for the picture.

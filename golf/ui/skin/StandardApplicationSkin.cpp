@@ -1,8 +1,10 @@
 #include "golf/ui/skin/StandardApplicationSkin.h"
 
+#include "golf/ui/skin/SkinGifReader.h"
 #include "platform/InstallFolder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
@@ -148,10 +150,19 @@ QFont skinFont(bool bold, int pixelSize)
 }
 
 // A missing, unreadable or broken file gives a null image. The reader
-// looks at the content when the name's suffix does not fit it.
+// looks at the content when the name's suffix does not fit it; the skin's
+// own GIFs are read by the skin's reader, faster, in fewer pages and without
+// the toolkit's image plug-ins.
 QImage readImage(const QString &folder, const char *file)
 {
-    QImageReader reader(QDir(folder).filePath(QString::fromLatin1(file)));
+    const QString path = QDir(folder).filePath(QString::fromLatin1(file));
+    QFile gif(path);
+    if (gif.open(QIODevice::ReadOnly) && gif.peek(4) == "GIF8") {
+        QImage image = SkinGifReader::read(gif.readAll());
+        if (!image.isNull())
+            return image;
+    }
+    QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     QImage image = reader.read();
     return image.isNull() || image.width() <= 0 || image.height() <= 0 ? QImage() : image;

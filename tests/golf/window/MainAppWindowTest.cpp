@@ -323,6 +323,30 @@ TEST(MainAppWindow, ALayoutFollowsTheWindowSize)
     EXPECT_EQ(window.getCalendarPanel()->geometry(), layout.calendarPanel);
 }
 
+TEST(MainAppWindow, TheFilePanelsStandBetweenTheTreeAndTheCornerPicture)
+{
+    const Installation install;
+    ScriptedWindow window;
+    window.resize(1400, 900);
+    window.setSkin();
+    const QString society = windowtest::jdkSociety(install.path(QString()));
+    window.paths = { society, society };
+    window.action(MenuEntry::fileOpen)->trigger();
+    ASSERT_TRUE(window.getStatsPanel()->isVisibleTo(&window));
+    // Back to front, as a parent keeps its children.
+    const QObjectList &stack = window.getStatsPanel()->parentWidget()->children();
+    const auto at = [&stack](const QObject *child) { return stack.indexOf(child); };
+    EXPECT_LT(at(window.getTreeScrollPane()), at(window.getStatsPanel()));
+    EXPECT_LT(at(window.getStatsPanel()), at(window.getCalendarPanel()));
+    EXPECT_LT(at(window.getCalendarPanel()), at(window.getCornerImage()));
+    EXPECT_LT(at(window.getCornerImage()), at(window.getVersionLabel()));
+    const auto layout = golf::MainWindowLayout::forFrame(
+        window.frameGeometry().size(), golf::StandardApplicationSkin::MAINBANNER().height());
+    EXPECT_EQ(window.getTreeScrollPane()->geometry(), layout.treeScrollPane);
+    EXPECT_EQ(window.getStatsPanel()->geometry(), layout.statsPanel);
+    EXPECT_EQ(window.getCalendarPanel()->geometry(), layout.calendarPanel);
+}
+
 TEST(MainAppWindow, OpeningASocietyShowsItAndEnablesItsMenus)
 {
     const Installation install;
