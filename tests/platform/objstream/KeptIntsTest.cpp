@@ -118,6 +118,24 @@ Loaded load(const QString &path, std::size_t count)
     return loaded;
 }
 
+// Whether the system gives this process a read lease on a file of the
+// folder: where it does not, nothing is kept (as the last test shows).
+bool leasesGiven(const QTemporaryDir &folder)
+{
+    const QString path = folder.filePath(QStringLiteral("lease"));
+    QFile probe(path);
+    if (!probe.open(QIODevice::WriteOnly))
+        return false;
+    probe.close();
+    const int handle = ::open(path.toLocal8Bit().constData(), O_RDONLY);
+    if (handle < 0)
+        return false;
+    const bool given = ::fcntl(handle, F_SETLEASE, F_RDLCK) == 0;
+    ::close(handle);
+    QFile::remove(path);
+    return given;
+}
+
 } // namespace
 
 TEST(KeptInts, ArraysStayInTheFileUntilUsedAndASaveCopiesThemByteForByte)
@@ -135,6 +153,8 @@ TEST(KeptInts, ArraysStayInTheFileUntilUsedAndASaveCopiesThemByteForByte)
         SCOPED_TRACE(c.what);
         QTemporaryDir folder;
         ASSERT_TRUE(folder.isValid());
+        if (!leasesGiven(folder))
+            GTEST_SKIP() << "the system gives no file leases here";
         const Pictures written = picturesOf(c.sizes);
         const QString original = folder.filePath(QStringLiteral("original"));
         ASSERT_TRUE(writeFile(original, written));
@@ -178,6 +198,8 @@ TEST(KeptInts, OpeningTheFileForWritingFirstReadsEveryKeptArrayIn)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
+    if (!leasesGiven(folder))
+        GTEST_SKIP() << "the system gives no file leases here";
     const std::vector<qint64> sizes { 8300, 8300, -1, 200000 };
     const Pictures written = picturesOf(sizes);
     const QString path = folder.filePath(QStringLiteral("society"));
