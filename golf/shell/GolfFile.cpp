@@ -275,6 +275,10 @@ GolfFileOutcome GolfFile::loadWhole(const QString &path)
     // the rest is read: the reader adds records and never changes one it has
     // finished, nor reads their colours.
     AsideWork colouring([courseCards, cards] { colourCourseCards(courseCards, cards); });
+    // The practice cards' part of the diary is built while the rest is read
+    // and the file brought up to date, which changes nothing it reads (the
+    // cards' dates and players).
+    AsideWork practiceDiary([cards] { return GolfCalendar::practiceEntries(cards); });
     GolfCompetitionListPtr competitions = readTopLevel<GolfCompetitionList>(reader);
     GolfMatchPlayCompetitionListPtr matchPlay = readTopLevel<GolfMatchPlayCompetitionList>(reader);
     GolfHandicapResetListPtr resets = readTopLevel<GolfHandicapResetList>(reader);
@@ -285,10 +289,6 @@ GolfFileOutcome GolfFile::loadWhole(const QString &path)
     // The reader's tables go while the loaded file is put to use, and after.
     release.release(std::move(readerOwned));
     readerReleased = true;
-    // The practice cards' part of the diary is built while the file is
-    // brought up to date, which changes nothing the diary reads (the cards'
-    // dates and players).
-    AsideWork practiceDiary([cards] { return GolfCalendar::practiceEntries(cards); });
 
     // Swaps only: cannot fail.
     const auto exchange = [&] {
