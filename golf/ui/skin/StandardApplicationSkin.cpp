@@ -350,7 +350,7 @@ void StandardApplicationSkin::setToolkitFont()
 void StandardApplicationSkin::readWindowPicturesAhead()
 {
     const SkinValues &skin = values();
-    for (const Icon which : { Icon::MAINBACKGROUND, Icon::MAINBANNER }) {
+    for (const Icon which : { Icon::MAINBACKGROUND, Icon::MAINBANNER, Icon::CORNERIMAGE }) {
         if (skin.iconsAhead[which].valid())
             continue;
         try {

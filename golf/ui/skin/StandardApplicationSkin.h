@@ -110,8 +110,8 @@ public:
     // whole application once it exists.
     static const QFont &TOOLKITFONT();
     static void setToolkitFont();
-    // Starts reading the main window's large pictures (its background and
-    // banner) on threads of their own, while the window is built.
+    // Starts reading the main window's pictures (its background, banner and
+    // corner picture) on threads of their own, while the window is built.
     static void readWindowPicturesAhead();
 
     // Fonts: the sizes are pixel sizes.
