@@ -25,7 +25,9 @@ namespace platform::objstream {
 // together in a huge page (one page fault instead of 512, where the kernel
 // has huge pages); a block taken alone is populated a piece of 64 KiB at a
 // time as it is filled (one call instead of a fault a page, and never more
-// than a piece beyond what the table holds).
+// than a piece beyond what the table holds). The table's first block starts
+// with a page taken at its first touch and pieces doubling from there, so
+// that a small read (a settings file) takes only the pages it fills.
 template <class T> class BlockList
 {
 public:
@@ -73,6 +75,7 @@ public:
         regionLeft = 0;
         populatedEnd = nullptr;
         blockEnd = nullptr;
+        nextPiece = PopulatedPiece;
         count = 0;
     }
 
@@ -83,6 +86,7 @@ private:
     static constexpr std::size_t BlockBytes = BlockSize * sizeof(T);
     static constexpr std::size_t RegionBlocks = HugePageAllocator<T>::HugePageBytes / BlockBytes;
     static constexpr std::size_t PopulatedPiece = std::size_t(64) << 10;
+    static constexpr std::size_t FirstPiece = std::size_t(4) << 10;
 
     // Throws std::bad_alloc, leaving the table as it was.
     void addBlock()
@@ -114,14 +118,22 @@ private:
         blocks.push_back(static_cast<T *>(block));
         populatedEnd = static_cast<char *>(block);
         blockEnd = populatedEnd + BlockBytes;
+        nextPiece = blocks.size() == 1 ? 0 : PopulatedPiece;
     }
 
     // The next piece of the block being filled.
     void populateAhead() noexcept
     {
-        const std::size_t piece = std::min<std::size_t>(PopulatedPiece, std::size_t(blockEnd - populatedEnd));
+        if (nextPiece == 0) {
+            // The first page comes with its first touch.
+            populatedEnd += std::min<std::size_t>(FirstPiece, std::size_t(blockEnd - populatedEnd));
+            nextPiece = FirstPiece;
+            return;
+        }
+        const std::size_t piece = std::min<std::size_t>(nextPiece, std::size_t(blockEnd - populatedEnd));
         populate(populatedEnd, piece);
         populatedEnd += piece;
+        nextPiece = std::min(2 * nextPiece, PopulatedPiece);
     }
 
     const ReadProgress *progress = nullptr;
@@ -133,6 +145,7 @@ private:
     char *populatedEnd = nullptr;
     char *blockEnd = nullptr;
     std::size_t regionLeft = 0;
+    std::size_t nextPiece = PopulatedPiece; // of the last block's pages
     std::size_t count = 0;
 };
 
