@@ -8,6 +8,19 @@ StandardMenu::StandardMenu(const QString &text, QWidget *parent)
     : QMenu(text, parent)
 {
     using Skin = StandardApplicationSkin;
+    setFont(Skin::MENUFONT());
+    menuAction()->setFont(Skin::MENUFONT());
+    // Before any other handler of the signal, and before the menu's size is
+    // taken for its popup.
+    connect(this, &QMenu::aboutToShow, this, &StandardMenu::takeLook);
+}
+
+void StandardMenu::takeLook()
+{
+    if (styled)
+        return;
+    styled = true;
+    using Skin = StandardApplicationSkin;
     // An outer line in the text-field border colour, inside it 1 pixel
     // above and below and 3 to the sides.
     setStyleSheet(
@@ -18,8 +31,6 @@ StandardMenu::StandardMenu(const QString &text, QWidget *parent)
                        "QMenu::separator { height: 1px; background: %3; margin: 3px 4px; }")
             .arg(Skin::MENUBACKGROUNDCOLOR.name(), Skin::MENUFOREGROUNDCOLOR.name(),
                 Skin::TEXTFIELDBORDERCOLOR.name(), Skin::VERYLIGHTGREEN.name(), Skin::DARKGREY.name()));
-    setFont(Skin::MENUFONT());
-    menuAction()->setFont(Skin::MENUFONT());
 }
 
 } // namespace golf

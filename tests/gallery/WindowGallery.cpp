@@ -73,10 +73,12 @@ std::unique_ptr<QWidget> withMenuOpen(MenuEntry entry)
     QApplication::processEvents();
     QPixmap picture = window->grab();
     QMenu *menu = window->menu(entry);
-    menu->ensurePolished();
-    menu->adjustSize();
-    const QPixmap open = menu->grab();
     const QRect title = window->menuBar()->actionGeometry(menu->menuAction());
+    // Opened as the menu bar opens it, so that it looks as it does then.
+    menu->popup(window->menuBar()->mapToGlobal(title.bottomLeft()));
+    QApplication::processEvents();
+    const QPixmap open = menu->grab();
+    menu->hide();
     QPainter painter(&picture);
     painter.drawPixmap(window->menuBar()->mapTo(window.get(), title.bottomLeft()), open);
     painter.end();

@@ -383,6 +383,27 @@ TEST(MainAppWindow, OpeningASocietyShowsItAndEnablesItsMenus)
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Fairvale - ") + society);
 }
 
+TEST(MainAppWindow, AMenuOpenedFromTheBarHasTheSkinsLookAndIsSizedForIt)
+{
+    using Skin = golf::StandardApplicationSkin;
+    const Installation install;
+    ScriptedWindow window;
+    window.show();
+    // A menu of the bar and a menu within a menu, each opened twice.
+    for (const MenuEntry entry : { MenuEntry::fileMenu, MenuEntry::competitionsNew, MenuEntry::fileMenu }) {
+        QMenu *menu = window.menu(entry);
+        ASSERT_NE(menu, nullptr);
+        menu->popup(window.mapToGlobal(QPoint(10, 30)));
+        QApplication::processEvents();
+        ASSERT_TRUE(menu->isVisible()) << golf::MenuTree::fieldName(entry).toStdString();
+        EXPECT_EQ(menu->size(), menu->sizeHint()) << golf::MenuTree::fieldName(entry).toStdString();
+        const QImage face = menu->grab().toImage();
+        EXPECT_EQ(face.pixelColor(0, face.height() / 2), Skin::TEXTFIELDBORDERCOLOR);
+        EXPECT_EQ(face.pixelColor(1, face.height() - 2), Skin::MENUBACKGROUNDCOLOR);
+        menu->hide();
+    }
+}
+
 TEST(MainAppWindow, TheCloseBoxRunsExitAndTheWindowStays)
 {
     const Installation install;
