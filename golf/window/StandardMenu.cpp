@@ -17,9 +17,8 @@ StandardMenu::StandardMenu(const QString &text, QWidget *parent)
 
 void StandardMenu::takeLook()
 {
-    if (styled)
+    if (!styleSheet().isEmpty())
         return;
-    styled = true;
     using Skin = StandardApplicationSkin;
     // An outer line in the text-field border colour, inside it 1 pixel
     // above and below and 3 to the sides.

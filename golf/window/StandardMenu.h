@@ -17,8 +17,6 @@ public:
 
 private:
     void takeLook();
-
-    bool styled = false;
 };
 
 } // namespace golf
