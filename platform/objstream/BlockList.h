@@ -75,7 +75,6 @@ public:
         regionLeft = 0;
         populatedEnd = nullptr;
         blockEnd = nullptr;
-        nextPiece = PopulatedPiece;
         count = 0;
     }
 

@@ -389,7 +389,7 @@ TEST(MainAppWindow, AMenuOpenedFromTheBarHasTheSkinsLookAndIsSizedForIt)
     const Installation install;
     ScriptedWindow window;
     window.show();
-    // A menu of the bar and a menu within a menu, each opened twice.
+    // A menu of the bar, opened twice, and a menu within a menu.
     for (const MenuEntry entry : { MenuEntry::fileMenu, MenuEntry::competitionsNew, MenuEntry::fileMenu }) {
         QMenu *menu = window.menu(entry);
         ASSERT_NE(menu, nullptr);
