@@ -21,9 +21,11 @@
 //   countback type=stroke|stableford players=Ann:F+B,Bob:F+B
 //             the first placed, of players level on the total, by the
 //             nines' figures given (nett strokes or points)
-//   league    players= place= [tied=] [line=F-L:P]   the league points of a
-//             place, shared by `tied` players, in the standard table or one
-//             with that line inserted
+//   league    players= place= [tied=] [line=F-L:P] [type=incremental]
+//             [entered=N]   the league points of a place, shared by `tied`
+//             players, in the standard table, one with that line inserted
+//             or the incremental one; of `entered` competitors (players
+//             unless given) only `players` have a card
 
 #include "CompetitionFixtures.h"
 #include "HandicapTestSupport.h"
@@ -311,6 +313,8 @@ QString leaguePoints(const Figure &figure)
         table.insertTableLine(std::make_shared<golf::GolfLeagueScoringTableLine>(
             parts.captured(1).toInt(), parts.captured(2).toInt(), parts.captured(3).toInt()));
     }
+    if (figure.values.value(QStringLiteral("type")) == QLatin1String("incremental"))
+        table.setScoringType(golf::GolfLeagueScoringSystem::POINT_PER_PLACE);
     const int players = whole(figure, "players");
     const int place = whole(figure, "place", 1);
     const int tied = whole(figure, "tied", 1);
@@ -324,6 +328,9 @@ QString leaguePoints(const Figure &figure)
         if (rank == place)
             sharer = player;
     }
+    // Competitors without a card for the round.
+    for (int n = players + 1; n <= whole(figure, "entered", players); ++n)
+        fixtures::addPlayer(*competition, QStringLiteral("P%1").arg(n, 2, 10, QLatin1Char('0')));
     const auto results = competition->getResultsList();
     for (const auto &row : results->items()) {
         if (row->getPlayer() == sharer) {
