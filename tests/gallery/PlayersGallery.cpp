@@ -21,6 +21,9 @@
 #include "golf/screens/players/StandardPlayer.h"
 #include "golf/shell/GolfFile.h"
 #include "golf/ui/widgets/StandardTable.h"
+#include "platform/DefaultLocale.h"
+
+#include <QLocale>
 
 namespace {
 
@@ -83,8 +86,16 @@ const gallery::Registration players(QStringLiteral("players"),
         { QStringLiteral("panel-view"), [] { return panel(StandardPlayer::Mode::View); } },
         { QStringLiteral("new"),
             []() -> std::unique_ptr<QWidget> {
-                return std::make_unique<PlayerNew>(
+                // A new player's address starts at the country chosen in
+                // Preferences, as the program sets it at start; the other
+                // items keep the locale they had.
+                const QLocale before;
+                platform::DefaultLocale::setCountry(QStringLiteral("GB"));
+                auto dialog = std::make_unique<PlayerNew>(
                     nullptr, QStringLiteral("New Player"), Modal::Modal, 0, 0, society()->getPlayerList());
+                platform::DefaultLocale::clearCountry();
+                QLocale::setDefault(before);
+                return dialog;
             } },
         { QStringLiteral("amend"),
             []() -> std::unique_ptr<QWidget> {
