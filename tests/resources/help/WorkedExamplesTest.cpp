@@ -10,7 +10,9 @@
 //             practice card of a net score that many strokes off the SSS of
 //             72 at the playing handicap the card is given, g90 a practice
 //             card of 90 gross (par 72), c-2 a competition card, a12.0 an
-//             amendment to 12.0; show=old: the figure before the last item.
+//             amendment to 12.0; show=old: the figure before the last item;
+//             allowance=: the competition's, on its cards (cg88 the card of
+//             88 gross at that allowance).
 //   hole      par= si= handicap= [allowance=] [score=] show=shots|nett|points
 //   allowance handicap= allowance=   the playing handicap at the allowance
 //   holes     handicap= [allowance=] shots=N   how many of SI 1 to 18 get N
@@ -26,10 +28,14 @@
 //             players, in the standard table, one with that line inserted
 //             or the incremental one; of `entered` competitors (players
 //             unless given) only `players` have a card
+//   match     up= left=   a knock-out result of that many holes up and
+//             holes left to play as the draw writes it ("3 & 2", "1 UP"),
+//             or the message that refuses it
 
 #include "CompetitionFixtures.h"
 #include "HandicapTestSupport.h"
 
+#include "golf/competitions/matchplay/MatchPlayTieRules.h"
 #include "golf/model/GolfCardHoles.h"
 #include "golf/model/GolfCardList.h"
 #include "golf/model/GolfHandicapList.h"
@@ -38,6 +44,7 @@
 #include "golf/model/GolfHole.h"
 #include "golf/model/GolfLeagueScoringSystem.h"
 #include "golf/model/GolfLeagueScoringTableLine.h"
+#include "golf/model/GolfMatchPlayTie.h"
 #include "golf/model/GolfPlayerResultList.h"
 #include "golf/model/HandicapAllowance.h"
 
@@ -166,8 +173,10 @@ QString handicapAfter(const Figure &figure)
             item.remove(0, 1);
         const bool gross = item.startsWith(QLatin1Char('g'));
         auto card = handicaptest::makeCard(player, date, gross ? item.mid(1).toInt() : 72);
-        if (counts)
+        if (counts) {
+            card->getHoles()->setMultiplier(number(figure, "allowance", 1.0f));
             competition->cards.push_back(card);
+        }
         else
             cards.add(card);
         if (!gross) {
@@ -342,6 +351,19 @@ QString leaguePoints(const Figure &figure)
     return QStringLiteral("(no row)");
 }
 
+QString matchResult(const Figure &figure)
+{
+    const QString up = figure.values.value(QStringLiteral("up"));
+    const QString left = figure.values.value(QStringLiteral("left"));
+    if (const auto refused = golf::MatchPlayTieRules::checkValid(up, left))
+        return refused->getMessage();
+    golf::GolfMatchPlayTie tie;
+    tie.setPlayer1No(0);
+    tie.setPlayer2No(1);
+    tie.setWinner(golf::GolfMatchPlayTie::PLAYER1, up.toInt(), left.toInt());
+    return golf::MatchPlayTieRules::scoreText(tie);
+}
+
 QString engineFigure(const Figure &figure)
 {
     if (figure.kind == QLatin1String("handicap"))
@@ -361,6 +383,8 @@ QString engineFigure(const Figure &figure)
         return countBackWinner(figure);
     if (figure.kind == QLatin1String("league"))
         return leaguePoints(figure);
+    if (figure.kind == QLatin1String("match"))
+        return matchResult(figure);
     return QStringLiteral("(unknown kind ") + figure.kind + QLatin1Char(')');
 }
 
@@ -376,7 +400,7 @@ TEST(WorkedExamples, EveryMarkedFigureIsTheOneTheEngineGives)
     }
     // The examples of every rule the pages explain are checked.
     for (const char *kind :
-        { "handicap", "hole", "allowance", "holes", "card", "nine", "countback", "league" })
+        { "handicap", "hole", "allowance", "holes", "card", "nine", "countback", "league", "match" })
         EXPECT_TRUE(kinds.count(QLatin1String(kind))) << "no page marks a figure of kind " << kind;
 }
 
