@@ -59,6 +59,7 @@
 #include <array>
 #include <cmath>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -73,6 +74,15 @@ struct Figure
     QString check;
     QString shown;
 };
+
+// A figure as the page shows it: the entities of its source read.
+QString plainText(QString source)
+{
+    for (const auto &[entity, text] : { std::pair { "&lt;", "<" }, std::pair { "&gt;", ">" },
+             std::pair { "&quot;", "\"" }, std::pair { "&#39;", "'" }, std::pair { "&amp;", "&" } })
+        source.replace(QLatin1String(entity), QLatin1String(text));
+    return source;
+}
 
 std::vector<Figure> markedFigures()
 {
@@ -90,7 +100,7 @@ std::vector<Figure> markedFigures()
             Figure figure;
             figure.page = name;
             figure.check = match.captured(1);
-            figure.shown = match.captured(2).trimmed();
+            figure.shown = plainText(match.captured(2).trimmed());
             const QStringList words = match.captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
             figure.kind = words.value(0);
             for (const QString &word : words.mid(1)) {
