@@ -186,9 +186,9 @@ QString handicapAfter(const Figure &figure)
         if (counts) {
             card->getHoles()->setMultiplier(number(figure, "allowance", 1.0f));
             competition->cards.push_back(card);
-        }
-        else
+        } else {
             cards.add(card);
+        }
         if (!gross) {
             // Off the playing handicap the engine gives the card.
             history().updateHandicaps(*player, cards, competitions);
