@@ -27,7 +27,7 @@ const char *const helpIDs[] = { "WhatIsQZ", "PlayerView", "PlayerCreate", "Playe
     "PracticeCardDelete", "StrokePlayCreate", "StrokePlayAmend", "StrokePlayDelete", "StrokePlayAdmin",
     "StrokePlayCardView", "StrokePlayCardAdd", "StrokePlayCardAmend", "StrokePlayCardDelete",
     "StrokePlayCompetitionPoints", "CompetitionView", "MatchPlayCreate", "MatchPlayAmend", "MatchPlayDelete",
-    "MatchPlayAdministration", "GraphInfo", "CourseDownload" };
+    "MatchPlayAdministration", "GraphInfo", "CourseDownload", "CompetitionRoundNew" };
 
 // The full-text index reads the pages as rich text, which needs the GUI.
 QGuiApplication &application()
@@ -133,6 +133,16 @@ TEST(HelpCollection, SearchingFindsThePagesThatExplainTheWords)
         { "bye", "pages/MatchPlayRules.html" },
         { "stableford", "pages/TaskStableford.html" },
         { "stableford", "pages/HoleScoring.html" },
+        // The questions a secretary asks on a first reading.
+        { "tee time", "pages/CompetitionRoundNew.html" },
+        { "nine", "pages/CompetitionRoundNew.html" },
+        { "walkover", "pages/MatchPlayAdministration.html" },
+        { "add tie", "pages/MatchPlayAdministration.html" },
+        { "season", "pages/TaskNewSeason.html" },
+        { "foursomes", "pages/TaskMedal.html" },
+        { "ladies", "pages/TaskMedal.html" },
+        { "password", "pages/WebsiteCreate.html" },
+        { "zoom", "pages/TaskPrinting.html" },
     };
     for (const Case &c : cases) {
         QSignalSpy searched(search, &QHelpSearchEngine::searchingFinished);
