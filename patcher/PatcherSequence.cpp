@@ -235,7 +235,7 @@ void PatcherSequence::saveProperties()
     choiceSaved = choice.load() >= 0;
     savedOnce = true;
     // The record itself would write through a link.
-    if (!LauncherFiles::refused(SettingsFile))
+    if (!LauncherFiles::refused(SettingsFile, LauncherFiles::Holds::File))
         appProps.save();
 }
 
@@ -364,7 +364,7 @@ void PatcherSequence::doInternetPatches()
 
 int PatcherSequence::run()
 {
-    if (LauncherFiles::refusal(SettingsFile).isEmpty())
+    if (LauncherFiles::refusal(SettingsFile, LauncherFiles::Holds::File).isEmpty())
         appProps.load();
     reportUnreadSettings();
     // A linked Config folder or lock would put the lock outside; a folder
