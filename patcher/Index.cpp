@@ -55,26 +55,26 @@ const platform::objstream::ClassForm &Index::storedForm()
 Index::Index(UpdateSource::Origin origin, const Cancellation *cancel)
     : local(origin == UpdateSource::Origin::UpdatesFolder)
 {
-    if (local) {
-        load(QDir(Config::localUpdatesLocation()).filePath(QStringLiteral("index.idx")));
-        return;
-    }
-    UpdateSource server(origin);
-    server.setCancellation(cancel);
-    loadFetched(server.fetch(QStringLiteral("index.idx")));
+    UpdateSource source(origin);
+    source.setCancellation(cancel);
+    loadFetched(source.fetchIndex(),
+        local ? QDir(Config::localUpdatesLocation()).filePath(QStringLiteral("index.idx"))
+              : Config::inetUpdatesLocation() + QStringLiteral("index.idx"));
 }
 
 bool Index::load(const QString &path)
 {
-    return loadFetched(UpdateSource(UpdateSource::Origin::UpdatesFolder).fetchFile(path));
+    return loadFetched(
+        UpdateSource(UpdateSource::Origin::UpdatesFolder).fetchFile(path, UpdateSource::MaxIndexBytes), path);
 }
 
-bool Index::loadFetched(const Fetched &fetched)
+bool Index::loadFetched(const Fetched &fetched, const QString &name)
 {
     lastFetch = fetched.outcome;
     lastError = fetched.detail;
     if (fetched.isVerified()) {
-        if (const auto stored = PatcherStreams::readIndex(fetched.bytes, &lastError)) {
+        QString damage;
+        if (const auto stored = PatcherStreams::readIndex(fetched.bytes, &damage)) {
             oldVersion = stored->oldVersion;
             newVersion = stored->newVersion;
             fileName = stored->fileName;
@@ -82,6 +82,7 @@ bool Index::loadFetched(const Fetched &fetched)
             lastError.clear();
             return true;
         }
+        lastError = QStringLiteral("%1 holds no index: %2").arg(name, damage);
     }
     qWarning().noquote() << "The update index was not read:" << lastError;
     return false;

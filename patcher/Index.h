@@ -63,7 +63,8 @@ public:
     FetchOutcome getLastFetch() const { return lastFetch; }
 
 private:
-    bool loadFetched(const Fetched &fetched);
+    // `name` is the index's address or path.
+    bool loadFetched(const Fetched &fetched, const QString &name);
     // The first entry that leaves `version`; -1 for none.
     int firstLeaving(const Version &version) const;
 

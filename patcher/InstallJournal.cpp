@@ -4,6 +4,7 @@
 #include "patcher/InstallTransaction.h"
 #include "patcher/LauncherFiles.h"
 #include "patcher/PosixFile.h"
+#include "patcher/UpdateSource.h"
 #include "platform/InstallFolder.h"
 
 #include <QDebug>
@@ -304,10 +305,14 @@ void InstallJournal::rollForward() const
 void InstallJournal::recover()
 {
     const QString root = platform::InstallFolder::root();
-    // What a launcher ended inside a write of its own files left.
-    for (const char *name :
-        { "Config/.install.journal.fvnew", "Config/.version.vs.fvnew", "Config/.version.vrs.fvnew" })
-        removeFile(root, QString::fromLatin1(name));
+    // What a launcher ended inside a write of its own files left, and a
+    // download or a package's entries it was holding.
+    for (const char *name : { "Config/.install.journal.fvnew", "Config/.version.vs.fvnew",
+             "Config/.version.vrs.fvnew", "Logs/.errorlog2.txt.fvnew", "Logs/.errorlog3.txt.fvnew",
+             UpdateSource::DownloadFile, "Config/.fventries" }) {
+        if (LauncherFiles::refusal(QString::fromLatin1(name)).isEmpty())
+            removeFile(root, QString::fromLatin1(name));
+    }
     if (!exists(root, FileName) || LauncherFiles::refused(FileName))
         return;
     QString why;

@@ -68,10 +68,11 @@ public:
     // Finishes the moves, version.vrs and the clean-up after version.vs.
     void rollForward() const;
 
-    // A journal left behind: rolled back when version.vs was not yet
-    // replaced or the undoing had begun, forward when it was replaced;
-    // then the journal is removed. Each step is one a later start can
-    // take again.
+    // What a launcher ended half-way left: the temporaries of its own
+    // writes and its download are removed, and a journal left behind is
+    // rolled back when version.vs was not yet replaced or the undoing had
+    // begun, forward when it was replaced; then the journal is removed.
+    // Each step is one a later start can take again.
     static void recover();
 };
 

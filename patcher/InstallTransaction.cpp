@@ -26,6 +26,8 @@ namespace patcher {
 namespace {
 
 std::atomic<int> stepsToStop { -1 };
+
+const QString VersionText = QStringLiteral("Config/version.vrs");
 std::atomic<bool> stopped { false };
 
 bool stepFails(QString *why, const QString &reason)
@@ -202,6 +204,15 @@ bool InstallTransaction::plan(const std::vector<Planned> &entries, const Version
             written.insert(planned.relative);
         journal.entries.push_back(entry);
     }
+    packageEntries = journal.entries.size();
+    // version.vrs moves into place with the package's files; its temporary
+    // is in the journal from the start, so that it goes with the rest.
+    InstallJournal::Entry textEntry;
+    textEntry.relative = VersionText;
+    struct stat textStatus;
+    textEntry.replacing
+        = statusOf(root + QLatin1Char('/') + VersionText, textStatus) || written.count(VersionText) > 0;
+    journal.entries.push_back(textEntry);
     if (!journal.save(why))
         return false;
     planned = true;
@@ -210,7 +221,7 @@ bool InstallTransaction::plan(const std::vector<Planned> &entries, const Version
 
 bool InstallTransaction::createDirectory(const QString &relative, QString *why)
 {
-    if (!planned || next >= journal.entries.size() || !journal.entries[next].directory
+    if (!planned || next >= packageEntries || !journal.entries[next].directory
         || journal.entries[next].relative != relative)
         return stepFails(why, QStringLiteral("the folder %1 was not planned here").arg(relative));
     const std::optional<QString> path = InstallPath::onDisk(root, relative, why);
@@ -236,7 +247,7 @@ bool InstallTransaction::writeFile(const QString &relative, const char *bytes, q
 
 bool InstallTransaction::writeFile(const QString &relative, const FileBytes &bytes, QString *why)
 {
-    if (!planned || next >= journal.entries.size() || journal.entries[next].directory
+    if (!planned || next >= packageEntries || journal.entries[next].directory
         || journal.entries[next].relative != relative)
         return stepFails(why, QStringLiteral("the file %1 was not planned here").arg(relative));
     const std::optional<QString> path = InstallPath::onDisk(root, relative, why);
@@ -307,13 +318,12 @@ bool InstallTransaction::commit(const Version &installed, QString *why)
 bool InstallTransaction::commitAll(const Version &installed, QString &reason)
 {
     QString *why = &reason;
-    if (!planned || next != journal.entries.size()) {
+    if (!planned || next != packageEntries) {
         rollback();
         return stepFails(why, QStringLiteral("the installation was not complete"));
     }
     const QString versionFile = QStringLiteral("Config/version.vs");
-    const QString versionText = QStringLiteral("Config/version.vrs");
-    for (const QString &file : { versionFile, versionText }) {
+    for (const QString &file : { versionFile, VersionText }) {
         const QString refused = LauncherFiles::refusal(file);
         if (!refused.isEmpty()) {
             LauncherFiles::writeFailureLog(refused);
@@ -322,18 +332,14 @@ bool InstallTransaction::commitAll(const Version &installed, QString &reason)
             return stepFails(why, refused);
         }
     }
-    journal.version = installed;
     // version.vrs is moved into place with the package's files, so that
     // both version files change with the commit or neither does.
-    InstallJournal::Entry textEntry;
-    textEntry.relative = versionText;
     struct stat textStatus;
-    textEntry.replacing = statusOf(root + QLatin1Char('/') + versionText, textStatus);
-    if (textEntry.replacing && !S_ISREG(textStatus.st_mode)) {
+    if (statusOf(root + QLatin1Char('/') + VersionText, textStatus) && !S_ISREG(textStatus.st_mode)) {
         rollback();
-        return stepFails(why, QStringLiteral("%1 is there but is no plain file").arg(versionText));
+        return stepFails(why, QStringLiteral("%1 is there but is no plain file").arg(VersionText));
     }
-    journal.entries.push_back(textEntry);
+    journal.version = installed;
     const QByteArray text = installed.toDotString().toLocal8Bit();
     if (!writeNew(root + QLatin1Char('/') + journal.temporary(journal.entries.size() - 1),
             MemoryBytes(text.constData(), text.size()), 0, why)) {
@@ -347,6 +353,10 @@ bool InstallTransaction::commitAll(const Version &installed, QString &reason)
         rollback();
         return false;
     }
+    // A launcher ended here, or while the journal is rewritten, leaves the
+    // staging journal, which names every temporary.
+    if (!proceed())
+        return stepFails(why, QStringLiteral("stopped"));
     journal.state = InstallJournal::State::Moving;
     if (!journal.save(why)) {
         journal.state = InstallJournal::State::Staging;

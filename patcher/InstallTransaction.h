@@ -78,6 +78,8 @@ private:
     InstallJournal journal;
     QString root;
     std::size_t next = 0;
+    // The package's entries; the journal's last entry is version.vrs.
+    std::size_t packageEntries = 0;
     bool planned = false;
     bool finished = false;
     bool versionFailed = false;

@@ -11,9 +11,26 @@ namespace patcher {
 namespace {
 
 // A version file is a few dozen bytes.
+constexpr qint64 MaxVersionFileBytes = 4096;
+
 QByteArray contents(const QString &relative)
 {
-    return LauncherFiles::read(relative, 4096).value_or(QByteArray());
+    return LauncherFiles::read(relative, MaxVersionFileBytes).value_or(QByteArray());
+}
+
+// The version record of Config/version.vs; none, with what is wrong with
+// the file in `why`.
+VersionPtr stored(QString *why)
+{
+    const QString relative = QStringLiteral("Config/version.vs");
+    const std::optional<QByteArray> bytes = LauncherFiles::read(relative, MaxVersionFileBytes, why);
+    if (!bytes)
+        return nullptr;
+    QString damage;
+    if (VersionPtr version = PatcherStreams::readVersion(*bytes, &damage))
+        return version;
+    *why = QStringLiteral("%1 holds no version record: %2").arg(LauncherFiles::onDisk(relative), damage);
+    return nullptr;
 }
 
 } // namespace
@@ -31,8 +48,8 @@ VersionPtr InstalledVersion::parseDotText(const QByteArray &text)
 VersionPtr InstalledVersion::read()
 {
     QString why;
-    if (VersionPtr stored = PatcherStreams::readVersion(contents(QStringLiteral("Config/version.vs")), &why))
-        return stored;
+    if (VersionPtr version = stored(&why))
+        return version;
     qWarning().noquote() << "The installed version cannot be read:" << why;
     VersionPtr version = parseDotText(contents(QStringLiteral("Config/version.vrs")));
     if (!version)

@@ -46,7 +46,7 @@ QString LauncherFiles::onDisk(const QString &relative)
     return platform::InstallFolder::root() + QLatin1Char('/') + relative;
 }
 
-QString LauncherFiles::refusal(const QString &relative)
+QString LauncherFiles::refusal(const QString &relative, Holds holds)
 {
     QString path = platform::InstallFolder::root();
     const QStringList components = relative.split(QLatin1Char('/'));
@@ -61,15 +61,16 @@ QString LauncherFiles::refusal(const QString &relative)
             return QStringLiteral("%1 is no folder").arg(path);
         // A pipe or device there would block the launcher or feed it
         // another's bytes.
-        if (i + 1 == components.size() && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode))
+        if (i + 1 == components.size() && !S_ISREG(status.st_mode)
+            && (holds == Holds::File || !S_ISDIR(status.st_mode)))
             return QStringLiteral("%1 is no plain file: the launcher does not use it").arg(path);
     }
     return {};
 }
 
-bool LauncherFiles::refused(const QString &relative)
+bool LauncherFiles::refused(const QString &relative, Holds holds)
 {
-    const QString refused = refusal(relative);
+    const QString refused = refusal(relative, holds);
     if (refused.isEmpty())
         return false;
     report(relative, refused);
@@ -125,7 +126,7 @@ bool LauncherFiles::write(const QString &relative, const QByteArray &bytes, QStr
 
 std::optional<QByteArray> LauncherFiles::read(const QString &relative, qint64 maxBytes, QString *why)
 {
-    const QString refused = refusal(relative);
+    const QString refused = refusal(relative, Holds::File);
     if (!refused.isEmpty()) {
         failWith(why, refused);
         return std::nullopt;
@@ -134,7 +135,9 @@ std::optional<QByteArray> LauncherFiles::read(const QString &relative, qint64 ma
     const int fd
         = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) {
-        failWith(why, QStringLiteral("cannot open %1: %2").arg(path, PosixFile::errorText()));
+        failWith(why,
+            errno == ENOENT ? QStringLiteral("%1 is missing").arg(path)
+                            : QStringLiteral("cannot open %1: %2").arg(path, PosixFile::errorText()));
         return std::nullopt;
     }
     struct stat status;

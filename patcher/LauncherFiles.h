@@ -17,19 +17,26 @@ class LauncherFiles
 public:
     LauncherFiles() = delete;
 
-    // Why `relative` may not be used: a component of it that is a link, or
-    // a folder in it that is no folder; empty when it may.
-    static QString refusal(const QString &relative);
+    // What may stand at the name itself: a plain file or a folder, or only
+    // a plain file.
+    enum class Holds { FileOrFolder, File };
+
+    // Why `relative` may not be used: a component of it that is a link, a
+    // folder in it that is no folder, or anything at its end that is not
+    // what it `holds` (a pipe would block the launcher); empty when it may.
+    static QString refusal(const QString &relative, Holds holds = Holds::FileOrFolder);
     // Whether `relative` is refused; a refusal is reported (console and
     // Logs/errorlog2.txt).
-    static bool refused(const QString &relative);
+    static bool refused(const QString &relative, Holds holds = Holds::FileOrFolder);
+    // A refusal to the console and Logs/errorlog2.txt.
+    static void report(const QString &relative, const QString &refused);
 
     // Replaces the file whole: a temporary beside it, synced, moved into
     // place and the folder synced; a missing folder is made. A refusal is
     // reported (console and Logs/errorlog2.txt) and nothing is written.
     static bool write(const QString &relative, const QByteArray &bytes, QString *why = nullptr);
     // The file's bytes; none when it is missing, refused, no plain file or
-    // larger than `maxBytes`.
+    // larger than `maxBytes`, with the reason in `why` (naming the file).
     static std::optional<QByteArray> read(const QString &relative, qint64 maxBytes, QString *why = nullptr);
     // Creates or empties the file for writing: its descriptor, or -1 with
     // the reason in `why` (a refusal reported as by write).
@@ -46,9 +53,6 @@ public:
 
     // The file's path on disk.
     static QString onDisk(const QString &relative);
-
-private:
-    static void report(const QString &relative, const QString &refused);
 };
 
 } // namespace patcher

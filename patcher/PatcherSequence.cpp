@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
 #include <QSettings>
@@ -113,6 +114,7 @@ void reportFailure(const char *step, const StepResult &result)
 {
     qWarning().noquote() << step << result.failure;
     switch (result.failed) {
+    case StepResult::Failure::Network:
     case StepResult::Failure::Refused:
     case StepResult::Failure::IndexRefused:
     case StepResult::Failure::Install:
@@ -121,7 +123,6 @@ void reportFailure(const char *step, const StepResult &result)
         break;
     case StepResult::Failure::None:
     case StepResult::Failure::Index:
-    case StepResult::Failure::Network:
     case StepResult::Failure::NotLoadable:
         break;
     }
@@ -151,6 +152,30 @@ void removeLeftRemovalLock(const QString &lockPath)
     ::close(fd);
 }
 
+// The installation settings hold the signing key and the pauses: what
+// stands in their place instead of a file is named.
+void reportUnreadSettings()
+{
+    const QString relative = QStringLiteral("Config/installation.ini");
+    const QString path = LauncherFiles::onDisk(relative);
+    if (PosixFile::exists(path) && !QFileInfo(path).isFile())
+        LauncherFiles::report(relative,
+            QStringLiteral("%1 is no plain file: the installation settings are not read").arg(path));
+}
+
+// A launcher that may not write the installation cannot finish one that
+// was ended half-way; the program then runs on what that left.
+void reportUnfinished()
+{
+    const QString journal = LauncherFiles::onDisk(InstallJournal::FileName);
+    if (!PosixFile::exists(journal))
+        return;
+    qWarning().noquote() << QStringLiteral(
+        "The installation is unfinished: an update was ended half-way (%1). A start by a user who may "
+        "write the installation will finish it.")
+                                .arg(journal);
+}
+
 } // namespace
 
 PatcherSequence::PatcherSequence(LauncherScreens &shown, Pause waiting)
@@ -161,6 +186,10 @@ PatcherSequence::PatcherSequence(LauncherScreens &shown, Pause waiting)
 
 int PatcherSequence::pauseMilliseconds()
 {
+    // Read only where the installation settings are: a pipe there would
+    // block the launcher.
+    if (!QFileInfo(platform::InstallationSettings::defaultFile()).isFile())
+        return 10000;
     const QSettings ini(platform::InstallationSettings::defaultFile(), QSettings::IniFormat);
     bool number = false;
     const int seconds = ini.value(QStringLiteral("Updates/pauseSeconds")).toInt(&number);
@@ -206,7 +235,7 @@ void PatcherSequence::saveProperties()
     choiceSaved = choice.load() >= 0;
     savedOnce = true;
     // The record itself would write through a link.
-    if (!LauncherFiles::refused(SettingsFile))
+    if (!LauncherFiles::refused(SettingsFile, LauncherFiles::Holds::File))
         appProps.save();
 }
 
@@ -311,12 +340,14 @@ void PatcherSequence::doInternetPatches()
         return;
     switch (result.failed) {
     case StepResult::Failure::Index:
-    case StepResult::Failure::Network:
     case StepResult::Failure::VersionFile:
         qWarning().noquote() << "The update server cannot be used:" << result.failure;
         screens.showError(connectionErrorText(result.failure));
         wait(pauseMilliseconds());
         return;
+    case StepResult::Failure::Network:
+        // A package the server does not give is no lost connection: the
+        // window's box would turn every later update off.
     case StepResult::Failure::NotLoadable:
     case StepResult::Failure::Refused:
     case StepResult::Failure::IndexRefused:
@@ -333,11 +364,15 @@ void PatcherSequence::doInternetPatches()
 
 int PatcherSequence::run()
 {
-    if (LauncherFiles::refusal(SettingsFile).isEmpty())
+    if (LauncherFiles::refusal(SettingsFile, LauncherFiles::Holds::File).isEmpty())
         appProps.load();
-    // A linked Config folder or lock would put the lock outside.
+    reportUnreadSettings();
+    // A linked Config folder or lock would put the lock outside; a folder
+    // or a pipe there is no lock a launcher holds, and would be waited on.
     const QString lockFile = QStringLiteral("Config/launcher.lock");
-    if (!LauncherFiles::refused(lockFile)) {
+    if (LauncherFiles::refused(lockFile, LauncherFiles::Holds::File)) {
+        qWarning() << "The installation's lock cannot be taken: no updates this time";
+    } else {
         // One launcher installs at a time.
         QDir().mkpath(platform::InstallFolder::configFolder());
         const QString lockPath = LauncherFiles::onDisk(lockFile);
@@ -368,10 +403,11 @@ int PatcherSequence::run()
         }
         if (!locked && unwritable.isEmpty() && lock.error() != QLockFile::LockFailedError)
             unwritable = QStringLiteral("the lock cannot be made");
-        if (!unwritable.isEmpty())
+        if (!unwritable.isEmpty()) {
             qWarning().noquote() << "The installation cannot be written (" + unwritable
                     + QStringLiteral("): no updates this time");
-        else if (!locked && !cancelled.isCancelled())
+            reportUnfinished();
+        } else if (!locked && !cancelled.isCancelled())
             qWarning() << "Another launcher holds the installation: no updates this time";
         // An installation a launcher ended half-way is finished or undone
         // before anything reads the installation.

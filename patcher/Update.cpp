@@ -68,6 +68,12 @@ QString Update::refusal(const Update &stored) const
         return QStringLiteral("the package starts from %1, not from %2")
             .arg(stored.oldVersion->toDotString(), oldVersion->toDotString());
     }
+    // The chain is the index's: a package leading elsewhere would take the
+    // installation back along it, or past what the index offers.
+    if (newVersion && !stored.newVersion->equals(*newVersion)) {
+        return QStringLiteral("the package leads to %1, not to %2")
+            .arg(stored.newVersion->toDotString(), newVersion->toDotString());
+    }
     for (const FileUpdatePtr &entry : *stored.files) {
         QString why;
         if (!InstallPath::relative(entry->getLocation(), &why))

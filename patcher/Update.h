@@ -47,8 +47,9 @@ public:
 
     // Loads the package file `fileName` from the Updates folder (when
     // local) or the update server. True when it was read and may be
-    // installed: it starts from this record's start version and every entry
-    // lies inside the installation folder. On false the record keeps its
+    // installed: it leads from this record's start version to its end
+    // version (the index entry's) and every entry lies inside the
+    // installation folder. On false the record keeps its
     // versions and no entries.
     bool upload(const QString &fileName, UpdateProgress *frame, qint32 size);
     // Installs the package with the progress in `frame`.

@@ -424,7 +424,9 @@ private:
                                       .arg(length)
                                 : QStringLiteral("%1: Connection closed within a chunk").arg(address));
         }
-        return whole(body);
+        Fetched result = whole(body);
+        result.endedByClose = ending != Ending::Done;
+        return result;
     }
 
     QString address;
@@ -501,6 +503,18 @@ int openPlain(const QString &path, qint64 maxBytes, qint64 &size, Fetched &failu
     return fd;
 }
 
+// A signature that does not match the file `name`; a body that ended with
+// the connection may have been cut short.
+Fetched mismatch(const QString &name, bool endedByClose, qint64 size)
+{
+    QString detail = QStringLiteral("the signature %1.sig does not match %1").arg(name);
+    if (endedByClose)
+        detail += QStringLiteral(": its %1 bytes came with no Content-Length and ended where the server "
+                                 "closed the connection, so it may have been cut short")
+                      .arg(size);
+    return failed(FetchOutcome::BadSignature, detail);
+}
+
 } // namespace
 
 UpdateSource::UpdateSource(Origin origin)
@@ -525,31 +539,45 @@ int UpdateSource::totalMilliseconds(qint64 expectedSize) const
     return int(std::min<qint64>(std::max(total, atFloor), std::numeric_limits<int>::max()));
 }
 
+qint64 UpdateSource::packageCap() const
+{
+    return qint64(settings.maxPackageMegabytes()) << 20;
+}
+
 Fetched UpdateSource::fetch(const QString &name, qint64 expectedSize) const
 {
+    return fetchWhole(name, packageCap(), expectedSize);
+}
+
+Fetched UpdateSource::fetchIndex() const
+{
+    return fetchWhole(QStringLiteral("index.idx"), MaxIndexBytes, -1);
+}
+
+Fetched UpdateSource::fetchWhole(const QString &name, qint64 maxBytes, qint64 expectedSize) const
+{
     if (from == Origin::UpdatesFolder)
-        return fetchFile(QDir(Config::localUpdatesLocation()).filePath(name));
+        return fetchFile(QDir(Config::localUpdatesLocation()).filePath(name), maxBytes);
     if (settings.updatesPublicKey().isEmpty())
         return failed(
             FetchOutcome::NoKey, QStringLiteral("%1: no [Updates] publicKey to check it by").arg(name));
     const QString address = Config::inetUpdatesLocation(settings) + name;
-    Fetched file
-        = download(address, qint64(settings.maxPackageMegabytes()) << 20, totalMilliseconds(expectedSize));
+    Fetched file = download(address, maxBytes, totalMilliseconds(expectedSize));
     if (!file.isVerified())
         return file;
     return verified(std::move(file),
-        download(address + QStringLiteral(".sig"), MaxSignatureFileBytes, totalMilliseconds()));
+        download(address + QStringLiteral(".sig"), MaxSignatureFileBytes, totalMilliseconds()), address);
 }
 
-Fetched UpdateSource::fetchFile(const QString &path) const
+Fetched UpdateSource::fetchFile(const QString &path, qint64 maxBytes) const
 {
     if (settings.updatesPublicKey().isEmpty())
         return failed(
             FetchOutcome::NoKey, QStringLiteral("%1: no [Updates] publicKey to check it by").arg(path));
-    Fetched file = readFile(path, qint64(settings.maxPackageMegabytes()) << 20);
+    Fetched file = readFile(path, maxBytes < 0 ? packageCap() : maxBytes);
     if (!file.isVerified())
         return file;
-    return verified(std::move(file), readFile(path + QStringLiteral(".sig"), MaxSignatureFileBytes));
+    return verified(std::move(file), readFile(path + QStringLiteral(".sig"), MaxSignatureFileBytes), path);
 }
 
 Fetched UpdateSource::fetchPackage(const QString &name, qint64 expectedSize) const
@@ -561,20 +589,22 @@ Fetched UpdateSource::fetchPackage(const QString &name, qint64 expectedSize) con
         return failed(FetchOutcome::NoKey,
             QStringLiteral("%1: no [Updates] publicKey to check it by").arg(local ? path : name));
     }
-    const qint64 maxBytes = qint64(settings.maxPackageMegabytes()) << 20;
+    const qint64 maxBytes = packageCap();
     Fetched signature;
+    bool endedByClose = false;
+    const QString address = Config::inetUpdatesLocation(settings) + name;
     if (!local) {
         QString why;
         const int sink = LauncherFiles::openTruncated(QString::fromLatin1(DownloadFile), &why);
         if (sink < 0)
             return failed(FetchOutcome::NotStored, QStringLiteral("%1: %2").arg(name, why));
-        const QString address = Config::inetUpdatesLocation(settings) + name;
         const Fetched body = download(address, maxBytes, totalMilliseconds(expectedSize), sink);
         ::close(sink);
+        endedByClose = body.endedByClose;
         if (body.isVerified())
             signature
                 = download(address + QStringLiteral(".sig"), MaxSignatureFileBytes, totalMilliseconds());
-        const Fetched refused = body.isVerified() ? signatureRefusal(signature) : body;
+        const Fetched refused = body.isVerified() ? signatureRefusal(signature, address) : body;
         if (!refused.isVerified()) {
             ::unlink(PosixFile::native(path).constData());
             return refused;
@@ -587,7 +617,7 @@ Fetched UpdateSource::fetchPackage(const QString &name, qint64 expectedSize) con
         return failure;
     if (local)
         signature = readFile(path + QStringLiteral(".sig"), MaxSignatureFileBytes);
-    Fetched result = verifiedFile(fd, path, signature);
+    Fetched result = verifiedFile(fd, path, signature, local ? path : address, endedByClose);
     ::close(fd);
     if (!local && !result.isVerified())
         ::unlink(PosixFile::native(path).constData());
@@ -595,9 +625,10 @@ Fetched UpdateSource::fetchPackage(const QString &name, qint64 expectedSize) con
     return result;
 }
 
-Fetched UpdateSource::verifiedFile(int fd, const QString &path, const Fetched &signature) const
+Fetched UpdateSource::verifiedFile(
+    int fd, const QString &path, const Fetched &signature, const QString &name, bool endedByClose) const
 {
-    const Fetched refused = signatureRefusal(signature);
+    const Fetched refused = signatureRefusal(signature, name);
     if (!refused.isVerified())
         return refused;
     struct stat status;
@@ -627,7 +658,7 @@ Fetched UpdateSource::verifiedFile(int fd, const QString &path, const Fetched &s
     if (have != size)
         return failed(FetchOutcome::Unreadable, QStringLiteral("%1 changed while it was read").arg(path));
     if (!check.matches())
-        return failed(FetchOutcome::BadSignature, QStringLiteral("the signature does not match the file"));
+        return mismatch(name, endedByClose, size);
     QByteArray digest(crypto_generichash_BYTES, Qt::Uninitialized);
     crypto_generichash_final(
         &digestState, reinterpret_cast<unsigned char *>(digest.data()), std::size_t(digest.size()));
@@ -638,7 +669,7 @@ Fetched UpdateSource::verifiedFile(int fd, const QString &path, const Fetched &s
     return result;
 }
 
-Fetched UpdateSource::signatureRefusal(const Fetched &signature) const
+Fetched UpdateSource::signatureRefusal(const Fetched &signature, const QString &name) const
 {
     if (signature.outcome == FetchOutcome::Missing || signature.httpStatus == 404)
         return failed(FetchOutcome::NoSignature, QStringLiteral("no signature: %1").arg(signature.detail));
@@ -648,10 +679,12 @@ Fetched UpdateSource::signatureRefusal(const Fetched &signature) const
     if (!signature.isVerified())
         return signature;
     if (sodium_init() < 0)
-        return failed(FetchOutcome::BadSignature, QStringLiteral("the signature check cannot start"));
+        return failed(
+            FetchOutcome::BadSignature, QStringLiteral("the signature check of %1 cannot start").arg(name));
     if (signature.bytes.size() != SignatureBytes) {
         return failed(FetchOutcome::BadSignature,
-            QStringLiteral("a signature of %1 bytes, %2 expected")
+            QStringLiteral("%1.sig is a signature of %2 bytes, %3 expected")
+                .arg(name)
                 .arg(signature.bytes.size())
                 .arg(SignatureBytes));
     }
@@ -668,14 +701,14 @@ bool UpdateSource::signatureMatches(const Fetched &signature, const unsigned cha
 }
 
 // `file` read whole, and what reading its signature gave.
-Fetched UpdateSource::verified(Fetched file, const Fetched &signature) const
+Fetched UpdateSource::verified(Fetched file, const Fetched &signature, const QString &name) const
 {
-    const Fetched refused = signatureRefusal(signature);
+    const Fetched refused = signatureRefusal(signature, name);
     if (!refused.isVerified())
         return refused;
     if (!signatureMatches(
             signature, reinterpret_cast<const unsigned char *>(file.bytes.constData()), file.bytes.size()))
-        return failed(FetchOutcome::BadSignature, QStringLiteral("the signature does not match the file"));
+        return mismatch(name, file.endedByClose, file.bytes.size());
     return file;
 }
 

@@ -59,6 +59,9 @@ struct Fetched
     QByteArray digest;
     // Whether `path` is the launcher's own download, to be removed once read.
     bool downloaded = false;
+    // The body had no length and ended where the server closed the
+    // connection: a cut there cannot be told from the end.
+    bool endedByClose = false;
 
     bool isVerified() const { return outcome == FetchOutcome::Verified; }
 };
@@ -81,12 +84,17 @@ public:
     // A download in progress ends when `cancel` is cancelled.
     void setCancellation(const Cancellation *cancel) { cancellation = cancel; }
 
-    // `name` from the Updates folder or the server; a download of a
-    // package of `expectedSize` bytes (from the index) may take as long as
-    // that size needs at FloorBytesPerSecond, plus the connect time-out.
+    // `name` from the Updates folder or the server, at most
+    // [Updates] maxPackageMegabytes; a download of a package of
+    // `expectedSize` bytes (from the index) may take as long as that size
+    // needs at FloorBytesPerSecond, plus the connect time-out.
     Fetched fetch(const QString &name, qint64 expectedSize = -1) const;
-    // The file at `path` and `path`.sig beside it.
-    Fetched fetchFile(const QString &path) const;
+    // index.idx from the Updates folder or the server, at most
+    // MaxIndexBytes, within the whole transfer's limit.
+    Fetched fetchIndex() const;
+    // The file at `path` and `path`.sig beside it; at most `maxBytes`, or
+    // [Updates] maxPackageMegabytes for -1.
+    Fetched fetchFile(const QString &path, qint64 maxBytes = -1) const;
     // A package as fetch() gets it, but never held whole: from the Updates
     // folder, or from the server into DownloadFile as it arrives; checked
     // against its signature in the file, and read from there (VerifiedFile).
@@ -96,6 +104,8 @@ public:
     static constexpr const char *DownloadFile = "Config/.fvdownload";
 
     static constexpr int SignatureBytes = 64;
+    // An index lists a few packages: far less than a package may hold.
+    static constexpr qint64 MaxIndexBytes = 1 << 20;
     static constexpr qint64 FloorBytesPerSecond = 16 * 1024;
     // What the server's answer may hold before it is read.
     static constexpr qint64 ReadBufferBytes = 64 * 1024;
@@ -106,12 +116,18 @@ public:
     int totalMilliseconds(qint64 expectedSize = -1) const;
 
 private:
-    Fetched verified(Fetched file, const Fetched &signature) const;
-    // Verified when `signature` is one to check a file by; what is wrong with it otherwise.
-    Fetched signatureRefusal(const Fetched &signature) const;
+    qint64 packageCap() const;
+    Fetched fetchWhole(const QString &name, qint64 maxBytes, qint64 expectedSize) const;
+    // `file` checked against `signature`; `name` is the file's address or path.
+    Fetched verified(Fetched file, const Fetched &signature, const QString &name) const;
+    // Verified when `signature` is one to check the file `name` by; what
+    // is wrong with it otherwise.
+    Fetched signatureRefusal(const Fetched &signature, const QString &name) const;
     bool signatureMatches(const Fetched &signature, const unsigned char *bytes, qint64 size) const;
-    // The package open at `fd` (the file at `path`) checked against `signature`.
-    Fetched verifiedFile(int fd, const QString &path, const Fetched &signature) const;
+    // The package open at `fd` (the file at `path`, fetched as `name`)
+    // checked against `signature`.
+    Fetched verifiedFile(int fd, const QString &path, const Fetched &signature, const QString &name,
+        bool endedByClose = false) const;
     Fetched readFile(const QString &path, qint64 maxBytes) const;
     Fetched download(const QString &address, qint64 maxBytes, int totalMs, int sink = -1) const;
 

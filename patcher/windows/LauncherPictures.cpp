@@ -1,21 +1,51 @@
 #include "patcher/windows/LauncherPictures.h"
 
-#include "platform/InstallFolder.h"
+#include "patcher/LauncherFiles.h"
+#include "patcher/PosixFile.h"
 
-#include <QDir>
 #include <QFont>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 #include <QWidget>
 
+#include <optional>
+
 namespace patcher {
 
 namespace {
 
+// Far more than any of the skin's pictures.
+constexpr qint64 MaxPictureBytes = 16 << 20;
+
+// The picture `name` of the Default folder, read as the launcher's own
+// files are (a pipe there would block the window); a missing one is empty,
+// anything else that is no picture file is named.
 QImage picture(const char *name)
 {
-    return QImage(QDir(platform::InstallFolder::defaultFolder()).filePath(QString::fromLatin1(name)));
+    const QString relative = QStringLiteral("Default/") + QString::fromLatin1(name);
+    if (!PosixFile::exists(LauncherFiles::onDisk(relative)))
+        return {};
+    QString why;
+    const std::optional<QByteArray> bytes = LauncherFiles::read(relative, MaxPictureBytes, &why);
+    if (!bytes) {
+        LauncherFiles::report(relative, why);
+        return {};
+    }
+    return QImage::fromData(*bytes);
+}
+
+// The skin's picture `name` for a style sheet, which reads it itself when
+// it paints: none when what is there is no plain file.
+QString styleSheetPicture(const char *name)
+{
+    const QString relative = QStringLiteral("Default/") + QString::fromLatin1(name);
+    const QString refused = LauncherFiles::refusal(relative, LauncherFiles::Holds::File);
+    if (!refused.isEmpty()) {
+        LauncherFiles::report(relative, refused);
+        return {};
+    }
+    return LauncherFiles::onDisk(relative);
 }
 
 } // namespace
@@ -66,7 +96,8 @@ QString LauncherPictures::controlsStyleSheet()
 {
     // The main program's skin: bold black captions, and buttons on the skin's
     // button faces with white text, yellow under the pointer.
-    const QDir skin(platform::InstallFolder::defaultFolder());
+    const QString normal = styleSheetPicture("button70normal.gif");
+    const QString clicked = styleSheetPicture("buttonclicked.gif");
     return QStringLiteral(
         "QCheckBox { color: black; font-family: \"Liberation Sans\"; "
         "font-size: 11px; font-weight: bold; }"
@@ -74,8 +105,7 @@ QString LauncherPictures::controlsStyleSheet()
         "color: white; font-family: \"Liberation Sans\"; font-size: 11px; font-weight: bold; }"
         "QPushButton:hover { color: rgb(255, 255, 0); }"
         "QPushButton:pressed { border-image: url(\"%2\") 0 0 0 0 stretch stretch; color: white; }")
-        .arg(skin.filePath(QStringLiteral("button70normal.gif")),
-            skin.filePath(QStringLiteral("buttonclicked.gif")));
+        .arg(normal, clicked);
 }
 
 void LauncherPictures::setBackgroundImages(QWidget *window, QLabel *banner, QLabel *background)

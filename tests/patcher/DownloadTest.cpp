@@ -64,6 +64,8 @@ public:
         SlowEndlessHeaders,
         // Header lines as fast as the connection takes them, for ever.
         FastEndlessHeaders,
+        // `unlengthed` with no Content-Length, then the connection closed.
+        Unlengthed,
     };
 
     explicit ShapedServer(Answer answer, std::map<QByteArray, QByteArray> good = {})
@@ -83,6 +85,7 @@ public:
     qint64 sent = 0;
     // The last request's headers.
     QByteArray lastRequest;
+    QByteArray unlengthed;
 
 private:
     void respond(QTcpSocket &socket)
@@ -148,6 +151,9 @@ private:
             timer->start(100);
             return;
         }
+        case Answer::Unlengthed:
+            socket.write("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + unlengthed);
+            break;
         case Answer::FastEndlessHeaders:
             socket.write("HTTP/1.1 200 OK\r\n");
             keepSending(socket, "X-Filler: " + QByteArray(1000, 'h') + "\r\n");
@@ -358,6 +364,52 @@ TEST_F(Download, AServerThatFallsSilentCutsShortOrSendsTooMuchInstallsNothing)
     }
 }
 
+TEST_F(Download, ARefusedSignatureNamesTheFileAndABodyThatMayHaveBeenCutShort)
+{
+    const SigningKey key;
+    const QByteArray package = fixture(QStringLiteral("1-0-5-1-0-6.upd"));
+    const struct Case
+    {
+        const char *what;
+        // Sent with its Content-Length, or with none and ended by the close.
+        bool lengthed;
+        QByteArray sent;
+        QByteArray signature;
+    } cases[] = {
+        { "half the package, no length, the connection then closed", false, package.left(package.size() / 2),
+            key.sign(package) },
+        { "the package with its length and a signature of other bytes", true, package,
+            key.sign(package + "x") },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const Installation install(key, Installation::Folders::Empty);
+        std::map<QByteArray, QByteArray> good { { "1-0-5-1-0-6.upd.sig", c.signature } };
+        if (c.lengthed)
+            good["1-0-5-1-0-6.upd"] = c.sent;
+        ShapedServer server(ShapedServer::Answer::Unlengthed, good);
+        server.unlengthed = c.sent;
+        install.writeSettings(serverSettings(server.port()));
+        const QString address
+            = QStringLiteral("http://127.0.0.1:%1/Downloads/updates/1-0-5-1-0-6.upd").arg(server.port());
+
+        const patcher::Fetched fetched = UpdateSource(UpdateSource::Origin::Server)
+                                             .fetchPackage(QStringLiteral("1-0-5-1-0-6.upd"), 1000);
+
+        EXPECT_EQ(fetched.outcome, FetchOutcome::BadSignature);
+        const QString mismatch = QStringLiteral("the signature %1.sig does not match %1").arg(address);
+        if (c.lengthed)
+            EXPECT_EQ(fetched.detail, mismatch);
+        else
+            EXPECT_EQ(fetched.detail,
+                mismatch
+                    + QStringLiteral(": its %1 bytes came with no Content-Length and ended where the server "
+                                     "closed the connection, so it may have been cut short")
+                          .arg(c.sent.size()));
+        EXPECT_FALSE(QFile::exists(install.path(QStringLiteral("Config/.fvdownload"))));
+    }
+}
+
 TEST_F(Download, HeaderLinesThatNeverEndFailWithinTheWholeTransfersLimit)
 {
     const SigningKey key;
@@ -509,20 +561,26 @@ TEST(LauncherDownload, AHostileServerEndsWithinItsLimitsInBoundedMemoryAndTheMai
         ShapedServer::Answer answer;
         bool hostileIndex;
         const char *kind;
+        // What the failure says after its address.
+        const char *said;
     } cases[] = {
         // The launcher's own memory, which the others are measured against.
         { "a server that answers nothing within the read time-out", ShapedServer::Answer::Nothing, true,
-            "TimedOut: " },
-        { "the index one byte every half read time-out", ShapedServer::Answer::Trickle, true, "TooSlow: " },
-        { "the index in endless fast chunks", ShapedServer::Answer::EndlessChunked, true, "TooLarge: " },
+            "TimedOut: ", "headers not received whole" },
+        { "the index one byte every half read time-out", ShapedServer::Answer::Trickle, true,
+            "TooSlow: ", "below 16384 bytes/s" },
+        { "the index in endless fast chunks", ShapedServer::Answer::EndlessChunked, true,
+            "TooLarge: ", "index.idx: larger than 1048576 bytes" },
         { "the index's length far above the cap", ShapedServer::Answer::LengthFarAboveTheCap, true,
-            "TooLarge: " },
+            "TooLarge: ", "index.idx: larger than 1048576 bytes" },
         { "the index's header lines as fast as the connection takes them",
-            ShapedServer::Answer::FastEndlessHeaders, true, "TooLarge: " },
-        { "a package one byte every half read time-out", ShapedServer::Answer::Trickle, false, "TooSlow: " },
-        { "a package in endless fast chunks", ShapedServer::Answer::EndlessChunked, false, "TooLarge: " },
+            ShapedServer::Answer::FastEndlessHeaders, true, "TooLarge: ", "headers not received whole" },
+        { "a package one byte every half read time-out", ShapedServer::Answer::Trickle, false,
+            "TooSlow: ", "below 16384 bytes/s" },
+        { "a package in endless fast chunks", ShapedServer::Answer::EndlessChunked, false,
+            "TooLarge: ", "1-0-5-1-0-6.upd: larger than 1048576 bytes" },
         { "a package's length far above the cap", ShapedServer::Answer::LengthFarAboveTheCap, false,
-            "TooLarge: " },
+            "TooLarge: ", "1-0-5-1-0-6.upd: larger than 1048576 bytes" },
     };
     qint64 baseline = -1;
     for (const Case &c : cases) {
@@ -542,7 +600,9 @@ TEST(LauncherDownload, AHostileServerEndsWithinItsLimitsInBoundedMemoryAndTheMai
             good = { { "index.idx", index }, { "index.idx.sig", key.sign(index) } };
         }
         ShapedServer server(c.answer, good);
-        install.writeSettings("pauseSeconds=0\nmaxPackageMegabytes=1\n" + serverSettings(server.port()));
+        // An index has its cap of 1 MiB whatever a package may hold.
+        install.writeSettings(QByteArray("pauseSeconds=0\n")
+            + (c.hostileIndex ? "" : "maxPackageMegabytes=1\n") + serverSettings(server.port()));
 
         QProcess launcher;
         launcher.setWorkingDirectory(QDir::tempPath());
@@ -563,9 +623,13 @@ TEST(LauncherDownload, AHostileServerEndsWithinItsLimitsInBoundedMemoryAndTheMai
 
         EXPECT_EQ(launcher.exitCode(), 3);
         const QByteArray said = launcher.readAllStandardError();
-        // The error window's text names the kind.
-        EXPECT_TRUE(said.contains(QByteArray("The update server cannot be used: ") + c.kind))
+        // The error window's text names the kind; a package's failure is
+        // no lost connection.
+        EXPECT_TRUE(said.contains(QByteArray(c.hostileIndex ? "The update server cannot be used: "
+                                                            : "The update server's packages stop: ")
+            + c.kind))
             << said.toStdString();
+        EXPECT_TRUE(said.contains(c.said)) << said.toStdString();
         ASSERT_GT(peak, 0);
         if (baseline < 0)
             baseline = peak;

@@ -8,12 +8,20 @@
 #include "patcher/Update.h"
 #include "patcher/Version.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <vector>
 
 using patcher::Index;
@@ -312,4 +320,114 @@ TEST(InstallKill, AVersionTextThatCannotBeReplacedRollsTheInstallationBack)
     EXPECT_TRUE(why.contains(QStringLiteral("version.vrs"))) << why.toStdString();
     EXPECT_FALSE(transaction.versionFileFailed());
     EXPECT_EQ(patchertest::listing(install.path(QString())), before);
+}
+
+namespace installkilltest {
+
+// Serves the index whole and a package's first bytes, then nothing more,
+// so that a launcher is caught in the middle of its download.
+class StallingServer
+{
+public:
+    explicit StallingServer(std::map<QByteArray, QByteArray> served)
+        : served(std::move(served))
+    {
+        EXPECT_TRUE(server.listen(QHostAddress::LocalHost));
+        QObject::connect(&server, &QTcpServer::newConnection, &server, [this] {
+            while (QTcpSocket *socket = server.nextPendingConnection())
+                QObject::connect(
+                    socket, &QTcpSocket::readyRead, socket, [this, socket] { respond(*socket); });
+        });
+    }
+
+    quint16 port() const { return server.serverPort(); }
+
+private:
+    void respond(QTcpSocket &socket)
+    {
+        QByteArray &request = requests[&socket];
+        if (request.contains("\r\n\r\n"))
+            return;
+        request += socket.readAll();
+        if (!request.contains("\r\n\r\n"))
+            return;
+        const QByteArray path = request.split(' ').value(1);
+        const auto file = served.find(path.mid(path.lastIndexOf('/') + 1));
+        if (file == served.end()) {
+            socket.write("HTTP/1.1 200 OK\r\nContent-Length: 10000000\r\nConnection: close\r\n\r\n");
+            socket.write(QByteArray(100000, 'p'));
+            return;
+        }
+        socket.write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(file->second.size())
+            + "\r\nConnection: close\r\n\r\n" + file->second);
+        socket.disconnectFromHost();
+    }
+
+    std::map<QByteArray, QByteArray> served;
+    std::map<QTcpSocket *, QByteArray> requests;
+    QTcpServer server;
+};
+
+// Runs this thread's event loop, where the test's server answers, until
+// `done` or `milliseconds` have passed.
+bool serveUntil(const std::function<bool()> &done, int milliseconds)
+{
+    QDeadlineTimer deadline(milliseconds);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QEventLoop loop;
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return true;
+}
+
+} // namespace installkilltest
+
+TEST(InstallKill, ALauncherKilledDuringADownloadLeavesNothingAfterTheNextStart)
+{
+    const SigningKey key;
+    const Installation install(key);
+    const auto at = [&install](const char *relative) { return install.path(QString::fromLatin1(relative)); };
+    writeFile(at("Config/version.vs"), patcher::PatcherStreams::writeVersion({ 1, 0, 5 }));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(FV_LAUNCHER), at("fairvale-launcher")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(FV_STANDIN), at("fairvale")));
+    const QByteArray index = fixture(QStringLiteral("index.idx"));
+    installkilltest::StallingServer server({ { "index.idx", index }, { "index.idx.sig", key.sign(index) } });
+    // A read time-out far past the test: only the kill ends the download.
+    install.writeSettings("pauseSeconds=0\nhost=127.0.0.1:" + QByteArray::number(server.port())
+        + "\n[Timeouts]\nconnect=5\nread=60\n");
+    const QStringList before = installkilltest::installed(install);
+
+    QProcess killed;
+    killed.start(at("fairvale-launcher"), {});
+    ASSERT_TRUE(killed.waitForStarted(10000));
+    const bool downloading
+        = installkilltest::serveUntil([&] { return QFileInfo(at("Config/.fvdownload")).size() > 0; }, 60000);
+    killed.kill();
+    ASSERT_TRUE(killed.waitForFinished(10000));
+    ASSERT_TRUE(downloading) << killed.readAllStandardError().toStdString();
+    ASSERT_TRUE(QFile::exists(at("Config/.fvdownload")));
+
+    // The next start, offline, sets nothing going that could leave a file.
+    golf::ApplicationProperties offline;
+    offline.setInternetConnected(false);
+    ASSERT_TRUE(offline.save());
+    QProcess next;
+    next.start(at("fairvale-launcher"), {});
+    ASSERT_TRUE(next.waitForFinished(60000));
+    EXPECT_EQ(next.exitCode(), 3) << next.readAllStandardError().toStdString();
+
+    // As before the killed start, but for the settings written meanwhile.
+    const auto withoutSettings = [](QStringList lines) {
+        lines.removeIf(
+            [](const QString &line) { return line.startsWith(QLatin1String("Config/appProps.cfg ")); });
+        return lines;
+    };
+    const QStringList after = withoutSettings(installkilltest::installed(install));
+    EXPECT_FALSE(QFile::exists(at("Config/.fvdownload")));
+    EXPECT_TRUE(after.filter(QStringLiteral(".fv")).isEmpty()) << after.join(u'\n').toStdString();
+    EXPECT_EQ(after, withoutSettings(before));
+    EXPECT_EQ(*patcher::PatcherStreams::readVersion(readFile(at("Config/version.vs"))), Version(1, 0, 5));
 }

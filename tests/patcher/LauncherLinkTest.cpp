@@ -53,11 +53,11 @@ TEST(LauncherLinks, NoFileOrFolderOfTheLaunchersOwnIsWrittenThroughALinkOrOpened
         closedPort = probe.serverPort();
     }
     const SigningKey key;
-    enum class Planted { FileLink, FolderLink, Pipe };
+    enum class Planted { FileLink, FolderLink, Pipe, Folder };
     const struct Case
     {
         // Made a link to an outside file, a link to a copy outside of the
-        // folder, or a named pipe no one writes.
+        // folder, a named pipe no one writes, or an empty folder.
         const char *name;
         Planted planted;
         // Made a link to an outside file as well.
@@ -77,6 +77,12 @@ TEST(LauncherLinks, NoFileOrFolderOfTheLaunchersOwnIsWrittenThroughALinkOrOpened
         { "Config/version.vs", Planted::Pipe, nullptr },
         { "Config/install.journal", Planted::Pipe, nullptr },
         { "Logs/errorlog.txt", Planted::Pipe, nullptr },
+        // Without its settings the launcher has no key and pauses its 10 s.
+        { "Config/installation.ini", Planted::Pipe, nullptr },
+        { "Default/PanelBackground.gif", Planted::Pipe, nullptr },
+        { "Default/QuilloBannerSmall.jpg", Planted::Pipe, nullptr },
+        { "Default/AppIcon.gif", Planted::Pipe, nullptr },
+        { "Config/launcher.lock", Planted::Folder, nullptr },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.name << " planted as " << int(c.planted));
@@ -92,9 +98,12 @@ TEST(LauncherLinks, NoFileOrFolderOfTheLaunchersOwnIsWrittenThroughALinkOrOpened
             QFile::remove(planted);
             writeFile(target, "outside the installation");
             ASSERT_TRUE(QFile::link(target, planted));
-        } else {
+        } else if (c.planted == Planted::Pipe) {
             QFile::remove(planted);
             ASSERT_EQ(::mkfifo(QFile::encodeName(planted).constData(), 0666), 0);
+        } else {
+            QFile::remove(planted);
+            ASSERT_TRUE(QDir().mkdir(planted));
         }
         if (c.alsoLinked) {
             const QString also = install.path(QString::fromLatin1(c.alsoLinked));
@@ -114,18 +123,25 @@ TEST(LauncherLinks, NoFileOrFolderOfTheLaunchersOwnIsWrittenThroughALinkOrOpened
         }
         ASSERT_TRUE(ended);
 
-        EXPECT_EQ(launcher.exitCode(), 3) << launcher.readAllStandardError().toStdString();
+        const QByteArray console = launcher.readAllStandardError();
+        EXPECT_EQ(launcher.exitCode(), 3) << console.toStdString();
         EXPECT_TRUE(QFile::exists(install.path(QStringLiteral("standin-record.txt"))));
         EXPECT_EQ(patchertest::listing(outside.path()), before);
         struct stat status;
         ASSERT_EQ(::lstat(QFile::encodeName(planted).constData(), &status), 0);
-        EXPECT_EQ(c.planted == Planted::Pipe ? S_ISFIFO(status.st_mode) : S_ISLNK(status.st_mode), true);
+        const bool kept = c.planted == Planted::Pipe ? S_ISFIFO(status.st_mode)
+            : c.planted == Planted::Folder           ? S_ISDIR(status.st_mode)
+                                                     : S_ISLNK(status.st_mode);
+        EXPECT_TRUE(kept);
+        // A folder at the lock is no other launcher's lock, and not waited on.
+        EXPECT_FALSE(console.contains("Another launcher")) << console.toStdString();
         // The refusal is logged wherever the failure log is the installation's own.
         const QByteArray name = c.name;
         if (name != "Logs/errorlog2.txt" && name != "Logs") {
             const QByteArray failureLog = readFile(install.path(QStringLiteral("Logs/errorlog2.txt")));
-            EXPECT_TRUE(
-                failureLog.contains(name + (c.planted == Planted::Pipe ? " is no plain file" : " is a link")))
+            EXPECT_TRUE(failureLog.contains(name
+                + (c.planted == Planted::Pipe || c.planted == Planted::Folder ? " is no plain file"
+                                                                              : " is a link")))
                 << failureLog.toStdString();
         }
     }

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,26 @@ void leaveStaleLock(const QString &path)
     const qint64 pid = ended.processId();
     ASSERT_TRUE(ended.waitForFinished(10000));
     writeFile(path, QByteArray::number(pid) + lines.mid(lines.indexOf('\n')));
+}
+
+// The environment for a launcher run as another user, who may not read
+// the checkout: the leak check's suppressions, named by LSAN_OPTIONS, as a
+// copy in the folder `readable` it may read.
+QProcessEnvironment readableEnvironment(const QString &readable)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QStringList options = environment.value(QStringLiteral("LSAN_OPTIONS")).split(QLatin1Char(':'));
+    for (QString &option : options) {
+        if (!option.startsWith(QLatin1String("suppressions=")))
+            continue;
+        const QString copy = QDir(readable).filePath(QStringLiteral("lsan.supp"));
+        EXPECT_TRUE(QFile::copy(option.mid(option.indexOf(QLatin1Char('=')) + 1), copy))
+            << option.toStdString();
+        option = QStringLiteral("suppressions=") + copy;
+    }
+    if (environment.contains(QStringLiteral("LSAN_OPTIONS")))
+        environment.insert(QStringLiteral("LSAN_OPTIONS"), options.join(QLatin1Char(':')));
+    return environment;
 }
 
 } // namespace locktest
@@ -104,8 +125,19 @@ TEST(LauncherLock, AnInstallationTheLauncherCannotWriteStartsTheProgramWithoutUp
         GTEST_SKIP() << "another user and a read-only mount need the tests to run as root";
     const patchertest::SigningKey key;
     enum class Way { OtherUser, ReadOnlyMount };
-    for (const Way way : { Way::OtherUser, Way::ReadOnlyMount }) {
-        SCOPED_TRACE(int(way));
+    const struct Case
+    {
+        Way way;
+        // What an update ended half-way by a start that could write left.
+        bool unfinished;
+    } cases[] = {
+        { Way::OtherUser, false },
+        { Way::OtherUser, true },
+        { Way::ReadOnlyMount, true },
+    };
+    for (const Case &c : cases) {
+        const Way way = c.way;
+        SCOPED_TRACE(testing::Message() << int(way) << (c.unfinished ? " unfinished" : ""));
         const patchertest::Installation install(key);
         install.writeSettings("pauseSeconds=0\n");
         writeFile(install.path(QStringLiteral("Config/version.vs")),
@@ -118,7 +150,14 @@ TEST(LauncherLock, AnInstallationTheLauncherCannotWriteStartsTheProgramWithoutUp
         golf::ApplicationProperties offline;
         offline.setInternetConnected(false);
         ASSERT_TRUE(offline.save());
+        if (c.unfinished) {
+            writeFile(install.path(QStringLiteral("Config/install.journal")),
+                "fairvale install journal 1\nstate moving\nversion 1 0 6\ntag k3\n"
+                "file Default/AppIcon.gif replacing\nend\n");
+            writeFile(install.path(QStringLiteral("Default/.fvk30o")), "the icon kept aside");
+        }
         const QString root = install.path(QString());
+        const QProcessEnvironment environment = locktest::readableEnvironment(root);
         // Everything readable by all, owned by root.
         QProcess open;
         open.start(QStringLiteral("chmod"), { QStringLiteral("-R"), QStringLiteral("a+rX"), root });
@@ -127,6 +166,7 @@ TEST(LauncherLock, AnInstallationTheLauncherCannotWriteStartsTheProgramWithoutUp
         const QStringList before = patchertest::listing(root);
 
         QProcess launcher;
+        launcher.setProcessEnvironment(environment);
         const QString program = install.path(QStringLiteral("fairvale-launcher"));
         if (way == Way::OtherUser) {
             launcher.start(QStringLiteral("setpriv"),
@@ -157,6 +197,13 @@ TEST(LauncherLock, AnInstallationTheLauncherCannotWriteStartsTheProgramWithoutUp
         EXPECT_TRUE(console.contains(QStringLiteral("The installation cannot be written")))
             << console.toStdString();
         EXPECT_FALSE(console.contains(QStringLiteral("Another launcher"))) << console.toStdString();
+        // A tree an update was ended in is named as such.
+        EXPECT_EQ(console.contains(QStringLiteral("The installation is unfinished")), c.unfinished)
+            << console.toStdString();
+        EXPECT_EQ(console.contains(
+                      QStringLiteral("A start by a user who may write the installation will finish it.")),
+            c.unfinished)
+            << console.toStdString();
         EXPECT_EQ(patchertest::listing(root), before);
     }
 }

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <sys/stat.h>
 #include <vector>
 
 using patcher::PatcherSequence;
@@ -217,6 +218,107 @@ TEST_F(Sequence, AnIndexThatLeadsBackOrInPlaceInstallsNothingTwiceAndTheProgramS
         // The one package up, on the first start only.
         EXPECT_EQ(installs, c.installed == Version(1, 0, 6) ? 1 : 0);
         QFile::remove(path("Logs/errorlog3.txt"));
+    }
+}
+
+TEST_F(Sequence, APackageLeadingElsewhereThanItsIndexEntryIsRefusedAndNothingIsInstalledTwice)
+{
+    putStandIn();
+    // The index steps 1.0.4 -> 1.0.5 -> 1.0.6; the package of the second
+    // step holds a record that leads back, or on past the entry.
+    const struct Case
+    {
+        const char *package;
+        const char *refused;
+    } cases[] = {
+        { "back-to-1-0-4.upd", "the package leads to 01.00.004, not to 01.00.006" },
+        { "past-1-0-6.upd", "the package leads to 01.00.007, not to 01.00.006" },
+    };
+    golf::ApplicationProperties offline;
+    offline.setInternetConnected(false);
+    ASSERT_TRUE(offline.save());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.package);
+        setInstalled({ 1, 0, 4 });
+        install.putSigned(QStringLiteral("index.idx"), fixture(QStringLiteral("index-from-1-0-4.idx")));
+        install.putSigned(QStringLiteral("1-0-4-1-0-5.upd"), fixture(QStringLiteral("1-0-4-1-0-5.upd")));
+        install.putSigned(QStringLiteral("1-0-5-1-0-6.upd"), fixture(QString::fromLatin1(c.package)));
+        // Each package installed, over both starts (a status per entry).
+        std::vector<QString> installed;
+        for (int start = 0; start < 2; ++start) {
+            RecordingScreens shown;
+            PatcherSequence run(shown, [](int) {});
+            EXPECT_EQ(run.run(), 3);
+            const std::size_t before = installed.size();
+            for (const QString &status : shown.statuses) {
+                if (status.startsWith(QStringLiteral("Installing"))
+                    && (installed.size() == before || installed.back() != status))
+                    installed.push_back(status);
+            }
+            EXPECT_EQ(*patcher::InstalledVersion::read(), Version(1, 0, 5));
+            EXPECT_EQ(readFile(path("Config/version.vrs")), "01.00.005");
+            EXPECT_TRUE(readFile(path("Logs/errorlog3.txt")).contains(c.refused))
+                << readFile(path("Logs/errorlog3.txt")).toStdString();
+            EXPECT_FALSE(QFile::exists(path("Extra")));
+        }
+        // The first step, once, on the first start.
+        EXPECT_EQ(installed,
+            std::vector<QString>(
+                { QStringLiteral("Installing Update.... Version 01.00.004 to 01.00.005 (100 bytes)") }));
+        QFile::remove(path("Logs/errorlog3.txt"));
+        QFile::remove(path("Default/step.txt"));
+    }
+}
+
+namespace {
+
+// What the launcher prints while it lives.
+class Console
+{
+public:
+    Console() { previous = qInstallMessageHandler(&Console::keep); }
+    ~Console() { qInstallMessageHandler(previous); }
+
+    static QString printed;
+
+private:
+    static void keep(QtMsgType, const QMessageLogContext &, const QString &text) { printed += text + u'\n'; }
+    QtMessageHandler previous = nullptr;
+};
+
+QString Console::printed;
+
+} // namespace
+
+TEST_F(Sequence, AnInstalledVersionThatCannotBeReadIsToldByItsFileAndWhatIsWrongWithIt)
+{
+    const QString file = path("Config/version.vs");
+    enum class Planted { Nothing, Pipe, Damaged };
+    const struct Case
+    {
+        Planted planted;
+        const char *said;
+    } cases[] = {
+        { Planted::Nothing, " is missing" },
+        { Planted::Pipe, " is no plain file" },
+        { Planted::Damaged, " holds no version record: " },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.said);
+        QFile::remove(file);
+        QFile::remove(path("Config/version.vrs"));
+        if (c.planted == Planted::Pipe)
+            ASSERT_EQ(::mkfifo(QFile::encodeName(file).constData(), 0666), 0);
+        else if (c.planted == Planted::Damaged)
+            writeFile(file, "damaged");
+        {
+            const Console console;
+            Console::printed.clear();
+            EXPECT_EQ(*patcher::InstalledVersion::read(), Version(1, 0, 0));
+        }
+        EXPECT_TRUE(Console::printed.contains(
+            QStringLiteral("The installed version cannot be read: ") + file + QString::fromLatin1(c.said)))
+            << Console::printed.toStdString();
     }
 }
 

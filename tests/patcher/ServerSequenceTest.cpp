@@ -8,9 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTcpServer>
+#include <QTcpSocket>
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -104,23 +106,117 @@ TEST_F(ServerSequence, AServerThatNeverAnswersShowsTheErrorAndTheMainProgramStil
     EXPECT_TRUE(QFile::exists(install.path(QStringLiteral("standin-record.txt"))));
 }
 
-TEST_F(ServerSequence, APackageMissingOnTheServerEndsTheStepAtTheLastOne)
+namespace serversequencetest {
+
+// A server of the test's own: the files of `served` whole, every other
+// path answered with `status` and no body.
+class StatusServer
 {
-    ASSERT_NE(files->port, 0);
-    install.writeSettings("pauseSeconds=0\n" + files->settings());
-    files->putSigned(key, QStringLiteral("index.idx"), fixture(QStringLiteral("index.idx")));
-    files->putSigned(key, QStringLiteral("1-0-5-1-0-6.upd"), fixture(QStringLiteral("1-0-5-1-0-6.upd")));
-    QFile::remove(files->root.filePath(QStringLiteral("Downloads/updates/1-0-6-1-0-7.upd")));
+public:
+    StatusServer(int status, std::map<QByteArray, QByteArray> served)
+        : status(status)
+        , served(std::move(served))
+    {
+        EXPECT_TRUE(server.listen(QHostAddress::LocalHost));
+        QObject::connect(&server, &QTcpServer::newConnection, &server, [this] {
+            while (QTcpSocket *socket = server.nextPendingConnection())
+                QObject::connect(
+                    socket, &QTcpSocket::readyRead, socket, [this, socket] { respond(*socket); });
+        });
+    }
 
-    sequence.doInternetPatches();
+    QByteArray settings() const
+    {
+        return "host=127.0.0.1:" + QByteArray::number(server.serverPort())
+            + "\n[Timeouts]\nconnect=1\nread=1\n";
+    }
 
-    EXPECT_EQ(*patcher::InstalledVersion::read(), Version(1, 0, 6));
-    EXPECT_EQ(readFile(install.path(QStringLiteral("Config/version.vrs"))), QByteArray("01.00.006"));
-    EXPECT_TRUE(screens.error.contains(QStringLiteral("\nError: ServerError: http://127.0.0.1:")))
-        << screens.error.toStdString();
-    EXPECT_TRUE(screens.error.endsWith(QStringLiteral("1-0-6-1-0-7.upd: the server answered 404")))
-        << screens.error.toStdString();
-    EXPECT_FALSE(QFile::exists(install.path(QStringLiteral("Logs/errorlog3.txt"))));
+private:
+    void respond(QTcpSocket &socket)
+    {
+        QByteArray &request = requests[&socket];
+        request += socket.readAll();
+        if (!request.contains("\r\n\r\n"))
+            return;
+        const QByteArray path = request.split(' ').value(1);
+        const auto file = served.find(path.mid(path.lastIndexOf('/') + 1));
+        if (file != served.end())
+            socket.write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(file->second.size())
+                + "\r\nConnection: close\r\n\r\n" + file->second);
+        else
+            socket.write("HTTP/1.1 " + QByteArray::number(status)
+                + " Failed\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        socket.disconnectFromHost();
+    }
+
+    int status;
+    std::map<QByteArray, QByteArray> served;
+    std::map<QTcpSocket *, QByteArray> requests;
+    QTcpServer server;
+};
+
+} // namespace serversequencetest
+
+TEST_F(ServerSequence, APackageTheServerDoesNotGiveIsLoggedAndOnlyAnIndexItDoesNotGiveOpensTheWindow)
+{
+    const QByteArray index = fixture(QStringLiteral("index.idx"));
+    const QByteArray first = fixture(QStringLiteral("1-0-5-1-0-6.upd"));
+    const struct Case
+    {
+        const char *what;
+        int status;
+        bool indexServed;
+        // Where the failure is told, after its kind.
+        const char *failure;
+        bool window;
+        Version installed;
+    } cases[] = {
+        { "the second package answered 404", 404, true, "1-0-6-1-0-7.upd: the server answered 404", false,
+            { 1, 0, 6 } },
+        { "the second package answered 500", 500, true, "1-0-6-1-0-7.upd: the server answered 500", false,
+            { 1, 0, 6 } },
+        { "the index answered 404", 404, false, "index.idx: the server answered 404", true, { 1, 0, 5 } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const patchertest::Installation fresh(key);
+        writeFile(fresh.path(QStringLiteral("Config/version.vs")),
+            patcher::PatcherStreams::writeVersion({ 1, 0, 5 }));
+        QFile::copy(QStringLiteral(FV_STANDIN), fresh.path(QStringLiteral("fairvale")));
+        std::map<QByteArray, QByteArray> served { { "1-0-5-1-0-6.upd", first },
+            { "1-0-5-1-0-6.upd.sig", key.sign(first) } };
+        if (c.indexServed) {
+            served["index.idx"] = index;
+            served["index.idx.sig"] = key.sign(index);
+        }
+        serversequencetest::StatusServer server(c.status, served);
+        fresh.writeSettings("pauseSeconds=0\n" + server.settings());
+        patchertest::RecordingScreens shown;
+        PatcherSequence run(shown, [](int) {});
+
+        EXPECT_EQ(run.run(), 3);
+
+        EXPECT_EQ(*patcher::InstalledVersion::read(), c.installed);
+        const QString log3 = fresh.path(QStringLiteral("Logs/errorlog3.txt"));
+        if (c.window) {
+            EXPECT_TRUE(shown.error.startsWith(
+                PatcherSequence::connectionErrorText(QStringLiteral("ServerError: http://127.0.0.1:"))))
+                << shown.error.toStdString();
+            EXPECT_TRUE(shown.error.endsWith(QString::fromLatin1(c.failure))) << shown.error.toStdString();
+            EXPECT_FALSE(QFile::exists(log3));
+        } else {
+            EXPECT_TRUE(shown.error.isEmpty()) << shown.error.toStdString();
+            EXPECT_EQ(shown.events, std::vector<QString>({ QStringLiteral("show"), QStringLiteral("hide") }));
+            const QByteArray logged = readFile(log3);
+            EXPECT_TRUE(logged.startsWith("ServerError: http://127.0.0.1:")) << logged.toStdString();
+            EXPECT_TRUE(logged.endsWith(c.failure)) << logged.toStdString();
+        }
+        // Nothing was ticked: the run saves the computer as connected.
+        EXPECT_TRUE(run.properties().isInternetConnected());
+        EXPECT_EQ(readFile(fresh.path(QStringLiteral("Config/appProps.cfg"))),
+            shellFixture(QStringLiteral("appProps-connected.cfg")));
+        EXPECT_TRUE(QFile::exists(fresh.path(QStringLiteral("standin-record.txt"))));
+    }
 }
 
 TEST_F(ServerSequence, ARefusedPackageIsLoggedWithoutTheErrorWindowAndEndsTheStepAtTheLastOne)
@@ -138,7 +234,10 @@ TEST_F(ServerSequence, ARefusedPackageIsLoggedWithoutTheErrorWindowAndEndsTheSte
         QString logged;
     } cases[] = {
         { "a signature of other bytes", second, key.sign(second + "x"),
-            QStringLiteral("BadSignature: the signature does not match the file") },
+            QStringLiteral(
+                "BadSignature: the signature http://127.0.0.1:%1/Downloads/updates/1-0-6-1-0-7.upd.sig "
+                "does not match http://127.0.0.1:%1/Downloads/updates/1-0-6-1-0-7.upd")
+                .arg(files->port) },
         { "signed, but no package", second.left(second.size() - 3), key.sign(second.left(second.size() - 3)),
             QStringLiteral("DamagedFile: 1-0-6-1-0-7.upd was not read: ") },
     };
@@ -195,9 +294,9 @@ TEST_F(ServerSequence, OnlyServerFaultsAndAFailedVersionRecordOpenTheConnectionW
         { "the same in the local step", Step::Local, Fault::FileAtFolder, nullptr,
             "InstallFailed: ", "Extra is there but is no folder" },
         { "a refused index signature", Step::Internet, Fault::IndexSignature, nullptr,
-            "BadSignature: ", "the signature does not match" },
+            "BadSignature: ", "index.idx.sig does not match" },
         { "the same in the local step", Step::Local, Fault::IndexSignature, nullptr,
-            "BadSignature: ", "the signature does not match" },
+            "BadSignature: ", "index.idx.sig does not match" },
         { "version.vs that cannot be replaced", Step::Internet, Fault::VersionRecordFolder,
             "InstallFailed: ", nullptr, nullptr },
         { "a package that cannot be stored as it arrives", Step::Internet, Fault::DownloadFolder, nullptr,

@@ -106,6 +106,19 @@ public final class PatcherFixtureWriter {
         wrongStart.oldVersion = v(1, 0, 4);
         write(dir, "wrong-start.upd", wrongStart);
 
+        // A chain from 1.0.4 whose second package, served as 1-0-5-1-0-6.upd,
+        // leads back to 1.0.4 or on past 1.0.6.
+        write(dir, "index-from-1-0-4.idx", index(new Version[] { v(1, 0, 4), v(1, 0, 5) },
+            new Version[] { v(1, 0, 5), v(1, 0, 6) }, new int[] { 100, 1000 }));
+        write(dir, "1-0-4-1-0-5.upd",
+            new Update(v(1, 0, 4), v(1, 0, 5)).add(FileUpdate.file(ROOT + "Default\step.txt", content(100, 's'))));
+        Update back = extra();
+        back.newVersion = v(1, 0, 4);
+        write(dir, "back-to-1-0-4.upd", back);
+        Update past = extra();
+        past.newVersion = v(1, 0, 7);
+        write(dir, "past-1-0-6.upd", past);
+
         // Shapes no packaging side writes.
         Index lengths = index(new Version[] { v(1, 0, 5), v(1, 0, 6) }, new Version[] { v(1, 0, 6), v(1, 0, 7) },
             new int[] { 1, 2 });
