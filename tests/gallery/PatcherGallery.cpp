@@ -24,7 +24,7 @@ std::unique_ptr<QWidget> errorWindow(bool ticked)
     window->setError(patcher::InternetProblemWindow::InternetConnectionError,
         patcher::PatcherSequence::connectionErrorText(
             QStringLiteral("TooSlow: http://updates.fairvale.example:8080/Downloads/updates/"
-                           "1-0-5-1-0-6.upd: not received whole within 120000 ms; the updates are tried "
+                           "index.idx: not received whole within 120000 ms; the updates are tried "
                            "again at the next start of the program, when this computer is marked as "
                            "connected to the internet")),
         {});
