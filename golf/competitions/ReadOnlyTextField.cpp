@@ -8,7 +8,7 @@ namespace golf {
 
 bool ReadOnlyTextField::elides() const
 {
-    return isReadOnly() && !hasFocus() && echoMode() == Normal
+    return isReadOnly() && echoMode() == Normal
         && CutTextTip::isCut(fontMetrics(), text(), textRoom().width());
 }
 

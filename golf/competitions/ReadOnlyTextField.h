@@ -4,10 +4,10 @@
 
 namespace golf {
 
-// A text field that, while it is read-only and has no focus, shows a text
-// wider than its room from its start with an ellipsis where it is cut; the
-// whole text stays its value and shows as its tool tip. Editable, or with
-// the focus, it is an ordinary field that scrolls its text.
+// A text field that, while it is read-only, shows a text wider than its
+// room from its start with an ellipsis where it is cut; the whole text
+// stays its value and shows as its tool tip. Editable, it is an ordinary
+// field that scrolls its text.
 class ReadOnlyTextField : public StandardTextField
 {
     Q_OBJECT

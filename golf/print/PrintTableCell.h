@@ -27,6 +27,8 @@ public:
     int textWidth() const { return width() - 2 * (Inset + Padding); }
     // Units kept clear between the text and the border on either side.
     static constexpr int Padding = 2;
+    // The cell width that shows a text of this advance whole.
+    static constexpr int widthFor(int advance) { return advance + 2 * (Inset + Padding); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

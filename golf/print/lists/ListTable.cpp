@@ -26,15 +26,17 @@ ListTable ListTable::fittedTo(const QList<QStringList> &rows) const
     const std::size_t columns = columnsWidth.size();
     std::vector<int> needs(columns);
     std::vector<int> least(columns);
+    // A heading cell is as wide as its column, a row's cell 2 units wider
+    // (neighbouring cells share their borders).
     for (std::size_t c = 0; c < columns; ++c) {
         const int heading = c < headings.size() ? metrics.horizontalAdvance(headings[c].text) : 0;
-        int widest = heading;
+        int widest = 0;
         for (const QStringList &row : rows) {
             if (int(c) < row.size())
                 widest = std::max(widest, metrics.horizontalAdvance(row[int(c)]));
         }
-        least[c] = heading + 2 * PrintTableCell::Padding;
-        needs[c] = widest + 2 * PrintTableCell::Padding;
+        least[c] = PrintTableCell::widthFor(heading);
+        needs[c] = std::max(least[c], PrintTableCell::widthFor(widest) - 2);
     }
     ListTable fitted = *this;
     fitted.columnsWidth
