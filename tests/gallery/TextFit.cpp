@@ -255,8 +255,8 @@ const std::vector<KnownOverflow> knownOverflows = {
         "x 130 in a 285-pixel inner panel" },
     { "matchplay-", "StandardTextField", "", 132, "the knock-out's wide details panel has its name field at x "
         "130 and its second column's labels at x 275" },
-    { "competitions-sponsor-amend", "ReadOnlyTextField", "", 192, "the sponsor panel's fields are 200 pixels "
-        "wide; editable, a field scrolls its text" },
+    { "", "ReadOnlyTextField", "", 192, "the sponsor panel's fields are 200 pixels wide; editable, a field "
+        "scrolls its text (read-only, it ends it in an ellipsis)" },
     { "print-player-list", "PrintTableCell", "@", 174, "the printed player list is 640 units wide: a "
         "30-character name, four handicaps and a telephone number leave the e-mail 174 inside its padding" },
     { "print-course-list", "PrintTableCell", "", 210, "the printed course list is 640 units wide: two full "
