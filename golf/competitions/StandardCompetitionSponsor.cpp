@@ -1,6 +1,7 @@
 #include "golf/competitions/StandardCompetitionSponsor.h"
 
 #include "golf/competitions/CompetitionTextRules.h"
+#include "golf/competitions/ReadOnlyTextField.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
 #include "golf/ui/dialogs/StandardPanel.h"
 #include "golf/ui/pictures/StandardEditablePicture.h"
@@ -26,7 +27,8 @@ StandardCompetitionSponsor::StandardCompetitionSponsor(QWidget *frame, DialogMod
         // 110 wide from x 2, so that "Website Address" fits before its field.
         label->setBounds(2, y + 2, 110, StandardLabel::HEIGHT);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        auto *field = new StandardTextField(sponsorDetails);
+        // Read-only, a text the field cuts ends in an ellipsis.
+        auto *field = new ReadOnlyTextField(sponsorDetails);
         field->setBounds(115, y, 200, StandardTextField::HEIGHT);
         return field;
     };

@@ -13,9 +13,12 @@ namespace golf {
 // painter: each widget paints itself, then its children that are not
 // hidden on top of it in stacking order; a text field whose width cuts its
 // text takes a smaller face first. The children of a landscape panel
-// are drawn turned and scaled, those of a scaled print panel scaled.
-// Recorded once as a picture, the same page goes to the printer as vectors
-// and to the preview as an image.
+// are drawn turned and scaled, those of a scaled print panel scaled: on
+// the printer as vectors, their text laid out anew there; in an image
+// drawn at their own size and then scaled and turned as a whole, so that
+// no glyph is rounded to a pixel apart from its word. Recorded once as a
+// picture, the same page goes to the printer as vectors and to the preview
+// as an image.
 class PageRenderer
 {
 public:

@@ -53,9 +53,10 @@ void PrintTableCell::paintEvent(QPaintEvent *)
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     painter.setPen(PrintStyle::titleColour());
     painter.setFont(font());
-    const QRect inside = rect().adjusted(Inset, Inset, -Inset, -Inset);
-    painter.drawText(
-        inside, int(alignment()) | Qt::TextSingleLine, shortened(text(), font(), inside.width()));
+    const int side = Inset + Padding;
+    const QRect inside = rect().adjusted(side, Inset, -side, -Inset);
+    const QString shown = text().startsWith(QLatin1Char(' ')) ? text().mid(1) : text();
+    painter.drawText(inside, int(alignment()) | Qt::TextSingleLine, shortened(shown, font(), inside.width()));
 }
 
 } // namespace golf

@@ -52,7 +52,10 @@ std::unique_ptr<QWidget> pageOf(PrintDocument &job, int index)
     return gallery::pagePicture(*frame);
 }
 
-// Page 1 of a job printed to PDF and rendered back by pdftoppm.
+// Page 1 of a job printed to PDF and rendered back by pdftoppm, at four
+// times the picture's 72 dpi and scaled down, as paper shows it: at 72 dpi
+// the renderer puts each glyph of a turned line on a whole pixel, and its
+// words look broken where the file has them whole.
 std::unique_ptr<QWidget> pdfPageOf(PrintDocument &job)
 {
     QTemporaryDir dir;
@@ -63,9 +66,10 @@ std::unique_ptr<QWidget> pdfPageOf(PrintDocument &job)
     const QString stem = dir.filePath(QStringLiteral("page"));
     QProcess::execute(QStringLiteral("pdftoppm"),
         { QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
-            QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
-            pdf, stem });
-    return pictureOf(QImage(stem + QStringLiteral(".png")));
+            QStringLiteral("-r"), QStringLiteral("288"), QStringLiteral("-png"),
+            QStringLiteral("-singlefile"), pdf, stem });
+    const QImage page(stem + QStringLiteral(".png"));
+    return pictureOf(page.scaled(page.size() / 4, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 GolfAllCompetitionsList allCompetitions()

@@ -1,5 +1,6 @@
 #include "TextFit.h"
 
+#include "golf/competitions/ReadOnlyTextField.h"
 #include "golf/print/PrintTableCell.h"
 #include "golf/ui/widgets/StandardTableCellRenderer.h"
 
@@ -86,7 +87,9 @@ void checkButton(const QAbstractButton &button, QStringList &out)
 
 void checkField(const QLineEdit &field, QStringList &out)
 {
-    const QString text = field.text();
+    // A read-only field that ends a cut text in an ellipsis shows what fits.
+    const auto *eliding = qobject_cast<const golf::ReadOnlyTextField *>(&field);
+    const QString text = eliding ? eliding->shownText() : field.text();
     if (text.isEmpty() || field.echoMode() != QLineEdit::Normal)
         return;
     const QMargins margins = field.textMargins();
@@ -230,7 +233,6 @@ const std::vector<KnownOverflow> knownOverflows = {
         "pixels wide" },
     { "courses-courses-view", "StandardTable", "@", 170, "the courses view's \"Email\" column is 172 pixels "
         "wide" },
-    { "courses-blank-card", "QLabel", "", 198, "the blank card's course box is 200 pixels wide" },
     { "co", "QLabel", " Score Card'", 348, "the course card's title line is 350 pixels wide" },
     { "cards-card-view", "StandardTable", "", 128, "the card list's \"Player\" column is 130 pixels wide" },
     { "cards-card-view", "StandardTable", "", 148, "the card list's \"Course\" column is 150 pixels wide" },
@@ -238,8 +240,8 @@ const std::vector<KnownOverflow> knownOverflows = {
     { "cards-", "StandardTextField", "", 172, "the card panel's course field is 180 pixels wide" },
     { "competition-views-list", "StandardTable", "", 168, "the competitions list's \"Competition Name\" column "
         "is 170 pixels wide" },
-    { "print-competition-list", "PrintTableCell", "", 150, "the printed competition list's \"Competition Name\" "
-        "column is 150 units wide" },
+    { "print-competition-list", "PrintTableCell", "", 178, "the printed competition list is 640 units wide: "
+        "the dates, the type and the numbers leave a 40-character name 178" },
     { "competition", "StandardTextField", "", 192, "the competition details panel's wide name field and the "
         "sponsor panel's fields are 200 pixels wide" },
     { "stroke-play-", "StandardTextField", "", 172, "the card panel's course field is 180 pixels wide" },
@@ -253,10 +255,12 @@ const std::vector<KnownOverflow> knownOverflows = {
         "x 130 in a 285-pixel inner panel" },
     { "matchplay-", "StandardTextField", "", 132, "the knock-out's wide details panel has its name field at x "
         "130 and its second column's labels at x 275" },
-    { "print-player-list", "PrintTableCell", "@", 178, "the printed player list is 640 units wide: a "
-        "30-character name, four handicaps and a telephone number leave the e-mail 178" },
-    { "print-course-list", "PrintTableCell", "@", 162, "the printed course list is 640 units wide: a "
-        "40-character name and two telephone numbers leave the e-mail 162" },
+    { "", "ReadOnlyTextField", "", 192, "the sponsor panel's fields are 200 pixels wide; editable, a field "
+        "scrolls its text (read-only, it ends it in an ellipsis)" },
+    { "print-player-list", "PrintTableCell", "@", 174, "the printed player list is 640 units wide: a "
+        "30-character name, four handicaps and a telephone number leave the e-mail 174 inside its padding" },
+    { "print-course-list", "PrintTableCell", "", 210, "the printed course list is 640 units wide: two full "
+        "telephone numbers leave a 40-character name and a long e-mail 210 each" },
 };
 // clang-format on
 

@@ -35,8 +35,9 @@ QStringList row(const GolfMatchPlayCompetition &c)
 
 const ListTable &AllCompetitionsListPrintOut::table()
 {
-    // The name column gives the status and the dates room for a gap on
-    // either side of their longest values ("Closed", "02 Mar 2021").
+    // The page's share of each column where the values leave room to
+    // spare; the print-out fits the widths to the values it holds, so that
+    // a long name takes the room the numbers do not need.
     // clang-format off
     static const ListTable shape {
         QStringLiteral("Competition Details List"),
@@ -68,7 +69,8 @@ QList<QStringList> AllCompetitionsListPrintOut::rows(const GolfAllCompetitionsLi
 
 std::unique_ptr<GolfPrint> AllCompetitionsListPrintOut::getListPrintOut(const GolfAllCompetitionsList &list)
 {
-    return table().printOut(rows(list));
+    const QList<QStringList> entries = rows(list);
+    return table().fittedTo(entries).printOut(entries);
 }
 
 } // namespace golf

@@ -8,8 +8,8 @@ namespace golf {
 
 const ListTable &CourseListPrintOut::table()
 {
-    // Room for a 40-character name and full telephone numbers; the e-mail
-    // takes what is left of the page.
+    // The page's share of each column where the values leave room to
+    // spare; the print-out fits the widths to the values it holds.
     static const ListTable shape {
         QStringLiteral("Course Details List"),
         {
@@ -37,7 +37,8 @@ QList<QStringList> CourseListPrintOut::rows(const GolfCourseList &list)
 
 std::unique_ptr<GolfPrint> CourseListPrintOut::getListPrintOut(const GolfCourseList &list)
 {
-    return table().printOut(rows(list));
+    const QList<QStringList> entries = rows(list);
+    return table().fittedTo(entries).printOut(entries);
 }
 
 } // namespace golf

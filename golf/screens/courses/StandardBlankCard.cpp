@@ -140,9 +140,19 @@ QLabel *StandardBlankCard::caption(const QString &text, const QRect &bounds)
 
 QLabel *StandardBlankCard::valueBox(const QString &text, const QRect &bounds)
 {
-    auto *label = plainLabel(text, this);
-    label->setFont(Skin::LABELFONT());
-    label->setAlignment(Qt::AlignCenter);
+    // Paper has no tool tip: a value wider than its box takes a smaller
+    // face, and one still too wide there shows from its start, its end cut
+    // with an ellipsis.
+    const int room = bounds.width() - 2 * ValueBoxInset;
+    QFont font = Skin::LABELFONT();
+    while (font.pixelSize() > SmallestValuePixels && QFontMetrics(font).horizontalAdvance(text) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    const QFontMetrics metrics(font);
+    const bool cut = metrics.horizontalAdvance(text) > room;
+    auto *label = plainLabel(cut ? metrics.elidedText(text, Qt::ElideRight, room) : text, this);
+    label->setFont(font);
+    label->setAlignment(cut ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+    label->setIndent(cut ? ValueBoxInset - 1 : -1);
     label->setStyleSheet(boxStyle);
     label->setGeometry(bounds);
     return label;

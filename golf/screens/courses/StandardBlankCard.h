@@ -25,6 +25,10 @@ class StandardBlankCard : public QWidget
 public:
     static constexpr int WIDTH = 600;
     static constexpr int HEIGHT = 445;
+    // A value box keeps this much between its text and its outer edge (its
+    // border and a padding); a value steps down to this face size at least.
+    static constexpr int ValueBoxInset = 3;
+    static constexpr int SmallestValuePixels = 7;
 
     StandardBlankCard(GolfCardPtr card, const GolfCompetition &competition, QWidget *parent = nullptr);
 

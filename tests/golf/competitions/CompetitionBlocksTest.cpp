@@ -1,6 +1,7 @@
 #include "CompetitionsTestSupport.h"
 #include "golf/competitions/AmendLeagueScoringSystem.h"
 #include "golf/competitions/PlayerListAmend.h"
+#include "golf/competitions/ReadOnlyTextField.h"
 #include "golf/competitions/StandardCompetitionBasic.h"
 #include "golf/competitions/StandardCompetitionListBox.h"
 #include "golf/competitions/StandardCompetitionListBoxPanel.h"
@@ -491,6 +492,42 @@ TEST(StandardCompetitionSponsor, ModesAndTextsKeptWhenConfirmed)
 
     typeAndReturn(panel.getSponsorName(), QStringLiteral("   "));
     EXPECT_FALSE(sponsor->getSponsored());
+}
+
+// A read-only sponsor shows each text whole, or from its start with an
+// ellipsis where its field cuts it and the whole text as the tool tip;
+// editable, a field holds and scrolls its text as typed.
+TEST(StandardCompetitionSponsor, ACutReadOnlyTextEndsInAnEllipsis)
+{
+    const QString web = QStringLiteral("https://www.ashbyvale-golf-society.example.org/sponsors");
+    const QString phone = QStringLiteral("01632 960123");
+    for (DialogMode mode : { DialogMode::Delete, DialogMode::View, DialogMode::Amend }) {
+        SCOPED_TRACE(int(mode));
+        StandardCompetitionSponsor panel(nullptr, mode);
+        auto sponsor = std::make_shared<GolfSponsor>();
+        sponsor->setName(QStringLiteral("Acme"));
+        sponsor->setWebsite(web);
+        sponsor->setTelephone(phone);
+        panel.setSponsor(sponsor);
+        panel.resize(StandardCompetitionSponsor::WIDTH, StandardCompetitionSponsor::HEIGHT);
+        panel.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+        auto *field = qobject_cast<ReadOnlyTextField *>(panel.getSponsorWeb());
+        ASSERT_NE(field, nullptr);
+        const bool readOnly = mode != DialogMode::Amend;
+        EXPECT_EQ(field->text(), web);
+        const QString shown = field->shownText();
+        EXPECT_EQ(shown.endsWith(QChar(0x2026)), readOnly) << shown.toStdString();
+        if (readOnly) {
+            EXPECT_TRUE(web.startsWith(shown.chopped(1))) << shown.toStdString();
+            EXPECT_LE(field->fontMetrics().horizontalAdvance(shown), field->textRoom().width());
+        } else {
+            EXPECT_EQ(shown, web);
+        }
+        auto *telephone = qobject_cast<ReadOnlyTextField *>(panel.getSponsorTelephone());
+        ASSERT_NE(telephone, nullptr);
+        EXPECT_EQ(telephone->shownText(), phone) << "a text that fits shows whole";
+    }
 }
 
 TEST(StandardCompetitionType, AmendLeagueOpensThePointsEditorOverTheHeldSystem)

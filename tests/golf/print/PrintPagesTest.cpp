@@ -140,6 +140,39 @@ TEST(PrintTableCell, AWideTextIsShortenedOnOneLineNeverWrapped)
     }
 }
 
+// A cell's text keeps clear of the grid lines on both sides, whether it
+// fits its cell to the unit, is cut, or stands left, centred or right.
+TEST(PrintTableCell, TextKeepsItsPaddingFromBothGridLines)
+{
+    const QFontMetrics metrics(PrintTableCell(QString(), Qt::AlignLeft).font());
+    const QString name = QStringLiteral("Winter Foursomes Knockout");
+    const int exact = metrics.horizontalAdvance(name) + 2 * (1 + PrintTableCell::Padding);
+    for (const int width : { exact, exact - 20, exact + 30 }) {
+        for (const Qt::Alignment align : { Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight }) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(width).arg(int(align)).toStdString());
+            PrintTableCell cell(QLatin1Char(' ') + name, align);
+            cell.setGeometry(0, 0, width, 20);
+            QImage image(width, 20, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            PageRenderer::drawComponent(painter, &cell, QPoint());
+            painter.end();
+            // Dark ink somewhere, none in the padding beside either line.
+            bool inked = false;
+            for (int y = 1; y < 19; ++y) {
+                for (int x = 1; x < width - 1; ++x) {
+                    const bool dark = qGray(image.pixel(x, y)) < 160;
+                    inked = inked || dark;
+                    if (x <= PrintTableCell::Padding || x >= width - 1 - PrintTableCell::Padding)
+                        ASSERT_FALSE(dark) << x << "," << y;
+                }
+            }
+            EXPECT_TRUE(inked);
+            EXPECT_EQ(PrintTableCell::shortened(name, cell.font(), cell.textWidth()) == name, width >= exact);
+        }
+    }
+}
+
 TEST(PageRenderer, APrintedFieldShowsItsWholeTextInASmallerFaceWhereItsWidthCutsIt)
 {
     // A text too long even for the smallest face keeps that face.

@@ -32,6 +32,7 @@
 
 #include <QFileInfo>
 #include <QLabel>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -446,6 +447,41 @@ TEST(MatchPlayCompetitionEnter, AKnockoutPlayedToTheFinalSurvivesASave)
     EXPECT_EQ(view.getDetails()->getComplete()->text(), QStringLiteral("Yes"));
     EXPECT_EQ(view.getDetails()->getRounds()->text(), QStringLiteral("3"));
     EXPECT_TRUE(view.getResults()->getDrawRound()->isHidden());
+}
+
+// The turned, scaled draw prints its names as whole words: the PDF's text,
+// as the distribution's pdftotext reads it, holds every name unbroken.
+TEST(MatchPlayPrintOut, ThePrintedDrawsNamesAreWholeWords)
+{
+    const char *const names[][2] = { { "Thomas", "Brennan" }, { "Margaret", "Holloway" },
+        { "David", "Pritchard" }, { "Eleanor", "Whitfield" }, { "Rajesh", "Patel" }, { "Graham", "Dunmore" },
+        { "Renée", "Lefèvre" } };
+    auto c = matchplaytest::competition(0);
+    GolfPlayerList players;
+    for (const auto &name : names) {
+        auto player = std::make_shared<GolfPlayer>();
+        player->setFirstName(QString::fromUtf8(name[0]));
+        player->setSurname(QString::fromUtf8(name[1]));
+        players.add(player);
+    }
+    c->setCompetitors(players);
+    const GolfFilePtr file = matchplaytest::fileWith(c);
+    MatchPlayRoundDraw::autoDraw(*c, 0);
+    const auto job = MatchPlayPrintOut::getPrintOut(c, file);
+    ASSERT_TRUE(job->isLandscape());
+
+    const QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("draw.pdf"));
+    ASSERT_FALSE(job->printToPdf(pdf).failed());
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+        { QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-") });
+    ASSERT_TRUE(pdftotext.waitForFinished(30000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    for (const auto &name : names) {
+        const QString whole = QString::fromUtf8(name[0]) + QLatin1Char(' ') + QString::fromUtf8(name[1]);
+        EXPECT_TRUE(text.contains(whole)) << whole.toStdString() << " in\n" << text.toStdString();
+    }
 }
 
 TEST(MatchPlayPrintOut, APrintedDraw)

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 
 using namespace golf;
 
@@ -133,6 +134,43 @@ TEST(CourseListPrintOut, ListsEveryCourseWithItsNumbersAndEmail)
     }
     const auto job = CourseListPrintOut::getListPrintOut(*file->getCourseList());
     EXPECT_EQ(job->getDetails().first(), QStringLiteral("Course Details List"));
+    // The columns take the room their values need: every name, number and
+    // e-mail address prints whole, the table as wide as before.
+    const auto frame = job->getPage(0);
+    const QList<PrintTableCell *> cells = frame->mainPanel()->findChildren<PrintTableCell *>();
+    ASSERT_EQ(cells.size(), 4 * (rows.size() + 1));
+    for (const PrintTableCell *cell : cells) {
+        SCOPED_TRACE(cell->text().toStdString());
+        EXPECT_LE(cell->fontMetrics().horizontalAdvance(cell->text().trimmed()), cell->textWidth());
+    }
+    const ListTable fitted = CourseListPrintOut::table().fittedTo(rows);
+    EXPECT_EQ(std::accumulate(fitted.columnsWidth.begin(), fitted.columnsWidth.end(), 0), 640);
+    for (std::size_t c = 0; c < fitted.headings.size(); ++c)
+        EXPECT_EQ(fitted.headings[c].bounds.width(), fitted.columnsWidth[c]);
+}
+
+// Columns as wide as their values need, what is left shared in proportion,
+// the widest giving up room first where the page is too narrow, and never
+// below their heading.
+TEST(ListTable, ColumnsTakeTheRoomTheirValuesNeed)
+{
+    const struct
+    {
+        std::vector<int> needs, least, shape;
+        int total;
+        std::vector<int> widths;
+    } cases[] = {
+        { { 100, 50, 50 }, { 40, 40, 40 }, { 100, 100, 100 }, 200, { 100, 50, 50 } },
+        { { 100, 50, 50 }, { 40, 40, 40 }, { 100, 50, 50 }, 240, { 120, 60, 60 } },
+        // The rounding's rest goes to the largest shape.
+        { { 10, 10, 10 }, { 5, 5, 5 }, { 1, 3, 1 }, 41, { 12, 17, 12 } },
+        { { 300, 60, 200 }, { 50, 50, 50 }, { 1, 1, 1 }, 400, { 170, 60, 170 } },
+        { { 300, 60, 60 }, { 250, 50, 50 }, { 1, 1, 1 }, 300, { 250, 50, 50 } },
+        // Headings that do not fit keep their room; the table is wider.
+        { { 300, 60 }, { 280, 60 }, { 1, 1 }, 300, { 280, 60 } },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ListTable::fitWidths(c.needs, c.least, c.shape, c.total), c.widths) << c.total;
 }
 
 TEST(CardListPrintOut, PracticeCardsSayPracticeAndCompetitionCardsTheirRound)
@@ -201,24 +239,31 @@ TEST(AllCompetitionsListPrintOut, StrokeAndMatchPlayCompetitionsInListOrder)
     EXPECT_EQ(find(QStringLiteral("Competition 1"))[4], QStringLiteral("Stableford Competition"));
     EXPECT_EQ(find(QStringLiteral("Competition 1"))[1], QStringLiteral("Open"));
 
+    auto knockout = std::make_shared<GolfMatchPlayCompetition>();
+    knockout->setName(QStringLiteral("Winter Foursomes Knockout"));
+    all.addAll(std::vector<GolfMatchPlayCompetitionPtr> { knockout });
     const auto job = AllCompetitionsListPrintOut::getListPrintOut(all);
     EXPECT_EQ(job->pageCount(), 1);
     EXPECT_EQ(job->getJobName(), QStringLiteral("Fairvale"));
 
-    // Beside the names, every value stands inside its cell with a gap on
-    // either side: the two dates never run together.
+    // Every value stands inside its cell with a gap on either side: the
+    // two dates never run together.
     const auto frame = job->getPage(0);
     const QList<PrintTableCell *> cells = frame->mainPanel()->findChildren<PrintTableCell *>();
     ASSERT_FALSE(cells.isEmpty());
     const int nameColumn = (*std::min_element(cells.begin(), cells.end(), [](auto *a, auto *b) {
         return a->x() < b->x();
     }))->x();
+    // The names too: "Winter Foursomes Knockout" prints whole, clear of
+    // the grid lines on either side.
     for (const PrintTableCell *cell : cells) {
-        if (cell->x() == nameColumn)
-            continue;
         SCOPED_TRACE(cell->text().toStdString());
-        EXPECT_LE(cell->fontMetrics().horizontalAdvance(cell->text().trimmed()) + 4, cell->width());
+        EXPECT_LE(cell->fontMetrics().horizontalAdvance(cell->text().trimmed()), cell->textWidth());
     }
+    EXPECT_TRUE(std::any_of(cells.begin(), cells.end(), [&](const PrintTableCell *cell) {
+        return cell->x() == nameColumn
+            && cell->text().trimmed() == QStringLiteral("Winter Foursomes Knockout");
+    }));
 }
 
 TEST(ListTable, AnEmptyListPrintsItsHeaderOnOnePage)

@@ -396,3 +396,48 @@ TEST(StandardBlankCard, HeaderAndTotalsCarryThePlayingHandicap)
     EXPECT_EQ(BlankCardPages::prepareCard(*competition, 2, 0, nullptr), nullptr);
     EXPECT_EQ(BlankCardPages::prepareCard(*competition, 1, 1, nullptr), nullptr);
 }
+
+// Paper has no tool tip: a value box shows its value whole, in a smaller
+// face where its box is too narrow, and one too long for the smallest face
+// from its start with an ellipsis at its end.
+TEST(StandardBlankCard, ALongNameShowsFromItsStartInASmallerFace)
+{
+    const struct
+    {
+        const char *firstName;
+        const char *surname;
+        bool whole;
+    } cases[] = {
+        { "Ann", "Archer", true },
+        { "Margaret", "Fotheringham-Holloway", true },
+        { "Maximilian Bartholomew", "Fotheringham-Smythe", true },
+        { "Maximilian Bartholomew Alexander", "Fotheringham-Smythe-Wolstenholme", false },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.surname);
+        auto competition
+            = fixtures::competition(GolfCompetition::STROKE_PLAY, 1, QStringLiteral("Spring Cup"));
+        fixtures::addPlayer(*competition, QString::fromLatin1(c.surname), QString::fromLatin1(c.firstName));
+        const GolfCardPtr card = BlankCardPages::prepareCard(*competition, 1, 0, nullptr);
+        ASSERT_NE(card, nullptr);
+        StandardBlankCard blank(card, *competition);
+        const QLabel *name = blank.getPlayerName();
+        const QString full
+            = QString::fromLatin1(c.firstName) + QLatin1Char(' ') + QString::fromLatin1(c.surname);
+        const int room = name->width() - 2 * StandardBlankCard::ValueBoxInset;
+        const QFontMetrics metrics(name->font());
+        EXPECT_LE(metrics.horizontalAdvance(name->text()), room);
+        EXPECT_TRUE(name->text().startsWith(QString::fromLatin1(c.firstName)));
+        if (c.whole) {
+            EXPECT_EQ(name->text(), full);
+            EXPECT_TRUE(name->alignment() & Qt::AlignHCenter);
+        } else {
+            EXPECT_TRUE(name->text().endsWith(QChar(0x2026))) << name->text().toStdString();
+            EXPECT_EQ(name->font().pixelSize(), StandardBlankCard::SmallestValuePixels);
+            EXPECT_TRUE(name->alignment() & Qt::AlignLeft);
+        }
+        // A name that fits in the card's face keeps it.
+        EXPECT_EQ(name->font().pixelSize() == blank.getDate()->font().pixelSize(),
+            QFontMetrics(blank.getDate()->font()).horizontalAdvance(full) <= room);
+    }
+}
