@@ -166,10 +166,14 @@ HelpWindow &FairvaleHelp::helpWindow()
 void FairvaleHelp::showTopic(const QString &helpID)
 {
     HelpWindow &help = helpWindow();
-    // Placed as it opens; once open it stays where the user has it.
-    if (!help.isVisible() && owner)
+    // Placed as it opens; once open it stays where the user has it. Placed
+    // again once shown, when its frame's edges are known.
+    const bool opening = !help.isVisible() && owner;
+    if (opening)
         placeFor(*owner);
     help.showTopic(helpID);
+    if (opening)
+        placeFor(*owner);
 }
 
 void FairvaleHelp::showTopicBeside(const QString &helpID, QWidget &dialog)
@@ -184,12 +188,16 @@ void FairvaleHelp::showTopicBeside(const QString &helpID, QWidget &dialog)
         if (auto *modal = qobject_cast<QDialog *>(top))
             QObject::connect(modal, &QDialog::finished, &help, [this] { giveBack(); });
         top->winId();
-        if (QWindow *shown = top->windowHandle())
-            shown->installEventFilter(new DialogRaiser(*top, help));
+        if (QWindow *shown = top->windowHandle()) {
+            delete raiser.data();
+            raiser = new DialogRaiser(*top, help);
+            shown->installEventFilter(raiser);
+        }
     }
     // Sized afresh each time: the room beside this dialog, not the last one.
     placeFor(*top);
     help.showTopic(helpID);
+    placeFor(*top);
 }
 
 void FairvaleHelp::placeFor(const QWidget &asker)
@@ -211,8 +219,7 @@ void FairvaleHelp::giveBack()
         return;
     const bool shown = window->isVisible();
     const QRect where = window->geometry();
-    for (DialogRaiser *raiser : window->findChildren<DialogRaiser *>(QString(), Qt::FindDirectChildrenOnly))
-        delete raiser;
+    delete raiser.data();
     window->setParent(owner, Qt::Tool);
     window->setGeometry(where);
     if (shown)

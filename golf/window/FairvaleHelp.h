@@ -67,6 +67,8 @@ private:
     std::unique_ptr<QHelpEngine> engine;
     QPointer<QWidget> owner;
     QPointer<HelpWindow> window;
+    // Brings the dialog the window is lent to in front of it at a click.
+    QPointer<QObject> raiser;
 };
 
 // The broker while no help set is loaded: every topic does nothing.

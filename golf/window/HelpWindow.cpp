@@ -4,6 +4,7 @@
 #include "golf/window/HelpFavourites.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHelpContentModel>
@@ -247,6 +248,15 @@ void HelpWindow::buildNavigation()
     connect(homeAction, &QAction::triggered, this, [this] { showTopic(home); });
     connect(browser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
     connect(browser, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
+}
+
+void HelpWindow::closeEvent(QCloseEvent *event)
+{
+    QMainWindow::closeEvent(event);
+    // The keys go back to the window the help was opened from, also where
+    // no window manager hands them on.
+    if (event->isAccepted() && parentWidget() && parentWidget()->window()->isVisible())
+        parentWidget()->window()->activateWindow();
 }
 
 void HelpWindow::resizeEvent(QResizeEvent *event)

@@ -190,8 +190,8 @@ sleep 1
 read -r wx wy ww wh < <("$xwindow" geometry "$main")
 echo "main window $main at $wx,$wy ${ww}x$wh"
 [ "$ww" -ge 1024 ] && [ "$wh" -ge 650 ] || fail "main window too small: ${ww}x$wh"
-# The menu bar: the window's top rows, as the skin's menu font needs them.
-menu_bottom=$((wy + 22))
+# The menu bar: the window's top 18 rows, as the skin's menu font needs them.
+menu_bottom=$((wy + 18))
 
 # File > Open...: the menu by the mouse, its third entry by the keyboard.
 xdotool mousemove $((wx + 18)) $((wy + 10)) click 1
@@ -208,10 +208,10 @@ sleep 1
 "$xwindow" shot "$out/main-window-open.png" || fail "no screenshot"
 
 if [ "$mode" = help ]; then
-    # Help Contents: the Help menu is the bar's last, left of File.
-    xdotool mousemove $((wx + 18)) $((wy + 10)) click 1
+    # Help > Help Contents.
+    xdotool mousemove $((wx + 523)) $((wy + 8)) click 1
     sleep 0.5
-    xdotool key Left Down Return
+    xdotool key Down Return
     help=$("$xwindow" find "Fairvale Help" 15) || fail "Help Contents opened no help window"
     sleep 1
     "$xwindow" shot "$out/help-contents.png" || fail "no screenshot"
@@ -224,9 +224,9 @@ if [ "$mode" = help ]; then
     xdotool key Escape
     sleep 0.7
     "$xwindow" find "Fairvale Help" 1 > /dev/null && fail "Escape did not close Help Contents"
-    xdotool mousemove $((wx + 18)) $((wy + 10)) click 1
+    xdotool mousemove $((wx + 523)) $((wy + 8)) click 1
     sleep 0.5
-    xdotool key Left Down Return
+    xdotool key Down Return
     help=$("$xwindow" find "Fairvale Help" 15) || fail "Help Contents opened no help window the second time"
     sleep 0.5
     xdotool key ctrl+w
@@ -245,9 +245,9 @@ if [ "$mode" = help ]; then
     "$xwindow" find "Administer Competition" 1 > /dev/null && fail "Escape did not close the administration dialog"
 
     # View > Cards: the card search.
-    xdotool mousemove $((wx + 18)) $((wy + 10)) click 1
+    xdotool mousemove $((wx + 53)) $((wy + 8)) click 1
     sleep 0.5
-    xdotool key Right Down Down Down Down Return
+    xdotool key Down Down Down Down Return
     search=$("$xwindow" find "Find Cards" 15) || fail "no card search"
     sleep 0.5
     help_in_dialog "$search" "Finding and viewing cards" help-find-cards

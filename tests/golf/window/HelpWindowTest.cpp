@@ -162,7 +162,12 @@ TEST(HelpWindow, TheSearchResultsPagingButtonsCanBeRead)
     const Installation install(Installation::Help::With);
     MainAppWindow window;
     ASSERT_NE(window.getHelpSet(), nullptr);
-    openAt(window, "WhatIsQZ");
+    HelpWindow &help = openAt(window, "WhatIsQZ");
+    // Shown where the search has its least room: the narrowest window that
+    // keeps the tabs.
+    help.resize(HelpWindow::PAGEONLYWIDTH, 500);
+    help.getTabs()->setCurrentIndex(2);
+    QApplication::processEvents();
     QHelpSearchResultWidget *results = window.getHelpSet()->getEngine().searchEngine()->resultWidget();
     const QList<QToolButton *> buttons = results->findChildren<QToolButton *>();
     ASSERT_EQ(buttons.size(), 4);
@@ -171,6 +176,9 @@ TEST(HelpWindow, TheSearchResultsPagingButtonsCanBeRead)
         EXPECT_FALSE(button->text().isEmpty());
         EXPECT_FALSE(button->toolTip().isEmpty());
         EXPECT_GE(button->sizeHint().width(), button->fontMetrics().horizontalAdvance(button->text()));
+        // As laid out: the label and the button's margins on both sides.
+        EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(button->text()) + 8)
+            << button->text().toStdString();
         texts << button->text();
     }
     EXPECT_EQ(texts.removeDuplicates(), 0);
