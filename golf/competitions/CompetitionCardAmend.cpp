@@ -3,6 +3,7 @@
 #include "golf/competitions/CompetitionCommitRules.h"
 #include "golf/screens/cards/StandardCard.h"
 #include "golf/shell/GolfFile.h"
+#include "golf/ui/dialogs/HelpKey.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/StandardButton.h"
 
@@ -22,6 +23,8 @@ CompetitionCardAmend::CompetitionCardAmend(QWidget *frame, const QString &title,
     cardDisp->setBounds(QRect(0, 0, StandardCard::WIDTH, StandardCard::HEIGHT));
     amendButton->setBounds(205, 475, 60, StandardButton::HEIGHT);
     cancelButton->setBounds(275, 475, 60, StandardButton::HEIGHT);
+    // No Help button on this screen: F1 alone opens its page.
+    new HelpKey(*this, QStringLiteral("CompetitionRoundNew"));
     setBackgroundImage(StandardApplicationSkin::DIALOGDEFAULTBACKGROUND());
     setBounds(x + 40, y + 40, 0, 0);
 

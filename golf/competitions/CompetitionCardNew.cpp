@@ -6,6 +6,7 @@
 #include "golf/screens/courses/StandardCourseListBox.h"
 #include "golf/shell/GolfFile.h"
 #include "golf/ui/dialogs/ErrorBox.h"
+#include "golf/ui/dialogs/HelpKey.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/StandardButton.h"
 
@@ -25,6 +26,8 @@ CompetitionCardNew::CompetitionCardNew(QWidget *frame, const QString &title, Mod
     card->setBounds(QRect(0, 100, StandardCard::WIDTH, StandardCard::HEIGHT));
     addButton->setBounds(205, 570, 60, StandardButton::HEIGHT);
     cancelButton->setBounds(275, 570, 60, StandardButton::HEIGHT);
+    // No Help button on this screen: F1 alone opens its page.
+    new HelpKey(*this, QStringLiteral("CompetitionRoundNew"));
     setBackgroundImage(StandardApplicationSkin::DIALOGDEFAULTBACKGROUND());
     setBounds(x + 40, y + 40, 0, 0);
 

@@ -2,6 +2,7 @@
 
 #include "golf/online/StandardWebProperties.h"
 #include "golf/shell/GolfFile.h"
+#include "golf/ui/dialogs/HelpKey.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/StandardButton.h"
 
@@ -31,6 +32,8 @@ AmendWebSite::AmendWebSite(
     cancel = new StandardButton(QStringLiteral("Cancel"), this);
     cancel->setBounds(287, 470, 70, 26);
 
+    // No Help button on this screen: F1 alone opens its page.
+    new HelpKey(*this, QStringLiteral("WebsiteDetails"));
     setBackgroundImage(StandardApplicationSkin::DIALOGDEFAULTBACKGROUND());
     setBounds(x + 40, y + 40, 0, 0);
 

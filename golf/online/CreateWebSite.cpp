@@ -4,6 +4,7 @@
 #include "golf/online/WebSiteCreate.h"
 #include "golf/online/WebUpdateProgress.h"
 #include "golf/shell/GolfFile.h"
+#include "golf/ui/dialogs/HelpKey.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/StandardButton.h"
 
@@ -28,6 +29,8 @@ CreateWebSite::CreateWebSite(
     Create->setBounds(77, 110, 70, 28);
     Cancel->setBounds(157, 110, 70, 26);
 
+    // No Help button on this screen: F1 alone opens its page.
+    new HelpKey(*this, QStringLiteral("WebsiteCreate"));
     setBackgroundImage(Skin::DIALOGDEFAULTBACKGROUND());
     setBounds(x + 40, y + 40, 0, 0);
 

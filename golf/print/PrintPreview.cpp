@@ -5,6 +5,7 @@
 #include "golf/print/PrintPageFrame.h"
 #include "golf/print/StandardPrintPanel.h"
 #include "golf/ui/dialogs/ErrorBox.h"
+#include "golf/ui/dialogs/HelpKey.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/StandardButton.h"
 #include "golf/ui/widgets/StandardLabel.h"
@@ -71,6 +72,8 @@ PrintPreview::PrintPreview(QWidget *owner, Modality modal, PrintDocument &docume
     connect(zoomInButton, &QPushButton::clicked, this, &PrintPreview::zoomInButton_actionPerformed);
     connect(zoomOutButton, &QPushButton::clicked, this, &PrintPreview::zoomOutButton_actionPerformed);
 
+    // No Help button on this screen: F1 alone opens its page.
+    new HelpKey(*this, QStringLiteral("TaskPrinting"));
     setBackgroundImage(StandardApplicationSkin::DIALOGDEFAULTBACKGROUND());
     setBounds(x, y, 580, 600);
 }

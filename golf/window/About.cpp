@@ -1,5 +1,6 @@
 #include "golf/window/About.h"
 
+#include "golf/ui/dialogs/HelpKey.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
 #include "golf/ui/dialogs/StandardPanel.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
@@ -47,6 +48,8 @@ About::About(QWidget *frame, int x, int y, const ApplicationProperties &appProps
     okButton = new StandardButton(QStringLiteral("OK"), this);
     okButton->setBounds(167 + Widened / 2, 160, 60, StandardButton::HEIGHT);
 
+    // No Help button on this screen: F1 alone opens its page.
+    new HelpKey(*this, QStringLiteral("WhatIsQZ"));
     setBackgroundImage(StandardApplicationSkin::DIALOGDEFAULTBACKGROUND());
     setBounds(x + 40, y + 40, 0, 0);
 

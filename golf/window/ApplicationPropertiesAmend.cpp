@@ -1,6 +1,7 @@
 #include "golf/window/ApplicationPropertiesAmend.h"
 
 #include "golf/shell/ApplicationProperties.h"
+#include "golf/ui/dialogs/HelpKey.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/StandardButton.h"
 #include "golf/ui/widgets/StandardCheckBox.h"
@@ -22,6 +23,8 @@ ApplicationPropertiesAmend::ApplicationPropertiesAmend(QWidget *frame, int x, in
     // Beside "OK" rather than over most of it.
     cancel->setBounds(220, 95, 70, StandardButton::HEIGHT);
 
+    // No Help button on this screen: F1 alone opens its page.
+    new HelpKey(*this, QStringLiteral("InternetOptions"));
     setBackgroundImage(StandardApplicationSkin::DIALOGDEFAULTBACKGROUND());
     setBounds(x + 40, y + 40, 0, 0);
 

@@ -1,5 +1,6 @@
 #include "golf/window/DatabaseEULA.h"
 
+#include "golf/ui/dialogs/HelpKey.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/StandardButton.h"
 #include "golf/window/SettingsSaveReport.h"
@@ -49,6 +50,8 @@ DatabaseEULA::DatabaseEULA(QWidget *frame, const QString &title, Modality modal)
     Agree->setBounds(175, 510, 70, StandardButton::HEIGHT);
     Decline->setBounds(255, 510, 70, StandardButton::HEIGHT);
 
+    // No Help button on this screen: F1 alone opens its page.
+    new HelpKey(*this, QStringLiteral("TaskOffline"));
     setBackgroundImage(StandardApplicationSkin::DIALOGDEFAULTBACKGROUND());
 
     connect(Agree, &QPushButton::clicked, this, &DatabaseEULA::Agree_actionPerformed);

@@ -1,8 +1,14 @@
 #include "golf/window/FairvaleHelp.h"
 
 #include "golf/window/HelpWindow.h"
+#include "golf/window/HelpWindowPlacement.h"
 #include "platform/InstallFolder.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -13,12 +19,45 @@
 #include <QFileInfo>
 #include <QHelpEngine>
 #include <QHelpEngineCore>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTabBar>
+#include <QWindow>
 
-#include <algorithm>
+#include <functional>
 
 namespace golf {
+
+namespace {
+
+const QString MAINTOPIC = QStringLiteral("WhatIsQZ");
+
+// Brings the dialog the help window was lent to in front of it at a press
+// anywhere in the dialog, also where no window manager does so.
+class DialogRaiser : public QObject
+{
+public:
+    DialogRaiser(QWidget &dialog, QObject &parent)
+        : QObject(&parent)
+        , dialog(&dialog)
+    {
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress && dialog)
+            dialog->raise();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QWidget> dialog;
+};
+
+} // namespace
 
 FairvaleHelp::FairvaleHelp(std::unique_ptr<QHelpEngine> helpEngine, QWidget *parent)
     : engine(std::move(helpEngine))
@@ -117,14 +156,24 @@ std::unique_ptr<FairvaleHelp> FairvaleHelp::createHelpSet(const QString &collect
 
 HelpWindow &FairvaleHelp::helpWindow()
 {
-    if (!window)
+    if (!window) {
         window = new HelpWindow(*engine, owner);
+        window->setHome(MAINTOPIC);
+    }
     return *window;
 }
 
 void FairvaleHelp::showTopic(const QString &helpID)
 {
-    helpWindow().showTopic(helpID);
+    HelpWindow &help = helpWindow();
+    // Placed as it opens; once open it stays where the user has it. Placed
+    // again once shown, when its frame's edges are known.
+    const bool opening = !help.isVisible() && owner;
+    if (opening)
+        placeFor(*owner);
+    help.showTopic(helpID);
+    if (opening)
+        placeFor(*owner);
 }
 
 void FairvaleHelp::showTopicBeside(const QString &helpID, QWidget &dialog)
@@ -132,21 +181,36 @@ void FairvaleHelp::showTopicBeside(const QString &helpID, QWidget &dialog)
     HelpWindow &help = helpWindow();
     QWidget *top = dialog.window();
     // A window of the modal dialog's own is the only one it leaves usable.
+    // A plain window, not a tool window: the window system then keeps it
+    // above neither, and a click on the dialog brings the dialog forward.
     if (help.parentWidget() != top) {
-        help.setParent(top, Qt::Tool);
+        help.setParent(top, Qt::Window);
         if (auto *modal = qobject_cast<QDialog *>(top))
             QObject::connect(modal, &QDialog::finished, &help, [this] { giveBack(); });
+        top->winId();
+        if (QWindow *shown = top->windowHandle()) {
+            delete raiser.data();
+            raiser = new DialogRaiser(*top, help);
+            shown->installEventFilter(raiser);
+        }
     }
-    const QScreen *screen = top->screen();
-    const QRect room
-        = screen ? screen->availableGeometry() : QRect(top->frameGeometry().topLeft(), help.size());
     // Sized afresh each time: the room beside this dialog, not the last one.
-    const QSize edges = help.frameGeometry().size() - help.size();
-    const QRect place = placeBeside(top->frameGeometry(), PREFERRED + edges, room);
+    placeFor(*top);
+    help.showTopic(helpID);
+    placeFor(*top);
+}
+
+void FairvaleHelp::placeFor(const QWidget &asker)
+{
+    HelpWindow &help = helpWindow();
+    const QScreen *screen = asker.screen();
+    const QRect room
+        = screen ? screen->availableGeometry() : QRect(asker.frameGeometry().topLeft(), help.size());
     // The window's own frame keeps its edges.
+    const QSize edges = help.frameGeometry().size() - help.size();
+    const QRect place = placeBeside(asker, HelpWindowPlacement::PREFERRED + edges, room);
     help.resize(place.size() - edges);
     help.move(place.topLeft());
-    help.showTopic(helpID);
 }
 
 void FairvaleHelp::giveBack()
@@ -155,30 +219,51 @@ void FairvaleHelp::giveBack()
         return;
     const bool shown = window->isVisible();
     const QRect where = window->geometry();
+    delete raiser.data();
     window->setParent(owner, Qt::Tool);
     window->setGeometry(where);
     if (shown)
         window->show();
 }
 
-QRect FairvaleHelp::placeBeside(const QRect &dialog, const QSize &preferred, const QRect &screen)
+QList<QRect> FairvaleHelp::controlsOf(const QWidget &window)
 {
-    const int rightRoom = screen.right() - dialog.right();
-    const int leftRoom = dialog.left() - screen.left();
-    const int narrowest = std::min(NARROWEST, screen.width());
-    const int wanted = std::min(preferred.width(), screen.width());
-    const bool right = rightRoom >= wanted || (leftRoom < wanted && rightRoom >= leftRoom);
-    const int room = right ? rightRoom : leftRoom;
-    int width = std::min(wanted, room);
-    int x = right ? dialog.right() + 1 : dialog.left() - width;
-    if (room < narrowest) {
-        // Over the dialog, then, but over as little of it as a page allows.
-        width = narrowest;
-        x = right ? screen.right() - width + 1 : screen.left();
+    QList<QRect> controls;
+    const std::function<void(const QWidget &)> visit = [&](const QWidget &parent) {
+        for (const QWidget *child : parent.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (child->isWindow() || !child->isVisible())
+                continue;
+            const auto *label = qobject_cast<const QLabel *>(child);
+            const bool control = qobject_cast<const QAbstractButton *>(child)
+                || qobject_cast<const QLineEdit *>(child) || qobject_cast<const QComboBox *>(child)
+                || qobject_cast<const QAbstractSpinBox *>(child)
+                || qobject_cast<const QAbstractScrollArea *>(child) || qobject_cast<const QTabBar *>(child)
+                || qobject_cast<const QAbstractSlider *>(child) || (label && !label->text().isEmpty());
+            if (control)
+                controls.append(QRect(child->mapToGlobal(QPoint(0, 0)), child->size()));
+            else
+                visit(*child);
+        }
+    };
+    visit(window);
+    return controls;
+}
+
+QRect FairvaleHelp::placeBeside(const QWidget &window, const QSize &preferred, const QRect &screen)
+{
+    HelpWindowPlacement::Asker asker;
+    asker.frame = window.frameGeometry();
+    asker.controls = controlsOf(window);
+    // The main window's menu bar, whichever window asks.
+    for (const QWidget *up = &window; up; up = up->parentWidget()) {
+        const auto *main = qobject_cast<const QMainWindow *>(up);
+        if (main && main->menuWidget() && main->menuWidget()->isVisible()) {
+            const QWidget *bar = main->menuWidget();
+            asker.keepClear.append(QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size()));
+            break;
+        }
     }
-    const int height = std::min(preferred.height(), screen.height());
-    const int y = std::max(screen.top(), std::min(dialog.top(), screen.bottom() - height + 1));
-    return { x, y, width, height };
+    return HelpWindowPlacement::place(asker, preferred, screen);
 }
 
 } // namespace golf

@@ -3,6 +3,7 @@
 #include "golf/ui/dialogs/HelpBroker.h"
 #include "golf/window/HelpWindow.h"
 
+#include <QList>
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -37,17 +38,14 @@ public:
     void showTopic(const QString &helpID) override;
     void showTopicBeside(const QString &helpID, QWidget &dialog) override;
 
-    // Where the help window stands beside `dialog`, inside `screen`: on the
-    // side that holds the whole of `preferred` (the right first), else on the
-    // wider side, as wide as the room there; over the main window, that is,
-    // never over the dialog. Only a dialog that leaves less than NARROWEST
-    // on both sides is covered, by a window of that width against the wider
-    // side's screen edge (the screen's width, when narrower). Its top is the
-    // dialog's, as low as the screen allows.
-    static constexpr int NARROWEST = 200;
-    // The size it takes where there is room, each time it is shown.
-    static constexpr QSize PREFERRED { 900, 640 };
-    static QRect placeBeside(const QRect &dialog, const QSize &preferred, const QRect &screen);
+    // Where the help window stands for `window` (the main window or a
+    // dialog), its outer size `preferred` at most, inside `screen`: beside
+    // it where a page can be read there, else where it hides the least of
+    // its controls; never over the main window's menu bar.
+    static QRect placeBeside(const QWidget &window, const QSize &preferred, const QRect &screen);
+    // What a user works with in `window`, in screen coordinates: its shown
+    // fields, lists, buttons and texts, as HelpWindowPlacement weighs them.
+    static QList<QRect> controlsOf(const QWidget &window);
 
     QHelpEngine &getEngine() const { return *engine; }
     // The help window; built the first time a topic is shown.
@@ -61,12 +59,16 @@ private:
     static std::unique_ptr<QHelpEngine> openUserCopy(const QString &installed);
 
     HelpWindow &helpWindow();
+    // Sizes and moves the help window to its place for `window`.
+    void placeFor(const QWidget &window);
     // Back under the main window once the dialog it was lent to closes.
     void giveBack();
 
     std::unique_ptr<QHelpEngine> engine;
     QPointer<QWidget> owner;
     QPointer<HelpWindow> window;
+    // Brings the dialog the window is lent to in front of it at a click.
+    QPointer<QObject> raiser;
 };
 
 // The broker while no help set is loaded: every topic does nothing.

@@ -3,6 +3,8 @@
 #include "golf/ui/widgets/SkinnedWindow.h"
 #include "golf/window/HelpFavourites.h"
 
+#include <QAction>
+#include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHelpContentModel>
@@ -18,6 +20,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStyle>
 #include <QTabWidget>
@@ -26,6 +29,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextImageFormat>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -186,6 +190,12 @@ HelpWindow::HelpWindow(QHelpEngine &helpEngine, QWidget *parent)
     connect(
         indexFilter, &QLineEdit::returnPressed, engine.indexWidget(), &QHelpIndexWidget::activateCurrentItem);
     connect(browser, &QTextBrowser::sourceChanged, browser, &HelpBrowser::fitPictures);
+    // The title names the page shown, as the history moves.
+    connect(browser, &QTextBrowser::sourceChanged, this, [this] {
+        const QString page = browser->documentTitle();
+        setWindowTitle(
+            page.isEmpty() ? QStringLiteral("Fairvale Help") : QStringLiteral("Fairvale Help - ") + page);
+    });
     connect(engine.searchEngine()->queryWidget(), &QHelpSearchQueryWidget::search, this, &HelpWindow::search);
     connect(engine.searchEngine()->resultWidget(), &QHelpSearchResultWidget::requestShowLink, this, show);
 
@@ -194,8 +204,59 @@ HelpWindow::HelpWindow(QHelpEngine &helpEngine, QWidget *parent)
         followInContents(browser->source());
     });
     engine.contentWidget()->expandToDepth(0);
+    // Choosing the index is for typing in it.
+    connect(tabs, &QTabWidget::currentChanged, this, [this, index](int shown) {
+        if (tabs->widget(shown) == index)
+            indexFilter->setFocus(Qt::TabFocusReason);
+    });
+    buildNavigation();
     labelResultPaging();
     engine.searchEngine()->scheduleIndexDocumentation();
+}
+
+void HelpWindow::buildNavigation()
+{
+    auto *bar = new QToolBar(QStringLiteral("Navigation"), this);
+    bar->setObjectName(QStringLiteral("Navigation"));
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->setContextMenuPolicy(Qt::PreventContextMenu);
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    addToolBar(Qt::TopToolBarArea, bar);
+    const auto make = [this, bar](QStyle::StandardPixmap icon, const char *text, const QKeySequence &key) {
+        auto *action = bar->addAction(style()->standardIcon(icon), QLatin1String(text));
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setToolTip(
+            QStringLiteral("%1 (%2)").arg(QLatin1String(text), key.toString(QKeySequence::NativeText)));
+        return action;
+    };
+    back = make(QStyle::SP_ArrowBack, "Back", QKeySequence(QKeySequence::Back));
+    forward = make(QStyle::SP_ArrowForward, "Forward", QKeySequence(QKeySequence::Forward));
+    homeAction = make(QStyle::SP_DirHomeIcon, "Home", QKeySequence(Qt::ALT | Qt::Key_Home));
+    back->setEnabled(false);
+    forward->setEnabled(false);
+    // Escape, and the platform's close key (Ctrl+W), as a help window closes.
+    auto *escape
+        = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close, Qt::WindowShortcut);
+    auto *closeKey = new QShortcut(QKeySequence::Close, this, this, &QWidget::close, Qt::WindowShortcut);
+    escape->setObjectName(QStringLiteral("Escape"));
+    closeKey->setObjectName(QStringLiteral("Close"));
+
+    connect(back, &QAction::triggered, browser, &QTextBrowser::backward);
+    connect(forward, &QAction::triggered, browser, &QTextBrowser::forward);
+    connect(homeAction, &QAction::triggered, this, [this] { showTopic(home); });
+    connect(browser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
+    connect(browser, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
+}
+
+void HelpWindow::closeEvent(QCloseEvent *event)
+{
+    QMainWindow::closeEvent(event);
+    // The keys go back to the window the help was opened from, also where
+    // no window manager hands them on.
+    if (event->isAccepted() && parentWidget() && parentWidget()->window()->isVisible())
+        parentWidget()->window()->activateWindow();
 }
 
 void HelpWindow::resizeEvent(QResizeEvent *event)
@@ -230,7 +291,10 @@ void HelpWindow::labelResultPaging()
         button->setText(QLatin1String(labels[next].text));
         button->setToolTip(QLatin1String(labels[next].tip));
         button->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        button->setMinimumWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("<<")) + 12);
+        // Room for the label and the button's own margins, whatever the style.
+        button->setMinimumWidth(std::max(button->sizeHint().width(),
+            button->fontMetrics().horizontalAdvance(button->text())
+                + 2 * button->fontMetrics().averageCharWidth() + 12));
         ++next;
     }
 }

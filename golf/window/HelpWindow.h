@@ -7,6 +7,7 @@
 #include <QTextBrowser>
 #include <QUrl>
 
+class QAction;
 class QHelpEngine;
 class QLineEdit;
 class QListWidget;
@@ -66,11 +67,17 @@ public:
 
     // Shows the page of a help id; the first page for an unknown id.
     void showTopic(const QString &helpID);
+    // The help id Home shows.
+    void setHome(const QString &helpID) { home = helpID; }
     HelpBrowser *getBrowser() const { return browser; }
     QTabWidget *getTabs() const { return tabs; }
     // The favourites tab: the saved pages by title, one click opening one.
     QListWidget *getFavourites() const { return favourites; }
     QLineEdit *getIndexFilter() const { return indexFilter; }
+    // Back, Forward and Home, on the window's tool bar and on their keys.
+    QAction *getBack() const { return back; }
+    QAction *getForward() const { return forward; }
+    QAction *getHome() const { return homeAction; }
 
     // Opens the page of an index keyword; of several, the one the user
     // chooses among them.
@@ -88,6 +95,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void search();
@@ -99,6 +107,8 @@ private:
     void labelResultPaging();
 
     QWidget *favouritesPage();
+    // The tool bar's page history and the keys that close the window.
+    void buildNavigation();
 
     QHelpEngine &engine;
     HelpBrowser *browser;
@@ -108,6 +118,10 @@ private:
     QListWidget *favourites;
     QPushButton *addFavouriteButton;
     QPushButton *removeFavouriteButton;
+    QAction *back = nullptr;
+    QAction *forward = nullptr;
+    QAction *homeAction = nullptr;
+    QString home = QStringLiteral("WhatIsQZ");
 };
 
 } // namespace golf

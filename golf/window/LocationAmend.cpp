@@ -2,6 +2,7 @@
 
 #include "golf/model/Address.h"
 #include "golf/model/StandardCountryList.h"
+#include "golf/ui/dialogs/HelpKey.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
 #include "golf/ui/dialogs/StandardPanel.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
@@ -39,6 +40,8 @@ LocationAmend::LocationAmend(QWidget *frame, int x, int y)
     okButton = new StandardButton(QStringLiteral("OK"), this);
     okButton->setBounds(101, 60, 70, StandardButton::HEIGHT);
 
+    // No Help button on this screen: F1 alone opens its page.
+    new HelpKey(*this, QStringLiteral("Preferences"));
     setBackgroundImage(Skin::DIALOGDEFAULTBACKGROUND());
     setBounds(x + 40, y + 40, 0, 0);
 

@@ -9,10 +9,12 @@
 # the competition administration (kept above the main window after a click
 # on it) and beside the player's details after it, a competition card's and
 # a practice card's keys, and ends with
-# exit code 0 when its window is closed.
-#     x-session.sh STAGE-DIR XWINDOW-TOOL JAVA REFERENCE-JAR SHELL-FIXTURES OUT-DIR
+# exit code 0 when its window is closed. With MODE "help" it opens only the
+# help: from the Help menu, then by F1 beside the competition administration
+# and the card search, with Back, Forward, Escape and a click on the dialog.
+#     x-session.sh STAGE-DIR XWINDOW-TOOL JAVA REFERENCE-JAR SHELL-FIXTURES OUT-DIR [MODE]
 set -u
-stage=$1 xwindow=$2 java=$3 jar=$4 fixtures=$5 out=$6
+stage=$1 xwindow=$2 java=$3 jar=$4 fixtures=$5 out=$6 mode=${7:-full}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAILED: $*" >&2; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; exit 1; }
@@ -50,29 +52,121 @@ score_card_keys() {
     return 0
 }
 
-# Help by F1 in the dialog DIALOG: the help window stands beside it, never
-# over it while either side leaves NARROWEST (200) pixels, and as wide as
-# the room there up to 900 (a page's 640 at least where the room allows),
-# whatever width it had before; the screen is kept as SHOT. Prints the help
-# window's id.
+# Help by F1 in the dialog DIALOG: where the screen has a readable room
+# (480 pixels) beside it, the help window stands there, never over it, as
+# wide as the room up to 900, whatever width it had before; where it has
+# none, the help window is readable (480 at least) over the least of the
+# dialog (HelpWindowPlacementTest checks that measure). It never covers the
+# menu bar. The screen is kept as SHOT. Prints the help window's id.
 #     help_beside DIALOG SHOT
 help_beside() {
-    local dialog=$1 shot=$2 help dx dy dw dh hx hy hw hh sw room wanted
+    local dialog=$1 shot=$2 help dx dy dw dh hx hy hw hh sw sh room wanted
     xdotool key F1
     help=$("$xwindow" find "Fairvale Help" 15) || fail "no help window from the dialog $dialog"
     sleep 1
     "$xwindow" shot "$out/$shot" || fail "no screenshot"
     read -r dx dy dw dh < <("$xwindow" geometry "$dialog")
     read -r hx hy hw hh < <("$xwindow" geometry "$help")
-    read -r sw _ < <(xdotool getdisplaygeometry)
+    read -r sw sh < <(xdotool getdisplaygeometry)
     echo "dialog at $dx,$dy ${dw}x$dh, help at $hx,$hy ${hw}x$hh" >&2
     room=$((dx > sw - dx - dw ? dx : sw - dx - dw))
-    if [ "$room" -ge 200 ] && [ $((hx < dx + dw && dx < hx + hw && hy < dy + dh && dy < hy + hh)) -eq 1 ]; then
+    covers=$((hx < dx + dw && dx < hx + hw && hy < dy + dh && dy < hy + hh))
+    if [ "$room" -ge 480 ] && [ "$covers" -eq 1 ]; then
         fail "the help window covers the dialog although the screen has $room pixels beside it"
     fi
     wanted=$((room < 900 ? room : 900))
-    [ "$room" -lt 200 ] || [ "$hw" -ge $((wanted - 20)) ] || fail "the help window is $hw wide beside $room free pixels"
+    [ "$room" -lt 480 ] || [ "$hw" -ge $((wanted - 20)) ] || fail "the help window is $hw wide beside $room free pixels"
+    [ "$hw" -ge 480 ] || fail "the help window is $hw wide: no page is read in that"
+    [ "$hx" -ge 0 ] && [ "$hy" -ge 0 ] && [ $((hx + hw)) -le "$sw" ] && [ $((hy + hh)) -le "$sh" ] \
+        || fail "the help window at $hx,$hy ${hw}x$hh is off the screen"
+    [ "$hy" -ge "$menu_bottom" ] || fail "the help window at $hx,$hy covers the menu bar (to $menu_bottom)"
     echo "$help"
+}
+
+# The title of window ID once it is TITLE (within 5 s); fails otherwise.
+#     expect_title ID TITLE WHAT
+expect_title() {
+    local id=$1 wanted=$2 what=$3 seen
+    for _ in $(seq 1 50); do
+        seen=$("$xwindow" title "$id")
+        [ "$seen" = "$wanted" ] && return 0
+        sleep 0.1
+    done
+    fail "$what: the help window reads \"$seen\", not \"$wanted\""
+}
+
+# Back, Forward and Home by their keys in the help window HELP, which shows
+# the page titled PAGE; each step kept as PREFIX-*.png.
+#     help_history HELP PAGE PREFIX
+help_history() {
+    local help=$1 page=$2 prefix=$3
+    expect_title "$help" "Fairvale Help - $page" "F1"
+    xdotool key alt+Home
+    expect_title "$help" "Fairvale Help - Welcome to Fairvale" "Alt+Home"
+    xdotool key alt+Left
+    expect_title "$help" "Fairvale Help - $page" "Alt+Left"
+    sleep 0.5
+    "$xwindow" shot "$out/$prefix-back.png" || fail "no screenshot"
+    xdotool key alt+Right
+    expect_title "$help" "Fairvale Help - Welcome to Fairvale" "Alt+Right"
+    sleep 0.5
+    "$xwindow" shot "$out/$prefix-forward.png" || fail "no screenshot"
+}
+
+# Help by F1 in DIALOG (its first page PAGE): beside it or over the least of
+# it, Back and Forward, Escape closing the help and leaving the dialog; F1
+# again, and a click on the dialog's banner brings the dialog in front;
+# the help closed by its close box. Screens kept as PREFIX-*.png.
+#     help_in_dialog DIALOG PAGE PREFIX
+help_in_dialog() {
+    local dialog=$1 page=$2 prefix=$3 help dx dy dw hx hy hw hh cx
+    help=$(help_beside "$dialog" "$prefix.png") || exit 1
+    help_history "$help" "$page" "$prefix"
+    xdotool key Escape
+    sleep 0.7
+    "$xwindow" find "Fairvale Help" 1 > /dev/null && fail "Escape did not close the help window over $prefix"
+    "$xwindow" find "$("$xwindow" title "$dialog")" 1 > /dev/null || fail "Escape in the help closed the dialog too"
+    "$xwindow" shot "$out/$prefix-escape.png" || fail "no screenshot"
+    help=$(help_beside "$dialog" "$prefix-again.png") || exit 1
+    read -r dx dy dw _ < <("$xwindow" geometry "$dialog")
+    read -r hx hy hw hh < <("$xwindow" geometry "$help")
+    # The banner, at its left end unless the help stands there.
+    cx=$((dx + 10))
+    [ "$cx" -ge "$hx" ] && [ "$cx" -lt $((hx + hw)) ] && cx=$((dx + dw - 10))
+    xdotool mousemove "$cx" $((dy + 20)) click 1
+    sleep 0.7
+    "$xwindow" shot "$out/$prefix-dialog-clicked.png" || fail "no screenshot"
+    "$xwindow" above "$dialog" "$help" || fail "a click on the dialog left the help window in front of it"
+    "$xwindow" close "$help" || fail "cannot send the close request"
+    sleep 0.7
+    "$xwindow" find "Fairvale Help" 1 > /dev/null && fail "the help window did not close"
+}
+
+# The close box: the Exit command asks about the file the commands marked
+# changed; Escape leaves the question open (it has no Cancel), "Don't Save
+# & Close" ends the program with exit code 0.
+close_program() {
+    "$xwindow" close "$main" || fail "cannot send the close request"
+    asked=$("$xwindow" find "File not saved" 15) || fail "no question about the changed file"
+    sleep 0.5
+    xdotool key Escape
+    sleep 0.5
+    "$xwindow" find "File not saved" 1 > /dev/null || fail "Escape answered the save question"
+    read -r qx qy qw qh < <("$xwindow" geometry "$asked")
+    xdotool mousemove $((qx + 355)) $((qy + 163)) click 1
+    for _ in $(seq 1 100); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && fail "the program did not end when its window was closed"
+    wait "$pid"
+    code=$?
+    [ "$code" -eq 0 ] || fail "exit code $code"
+    cp "$work/install/Logs/errorlog.txt" "$out/program-log.txt" 2>/dev/null
+    grep -qx "ExitValue: 0" "$out/program-output.txt" || fail "the launcher did not report the program's exit"
+    grep -q "device not open" "$out/program-output.txt" && fail "the launcher read a channel that was not open"
+    grep -q "LeakSanitizer" "$out/program-output.txt" "$out/program-log.txt" && fail "a leak at exit"
+    echo "closed with exit code 0"
 }
 
 mkdir -p "$out" "$work/home"
@@ -96,6 +190,8 @@ sleep 1
 read -r wx wy ww wh < <("$xwindow" geometry "$main")
 echo "main window $main at $wx,$wy ${ww}x$wh"
 [ "$ww" -ge 1024 ] && [ "$wh" -ge 650 ] || fail "main window too small: ${ww}x$wh"
+# The menu bar: the window's top 18 rows, as the skin's menu font needs them.
+menu_bottom=$((wy + 18))
 
 # File > Open...: the menu by the mouse, its third entry by the keyboard.
 xdotool mousemove $((wx + 18)) $((wy + 10)) click 1
@@ -110,6 +206,58 @@ xdotool key Return
 opened=$("$xwindow" find "Fairvale - $society" 15) || fail "the society did not open; title: $("$xwindow" title "$main")"
 sleep 1
 "$xwindow" shot "$out/main-window-open.png" || fail "no screenshot"
+
+if [ "$mode" = help ]; then
+    # Help > Help Contents.
+    xdotool mousemove $((wx + 523)) $((wy + 8)) click 1
+    sleep 0.5
+    xdotool key Down Return
+    help=$("$xwindow" find "Fairvale Help" 15) || fail "Help Contents opened no help window"
+    sleep 1
+    "$xwindow" shot "$out/help-contents.png" || fail "no screenshot"
+    read -r hx hy hw hh < <("$xwindow" geometry "$help")
+    echo "Help Contents at $hx,$hy ${hw}x$hh"
+    [ "$hy" -ge "$menu_bottom" ] || fail "Help Contents covers the menu bar"
+    [ "$hw" -ge 480 ] || fail "Help Contents is $hw wide"
+    [ "$("$xwindow" transient "$help")" != 0 ] || fail "the help window is no tool window of the main window"
+    help_history "$help" "Welcome to Fairvale" help-contents
+    xdotool key Escape
+    sleep 0.7
+    "$xwindow" find "Fairvale Help" 1 > /dev/null && fail "Escape did not close Help Contents"
+    xdotool mousemove $((wx + 523)) $((wy + 8)) click 1
+    sleep 0.5
+    xdotool key Down Return
+    help=$("$xwindow" find "Fairvale Help" 15) || fail "Help Contents opened no help window the second time"
+    sleep 0.5
+    xdotool key ctrl+w
+    sleep 0.7
+    "$xwindow" find "Fairvale Help" 1 > /dev/null && fail "Ctrl+W did not close Help Contents"
+
+    # Competitions > Administer > Stroke Play/Stableford Competition.
+    xdotool mousemove $((wx + 218)) $((wy + 8)) click 1
+    sleep 0.5
+    xdotool key Down Down Down Down Right Return
+    admin=$("$xwindow" find "Administer Competition" 15) || fail "no competition administration dialog"
+    sleep 0.5
+    help_in_dialog "$admin" "Running a competition" help-administer-competition
+    xdotool key Escape
+    sleep 0.7
+    "$xwindow" find "Administer Competition" 1 > /dev/null && fail "Escape did not close the administration dialog"
+
+    # View > Cards: the card search.
+    xdotool mousemove $((wx + 53)) $((wy + 8)) click 1
+    sleep 0.5
+    xdotool key Down Down Down Down Return
+    search=$("$xwindow" find "Find Cards" 15) || fail "no card search"
+    sleep 0.5
+    help_in_dialog "$search" "Finding and viewing cards" help-find-cards
+    xdotool key Escape
+    sleep 0.7
+    "$xwindow" find "Find Cards" 1 > /dev/null && fail "Escape did not close the card search"
+    kill -0 "$pid" 2>/dev/null || fail "the program ended while help was shown"
+    close_program
+    exit 0
+fi
 
 # The tree's pop-up menu on "Players (7)" (the row below the file's), closed
 # again without choosing.
@@ -174,7 +322,6 @@ sleep 0.7
 "$xwindow" shot "$out/help-after-main-window-click.png" || fail "no screenshot"
 "$xwindow" find "Fairvale Help" 1 > /dev/null || fail "a click on the main window closed the help window"
 "$xwindow" above "$help" "$main" || fail "a click on the main window put it above the help window"
-[ "$("$xwindow" transient "$help")" != 0 ] || fail "the help window is no tool window of the program's windows"
 "$xwindow" close "$help" || fail "cannot send the close request"
 sleep 0.7
 "$xwindow" find "Fairvale Help" 1 > /dev/null && fail "the help window did not close"
@@ -224,27 +371,4 @@ xdotool key Down Return
 score_card_keys "Add Practice Card" 187 295 212 311 practice-card-return.png
 kill -0 "$pid" 2>/dev/null || fail "the program ended while a card was keyed in"
 
-# The close box: the Exit command asks about the file the practice card
-# command marked changed; Escape leaves the question open (it has no
-# Cancel), "Don't Save & Close" ends the program.
-"$xwindow" close "$main" || fail "cannot send the close request"
-asked=$("$xwindow" find "File not saved" 15) || fail "no question about the changed file"
-sleep 0.5
-xdotool key Escape
-sleep 0.5
-"$xwindow" find "File not saved" 1 > /dev/null || fail "Escape answered the save question"
-read -r qx qy qw qh < <("$xwindow" geometry "$asked")
-xdotool mousemove $((qx + 355)) $((qy + 163)) click 1
-for _ in $(seq 1 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the program did not end when its window was closed"
-wait "$pid"
-code=$?
-[ "$code" -eq 0 ] || fail "exit code $code"
-cp "$work/install/Logs/errorlog.txt" "$out/program-log.txt" 2>/dev/null
-grep -qx "ExitValue: 0" "$out/program-output.txt" || fail "the launcher did not report the program's exit"
-grep -q "device not open" "$out/program-output.txt" && fail "the launcher read a channel that was not open"
-grep -q "LeakSanitizer" "$out/program-output.txt" "$out/program-log.txt" && fail "a leak at exit"
-echo "closed with exit code 0"
+close_program

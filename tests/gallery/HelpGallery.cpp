@@ -1,6 +1,7 @@
 // The help window as a user meets it: beside "Add Competition Card" on a
 // screen of the real-X session's size, open at the pages on handicaps,
-// count-back and knock-outs, and with two pages kept as favourites.
+// count-back and knock-outs, with two pages kept as favourites, and the
+// search's results with their paging buttons.
 
 #include "Gallery.h"
 
@@ -14,6 +15,7 @@
 #include <QHelpContentModel>
 #include <QHelpEngine>
 #include <QHelpLink>
+#include <QHelpSearchEngine>
 #include <QLabel>
 #include <QPainter>
 #include <QSignalSpy>
@@ -89,8 +91,7 @@ std::unique_ptr<QWidget> besideAddCompetitionCard()
         return notInstalled();
     HelpWindow &window = shownAt(*help, dialog.getHelpID());
     // Where the program puts it beside the dialog on that screen.
-    const QRect place
-        = FairvaleHelp::placeBeside(dialog.frameGeometry(), window.frameGeometry().size(), xScreen);
+    const QRect place = FairvaleHelp::placeBeside(dialog, window.frameGeometry().size(), xScreen);
     window.resize(place.size());
     QApplication::processEvents();
     QPixmap screen(xScreen.size());
@@ -139,6 +140,29 @@ std::unique_ptr<QWidget> favourites()
     return pictureOf(picture);
 }
 
+// The results of a search for "handicap" at the window's narrowest width
+// with its tabs, where the paging buttons have the least room.
+std::unique_ptr<QWidget> searchResults()
+{
+    const std::unique_ptr<FairvaleHelp> help = helpSet();
+    if (!help)
+        return notInstalled();
+    QHelpSearchEngine *search = help->getEngine().searchEngine();
+    QSignalSpy indexed(search, &QHelpSearchEngine::indexingFinished);
+    HelpWindow &window = shownAt(*help, QStringLiteral("WhatIsQZ"));
+    if (indexed.isEmpty())
+        indexed.wait(30000);
+    QSignalSpy found(search, &QHelpSearchEngine::searchingFinished);
+    search->search(QStringLiteral("handicap"));
+    found.wait(30000);
+    window.resize(HelpWindow::PAGEONLYWIDTH, 600);
+    window.getTabs()->setCurrentIndex(2);
+    QApplication::processEvents();
+    const QPixmap picture = window.grab();
+    window.hide();
+    return pictureOf(picture);
+}
+
 const gallery::Registration helpItems(QStringLiteral("help"),
     {
         { QStringLiteral("beside-add-competition-card"), [] { return besideAddCompetitionCard(); } },
@@ -146,6 +170,7 @@ const gallery::Registration helpItems(QStringLiteral("help"),
         { QStringLiteral("page-count-back"), [] { return page(QStringLiteral("CountBack")); } },
         { QStringLiteral("page-knockout"), [] { return page(QStringLiteral("MatchPlayRules")); } },
         { QStringLiteral("favourites"), [] { return favourites(); } },
+        { QStringLiteral("search-results"), [] { return searchResults(); } },
     });
 
 } // namespace

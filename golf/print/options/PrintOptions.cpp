@@ -5,6 +5,7 @@
 #include "golf/print/PrintPreview.h"
 #include "golf/print/options/PrintKindTable.h"
 #include "golf/ui/dialogs/ErrorBox.h"
+#include "golf/ui/dialogs/HelpKey.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/StandardButton.h"
 #include "golf/ui/widgets/StandardRadioButton.h"
@@ -37,6 +38,8 @@ PrintOptions::PrintOptions(QWidget *owner, const QString &title, Modality modal,
     printPreview->setBounds(125, 30 + 25 * n, 100, 20);
     connect(print, &QPushButton::clicked, this, &PrintOptions::print_actionPerformed);
     connect(printPreview, &QPushButton::clicked, this, &PrintOptions::printPreview_actionPerformed);
+    // No Help button on this screen: F1 alone opens its page.
+    new HelpKey(*this, QStringLiteral("TaskPrinting"));
     setBackgroundImage(StandardApplicationSkin::DIALOGDEFAULTBACKGROUND());
     setBounds(x + 40, y + 40, 580, 600);
 }

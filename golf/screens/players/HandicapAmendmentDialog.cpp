@@ -2,6 +2,7 @@
 
 #include "golf/screens/players/PlayerAmendHandicapRules.h"
 #include "golf/screens/players/StandardHandicapAmendment.h"
+#include "golf/ui/dialogs/HelpKey.h"
 
 namespace golf {
 
@@ -27,6 +28,8 @@ HandicapAmendmentDialog::HandicapAmendmentDialog(QWidget *frame, const QString &
 {
     handicapAmendment->move(0, 0);
     addButtons({ confirmText, QRect(60, 125, 72, 25), QRect(142, 125, 72, 25) });
+    // No Help button on this screen: F1 alone opens the amendments' page.
+    new HelpKey(*this, QStringLiteral("PlayerAmendHandicap"));
 }
 
 GolfHandicapReset *HandicapAmendmentDialog::display(const GolfHandicapResetPtr &stored)

@@ -1,12 +1,17 @@
 // The help window as a reader uses it: pictures fit the page's width, an
 // index keyword of several pages offers them, Enter in "Look for" opens the
-// keyword marked, and the search results' paging buttons can be read.
+// keyword marked, the search results' paging buttons can be read, Back,
+// Forward and Home with their keys, Escape and Ctrl+W close it, and it
+// opens from the main window clear of the menu bar.
 
 #include "WindowTestSupport.h"
 
 #include "golf/window/FairvaleHelp.h"
 #include "golf/window/HelpWindow.h"
+#include "golf/window/HelpWindowPlacement.h"
+#include "golf/window/MenuEntry.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
@@ -14,8 +19,10 @@
 #include <QHelpSearchResultWidget>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -155,7 +162,12 @@ TEST(HelpWindow, TheSearchResultsPagingButtonsCanBeRead)
     const Installation install(Installation::Help::With);
     MainAppWindow window;
     ASSERT_NE(window.getHelpSet(), nullptr);
-    openAt(window, "WhatIsQZ");
+    HelpWindow &help = openAt(window, "WhatIsQZ");
+    // Shown where the search has its least room: the narrowest window that
+    // keeps the tabs.
+    help.resize(HelpWindow::PAGEONLYWIDTH, 500);
+    help.getTabs()->setCurrentIndex(2);
+    QApplication::processEvents();
     QHelpSearchResultWidget *results = window.getHelpSet()->getEngine().searchEngine()->resultWidget();
     const QList<QToolButton *> buttons = results->findChildren<QToolButton *>();
     ASSERT_EQ(buttons.size(), 4);
@@ -164,10 +176,105 @@ TEST(HelpWindow, TheSearchResultsPagingButtonsCanBeRead)
         EXPECT_FALSE(button->text().isEmpty());
         EXPECT_FALSE(button->toolTip().isEmpty());
         EXPECT_GE(button->sizeHint().width(), button->fontMetrics().horizontalAdvance(button->text()));
+        // As laid out: the label and the button's margins on both sides.
+        EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(button->text()) + 8)
+            << button->text().toStdString();
         texts << button->text();
     }
     EXPECT_EQ(texts.removeDuplicates(), 0);
     window.getHelpSet()->getWindow()->close();
+}
+
+// Presses `key` in the help window's page and lets the window answer.
+void press(HelpWindow &help, const QKeySequence &key)
+{
+    QApplication::setActiveWindow(&help);
+    help.getBrowser()->setFocus();
+    QTest::keySequence(help.getBrowser(), key);
+    QApplication::processEvents();
+}
+
+TEST(HelpWindow, BackForwardAndHomeWalkThePagesShownByButtonAndKey)
+{
+    const Installation install(Installation::Help::With);
+    MainAppWindow window;
+    ASSERT_NE(window.getHelpSet(), nullptr);
+    HelpWindow &help = openAt(window, "PlayerView");
+    const auto title = [&help] { return help.getBrowser()->documentTitle(); };
+    EXPECT_FALSE(help.getBack()->isEnabled());
+    EXPECT_FALSE(help.getForward()->isEnabled());
+    window.getHelpBroker().showTopic(QStringLiteral("CountBack"));
+    window.getHelpBroker().showTopic(QStringLiteral("TaskKnockout"));
+    EXPECT_TRUE(help.getBack()->isEnabled());
+
+    // The buttons, then the keys (Alt+Left, Alt+Right, Alt+Home here).
+    help.getBack()->trigger();
+    EXPECT_EQ(title(), QStringLiteral("Standings, count-back and play-offs"));
+    EXPECT_TRUE(help.getForward()->isEnabled());
+    help.getForward()->trigger();
+    EXPECT_EQ(title(), QStringLiteral("Running a knock-out"));
+    press(help, QKeySequence::Back);
+    press(help, QKeySequence::Back);
+    EXPECT_EQ(title(), QStringLiteral("Viewing players"));
+    EXPECT_FALSE(help.getBack()->isEnabled());
+    press(help, QKeySequence::Forward);
+    EXPECT_EQ(title(), QStringLiteral("Standings, count-back and play-offs"));
+    press(help, help.getHome()->shortcut());
+    EXPECT_EQ(title(), QStringLiteral("Welcome to Fairvale"));
+    EXPECT_EQ(help.windowTitle(), QStringLiteral("Fairvale Help - Welcome to Fairvale"));
+    EXPECT_EQ(help.getHome()->shortcut(), QKeySequence(Qt::ALT | Qt::Key_Home));
+    // Each button says its key.
+    for (const QAction *action : { help.getBack(), help.getForward(), help.getHome() })
+        EXPECT_TRUE(action->toolTip().contains(action->shortcut().toString(QKeySequence::NativeText)))
+            << action->text().toStdString();
+    help.close();
+}
+
+TEST(HelpWindow, EscapeAndCtrlWCloseItAndTheIndexTabTakesTheTyping)
+{
+    const Installation install(Installation::Help::With);
+    MainAppWindow window;
+    ASSERT_NE(window.getHelpSet(), nullptr);
+    for (const QKeySequence &key : { QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close) }) {
+        HelpWindow &help = openAt(window, "WhatIsQZ");
+        ASSERT_TRUE(help.isVisible());
+        // From the index's field too.
+        help.getTabs()->setCurrentIndex(1);
+        QApplication::setActiveWindow(&help);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), help.getIndexFilter());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("bye"));
+        EXPECT_EQ(help.getIndexFilter()->text(), QStringLiteral("bye"));
+        QTest::keySequence(QApplication::focusWidget(), key);
+        QApplication::processEvents();
+        EXPECT_FALSE(help.isVisible()) << key.toString().toStdString();
+        help.getIndexFilter()->clear();
+        help.getTabs()->setCurrentIndex(0);
+    }
+}
+
+TEST(HelpWindow, HelpContentsOpensClearOfTheMenuBarAndOverTheLeastOfTheWindow)
+{
+    const Installation install(Installation::Help::With);
+    windowtest::ScriptedWindow window;
+    windowtest::openJdkSociety(window, install.path(QString()));
+    ASSERT_NE(window.getHelpSet(), nullptr);
+    window.action(golf::MenuEntry::fairvaleHelp)->trigger();
+    QApplication::processEvents();
+    HelpWindow *help = window.getHelpSet()->getWindow();
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(help->isVisible());
+    const QRect bar(window.menuBar()->mapToGlobal(QPoint(0, 0)), window.menuBar()->size());
+    const QRect place = help->frameGeometry();
+    EXPECT_FALSE(place.intersects(bar));
+    EXPECT_TRUE(window.screen()->availableGeometry().contains(place));
+    EXPECT_GE(place.width(), std::min(golf::HelpWindowPlacement::READABLE, window.screen()->size().width()));
+    // Less of the window's content than where it opened before, at the corner.
+    const QList<QRect> content = golf::FairvaleHelp::controlsOf(window);
+    ASSERT_FALSE(content.isEmpty());
+    EXPECT_LT(golf::HelpWindowPlacement::covered(place, content),
+        golf::HelpWindowPlacement::covered(QRect(0, 0, 900, 640), content));
+    help->close();
 }
 
 } // namespace

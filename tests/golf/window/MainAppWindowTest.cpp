@@ -13,6 +13,7 @@
 #include "golf/window/FairvaleHelp.h"
 #include "golf/window/FileChooserFolder.h"
 #include "golf/window/HelpWindow.h"
+#include "golf/window/HelpWindowPlacement.h"
 #include "golf/window/MainWindowLayout.h"
 
 #include <QAction>
@@ -222,7 +223,7 @@ TEST(MainAppWindowStart, HelpAskedByAModalDialogStandsBesideItSizedToTheRoomEach
     EXPECT_EQ(help->parentWidget(), &window);
     help->close();
     const QRect screen = window.screen()->availableGeometry();
-    // A wide dialog leaving 400 pixels on its right, then a narrow one: the
+    // A wide dialog leaving 500 pixels on its right, then a narrow one: the
     // window takes the room beside each, up to its own width.
     struct Case
     {
@@ -232,9 +233,9 @@ TEST(MainAppWindowStart, HelpAskedByAModalDialogStandsBesideItSizedToTheRoomEach
         const char *title;
     };
     const Case cases[] = {
-        { "wide", screen.width() - 400, "StrokePlayAdmin", "Running a competition" },
+        { "wide", screen.width() - 500, "StrokePlayAdmin", "Running a competition" },
         { "narrow", 200, "PlayerView", "Viewing players" },
-        { "wide again", screen.width() - 400, "CountBack", "Standings, count-back and play-offs" },
+        { "wide again", screen.width() - 500, "CountBack", "Standings, count-back and play-offs" },
     };
     for (const Case &c : cases) {
         QDialog dialog(&window);
@@ -244,13 +245,14 @@ TEST(MainAppWindowStart, HelpAskedByAModalDialogStandsBesideItSizedToTheRoomEach
         window.getHelpBroker().showTopicBeside(QLatin1String(c.helpID), dialog);
         EXPECT_TRUE(help->isVisible()) << c.what;
         EXPECT_EQ(help->getBrowser()->documentTitle(), QLatin1String(c.title)) << c.what;
-        // A window of the modal dialog's own: the dialog does not block it.
+        // A window of the modal dialog's own: the dialog does not block it;
+        // a plain one, so that the dialog can come in front of it.
         EXPECT_EQ(help->parentWidget(), &dialog) << c.what;
-        EXPECT_EQ(help->windowType(), Qt::Tool) << c.what;
+        EXPECT_EQ(help->windowType(), Qt::Window) << c.what;
         EXPECT_FALSE(help->frameGeometry().intersects(dialog.frameGeometry())) << c.what;
         EXPECT_TRUE(screen.contains(help->frameGeometry())) << c.what;
         const int room = screen.right() - dialog.frameGeometry().right();
-        EXPECT_EQ(help->frameGeometry().width(), std::min(room, golf::FairvaleHelp::PREFERRED.width()))
+        EXPECT_EQ(help->frameGeometry().width(), std::min(room, golf::HelpWindowPlacement::PREFERRED.width()))
             << c.what;
         dialog.done(QDialog::Rejected);
         EXPECT_EQ(help->parentWidget(), &window) << c.what;
@@ -258,42 +260,6 @@ TEST(MainAppWindowStart, HelpAskedByAModalDialogStandsBesideItSizedToTheRoomEach
         EXPECT_TRUE(help->isVisible()) << c.what;
     }
     help->close();
-}
-
-TEST(FairvaleHelp, TheHelpWindowStandsBesideTheDialogInTheRoomThereNeverOverIt)
-{
-    const QRect screen(0, 0, 1280, 800);
-    struct Case
-    {
-        QRect dialog;
-        QSize size;
-        QRect expected;
-    };
-    const Case cases[] = {
-        { QRect(40, 40, 400, 300), QSize(600, 500), QRect(440, 40, 600, 500) },
-        { QRect(700, 100, 400, 300), QSize(600, 500), QRect(100, 100, 600, 500) },
-        // Lower than the screen allows: as low as it fits.
-        { QRect(40, 500, 400, 280), QSize(600, 500), QRect(440, 300, 600, 500) },
-        // Wider than either side: the wider side's room.
-        { QRect(40, 40, 500, 592), QSize(900, 500), QRect(540, 40, 740, 500) },
-        { QRect(700, 40, 500, 592), QSize(900, 500), QRect(0, 40, 700, 500) },
-        { QRect(40, 40, 814, 592), QSize(600, 500), QRect(854, 40, 426, 500) },
-        { QRect(400, 40, 814, 592), QSize(600, 500), QRect(0, 40, 400, 500) },
-        // The right side holding it all wins over a wider left.
-        { QRect(620, 40, 50, 300), QSize(600, 500), QRect(670, 40, 600, 500) },
-        // Less than a narrow page on either side: over the dialog, at the
-        // wider side's edge.
-        { QRect(100, 40, 1000, 592), QSize(900, 500), QRect(1080, 40, 200, 500) },
-        { QRect(150, 40, 1050, 592), QSize(300, 500), QRect(0, 40, 200, 500) },
-        // A narrow room is still beside the dialog, not over it.
-        { QRect(200, 40, 1000, 592), QSize(300, 500), QRect(0, 40, 200, 500) },
-        { QRect(40, 40, 999, 640), QSize(900, 640), QRect(1039, 40, 241, 640) },
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(golf::FairvaleHelp::placeBeside(c.dialog, c.size, screen), c.expected) << c.dialog.x();
-    // A screen narrower than that: the screen's whole width.
-    EXPECT_EQ(golf::FairvaleHelp::placeBeside(QRect(0, 0, 300, 200), QSize(900, 500), QRect(0, 0, 150, 400)),
-        QRect(0, 0, 150, 400));
 }
 
 TEST(FileChooserFolder, StartsInTheLastChosenFilesFolderElseTheHome)

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QList>
+#include <QRect>
+#include <QSize>
+
+namespace golf {
+
+// Where the help window stands on the screen for the window that asks for
+// it: beside that window where the room there is wide enough to read a
+// page, else where it hides the least of that window's controls, at a
+// readable width. It never covers what must stay in sight (the menu bar).
+// All rectangles are outer rectangles in screen coordinates.
+class HelpWindowPlacement
+{
+public:
+    // The narrowest room beside a window that a page can be read in.
+    static constexpr int READABLE = 480;
+    // The size the help takes where there is room.
+    static constexpr QSize PREFERRED { 900, 640 };
+
+    struct Asker
+    {
+        // The asking window; beside it is tried first. Empty for none.
+        QRect frame;
+        // What the user works with there (fields, lists, buttons).
+        QList<QRect> controls;
+        // What the help must never cover.
+        QList<QRect> keepClear;
+    };
+
+    HelpWindowPlacement() = delete;
+
+    // The help window's outer rectangle inside `screen`, `preferred` at most.
+    static QRect place(const Asker &asker, QSize preferred, const QRect &screen);
+
+    // How much of `controls` `place` hides: for each control the part of it
+    // covered (0 to 1), summed.
+    static double covered(const QRect &place, const QList<QRect> &controls);
+
+    // The screen less what must stay clear: each such rectangle cuts the
+    // screen off at its nearer end (above or below).
+    static QRect room(const QRect &screen, const QList<QRect> &keepClear);
+};
+
+} // namespace golf
