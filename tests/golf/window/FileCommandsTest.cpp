@@ -73,6 +73,14 @@ public:
             replaceAnswers.pop_front();
         return yes;
     }
+    bool confirmReplaceChanged(const QString &path) override
+    {
+        changedAsked.push_back(path);
+        const bool yes = !changedAnswers.empty() && changedAnswers.front();
+        if (!changedAnswers.empty())
+            changedAnswers.pop_front();
+        return yes;
+    }
     golf::GolfFileOutcome saveFile(GolfFile &file, const QString &path) override
     {
         saved.push_back(path);
@@ -82,10 +90,12 @@ public:
     std::deque<std::optional<QString>> paths;
     std::deque<SaveAnswer> answers;
     std::deque<bool> replaceAnswers;
+    std::deque<bool> changedAnswers;
     std::vector<QString> filters;
     std::vector<Message> messages;
     std::vector<Message> prompts;
     std::vector<QString> replaceAsked;
+    std::vector<QString> changedAsked;
     std::vector<QString> saved;
     QStringList steps;
 
