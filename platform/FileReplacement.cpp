@@ -113,10 +113,7 @@ public:
         , prefix(std::move(prefix))
     {
     }
-    ~Temporary()
-    {
-        discard();
-    }
+    ~Temporary() { discard(); }
     Temporary(const Temporary &) = delete;
     Temporary &operator=(const Temporary &) = delete;
 
@@ -216,7 +213,8 @@ int errorNumberOf(const QFileDevice &file)
     if (file.error() == QFileDevice::NoError)
         return 0;
     const QString text = file.errorString();
-    for (const int error : { ENOSPC, EDQUOT, EIO, ENOTCONN, EROFS, EFBIG, ESTALE, ENODEV, ENXIO, EACCES, EPERM }) {
+    for (const int error :
+        { ENOSPC, EDQUOT, EIO, ENOTCONN, EROFS, EFBIG, ESTALE, ENODEV, ENXIO, EACCES, EPERM }) {
         if (text == qt_error_string(error))
             return error;
     }
@@ -273,7 +271,8 @@ ReplacementOutcome replaceFile(const QString &path, const std::function<void(QFi
         return failed(error, QStringLiteral("cannot name the new file beside"), path);
 
     struct stat now = {};
-    if (expected && ::fstatat(folder.handle, name.constData(), &now, 0) == 0 && !(FileStamp::of(now) == *expected))
+    if (expected && ::fstatat(folder.handle, name.constData(), &now, 0) == 0
+        && !(FileStamp::of(now) == *expected))
         return changed(path);
     // The file replaced is closed aside, so that the save does not wait for
     // the file system to free its blocks.

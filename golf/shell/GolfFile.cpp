@@ -417,7 +417,8 @@ GolfFileOutcome GolfFile::loadWhole(const QString &path)
     }
 }
 
-GolfFileOutcome GolfFile::takeRecords(const QString &path, ReadRecords &read, const platform::FileStamp &stamp)
+GolfFileOutcome GolfFile::takeRecords(
+    const QString &path, ReadRecords &read, const platform::FileStamp &stamp)
 {
     QString name = path;
     std::optional<platform::FileStamp> readStamp = stamp;

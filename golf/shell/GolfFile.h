@@ -157,8 +157,8 @@ private:
     void readRecords(QFile &file, int attempt, ReadRecords &read);
     GolfFileOutcome takeRecords(const QString &path, ReadRecords &read, const platform::FileStamp &stamp);
     bool isOwnPath(const QString &path) const;
-    GolfFileOutcome write(
-        const QString &path, const std::optional<platform::FileStamp> &expected, platform::FileStamp &written);
+    GolfFileOutcome write(const QString &path, const std::optional<platform::FileStamp> &expected,
+        platform::FileStamp &written);
     // Why a write to `path` that failed did (the system's error number
     // `error`, 0 when none is known), with the writer's words.
     static GolfFileOutcome notWritten(const QString &path, int error, QString detail);

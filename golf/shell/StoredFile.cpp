@@ -1,6 +1,5 @@
 #include "golf/shell/StoredFile.h"
 
-
 #include <QFile>
 #include <QFileInfo>
 

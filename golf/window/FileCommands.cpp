@@ -86,7 +86,8 @@ QString FileCommands::replaceText(const QString &path)
 QString FileCommands::changedElsewhereText(const QString &path)
 {
     return shownName(path)
-        + QStringLiteral(" was changed by another program since it was opened here. Replace it with this copy?");
+        + QStringLiteral(
+            " was changed by another program since it was opened here. Replace it with this copy?");
 }
 
 QString FileCommands::notOpenedText(const QString &path, const GolfFileOutcome &outcome)
@@ -111,7 +112,8 @@ QString FileCommands::notOpenedText(const QString &path, const GolfFileOutcome &
             + QStringLiteral(". Close other programs and try again.");
     case Cause::ChangedWhileRead:
         return cannot + name
-            + QStringLiteral(" changed while it was being read. Open it again once the other program is done.");
+            + QStringLiteral(
+                " changed while it was being read. Open it again once the other program is done.");
     default:
         break;
     }

@@ -40,7 +40,8 @@ namespace {
 
 std::shared_ptr<const golf::GolfPlayer::PhotoPixels> photo(quint32 seed)
 {
-    golf::GolfPlayer::PhotoPixels pixels(std::size_t(golf::GolfPlayer::imageWidth) * golf::GolfPlayer::imageHeight);
+    golf::GolfPlayer::PhotoPixels pixels(
+        std::size_t(golf::GolfPlayer::imageWidth) * golf::GolfPlayer::imageHeight);
     for (std::size_t i = 0; i < pixels.size(); ++i)
         pixels[i] = qint32(0xFF000000u | ((quint32(i) + seed) * 2654435761u >> 8));
     return std::make_shared<const golf::GolfPlayer::PhotoPixels>(std::move(pixels));
@@ -383,7 +384,8 @@ TEST(GolfFileOnDisk, ASaveKeepsTheReplacedFilesOwnerGroupAndMode)
         std::vector<gid_t> groups(std::size_t(std::max(0, ::getgroups(0, nullptr))));
         if (!groups.empty())
             groups.resize(std::size_t(std::max(0, ::getgroups(int(groups.size()), groups.data()))));
-        const auto another = std::find_if(groups.begin(), groups.end(), [](gid_t g) { return g != ::getegid(); });
+        const auto another
+            = std::find_if(groups.begin(), groups.end(), [](gid_t g) { return g != ::getegid(); });
         if (another == groups.end())
             GTEST_SKIP() << "this user belongs to no second group to give the file";
         group = *another;
@@ -443,8 +445,8 @@ TEST(GolfFileOnDisk, TheNextSaveRemovesAKilledSavesLeftoverOnly)
     EXPECT_LE(prefix.size() + 10, 40);
     const QString killed = folder.filePath(prefix + QStringLiteral("k1lled.tmp"));
     const QString running = folder.filePath(prefix + QStringLiteral("runs01.tmp"));
-    const QString anotherFiles
-        = folder.filePath(platform::temporaryPrefix(QStringLiteral("Bowmen.glf")) + QStringLiteral("k1lled.tmp"));
+    const QString anotherFiles = folder.filePath(
+        platform::temporaryPrefix(QStringLiteral("Bowmen.glf")) + QStringLiteral("k1lled.tmp"));
     for (const QString &leftover : { killed, running, anotherFiles })
         ASSERT_TRUE(writeFile(leftover, QByteArray(4096, 'x')));
     const int holder = ::open(QFile::encodeName(running).constData(), O_RDONLY | O_CLOEXEC);

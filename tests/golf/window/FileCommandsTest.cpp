@@ -745,8 +745,8 @@ TEST_F(FileCommandsTest, ASaveOverAnotherProgramsSaveAsksAndNoWritesNothing)
     EXPECT_EQ(other.save(), Refresh::Nothing);
     ASSERT_EQ(otherUi.changedAsked, (std::vector<QString> { file }));
     EXPECT_EQ(FileCommands::changedElsewhereText(file),
-        QStringLiteral(
-            "Archers.glf was changed by another program since it was opened here. Replace it with this copy?"));
+        QStringLiteral("Archers.glf was changed by another program since it was opened here. Replace it with "
+                       "this copy?"));
     EXPECT_TRUE(otherUi.saved.empty());
     EXPECT_TRUE(otherUi.messages.empty());
     EXPECT_EQ(shelltest::readFile(file), savedByA);
@@ -770,7 +770,8 @@ TEST_F(FileCommandsTest, ASaveOverAnotherProgramsSaveAsksAndNoWritesNothing)
     EXPECT_EQ(otherUi.changedAsked.size(), 3u);
     GolfFile reread;
     ASSERT_TRUE(reread.load(file));
-    EXPECT_EQ(reread.getPlayerList()->get(0)->getPlayerAddress()->getTelephone(), QStringLiteral("01632 960002"));
+    EXPECT_EQ(
+        reread.getPlayerList()->get(0)->getPlayerAddress()->getTelephone(), QStringLiteral("01632 960002"));
     other.getCurrentFile()->setChanged(true);
     other.save();
     EXPECT_EQ(otherUi.changedAsked.size(), 3u);

@@ -64,9 +64,9 @@ TEST(MessageFit, EveryFileCommandMessageFitsItsBox)
             FileCommands::notOpenedText(
                 path, GolfFileOutcome(cause, QStringLiteral("log"), golf::GolfFile::MaxFileBytes)),
             ErrorBox::OK_BOX });
-    for (const Cause cause :
-        { Cause::NoFolder, Cause::FolderLocked, Cause::FileLocked, Cause::WriteFailed, Cause::OutOfMemory,
-            Cause::NameTooLong, Cause::DiskFull, Cause::ReadOnlyDisk, Cause::Disconnected, Cause::ChangedOnDisk })
+    for (const Cause cause : { Cause::NoFolder, Cause::FolderLocked, Cause::FileLocked, Cause::WriteFailed,
+             Cause::OutOfMemory, Cause::NameTooLong, Cause::DiskFull, Cause::ReadOnlyDisk,
+             Cause::Disconnected, Cause::ChangedOnDisk })
         cases.push_back({ "File Not Saved",
             FileCommands::notSavedText(path, GolfFileOutcome(cause, QStringLiteral("log"))),
             ErrorBox::OK_BOX });
