@@ -236,6 +236,9 @@ ReplacementOutcome replaceFile(const QString &path, const std::function<void(QFi
 
     struct stat old = {};
     const bool replacing = ::fstatat(folder.handle, name.constData(), &old, 0) == 0;
+    // A name too long, a share gone: said before anything is written.
+    if (!replacing && errno != ENOENT)
+        return failed(errno, QStringLiteral("cannot look at"), path);
     if (replacing && S_ISDIR(old.st_mode))
         return failed(EISDIR, QStringLiteral("cannot replace"), path);
     if (expected && replacing && !(FileStamp::of(old) == *expected))

@@ -111,9 +111,7 @@ QString FileCommands::notOpenedText(const QString &path, const GolfFileOutcome &
         return cannot + QStringLiteral("not enough memory for ") + name
             + QStringLiteral(". Close other programs and try again.");
     case Cause::ChangedWhileRead:
-        return cannot + name
-            + QStringLiteral(
-                " changed while it was being read. Open it again once the other program is done.");
+        return cannot + name + QStringLiteral(" changed while it was being read. Open it again later.");
     default:
         break;
     }
@@ -158,7 +156,7 @@ QString FileCommands::notSavedText(const QString &path, const GolfFileOutcome &o
         break;
     case Cause::Disconnected:
         why = QStringLiteral("its disk or share cannot be reached");
-        remedy = QStringLiteral("Your changes are still open: use Save As to another disk.");
+        remedy = QStringLiteral("Use Save As to another disk.");
         break;
     case Cause::ChangedOnDisk:
         why = QStringLiteral("another program changed the file as it was being saved");

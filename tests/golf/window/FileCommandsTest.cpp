@@ -296,7 +296,7 @@ TEST(FileCommandsMessages, EachCauseSaysWhyThenWhatToDoNamingTheFileOnce)
         { failed(Cause::OutOfMemory), cannot + "not enough memory for Archers.glf.",
             "Close other programs and try again." },
         { failed(Cause::ChangedWhileRead), cannot + "Archers.glf changed while it was being read.",
-            "Open it again once the other program is done." },
+            "Open it again later." },
     };
     const QString notSaved = QStringLiteral("Archers.glf was not saved: ");
     const Case saved[] = {
@@ -308,7 +308,7 @@ TEST(FileCommandsMessages, EachCauseSaysWhyThenWhatToDoNamingTheFileOnce)
         { failed(Cause::DiskFull), notSaved + "the disk is full.", "Free some room, or use Save As." },
         { failed(Cause::ReadOnlyDisk), notSaved + "the disk is read-only.", stillOpen },
         { failed(Cause::Disconnected), notSaved + "its disk or share cannot be reached.",
-            "Your changes are still open: use Save As to another disk." },
+            "Use Save As to another disk." },
         { failed(Cause::ChangedOnDisk), notSaved + "another program changed the file as it was being saved.",
             "Save it again." },
         { failed(Cause::WriteFailed), notSaved + "writing it failed.", stillOpen },
