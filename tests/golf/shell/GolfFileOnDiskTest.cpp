@@ -28,6 +28,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -462,4 +463,39 @@ TEST(GolfFileOnDisk, TheNextSaveRemovesAKilledSavesLeftoverOnly)
     ASSERT_TRUE(society->save(path));
     EXPECT_FALSE(QFile::exists(running));
     EXPECT_TRUE(QFile::exists(anotherFiles));
+}
+
+// A save the system refuses says why, by the system's own reason: a disk
+// too full for the file, a disk mounted read-only. Small disks of their own
+// are mounted for it, which needs root.
+TEST(GolfFileOnDisk, ASaveTheSystemRefusesGivesTheSystemsReason)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "mounting a small or read-only disk for the test needs root";
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const struct
+    {
+        const char *what;
+        const char *options;
+        unsigned long flags;
+        Cause cause;
+    } cases[] = {
+        { "a full disk", "size=16k", 0, Cause::DiskFull },
+        { "a read-only disk", "size=1m", MS_RDONLY, Cause::ReadOnlyDisk },
+    };
+    auto society = shelltest::smallSociety(QStringLiteral("Untitled1"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString disk = folder.filePath(QString::fromLatin1(c.what).replace(u' ', u'-'));
+        ASSERT_TRUE(QDir().mkpath(disk));
+        const QByteArray where = QFile::encodeName(disk);
+        if (::mount("tmpfs", where.constData(), "tmpfs", c.flags, c.options) != 0)
+            GTEST_SKIP() << "this machine lets no disk be mounted here";
+        const golf::GolfFileOutcome outcome
+            = society->save(QDir(disk).filePath(QStringLiteral("Archers.glf")));
+        EXPECT_EQ(outcome.cause(), c.cause) << qPrintable(outcome.detail());
+        EXPECT_TRUE(QDir(disk).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        EXPECT_EQ(::umount2(where.constData(), MNT_DETACH), 0);
+    }
 }
