@@ -2,7 +2,6 @@
 
 #include "golf/model/Address.h"
 #include "golf/model/ErrorMessage.h"
-#include "platform/objstream/KeptInts.h"
 #include "platform/objstream/Storable.h"
 
 #include <QString>
@@ -41,9 +40,8 @@ public:
     static constexpr float MinInitialHandicap = -6.0f;
 
     // imageWidth x imageHeight RGB pixels, row by row. Never changed in
-    // place, so clones share them. A photo read from a file stays there
-    // until it is first asked for.
-    using PhotoPixels = platform::objstream::KeptInts::Elements;
+    // place, so clones share them.
+    using PhotoPixels = std::vector<qint32>;
 
     // Empty names, a new address, handicap 0.0 without date, no photo, male,
     // playing, 3-card rule on.
@@ -87,11 +85,11 @@ public:
     const QString &getSurname() const { return Surname; }
     int getSex() const { return sex; }
     int getPlaying() const { return isPlaying; }
-    // Null for no photo, or for one that can no longer be read from its file.
-    std::shared_ptr<const PhotoPixels> getPhotoPixels() const { return photo.elements(); }
-    bool hasPhoto() const { return !photo.isNull(); }
-    // Its pixels, without reading them.
-    qint64 photoSize() const { return photo.size(); }
+    // Null for no photo.
+    const std::shared_ptr<const PhotoPixels> &getPhotoPixels() const { return photo; }
+    bool hasPhoto() const { return photo != nullptr; }
+    // How many pixels the photo has; 0 for none.
+    qint64 photoSize() const { return photo ? qint64(photo->size()) : 0; }
     float getInitialHcap() const { return initialHcap; }
     const std::optional<qint64> &getHandicapDate() const { return HcapDate; }
     // Surname first ("Lee, Ann") when true, else "Ann Lee".
@@ -123,7 +121,7 @@ private:
     AddressPtr PlayerAddress;
     float initialHcap = 0.0f;
     std::optional<qint64> HcapDate;
-    platform::objstream::KeptInts photo;
+    std::shared_ptr<const PhotoPixels> photo;
     qint32 sex = MALE;
     qint32 isPlaying = PLAYER;
     bool Hcap3Card = true;

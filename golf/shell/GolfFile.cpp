@@ -21,12 +21,15 @@
 #include "platform/objstream/ObjectWriter.h"
 
 #include <QFile>
+#include <QFileDevice>
 #include <QFileInfo>
 
 #include <array>
+#include <cerrno>
 #include <exception>
 #include <memory>
 #include <new>
+#include <optional>
 #include <utility>
 
 namespace golf {
@@ -155,17 +158,41 @@ GolfFileOutcome GolfFile::save(const QString &path)
         lastError = failureText(e);
         return { Cause::OutOfMemory, lastError };
     }
-    GolfFileOutcome outcome = write(target);
+    // Only the file opened or last saved here may be replaced without a
+    // question; another program's copy in its place is kept.
+    std::optional<platform::FileStamp> expected;
+    if (onDisk && isOwnPath(target))
+        expected = onDisk;
+    platform::FileStamp written;
+    GolfFileOutcome outcome = write(target, expected, written);
     lastError = outcome.detail();
     if (!outcome)
         return outcome;
     FileName = target;
+    onDisk = written;
     changed = false;
     return outcome;
 }
 
-GolfFileOutcome GolfFile::notWritten(const QString &path, QString detail)
+GolfFileOutcome GolfFile::notWritten(const QString &path, int error, QString detail)
 {
+    switch (error) {
+    case ENAMETOOLONG:
+        return { Cause::NameTooLong, std::move(detail) };
+    case ENOSPC:
+    case EDQUOT:
+        return { Cause::DiskFull, std::move(detail) };
+    case EROFS:
+        return { Cause::ReadOnlyDisk, std::move(detail) };
+    case EIO:
+    case ENOTCONN:
+    case ESTALE:
+    case ENODEV:
+    case ENXIO:
+        return { Cause::Disconnected, std::move(detail) };
+    default:
+        break;
+    }
     const QFileInfo file(path);
     const QFileInfo folder(file.absolutePath());
     if (!folder.isDir())
@@ -177,9 +204,11 @@ GolfFileOutcome GolfFile::notWritten(const QString &path, QString detail)
     return { Cause::WriteFailed, std::move(detail) };
 }
 
-GolfFileOutcome GolfFile::write(const QString &path)
+GolfFileOutcome GolfFile::write(
+    const QString &path, const std::optional<platform::FileStamp> &expected, platform::FileStamp &written)
 {
     QString error;
+    int errorNumber = 0;
     try {
         if (!Properties->sealPassword()) {
             const platform::SecretSeal::KeyState state = platform::SecretSeal::keyState();
@@ -189,22 +218,36 @@ GolfFileOutcome GolfFile::write(const QString &path)
             return GolfFileOutcome::sealKey(state, std::move(detail));
         }
         // Written in pieces as the records are walked: never held whole.
-        const auto writeObjects = [this](QIODevice &file) {
-            ObjectWriter writer(file, dataFileClasses(), &memo);
-            writer.reserve(streamHandles);
-            writer.writeObject(PlayerList);
-            writer.writeObject(CourseList);
-            writer.writeObject(CourseCardList);
-            writer.writeObject(CardList);
-            writer.writeObject(CompetitionList);
-            writer.writeObject(MatchPlayCompetitionList);
-            writer.writeObject(HandicapResetList);
-            writer.writeObject(Properties);
-            writer.flush();
-            streamHandles = writer.handleCount();
+        const auto writeObjects = [this, &errorNumber](QIODevice &file) {
+            try {
+                ObjectWriter writer(file, dataFileClasses(), &memo);
+                writer.reserve(streamHandles);
+                writer.writeObject(PlayerList);
+                writer.writeObject(CourseList);
+                writer.writeObject(CourseCardList);
+                writer.writeObject(CardList);
+                writer.writeObject(CompetitionList);
+                writer.writeObject(MatchPlayCompetitionList);
+                writer.writeObject(HandicapResetList);
+                writer.writeObject(Properties);
+                writer.flush();
+                streamHandles = writer.handleCount();
+            } catch (const StreamError &) {
+                // What the system said of the write, where it tells a cause.
+                if (auto *device = qobject_cast<QFileDevice *>(&file))
+                    errorNumber = platform::errorNumberOf(*device);
+                throw;
+            }
         };
-        if (StoredFile::write(path, writeObjects, &error))
+        const platform::ReplacementOutcome outcome = StoredFile::replace(path, writeObjects, expected);
+        if (outcome) {
+            written = outcome.written;
             return {};
+        }
+        if (outcome.failure == platform::ReplacementOutcome::Failure::Changed)
+            return { Cause::ChangedOnDisk, outcome.detail };
+        error = outcome.detail;
+        errorNumber = outcome.error;
     } catch (const StreamError &e) {
         error = e.message();
     } catch (const std::bad_alloc &e) {
@@ -214,7 +257,7 @@ GolfFileOutcome GolfFile::write(const QString &path)
     }
     // Looking at the folder may itself run out of memory.
     try {
-        return notWritten(path, error);
+        return notWritten(path, errorNumber, error);
     } catch (const std::exception &e) {
         return { Cause::OutOfMemory, failureText(e) };
     }
@@ -246,63 +289,153 @@ GolfFileOutcome GolfFile::load(const QString &path)
     return outcome;
 }
 
-// All or nothing: the records are read aside and take the place of the
-// file's own only when all of them are; should the upgrade fail after that,
-// the records before come back.
-GolfFileOutcome GolfFile::loadWhole(const QString &path)
+namespace {
+
+// The practice cards' part of the diary, built aside.
+struct PracticeDiary
 {
-    // Read in pieces as the records are built: the file is never held whole.
-    QFile file(path);
-    QString error;
-    if (!StoredFile::openForReading(file, MaxFileBytes, &error))
-        return { notOpenedCause(file), std::move(error) };
-    QString name = path;
-    // The reader of a load before is gone first: a load never holds two
-    // readers' tables.
-    ReaderRelease &release = ReaderRelease::instance();
-    release.waitIdle();
-    // The players' photos stay in the file until shown, and a save copies
-    // them from there. Opened before the reader moves through the file.
-    std::shared_ptr<platform::objstream::ArraySource> photos = platform::objstream::ArraySource::open(file);
+    GolfCardListPtr cards;
+    std::vector<GolfCalendar::Entry> operator()() const { return GolfCalendar::practiceEntries(cards); }
+};
+
+GolfFile::ReadHook &readHook()
+{
+    static GolfFile::ReadHook hook;
+    return hook;
+}
+
+} // namespace
+
+// The eight objects of one reading of a file.
+struct GolfFile::ReadRecords
+{
+    GolfPlayerListPtr players;
+    GolfCourseListPtr courses;
+    GolfCourseCardListPtr courseCards;
+    GolfCardListPtr cards;
+    GolfCompetitionListPtr competitions;
+    GolfMatchPlayCompetitionListPtr matchPlay;
+    GolfHandicapResetListPtr resets;
+    GolfFilePropertiesPtr properties;
+    platform::objstream::DescriptorMemo descriptors;
+    qint64 handles = 0;
+    std::optional<AsideWork<PracticeDiary>> practiceDiary;
+};
+
+void GolfFile::setReadHook(ReadHook hook)
+{
+    readHook() = std::move(hook);
+}
+
+void GolfFile::readRecords(QFile &file, int attempt, ReadRecords &read)
+{
+    const ReadHook &hook = readHook();
+    int objects = 0;
+    const auto done = [&] {
+        ++objects;
+        if (hook)
+            hook(attempt, objects);
+    };
     auto readerOwned = std::make_unique<ObjectReader>(file, dataFileClasses());
     ObjectReader &reader = *readerOwned;
-    reader.keepArraysIn(std::move(photos));
-    GolfPlayerListPtr players = readTopLevel<GolfPlayerList>(reader);
-    GolfCourseListPtr courses = readTopLevel<GolfCourseList>(reader);
-    GolfCourseCardListPtr courseCards = readTopLevel<GolfCourseCardList>(reader);
-    GolfCardListPtr cards = readTopLevel<GolfCardList>(reader);
+    read.players = readTopLevel<GolfPlayerList>(reader);
+    done();
+    read.courses = readTopLevel<GolfCourseList>(reader);
+    done();
+    read.courseCards = readTopLevel<GolfCourseCardList>(reader);
+    done();
+    read.cards = readTopLevel<GolfCardList>(reader);
+    done();
     // The upgrade's colours of the course cards read so far are set while
     // the rest is read: the reader adds records and never changes one it has
     // finished, nor reads their colours.
-    AsideWork colouring([courseCards, cards] { colourCourseCards(courseCards, cards); });
+    AsideWork colouring(
+        [courseCards = read.courseCards, cards = read.cards] { colourCourseCards(courseCards, cards); });
     // The practice cards' part of the diary is built while the rest is read
     // and the file brought up to date, which changes nothing it reads (the
     // cards' dates and players).
-    AsideWork practiceDiary([cards] { return GolfCalendar::practiceEntries(cards); });
-    GolfCompetitionListPtr competitions = readTopLevel<GolfCompetitionList>(reader);
-    GolfMatchPlayCompetitionListPtr matchPlay = readTopLevel<GolfMatchPlayCompetitionList>(reader);
-    GolfHandicapResetListPtr resets = readTopLevel<GolfHandicapResetList>(reader);
-    GolfFilePropertiesPtr properties = readTopLevel<GolfFileProperties>(reader);
+    read.practiceDiary.emplace(PracticeDiary { read.cards });
+    read.competitions = readTopLevel<GolfCompetitionList>(reader);
+    done();
+    read.matchPlay = readTopLevel<GolfMatchPlayCompetitionList>(reader);
+    done();
+    read.resets = readTopLevel<GolfHandicapResetList>(reader);
+    done();
+    read.properties = readTopLevel<GolfFileProperties>(reader);
+    done();
     colouring.take();
-    platform::objstream::DescriptorMemo descriptors = reader.memo();
-    qint64 handles = reader.handleCount();
+    read.descriptors = reader.memo();
+    read.handles = reader.handleCount();
     // The reader's tables go while the loaded file is put to use, and after.
-    release.release(std::move(readerOwned));
+    ReaderRelease::instance().release(std::move(readerOwned));
     readerReleased = true;
+}
 
+// All or nothing: the records are read aside and take the place of the
+// file's own only when all of them are; should the upgrade fail after that,
+// the records before come back. A file that changed while it was read
+// (written, truncated or replaced) is read again once: what was read may
+// mix the file before and after.
+GolfFileOutcome GolfFile::loadWhole(const QString &path)
+{
+    using platform::FileStamp;
+    // The reader of a load before is gone first: a load never holds two
+    // readers' tables.
+    ReaderRelease &release = ReaderRelease::instance();
+    for (int attempt = 0;; ++attempt) {
+        // Read in pieces as the records are built: the file is never held
+        // whole.
+        QFile file(path);
+        QString error;
+        if (!StoredFile::openForReading(file, MaxFileBytes, &error))
+            return { notOpenedCause(file), std::move(error) };
+        const std::optional<FileStamp> before = FileStamp::ofHandle(file.handle());
+        if (before)
+            before->waitPastItsTick();
+        release.waitIdle();
+        ReadRecords read;
+        std::exception_ptr failure;
+        try {
+            readRecords(file, attempt, read);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        const std::optional<FileStamp> after = FileStamp::ofHandle(file.handle());
+        const std::optional<FileStamp> atPath = FileStamp::of(path);
+        // A file removed meanwhile was read whole through its handle.
+        const bool unchanged = before && after && *before == *after && (!atPath || *atPath == *after);
+        if (!unchanged) {
+            if (attempt == 0)
+                continue;
+            return { Cause::ChangedWhileRead,
+                QStringLiteral("%1 changed while it was being read, and again when it was read once more")
+                    .arg(path) };
+        }
+        if (failure)
+            std::rethrow_exception(failure);
+        return takeRecords(path, read, *after);
+    }
+}
+
+GolfFileOutcome GolfFile::takeRecords(
+    const QString &path, ReadRecords &read, const platform::FileStamp &stamp)
+{
+    QString name = path;
+    std::optional<platform::FileStamp> readStamp = stamp;
     // Swaps only: cannot fail.
     const auto exchange = [&] {
         FileName.swap(name);
-        PlayerList.swap(players);
-        CourseList.swap(courses);
-        CourseCardList.swap(courseCards);
-        CardList.swap(cards);
-        CompetitionList.swap(competitions);
-        MatchPlayCompetitionList.swap(matchPlay);
-        HandicapResetList.swap(resets);
-        Properties.swap(properties);
-        std::swap(memo, descriptors);
-        std::swap(streamHandles, handles);
+        PlayerList.swap(read.players);
+        CourseList.swap(read.courses);
+        CourseCardList.swap(read.courseCards);
+        CardList.swap(read.cards);
+        CompetitionList.swap(read.competitions);
+        MatchPlayCompetitionList.swap(read.matchPlay);
+        HandicapResetList.swap(read.resets);
+        Properties.swap(read.properties);
+        std::swap(memo, read.descriptors);
+        std::swap(streamHandles, read.handles);
+        std::swap(onDisk, readStamp);
     };
     GolfCalendar previousCalendar = std::move(calendar);
     const qint32 previousVersion = version;
@@ -313,7 +446,7 @@ GolfFileOutcome GolfFile::loadWhole(const QString &path)
         // otherwise, also when this object held a file before.
         version = V01_00_006;
         bringUpToDate(Colouring::CompetitionsOnly);
-        calendar = GolfCalendar(*this, practiceDiary.take());
+        calendar = GolfCalendar(*this, read.practiceDiary->take());
     } catch (...) {
         exchange();
         version = previousVersion;
@@ -323,6 +456,33 @@ GolfFileOutcome GolfFile::loadWhole(const QString &path)
     // The cards grouped before are another file's.
     playerCards.clear();
     return {};
+}
+
+bool GolfFile::isOwnPath(const QString &path) const
+{
+    if (!named || FileName.isEmpty())
+        return false;
+    const auto canonical = [](const QString &p) {
+        const QFileInfo info(p);
+        if (QString whole = info.canonicalFilePath(); !whole.isEmpty())
+            return whole;
+        return info.absoluteFilePath();
+    };
+    return canonical(path) == canonical(FileName);
+}
+
+bool GolfFile::isChangedOnDisk(const QString &path) const
+{
+    const QString target = glfFileName(path);
+    if (!onDisk || !isOwnPath(target))
+        return false;
+    const std::optional<platform::FileStamp> now = platform::FileStamp::of(target);
+    return now && !(*now == *onDisk);
+}
+
+void GolfFile::acceptChangeOnDisk()
+{
+    onDisk = platform::FileStamp::of(FileName);
 }
 
 int GolfFile::getTotalCard() const

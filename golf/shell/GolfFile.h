@@ -13,12 +13,17 @@
 #include "golf/shell/GolfFileFwd.h"
 #include "golf/shell/GolfFileOutcome.h"
 #include "golf/shell/GolfFileProperties.h"
+#include "platform/FileStamp.h"
 #include "platform/objstream/DescriptorMemo.h"
 
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
+
+class QFile;
 
 namespace golf {
 
@@ -80,8 +85,25 @@ public:
 
     // Reads the eight objects, then upgrades them. When the file is missing,
     // not a data file, damaged or too large for memory the outcome says why,
-    // and the object is exactly as it was before.
+    // and the object is exactly as it was before. A file that changed while
+    // it was read is read again; changed again, it is refused
+    // (ChangedWhileRead). Once loaded, nothing of the society is left in
+    // the file: whatever later happens to it changes no save.
     GolfFileOutcome load(const QString &path);
+
+    // Whether a save to `path` would replace this file's own file on disk
+    // while that is no longer the one it was opened from or last saved to
+    // (replaced, written or truncated by another program since): a save
+    // then refuses (ChangedOnDisk) unless acceptChangeOnDisk was called.
+    bool isChangedOnDisk(const QString &path) const;
+    // Lets the next save replace whatever file is now at its own path.
+    void acceptChangeOnDisk();
+
+    // Called by a load after each of the eight objects it read (the
+    // attempt, from 0; the objects read so far): where a test changes the
+    // file in the middle of a read. Empty by default.
+    using ReadHook = std::function<void(int attempt, int objectsRead)>;
+    static void setReadHook(ReadHook hook);
 
     bool hasChanged() const { return changed; }
     bool getChanged() const { return changed; }
@@ -130,10 +152,16 @@ public:
     const GolfCalendar &getCalendar() const { return calendar; }
 
 private:
+    struct ReadRecords;
     GolfFileOutcome loadWhole(const QString &path);
-    GolfFileOutcome write(const QString &path);
-    // Why a write to `path` that failed did, with the writer's words.
-    static GolfFileOutcome notWritten(const QString &path, QString detail);
+    void readRecords(QFile &file, int attempt, ReadRecords &read);
+    GolfFileOutcome takeRecords(const QString &path, ReadRecords &read, const platform::FileStamp &stamp);
+    bool isOwnPath(const QString &path) const;
+    GolfFileOutcome write(const QString &path, const std::optional<platform::FileStamp> &expected,
+        platform::FileStamp &written);
+    // Why a write to `path` that failed did (the system's error number
+    // `error`, 0 when none is known), with the writer's words.
+    static GolfFileOutcome notWritten(const QString &path, int error, QString detail);
     // The course cards the upgrade colours: a load colours those of the
     // course card list and the card list while it reads the rest.
     enum class Colouring { Every, CompetitionsOnly };
@@ -164,6 +192,9 @@ private:
     // How many handles the file's stream held when last read or written:
     // the next save sizes its tables by it.
     qint64 streamHandles = 0;
+    // The file on disk as it was read or last written here; none for a
+    // file never read or written.
+    std::optional<platform::FileStamp> onDisk;
     // A load has handed its reader to the ReaderRelease.
     bool readerReleased = false;
     QString lastError;

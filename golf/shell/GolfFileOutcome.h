@@ -29,6 +29,9 @@ public:
         // Load: the stream breaks off or holds what no data file holds, at
         // `offset` when known.
         ReadError,
+        // Load: the file changed while it was read, and again when it was
+        // read once more.
+        ChangedWhileRead,
         // Load or save: memory ran out.
         OutOfMemory,
         // Save: the folder is not there.
@@ -39,7 +42,19 @@ public:
         FileLocked,
         // Save: the web-account password cannot be sealed: see `keyState`.
         SealKey,
-        // Save: writing failed, most likely for want of room on the disk.
+        // Save: the file there is no longer the one opened or last saved
+        // here: another program changed or replaced it.
+        ChangedOnDisk,
+        // Save: the file system allows no such name.
+        NameTooLong,
+        // Save: no room is left on the disk (or in the user's quota).
+        DiskFull,
+        // Save: the disk is mounted read-only.
+        ReadOnlyDisk,
+        // Save: the disk or share does not answer (gone, disconnected, an
+        // input/output error).
+        Disconnected,
+        // Save: writing failed for a reason the system did not tell.
         WriteFailed,
     };
 

@@ -1,10 +1,7 @@
 #include "golf/shell/StoredFile.h"
 
-#include "platform/HeldFile.h"
-
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace golf {
 
@@ -65,42 +62,38 @@ bool StoredFile::openForReading(QFile &file, qint64 maxBytes, QString *error)
 
 bool StoredFile::write(const QString &path, const QByteArray &bytes, QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        report(error, QStringLiteral("cannot create %1: %2").arg(path, file.errorString()));
+    // Thrown to leave the new file unplaced.
+    struct NotWritten
+    {
+        QString why;
+    };
+    try {
+        return write(
+            path,
+            [&](QIODevice &file) {
+                if (file.write(bytes) != bytes.size())
+                    throw NotWritten { QStringLiteral("cannot write %1: %2").arg(path, file.errorString()) };
+            },
+            error);
+    } catch (const NotWritten &failure) {
+        report(error, failure.why);
         return false;
     }
-    if (file.write(bytes) != bytes.size()) {
-        report(error, QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        report(error, QStringLiteral("cannot complete %1: %2").arg(path, file.errorString()));
-        return false;
-    }
-    return true;
 }
 
 bool StoredFile::write(const QString &path, const std::function<void(QIODevice &file)> &fill, QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        report(error, QStringLiteral("cannot create %1: %2").arg(path, file.errorString()));
-        return false;
-    }
-    // An exception leaves with the new file uncommitted, which removes it.
-    fill(file);
-    // The file replaced is closed aside, so that the save does not wait for
-    // the file system to free its blocks.
-    platform::FileCloser &closer = platform::FileCloser::instance();
-    platform::HeldFile replaced(path);
-    if (!file.commit()) {
-        report(error, QStringLiteral("cannot complete %1: %2").arg(path, file.errorString()));
-        return false;
-    }
-    closer.close(std::move(replaced));
-    return true;
+    const platform::ReplacementOutcome outcome = replace(path, fill, std::nullopt);
+    if (!outcome)
+        report(error, outcome.detail);
+    return bool(outcome);
+}
+
+platform::ReplacementOutcome StoredFile::replace(const QString &path,
+    const std::function<void(QIODevice &file)> &fill, const std::optional<platform::FileStamp> &expected)
+{
+    return platform::replaceFile(
+        path, [&](QFileDevice &file) { fill(file); }, expected);
 }
 
 } // namespace golf

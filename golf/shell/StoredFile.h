@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FileReplacement.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -30,6 +32,10 @@ public:
     // may throw: the previous file then stays as well.
     static bool write(
         const QString &path, const std::function<void(QIODevice &file)> &fill, QString *error = nullptr);
+    // The same, where a file at `path` must still be `expected` when one is
+    // given (platform::replaceFile); the outcome says how it ended.
+    static platform::ReplacementOutcome replace(const QString &path,
+        const std::function<void(QIODevice &file)> &fill, const std::optional<platform::FileStamp> &expected);
 };
 
 } // namespace golf

@@ -83,6 +83,13 @@ QString FileCommands::replaceText(const QString &path)
     return shownName(path) + QStringLiteral(" exists already. Replace it?");
 }
 
+QString FileCommands::changedElsewhereText(const QString &path)
+{
+    return shownName(path)
+        + QStringLiteral(
+            " was changed by another program since it was opened here. Replace it with this copy?");
+}
+
 QString FileCommands::notOpenedText(const QString &path, const GolfFileOutcome &outcome)
 {
     using Cause = GolfFileOutcome::Cause;
@@ -103,6 +110,8 @@ QString FileCommands::notOpenedText(const QString &path, const GolfFileOutcome &
     case Cause::OutOfMemory:
         return cannot + QStringLiteral("not enough memory for ") + name
             + QStringLiteral(". Close other programs and try again.");
+    case Cause::ChangedWhileRead:
+        return cannot + name + QStringLiteral(" changed while it was being read. Open it again later.");
     default:
         break;
     }
@@ -133,6 +142,25 @@ QString FileCommands::notSavedText(const QString &path, const GolfFileOutcome &o
     case Cause::OutOfMemory:
         why = QStringLiteral("not enough memory");
         remedy = QStringLiteral("Close other programs and save again.");
+        break;
+    case Cause::NameTooLong:
+        why = QStringLiteral("its name is too long for the disk");
+        remedy = QStringLiteral("Use Save As with a shorter name.");
+        break;
+    case Cause::DiskFull:
+        why = QStringLiteral("the disk is full");
+        remedy = QStringLiteral("Free some room, or use Save As.");
+        break;
+    case Cause::ReadOnlyDisk:
+        why = QStringLiteral("the disk is read-only");
+        break;
+    case Cause::Disconnected:
+        why = QStringLiteral("its disk or share cannot be reached");
+        remedy = QStringLiteral("Use Save As to another disk.");
+        break;
+    case Cause::ChangedOnDisk:
+        why = QStringLiteral("another program changed the file as it was being saved");
+        remedy = QStringLiteral("Save it again.");
         break;
     case Cause::SealKey: {
         const QString key = shownKeyFile();
@@ -168,8 +196,7 @@ QString FileCommands::notSavedText(const QString &path, const GolfFileOutcome &o
         break;
     }
     default:
-        why = QStringLiteral("the disk may be full");
-        remedy = QStringLiteral("Free some room, or use Save As.");
+        why = QStringLiteral("writing it failed");
         break;
     }
     return shownName(path) + QStringLiteral(" was not saved: ") + why + QStringLiteral(". ") + remedy;
@@ -263,9 +290,21 @@ std::optional<QString> FileCommands::chooseTarget(const GolfFile &file, const Go
 
 FileCommands::Outcome FileCommands::saveAt(GolfFile &file, const QString &path)
 {
-    const GolfFileOutcome saved = ui.saveFile(file, path);
-    if (saved)
-        return Outcome::Saved;
+    GolfFileOutcome saved;
+    for (;;) {
+        // Another program's save in its place is not discarded unasked.
+        if (file.isChangedOnDisk(path)) {
+            if (!ui.confirmReplaceChanged(GolfFile::glfFileName(path)))
+                return Outcome::Failed;
+            file.acceptChangeOnDisk();
+        }
+        saved = ui.saveFile(file, path);
+        if (saved)
+            return Outcome::Saved;
+        // Changed again between the question and the save: asked again.
+        if (saved.cause() != GolfFileOutcome::Cause::ChangedOnDisk || !file.isChangedOnDisk(path))
+            break;
+    }
     const QString reason
         = saved.detail().isEmpty() ? QStringLiteral("the file could not be written") : saved.detail();
     // The whole reason, with the paths, goes to the console; the box names

@@ -32,6 +32,9 @@ public:
     virtual SaveAnswer askToSave(const QString &title, const QString &text) = 0;
     // Whether an existing file may be replaced.
     virtual bool confirmReplace(const QString &path) = 0;
+    // Whether the file's own file on disk, which another program changed
+    // since it was opened or saved here, may be replaced by this copy.
+    virtual bool confirmReplaceChanged(const QString &path) = 0;
     // Saves the file under `path`; the save's outcome.
     virtual GolfFileOutcome saveFile(GolfFile &file, const QString &path) = 0;
     // Shows that a long step runs (the load of a chosen file), until it is
@@ -91,6 +94,9 @@ public:
     static QString alreadyOpenText(const QString &path);
     // The question before a save replaces the file at `path`.
     static QString replaceText(const QString &path);
+    // The question before a save replaces the file's own file at `path`,
+    // which another program changed since.
+    static QString changedElsewhereText(const QString &path);
     // A load of `path` or a save to it that failed: why, then what to do.
     static QString notOpenedText(const QString &path, const GolfFileOutcome &outcome);
     static QString notSavedText(const QString &path, const GolfFileOutcome &outcome);

@@ -27,6 +27,7 @@
 #include "golf/window/openers/Openers.h"
 #include "platform/BackgroundThread.h"
 #include "platform/InstallationSettings.h"
+#include "platform/objstream/RecordArena.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -561,6 +562,9 @@ void MainAppWindow::jMenuItem4_actionPerformed()
 void MainAppWindow::fileClose_actionPerformed()
 {
     afterFileCommand(files.close());
+    // The closed society's records went with the window's refresh; what the
+    // reads kept for another is given back too.
+    platform::objstream::giveBackFreeMemory();
 }
 
 void MainAppWindow::jMenuFileExit_actionPerformed()
@@ -654,6 +658,14 @@ bool MainAppWindow::confirmReplace(const QString &path)
 {
     const ErrorMessage question(QStringLiteral("File Exists"), FileCommands::replaceText(path));
     return ErrorBox::selectedOption(this, x(), y(), question, ErrorBox::OK_CANCEL_BOX) == ErrorBox::OK;
+}
+
+bool MainAppWindow::confirmReplaceChanged(const QString &path)
+{
+    // Return and Escape keep the other program's file.
+    const ErrorMessage question(QStringLiteral("File Changed"), FileCommands::changedElsewhereText(path));
+    return ErrorBox::selectedOption(this, x(), y(), question, ErrorBox::OK_CANCEL_BOX, ErrorBox::CANCEL)
+        == ErrorBox::OK;
 }
 
 GolfFileOutcome MainAppWindow::saveFile(GolfFile &file, const QString &path)

@@ -136,6 +136,7 @@ protected:
     void showMessage(const QString &title, const QString &text) override;
     SaveAnswer askToSave(const QString &title, const QString &text) override;
     bool confirmReplace(const QString &path) override;
+    bool confirmReplaceChanged(const QString &path) override;
     GolfFileOutcome saveFile(GolfFile &file, const QString &path) override;
     void showBusy(bool busy) override;
 

@@ -516,18 +516,6 @@ template <class T> struct StoredBytesCodec
     }
 };
 
-template <class E> struct ArrayCodec;
-
-// An int array that a read may leave in its file (KeptInts).
-struct KeptIntsCodec
-{
-    static constexpr char code = '[';
-
-    static QString typeString() { return QStringLiteral("[I"); }
-    static void read(ValueInput &in, KeptInts &member);
-    static void write(ValueOutput &out, const KeptInts &member) { out.writeKeptInts(member); }
-};
-
 template <class E> struct ArrayCodec
 {
     static constexpr char code = '[';
@@ -754,11 +742,6 @@ public:
 private:
     QString type;
 };
-
-inline void KeptIntsCodec::read(ValueInput &in, KeptInts &member)
-{
-    member = in.readKeptInts(ArrayCodec<qint32>::primitiveForm);
-}
 
 } // namespace detail
 
@@ -1021,12 +1004,6 @@ public:
     template <class T> FormBuilder &storedBytes(const QString &name, std::shared_ptr<const T> C::*member)
     {
         return add<detail::StoredBytesCodec<T>>(name, member);
-    }
-    // An int array that a read from a file may leave there until it is
-    // used (ObjectReader::keepArraysIn); copies of a record share it.
-    FormBuilder &keptInts(const QString &name, KeptInts C::*member)
-    {
-        return add<detail::KeptIntsCodec>(name, member);
     }
     // An array that copies of a record share; null is a null array.
     template <class E>

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/objstream/KeptInts.h"
 #include "platform/objstream/Storable.h"
 
 #include <QByteArray>
@@ -111,11 +110,6 @@ public:
     // what the store made of it; null for a null array. A later reference to
     // it from such a field is given the same value.
     virtual std::shared_ptr<const void> readStoredBytes() = 0;
-    // An int array ([I) left in the file where the reader has an
-    // ArraySource that still keeps arrays; otherwise built in memory as
-    // `inMemory` builds it. A later reference to it from such a field is
-    // given the same value.
-    virtual KeptInts readKeptInts(const PrimitiveArrayForm &inMemory) = 0;
     // Hands the elements to `sink`; false for a null array.
     virtual bool readRecordArray(const RecordType &type, RecordArraySink &sink) = 0;
     virtual std::optional<std::vector<QString>> readTextArray() = 0;
@@ -146,8 +140,6 @@ public:
     virtual void writeList(ListClass listClass, const ListView &list) = 0;
     // Null for a null array.
     virtual void writePrimitiveArray(char elementCode, const PrimitiveElements *elements) = 0;
-    // An int array ([I); one still in its file is copied from there.
-    virtual void writeKeptInts(const KeptInts &values) = 0;
     virtual void writeRecordArray(const QString &arrayClass, const std::vector<const Storable *> *elements)
         = 0;
     virtual void writeTextArray(const std::vector<QString> *elements) = 0;

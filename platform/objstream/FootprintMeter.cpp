@@ -37,12 +37,6 @@ void FootprintMeter::writePrimitiveArray(char, const PrimitiveElements *elements
         total += BlockCost + elements->count * elements->elementBytes;
 }
 
-void FootprintMeter::writeKeptInts(const KeptInts &values)
-{
-    if (!values.isNull())
-        total += BlockCost + values.size() * 4;
-}
-
 void FootprintMeter::writeRecordArray(const QString &, const std::vector<const Storable *> *elements)
 {
     if (!elements)

@@ -37,7 +37,6 @@ public:
     void writeRecord(const Storable *record) override;
     void writeList(ListClass, const ListView &list) override;
     void writePrimitiveArray(char, const PrimitiveElements *elements) override;
-    void writeKeptInts(const KeptInts &values) override;
     void writeRecordArray(const QString &, const std::vector<const Storable *> *elements) override;
     void writeTextArray(const std::vector<QString> *elements) override;
 

@@ -44,20 +44,6 @@ constexpr qint64 StoredBytesPiece = 64 << 10;
 // The form of such an array in the handle table: it has no elements in
 // memory to build from or give back, so it is never rebuilt for another form.
 const PrimitiveArrayForm storedBytesForm { 'B', 1, nullptr, nullptr };
-// An int array left in its file: `built` is its KeptInts::Run.
-QByteArray keptIntsBigEndian(const void *built)
-{
-    const auto *run = static_cast<const KeptInts::Run *>(built);
-    const std::shared_ptr<const KeptInts::Elements> elements = run->elements();
-    if (!elements)
-        throw StreamError(run->failure(), 0);
-    QByteArray bytes(qsizetype(elements->size()) * 4, Qt::Uninitialized);
-    auto *to = reinterpret_cast<uchar *>(bytes.data());
-    for (std::size_t i = 0; i < elements->size(); ++i)
-        qToBigEndian((*elements)[i], to + 4 * i);
-    return bytes;
-}
-const PrimitiveArrayForm keptIntsForm { 'I', 4, nullptr, &keptIntsBigEndian };
 
 } // namespace
 
@@ -288,60 +274,6 @@ std::shared_ptr<const void> ReaderCore::readStoredBytes()
     if (!byteStore->append(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size()))
         error(byteStore->failure(), at);
     return byteStore->end();
-}
-
-// A new int array stays in the file: the reader only passes over its bytes.
-// Its record is charged; its elements are charged to nothing, as they take
-// no memory until used.
-KeptInts ReaderCore::readKeptInts(const PrimitiveArrayForm &inMemory)
-{
-    if (!arraySource)
-        return KeptInts(std::static_pointer_cast<const KeptInts::Elements>(readPrimitiveArray(inMemory)));
-    const Expect expect = Expect::primitiveArray('I');
-    if (nextIsNewArray()) {
-        DepthGuard guard(*this);
-        const qint64 at = pos;
-        skip(1);
-        const NewArray array = beginNewArray(expect, at);
-        const qint64 byteCount = qint64(array.length) * 4;
-        charge(qint64(sizeof(PrimitiveArray) + sizeof(KeptInts::Run)) + 2 * BlockCost, at);
-        auto primitives = std::make_shared<PrimitiveArray>();
-        primitives->code = 'I';
-        primitives->byteCount = byteCount;
-        // Kept before its bytes are passed over: a lease broken meanwhile
-        // reads it from the file still as it is.
-        std::shared_ptr<const KeptInts::Run> run = arraySource->keep(pos, array.length);
-        KeptInts kept;
-        if (run) {
-            skip(byteCount);
-            primitives->form = &keptIntsForm;
-            primitives->built = run;
-            kept = KeptInts(std::move(run));
-        } else {
-            charge(BlockCost + 2 * byteCount, at);
-            primitives->form = &inMemory;
-            primitives->built = inMemory.build(take(byteCount), array.length);
-            kept = KeptInts(std::static_pointer_cast<const KeptInts::Elements>(primitives->built));
-        }
-        handles.setPrimitiveArray(array.handle, primitives);
-        lastHandle = array.handle;
-        return kept;
-    }
-    const qint64 at = pos;
-    const Value value = readContent(expect);
-    auto *array = std::get_if<std::shared_ptr<const PrimitiveArray>>(&value);
-    if (!array)
-        return {};
-    if ((*array)->form == &keptIntsForm)
-        return KeptInts(std::static_pointer_cast<const KeptInts::Run>((*array)->built));
-    if ((*array)->form == &storedBytesForm)
-        error(QStringLiteral("an array of class [B kept apart, referred to where it is built in memory"), at);
-    charge(BlockCost + (*array)->byteCount, at);
-    if ((*array)->form == &inMemory)
-        return KeptInts(std::static_pointer_cast<const KeptInts::Elements>((*array)->built));
-    const QByteArray bytes = (*array)->bigEndian();
-    return KeptInts(std::static_pointer_cast<const KeptInts::Elements>(inMemory.build(
-        reinterpret_cast<const uchar *>(bytes.constData()), bytes.size() / inMemory.elementBytes)));
 }
 
 // A new array is read straight into its destination; a reference to one
@@ -1355,11 +1287,6 @@ ObjectReader::~ObjectReader() = default;
 void ObjectReader::setByteArrayStore(ByteArrayStore *store)
 {
     core->setByteArrayStore(store);
-}
-
-void ObjectReader::keepArraysIn(std::shared_ptr<ArraySource> source)
-{
-    core->keepArraysIn(std::move(source));
 }
 
 std::shared_ptr<Storable> ObjectReader::readObject(const RecordType &type)

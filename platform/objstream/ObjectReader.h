@@ -56,10 +56,6 @@ public:
     // Where the arrays of fields declared FormBuilder::storedBytes go; such
     // a field is a StreamError without one. The store must outlive the reads.
     void setByteArrayStore(ByteArrayStore *store);
-    // Where the arrays of fields declared FormBuilder::keptInts stay: the
-    // file the stream is read from, opened as `source` from the position
-    // the reader starts at. Without one they are read into memory.
-    void keepArraysIn(std::shared_ptr<ArraySource> source);
 
     bool atEnd() const;
     qint64 offset() const;

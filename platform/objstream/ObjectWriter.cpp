@@ -171,7 +171,6 @@ public:
     void writeRecord(const Storable *record) override;
     void writeList(ListClass listClass, const ListView &list) override;
     void writePrimitiveArray(char elementCode, const PrimitiveElements *elements) override;
-    void writeKeptInts(const KeptInts &values) override;
     void writeRecordArray(const QString &arrayClass, const std::vector<const Storable *> *elements) override;
     void writeTextArray(const std::vector<QString> *elements) override;
 
@@ -509,23 +508,6 @@ void WriterCore::writePrimitiveArray(char elementCode, const PrimitiveElements *
     // The elements go straight into the room they take.
     elements->putBigEndian(
         reinterpret_cast<uchar *>(room(elements->count * elements->elementBytes)), elements->vector);
-}
-
-void WriterCore::writeKeptInts(const KeptInts &values)
-{
-    if (values.isNull()) {
-        byte(TC_NULL);
-        return;
-    }
-    byte(TC_ARRAY);
-    arrayDescriptor(QStringLiteral("[I"));
-    assign();
-    writeInt32(qint32(values.size()));
-    // The elements' bytes go straight into the room they take: from their
-    // file where they are still only there.
-    const qint64 at = flushed + used;
-    if (!values.bigEndianInto(reinterpret_cast<uchar *>(room(values.size() * 4))))
-        throw StreamError(values.keptRun()->failure(), at);
 }
 
 void WriterCore::writeRecordArray(const QString &arrayClass, const std::vector<const Storable *> *elements)

@@ -68,8 +68,6 @@ public:
     std::shared_ptr<const void> readPrimitiveArray(const PrimitiveArrayForm &form) override;
     std::shared_ptr<const void> readStoredBytes() override;
     void setByteArrayStore(ByteArrayStore *store) { byteStore = store; }
-    KeptInts readKeptInts(const PrimitiveArrayForm &inMemory) override;
-    void keepArraysIn(std::shared_ptr<ArraySource> source) { arraySource = std::move(source); }
     bool readRecordArray(const RecordType &type, RecordArraySink &sink) override;
     std::optional<std::vector<QString>> readTextArray() override;
 
@@ -199,7 +197,6 @@ private:
     qint64 pos = 0;
     const ClassRegistry &registry;
     ByteArrayStore *byteStore = nullptr;
-    std::shared_ptr<ArraySource> arraySource;
     HandleTable handles;
     // Descriptors referred to lately, by wire handle; emptied with the table.
     struct RecentDescriptor

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
+#include <malloc.h>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -119,7 +120,7 @@ public:
     {
         {
             const std::lock_guard lock(mutex);
-            if (kept.size() < Kept) {
+            if (kept.size() < Kept && kept.size() < kept.capacity()) {
                 kept.push_back(block);
                 return;
             }
@@ -148,6 +149,26 @@ public:
     {
         const std::lock_guard lock(mutex);
         return kept.size();
+    }
+
+    void freeAll() noexcept
+    {
+        std::vector<void *> freed;
+        {
+            const std::lock_guard lock(mutex);
+            freed.swap(kept);
+            try {
+                kept.reserve(Kept);
+            } catch (const std::bad_alloc &) {
+                // Reserved again at the next give, which may then allocate.
+            }
+        }
+        for (void *block : freed) {
+#ifdef FV_ARENA_POISONS
+            ASAN_UNPOISON_MEMORY_REGION(block, BlockBytes);
+#endif
+            freeHugePages(block, BlockBytes);
+        }
     }
 
 private:
@@ -273,6 +294,20 @@ void *RecordArena::newBlock(std::size_t bytes) noexcept
 std::size_t RecordArena::spareBytes() noexcept
 {
     return SpareBlocks::instance().size() * BlockBytes;
+}
+
+void RecordArena::giveBackSpare() noexcept
+{
+    SpareBlocks::instance().freeAll();
+}
+
+void giveBackFreeMemory() noexcept
+{
+    RecordArena::giveBackSpare();
+#ifdef __GLIBC__
+    // The heap's free pages, those between its chunks in use too.
+    malloc_trim(0);
+#endif
 }
 
 RecordArena &RecordArena::current()

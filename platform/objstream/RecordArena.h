@@ -73,6 +73,10 @@ public:
     std::size_t reservedBytes() const { return reserved; }
     // What the arenas gone have kept for the arenas after them.
     static std::size_t spareBytes() noexcept;
+    // Gives what the arenas gone have kept back to the system: once the
+    // society they held is closed, the program's memory is what it was
+    // before it was opened.
+    static void giveBackSpare() noexcept;
 
     // How far the read that fills the arena has come through its input, on
     // the allocating thread: so that no block is made ready that the read
@@ -182,5 +186,10 @@ template <class T, class... Args> std::shared_ptr<T> allocateShared(RecordArena 
     const RecordArena::Scope scope(arena);
     return std::allocate_shared<T>(ArenaAllocator<T>(), std::forward<Args>(args)...);
 }
+
+// Gives the system back what the process keeps for the next large read:
+// the arenas' kept blocks, and the heap's free pages. For the end of a
+// society's use (its file closed).
+void giveBackFreeMemory() noexcept;
 
 } // namespace platform::objstream

@@ -73,6 +73,14 @@ public:
             replaceAnswers.pop_front();
         return yes;
     }
+    bool confirmReplaceChanged(const QString &path) override
+    {
+        changedAsked.push_back(path);
+        const bool yes = !changedAnswers.empty() && changedAnswers.front();
+        if (!changedAnswers.empty())
+            changedAnswers.pop_front();
+        return yes;
+    }
     golf::GolfFileOutcome saveFile(GolfFile &file, const QString &path) override
     {
         saved.push_back(path);
@@ -82,10 +90,12 @@ public:
     std::deque<std::optional<QString>> paths;
     std::deque<SaveAnswer> answers;
     std::deque<bool> replaceAnswers;
+    std::deque<bool> changedAnswers;
     std::vector<QString> filters;
     std::vector<Message> messages;
     std::vector<Message> prompts;
     std::vector<QString> replaceAsked;
+    std::vector<QString> changedAsked;
     std::vector<QString> saved;
     QStringList steps;
 
@@ -285,13 +295,23 @@ TEST(FileCommandsMessages, EachCauseSaysWhyThenWhatToDoNamingTheFileOnce)
         { failed(Cause::ReadError), readError + " in Archers.glf.", "Open a backup copy." },
         { failed(Cause::OutOfMemory), cannot + "not enough memory for Archers.glf.",
             "Close other programs and try again." },
+        { failed(Cause::ChangedWhileRead), cannot + "Archers.glf changed while it was being read.",
+            "Open it again later." },
     };
     const QString notSaved = QStringLiteral("Archers.glf was not saved: ");
     const Case saved[] = {
         { failed(Cause::NoFolder), notSaved + "its folder is gone.", stillOpen },
         { failed(Cause::FolderLocked), notSaved + "its folder is read-only.", stillOpen },
         { failed(Cause::FileLocked), notSaved + "the file is read-only.", stillOpen },
-        { failed(Cause::WriteFailed), notSaved + "the disk may be full.", "Free some room, or use Save As." },
+        { failed(Cause::NameTooLong), notSaved + "its name is too long for the disk.",
+            "Use Save As with a shorter name." },
+        { failed(Cause::DiskFull), notSaved + "the disk is full.", "Free some room, or use Save As." },
+        { failed(Cause::ReadOnlyDisk), notSaved + "the disk is read-only.", stillOpen },
+        { failed(Cause::Disconnected), notSaved + "its disk or share cannot be reached.",
+            "Use Save As to another disk." },
+        { failed(Cause::ChangedOnDisk), notSaved + "another program changed the file as it was being saved.",
+            "Save it again." },
+        { failed(Cause::WriteFailed), notSaved + "writing it failed.", stillOpen },
         { failed(Cause::OutOfMemory), notSaved + "not enough memory.",
             "Close other programs and save again." },
         { sealed(KeyState::Usable), notSaved + "its web password could not be sealed.", "Save it again." },
@@ -696,4 +716,64 @@ TEST_F(FileCommandsTest, AFileReachedThroughALinkedFolderIsTheSameFile)
     ASSERT_EQ(ui.messages.size(), 2u);
     EXPECT_EQ(ui.messages[1].title, QStringLiteral("File Already Open"));
     EXPECT_TRUE(ui.saved.empty());
+}
+
+// Two copies of the program on one file: A saves a change, then B saves.
+// B is asked before A's change is replaced; "No" writes nothing and keeps
+// B's copy open and changed, also when B is being closed.
+TEST_F(FileCommandsTest, ASaveOverAnotherProgramsSaveAsksAndNoWritesNothing)
+{
+    const QString file = society("Archers.glf");
+    ScriptedUi otherUi;
+    FileCommands other { otherUi };
+    for (auto [commandsOf, uiOf] : { std::pair { &commands, &ui }, std::pair { &other, &otherUi } }) {
+        uiOf->paths = { file };
+        ASSERT_EQ(commandsOf->fileOpen(), Refresh::MenusAndMainStatsOfLoadedFile);
+    }
+    const auto telephoneOf = [](const golf::GolfFilePtr &society) {
+        return society->getPlayerList()->get(0)->getPlayerAddress();
+    };
+    telephoneOf(commands.getCurrentFile())->setTelephone(QStringLiteral("01632 960001"));
+    commands.getCurrentFile()->setChanged(true);
+    ASSERT_EQ(commands.save(), Refresh::Nothing);
+    const QByteArray savedByA = shelltest::readFile(file);
+    EXPECT_TRUE(ui.changedAsked.empty());
+
+    telephoneOf(other.getCurrentFile())->setTelephone(QStringLiteral("01632 960002"));
+    other.getCurrentFile()->setChanged(true);
+    otherUi.changedAnswers = { false };
+    EXPECT_EQ(other.save(), Refresh::Nothing);
+    ASSERT_EQ(otherUi.changedAsked, (std::vector<QString> { file }));
+    EXPECT_EQ(FileCommands::changedElsewhereText(file),
+        QStringLiteral("Archers.glf was changed by another program since it was opened here. Replace it with "
+                       "this copy?"));
+    EXPECT_TRUE(otherUi.saved.empty());
+    EXPECT_TRUE(otherUi.messages.empty());
+    EXPECT_EQ(shelltest::readFile(file), savedByA);
+    EXPECT_TRUE(other.getCurrentFile()->hasChanged());
+
+    // Closing asks to save; the question's "No" keeps the file open.
+    otherUi.answers = { SaveAnswer::SaveFile };
+    otherUi.changedAnswers = { false };
+    other.close();
+    EXPECT_EQ(other.getFileList().size(), 1u);
+    EXPECT_EQ(shelltest::readFile(file), savedByA);
+
+    // A's save was its own: A saves again without a question.
+    commands.getCurrentFile()->setChanged(true);
+    commands.save();
+    EXPECT_TRUE(ui.changedAsked.empty());
+
+    // "Yes" replaces it with B's copy, after which B's own saves ask nothing.
+    otherUi.changedAnswers = { true };
+    other.save();
+    EXPECT_EQ(otherUi.changedAsked.size(), 3u);
+    GolfFile reread;
+    ASSERT_TRUE(reread.load(file));
+    EXPECT_EQ(
+        reread.getPlayerList()->get(0)->getPlayerAddress()->getTelephone(), QStringLiteral("01632 960002"));
+    other.getCurrentFile()->setChanged(true);
+    other.save();
+    EXPECT_EQ(otherUi.changedAsked.size(), 3u);
+    EXPECT_FALSE(other.getCurrentFile()->hasChanged());
 }

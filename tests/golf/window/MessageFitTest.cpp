@@ -53,18 +53,20 @@ TEST(MessageFit, EveryFileCommandMessageFitsItsBox)
                            "amend it there"),
             ErrorBox::OK_BOX },
         { "File Exists", FileCommands::replaceText(path), ErrorBox::OK_CANCEL_BOX },
+        { "File Changed", FileCommands::changedElsewhereText(path), ErrorBox::OK_CANCEL_BOX },
         { "File not saved", FileCommands::promptText(named), ErrorBox::SAVE_CONFIRM },
     };
     // Every cause of a failed load or save, the read error at the largest
     // offset a data file may have.
     for (const Cause cause : { Cause::Missing, Cause::NotAFile, Cause::Unreadable, Cause::TooLarge,
-             Cause::NotDataFile, Cause::ReadError, Cause::OutOfMemory })
+             Cause::NotDataFile, Cause::ReadError, Cause::OutOfMemory, Cause::ChangedWhileRead })
         cases.push_back({ "File Error",
             FileCommands::notOpenedText(
                 path, GolfFileOutcome(cause, QStringLiteral("log"), golf::GolfFile::MaxFileBytes)),
             ErrorBox::OK_BOX });
-    for (const Cause cause :
-        { Cause::NoFolder, Cause::FolderLocked, Cause::FileLocked, Cause::WriteFailed, Cause::OutOfMemory })
+    for (const Cause cause : { Cause::NoFolder, Cause::FolderLocked, Cause::FileLocked, Cause::WriteFailed,
+             Cause::OutOfMemory, Cause::NameTooLong, Cause::DiskFull, Cause::ReadOnlyDisk,
+             Cause::Disconnected, Cause::ChangedOnDisk })
         cases.push_back({ "File Not Saved",
             FileCommands::notSavedText(path, GolfFileOutcome(cause, QStringLiteral("log"))),
             ErrorBox::OK_BOX });

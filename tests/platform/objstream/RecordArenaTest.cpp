@@ -184,6 +184,14 @@ TEST_F(RecordArenaTest, TheNextLargeArenaTakesTheBlocksOfOneGone)
             bytes.deallocate(piece, 4096);
     }
     EXPECT_EQ(fill(1u << 20), 0);
+
+    // A closed society's blocks go back to the system, and the arenas after
+    // take fresh ones.
+    ASSERT_GT(RecordArena::spareBytes(), 0u);
+    platform::objstream::giveBackFreeMemory();
+    EXPECT_EQ(RecordArena::spareBytes(), 0u);
+    EXPECT_EQ(fill(2u << 20), 0);
+    EXPECT_GE(RecordArena::spareBytes(), std::size_t(6) << 20) << "kept again after a read";
 }
 
 TEST_F(RecordArenaTest, ABatchIsOneRecordEachSharingTheBatchsLife)
