@@ -162,26 +162,57 @@ void readDatePattern(const QString &javaPattern, const std::function<void(const 
     flush();
 }
 
+namespace {
+
+// Literal text in the toolkit's notation: quoted where it holds a letter or
+// a quote.
+QString qtLiteral(const QString &literal)
+{
+    bool needsQuotes = false;
+    for (QChar c : literal)
+        needsQuotes = needsQuotes || isPatternLetter(c) || c == '\'';
+    if (!needsQuotes)
+        return literal;
+    QString escaped = literal;
+    escaped.replace('\'', QStringLiteral("''"));
+    return '\'' + escaped + '\'';
+}
+
+} // namespace
+
 QString toQtDatePattern(const QString &javaPattern)
 {
     QString out;
     readDatePattern(
-        javaPattern,
-        [&](const QString &literal) {
-            bool needsQuotes = false;
-            for (QChar c : literal)
-                needsQuotes = needsQuotes || isPatternLetter(c) || c == '\'';
-            if (needsQuotes) {
-                QString escaped = literal;
-                escaped.replace('\'', QStringLiteral("''"));
-                out += '\'' + escaped + '\'';
-            } else {
-                out += literal;
-            }
-        },
+        javaPattern, [&](const QString &literal) { out += qtLiteral(literal); },
         [&](QChar letter, int count) { out += mapLetterRun(letter, count); });
     return out;
 }
+
+QString shortMonthName(const QLocale &locale, int month)
+{
+    if (locale.language() == QLocale::English)
+        return locale.monthName(month, QLocale::LongFormat).left(3);
+    return locale.monthName(month, QLocale::ShortFormat);
+}
+
+namespace {
+
+// The pattern in the toolkit's notation with the month of `date` written out
+// where the pattern names it short.
+QString qtPatternAt(const QString &javaPattern, const QLocale &locale, const QDate &date)
+{
+    QString out;
+    readDatePattern(
+        javaPattern, [&](const QString &literal) { out += qtLiteral(literal); },
+        [&](QChar letter, int count) {
+            out += letter == u'M' && count == 3 ? qtLiteral(shortMonthName(locale, date.month()))
+                                                : mapLetterRun(letter, count);
+        });
+    return out;
+}
+
+} // namespace
 
 QString formatDate(qint64 msecsSinceEpoch, const QString &javaPattern)
 {
@@ -211,7 +242,8 @@ QString formatDate(qint64 msecsSinceEpoch, const QString &javaPattern)
     }
     if (known->second.isFast())
         return known->second.format(msecsSinceEpoch);
-    return locale.toString(QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch), toQtDatePattern(javaPattern));
+    const QDateTime moment = QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch);
+    return locale.toString(moment, qtPatternAt(javaPattern, locale, moment.date()));
 }
 
 std::optional<qint64> parseDate(const QString &text, const QString &javaPattern)

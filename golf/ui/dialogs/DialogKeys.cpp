@@ -99,7 +99,36 @@ void collectStops(const QWidget &parent, const QWidget &container, std::vector<Q
     }
 }
 
+const char *const NoReturnProperty = "fvTakesNoReturn";
+
+// What a button does, read from its text: these delete or discard.
+bool readsAsDiscarding(const QString &text)
+{
+    QString shown = text;
+    shown.remove(QLatin1Char('&'));
+    for (const QLatin1String start : { QLatin1String("Delete"), QLatin1String("Remove"), QLatin1String("Reset"),
+             QLatin1String("Clear"),
+             QLatin1String("Don't Save") }) {
+        if (shown.startsWith(start))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+void DialogKeys::takesNoReturn(QAbstractButton &button)
+{
+    button.setProperty(NoReturnProperty, true);
+    if (auto *push = qobject_cast<QPushButton *>(&button))
+        push->setDefault(false);
+}
+
+bool DialogKeys::answersReturn(const QAbstractButton &button)
+{
+    return button.isVisible() && button.isEnabled() && !button.property(NoReturnProperty).toBool()
+        && button.objectName() != u"Help" && button.text() != u"Help" && !readsAsDiscarding(button.text());
+}
 
 DialogKeys::DialogKeys(QDialog &keysOf)
     : QObject(&keysOf)
@@ -201,21 +230,31 @@ bool DialogKeys::eventFilter(QObject *watched, QEvent *event)
 
 void DialogKeys::clearDefaults()
 {
+    // A default button answers Return itself when it has the focus; one that
+    // Return may not press is never made the toolkit's default, so Return
+    // always comes here.
     for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
         button->setAutoDefault(false);
-        button->setDefault(button == defaultButton);
+        button->setDefault(button == defaultButton && !button->property(NoReturnProperty).toBool()
+            && !readsAsDiscarding(button->text()));
     }
 }
 
 void DialogKeys::pressReturn()
 {
+    QWidget *focus = dialog.focusWidget();
+    if (auto *button = qobject_cast<QPushButton *>(focus)) {
+        if (answersReturn(*button))
+            button->click();
+        return;
+    }
     // The program's fields commit through their focus-lost signal; Return
     // commits as leaving the field would.
-    if (auto *field = qobject_cast<QLineEdit *>(dialog.focusWidget());
+    if (auto *field = qobject_cast<QLineEdit *>(focus);
         field && field->metaObject()->indexOfSignal("focusLost()") >= 0) {
         QMetaObject::invokeMethod(field, "focusLost");
     }
-    if (defaultButton && defaultButton->isVisible() && defaultButton->isEnabled())
+    if (defaultButton && answersReturn(*defaultButton))
         defaultButton->click();
 }
 

@@ -96,9 +96,10 @@ void ErrorBox::jbInit()
         noSaveButton->hide();
     }
 
-    // The first button has the focus and answers Space; Return presses no
-    // button unless a caller preselects one. Escape answers as "Cancel" or
-    // the only button does; the save question has neither.
+    // The first button has the focus and answers Space and Return (but for
+    // "Don't Save & Close", which takes Space or a click only). Escape
+    // answers as "Cancel" or the only button does; the save question has
+    // neither.
     StandardButton *answer = type == SAVE_CONFIRM ? saveButton : okButton;
     answer->setFocus();
     getKeys().setEscapeButton(type == OK_CANCEL_BOX ? cancelButton : type == OK_BOX ? okButton : nullptr);
@@ -147,9 +148,12 @@ void ErrorBox::preselect(Answer option)
     StandardButton *button = nullptr;
     if (type == SAVE_CONFIRM)
         button = option == SAVE ? saveButton : option == SAVEAS ? saveAsButton : noSaveButton;
-    else if (option == CANCEL && type == OK_CANCEL_BOX)
+    else if (option == CANCEL && type == OK_CANCEL_BOX) {
+        // A question that keeps things as they are unless told otherwise:
+        // its OK loses something, so Return never presses it.
         button = cancelButton;
-    else
+        DialogKeys::takesNoReturn(*okButton);
+    } else
         button = okButton;
     getKeys().setDefaultButton(button);
 }

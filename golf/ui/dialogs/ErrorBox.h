@@ -45,6 +45,8 @@ public:
     static Answer selectedOption(
         QWidget *frame, int x, int y, const ErrorMessage &msg, Kind type, Answer preselected);
     // The button of this result code becomes the default and takes the focus.
+    // Preselecting "Cancel" marks "OK" as the answer that loses something
+    // (a draw over entered results): it then takes Space or a click only.
     void preselect(Answer option);
     // Shows the toolkit's warning sign in place of the error sign.
     void showWarningSign();

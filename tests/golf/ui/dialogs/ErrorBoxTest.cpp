@@ -140,7 +140,7 @@ TEST(ErrorBox, TheCloseBoxLeavesItOpenAndEscapeAnswersAsCancelOrTheOnlyButton)
     }
 }
 
-TEST(ErrorBox, TheFirstButtonHasTheFocusAndAnswersSpaceWhileReturnPressesNothing)
+TEST(ErrorBox, TheFirstButtonHasTheFocusIsNoDefaultAndAnswersReturnOrSpace)
 {
     struct Case
     {
@@ -154,18 +154,17 @@ TEST(ErrorBox, TheFirstButtonHasTheFocusAndAnswersSpaceWhileReturnPressesNothing
         { ErrorBox::SAVE_CONFIRM, &ErrorBox::getSaveButton, ErrorBox::SAVE },
     };
     for (const Case &c : cases) {
-        ErrorBox box(nullptr, 0, 0, message, c.type);
-        showActive(box);
-        StandardButton *first = (box.*c.button)();
-        EXPECT_EQ(box.focusWidget(), first) << first->text().toStdString();
-        for (QPushButton *button : box.findChildren<QPushButton *>())
-            EXPECT_FALSE(button->isDefault()) << button->text().toStdString();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
-        EXPECT_TRUE(box.isVisible()) << first->text().toStdString();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        EXPECT_FALSE(box.isVisible()) << first->text().toStdString();
-        EXPECT_EQ(box.getSelectedOption(), c.result);
+        for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Space }) {
+            ErrorBox box(nullptr, 0, 0, message, c.type);
+            showActive(box);
+            StandardButton *first = (box.*c.button)();
+            EXPECT_EQ(box.focusWidget(), first) << first->text().toStdString();
+            for (QPushButton *button : box.findChildren<QPushButton *>())
+                EXPECT_FALSE(button->isDefault()) << button->text().toStdString();
+            QTest::keyClick(QApplication::focusWidget(), key);
+            EXPECT_FALSE(box.isVisible()) << first->text().toStdString();
+            EXPECT_EQ(box.getSelectedOption(), c.result);
+        }
     }
 }
 
