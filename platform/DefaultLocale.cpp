@@ -33,9 +33,9 @@ QLocale DefaultLocale::forCountry(QLocale::Language systemLanguage, QLocale::Ter
 {
     // A system without a language (the C locale) speaks the program's own,
     // English.
-    const QLocale::Language language
-        = systemLanguage == QLocale::C || systemLanguage == QLocale::AnyLanguage ? QLocale::English
-                                                                                : systemLanguage;
+    const QLocale::Language language = systemLanguage == QLocale::C || systemLanguage == QLocale::AnyLanguage
+        ? QLocale::English
+        : systemLanguage;
     const QLocale paired(language, country);
     if (hasPair(paired, language, country))
         return paired;

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -248,7 +249,23 @@ QString formatDate(qint64 msecsSinceEpoch, const QString &javaPattern)
 
 std::optional<qint64> parseDate(const QString &text, const QString &javaPattern)
 {
-    const QDateTime moment = QLocale().toDateTime(text.trimmed(), toQtDatePattern(javaPattern));
+    const QLocale locale;
+    QString read = text.trimmed();
+    // The toolkit reads its own short months only: a month written as
+    // formatDate writes it is given the toolkit's name first.
+    if (javaPattern.contains(QRegularExpression(QStringLiteral("(?<!M)MMM(?!M)")))) {
+        for (int month = 1; month <= 12; ++month) {
+            const QString ours = shortMonthName(locale, month);
+            const QString toolkits = locale.monthName(month, QLocale::ShortFormat);
+            if (ours != toolkits) {
+                read.replace(QRegularExpression(
+                                 QStringLiteral("(?<!\\w)%1(?!\\w)").arg(QRegularExpression::escape(ours)),
+                                 QRegularExpression::CaseInsensitiveOption),
+                    toolkits);
+            }
+        }
+    }
+    const QDateTime moment = locale.toDateTime(read, toQtDatePattern(javaPattern));
     if (!moment.isValid())
         return std::nullopt;
     return moment.toMSecsSinceEpoch();

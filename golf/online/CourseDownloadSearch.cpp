@@ -278,7 +278,7 @@ void CourseDownloadSearch::downloadEnded(const CourseDownloadOutcome &outcome)
                                       "and is left out: ")
                      : QStringLiteral("%1 course cards stored in the Fairvale Course Database cannot be "
                                       "used and are left out: ")
-                           .arg(outcome.leftOut.size()))
+                            .arg(outcome.leftOut.size()))
                     + outcome.leftOut.join(QStringLiteral("; ")) + QStringLiteral(".")),
             ErrorBox::OK_BOX);
     }

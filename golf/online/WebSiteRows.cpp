@@ -28,7 +28,8 @@ WebRow WebSiteRows::calendarEntry(const GolfCalendar::Entry &entry, WebPictures 
 WebRow WebSiteRows::info(const GolfFileProperties &properties)
 {
     if (properties.isInfoPlain()) {
-        return WebRow { properties.getWebSiteNamePlain(), properties.getWebSiteGeneralInfoPlain(), QString() };
+        return WebRow { properties.getWebSiteNamePlain(), properties.getWebSiteGeneralInfoPlain(),
+            QString() };
     }
     return WebRow { properties.getWebSiteNameHTML(), properties.getWebSiteGeneralInfoHTML(), QString() };
 }

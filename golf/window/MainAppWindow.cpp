@@ -221,8 +221,8 @@ void MainAppWindow::buildMenus()
         StandardMenu *parent = node.parent == MenuEntry::None ? nullptr : menus.at(node.parent);
         switch (node.kind) {
         case MenuNode::Kind::Menu: {
-            auto *created
-                = new StandardMenu(MenuTree::shownText(node), parent ? static_cast<QWidget *>(parent) : menuBar());
+            auto *created = new StandardMenu(
+                MenuTree::shownText(node), parent ? static_cast<QWidget *>(parent) : menuBar());
             if (parent)
                 parent->addMenu(created);
             else
@@ -253,7 +253,7 @@ void MainAppWindow::buildMenus()
         { MenuEntry::jMenuFileExit, QKeySequence::Quit },
     };
     for (const auto &[entry, key] : fileKeys) {
-        action(entry)->setShortcuts(key);
+        action(entry)->setShortcuts(StandardMenuItem::standardKeys(key));
         action(entry)->setShortcutContext(Qt::WindowShortcut);
     }
     // As built: "Players", "Courses" and "Practice Cards" disabled.

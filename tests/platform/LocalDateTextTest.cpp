@@ -159,13 +159,19 @@ TEST(LocalDateText, EveryEnglishShortMonthIsThreeLetters)
             EXPECT_EQ(platform::formatDate(ms, QStringLiteral("dd MMM yyyy HH:mm a")),
                 QStringLiteral("14 %1 2004 09:30 AM").arg(name))
                 << what;
-            EXPECT_EQ(platform::formatDate(ms, QStringLiteral("dd MMM yy")), QStringLiteral("14 %1 04").arg(name))
+            EXPECT_EQ(
+                platform::formatDate(ms, QStringLiteral("dd MMM yy")), QStringLiteral("14 %1 04").arg(name))
                 << what;
             EXPECT_EQ(platform::formatDate(ms, QStringLiteral("MMM yyyy HH:mm:ss.SSS")),
                 QStringLiteral("%1 2004 09:30:00.000").arg(name))
                 << what;
             // The long name stays whole.
             EXPECT_EQ(platform::formatDate(ms, QStringLiteral("MMMM")), locale.monthName(month)) << what;
+            // What is written reads back.
+            const auto read
+                = platform::parseDate(QStringLiteral("14 %1 2004").arg(name), QStringLiteral("dd MMM yyyy"));
+            ASSERT_TRUE(read.has_value()) << what;
+            EXPECT_EQ(QDateTime::fromMSecsSinceEpoch(*read).date(), QDate(2004, month, 14)) << what;
         }
     }
     QLocale::setDefault(QLocale::c());

@@ -106,9 +106,8 @@ bool readsAsDiscarding(const QString &text)
 {
     QString shown = text;
     shown.remove(QLatin1Char('&'));
-    for (const QLatin1String start : { QLatin1String("Delete"), QLatin1String("Remove"), QLatin1String("Reset"),
-             QLatin1String("Clear"),
-             QLatin1String("Don't Save") }) {
+    for (const QLatin1String start : { QLatin1String("Delete"), QLatin1String("Remove"),
+             QLatin1String("Reset"), QLatin1String("Clear"), QLatin1String("Don't Save") }) {
         if (shown.startsWith(start))
             return true;
     }

@@ -10,9 +10,15 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QStyle>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
 
 #include <exception>
 #include <iostream>
+#include <utility>
 
 namespace golf {
 
@@ -37,6 +43,7 @@ ErrorBox::ErrorBox(QWidget *frame, int x, int y, const ErrorMessage &msg, Kind t
         std::cerr << "ErrorBox: " << e.what() << '\n';
     }
     setBounds(QRect(x + 40, y + 40, 340, 225));
+    placed = true;
     image = new QLabel(this);
     image->setObjectName(BACKGROUNDNAME);
     image->setPixmap(StandardApplicationSkin::ERRORMESSAGE());
@@ -112,7 +119,7 @@ void ErrorBox::jbInit()
     innerPanel = new StandardPanel(outerPanel);
     innerPanel->setBounds(5, 5, outerWidth - 10, 70);
     ErrorMessageArea->setParent(innerPanel);
-    ErrorMessageArea->setGeometry(5, 5, outerWidth - 20, 60);
+    ErrorMessageArea->setGeometry(5, 5, outerWidth - 20, TextHeight);
     innerPanel->add(ErrorMessageArea);
 
     setErrorTitle(errMsg.getTitle());
@@ -168,9 +175,60 @@ void ErrorBox::setErrorTitle(const QString &text)
     setWindowTitle(text);
 }
 
+namespace {
+
+// The height the text takes in the area, its margins included, and the
+// height of one line.
+std::pair<int, int> textHeight(const QPlainTextEdit &area, const QString &text)
+{
+    const qreal margin = area.document()->documentMargin();
+    const qreal width = area.width() - 2 * margin;
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    qreal height = 0;
+    for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, area.font());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            height += line.height();
+        }
+        layout.endLayout();
+    }
+    return { int(std::ceil(height + 2 * margin)), QFontMetrics(area.font()).lineSpacing() };
+}
+
+} // namespace
+
 void ErrorBox::setErrorMessage(const QString &text)
 {
     ErrorMessageArea->setPlainText(text);
+    fitText();
+}
+
+void ErrorBox::fitText()
+{
+    // The area is 60 high, as the box was drawn; a longer text makes the box
+    // taller so that it shows whole, up to MaxTextHeight. Beyond that the
+    // area shows whole lines only and scrolls.
+    const auto [needed, lineHeight] = textHeight(*ErrorMessageArea, ErrorMessageArea->toPlainText());
+    const qreal margin = ErrorMessageArea->document()->documentMargin();
+    int height = std::max(TextHeight, needed);
+    if (height > MaxTextHeight) {
+        const int lines = int((MaxTextHeight - 2 * margin) / lineHeight);
+        height = int(std::ceil(2 * margin)) + lines * lineHeight;
+    }
+    const int grow = height - ErrorMessageArea->height();
+    if (grow == 0)
+        return;
+    ErrorMessageArea->resize(ErrorMessageArea->width(), height);
+    innerPanel->setBounds(innerPanel->x(), innerPanel->y(), innerPanel->width(), innerPanel->height() + grow);
+    outerPanel->resize(outerPanel->width(), outerPanel->height() + grow);
+    for (StandardButton *button : { saveButton, saveAsButton, noSaveButton, okButton, cancelButton })
+        button->move(button->x(), button->y() + grow);
+    if (placed)
+        setBounds(QRect(pos(), QSize()));
 }
 
 void ErrorBox::closeWith(Answer option)

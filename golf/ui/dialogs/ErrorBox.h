@@ -54,7 +54,14 @@ public:
     Answer getSelectedOption() const { return selectedOption_; }
     Kind getType() const { return type; }
 
+    // The text area's height as drawn, and the most a long text makes it.
+    static constexpr int TextHeight = 60;
+    static constexpr int MaxTextHeight = 300;
+
     void setErrorTitle(const QString &text);
+    // Sets the text; a text longer than the area holds makes the box taller
+    // to show it whole (up to MaxTextHeight; beyond, it scrolls by whole
+    // lines).
     void setErrorMessage(const QString &text);
 
     StandardButton *getOkButton() const { return okButton; }
@@ -79,6 +86,7 @@ protected:
 
 private:
     void jbInit();
+    void fitText();
     void closeWith(Answer option);
 
     QPlainTextEdit *ErrorMessageArea;
@@ -95,6 +103,8 @@ private:
     // Before any button is pressed: the first answer of the box's set.
     Answer selectedOption_;
     bool closingByButton = false;
+    // Whether the box has taken its place and size.
+    bool placed = false;
 };
 
 } // namespace golf

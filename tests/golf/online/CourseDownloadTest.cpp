@@ -392,8 +392,7 @@ golf::GolfCoursePtr linksCourse(const QString &name)
     return made;
 }
 
-template<typename Record>
-QByteArray storedValue(const Record &record)
+template <typename Record> QByteArray storedValue(const Record &record)
 {
     platform::objstream::ObjectWriter writer(golf::dataFileClasses());
     writer.writeObject(record);
@@ -477,13 +476,16 @@ TEST_F(CourseDownload, CardRowsThatCannotBeUsedAreLeftOutNamedAndTheGoodCardsDow
     EXPECT_TRUE(onlinetest::waitFor([&] { return !offered.isEmpty() && !search.isVisible(); }));
     poll.stop();
 
-    const QString unreadable = QStringLiteral("the stored course card in row 2 of \"Hostile Links\" cannot be read: ");
+    const QString unreadable
+        = QStringLiteral("the stored course card in row 2 of \"Hostile Links\" cannot be read: ");
     const QString hostile = QStringLiteral("the stored course card \"Red\" holds an SSS of 2147483647");
     ASSERT_EQ(texts.size(), 1);
-    EXPECT_TRUE(texts[0].startsWith(QStringLiteral("Course Cards Left Out|2 course cards"))) << qPrintable(texts[0]);
+    EXPECT_TRUE(texts[0].startsWith(QStringLiteral("Course Cards Left Out|2 course cards")))
+        << qPrintable(texts[0]);
     EXPECT_TRUE(texts[0].contains(unreadable)) << qPrintable(texts[0]);
     EXPECT_TRUE(texts[0].contains(hostile)) << qPrintable(texts[0]);
-    const QStringList logged = warnings.lines().filter(QStringLiteral("A downloaded course card was left out:"));
+    const QStringList logged
+        = warnings.lines().filter(QStringLiteral("A downloaded course card was left out:"));
     ASSERT_EQ(logged.size(), 2) << qPrintable(warnings.lines().join(u'\n'));
     EXPECT_TRUE(logged[0].contains(unreadable)) << qPrintable(logged[0]);
     EXPECT_TRUE(logged[1].contains(hostile)) << qPrintable(logged[1]);

@@ -328,7 +328,8 @@ TEST(DialogKeys, ReturnPressesTheFocusedButtonButNeverHelpOrOneThatDeletesOrDisc
                 dialog->getKeys().setDefaultButton(buttonOf(c.defaultButton));
             QStringList pressed;
             for (QPushButton *b : dialog->findChildren<QPushButton *>())
-                QObject::connect(b, &QPushButton::clicked, dialog.get(), [&pressed, b] { pressed << b->text(); });
+                QObject::connect(
+                    b, &QPushButton::clicked, dialog.get(), [&pressed, b] { pressed << b->text(); });
             showActive(*dialog);
             QWidget *focus = nullptr;
             if (auto *buttons = dynamic_cast<ButtonsDialog *>(dialog.get()); buttons && c.focus == u"field")
