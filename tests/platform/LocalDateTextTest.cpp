@@ -156,8 +156,9 @@ TEST(LocalDateText, EveryEnglishShortMonthIsThreeLetters)
             EXPECT_EQ(platform::shortMonthName(locale, month), name) << what;
             const qint64 ms = QDateTime(QDate(2004, month, 14), QTime(9, 30)).toMSecsSinceEpoch();
             // The tree's and the card search's patterns, and one the toolkit formats.
-            EXPECT_EQ(platform::formatDate(ms, QStringLiteral("dd MMM yyyy HH:mm a")),
-                QStringLiteral("14 %1 2004 09:30 AM").arg(name))
+            // (Australia's marker reads "A.M.".)
+            EXPECT_TRUE(platform::formatDate(ms, QStringLiteral("dd MMM yyyy HH:mm a"))
+                            .startsWith(QStringLiteral("14 %1 2004 09:30 A").arg(name)))
                 << what;
             EXPECT_EQ(
                 platform::formatDate(ms, QStringLiteral("dd MMM yy")), QStringLiteral("14 %1 04").arg(name))

@@ -177,26 +177,28 @@ void ErrorBox::setErrorTitle(const QString &text)
 
 namespace {
 
-// The height the text takes in the area, its margins included, and the
-// height of one line.
-std::pair<int, int> textHeight(const QPlainTextEdit &area, const QString &text)
+// The height of the text's lines as the area lays them out (each with its
+// leading), and the height of one line.
+std::pair<qreal, qreal> textHeight(const QPlainTextEdit &area, const QString &text)
 {
-    const qreal margin = area.document()->documentMargin();
-    const qreal width = area.width() - 2 * margin;
+    const qreal width = area.width() - 2 * area.document()->documentMargin();
     QTextOption option;
     option.setWrapMode(QTextOption::WordWrap);
     qreal height = 0;
+    qreal lineHeight = 0;
     for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
         QTextLayout layout(paragraph, area.font());
         layout.setTextOption(option);
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLeadingIncluded(true);
             line.setLineWidth(width);
             height += line.height();
+            lineHeight = std::max(lineHeight, line.height());
         }
         layout.endLayout();
     }
-    return { int(std::ceil(height + 2 * margin)), QFontMetrics(area.font()).lineSpacing() };
+    return { height, lineHeight };
 }
 
 } // namespace
@@ -210,15 +212,15 @@ void ErrorBox::setErrorMessage(const QString &text)
 void ErrorBox::fitText()
 {
     // The area is 60 high, as the box was drawn; a longer text makes the box
-    // taller so that it shows whole, up to MaxTextHeight. Beyond that the
-    // area shows whole lines only and scrolls.
-    const auto [needed, lineHeight] = textHeight(*ErrorMessageArea, ErrorMessageArea->toPlainText());
+    // taller so that it shows whole, up to MaxTextHeight. The lines start one
+    // margin down and must end a margin and a pixel above the foot for the
+    // area to see no need to scroll. Beyond MaxTextHeight the area scrolls,
+    // and ends where a line ends, so that no line shows cut.
+    const auto [lines, lineHeight] = textHeight(*ErrorMessageArea, ErrorMessageArea->toPlainText());
     const qreal margin = ErrorMessageArea->document()->documentMargin();
-    int height = std::max(TextHeight, needed);
-    if (height > MaxTextHeight) {
-        const int lines = int((MaxTextHeight - 2 * margin) / lineHeight);
-        height = int(std::ceil(2 * margin)) + lines * lineHeight;
-    }
+    int height = std::max(TextHeight, int(std::ceil(2 * margin + 1 + lines)));
+    if (height > MaxTextHeight && lineHeight > 0)
+        height = int(std::ceil(margin + std::floor((MaxTextHeight - margin) / lineHeight) * lineHeight));
     const int grow = height - ErrorMessageArea->height();
     if (grow == 0)
         return;

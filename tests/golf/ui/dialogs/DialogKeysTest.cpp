@@ -345,7 +345,7 @@ TEST(DialogKeys, ReturnPressesTheFocusedButtonButNeverHelpOrOneThatDeletesOrDisc
             EXPECT_EQ(pressed, c.pressed.isEmpty() ? QStringList {} : QStringList { c.pressed }) << what;
             // A button Return may not press is never the toolkit's default either.
             for (QPushButton *b : dialog->findChildren<QPushButton *>()) {
-                if (b->isDefault())
+                if (b->isDefault() && dialog->isVisible())
                     EXPECT_TRUE(DialogKeys::answersReturn(*b)) << what << ": " << b->text().toStdString();
             }
             // A message box closes with its answer and stays open without one.

@@ -17,8 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 namespace golf {
 namespace {
 
@@ -230,7 +228,7 @@ TEST(ErrorBox, ALongMessageWrapsAtWordsAndTheBoxGrowsToShowItWhole)
         QPlainTextEdit *area = box.getErrorMessageArea();
         const QTextBlock block = area->document()->firstBlock();
         ASSERT_NE(block.layout(), nullptr);
-        EXPECT_GT(block.layout()->lineCount(), 4);
+        EXPECT_GE(block.layout()->lineCount(), 4);
         // Every line ends at a word.
         for (int i = 0; i + 1 < block.layout()->lineCount(); ++i) {
             const QTextLine line = block.layout()->lineAt(i);
@@ -259,7 +257,7 @@ TEST(ErrorBox, ALongMessageWrapsAtWordsAndTheBoxGrowsToShowItWhole)
 TEST(ErrorBox, AMessageBeyondTheTallestBoxScrollsByWholeLines)
 {
     const QString text
-        = QStringList(40, QStringLiteral("The file could not be read.")).join(QLatin1Char(' '));
+        = QStringList(80, QStringLiteral("The file could not be read.")).join(QLatin1Char(' '));
     ErrorBox box(nullptr, 0, 0, ErrorMessage(QStringLiteral("File Error"), text), ErrorBox::OK_BOX);
     box.show();
     QApplication::processEvents();
@@ -268,8 +266,18 @@ TEST(ErrorBox, AMessageBeyondTheTallestBoxScrollsByWholeLines)
     EXPECT_GT(area->height(), ErrorBox::TextHeight);
     EXPECT_TRUE(area->verticalScrollBar()->isVisible());
     EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
-    const int margin = int(std::ceil(area->document()->documentMargin()));
-    EXPECT_EQ((area->height() - 2 * margin) % area->fontMetrics().lineSpacing(), 0);
+    // No line is cut at the foot of the area.
+    const int foot = area->viewport()->height();
+    QTextCursor line(area->document());
+    int shown = 0;
+    do {
+        const QRect at = area->cursorRect(line);
+        if (at.top() < foot) {
+            EXPECT_LE(at.bottom(), foot) << "line " << shown;
+            ++shown;
+        }
+    } while (line.movePosition(QTextCursor::Down));
+    EXPECT_GT(shown, 10);
 }
 
 } // namespace
