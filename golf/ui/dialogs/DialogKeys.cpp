@@ -190,8 +190,20 @@ bool DialogKeys::focusNextPrevChild(bool next)
 
 bool DialogKeys::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != &dialog)
-        return false;
+    if (watched != &dialog) {
+        // A platform whose buttons answer Return themselves (GNOME's) must
+        // not press one that takes Space or a click only: Return on a
+        // button is this rule's.
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        if (event->type() == QEvent::KeyPress)
+            pressReturn();
+        return true;
+    }
     if (event->type() == QEvent::Show) {
         clearDefaults();
         if (defaultButton) {
@@ -233,6 +245,7 @@ void DialogKeys::clearDefaults()
     // Return may not press is never made the toolkit's default, so Return
     // always comes here.
     for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
+        button->installEventFilter(this);
         button->setAutoDefault(false);
         button->setDefault(button == defaultButton && !button->property(NoReturnProperty).toBool()
             && !readsAsDiscarding(button->text()));

@@ -466,7 +466,8 @@ TEST_F(CourseDownload, CardRowsThatCannotBeUsedAreLeftOutNamedAndTheGoodCardsDow
             texts.append(box->windowTitle() + QLatin1Char('|') + box->getErrorMessageArea()->toPlainText());
             box->getOkButton()->click();
         } else if (auto *downloaded = qobject_cast<golf::CourseDownloaded *>(modal)) {
-            for (const auto &card : downloaded->getAllCards()->items())
+            const golf::GolfCourseCardListPtr all = downloaded->getAllCards();
+            for (const auto &card : all->items())
                 offered.append(card->getName());
             windowtest::clickButton(*downloaded, QStringLiteral("Add Course"));
         }

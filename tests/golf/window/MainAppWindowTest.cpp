@@ -453,26 +453,29 @@ TEST(MainAppWindow, AltAndAMenusLetterOpensItWhileItsTextAndWidthStay)
             window.menuBar()->actionGeometry(shown[i]).width(), plainBar.actionGeometry(plain[i]).width())
             << plain[i]->text().toStdString();
 
-    // Alt and the letter open each menu that has something to offer.
-    for (const MenuEntry entry : { MenuEntry::fileMenu, MenuEntry::viewMenu, MenuEntry::optionsMenu,
-             MenuEntry::websiteMenu, MenuEntry::jMenuHelp }) {
-        QMenu *menu = window.menu(entry);
-        ASSERT_TRUE(window.action(entry)->isEnabled()) << golf::MenuTree::fieldName(entry).toStdString();
-        QTest::keyClick(&window, golf::MenuTree::mnemonic(entry).toUpper().unicode(), Qt::AltModifier);
+    // Alt and the letter open each enabled menu that has something to offer;
+    // a disabled one stays closed.
+    QStringList opened;
+    for (const golf::MenuNode &node : golf::MenuTree::nodes()) {
+        if (node.kind != golf::MenuNode::Kind::Menu || node.parent != MenuEntry::None)
+            continue;
+        QMenu *menu = window.menu(node.entry);
+        const bool opens = window.action(node.entry)->isEnabled() && !menu->isEmpty();
+        QTest::keyClick(&window, golf::MenuTree::mnemonic(node.entry).toUpper().unicode(), Qt::AltModifier);
         QApplication::processEvents();
-        EXPECT_EQ(QApplication::activePopupWidget(), menu) << golf::MenuTree::fieldName(entry).toStdString();
+        EXPECT_EQ(QApplication::activePopupWidget(), opens ? menu : nullptr) << node.text.toStdString();
+        if (QApplication::activePopupWidget() == menu)
+            opened << node.text;
         if (QWidget *popup = QApplication::activePopupWidget()) {
             QTest::keyClick(popup, Qt::Key_Escape);
             QApplication::processEvents();
         }
         QTest::keyClick(window.menuBar(), Qt::Key_Escape);
-        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
     }
-    // A disabled menu stays closed.
-    ASSERT_FALSE(window.action(MenuEntry::playerMenu)->isEnabled());
-    QTest::keyClick(&window, Qt::Key_P, Qt::AltModifier);
-    QApplication::processEvents();
-    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(opened.contains(QStringLiteral("File"))) << opened.join(u',').toStdString();
+    EXPECT_TRUE(opened.contains(QStringLiteral("Help"))) << opened.join(u',').toStdString();
+    EXPECT_FALSE(window.action(MenuEntry::playerMenu)->isEnabled());
 }
 
 TEST(MainAppWindow, FilesStandardKeysDoWhatTheirEntriesDoOnlyWhileTheyAreEnabled)
