@@ -309,6 +309,7 @@ void MainAppWindow::setSkin()
     menuBar()->setPalette(bar);
     menuBar()->setAutoFillBackground(true);
     menuBar()->setFont(Skin::MENUFONT());
+    new MenuBarLetters(*menuBar(), *this);
 
     const QPixmap &banner = Skin::MAINBANNER();
     jLabel6->setPixmap(banner);

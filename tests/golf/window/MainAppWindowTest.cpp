@@ -38,6 +38,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -452,6 +453,14 @@ TEST(MainAppWindow, AltAndAMenusLetterOpensItWhileItsTextAndWidthStay)
         EXPECT_EQ(
             window.menuBar()->actionGeometry(shown[i]).width(), plainBar.actionGeometry(plain[i]).width())
             << plain[i]->text().toStdString();
+
+    // The letters are underlined only while Alt is held.
+    QStyle *look = window.menuBar()->style();
+    EXPECT_EQ(look->styleHint(QStyle::SH_UnderlineShortcut, nullptr, window.menuBar()), 0);
+    QTest::keyPress(&window, Qt::Key_Alt, Qt::AltModifier);
+    EXPECT_EQ(look->styleHint(QStyle::SH_UnderlineShortcut, nullptr, window.menuBar()), 1);
+    QTest::keyRelease(&window, Qt::Key_Alt);
+    EXPECT_EQ(look->styleHint(QStyle::SH_UnderlineShortcut, nullptr, window.menuBar()), 0);
 
     // Alt and the letter open each enabled menu that has something to offer;
     // a disabled one stays closed.
