@@ -1,6 +1,7 @@
 #include "golf/ui/dialogs/DialogKeys.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -134,6 +135,17 @@ DialogKeys::DialogKeys(QDialog &keysOf)
     , dialog(keysOf)
 {
     dialog.installEventFilter(this);
+    // A button built after the dialog showed takes the rule as it takes the
+    // focus.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        auto *button = qobject_cast<QPushButton *>(now);
+        if (!button || !dialog.isAncestorOf(button))
+            return;
+        button->installEventFilter(this);
+        button->setAutoDefault(false);
+        if (button != defaultButton)
+            button->setDefault(false);
+    });
 }
 
 void DialogKeys::setDefaultButton(QPushButton *button)
@@ -200,8 +212,10 @@ bool DialogKeys::eventFilter(QObject *watched, QEvent *event)
         if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
             || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
             return false;
-        if (event->type() == QEvent::KeyPress)
-            pressReturn();
+        if (event->type() == QEvent::KeyPress) {
+            if (auto *button = qobject_cast<QPushButton *>(watched); button && answersReturn(*button))
+                button->click();
+        }
         return true;
     }
     if (event->type() == QEvent::Show) {
@@ -254,12 +268,9 @@ void DialogKeys::clearDefaults()
 
 void DialogKeys::pressReturn()
 {
+    // Return on a push button is answered by the button's own filter; here
+    // it reached the dialog from elsewhere.
     QWidget *focus = dialog.focusWidget();
-    if (auto *button = qobject_cast<QPushButton *>(focus)) {
-        if (answersReturn(*button))
-            button->click();
-        return;
-    }
     // The program's fields commit through their focus-lost signal; Return
     // commits as leaving the field would.
     if (auto *field = qobject_cast<QLineEdit *>(focus);
