@@ -27,35 +27,19 @@ bool hasPair(const QLocale &locale, QLocale::Language language, QLocale::Territo
     return locale.language() == language && locale.territory() == country;
 }
 
-// The language Qt's locale data leaves out for these countries: asked for
-// a country alone, it answers with the first of the country's locales
-// (Cornish for the United Kingdom, Cherokee for the United States).
-QLocale::Language ownLanguage(QLocale::Territory country)
-{
-    switch (country) {
-    case QLocale::UnitedKingdom:
-    case QLocale::UnitedStates:
-    case QLocale::Nigeria:
-    case QLocale::SouthAfrica:
-        return QLocale::English;
-    default:
-        return QLocale::AnyLanguage;
-    }
-}
-
 } // namespace
 
 QLocale DefaultLocale::forCountry(QLocale::Language systemLanguage, QLocale::Territory country)
 {
-    if (systemLanguage != QLocale::C && systemLanguage != QLocale::AnyLanguage) {
-        const QLocale system(systemLanguage, country);
-        if (hasPair(system, systemLanguage, country))
-            return system;
-    }
-    const QLocale own(ownLanguage(country), QLocale::AnyScript, country);
-    if (own.territory() == country && own.language() != QLocale::C)
-        return own;
-    return QLocale(systemLanguage);
+    // A system without a language (the C locale) speaks the program's own,
+    // English.
+    const QLocale::Language language = systemLanguage == QLocale::C || systemLanguage == QLocale::AnyLanguage
+        ? QLocale::English
+        : systemLanguage;
+    const QLocale paired(language, country);
+    if (hasPair(paired, language, country))
+        return paired;
+    return QLocale(language);
 }
 
 bool DefaultLocale::setCountry(const QString &code)

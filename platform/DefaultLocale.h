@@ -5,18 +5,19 @@
 
 namespace platform {
 
-// The default locale of the chosen country. Qt has no locale for most pairs
-// of a language and a country (English in France, Spain, Japan ...) and falls
-// back to another country, so the chosen country is kept apart: new
-// addresses take its code, and dates follow a locale of that country.
+// The default locale of the chosen country: the user's language stays and
+// only the country changes. Qt has no locale for most pairs of a language
+// and a country (English in France, Spain, Japan ...) and falls back to
+// another country, so the chosen country is kept apart: new addresses take
+// its code, while dates stay in the user's language.
 class DefaultLocale
 {
 public:
     DefaultLocale() = delete;
 
     // The locale for a country: the system language's where Qt has that
-    // pair, else the country's own language's; the system language's own
-    // locale for a country Qt has no locale of.
+    // pair, else the system language's own locale. A system language of C
+    // (no language) is taken as English.
     static QLocale forCountry(QLocale::Language systemLanguage, QLocale::Territory country);
 
     // Makes the chosen country (a two-letter code, any case) stand: the

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -162,26 +163,57 @@ void readDatePattern(const QString &javaPattern, const std::function<void(const 
     flush();
 }
 
+namespace {
+
+// Literal text in the toolkit's notation: quoted where it holds a letter or
+// a quote.
+QString qtLiteral(const QString &literal)
+{
+    bool needsQuotes = false;
+    for (QChar c : literal)
+        needsQuotes = needsQuotes || isPatternLetter(c) || c == '\'';
+    if (!needsQuotes)
+        return literal;
+    QString escaped = literal;
+    escaped.replace('\'', QStringLiteral("''"));
+    return '\'' + escaped + '\'';
+}
+
+} // namespace
+
 QString toQtDatePattern(const QString &javaPattern)
 {
     QString out;
     readDatePattern(
-        javaPattern,
-        [&](const QString &literal) {
-            bool needsQuotes = false;
-            for (QChar c : literal)
-                needsQuotes = needsQuotes || isPatternLetter(c) || c == '\'';
-            if (needsQuotes) {
-                QString escaped = literal;
-                escaped.replace('\'', QStringLiteral("''"));
-                out += '\'' + escaped + '\'';
-            } else {
-                out += literal;
-            }
-        },
+        javaPattern, [&](const QString &literal) { out += qtLiteral(literal); },
         [&](QChar letter, int count) { out += mapLetterRun(letter, count); });
     return out;
 }
+
+QString shortMonthName(const QLocale &locale, int month)
+{
+    if (locale.language() == QLocale::English)
+        return locale.monthName(month, QLocale::LongFormat).left(3);
+    return locale.monthName(month, QLocale::ShortFormat);
+}
+
+namespace {
+
+// The pattern in the toolkit's notation with the month of `date` written out
+// where the pattern names it short.
+QString qtPatternAt(const QString &javaPattern, const QLocale &locale, const QDate &date)
+{
+    QString out;
+    readDatePattern(
+        javaPattern, [&](const QString &literal) { out += qtLiteral(literal); },
+        [&](QChar letter, int count) {
+            out += letter == u'M' && count == 3 ? qtLiteral(shortMonthName(locale, date.month()))
+                                                : mapLetterRun(letter, count);
+        });
+    return out;
+}
+
+} // namespace
 
 QString formatDate(qint64 msecsSinceEpoch, const QString &javaPattern)
 {
@@ -211,12 +243,29 @@ QString formatDate(qint64 msecsSinceEpoch, const QString &javaPattern)
     }
     if (known->second.isFast())
         return known->second.format(msecsSinceEpoch);
-    return locale.toString(QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch), toQtDatePattern(javaPattern));
+    const QDateTime moment = QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch);
+    return locale.toString(moment, qtPatternAt(javaPattern, locale, moment.date()));
 }
 
 std::optional<qint64> parseDate(const QString &text, const QString &javaPattern)
 {
-    const QDateTime moment = QLocale().toDateTime(text.trimmed(), toQtDatePattern(javaPattern));
+    const QLocale locale;
+    QString read = text.trimmed();
+    // The toolkit reads its own short months only: a month written as
+    // formatDate writes it is given the toolkit's name first.
+    if (javaPattern.contains(QRegularExpression(QStringLiteral("(?<!M)MMM(?!M)")))) {
+        for (int month = 1; month <= 12; ++month) {
+            const QString ours = shortMonthName(locale, month);
+            const QString toolkits = locale.monthName(month, QLocale::ShortFormat);
+            if (ours != toolkits) {
+                read.replace(QRegularExpression(
+                                 QStringLiteral("(?<!\\w)%1(?!\\w)").arg(QRegularExpression::escape(ours)),
+                                 QRegularExpression::CaseInsensitiveOption),
+                    toolkits);
+            }
+        }
+    }
+    const QDateTime moment = locale.toDateTime(read, toQtDatePattern(javaPattern));
     if (!moment.isValid())
         return std::nullopt;
     return moment.toMSecsSinceEpoch();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 #include <functional>
@@ -20,6 +21,11 @@ QString doubleToString(double value);
 // with a date pattern of the original platform ("dd MMM yyyy HH:mm a",
 // "dd/MM/yyyy", "MMM yyyy", "EEEE, d MMMM yyyy") in the default locale.
 QString formatDate(qint64 msecsSinceEpoch, const QString &javaPattern);
+
+// The month name of a pattern's "MMM" in the locale: in English the first
+// three letters of the month's name ("Sep", where the toolkit's British data
+// gives "Sept"), elsewhere the locale's short name.
+QString shortMonthName(const QLocale &locale, int month);
 
 // Reads a text written with such a pattern; none when it does not match.
 std::optional<qint64> parseDate(const QString &text, const QString &javaPattern);

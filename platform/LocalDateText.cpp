@@ -29,7 +29,7 @@ LocalDateText::LocalDateText(const QString &javaPattern, const QLocale &locale, 
     fast = zone.isValid() && locale.zeroDigit() == QStringLiteral("0");
     read(javaPattern);
     for (int month = 1; month <= 12; ++month) {
-        monthShort[month - 1] = locale.monthName(month, QLocale::ShortFormat);
+        monthShort[month - 1] = shortMonthName(locale, month);
         monthLong[month - 1] = locale.monthName(month, QLocale::LongFormat);
     }
     for (int day = 1; day <= 7; ++day) {

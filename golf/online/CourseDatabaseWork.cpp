@@ -1,6 +1,7 @@
 #include "golf/online/CourseDatabaseWork.h"
 
 #include "golf/shell/CourseSearchCondition.h"
+#include "golf/shell/CourseValueChecks.h"
 #include "platform/InstallationSettings.h"
 
 #include <exception>
@@ -123,16 +124,15 @@ CourseDownloadOutcome CourseDatabaseWork::downloadNow(
             outcome.detail = database.lastError();
             return outcome;
         }
-        // A card that cannot be read or holds a hostile value: nothing is
-        // offered for adding.
-        if (!cards.refused.isEmpty() || !cards.hostile.isEmpty()) {
-            outcome.outcome = CourseExchange::Unusable;
-            outcome.detail = cards.refused.isEmpty() ? cards.hostile.first() : cards.refused.first();
-            return outcome;
+        // A row that cannot be read, or a card holding a value outside what
+        // the records take, is left out; the other cards come with the course.
+        outcome.leftOut = cards.refused + cards.hostile;
+        for (GolfCourseCardPtr &card : cards.cards) {
+            if (CourseValueChecks::cardProblem(*card).isEmpty())
+                outcome.cards.push_back(std::move(card));
         }
         outcome.outcome = CourseExchange::Done;
         outcome.course = std::move(course.course);
-        outcome.cards = std::move(cards.cards);
     } catch (const std::exception &failure) {
         outcome = CourseDownloadOutcome();
         outcome.detail = QString::fromLocal8Bit(failure.what());

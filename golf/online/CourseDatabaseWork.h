@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -33,13 +34,15 @@ struct CourseSearchOutcome
     std::vector<CourseDatabase::Hit> hits;
 };
 
-// A download's end: the course and its stored cards when Done.
+// A download's end: the course and its usable stored cards when Done, with
+// why each card row that cannot be used was left out.
 struct CourseDownloadOutcome
 {
     CourseExchange outcome = CourseExchange::Failed;
     QString detail;
     GolfCoursePtr course;
     std::vector<GolfCourseCardPtr> cards;
+    QStringList leftOut;
 };
 
 // One exchange with the course database at a time, away from the

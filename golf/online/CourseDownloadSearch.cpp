@@ -258,8 +258,7 @@ void CourseDownloadSearch::downloadEnded(const CourseDownloadOutcome &outcome)
         showConnectionError();
         return;
     case CourseExchange::Unusable:
-        // A hostile value in the course or one of its cards: nothing is
-        // offered for adding.
+        // A hostile value in the course: nothing is offered for adding.
         ErrorBox::selectedOption(this, x(), y(),
             ErrorMessage(QStringLiteral("Course Not Downloaded"),
                 QStringLiteral("The course stored in the Fairvale Course Database cannot be used: ")
@@ -268,6 +267,20 @@ void CourseDownloadSearch::downloadEnded(const CourseDownloadOutcome &outcome)
         return;
     case CourseExchange::Done:
         break;
+    }
+    if (!outcome.leftOut.isEmpty()) {
+        for (const QString &reason : outcome.leftOut)
+            qWarning().noquote() << "A downloaded course card was left out:" << reason;
+        const bool one = outcome.leftOut.size() == 1;
+        ErrorBox::selectedOption(this, x(), y(),
+            ErrorMessage(QStringLiteral("Course Cards Left Out"),
+                (one ? QStringLiteral("A course card stored in the Fairvale Course Database cannot be used "
+                                      "and is left out: ")
+                     : QStringLiteral("%1 course cards stored in the Fairvale Course Database cannot be "
+                                      "used and are left out: ")
+                            .arg(outcome.leftOut.size()))
+                    + outcome.leftOut.join(QStringLiteral("; ")) + QStringLiteral(".")),
+            ErrorBox::OK_BOX);
     }
     if (CourseDownloaded::courseSaved(frame, x(), y(), currentFile, outcome.course, outcome.cards))
         accept();

@@ -31,6 +31,7 @@
 #include "golf/stats/GolfStatsCardIndex.h"
 
 #include <QDateTime>
+#include <QDebug>
 
 #include <exception>
 
@@ -135,6 +136,9 @@ WebPublishOutcome WebSiteCreate::run()
     if (conn && !conn->begin(&why))
         conn.reset();
     if (!conn) {
+        // The user reads the general message; the console and the log
+        // (the launcher keeps the program's output in Logs/) read the cause.
+        qWarning().noquote() << "The web account connection failed:" << why;
         addError(CONNECTIONPROBLEM + QLatin1Char('\n'));
     } else {
         for (const QString &table : conn->nonTransactional(WebTables::all()))

@@ -2,7 +2,6 @@
 
 #include "golf/model/GolfCompetition.h"
 #include "golf/model/GolfMatchPlayCompetition.h"
-#include "golf/model/StandardHTML.h"
 #include "golf/online/WebPictures.h"
 #include "golf/shell/GolfFileProperties.h"
 
@@ -26,19 +25,11 @@ WebRow WebSiteRows::calendarEntry(const GolfCalendar::Entry &entry, WebPictures 
     return WebRow { WebValues::timestamp(entry.getDate()), entry.getName(), entry.getLink(), picture };
 }
 
-QString WebSiteRows::plainToHTML(const QString &text)
-{
-    QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString &line : lines)
-        line = StandardHTML::escape(line);
-    return lines.join(QStringLiteral("<br>"));
-}
-
 WebRow WebSiteRows::info(const GolfFileProperties &properties)
 {
     if (properties.isInfoPlain()) {
-        return WebRow { plainToHTML(properties.getWebSiteName()),
-            plainToHTML(properties.getWebSiteGeneralInfo()), QString() };
+        return WebRow { properties.getWebSiteNamePlain(), properties.getWebSiteGeneralInfoPlain(),
+            QString() };
     }
     return WebRow { properties.getWebSiteNameHTML(), properties.getWebSiteGeneralInfoHTML(), QString() };
 }

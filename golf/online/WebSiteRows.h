@@ -22,10 +22,9 @@ public:
     // picture for a practice card.
     static WebRow calendarEntry(const GolfCalendar::Entry &entry, WebPictures &pictures);
     // The WEBINFO row: title and information as entered (HTML), or as plain
-    // text made safe for the page with its line breaks as "<br>".
+    // text with "<" and ">" made entities and line feeds "<br>"; an "&"
+    // stays, so a typed entity still shows as its character.
     static WebRow info(const GolfFileProperties &properties);
-    // The plain-text form: the text escaped for HTML, lines joined by "<br>".
-    static QString plainToHTML(const QString &text);
     // The WEBNEWS rows: the 10 newest items dated before `now`, newest first.
     static WebRows news(std::vector<GolfNewsItem> items, qint64 now, WebPictures &pictures);
 };

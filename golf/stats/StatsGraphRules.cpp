@@ -1,7 +1,8 @@
 #include "golf/stats/StatsGraphRules.h"
 
+#include "platform/JavaText.h"
+
 #include <QDateTime>
-#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -166,7 +167,7 @@ QList<double> StatsGraphRules::xLabelDates(double startX, double endX)
 
 QString StatsGraphRules::xLabelText(double date)
 {
-    return QLocale().toString(dateOf(date), QStringLiteral("MMM yyyy"));
+    return platform::formatDate(qint64(date), QStringLiteral("MMM yyyy"));
 }
 
 StatsGraphRules::Window StatsGraphRules::window(const Lines &lines, int view, bool percentage)

@@ -222,7 +222,8 @@ void MainAppWindow::buildMenus()
         StandardMenu *parent = node.parent == MenuEntry::None ? nullptr : menus.at(node.parent);
         switch (node.kind) {
         case MenuNode::Kind::Menu: {
-            auto *created = new StandardMenu(node.text, parent ? static_cast<QWidget *>(parent) : menuBar());
+            auto *created = new StandardMenu(
+                MenuTree::shownText(node), parent ? static_cast<QWidget *>(parent) : menuBar());
             if (parent)
                 parent->addMenu(created);
             else
@@ -232,7 +233,7 @@ void MainAppWindow::buildMenus()
             break;
         }
         case MenuNode::Kind::Item: {
-            auto *item = new StandardMenuItem(node.text, this);
+            auto *item = new StandardMenuItem(MenuTree::shownText(node), this);
             parent->addAction(item);
             actions[node.entry] = item;
             break;
@@ -241,6 +242,20 @@ void MainAppWindow::buildMenus()
             parent->addSeparator();
             break;
         }
+    }
+    // File's entries answer the platform's own keys; a key is its entry, so
+    // it does what the entry does and only while the entry is enabled.
+    const std::pair<MenuEntry, QKeySequence::StandardKey> fileKeys[] = {
+        { MenuEntry::fileNew, QKeySequence::New },
+        { MenuEntry::fileOpen, QKeySequence::Open },
+        { MenuEntry::fileSave, QKeySequence::Save },
+        { MenuEntry::fileSaveAs, QKeySequence::SaveAs },
+        { MenuEntry::fileClose, QKeySequence::Close },
+        { MenuEntry::jMenuFileExit, QKeySequence::Quit },
+    };
+    for (const auto &[entry, key] : fileKeys) {
+        action(entry)->setShortcuts(StandardMenuItem::standardKeys(key));
+        action(entry)->setShortcutContext(Qt::WindowShortcut);
     }
     // As built: "Players", "Courses" and "Practice Cards" disabled.
     for (const auto &[entry, item] : actions)
@@ -295,6 +310,7 @@ void MainAppWindow::setSkin()
     menuBar()->setPalette(bar);
     menuBar()->setAutoFillBackground(true);
     menuBar()->setFont(Skin::MENUFONT());
+    new MenuBarLetters(*menuBar(), *this);
 
     const QPixmap &banner = Skin::MAINBANNER();
     jLabel6->setPixmap(banner);

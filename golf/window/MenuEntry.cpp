@@ -133,4 +133,44 @@ QString MenuTree::fieldName(MenuEntry entry)
     return QString::fromLatin1(names[int(entry)]);
 }
 
+QChar MenuTree::mnemonic(MenuEntry entry)
+{
+    // The second of each pair that shares a first letter takes another.
+    switch (entry) {
+    case E::fileMenu:
+        return u'F';
+    case E::viewMenu:
+        return u'V';
+    case E::playerMenu:
+        return u'P';
+    case E::courseMenu:
+        return u'C';
+    case E::competitionMenu:
+        return u'm';
+    case E::cardsMenu:
+        return u'r';
+    case E::optionsMenu:
+        return u'O';
+    case E::websiteMenu:
+        return u's';
+    case E::Window:
+        return u'W';
+    case E::jMenuHelp:
+        return u'H';
+    default:
+        return QChar();
+    }
+}
+
+QString MenuTree::shownText(const MenuNode &node)
+{
+    QString shown = node.text;
+    shown.replace(QLatin1Char('&'), QLatin1String("&&"));
+    const QChar letter = mnemonic(node.entry);
+    if (letter.isNull())
+        return shown;
+    const qsizetype at = shown.indexOf(letter);
+    return at < 0 ? shown : shown.insert(at, QLatin1Char('&'));
+}
+
 } // namespace golf

@@ -50,6 +50,14 @@ public:
     static const MenuNode *find(MenuEntry entry);
     // The field name ("fileNew"), for messages and tests.
     static QString fieldName(MenuEntry entry);
+    // The letter of a menu of the bar that Alt opens it with: its first
+    // letter, or for the second of two menus with one first letter another
+    // letter of its text; none for anything else.
+    static QChar mnemonic(MenuEntry entry);
+    // The text the toolkit is given: the node's text with "&" before its
+    // mnemonic letter (an "&" of the text itself doubled), so the shown text
+    // and its width stay the node's text.
+    static QString shownText(const MenuNode &node);
 };
 
 } // namespace golf

@@ -2,6 +2,11 @@
 
 #include "golf/ui/skin/StandardApplicationSkin.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QStyleFactory>
+
 namespace golf {
 
 StandardMenu::StandardMenu(const QString &text, QWidget *parent)
@@ -30,6 +35,49 @@ void StandardMenu::takeLook()
                        "QMenu::separator { height: 1px; background: %3; margin: 3px 4px; }")
             .arg(Skin::MENUBACKGROUNDCOLOR.name(), Skin::MENUFOREGROUNDCOLOR.name(),
                 Skin::TEXTFIELDBORDERCOLOR.name(), Skin::VERYLIGHTGREEN.name(), Skin::DARKGREY.name()));
+}
+
+MenuBarLetters::MenuBarLetters(QMenuBar &menuBar, QObject &owner)
+    : QProxyStyle(QStyleFactory::create(QApplication::style()->name()))
+    , bar(&menuBar)
+{
+    setParent(&owner);
+    menuBar.setStyle(this);
+    // Alt reaches whichever widget has the focus.
+    qApp->installEventFilter(this);
+}
+
+int MenuBarLetters::styleHint(
+    StyleHint hint, const QStyleOption *option, const QWidget *widget, QStyleHintReturn *returnData) const
+{
+    if (hint == SH_UnderlineShortcut)
+        return shown ? 1 : 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+bool MenuBarLetters::eventFilter(QObject *, QEvent *event)
+{
+    bool held = shown;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        held = key->key() == Qt::Key_Alt ? event->type() == QEvent::KeyPress
+                                         : (key->modifiers() & Qt::AltModifier) != 0;
+        break;
+    }
+    case QEvent::ApplicationDeactivate:
+        held = false;
+        break;
+    default:
+        break;
+    }
+    if (held != shown) {
+        shown = held;
+        if (bar)
+            bar->update();
+    }
+    return false;
 }
 
 } // namespace golf

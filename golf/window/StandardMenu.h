@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QProxyStyle>
 
 namespace golf {
 
@@ -17,6 +20,28 @@ public:
 
 private:
     void takeLook();
+};
+
+// The menu bar's look with its letters (Alt and the letter open a menu)
+// underlined only while Alt is held, so that the bar otherwise reads exactly
+// as its texts. It sets itself as the bar's style; `owner` owns it.
+class MenuBarLetters : public QProxyStyle
+{
+    Q_OBJECT
+
+public:
+    MenuBarLetters(QMenuBar &bar, QObject &owner);
+
+    int styleHint(StyleHint hint, const QStyleOption *option = nullptr, const QWidget *widget = nullptr,
+        QStyleHintReturn *returnData = nullptr) const override;
+    bool lettersShown() const { return shown; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QPointer<QMenuBar> bar;
+    bool shown = false;
 };
 
 } // namespace golf

@@ -10,4 +10,19 @@ StandardMenuItem::StandardMenuItem(const QString &text, QObject *parent)
     setFont(StandardApplicationSkin::MENUFONT());
 }
 
+QList<QKeySequence> StandardMenuItem::standardKeys(QKeySequence::StandardKey key)
+{
+    QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    if (!keys.isEmpty())
+        return keys;
+    switch (key) {
+    case QKeySequence::SaveAs:
+        return { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S) };
+    case QKeySequence::Quit:
+        return { QKeySequence(Qt::CTRL | Qt::Key_Q) };
+    default:
+        return keys;
+    }
+}
+
 } // namespace golf

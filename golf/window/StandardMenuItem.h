@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QAction>
+#include <QKeySequence>
+#include <QList>
 
 namespace golf {
 
@@ -12,6 +14,10 @@ class StandardMenuItem : public QAction
 
 public:
     explicit StandardMenuItem(const QString &text, QObject *parent = nullptr);
+
+    // The platform's keys for `key`; where it has none, those of the common
+    // desktops (Save As Ctrl+Shift+S, Quit Ctrl+Q).
+    static QList<QKeySequence> standardKeys(QKeySequence::StandardKey key);
 };
 
 } // namespace golf

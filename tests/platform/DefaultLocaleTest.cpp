@@ -4,7 +4,7 @@
 
 using platform::DefaultLocale;
 
-TEST(DefaultLocale, TheChosenCountryStandsWithOrWithoutALocaleOfTheSystemLanguage)
+TEST(DefaultLocale, TheChosenCountryKeepsTheSystemLanguage)
 {
     struct Case
     {
@@ -19,29 +19,29 @@ TEST(DefaultLocale, TheChosenCountryStandsWithOrWithoutALocaleOfTheSystemLanguag
         { QLocale::English, "US", "en_US" },
         { QLocale::English, "IE", "en_IE" },
         { QLocale::English, "DE", "en_DE" },
+        { QLocale::English, "ZA", "en_ZA" },
         { QLocale::German,  "CH", "de_CH" },
         { QLocale::French,  "BE", "fr_BE" },
-        // Pairs Qt lacks, which it would turn into another country: the
-        // country's own language.
-        { QLocale::English, "FR", "fr_FR" },
-        { QLocale::English, "ES", "es_ES" },
-        { QLocale::English, "IT", "it_IT" },
-        { QLocale::English, "PT", "pt_PT" },
-        { QLocale::English, "JP", "ja_JP" },
-        { QLocale::English, "CN", "zh_CN" },
-        { QLocale::French,  "GB", "en_GB" },
-        { QLocale::German,  "US", "en_US" },
-        { QLocale::Japanese, "ZA", "en_ZA" },
-        // No language of the system's (the C locale).
+        // Pairs Qt lacks: the system language's own locale, never the
+        // country's language.
+        { QLocale::English, "FR", "en_US" },
+        { QLocale::English, "JP", "en_US" },
+        { QLocale::English, "AF", "en_US" },
+        { QLocale::French,  "JP", "fr_FR" },
+        { QLocale::German,  "US", "de_DE" },
+        // No language of the system's (the C locale): English.
         { QLocale::C,       "GB", "en_GB" },
-        { QLocale::C,       "FR", "fr_FR" },
+        { QLocale::C,       "US", "en_US" },
+        { QLocale::C,       "FR", "en_US" },
+        { QLocale::C,       "AF", "en_US" },
+        { QLocale::C,       "IR", "en_US" },
+        { QLocale::C,       "CN", "en_US" },
     };
     // clang-format on
     for (const Case &c : cases) {
         const QLocale::Territory country = QLocale::codeToTerritory(QString::fromLatin1(c.country));
         const QLocale locale = DefaultLocale::forCountry(c.system, country);
         EXPECT_EQ(locale.name(), QString::fromLatin1(c.locale)) << c.country << " " << c.system;
-        EXPECT_EQ(locale.territory(), country) << c.country;
     }
 }
 
@@ -58,9 +58,10 @@ TEST(DefaultLocale, NewAddressesTakeTheChosenCountryNotTheLocales)
         EXPECT_EQ(DefaultLocale::countryCode(), QString::fromLatin1(code).toUpper());
     }
     EXPECT_EQ(QLocale().name(), QStringLiteral("en_GB"));
-    // Dates of a Japanese locale do not make the user Japanese.
+    // A country without an English locale keeps the user English.
     ASSERT_TRUE(DefaultLocale::setCountry(QStringLiteral("jp")));
-    EXPECT_EQ(QLocale().name(), QStringLiteral("ja_JP"));
+    EXPECT_EQ(QLocale().name(), QStringLiteral("en_US"));
+    EXPECT_EQ(DefaultLocale::countryCode(), QStringLiteral("JP"));
     EXPECT_EQ(DefaultLocale::userLanguage(), QLocale::English);
     ASSERT_TRUE(DefaultLocale::setCountry(QStringLiteral("gb")));
     for (const char *code : { "", "X", "ZZZ", "zz" })

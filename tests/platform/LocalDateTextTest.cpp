@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTimeZone>
 
 #include <cstdlib>
@@ -39,15 +40,21 @@ private:
     std::string previous;
 };
 
-// What the toolkit itself gives for the pattern, in local time.
+// What the toolkit itself gives for the pattern, in local time, with the
+// month of "MMM" as the program names it.
 QString toolkitText(qint64 ms, const char *javaPattern, const QLocale &locale)
 {
-    return locale.toString(QDateTime::fromMSecsSinceEpoch(ms), platform::toQtDatePattern(javaPattern));
+    const QDateTime moment = QDateTime::fromMSecsSinceEpoch(ms);
+    QString pattern = QString::fromLatin1(javaPattern);
+    pattern.replace(QRegularExpression(QStringLiteral("(?<!M)MMM(?!M)")),
+        QLatin1Char('\'') + platform::shortMonthName(locale, moment.date().month()) + QLatin1Char('\''));
+    return locale.toString(moment, platform::toQtDatePattern(pattern));
 }
 
 } // namespace
 
-// The fast path gives the toolkit's text, letter for letter, across the
+// The fast path gives the toolkit's text (but for the short month names),
+// letter for letter, across the
 // program's patterns, locales, the clock changes of a zone, midnight and
 // noon, and runs of moments going forwards and back.
 TEST(LocalDateText, GivesTheToolkitsTextForEveryPatternLocaleAndMoment)
@@ -127,6 +134,46 @@ TEST(LocalDateText, FormatDateFollowsTheLocaleAndTheZone)
         EXPECT_EQ(platform::formatDate(ms, QStringLiteral("dd MMM yyyy HH:mm a")), "05 Jul 2024 15:07 PM");
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         EXPECT_EQ(platform::formatDate(ms, QStringLiteral("EEEE, d MMMM yyyy")), "Freitag, 5 Juli 2024");
+    }
+    QLocale::setDefault(QLocale::c());
+}
+
+// Every English short month is three letters, whichever English the
+// locale speaks and whichever way the pattern is formatted.
+TEST(LocalDateText, EveryEnglishShortMonthIsThreeLetters)
+{
+    const char *const months[]
+        = { "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec" };
+    const ZoneGuard guard("Europe/London");
+    const QLocale locales[] = { QLocale(QLocale::English, QLocale::UnitedKingdom),
+        QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::English, QLocale::Australia),
+        QLocale(QLocale::English, QLocale::Ireland), QLocale::c() };
+    for (const QLocale &locale : locales) {
+        QLocale::setDefault(locale);
+        for (int month = 1; month <= 12; ++month) {
+            const QString name = QString::fromLatin1(months[month - 1]);
+            const std::string what = locale.name().toStdString() + " " + months[month - 1];
+            EXPECT_EQ(platform::shortMonthName(locale, month), name) << what;
+            const qint64 ms = QDateTime(QDate(2004, month, 14), QTime(9, 30)).toMSecsSinceEpoch();
+            // The tree's and the card search's patterns, and one the toolkit formats.
+            // (Australia's marker reads "A.M.".)
+            EXPECT_TRUE(platform::formatDate(ms, QStringLiteral("dd MMM yyyy HH:mm a"))
+                            .startsWith(QStringLiteral("14 %1 2004 09:30 A").arg(name)))
+                << what;
+            EXPECT_EQ(
+                platform::formatDate(ms, QStringLiteral("dd MMM yy")), QStringLiteral("14 %1 04").arg(name))
+                << what;
+            EXPECT_EQ(platform::formatDate(ms, QStringLiteral("MMM yyyy HH:mm:ss.SSS")),
+                QStringLiteral("%1 2004 09:30:00.000").arg(name))
+                << what;
+            // The long name stays whole.
+            EXPECT_EQ(platform::formatDate(ms, QStringLiteral("MMMM")), locale.monthName(month)) << what;
+            // What is written reads back.
+            const auto read
+                = platform::parseDate(QStringLiteral("14 %1 2004").arg(name), QStringLiteral("dd MMM yyyy"));
+            ASSERT_TRUE(read.has_value()) << what;
+            EXPECT_EQ(QDateTime::fromMSecsSinceEpoch(*read).date(), QDate(2004, month, 14)) << what;
+        }
     }
     QLocale::setDefault(QLocale::c());
 }

@@ -52,7 +52,9 @@ void MatchPlayCompetitionAmend::resetButton_actionPerformed()
         return;
     const ErrorMessage question(QStringLiteral("Competition Reset"),
         QStringLiteral("Are you sure you wish to do this, all results will be reset ?"));
-    if (ErrorBox::selectedOption(this, this->x(), this->y(), question, ErrorBox::OK_CANCEL_BOX)
+    // "Cancel" keeps the results; only Space or a click on "OK" resets them.
+    if (ErrorBox::selectedOption(
+            this, this->x(), this->y(), question, ErrorBox::OK_CANCEL_BOX, ErrorBox::CANCEL)
         == ErrorBox::OK)
         competition->resetCompetition();
     showRecord(competition);

@@ -1,6 +1,7 @@
 #include "golf/ui/dialogs/DialogKeys.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -99,13 +100,52 @@ void collectStops(const QWidget &parent, const QWidget &container, std::vector<Q
     }
 }
 
+const char *const NoReturnProperty = "fvTakesNoReturn";
+
+// What a button does, read from its text: these delete or discard.
+bool readsAsDiscarding(const QString &text)
+{
+    QString shown = text;
+    shown.remove(QLatin1Char('&'));
+    for (const QLatin1String start : { QLatin1String("Delete"), QLatin1String("Remove"),
+             QLatin1String("Reset"), QLatin1String("Clear"), QLatin1String("Don't Save") }) {
+        if (shown.startsWith(start))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+void DialogKeys::takesNoReturn(QAbstractButton &button)
+{
+    button.setProperty(NoReturnProperty, true);
+    if (auto *push = qobject_cast<QPushButton *>(&button))
+        push->setDefault(false);
+}
+
+bool DialogKeys::answersReturn(const QAbstractButton &button)
+{
+    return button.isVisible() && button.isEnabled() && !button.property(NoReturnProperty).toBool()
+        && button.objectName() != u"Help" && button.text() != u"Help" && !readsAsDiscarding(button.text());
+}
 
 DialogKeys::DialogKeys(QDialog &keysOf)
     : QObject(&keysOf)
     , dialog(keysOf)
 {
     dialog.installEventFilter(this);
+    // A button built after the dialog showed takes the rule as it takes the
+    // focus.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        auto *button = qobject_cast<QPushButton *>(now);
+        if (!button || !dialog.isAncestorOf(button))
+            return;
+        button->installEventFilter(this);
+        button->setAutoDefault(false);
+        if (button != defaultButton)
+            button->setDefault(false);
+    });
 }
 
 void DialogKeys::setDefaultButton(QPushButton *button)
@@ -162,8 +202,22 @@ bool DialogKeys::focusNextPrevChild(bool next)
 
 bool DialogKeys::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != &dialog)
-        return false;
+    if (watched != &dialog) {
+        // A platform whose buttons answer Return themselves (GNOME's) must
+        // not press one that takes Space or a click only: Return on a
+        // button is this rule's.
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        if (event->type() == QEvent::KeyPress) {
+            if (auto *button = qobject_cast<QPushButton *>(watched); button && answersReturn(*button))
+                button->click();
+        }
+        return true;
+    }
     if (event->type() == QEvent::Show) {
         clearDefaults();
         if (defaultButton) {
@@ -201,21 +255,29 @@ bool DialogKeys::eventFilter(QObject *watched, QEvent *event)
 
 void DialogKeys::clearDefaults()
 {
+    // A default button answers Return itself when it has the focus; one that
+    // Return may not press is never made the toolkit's default, so Return
+    // always comes here.
     for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
+        button->installEventFilter(this);
         button->setAutoDefault(false);
-        button->setDefault(button == defaultButton);
+        button->setDefault(button == defaultButton && !button->property(NoReturnProperty).toBool()
+            && !readsAsDiscarding(button->text()));
     }
 }
 
 void DialogKeys::pressReturn()
 {
+    // Return on a push button is answered by the button's own filter; here
+    // it reached the dialog from elsewhere.
+    QWidget *focus = dialog.focusWidget();
     // The program's fields commit through their focus-lost signal; Return
     // commits as leaving the field would.
-    if (auto *field = qobject_cast<QLineEdit *>(dialog.focusWidget());
+    if (auto *field = qobject_cast<QLineEdit *>(focus);
         field && field->metaObject()->indexOfSignal("focusLost()") >= 0) {
         QMetaObject::invokeMethod(field, "focusLost");
     }
-    if (defaultButton && defaultButton->isVisible() && defaultButton->isEnabled())
+    if (defaultButton && answersReturn(*defaultButton))
         defaultButton->click();
 }
 

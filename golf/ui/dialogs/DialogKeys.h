@@ -14,8 +14,12 @@ namespace golf {
 // The keys of every dialog and message box, one rule for all:
 // - no push button is a default unless the dialog names one, which then
 //   also has the focus when the dialog shows;
+// - Return or Enter presses the focused push button, unless it is the Help
+//   button or one that deletes or discards (takesNoReturn), which answer
+//   Space or a click only;
 // - Return or Enter in a one-line field commits the field as leaving it
-//   does, and presses nothing but that default;
+//   does, and presses nothing but that default, and only a default that
+//   Return may press; so does Return on any other widget;
 // - Escape presses the dialog's Escape button (a shown "Cancel" where the
 //   dialog names none), otherwise closes the dialog as its close box does;
 // - Tab and Shift+Tab go through the shown, enabled, editable widgets in
@@ -26,11 +30,21 @@ class DialogKeys : public QObject
 public:
     explicit DialogKeys(QDialog &dialog);
 
-    // The button Return presses; none by default.
+    // The button Return presses; none by default. A button Return may not
+    // press still takes the focus, and Return then presses nothing.
     void setDefaultButton(QPushButton *button);
     QPushButton *getDefaultButton() const { return defaultButton; }
     // The button Escape presses in place of a "Cancel" or the close box.
     void setEscapeButton(QAbstractButton *button);
+
+    // Marks a button whose press deletes or discards (a record's Delete, a
+    // draw over entered results): Return never presses it. Buttons reading
+    // "Delete...", "Remove...", "Reset...", "Clear..." or "Don't Save..." and
+    // the Help button need no mark.
+    static void takesNoReturn(QAbstractButton &button);
+    // Whether Return may press the button: shown, enabled and none of the
+    // above.
+    static bool answersReturn(const QAbstractButton &button);
 
     // Moves the focus to the next (or previous) tab stop, wrapping round;
     // false when the dialog has none.

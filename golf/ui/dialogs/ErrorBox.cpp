@@ -10,9 +10,15 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QStyle>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
 
 #include <exception>
 #include <iostream>
+#include <utility>
 
 namespace golf {
 
@@ -37,6 +43,7 @@ ErrorBox::ErrorBox(QWidget *frame, int x, int y, const ErrorMessage &msg, Kind t
         std::cerr << "ErrorBox: " << e.what() << '\n';
     }
     setBounds(QRect(x + 40, y + 40, 340, 225));
+    placed = true;
     image = new QLabel(this);
     image->setObjectName(BACKGROUNDNAME);
     image->setPixmap(StandardApplicationSkin::ERRORMESSAGE());
@@ -96,9 +103,10 @@ void ErrorBox::jbInit()
         noSaveButton->hide();
     }
 
-    // The first button has the focus and answers Space; Return presses no
-    // button unless a caller preselects one. Escape answers as "Cancel" or
-    // the only button does; the save question has neither.
+    // The first button has the focus and answers Space and Return (but for
+    // "Don't Save & Close", which takes Space or a click only). Escape
+    // answers as "Cancel" or the only button does; the save question has
+    // neither.
     StandardButton *answer = type == SAVE_CONFIRM ? saveButton : okButton;
     answer->setFocus();
     getKeys().setEscapeButton(type == OK_CANCEL_BOX ? cancelButton : type == OK_BOX ? okButton : nullptr);
@@ -111,7 +119,7 @@ void ErrorBox::jbInit()
     innerPanel = new StandardPanel(outerPanel);
     innerPanel->setBounds(5, 5, outerWidth - 10, 70);
     ErrorMessageArea->setParent(innerPanel);
-    ErrorMessageArea->setGeometry(5, 5, outerWidth - 20, 60);
+    ErrorMessageArea->setGeometry(5, 5, outerWidth - 20, TextHeight);
     innerPanel->add(ErrorMessageArea);
 
     setErrorTitle(errMsg.getTitle());
@@ -147,9 +155,12 @@ void ErrorBox::preselect(Answer option)
     StandardButton *button = nullptr;
     if (type == SAVE_CONFIRM)
         button = option == SAVE ? saveButton : option == SAVEAS ? saveAsButton : noSaveButton;
-    else if (option == CANCEL && type == OK_CANCEL_BOX)
+    else if (option == CANCEL && type == OK_CANCEL_BOX) {
+        // A question that keeps things as they are unless told otherwise:
+        // its OK loses something, so Return never presses it.
         button = cancelButton;
-    else
+        DialogKeys::takesNoReturn(*okButton);
+    } else
         button = okButton;
     getKeys().setDefaultButton(button);
 }
@@ -164,9 +175,62 @@ void ErrorBox::setErrorTitle(const QString &text)
     setWindowTitle(text);
 }
 
+namespace {
+
+// The height of the text's lines as the area lays them out (each with its
+// leading), and the height of one line.
+std::pair<qreal, qreal> textHeight(const QPlainTextEdit &area, const QString &text)
+{
+    const qreal width = area.width() - 2 * area.document()->documentMargin();
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    qreal height = 0;
+    qreal lineHeight = 0;
+    for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, area.font());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLeadingIncluded(true);
+            line.setLineWidth(width);
+            height += line.height();
+            lineHeight = std::max(lineHeight, line.height());
+        }
+        layout.endLayout();
+    }
+    return { height, lineHeight };
+}
+
+} // namespace
+
 void ErrorBox::setErrorMessage(const QString &text)
 {
     ErrorMessageArea->setPlainText(text);
+    fitText();
+}
+
+void ErrorBox::fitText()
+{
+    // The area is 60 high, as the box was drawn; a longer text makes the box
+    // taller so that it shows whole, up to MaxTextHeight. The lines start one
+    // margin down and must end a margin and a pixel above the foot for the
+    // area to see no need to scroll. Beyond MaxTextHeight the area scrolls,
+    // and ends where a line ends, so that no line shows cut.
+    const auto [lines, lineHeight] = textHeight(*ErrorMessageArea, ErrorMessageArea->toPlainText());
+    const qreal margin = ErrorMessageArea->document()->documentMargin();
+    int height = std::max(TextHeight, int(std::ceil(2 * margin + 1 + lines)));
+    if (height > MaxTextHeight && lineHeight > 0)
+        height = int(std::ceil(margin + std::floor((MaxTextHeight - margin) / lineHeight) * lineHeight));
+    const int grow = height - ErrorMessageArea->height();
+    if (grow == 0)
+        return;
+    ErrorMessageArea->resize(ErrorMessageArea->width(), height);
+    innerPanel->setBounds(innerPanel->x(), innerPanel->y(), innerPanel->width(), innerPanel->height() + grow);
+    outerPanel->resize(outerPanel->width(), outerPanel->height() + grow);
+    for (StandardButton *button : { saveButton, saveAsButton, noSaveButton, okButton, cancelButton })
+        button->move(button->x(), button->y() + grow);
+    if (placed)
+        setBounds(QRect(pos(), QSize()));
 }
 
 void ErrorBox::closeWith(Answer option)

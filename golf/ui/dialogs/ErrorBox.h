@@ -45,6 +45,8 @@ public:
     static Answer selectedOption(
         QWidget *frame, int x, int y, const ErrorMessage &msg, Kind type, Answer preselected);
     // The button of this result code becomes the default and takes the focus.
+    // Preselecting "Cancel" marks "OK" as the answer that loses something
+    // (a draw over entered results): it then takes Space or a click only.
     void preselect(Answer option);
     // Shows the toolkit's warning sign in place of the error sign.
     void showWarningSign();
@@ -52,7 +54,14 @@ public:
     Answer getSelectedOption() const { return selectedOption_; }
     Kind getType() const { return type; }
 
+    // The text area's height as drawn, and the most a long text makes it.
+    static constexpr int TextHeight = 60;
+    static constexpr int MaxTextHeight = 300;
+
     void setErrorTitle(const QString &text);
+    // Sets the text; a text longer than the area holds makes the box taller
+    // to show it whole (up to MaxTextHeight; beyond, it scrolls by whole
+    // lines).
     void setErrorMessage(const QString &text);
 
     StandardButton *getOkButton() const { return okButton; }
@@ -77,6 +86,7 @@ protected:
 
 private:
     void jbInit();
+    void fitText();
     void closeWith(Answer option);
 
     QPlainTextEdit *ErrorMessageArea;
@@ -93,6 +103,8 @@ private:
     // Before any button is pressed: the first answer of the box's set.
     Answer selectedOption_;
     bool closingByButton = false;
+    // Whether the box has taken its place and size.
+    bool placed = false;
 };
 
 } // namespace golf

@@ -379,69 +379,124 @@ TEST_F(CourseDownload, AStoredValueThatIsNoCourseIsReportedAndOpensNothing)
     EXPECT_TRUE(search.isVisible());
 }
 
-TEST_F(CourseDownload, ACourseOrCardHoldingAHostileValueIsRefusedAndNothingIsAdded)
+namespace coursedownloadtest {
+
+const QString links = QStringLiteral("Hostile Links");
+
+golf::GolfCoursePtr linksCourse(const QString &name)
 {
-    const QString links = QStringLiteral("Hostile Links");
-    const auto course = [&](const QString &name) {
-        auto made = std::make_shared<golf::GolfCourse>();
-        made->setName(name);
-        made->getCourseAddress()->setCountry(QStringLiteral("GB"));
-        made->getCourseAddress()->setPC(QStringLiteral("HL1"));
-        return made;
-    };
-    const auto value = [](const auto &record) {
-        platform::objstream::ObjectWriter writer(golf::dataFileClasses());
-        writer.writeObject(record);
-        return writer.bytes();
-    };
-    const auto hostileCard = shelltest::storedCard(course(links), QStringLiteral("White"));
+    auto made = std::make_shared<golf::GolfCourse>();
+    made->setName(name);
+    made->getCourseAddress()->setCountry(QStringLiteral("GB"));
+    made->getCourseAddress()->setPC(QStringLiteral("HL1"));
+    return made;
+}
+
+template <typename Record> QByteArray storedValue(const Record &record)
+{
+    platform::objstream::ObjectWriter writer(golf::dataFileClasses());
+    writer.writeObject(record);
+    return writer.bytes();
+}
+
+} // namespace coursedownloadtest
+
+TEST_F(CourseDownload, ACourseHoldingAHostileValueIsRefusedAndNothingIsAdded)
+{
+    seeder.course(7, links, UK, 1, storedValue(linksCourse(links + QString(70000, QLatin1Char('s')))));
+    seeder.card(links,
+        onlinetest::cardValue(links, QStringLiteral("GB"), QStringLiteral("HL1"), QStringLiteral("White")));
+    auto file = std::make_shared<golf::GolfFile>(QStringLiteral("Untitled1"));
+    CourseDownloadSearch search(nullptr, 0, 0, file);
+    search.show();
+    searchFor(search, QStringLiteral("Hostile"));
+    ASSERT_EQ(search.getNames(), QStringList { links });
+    search.getTable()->getTable()->selectRow(0);
+    QStringList texts;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<golf::ErrorBox *>(QApplication::activeModalWidget())) {
+            texts.append(box->windowTitle() + QLatin1Char('|') + box->getErrorMessageArea()->toPlainText());
+            box->getOkButton()->click();
+        }
+    });
+    poll.start();
+    search.getDownload()->click();
+    EXPECT_TRUE(onlinetest::waitFor([&] { return !texts.isEmpty(); }));
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts[0].startsWith(QStringLiteral("Course Not Downloaded|"))) << qPrintable(texts[0]);
+    EXPECT_TRUE(texts[0].contains(QStringLiteral("the stored course has 70013 bytes in its name")))
+        << qPrintable(texts[0]);
+    EXPECT_EQ(file->getCourseList()->size(), 0);
+    EXPECT_EQ(file->getCourseCardList()->size(), 0);
+    EXPECT_TRUE(search.isVisible());
+}
+
+TEST_F(CourseDownload, CardRowsThatCannotBeUsedAreLeftOutNamedAndTheGoodCardsDownloaded)
+{
+    const auto hostileCard = shelltest::storedCard(linksCourse(links), QStringLiteral("Red"));
     hostileCard->setSSS(std::numeric_limits<int>::max());
-    const struct
-    {
-        const char *what;
-        QByteArray courseValue;
-        QByteArray cardValue;
-        QString reason;
-    } cases[] = {
-        { "a card's SSS at the end of int", value(course(links)), value(hostileCard),
-            QStringLiteral("the stored course card \"White\" holds an SSS of 2147483647") },
-        { "a card that cannot be read", value(course(links)), QByteArray::fromHex("aced00057372"),
-            QStringLiteral("the stored course card in row 1 of \"Hostile Links\" cannot be read: ") },
-        { "a course name beyond one stream text", value(course(links + QString(70000, QLatin1Char('s')))),
-            onlinetest::cardValue(
-                links, QStringLiteral("GB"), QStringLiteral("HL1"), QStringLiteral("White")),
-            QStringLiteral("the stored course has 70013 bytes in its name") },
+    const auto good = [](const char *card) {
+        return onlinetest::cardValue(links, QStringLiteral("GB"), QStringLiteral("HL1"), QLatin1String(card));
     };
-    for (const auto &c : cases) {
-        seeder.clear();
-        seeder.course(7, links, UK, 1, c.courseValue);
-        seeder.card(links, c.cardValue);
-        auto file = std::make_shared<golf::GolfFile>(QStringLiteral("Untitled1"));
-        CourseDownloadSearch search(nullptr, 0, 0, file);
-        search.show();
-        searchFor(search, QStringLiteral("Hostile"));
-        ASSERT_EQ(search.getNames(), QStringList { links }) << c.what;
-        search.getTable()->getTable()->selectRow(0);
-        QStringList texts;
-        QTimer poll;
-        poll.setInterval(20);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (auto *box = qobject_cast<golf::ErrorBox *>(QApplication::activeModalWidget())) {
-                texts.append(
-                    box->windowTitle() + QLatin1Char('|') + box->getErrorMessageArea()->toPlainText());
-                box->getOkButton()->click();
-            }
-        });
-        poll.start();
-        search.getDownload()->click();
-        EXPECT_TRUE(onlinetest::waitFor([&] { return !texts.isEmpty(); })) << c.what;
-        ASSERT_EQ(texts.size(), 1) << c.what;
-        EXPECT_TRUE(texts[0].startsWith(QStringLiteral("Course Not Downloaded|"))) << qPrintable(texts[0]);
-        EXPECT_TRUE(texts[0].contains(c.reason)) << qPrintable(texts[0]);
-        EXPECT_EQ(file->getCourseList()->size(), 0) << c.what;
-        EXPECT_EQ(file->getCourseCardList()->size(), 0) << c.what;
-        EXPECT_TRUE(search.isVisible()) << c.what;
-    }
+    seeder.course(7, links, UK, 4, storedValue(linksCourse(links)));
+    // Rows 1 to 4, as the server returns them: a good card, a row that is no
+    // card, a good card, a card holding a hostile value.
+    seeder.card(links, good("White"));
+    seeder.card(links, QByteArray::fromHex("aced00057372"));
+    seeder.card(links, good("Yellow"));
+    seeder.card(links, storedValue(hostileCard));
+
+    auto file = std::make_shared<golf::GolfFile>(QStringLiteral("Untitled1"));
+    CourseDownloadSearch search(nullptr, 0, 0, file);
+    search.show();
+    searchFor(search, QStringLiteral("Hostile"));
+    ASSERT_EQ(search.getNames(), QStringList { links });
+    search.getTable()->getTable()->selectRow(0);
+
+    const LoggedWarnings warnings;
+    QStringList texts;
+    QStringList offered;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *box = qobject_cast<golf::ErrorBox *>(modal)) {
+            texts.append(box->windowTitle() + QLatin1Char('|') + box->getErrorMessageArea()->toPlainText());
+            box->getOkButton()->click();
+        } else if (auto *downloaded = qobject_cast<golf::CourseDownloaded *>(modal)) {
+            const golf::GolfCourseCardListPtr all = downloaded->getAllCards();
+            for (const auto &card : all->items())
+                offered.append(card->getName());
+            windowtest::clickButton(*downloaded, QStringLiteral("Add Course"));
+        }
+    });
+    poll.start();
+    search.getDownload()->click();
+    EXPECT_TRUE(onlinetest::waitFor([&] { return !offered.isEmpty() && !search.isVisible(); }));
+    poll.stop();
+
+    const QString unreadable
+        = QStringLiteral("the stored course card in row 2 of \"Hostile Links\" cannot be read: ");
+    const QString hostile = QStringLiteral("the stored course card \"Red\" holds an SSS of 2147483647");
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts[0].startsWith(QStringLiteral("Course Cards Left Out|2 course cards")))
+        << qPrintable(texts[0]);
+    EXPECT_TRUE(texts[0].contains(unreadable)) << qPrintable(texts[0]);
+    EXPECT_TRUE(texts[0].contains(hostile)) << qPrintable(texts[0]);
+    const QStringList logged
+        = warnings.lines().filter(QStringLiteral("A downloaded course card was left out:"));
+    ASSERT_EQ(logged.size(), 2) << qPrintable(warnings.lines().join(u'\n'));
+    EXPECT_TRUE(logged[0].contains(unreadable)) << qPrintable(logged[0]);
+    EXPECT_TRUE(logged[1].contains(hostile)) << qPrintable(logged[1]);
+
+    EXPECT_EQ(offered, QStringList({ QStringLiteral("White"), QStringLiteral("Yellow") }));
+    ASSERT_TRUE(file->getCourseList()->getCourse(links));
+    QStringList added;
+    for (const auto &card : file->getCourseCardList()->items())
+        added.append(card->getName());
+    EXPECT_EQ(added, QStringList({ QStringLiteral("White"), QStringLiteral("Yellow") }));
 }
 
 TEST_F(CourseDownload, AHostThatNeverAnswersLeavesTheDialogRespondingAndCancelEndsTheWait)

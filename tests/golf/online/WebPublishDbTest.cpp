@@ -23,14 +23,17 @@
 #include <QSettings>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QVariant>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <mutex>
 
 #include <thread>
+#include <utility>
 
 using namespace golf;
 
@@ -341,6 +344,87 @@ TEST(WebPublishing, AFailedOrStoppedRunLeavesThePreviousPublication)
     WebChecker checker;
     ASSERT_TRUE(checker.opened);
     EXPECT_EQ(checker.checksums(), before);
+}
+
+// Keeps the warnings written, from any thread, while it lives.
+class WebWarnings
+{
+public:
+    WebWarnings() { previous = qInstallMessageHandler(&WebWarnings::keep); }
+    ~WebWarnings() { qInstallMessageHandler(previous); }
+    static QStringList taken()
+    {
+        const std::lock_guard<std::mutex> hold(lock());
+        return std::exchange(lines(), {});
+    }
+
+private:
+    static void keep(QtMsgType type, const QMessageLogContext &, const QString &text)
+    {
+        const std::lock_guard<std::mutex> hold(lock());
+        if (type == QtWarningMsg)
+            lines().append(text);
+    }
+    static std::mutex &lock()
+    {
+        static std::mutex held;
+        return held;
+    }
+    static QStringList &lines()
+    {
+        static QStringList written;
+        return written;
+    }
+    QtMessageHandler previous = nullptr;
+};
+
+TEST(WebPublishing, AFailedConnectionWritesItsCauseToTheLogAndTheGeneralMessageToTheUser)
+{
+    quint16 closedPort = 0;
+    {
+        QTcpServer listener;
+        ASSERT_TRUE(listener.listen(QHostAddress::LocalHost));
+        closedPort = listener.serverPort();
+    }
+    QTemporaryDir dir;
+    const WebAccount right = webAccount();
+    WebAccount wrongPassword = right;
+    wrongPassword.password += QStringLiteral("x");
+    WebAccount closed = right;
+    closed.host = QStringLiteral("127.0.0.1:%1").arg(closedPort);
+    const QString missingCa = dir.filePath(QStringLiteral("missing-ca.pem"));
+    const struct
+    {
+        const char *what;
+        WebAccount account;
+        platform::InstallationSettings settings;
+        QString cause;
+    } cases[] = {
+        { "a wrong password", wrongPassword, platform::InstallationSettings::load(webIni()),
+            QStringLiteral("Access denied") },
+        { "a closed port", closed, platform::InstallationSettings::load(webIni()),
+            QStringLiteral("Can't connect") },
+        { "a missing CA file", right, webSettingsWithCa(dir, missingCa),
+            QStringLiteral("the certificate authority file \"%1\" cannot be read").arg(missingCa) },
+    };
+    const auto other = webtest::bigCompetition(1);
+    for (const auto &c : cases) {
+        const WebWarnings warnings;
+        webtest::RecordingProgress progress;
+        {
+            WebSiteCreate run(*other, c.account.host, c.account.account, c.account.password, progress,
+                webtest::defaultPictures(), c.settings);
+            std::thread worker([&] { run.run(); });
+            worker.join();
+        }
+        EXPECT_EQ(progress.status(), QStringLiteral("Complete (with errors)")) << c.what;
+        EXPECT_EQ(progress.errors(), WebSiteCreate::CONNECTIONPROBLEM + QLatin1Char('\n')) << c.what;
+        const QStringList logged
+            = WebWarnings::taken().filter(QStringLiteral("The web account connection failed:"));
+        ASSERT_EQ(logged.size(), 1) << c.what;
+        EXPECT_TRUE(logged[0].contains(c.cause)) << c.what << ": " << qPrintable(logged[0]);
+        EXPECT_FALSE(logged[0].contains(c.account.password)) << c.what;
+    }
 }
 
 TEST(WebPublishing, FourHundredAndFiveCardsAreAllPublished)

@@ -25,7 +25,6 @@
 #include <QSqlError>
 #include <QTimeZone>
 #include <QUrlQuery>
-#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -39,26 +38,6 @@ namespace {
 qint64 webLocal(int year, int month, int dayOfMonth, int hour, int minute, int second, int ms)
 {
     return QDateTime(QDate(year, month, dayOfMonth), QTime(hour, minute, second, ms)).toMSecsSinceEpoch();
-}
-
-// What a browser shows of a piece of HTML text: entities decoded, <br> a
-// line break.
-QString webShownText(QString html)
-{
-    html.replace(QStringLiteral("<br>"), QStringLiteral("<br/>"));
-    QXmlStreamReader reader(QStringLiteral("<p>") + html + QStringLiteral("</p>"));
-    QString shown;
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (reader.isCharacters())
-            shown += reader.text();
-        else if (reader.isStartElement() && reader.name() == QStringLiteral("br"))
-            shown += QLatin1Char('\n');
-        else if (reader.isStartElement() && reader.name() != QStringLiteral("p"))
-            return QStringLiteral("markup: ") + reader.name().toString();
-    }
-    EXPECT_FALSE(reader.hasError()) << qPrintable(reader.errorString());
-    return shown;
 }
 
 } // namespace
@@ -353,20 +332,33 @@ TEST(WebSiteRows, NewsIsTheTenNewestPastItems)
     EXPECT_EQ(QImage::fromData(rows[0][4].toByteArray()).size(), QSize(40, 30));
 }
 
-TEST(WebSiteRows, PlainInformationShowsAsTyped)
+TEST(WebSiteRows, PlainInformationTurnsOnlyAnglesAndLineFeedsIntoMarkup)
 {
-    GolfFileProperties properties;
-    properties.setWebSiteName(QStringLiteral("O'Brien & Co <Golf>"));
-    properties.setWebSiteGeneralInfo(QStringLiteral("Tees at 9 & 10\n<no> markup"));
-    properties.setInfoPlain(true);
-    const WebRow row = WebSiteRows::info(properties);
-    ASSERT_EQ(row.size(), 3);
-    EXPECT_EQ(webShownText(row[0].toString()), QStringLiteral("O'Brien & Co <Golf>"));
-    EXPECT_EQ(webShownText(row[1].toString()), QStringLiteral("Tees at 9 & 10\n<no> markup"));
-    EXPECT_TRUE(row[1].toString().contains(QStringLiteral("<br>")));
-
-    properties.setInfoPlain(false);
-    EXPECT_EQ(WebSiteRows::info(properties)[0].toString(), QStringLiteral("O'Brien & Co <Golf>"));
+    const struct
+    {
+        QString typed;
+        QString sent;
+    } cases[] = {
+        { QStringLiteral("Pr\u00e9sident's Cup"), QStringLiteral("Pr\u00e9sident's Cup") },
+        { QStringLiteral("O'Brien & Co <Golf>"), QStringLiteral("O'Brien & Co &lt;Golf&gt;") },
+        // A typed entity reaches the page as typed, so it shows as its character.
+        { QStringLiteral("Tees at 9 &amp; 10\n<no> \"markup\""),
+            QStringLiteral("Tees at 9 &amp; 10<br>&lt;no&gt; \"markup\"") },
+        { QStringLiteral("\n\nlast"), QStringLiteral("<br><br>last") },
+    };
+    for (const auto &c : cases) {
+        GolfFileProperties properties;
+        properties.setWebSiteName(c.typed);
+        properties.setWebSiteGeneralInfo(c.typed);
+        properties.setInfoPlain(true);
+        const WebRow row = WebSiteRows::info(properties);
+        ASSERT_EQ(row.size(), 3);
+        EXPECT_EQ(row[0].toString(), c.sent) << qPrintable(c.typed);
+        EXPECT_EQ(row[1].toString(), c.sent) << qPrintable(c.typed);
+        // Mark-up is sent as entered.
+        properties.setInfoPlain(false);
+        EXPECT_EQ(WebSiteRows::info(properties)[1].toString(), c.typed);
+    }
 }
 
 TEST(InsertStatementCreator, StatementsStayBelowTheMarkerLimitInOrder)

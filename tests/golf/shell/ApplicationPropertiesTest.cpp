@@ -151,12 +151,13 @@ TEST(ApplicationPropertiesLocal, TheCountryKeepsTheCurrentLanguage)
 }
 
 // With English there is no French locale of Qt's; the country stands all
-// the same, and a later choice starts again from English.
+// the same, the dates stay English, and a later choice starts again from
+// English.
 TEST(ApplicationPropertiesLocal, TheChosenCountryStandsWithoutALocaleOfTheLanguage)
 {
     const LocaleGuard locale(QLocale(QLocale::English, QLocale::UnitedStates));
     ApplicationPropertiesLocal::setDefaultLocaleCountry(QStringLiteral("fr"));
-    EXPECT_EQ(QLocale().name(), QStringLiteral("fr_FR"));
+    EXPECT_EQ(QLocale().language(), QLocale::English);
     EXPECT_EQ(golf::Address().getCountryID(), QStringLiteral("FR"));
     ApplicationPropertiesLocal::setDefaultLocaleCountry(QStringLiteral("ie"));
     EXPECT_EQ(QLocale().name(), QStringLiteral("en_IE"));

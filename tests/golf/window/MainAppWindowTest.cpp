@@ -15,23 +15,31 @@
 #include "golf/window/HelpWindow.h"
 #include "golf/window/HelpWindowPlacement.h"
 #include "golf/window/MainWindowLayout.h"
+#include "golf/window/MenuEntry.h"
+#include "golf/window/StandardMenu.h"
+#include "golf/window/StandardMenuItem.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHelpContentModel>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpLink>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -368,6 +376,149 @@ TEST(MainAppWindow, AMenuOpenedFromTheBarHasTheSkinsLookAndIsSizedForIt)
         EXPECT_EQ(face.pixelColor(1, face.height() - 2), Skin::MENUBACKGROUNDCOLOR);
         menu->hide();
     }
+}
+
+TEST(MainAppWindow, AltAndAMenusLetterOpensItWhileItsTextAndWidthStay)
+{
+    const Installation install;
+    ScriptedWindow window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QApplication::processEvents();
+    // The same bar with the texts as they are, to measure against.
+    QMenuBar plainBar;
+    plainBar.setFont(window.menuBar()->font());
+    plainBar.setStyleSheet(window.menuBar()->styleSheet());
+    std::set<QChar> letters;
+    int menus = 0;
+    for (const golf::MenuNode &node : golf::MenuTree::nodes()) {
+        if (node.kind != golf::MenuNode::Kind::Menu || node.parent != MenuEntry::None)
+            continue;
+        ++menus;
+        const std::string name = node.text.toStdString();
+        QMenu *menu = window.menu(node.entry);
+        ASSERT_TRUE(menu) << name;
+        const QString given = menu->menuAction()->text();
+        EXPECT_EQ(QString(given).remove(QLatin1Char('&')), node.text) << name;
+        const QChar letter = golf::MenuTree::mnemonic(node.entry).toUpper();
+        ASSERT_FALSE(letter.isNull()) << name;
+        EXPECT_EQ(QKeySequence::mnemonic(given), QKeySequence(Qt::ALT | letter.unicode())) << name;
+        EXPECT_TRUE(letters.insert(letter).second) << name << ": a letter used twice";
+        plainBar.addMenu(new golf::StandardMenu(node.text, &plainBar));
+    }
+    EXPECT_EQ(menus, 10);
+    // Each menu keeps its first letter where no menu before it took it.
+    for (const MenuEntry entry : { MenuEntry::fileMenu, MenuEntry::viewMenu, MenuEntry::playerMenu,
+             MenuEntry::courseMenu, MenuEntry::optionsMenu, MenuEntry::Window, MenuEntry::jMenuHelp })
+        EXPECT_EQ(golf::MenuTree::mnemonic(entry), golf::MenuTree::find(entry)->text.at(0));
+    plainBar.resize(window.menuBar()->size());
+    const QList<QAction *> plain = plainBar.actions();
+    const QList<QAction *> shown = window.menuBar()->actions();
+    ASSERT_EQ(plain.size(), shown.size());
+    for (int i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(
+            window.menuBar()->actionGeometry(shown[i]).width(), plainBar.actionGeometry(plain[i]).width())
+            << plain[i]->text().toStdString();
+
+    // The letters are underlined only while Alt is held.
+    QStyle *look = window.menuBar()->style();
+    EXPECT_EQ(look->styleHint(QStyle::SH_UnderlineShortcut, nullptr, window.menuBar()), 0);
+    QTest::keyPress(&window, Qt::Key_Alt, Qt::AltModifier);
+    EXPECT_EQ(look->styleHint(QStyle::SH_UnderlineShortcut, nullptr, window.menuBar()), 1);
+    QTest::keyRelease(&window, Qt::Key_Alt);
+    EXPECT_EQ(look->styleHint(QStyle::SH_UnderlineShortcut, nullptr, window.menuBar()), 0);
+
+    // Alt and the letter open each enabled menu that has something to offer;
+    // a disabled one stays closed.
+    QStringList opened;
+    for (const golf::MenuNode &node : golf::MenuTree::nodes()) {
+        if (node.kind != golf::MenuNode::Kind::Menu || node.parent != MenuEntry::None)
+            continue;
+        QMenu *menu = window.menu(node.entry);
+        const bool opens = window.action(node.entry)->isEnabled() && !menu->isEmpty();
+        QTest::keyClick(&window, golf::MenuTree::mnemonic(node.entry).toUpper().unicode(), Qt::AltModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activePopupWidget(), opens ? menu : nullptr) << node.text.toStdString();
+        if (QApplication::activePopupWidget() == menu)
+            opened << node.text;
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            QTest::keyClick(popup, Qt::Key_Escape);
+            QApplication::processEvents();
+        }
+        QTest::keyClick(window.menuBar(), Qt::Key_Escape);
+        ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+    }
+    EXPECT_TRUE(opened.contains(QStringLiteral("File"))) << opened.join(u',').toStdString();
+    EXPECT_TRUE(opened.contains(QStringLiteral("Help"))) << opened.join(u',').toStdString();
+    EXPECT_FALSE(window.action(MenuEntry::playerMenu)->isEnabled());
+}
+
+TEST(MainAppWindow, FilesStandardKeysDoWhatTheirEntriesDoOnlyWhileTheyAreEnabled)
+{
+    const Installation install;
+    ScriptedWindow window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QApplication::processEvents();
+    const std::pair<MenuEntry, QKeySequence::StandardKey> keys[] = {
+        { MenuEntry::fileNew, QKeySequence::New },
+        { MenuEntry::fileOpen, QKeySequence::Open },
+        { MenuEntry::fileSave, QKeySequence::Save },
+        { MenuEntry::fileSaveAs, QKeySequence::SaveAs },
+        { MenuEntry::fileClose, QKeySequence::Close },
+        { MenuEntry::jMenuFileExit, QKeySequence::Quit },
+    };
+    for (const auto &[entry, key] : keys) {
+        const QList<QKeySequence> given = window.action(entry)->shortcuts();
+        ASSERT_FALSE(given.isEmpty()) << golf::MenuTree::fieldName(entry).toStdString();
+        EXPECT_EQ(given, golf::StandardMenuItem::standardKeys(key));
+        if (!QKeySequence::keyBindings(key).isEmpty()) {
+            EXPECT_EQ(given, QKeySequence::keyBindings(key));
+        }
+    }
+    QSignalSpy exits(&window, &MainAppWindow::exitRequested);
+    // Presses an entry's first key; whether the entry ran.
+    const auto press = [&](MenuEntry entry) {
+        QSignalSpy ran(window.action(entry), &QAction::triggered);
+        const bool enabled = window.action(entry)->isEnabled();
+        QTest::keySequence(&window, window.action(entry)->shortcuts().first());
+        QApplication::processEvents();
+        EXPECT_EQ(ran.size(), enabled ? 1 : 0) << golf::MenuTree::fieldName(entry).toStdString();
+        return ran.size() == 1;
+    };
+    // No file: Save, Save As and Close are disabled, and so are their keys.
+    for (const MenuEntry entry : { MenuEntry::fileSave, MenuEntry::fileSaveAs, MenuEntry::fileClose })
+        EXPECT_FALSE(press(entry)) << golf::MenuTree::fieldName(entry).toStdString();
+    EXPECT_TRUE(window.getFileList().empty());
+
+    EXPECT_TRUE(press(MenuEntry::fileNew));
+    ASSERT_EQ(window.getFileList().size(), 1u);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Fairvale - Untitled1.glf"));
+
+    const QString saved = install.path(QStringLiteral("Keys"));
+    window.paths = { saved };
+    EXPECT_TRUE(press(MenuEntry::fileSaveAs));
+    EXPECT_TRUE(QFile::exists(saved + QStringLiteral(".glf")));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Fairvale - ") + saved + QStringLiteral(".glf"));
+    const QDateTime written = QFileInfo(saved + QStringLiteral(".glf")).lastModified();
+    QTest::qWait(20);
+    EXPECT_TRUE(press(MenuEntry::fileSave));
+    EXPECT_GT(QFileInfo(saved + QStringLiteral(".glf")).lastModified(), written);
+    EXPECT_TRUE(window.messages.isEmpty());
+
+    // Open asks for a file; cancelled, nothing changes.
+    window.paths = { std::nullopt };
+    EXPECT_TRUE(press(MenuEntry::fileOpen));
+    EXPECT_TRUE(window.paths.empty());
+    EXPECT_EQ(window.getFileList().size(), 1u);
+
+    EXPECT_TRUE(press(MenuEntry::fileClose));
+    EXPECT_TRUE(window.getFileList().empty());
+    EXPECT_TRUE(window.prompts.isEmpty());
+    EXPECT_FALSE(window.action(MenuEntry::fileClose)->isEnabled());
+
+    EXPECT_TRUE(press(MenuEntry::jMenuFileExit));
+    EXPECT_EQ(exits.size(), 1);
 }
 
 TEST(MainAppWindow, TheCloseBoxRunsExitAndTheWindowStays)

@@ -90,13 +90,15 @@ TEST(MessageFit, EveryFileCommandMessageFitsItsBox)
     }
 }
 
-// The measure itself: the texts shown before, with the whole path, did not fit.
+// The measure itself: a text taller than the tallest box, as four of the
+// texts shown before with the whole path are, does not fit.
 TEST(MessageFit, AWholePathDoesNotFit)
 {
     const QString path = longPath();
-    const QString text = path + QStringLiteral(" could not be saved to ") + path
+    const QString once = path + QStringLiteral(" could not be saved to ") + path
         + QStringLiteral(": cannot create ") + path
         + QStringLiteral(". Your changes are still open; save the file somewhere else.");
+    const QString text = QStringList(4, once).join(QLatin1Char(' '));
     ErrorBox box(nullptr, 0, 0, golf::ErrorMessage(QStringLiteral("File Not Saved"), text), ErrorBox::OK_BOX);
     box.show();
     QApplication::processEvents();

@@ -16,11 +16,15 @@
 #include "golf/window/StandardInternetProperties.h"
 
 #include "Society.h"
+#include "platform/JavaText.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDate>
+#include <QDateTime>
 #include <QDialog>
 #include <QDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -185,6 +189,50 @@ TEST(SettingsDialogRules, WithoutAStoredCountryTheLocalesCountryIsOffered)
     const auto &list = golf::Address::CountriesList();
     const int index = golf::SettingsDialogRules::initialCountryIndex(list, QString());
     EXPECT_EQ(list.getCountries().at(index).getCountryID(), QStringLiteral("FR"));
+}
+
+// A fresh machine without a language (C.UTF-8): both first-run dialogs are
+// answered from the keyboard, the chooser offers its first country, and the
+// dates that follow are English.
+TEST(FirstRun, WithoutASystemLanguageTheKeysAnswerBothDialogsAndTheDatesStayEnglish)
+{
+    const Installation install;
+    const shelltest::LocaleGuard locale(QLocale::c());
+    golf::MainAppWindow window;
+    QString focused;
+    QString offered;
+    const QStringList titles = windowtest::answeringDialogs([&] { window.showFirstRunDialogs(); },
+        [&](QWidget &dialog) {
+            QApplication::setActiveWindow(&dialog);
+            QApplication::processEvents();
+            if (dialog.windowTitle() == QStringLiteral("EULA")) {
+                focused = QApplication::focusWidget()
+                    ? QApplication::focusWidget()->property("text").toString()
+                    : QString();
+            } else if (auto *country = qobject_cast<golf::LocationAmend *>(&dialog)) {
+                offered = country->getCountryBox()->currentText();
+                // From the country box to "OK".
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            if (dialog.isVisible()) {
+                ADD_FAILURE() << "Return left " << dialog.windowTitle().toStdString() << " open";
+                static_cast<QDialog &>(dialog).reject();
+            }
+        });
+    EXPECT_EQ(titles, QStringList({ QStringLiteral("EULA"), QStringLiteral("Application Preferences") }));
+    EXPECT_EQ(focused, QStringLiteral("Accept"));
+    EXPECT_EQ(
+        window.getAppPropertiesLocal()->getUseDownloadDatabase(), ApplicationPropertiesLocal::USEDATABASE);
+    EXPECT_EQ(offered, QStringLiteral("Afghanistan"));
+    EXPECT_EQ(window.getAppPropertiesLocal()->getCountry(), QStringLiteral("AF"));
+    EXPECT_EQ(golf::Address().getCountryID(), QStringLiteral("AF"));
+    EXPECT_EQ(QLocale().language(), QLocale::English);
+    const qint64 moment = QDateTime(QDate(2004, 9, 14), QTime(9, 30)).toMSecsSinceEpoch();
+    EXPECT_EQ(platform::formatDate(moment, QStringLiteral("dd MMM yyyy HH:mm a")),
+        QStringLiteral("14 Sep 2004 09:30 AM"));
+    EXPECT_EQ(platform::formatDate(moment, QStringLiteral("EEEE, d MMMM yyyy")),
+        QStringLiteral("Tuesday, 14 September 2004"));
 }
 
 TEST(DatabaseEULA, ASettingsFileThatCannotBeWrittenIsReported)

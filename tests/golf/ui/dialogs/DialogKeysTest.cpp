@@ -1,4 +1,5 @@
 #include "golf/ui/dialogs/DialogKeys.h"
+#include "golf/ui/dialogs/ErrorBox.h"
 #include "golf/ui/dialogs/StandardDialog.h"
 #include "golf/ui/dialogs/StandardPanel.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
@@ -13,6 +14,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 namespace golf {
 namespace {
@@ -198,6 +202,160 @@ TEST(DialogKeys, EscapePressesCancelOrClosesAsTheCloseBoxDoes)
         EXPECT_EQ(dialog.isVisible(), c.open) << c.withCancel;
         if (!c.open) {
             EXPECT_EQ(dialog.result(), QDialog::Rejected);
+        }
+    }
+}
+
+// A dialog with a button of every kind: plain answers, a record's Delete, a
+// draw marked as losing what was entered, and the Help button of its banner.
+class ButtonsDialog : public StandardDialog
+{
+public:
+    ButtonsDialog()
+        : StandardDialog(nullptr, QStringLiteral("Buttons"), Modality::Modal, QStringLiteral("buttons"))
+    {
+        field = new StandardTextField(this);
+        field->setBounds(QRect(0, 0, 80, 20));
+        check = new StandardCheckBox(QStringLiteral("Check"), this);
+        check->setGeometry(100, 0, 80, 20);
+        int x = 0;
+        for (const QString &text : { QStringLiteral("OK"), QStringLiteral("Cancel"), QStringLiteral("Delete"),
+                 QStringLiteral("Don't Save & Close"), QStringLiteral("Draw") }) {
+            auto *made = new StandardButton(text, this);
+            made->setBounds(x, 40, 60, 25);
+            x += 70;
+        }
+        DialogKeys::takesNoReturn(*button(QStringLiteral("Draw")));
+        setBackgroundImage(StandardApplicationSkin::DIALOGDEFAULTBACKGROUND());
+        setBounds(0, 0, 0, 0);
+    }
+
+    QPushButton *button(const QString &text) const
+    {
+        if (text == u"Help")
+            return getHelpButton();
+        for (QPushButton *b : findChildren<QPushButton *>()) {
+            if (b->text() == text)
+                return b;
+        }
+        return nullptr;
+    }
+
+    StandardTextField *field;
+    StandardCheckBox *check;
+};
+
+TEST(DialogKeys, ReturnPressesTheFocusedButtonButNeverHelpOrOneThatDeletesOrDiscards)
+{
+    enum class Box { Buttons, Ok, OkCancel, OkCancelKeepingThings, Save, SaveWithDontSavePreselected };
+    struct Case
+    {
+        Box box;
+        // The focused widget: a button's text, "field" or "check".
+        QString focus;
+        // The button the dialog names as its default, if any.
+        QString defaultButton;
+        // What Return presses; "" for nothing.
+        QString pressed;
+    };
+    // clang-format off
+    const Case cases[] = {
+        // The program's dialogs.
+        { Box::Buttons, "OK", "", "OK" },
+        { Box::Buttons, "Cancel", "", "Cancel" },
+        { Box::Buttons, "Cancel", "OK", "Cancel" },
+        { Box::Buttons, "Delete", "", "" },
+        { Box::Buttons, "Delete", "OK", "" },
+        { Box::Buttons, "Don't Save & Close", "", "" },
+        { Box::Buttons, "Draw", "", "" },
+        { Box::Buttons, "Help", "", "" },
+        { Box::Buttons, "Help", "OK", "" },
+        // In a field or on a check box only a default that Return may press.
+        { Box::Buttons, "field", "", "" },
+        { Box::Buttons, "field", "OK", "OK" },
+        { Box::Buttons, "field", "Delete", "" },
+        { Box::Buttons, "field", "Draw", "" },
+        { Box::Buttons, "check", "OK", "OK" },
+        { Box::Buttons, "check", "Delete", "" },
+        // The message box: "File Error", "File Exists", "File Not Saved".
+        { Box::Ok, "OK", "", "OK" },
+        { Box::OkCancel, "OK", "", "OK" },
+        { Box::OkCancel, "Cancel", "", "Cancel" },
+        { Box::Save, "Save File", "", "Save File" },
+        { Box::Save, "Save File As...", "", "Save File As..." },
+        { Box::Save, "Don't Save & Close", "", "" },
+        { Box::SaveWithDontSavePreselected, "Don't Save & Close", "", "" },
+        // A question whose "Cancel" is preselected: its "OK" draws over results.
+        { Box::OkCancelKeepingThings, "Cancel", "", "Cancel" },
+        { Box::OkCancelKeepingThings, "OK", "", "" },
+    };
+    // clang-format on
+    for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Enter }) {
+        for (const Case &c : cases) {
+            const std::string what = c.focus.toStdString() + " / default " + c.defaultButton.toStdString();
+            std::unique_ptr<StandardDialog> dialog;
+            const ErrorMessage message(QStringLiteral("File Error"), QStringLiteral("It cannot be read."));
+            switch (c.box) {
+            case Box::Buttons:
+                dialog = std::make_unique<ButtonsDialog>();
+                break;
+            case Box::Ok:
+                dialog = std::make_unique<ErrorBox>(nullptr, 0, 0, message, ErrorBox::OK_BOX);
+                break;
+            case Box::OkCancel:
+            case Box::OkCancelKeepingThings:
+                dialog = std::make_unique<ErrorBox>(nullptr, 0, 0, message, ErrorBox::OK_CANCEL_BOX);
+                if (c.box == Box::OkCancelKeepingThings)
+                    static_cast<ErrorBox &>(*dialog).preselect(ErrorBox::CANCEL);
+                break;
+            case Box::Save:
+            case Box::SaveWithDontSavePreselected:
+                dialog = std::make_unique<ErrorBox>(nullptr, 0, 0, message, ErrorBox::SAVE_CONFIRM);
+                if (c.box == Box::SaveWithDontSavePreselected)
+                    static_cast<ErrorBox &>(*dialog).preselect(ErrorBox::NOSAVE);
+                break;
+            }
+            const auto buttonOf = [&](const QString &text) -> QPushButton * {
+                if (text == u"Help")
+                    return dialog->getHelpButton();
+                for (QPushButton *b : dialog->findChildren<QPushButton *>()) {
+                    if (b->text() == text && b->isVisibleTo(dialog.get()))
+                        return b;
+                }
+                return nullptr;
+            };
+            if (!c.defaultButton.isEmpty())
+                dialog->getKeys().setDefaultButton(buttonOf(c.defaultButton));
+            QStringList pressed;
+            for (QPushButton *b : dialog->findChildren<QPushButton *>())
+                QObject::connect(
+                    b, &QPushButton::clicked, dialog.get(), [&pressed, b] { pressed << b->text(); });
+            showActive(*dialog);
+            QWidget *focus = nullptr;
+            if (auto *buttons = dynamic_cast<ButtonsDialog *>(dialog.get()); buttons && c.focus == u"field")
+                focus = buttons->field;
+            else if (buttons && c.focus == u"check")
+                focus = buttons->check;
+            else
+                focus = buttonOf(c.focus);
+            ASSERT_TRUE(focus) << what;
+            focus->setFocus(Qt::TabFocusReason);
+            ASSERT_EQ(QApplication::focusWidget(), focus) << what;
+            QTest::keyClick(focus, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            EXPECT_EQ(pressed, c.pressed.isEmpty() ? QStringList {} : QStringList { c.pressed }) << what;
+            // A button Return may not press is never the toolkit's default either.
+            for (QPushButton *b : dialog->findChildren<QPushButton *>()) {
+                if (b->isDefault() && dialog->isVisible())
+                    EXPECT_TRUE(DialogKeys::answersReturn(*b)) << what << ": " << b->text().toStdString();
+            }
+            // A message box closes with its answer and stays open without one.
+            if (auto *box = dynamic_cast<ErrorBox *>(dialog.get()))
+                EXPECT_EQ(box->isVisible(), c.pressed.isEmpty()) << what;
+            // Space still presses any button.
+            if (c.pressed.isEmpty() && dialog->isVisible() && qobject_cast<QPushButton *>(focus)) {
+                QTest::keyClick(focus, Qt::Key_Space);
+                EXPECT_EQ(pressed, QStringList { c.focus }) << what;
+            }
         }
     }
 }

@@ -10,6 +10,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <QTimer>
 
@@ -140,7 +142,7 @@ TEST(ErrorBox, TheCloseBoxLeavesItOpenAndEscapeAnswersAsCancelOrTheOnlyButton)
     }
 }
 
-TEST(ErrorBox, TheFirstButtonHasTheFocusAndAnswersSpaceWhileReturnPressesNothing)
+TEST(ErrorBox, TheFirstButtonHasTheFocusIsNoDefaultAndAnswersReturnOrSpace)
 {
     struct Case
     {
@@ -154,18 +156,17 @@ TEST(ErrorBox, TheFirstButtonHasTheFocusAndAnswersSpaceWhileReturnPressesNothing
         { ErrorBox::SAVE_CONFIRM, &ErrorBox::getSaveButton, ErrorBox::SAVE },
     };
     for (const Case &c : cases) {
-        ErrorBox box(nullptr, 0, 0, message, c.type);
-        showActive(box);
-        StandardButton *first = (box.*c.button)();
-        EXPECT_EQ(box.focusWidget(), first) << first->text().toStdString();
-        for (QPushButton *button : box.findChildren<QPushButton *>())
-            EXPECT_FALSE(button->isDefault()) << button->text().toStdString();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
-        EXPECT_TRUE(box.isVisible()) << first->text().toStdString();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        EXPECT_FALSE(box.isVisible()) << first->text().toStdString();
-        EXPECT_EQ(box.getSelectedOption(), c.result);
+        for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Space }) {
+            ErrorBox box(nullptr, 0, 0, message, c.type);
+            showActive(box);
+            StandardButton *first = (box.*c.button)();
+            EXPECT_EQ(box.focusWidget(), first) << first->text().toStdString();
+            for (QPushButton *button : box.findChildren<QPushButton *>())
+                EXPECT_FALSE(button->isDefault()) << button->text().toStdString();
+            QTest::keyClick(QApplication::focusWidget(), key);
+            EXPECT_FALSE(box.isVisible()) << first->text().toStdString();
+            EXPECT_EQ(box.getSelectedOption(), c.result);
+        }
     }
 }
 
@@ -213,31 +214,70 @@ TEST(ErrorBox, SelectedOptionShowsTheBoxAndReturnsThePressedButton)
     EXPECT_EQ(ErrorBox::selectedOption(nullptr, 10, 10, message, ErrorBox::SAVE_CONFIRM), ErrorBox::NOSAVE);
 }
 
-TEST(ErrorBox, ALongMessageWrapsAtWordsAndScrollsWhenLongerThanTheArea)
+TEST(ErrorBox, ALongMessageWrapsAtWordsAndTheBoxGrowsToShowItWhole)
 {
     const QString longText
         = QStringLiteral("The file could not be read because it is not a data file of this "
-                         "program or it was damaged on the disk that holds it.");
-    ErrorBox box(nullptr, 0, 0, ErrorMessage(QStringLiteral("File Error"), longText), ErrorBox::OK_BOX);
+                         "program or it was damaged. Check that the file is the one you "
+                         "meant to open and that the disk holding it can be read, then try "
+                         "again. Text beyond the box is cut off.");
+    for (const ErrorBox::Kind type : { ErrorBox::OK_BOX, ErrorBox::OK_CANCEL_BOX, ErrorBox::SAVE_CONFIRM }) {
+        ErrorBox box(nullptr, 100, 100, ErrorMessage(QStringLiteral("File Error"), longText), type);
+        box.show();
+        QApplication::processEvents();
+        QPlainTextEdit *area = box.getErrorMessageArea();
+        const QTextBlock block = area->document()->firstBlock();
+        ASSERT_NE(block.layout(), nullptr);
+        EXPECT_GE(block.layout()->lineCount(), 4);
+        // Every line ends at a word.
+        for (int i = 0; i + 1 < block.layout()->lineCount(); ++i) {
+            const QTextLine line = block.layout()->lineAt(i);
+            EXPECT_EQ(longText.at(line.textStart() + line.textLength() - 1), QLatin1Char(' ')) << i;
+        }
+        EXPECT_EQ(area->wordWrapMode(), QTextOption::WordWrap);
+        // Every line shows whole: nothing to scroll, the last line's foot inside.
+        EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+        EXPECT_EQ(area->verticalScrollBar()->maximum(), 0);
+        QTextCursor end(area->document());
+        end.movePosition(QTextCursor::End);
+        EXPECT_LE(area->cursorRect(end).bottom(), area->viewport()->height());
+        // The box grew below the text; the buttons and the place stay.
+        EXPECT_GT(box.height(), 226);
+        EXPECT_EQ(box.pos(), QPoint(140, 140));
+        const QRect frame = box.findChild<StandardFramePanel *>()->geometry();
+        for (QPushButton *button : box.findChildren<QPushButton *>()) {
+            if (button->isVisibleTo(&box) && button->objectName().isEmpty()) {
+                EXPECT_EQ(button->y(), frame.bottom() + 11) << button->text().toStdString();
+                EXPECT_LE(button->geometry().bottom(), box.height());
+            }
+        }
+    }
+}
+
+TEST(ErrorBox, AMessageBeyondTheTallestBoxScrollsByWholeLines)
+{
+    const QString text
+        = QStringList(80, QStringLiteral("The file could not be read.")).join(QLatin1Char(' '));
+    ErrorBox box(nullptr, 0, 0, ErrorMessage(QStringLiteral("File Error"), text), ErrorBox::OK_BOX);
     box.show();
     QApplication::processEvents();
     QPlainTextEdit *area = box.getErrorMessageArea();
-    const QTextBlock block = area->document()->firstBlock();
-    ASSERT_NE(block.layout(), nullptr);
-    EXPECT_GT(block.layout()->lineCount(), 2);
-    // Every line ends at a word.
-    for (int i = 0; i + 1 < block.layout()->lineCount(); ++i) {
-        const QTextLine line = block.layout()->lineAt(i);
-        EXPECT_EQ(longText.at(line.textStart() + line.textLength() - 1), QLatin1Char(' ')) << i;
-    }
-    EXPECT_EQ(area->wordWrapMode(), QTextOption::WordWrap);
-    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
-
-    // Twice as many lines as the area holds: the rest is reached by scrolling.
-    area->setPlainText(QStringList(8, longText).join(QLatin1Char(' ')));
-    QApplication::processEvents();
+    EXPECT_LE(area->height(), ErrorBox::MaxTextHeight);
+    EXPECT_GT(area->height(), ErrorBox::TextHeight);
     EXPECT_TRUE(area->verticalScrollBar()->isVisible());
     EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
+    // No line is cut at the foot of the area.
+    const int foot = area->viewport()->height();
+    QTextCursor line(area->document());
+    int shown = 0;
+    do {
+        const QRect at = area->cursorRect(line);
+        if (at.top() < foot) {
+            EXPECT_LE(at.bottom(), foot) << "line " << shown;
+            ++shown;
+        }
+    } while (line.movePosition(QTextCursor::Down));
+    EXPECT_GT(shown, 10);
 }
 
 } // namespace
