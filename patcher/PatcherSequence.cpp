@@ -453,7 +453,9 @@ int PatcherSequence::runApp()
     process.setArguments({});
     process.setWorkingDirectory(root);
     process.setStandardInputFile(QProcess::nullDevice());
-    golf::StreamGobbler errors(&process, QProcess::StandardError, QStringLiteral("ERROR"));
+    // The program's warnings (a failed connection's cause, say) go to its
+    // error stream: the log keeps them beside its output lines.
+    golf::StreamGobbler errors(&process, QProcess::StandardError, QStringLiteral("ERROR"), output);
     golf::StreamGobbler lines(&process, QProcess::StandardOutput, QStringLiteral("OUTPUT"), output);
     errors.setParent(nullptr);
     lines.setParent(nullptr);
@@ -461,7 +463,12 @@ int PatcherSequence::runApp()
     lines.start();
 
     QEventLoop loop;
-    QObject::connect(&lines, &golf::StreamGobbler::finished, &loop, &QEventLoop::quit);
+    const auto quitOnceBothEnded = [&] {
+        if (lines.isFinished() && errors.isFinished())
+            loop.quit();
+    };
+    QObject::connect(&lines, &golf::StreamGobbler::finished, &loop, quitOnceBothEnded);
+    QObject::connect(&errors, &golf::StreamGobbler::finished, &loop, quitOnceBothEnded);
     process.start();
     if (!process.waitForStarted(-1)) {
         const QString failure = QStringLiteral("QProcess::FailedToStart: ") + process.errorString();
@@ -469,7 +476,7 @@ int PatcherSequence::runApp()
         LauncherFiles::writeFailureLog(failure);
         return 1;
     }
-    if (!lines.isFinished())
+    if (!lines.isFinished() || !errors.isFinished())
         loop.exec();
     if (process.state() != QProcess::NotRunning)
         process.waitForFinished(-1);

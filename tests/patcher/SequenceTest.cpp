@@ -30,6 +30,25 @@ using patchertest::writeFile;
 
 namespace {
 
+// The stand-in's log: its two output lines and its two error lines, each
+// stream in its own order (the two streams are read side by side).
+void expectStandInLog(const QByteArray &log)
+{
+    QList<QByteArray> output;
+    QList<QByteArray> errors;
+    for (const QByteArray &line : log.split('\n')) {
+        if (line.contains("output"))
+            output << line;
+        else if (line.contains("error"))
+            errors << line;
+        else
+            EXPECT_TRUE(line.isEmpty()) << line.toStdString();
+    }
+    EXPECT_TRUE(log.endsWith('\n'));
+    EXPECT_EQ(output, QList<QByteArray>({ "first output line", "second output line" })) << log.toStdString();
+    EXPECT_EQ(errors, QList<QByteArray>({ "first error line", "second error line" })) << log.toStdString();
+}
+
 class Sequence : public ::testing::Test
 {
 protected:
@@ -373,12 +392,12 @@ TEST_F(Sequence, AServerThatCannotBeReachedFillsTheErrorWindow)
     EXPECT_EQ(pauses, std::vector<int>({ 0 }));
 }
 
-TEST_F(Sequence, TheMainProgramRunsInTheInstallationFolderWithItsOutputLogged)
+TEST_F(Sequence, TheMainProgramRunsInTheInstallationFolderWithItsOutputAndErrorsLogged)
 {
     putStandIn();
     writeFile(path("Logs/errorlog.txt"), "old lines\n");
     EXPECT_EQ(sequence.runApp(), 3);
-    EXPECT_EQ(readFile(path("Logs/errorlog.txt")), QByteArray("first output line\nsecond output line\n"));
+    expectStandInLog(readFile(path("Logs/errorlog.txt")));
     const QByteArray record = readFile(path("standin-record.txt"));
     EXPECT_EQ(record, QFileInfo(path(".")).canonicalFilePath().toUtf8() + "\n0\n");
     EXPECT_FALSE(QFile::exists(path("Logs/errorlog2.txt")));
@@ -547,8 +566,7 @@ TEST(Launcher, TheStagedLauncherUpdatesThenStartsTheMainProgramAndEndsWithItsCod
         EXPECT_EQ(readFile(at("Config/appProps.cfg")),
             c.connected ? patchertest::shellFixture(QStringLiteral("appProps-connected.cfg")) : saved);
         if (c.standIn) {
-            EXPECT_EQ(
-                readFile(at("Logs/errorlog.txt")), QByteArray("first output line\nsecond output line\n"));
+            expectStandInLog(readFile(at("Logs/errorlog.txt")));
             EXPECT_EQ(readFile(at("standin-record.txt")),
                 QFileInfo(install.path(QString())).canonicalFilePath().toUtf8() + "\n0\n");
             EXPECT_FALSE(QFile::exists(at("Logs/errorlog2.txt")));
