@@ -15,6 +15,7 @@
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResultWidget>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -248,6 +249,27 @@ void HelpWindow::buildNavigation()
     connect(homeAction, &QAction::triggered, this, [this] { showTopic(home); });
     connect(browser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
     connect(browser, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
+}
+
+bool HelpWindow::event(QEvent *event)
+{
+    // The owner's File > Close shares the close key, and a tool window takes
+    // its owner's keys: while the help has the keys, the key is the help's.
+    if (event->type() == QEvent::ShortcutOverride
+        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Close)) {
+        event->accept();
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Close)) {
+        close();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void HelpWindow::closeEvent(QCloseEvent *event)

@@ -94,6 +94,8 @@ public:
     static constexpr int PAGEONLYWIDTH = 560;
 
 protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 

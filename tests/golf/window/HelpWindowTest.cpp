@@ -253,6 +253,29 @@ TEST(HelpWindow, EscapeAndCtrlWCloseItAndTheIndexTabTakesTheTyping)
     }
 }
 
+TEST(HelpWindow, CtrlWClosesTheHelpAndNotTheFileItsWindowHoldsOpen)
+{
+    const Installation install(Installation::Help::With);
+    windowtest::ScriptedWindow window;
+    windowtest::openJdkSociety(window, install.path(QString()));
+    ASSERT_NE(window.getHelpSet(), nullptr);
+    // File > Close has the same key, and is enabled while a file is open.
+    ASSERT_TRUE(window.action(golf::MenuEntry::fileClose)->isEnabled());
+    window.action(golf::MenuEntry::fairvaleHelp)->trigger();
+    QApplication::processEvents();
+    HelpWindow *help = window.getHelpSet()->getWindow();
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(help->isVisible());
+    QApplication::setActiveWindow(help);
+    QApplication::processEvents();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence(QKeySequence::Close));
+    QApplication::processEvents();
+    EXPECT_FALSE(help->isVisible());
+    EXPECT_TRUE(window.action(golf::MenuEntry::fileClose)->isEnabled());
+    EXPECT_TRUE(window.prompts.isEmpty());
+}
+
 TEST(HelpWindow, HelpContentsOpensClearOfTheMenuBarAndOverTheLeastOfTheWindow)
 {
     const Installation install(Installation::Help::With);
