@@ -284,10 +284,13 @@ void HelpWindow::closeEvent(QCloseEvent *event)
 void HelpWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    // Hidden rather than folded, so that they ask for no width either.
-    const bool pageOnly = width() < PAGEONLYWIDTH;
-    if (tabs->isHidden() != pageOnly)
-        tabs->setHidden(pageOnly);
+    // Narrow, the contents, index, search and favourites stand above the
+    // page rather than beside it, so that both stay readable.
+    const Qt::Orientation wanted = width() < STACKEDWIDTH ? Qt::Vertical : Qt::Horizontal;
+    if (splitter->orientation() != wanted) {
+        splitter->setOrientation(wanted);
+        splitter->setSizes(wanted == Qt::Vertical ? QList<int> { 2, 3 } : QList<int> { 260, 640 });
+    }
 }
 
 void HelpWindow::labelResultPaging()

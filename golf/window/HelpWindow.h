@@ -89,9 +89,9 @@ public:
     void addFavourite();
     void removeFavourite();
 
-    // Narrower than this the page takes the whole width, the contents,
-    // index, search and favourites put away until the window is wider.
-    static constexpr int PAGEONLYWIDTH = 560;
+    // Narrower than this the contents, index, search and favourites stand
+    // above the page, each the window's whole width.
+    static constexpr int STACKEDWIDTH = 560;
 
 protected:
     bool event(QEvent *event) override;

@@ -155,7 +155,7 @@ std::unique_ptr<QWidget> searchResults()
     QSignalSpy found(search, &QHelpSearchEngine::searchingFinished);
     search->search(QStringLiteral("handicap"));
     found.wait(30000);
-    window.resize(HelpWindow::PAGEONLYWIDTH, 600);
+    window.resize(HelpWindow::STACKEDWIDTH, 600);
     window.getTabs()->setCurrentIndex(2);
     QApplication::processEvents();
     const QPixmap picture = window.grab();

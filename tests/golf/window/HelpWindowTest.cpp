@@ -157,6 +157,35 @@ TEST(HelpWindow, EnterInLookForOpensTheKeywordAndAKeywordOfSeveralPagesOffersThe
     help.close();
 }
 
+TEST(HelpWindow, ANarrowWindowKeepsItsContentsAboveThePage)
+{
+    const Installation install(Installation::Help::With);
+    MainAppWindow window;
+    ASSERT_NE(window.getHelpSet(), nullptr);
+    HelpWindow &help = openAt(window, "WhatIsQZ");
+    const auto placeOf
+        = [&help](QWidget *widget) { return QRect(widget->mapTo(&help, QPoint(0, 0)), widget->size()); };
+    // The smallest window the help is placed at.
+    help.resize(480, 400);
+    QApplication::processEvents();
+    EXPECT_EQ(help.size(), QSize(480, 400));
+    ASSERT_TRUE(help.getTabs()->isVisible());
+    QRect tabs = placeOf(help.getTabs());
+    QRect page = placeOf(help.getBrowser());
+    EXPECT_LE(tabs.bottom(), page.top());
+    EXPECT_GE(tabs.height(), 100);
+    EXPECT_GE(page.height(), 150);
+    EXPECT_GE(page.width(), 440);
+    // Wide again, they stand side by side.
+    help.resize(900, 640);
+    QApplication::processEvents();
+    tabs = placeOf(help.getTabs());
+    page = placeOf(help.getBrowser());
+    EXPECT_LE(tabs.right(), page.left());
+    EXPECT_GE(page.width(), 500);
+    help.close();
+}
+
 TEST(HelpWindow, TheSearchResultsPagingButtonsCanBeRead)
 {
     const Installation install(Installation::Help::With);
@@ -165,7 +194,7 @@ TEST(HelpWindow, TheSearchResultsPagingButtonsCanBeRead)
     HelpWindow &help = openAt(window, "WhatIsQZ");
     // Shown where the search has its least room: the narrowest window that
     // keeps the tabs.
-    help.resize(HelpWindow::PAGEONLYWIDTH, 500);
+    help.resize(HelpWindow::STACKEDWIDTH, 500);
     help.getTabs()->setCurrentIndex(2);
     QApplication::processEvents();
     QHelpSearchResultWidget *results = window.getHelpSet()->getEngine().searchEngine()->resultWidget();
