@@ -277,8 +277,23 @@ void DialogKeys::pressReturn()
         field && field->metaObject()->indexOfSignal("focusLost()") >= 0) {
         QMetaObject::invokeMethod(field, "focusLost");
     }
-    if (defaultButton && answersReturn(*defaultButton))
-        defaultButton->click();
+    if (defaultButton) {
+        if (answersReturn(*defaultButton))
+            defaultButton->click();
+        return;
+    }
+    // Without a named default, a dialog's only button is its default (the
+    // country chooser's "OK"), where Return may press it.
+    QPushButton *only = nullptr;
+    int shown = 0;
+    for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
+        if (!button->isVisible() || button->objectName() == u"Help" || button->text() == u"Help")
+            continue;
+        ++shown;
+        only = button;
+    }
+    if (shown == 1 && answersReturn(*only))
+        only->click();
 }
 
 void DialogKeys::pressEscape()

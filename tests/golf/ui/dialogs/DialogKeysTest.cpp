@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -208,6 +209,27 @@ TEST(DialogKeys, EscapePressesCancelOrClosesAsTheCloseBoxDoes)
 
 // A dialog with a button of every kind: plain answers, a record's Delete, a
 // draw marked as losing what was entered, and the Help button of its banner.
+// A field, a choice and one button, as the country chooser has.
+class OneButtonDialog : public StandardDialog
+{
+public:
+    explicit OneButtonDialog(const QString &text)
+        : StandardDialog(nullptr, QStringLiteral("One Button"), Modality::Modal, QStringLiteral("one"))
+    {
+        field = new StandardTextField(this);
+        field->setBounds(QRect(0, 0, 80, 20));
+        combo = new QComboBox(this);
+        combo->addItems({ QStringLiteral("Afghanistan"), QStringLiteral("Albania") });
+        combo->setGeometry(100, 0, 120, 20);
+        (new StandardButton(text, this))->setBounds(0, 40, 60, 25);
+        setBackgroundImage(StandardApplicationSkin::DIALOGDEFAULTBACKGROUND());
+        setBounds(0, 0, 0, 0);
+    }
+
+    StandardTextField *field = nullptr;
+    QComboBox *combo = nullptr;
+};
+
 class ButtonsDialog : public StandardDialog
 {
 public:
@@ -247,7 +269,16 @@ public:
 
 TEST(DialogKeys, ReturnPressesTheFocusedButtonButNeverHelpOrOneThatDeletesOrDiscards)
 {
-    enum class Box { Buttons, Ok, OkCancel, OkCancelKeepingThings, Save, SaveWithDontSavePreselected };
+    enum class Box {
+        Buttons,
+        OnlyOk,
+        OnlyDelete,
+        Ok,
+        OkCancel,
+        OkCancelKeepingThings,
+        Save,
+        SaveWithDontSavePreselected
+    };
     struct Case
     {
         Box box;
@@ -277,6 +308,13 @@ TEST(DialogKeys, ReturnPressesTheFocusedButtonButNeverHelpOrOneThatDeletesOrDisc
         { Box::Buttons, "field", "Draw", "" },
         { Box::Buttons, "check", "OK", "OK" },
         { Box::Buttons, "check", "Delete", "" },
+        // A dialog of one button (the country chooser): in a field or a
+        // choice, Return presses it where it may.
+        { Box::OnlyOk, "field", "", "OK" },
+        { Box::OnlyOk, "combo", "", "OK" },
+        { Box::OnlyOk, "OK", "", "OK" },
+        { Box::OnlyDelete, "field", "", "" },
+        { Box::OnlyDelete, "combo", "", "" },
         // The message box: "File Error", "File Exists", "File Not Saved".
         { Box::Ok, "OK", "", "OK" },
         { Box::OkCancel, "OK", "", "OK" },
@@ -298,6 +336,12 @@ TEST(DialogKeys, ReturnPressesTheFocusedButtonButNeverHelpOrOneThatDeletesOrDisc
             switch (c.box) {
             case Box::Buttons:
                 dialog = std::make_unique<ButtonsDialog>();
+                break;
+            case Box::OnlyOk:
+                dialog = std::make_unique<OneButtonDialog>(QStringLiteral("OK"));
+                break;
+            case Box::OnlyDelete:
+                dialog = std::make_unique<OneButtonDialog>(QStringLiteral("Delete"));
                 break;
             case Box::Ok:
                 dialog = std::make_unique<ErrorBox>(nullptr, 0, 0, message, ErrorBox::OK_BOX);
@@ -336,6 +380,10 @@ TEST(DialogKeys, ReturnPressesTheFocusedButtonButNeverHelpOrOneThatDeletesOrDisc
                 focus = buttons->field;
             else if (buttons && c.focus == u"check")
                 focus = buttons->check;
+            else if (auto *one = dynamic_cast<OneButtonDialog *>(dialog.get()); one && c.focus == u"field")
+                focus = one->field;
+            else if (one && c.focus == u"combo")
+                focus = one->combo;
             else
                 focus = buttonOf(c.focus);
             ASSERT_TRUE(focus) << what;
