@@ -36,6 +36,7 @@ using patcher::Version;
 using patchertest::FileServer;
 using patchertest::fixture;
 using patchertest::Installation;
+using patchertest::serveUntil;
 using patchertest::SigningKey;
 
 namespace {
@@ -532,21 +533,6 @@ qint64 peakResident(qint64 pid)
             return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
     }
     return -1;
-}
-
-// Runs this thread's event loop, where the test's servers answer, until
-// `done` or `milliseconds` have passed.
-bool serveUntil(const std::function<bool()> &done, int milliseconds)
-{
-    QDeadlineTimer deadline(milliseconds);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QEventLoop loop;
-        QTimer::singleShot(20, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return true;
 }
 
 } // namespace

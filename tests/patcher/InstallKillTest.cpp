@@ -32,6 +32,7 @@ using patcher::Version;
 using patchertest::fixture;
 using patchertest::Installation;
 using patchertest::readFile;
+using patchertest::serveUntil;
 using patchertest::SigningKey;
 using patchertest::writeFile;
 
@@ -368,21 +369,6 @@ private:
     QTcpServer server;
 };
 
-// Runs this thread's event loop, where the test's server answers, until
-// `done` or `milliseconds` have passed.
-bool serveUntil(const std::function<bool()> &done, int milliseconds)
-{
-    QDeadlineTimer deadline(milliseconds);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QEventLoop loop;
-        QTimer::singleShot(20, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return true;
-}
-
 } // namespace installkilltest
 
 TEST(InstallKill, ALauncherKilledDuringADownloadLeavesNothingAfterTheNextStart)
@@ -404,7 +390,7 @@ TEST(InstallKill, ALauncherKilledDuringADownloadLeavesNothingAfterTheNextStart)
     killed.start(at("fairvale-launcher"), {});
     ASSERT_TRUE(killed.waitForStarted(10000));
     const bool downloading
-        = installkilltest::serveUntil([&] { return QFileInfo(at("Config/.fvdownload")).size() > 0; }, 60000);
+        = serveUntil([&] { return QFileInfo(at("Config/.fvdownload")).size() > 0; }, 60000);
     killed.kill();
     ASSERT_TRUE(killed.waitForFinished(10000));
     ASSERT_TRUE(downloading) << killed.readAllStandardError().toStdString();

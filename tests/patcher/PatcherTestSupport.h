@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <vector>
 
 namespace patchertest {
@@ -127,5 +128,9 @@ public:
     qint64 maximum = -1;
     qint64 value = 0;
 };
+
+// Runs this thread's event loop, where a test's servers answer, until
+// `done` or `milliseconds` have passed; false on the time-out.
+bool serveUntil(const std::function<bool()> &done, int milliseconds);
 
 } // namespace patchertest
