@@ -338,6 +338,8 @@ void MainAppWindow::setTree(StandardCalendarPanel::Diary diary)
             delete TreeScrollPane->takeWidget();
             MainTree = nullptr;
         }
+        if (calendarPanel)
+            calendarPanel->clearFile();
         setTreeAttribs();
         return;
     }

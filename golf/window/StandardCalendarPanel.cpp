@@ -98,6 +98,13 @@ void StandardCalendarPanel::setFile(GolfFile &file, Diary diary)
     setDiary();
 }
 
+void StandardCalendarPanel::clearFile()
+{
+    calendar = nullptr;
+    setDates();
+    setDiary();
+}
+
 void StandardCalendarPanel::setDates()
 {
     CurrMonthDate = QDate(CurrMonthDate.year(), CurrMonthDate.month(), 1);

@@ -34,6 +34,9 @@ public:
     // Shows the file's diary for the same month and day, rebuilt first
     // unless it is the one its load built and nothing changed since.
     void setFile(GolfFile &file, Diary diary = Diary::Rebuild);
+    // No file: the panel lets go of the closed file's diary and its rows'
+    // records (one record kept pins the whole of its load's memory).
+    void clearFile();
     void setDates();
     void setDiary();
 

@@ -16,6 +16,8 @@
 #include "golf/window/HelpWindowPlacement.h"
 #include "golf/window/MainWindowLayout.h"
 #include "golf/window/MenuEntry.h"
+#include "golf/window/StandardCalendarPanel.h"
+#include "golf/window/StandardDiaryMainEntry.h"
 #include "golf/window/StandardMenu.h"
 #include "golf/window/StandardMenuItem.h"
 
@@ -355,6 +357,31 @@ TEST(MainAppWindow, OpeningASocietyShowsItAndEnablesItsMenus)
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Fairvale - Untitled1.glf"));
     window.getWindowMenu()->actions().at(0)->trigger();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Fairvale - ") + society);
+}
+
+TEST(MainAppWindow, AfterFileCloseTheWindowHoldsNothingOfTheSociety)
+{
+    const Installation install;
+    ScriptedWindow window;
+    windowtest::openJdkSociety(window, install.path(QString()));
+    // A day of the diary with rows, each row holding its record.
+    const std::weak_ptr<golf::GolfFile> file = window.getCurrentFile();
+    ASSERT_FALSE(file.expired());
+    const auto &entries = file.lock()->getCalendar().getEntries();
+    ASSERT_GT(entries.size(), 0);
+    const qint64 day = entries.at(0).getDate();
+    golf::StandardCalendarPanel *diary = window.getCalendarPanel();
+    diary->selectDay(QDateTime::fromMSecsSinceEpoch(day).date());
+    ASSERT_FALSE(diary->getRows().empty());
+    const std::weak_ptr<golf::Diarisable> shown = diary->getRows().front()->getEntry()->getObj();
+    ASSERT_FALSE(shown.expired());
+
+    window.action(MenuEntry::fileClose)->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(window.getCurrentFile(), nullptr);
+    EXPECT_TRUE(diary->getRows().empty());
+    EXPECT_TRUE(shown.expired());
+    EXPECT_TRUE(file.expired());
 }
 
 TEST(MainAppWindow, AMenuOpenedFromTheBarHasTheSkinsLookAndIsSizedForIt)
