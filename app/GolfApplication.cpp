@@ -1,5 +1,6 @@
 #include "app/GolfApplication.h"
 
+#include "app/AppLog.h"
 #include "golf/window/MainAppWindow.h"
 #include "golf/window/MainWindowLayout.h"
 
@@ -17,7 +18,7 @@ void GolfApplication::setNativeLook()
     // is set explicitly so that a broken style plug-in is noticed.
     const QStringList styles = QStyleFactory::keys();
     if (styles.isEmpty() || !QApplication::style()) {
-        qWarning().noquote() << "The native look could not be set: no widget style is available";
+        qCWarning(appLog).noquote() << "The native look could not be set: no widget style is available";
         return;
     }
     QApplication::setStyle(QApplication::style()->name());

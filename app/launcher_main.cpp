@@ -3,6 +3,8 @@
 
 #include "patcher/windows/PatcherApp.h"
 
+#include "app/AppLog.h"
+
 #include <QApplication>
 #include <QDebug>
 #include <QStyle>
@@ -16,7 +18,7 @@ int main(int argc, char *argv[])
     if (QApplication::style())
         QApplication::setStyle(QApplication::style()->name());
     else
-        qWarning().noquote() << "The native look could not be set: no widget style is available";
+        qCWarning(appLog).noquote() << "The native look could not be set: no widget style is available";
     patcher::PatcherApp launcher;
     return launcher.exec();
 }

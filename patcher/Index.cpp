@@ -1,6 +1,7 @@
 #include "patcher/Index.h"
 
 #include "patcher/Config.h"
+#include "patcher/LauncherLog.h"
 #include "patcher/PatcherStreams.h"
 #include "patcher/Update.h"
 
@@ -84,7 +85,7 @@ bool Index::loadFetched(const Fetched &fetched, const QString &name)
         }
         lastError = QStringLiteral("%1 holds no index: %2").arg(name, damage);
     }
-    qWarning().noquote() << "The update index was not read:" << lastError;
+    qCWarning(launcherLog).noquote() << "The update index was not read:" << lastError;
     return false;
 }
 
@@ -147,7 +148,7 @@ bool Index::removeAllLocalUpdates() const
     for (const QString &name :
         folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
         if (!QFile::remove(folder.filePath(name)))
-            qWarning().noquote() << "Cannot delete" << folder.filePath(name);
+            qCWarning(launcherLog).noquote() << "Cannot delete" << folder.filePath(name);
     }
     return false;
 }

@@ -3,6 +3,7 @@
 #include "patcher/InstallPath.h"
 #include "patcher/InstallTransaction.h"
 #include "patcher/LauncherFiles.h"
+#include "patcher/LauncherLog.h"
 #include "patcher/PosixFile.h"
 #include "patcher/UpdateSource.h"
 #include "platform/InstallFolder.h"
@@ -49,20 +50,20 @@ bool plainPath(const QString &root, const QString &relative)
     QString why;
     if (InstallPath::onDisk(root, relative, &why))
         return true;
-    qWarning().noquote() << "The unfinished installation leaves alone" << relative << why;
+    qCWarning(launcherLog).noquote() << "The unfinished installation leaves alone" << relative << why;
     return false;
 }
 
 void move(const QString &root, const QString &from, const QString &to)
 {
     if (::rename(nativeBelow(root, from).constData(), nativeBelow(root, to).constData()) != 0)
-        qWarning().noquote() << "Cannot move" << from << "to" << to << PosixFile::errorText();
+        qCWarning(launcherLog).noquote() << "Cannot move" << from << "to" << to << PosixFile::errorText();
 }
 
 void removeFile(const QString &root, const QString &relative)
 {
     if (::unlink(nativeBelow(root, relative).constData()) != 0 && errno != ENOENT)
-        qWarning().noquote() << "Cannot delete" << relative << PosixFile::errorText();
+        qCWarning(launcherLog).noquote() << "Cannot delete" << relative << PosixFile::errorText();
 }
 
 QString folderOf(const QString &relative)
@@ -209,7 +210,7 @@ void InstallJournal::rollBack() const
         if (!step())
             return;
         if (!undoing.save(&why))
-            qWarning().noquote() << "The undoing is not recorded:" << why;
+            qCWarning(launcherLog).noquote() << "The undoing is not recorded:" << why;
     }
     const bool moved = state != State::Staging;
     for (std::size_t i = entries.size(); i-- > 0;) {
@@ -222,8 +223,8 @@ void InstallJournal::rollBack() const
             if (!step())
                 return;
             if (::rmdir(nativeBelow(root, entry.relative).constData()) != 0 && errno != ENOENT)
-                qWarning().noquote() << "Cannot remove the folder" << entry.relative
-                                     << PosixFile::errorText();
+                qCWarning(launcherLog).noquote()
+                    << "Cannot remove the folder" << entry.relative << PosixFile::errorText();
             continue;
         }
         if (exists(root, aside(i))) {
@@ -253,7 +254,7 @@ void InstallJournal::rollBack() const
         return;
     QString why;
     if (!remove(&why))
-        qWarning().noquote() << why;
+        qCWarning(launcherLog).noquote() << why;
 }
 
 void InstallJournal::rollForward() const
@@ -287,7 +288,7 @@ void InstallJournal::rollForward() const
             return;
         if (!LauncherFiles::write(
                 QStringLiteral("Config/version.vrs"), version.toDotString().toLocal8Bit(), &why))
-            qWarning().noquote() << why;
+            qCWarning(launcherLog).noquote() << why;
     }
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (entries[i].directory || !exists(root, aside(i)))
@@ -299,7 +300,7 @@ void InstallJournal::rollForward() const
     if (!step())
         return;
     if (!remove(&why))
-        qWarning().noquote() << why;
+        qCWarning(launcherLog).noquote() << why;
 }
 
 void InstallJournal::recover()
@@ -319,18 +320,18 @@ void InstallJournal::recover()
     const std::optional<QByteArray> bytes = LauncherFiles::read(FileName, MaxJournalBytes, &why);
     const std::optional<InstallJournal> journal = bytes ? parse(*bytes, &why) : std::nullopt;
     if (!journal) {
-        qWarning().noquote() << "The unfinished installation's journal is not used:" << why;
+        qCWarning(launcherLog).noquote() << "The unfinished installation's journal is not used:" << why;
         InstallJournal().remove(&why);
         return;
     }
     if (journal->state == State::Moving && !exists(root, journal->versionTemporary())) {
         // version.vs was replaced: the installation counts as done.
-        qInfo().noquote() << "The unfinished installation of" << journal->version.toDotString()
-                          << "is finished";
+        qCInfo(launcherLog).noquote()
+            << "The unfinished installation of" << journal->version.toDotString() << "is finished";
         journal->rollForward();
     } else {
-        qInfo().noquote() << "The unfinished installation of" << journal->version.toDotString()
-                          << "is undone";
+        qCInfo(launcherLog).noquote()
+            << "The unfinished installation of" << journal->version.toDotString() << "is undone";
         journal->rollBack();
     }
 }

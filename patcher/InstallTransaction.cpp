@@ -3,6 +3,7 @@
 #include "patcher/EntryBytes.h"
 #include "patcher/InstallPath.h"
 #include "patcher/LauncherFiles.h"
+#include "patcher/LauncherLog.h"
 #include "patcher/PatcherStreams.h"
 #include "patcher/PosixFile.h"
 #include "patcher/Version.h"
@@ -410,13 +411,13 @@ bool InstallTransaction::commitAll(const Version &installed, QString &reason)
         if (!proceed())
             return stepFails(why, QStringLiteral("stopped"));
         if (::unlink(PosixFile::native(root + QLatin1Char('/') + journal.aside(i)).constData()) != 0)
-            qWarning().noquote() << "Cannot delete" << journal.aside(i) << PosixFile::errorText();
+            qCWarning(launcherLog).noquote() << "Cannot delete" << journal.aside(i) << PosixFile::errorText();
     }
     if (!proceed())
         return stepFails(why, QStringLiteral("stopped"));
     QString journalError;
     if (!journal.remove(&journalError))
-        qWarning().noquote() << journalError;
+        qCWarning(launcherLog).noquote() << journalError;
     return true;
 }
 

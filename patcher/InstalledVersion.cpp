@@ -1,6 +1,7 @@
 #include "patcher/InstalledVersion.h"
 
 #include "patcher/LauncherFiles.h"
+#include "patcher/LauncherLog.h"
 #include "patcher/PatcherStreams.h"
 
 #include <QDebug>
@@ -50,13 +51,13 @@ VersionPtr InstalledVersion::read()
     QString why;
     if (VersionPtr version = stored(&why))
         return version;
-    qWarning().noquote() << "The installed version cannot be read:" << why;
+    qCWarning(launcherLog).noquote() << "The installed version cannot be read:" << why;
     VersionPtr version = parseDotText(contents(QStringLiteral("Config/version.vrs")));
     if (!version)
         version = std::make_shared<Version>(1, 0, 0);
     if (!LauncherFiles::write(
             QStringLiteral("Config/version.vs"), PatcherStreams::writeVersion(*version), &why))
-        qWarning().noquote() << "The installed version cannot be written:" << why;
+        qCWarning(launcherLog).noquote() << "The installed version cannot be written:" << why;
     return version;
 }
 

@@ -1,5 +1,6 @@
 #include "patcher/LauncherFiles.h"
 
+#include "patcher/LauncherLog.h"
 #include "patcher/PosixFile.h"
 #include "platform/InstallFolder.h"
 
@@ -79,7 +80,7 @@ bool LauncherFiles::refused(const QString &relative, Holds holds)
 
 void LauncherFiles::report(const QString &relative, const QString &refused)
 {
-    qWarning().noquote() << refused;
+    qCWarning(launcherLog).noquote() << refused;
     // The failure log's own refusal goes to the console only.
     if (relative != FailureLog)
         writeFailureLog(refused);
@@ -205,14 +206,14 @@ void LauncherFiles::writeFailureLog(const QString &text)
 {
     QString why;
     if (!write(FailureLog, text.toUtf8(), &why))
-        qWarning().noquote() << "Cannot write the failure log:" << why;
+        qCWarning(launcherLog).noquote() << "Cannot write the failure log:" << why;
 }
 
 void LauncherFiles::writeReadBackLog(const QString &text)
 {
     QString why;
     if (!write(QStringLiteral("Logs/errorlog3.txt"), text.toLocal8Bit(), &why))
-        qWarning().noquote() << "Cannot write the read-back log:" << why;
+        qCWarning(launcherLog).noquote() << "Cannot write the read-back log:" << why;
 }
 
 bool LauncherFiles::syncFolder(const QString &path)

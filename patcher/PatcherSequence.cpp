@@ -5,6 +5,7 @@
 #include "patcher/InstallJournal.h"
 #include "patcher/InstalledVersion.h"
 #include "patcher/LauncherFiles.h"
+#include "patcher/LauncherLog.h"
 #include "patcher/LauncherScreens.h"
 #include "patcher/PosixFile.h"
 #include "patcher/Update.h"
@@ -112,7 +113,7 @@ StepResult::Failure loadFailure(FetchOutcome outcome)
 // installation are logged with their reason.
 void reportFailure(const char *step, const StepResult &result)
 {
-    qWarning().noquote() << step << result.failure;
+    qCWarning(launcherLog).noquote() << step << result.failure;
     switch (result.failed) {
     case StepResult::Failure::Network:
     case StepResult::Failure::Refused:
@@ -170,10 +171,10 @@ void reportUnfinished()
     const QString journal = LauncherFiles::onDisk(InstallJournal::FileName);
     if (!PosixFile::exists(journal))
         return;
-    qWarning().noquote() << QStringLiteral(
+    qCWarning(launcherLog).noquote() << QStringLiteral(
         "The installation is unfinished: an update was ended half-way (%1). A start by a user who may "
         "write the installation will finish it.")
-                                .arg(journal);
+                                            .arg(journal);
 }
 
 } // namespace
@@ -304,7 +305,7 @@ StepResult PatcherSequence::installChain(UpdateSource::Origin origin)
 void PatcherSequence::doLocalPatches()
 {
     if (!hasSigningKey()) {
-        qWarning() << "No update signing key: the Updates folder is left as it is";
+        qCWarning(launcherLog) << "No update signing key: the Updates folder is left as it is";
         wait(pauseMilliseconds());
         return;
     }
@@ -315,7 +316,7 @@ void PatcherSequence::doLocalPatches()
     }
     const StepResult result = installChain(UpdateSource::Origin::UpdatesFolder);
     if (result.failed == StepResult::Failure::Index || result.failed == StepResult::Failure::IndexRefused) {
-        qWarning().noquote() << "No local updates:" << result.failure;
+        qCWarning(launcherLog).noquote() << "No local updates:" << result.failure;
         if (result.failed == StepResult::Failure::IndexRefused)
             LauncherFiles::writeReadBackLog(result.failure);
         wait(pauseMilliseconds());
@@ -332,7 +333,7 @@ void PatcherSequence::doLocalPatches()
 void PatcherSequence::doInternetPatches()
 {
     if (!hasSigningKey()) {
-        qWarning() << "No update signing key: the update server is not asked";
+        qCWarning(launcherLog) << "No update signing key: the update server is not asked";
         return;
     }
     const StepResult result = installChain(UpdateSource::Origin::Server);
@@ -341,7 +342,7 @@ void PatcherSequence::doInternetPatches()
     switch (result.failed) {
     case StepResult::Failure::Index:
     case StepResult::Failure::VersionFile:
-        qWarning().noquote() << "The update server cannot be used:" << result.failure;
+        qCWarning(launcherLog).noquote() << "The update server cannot be used:" << result.failure;
         screens.showError(connectionErrorText(result.failure));
         wait(pauseMilliseconds());
         return;
@@ -371,7 +372,7 @@ int PatcherSequence::run()
     // or a pipe there is no lock a launcher holds, and would be waited on.
     const QString lockFile = QStringLiteral("Config/launcher.lock");
     if (LauncherFiles::refused(lockFile, LauncherFiles::Holds::File)) {
-        qWarning() << "The installation's lock cannot be taken: no updates this time";
+        qCWarning(launcherLog) << "The installation's lock cannot be taken: no updates this time";
     } else {
         // One launcher installs at a time.
         QDir().mkpath(platform::InstallFolder::configFolder());
@@ -404,11 +405,11 @@ int PatcherSequence::run()
         if (!locked && unwritable.isEmpty() && lock.error() != QLockFile::LockFailedError)
             unwritable = QStringLiteral("the lock cannot be made");
         if (!unwritable.isEmpty()) {
-            qWarning().noquote() << "The installation cannot be written (" + unwritable
+            qCWarning(launcherLog).noquote() << "The installation cannot be written (" + unwritable
                     + QStringLiteral("): no updates this time");
             reportUnfinished();
         } else if (!locked && !cancelled.isCancelled())
-            qWarning() << "Another launcher holds the installation: no updates this time";
+            qCWarning(launcherLog) << "Another launcher holds the installation: no updates this time";
         // An installation a launcher ended half-way is finished or undone
         // before anything reads the installation.
         if (locked)
@@ -444,7 +445,7 @@ int PatcherSequence::runApp()
     if (!output) {
         if (logHandle >= 0)
             ::close(logHandle);
-        qWarning().noquote() << "The main program's log cannot be written:" << why;
+        qCWarning(launcherLog).noquote() << "The main program's log cannot be written:" << why;
     }
 
     QProcess process;
@@ -472,7 +473,7 @@ int PatcherSequence::runApp()
     process.start();
     if (!process.waitForStarted(-1)) {
         const QString failure = QStringLiteral("QProcess::FailedToStart: ") + process.errorString();
-        qWarning().noquote() << failure;
+        qCWarning(launcherLog).noquote() << failure;
         LauncherFiles::writeFailureLog(failure);
         return 1;
     }
@@ -482,7 +483,7 @@ int PatcherSequence::runApp()
         process.waitForFinished(-1);
     if (process.exitStatus() != QProcess::NormalExit) {
         const QString failure = QStringLiteral("QProcess::Crashed: ") + process.errorString();
-        qWarning().noquote() << failure;
+        qCWarning(launcherLog).noquote() << failure;
         LauncherFiles::writeFailureLog(failure);
         return 1;
     }

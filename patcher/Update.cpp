@@ -5,6 +5,7 @@
 #include "patcher/InstallPath.h"
 #include "patcher/InstallTransaction.h"
 #include "patcher/LauncherFiles.h"
+#include "patcher/LauncherLog.h"
 #include "patcher/PatcherStreams.h"
 #include "patcher/UpdateProgress.h"
 #include "platform/InstallFolder.h"
@@ -58,7 +59,7 @@ QString Update::statusText(const char *doing, qint64 size) const
 bool Update::failed(const QString &reason)
 {
     lastError = reason;
-    qWarning().noquote() << reason;
+    qCWarning(launcherLog).noquote() << reason;
     return false;
 }
 
@@ -209,7 +210,7 @@ bool Update::checkFile(const FileUpdate &entry, InstallTransaction &transaction)
         && (entry.isDirectory() ? transaction.checkDirectory(*relative, &why)
                                 : transaction.checkFile(*relative, *entry.getFileBytes(), &why));
     if (same) {
-        qInfo().noquote() << entry.getLocation() << "holds" << entry.byteCount() << "bytes";
+        qCInfo(launcherLog).noquote() << entry.getLocation() << "holds" << entry.byteCount() << "bytes";
         return true;
     }
     LauncherFiles::writeReadBackLog(why);

@@ -1,5 +1,7 @@
 #include "platform/SecretSeal.h"
 
+#include "platform/PlatformLog.h"
+
 #include <QByteArray>
 #include <QDebug>
 #include <QDir>
@@ -162,8 +164,8 @@ bool mendExposedKey(const QByteArray &path)
         return false;
     if (::fchmod(file.fd, S_IRUSR | S_IWUSR) != 0)
         return false;
-    qWarning().noquote() << "The key file" << QFile::decodeName(path)
-                         << "could be read by other users; it is now readable by its owner only.";
+    qCWarning(platformLog).noquote() << "The key file" << QFile::decodeName(path)
+                                     << "could be read by other users; it is now readable by its owner only.";
     return true;
 }
 

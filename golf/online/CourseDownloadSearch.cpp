@@ -5,6 +5,7 @@
 #include "golf/online/CourseDatabaseWork.h"
 #include "golf/online/CourseDownloaded.h"
 #include "golf/online/MyTableModel.h"
+#include "golf/online/OnlineLog.h"
 #include "golf/online/StandardCourseDownloadTable.h"
 #include "golf/shell/CourseSearchCondition.h"
 #include "golf/shell/CourseValueChecks.h"
@@ -186,7 +187,7 @@ void CourseDownloadSearch::searchEnded(const CourseSearchOutcome &outcome)
     // The database's own reason goes to the log; the user sees the
     // connection message.
     if (outcome.outcome != CourseExchange::Done)
-        qWarning().noquote() << "The course database search failed:" << outcome.detail;
+        qCWarning(onlineLog).noquote() << "The course database search failed:" << outcome.detail;
     searchCompleted(outcome.outcome == CourseExchange::Done, outcome.hits);
 }
 
@@ -254,7 +255,7 @@ void CourseDownloadSearch::downloadEnded(const CourseDownloadOutcome &outcome)
     endWait();
     switch (outcome.outcome) {
     case CourseExchange::Failed:
-        qWarning().noquote() << "The course download failed:" << outcome.detail;
+        qCWarning(onlineLog).noquote() << "The course download failed:" << outcome.detail;
         showConnectionError();
         return;
     case CourseExchange::Unusable:
@@ -270,7 +271,7 @@ void CourseDownloadSearch::downloadEnded(const CourseDownloadOutcome &outcome)
     }
     if (!outcome.leftOut.isEmpty()) {
         for (const QString &reason : outcome.leftOut)
-            qWarning().noquote() << "A downloaded course card was left out:" << reason;
+            qCWarning(onlineLog).noquote() << "A downloaded course card was left out:" << reason;
         const bool one = outcome.leftOut.size() == 1;
         ErrorBox::selectedOption(this, x(), y(),
             ErrorMessage(QStringLiteral("Course Cards Left Out"),

@@ -1,5 +1,6 @@
 #include "golf/online/CreateWebSite.h"
 
+#include "golf/online/OnlineLog.h"
 #include "golf/online/StandardWebHostDetails.h"
 #include "golf/online/WebSiteCreate.h"
 #include "golf/online/WebUpdateProgress.h"
@@ -38,7 +39,8 @@ CreateWebSite::CreateWebSite(
     connect(Cancel, &QPushButton::clicked, this, &CreateWebSite::Cancel_actionPerformed);
     connect(&worker, &platform::BackgroundThread::finished, this, [this] {
         if (worker.outcome().outcome == WebPublished::CompleteWithErrors)
-            qWarning().noquote() << "The web site was published with errors:\n" << worker.outcome().detail;
+            qCWarning(onlineLog).noquote() << "The web site was published with errors:\n"
+                                           << worker.outcome().detail;
     });
 }
 

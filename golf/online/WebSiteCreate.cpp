@@ -16,6 +16,7 @@
 #include "golf/model/GolfMatchPlayCompetitionList.h"
 #include "golf/model/GolfPlayer.h"
 #include "golf/model/GolfPlayerList.h"
+#include "golf/online/OnlineLog.h"
 #include "golf/online/WebAccountDatabase.h"
 #include "golf/online/WebCompetitionRows.h"
 #include "golf/online/WebCourseRows.h"
@@ -138,7 +139,7 @@ WebPublishOutcome WebSiteCreate::run()
     if (!conn) {
         // The user reads the general message; the console and the log
         // (the launcher keeps the program's output in Logs/) read the cause.
-        qWarning().noquote() << "The web account connection failed:" << why;
+        qCWarning(onlineLog).noquote() << "The web account connection failed:" << why;
         addError(CONNECTIONPROBLEM + QLatin1Char('\n'));
     } else {
         for (const QString &table : conn->nonTransactional(WebTables::all()))

@@ -1,5 +1,6 @@
 #include "golf/shell/ApplicationProperties.h"
 
+#include "golf/shell/ShellLog.h"
 #include "golf/shell/StoredFile.h"
 #include "platform/InstallFolder.h"
 #include "platform/objstream/ClassForm.h"
@@ -55,7 +56,7 @@ bool ApplicationProperties::save() const
     } catch (const platform::objstream::StreamError &e) {
         error = e.message();
     }
-    qWarning().noquote() << "The shared settings were not saved:" << error;
+    qCWarning(shellLog).noquote() << "The shared settings were not saved:" << error;
     return false;
 }
 
@@ -72,7 +73,7 @@ bool ApplicationProperties::load()
         internetConnected = stored->internetConnected;
         return true;
     } catch (const platform::objstream::StreamError &e) {
-        qDebug().noquote() << "The shared settings file was not read:" << e.message();
+        qCDebug(shellLog).noquote() << "The shared settings file was not read:" << e.message();
         return false;
     }
 }

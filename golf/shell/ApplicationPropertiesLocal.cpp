@@ -1,5 +1,6 @@
 #include "golf/shell/ApplicationPropertiesLocal.h"
 
+#include "golf/shell/ShellLog.h"
 #include "golf/shell/StoredFile.h"
 #include "platform/DefaultLocale.h"
 #include "platform/InstallFolder.h"
@@ -72,7 +73,7 @@ bool ApplicationPropertiesLocal::load()
         useDownloadDatabase = stored->useDownloadDatabase;
         country = stored->country;
     } catch (const platform::objstream::StreamError &e) {
-        qDebug().noquote() << "The local settings file was not read:" << e.message();
+        qCDebug(shellLog).noquote() << "The local settings file was not read:" << e.message();
         return false;
     }
     if (!country.isNull())

@@ -1,5 +1,7 @@
 #include "golf/shell/StreamGobbler.h"
 
+#include "golf/shell/ShellLog.h"
+
 #include <QDebug>
 #include <QFileDevice>
 #include <QIODevice>
@@ -62,7 +64,8 @@ void StreamGobbler::start()
         // whatever it leaves behind have closed theirs.
         connect(process, &QProcess::started, this, &StreamGobbler::closeWriteEnd);
     } else {
-        qWarning().noquote() << "The" << type << "stream is read until its process exits:" << strerror(errno);
+        qCWarning(shellLog).noquote()
+            << "The" << type << "stream is read until its process exits:" << strerror(errno);
         if (channel == QProcess::StandardOutput)
             connect(process, &QProcess::readyReadStandardOutput, this, &StreamGobbler::drain);
         else
@@ -145,7 +148,8 @@ void StreamGobbler::end()
         writeLine(partial);
     partial.clear();
     if (auto *file = qobject_cast<QFileDevice *>(os); file && !file->flush())
-        qWarning().noquote() << "The" << type << "stream could not be copied:" << file->errorString();
+        qCWarning(shellLog).noquote()
+            << "The" << type << "stream could not be copied:" << file->errorString();
     done = true;
     emit finished();
 }
@@ -160,7 +164,7 @@ void StreamGobbler::write(const QByteArray &bytes)
     if (!os)
         return;
     if (os->write(bytes) < 0)
-        qWarning().noquote() << "The" << type << "stream could not be copied:" << os->errorString();
+        qCWarning(shellLog).noquote() << "The" << type << "stream could not be copied:" << os->errorString();
 }
 
 } // namespace golf

@@ -2,6 +2,7 @@
 
 #include "golf/window/HelpWindow.h"
 #include "golf/window/HelpWindowPlacement.h"
+#include "golf/window/WindowLog.h"
 #include "platform/InstallFolder.h"
 
 #include <QAbstractButton>
@@ -111,7 +112,7 @@ std::unique_ptr<QHelpEngine> FairvaleHelp::openUserCopy(const QString &installed
         }
         if (!copied || (!QFile::rename(partial, copy) && !QFileInfo::exists(copy))) {
             QFile::remove(partial);
-            qWarning().noquote()
+            qCWarning(windowLog).noquote()
                 << "The help keeps no search index or filters: the help set cannot be copied to" << copy;
             return nullptr;
         }
@@ -126,13 +127,13 @@ std::unique_ptr<FairvaleHelp> FairvaleHelp::createHelpSet(const QString &collect
 {
     const QFileInfo file(collection);
     if (!file.dir().exists()) {
-        qWarning().noquote() << "Help is not available: the help folder" << file.absolutePath()
-                             << "is missing";
+        qCWarning(windowLog).noquote()
+            << "Help is not available: the help folder" << file.absolutePath() << "is missing";
         return nullptr;
     }
     if (!file.isFile()) {
-        qWarning().noquote() << "Help is not available: the help set" << file.absoluteFilePath()
-                             << "is missing";
+        qCWarning(windowLog).noquote()
+            << "Help is not available: the help set" << file.absoluteFilePath() << "is missing";
         return nullptr;
     }
     std::unique_ptr<QHelpEngine> engine = openUserCopy(file.absoluteFilePath());
@@ -142,13 +143,13 @@ std::unique_ptr<FairvaleHelp> FairvaleHelp::createHelpSet(const QString &collect
         engine->setReadOnly(true);
     }
     if (!engine->setupData()) {
-        qWarning().noquote() << "Help is not available: the help set" << file.absoluteFilePath()
-                             << "cannot be read:" << engine->error();
+        qCWarning(windowLog).noquote() << "Help is not available: the help set" << file.absoluteFilePath()
+                                       << "cannot be read:" << engine->error();
         return nullptr;
     }
     if (engine->registeredDocumentations().isEmpty()) {
-        qWarning().noquote() << "Help is not available: the help set" << file.absoluteFilePath()
-                             << "holds no pages";
+        qCWarning(windowLog).noquote()
+            << "Help is not available: the help set" << file.absoluteFilePath() << "holds no pages";
         return nullptr;
     }
     return std::unique_ptr<FairvaleHelp>(new FairvaleHelp(std::move(engine), owner));

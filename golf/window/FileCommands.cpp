@@ -1,6 +1,7 @@
 #include "golf/window/FileCommands.h"
 
 #include "golf/shell/GolfFile.h"
+#include "golf/window/WindowLog.h"
 #include "golf/window/WindowMenuRules.h"
 #include "platform/SecretSeal.h"
 
@@ -228,7 +229,7 @@ FileCommands::Refresh FileCommands::fileOpen()
     ui.showBusy(false);
     if (!loaded) {
         // The reader's own words, with the path, go to the log.
-        qWarning().noquote() << "The file" << *path << "cannot be opened:" << loaded.detail();
+        qCWarning(windowLog).noquote() << "The file" << *path << "cannot be opened:" << loaded.detail();
         ui.showMessage(QStringLiteral("File Error"), notOpenedText(*path, loaded));
         return Refresh::Nothing;
     }
@@ -309,7 +310,7 @@ FileCommands::Outcome FileCommands::saveAt(GolfFile &file, const QString &path)
         = saved.detail().isEmpty() ? QStringLiteral("the file could not be written") : saved.detail();
     // The whole reason, with the paths, goes to the console; the box names
     // the file, says why and what to do.
-    qWarning().noquote() << "Could not save" << path << "-" << reason;
+    qCWarning(windowLog).noquote() << "Could not save" << path << "-" << reason;
     ui.showMessage(QStringLiteral("File Not Saved"), notSavedText(path, saved));
     return Outcome::Failed;
 }

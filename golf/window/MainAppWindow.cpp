@@ -23,6 +23,7 @@
 #include "golf/window/StandardMenuItem.h"
 #include "golf/window/TreeRefresh.h"
 #include "golf/window/VersionFile.h"
+#include "golf/window/WindowLog.h"
 #include "golf/window/WindowMenuRules.h"
 #include "golf/window/openers/Openers.h"
 #include "platform/BackgroundThread.h"
@@ -708,7 +709,8 @@ GolfFileOutcome MainAppWindow::saveFile(GolfFile &file, const QString &path)
         offer.waitResponding();
         upload.markOffered();
         if (!offer.outcome().isEmpty())
-            qWarning().noquote() << "Courses not offered to the course database:" << offer.outcome();
+            qCWarning(windowLog).noquote()
+                << "Courses not offered to the course database:" << offer.outcome();
     }
     const BusyCursor busy;
     return file.save(path);

@@ -291,7 +291,8 @@ TEST_F(Sequence, APackageLeadingElsewhereThanItsIndexEntryIsRefusedAndNothingIsI
 
 namespace {
 
-// What the launcher prints while it lives.
+// What the launcher prints while it lives, each line after its category as
+// the console shows it.
 class Console
 {
 public:
@@ -301,7 +302,10 @@ public:
     static QString printed;
 
 private:
-    static void keep(QtMsgType, const QMessageLogContext &, const QString &text) { printed += text + u'\n'; }
+    static void keep(QtMsgType, const QMessageLogContext &context, const QString &text)
+    {
+        printed += QString::fromLatin1(context.category) + QStringLiteral(": ") + text + u'\n';
+    }
     QtMessageHandler previous = nullptr;
 };
 
@@ -336,7 +340,8 @@ TEST_F(Sequence, AnInstalledVersionThatCannotBeReadIsToldByItsFileAndWhatIsWrong
             EXPECT_EQ(*patcher::InstalledVersion::read(), Version(1, 0, 0));
         }
         EXPECT_TRUE(Console::printed.contains(
-            QStringLiteral("The installed version cannot be read: ") + file + QString::fromLatin1(c.said)))
+            QStringLiteral("fairvale.launcher: The installed version cannot be read: ") + file
+            + QString::fromLatin1(c.said)))
             << Console::printed.toStdString();
     }
 }

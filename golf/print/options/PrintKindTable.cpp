@@ -11,6 +11,8 @@
 #include "golf/print/lists/PlayerListPrintOut.h"
 #include "golf/shell/GolfFile.h"
 
+#include <algorithm>
+
 namespace golf {
 
 namespace {
@@ -55,7 +57,10 @@ void PrintKindTable::addKind(std::type_index type, const QString &className, Kin
 {
     for (Row &row : table) {
         if (row.type == type) {
-            row.kinds.push_back(std::move(kind));
+            const bool known = std::any_of(row.kinds.begin(), row.kinds.end(),
+                [&](const Kind &existing) { return existing.label == kind.label; });
+            if (!known)
+                row.kinds.push_back(std::move(kind));
             return;
         }
     }

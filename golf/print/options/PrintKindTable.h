@@ -50,7 +50,9 @@ public:
     // The program's one table.
     static PrintKindTable &program();
 
-    // Appends a kind to the row of class T, making the row when needed.
+    // Appends a kind to the row of class T, making the row when needed; a
+    // label the row already has is not added again, so a subsystem's list
+    // may be added more than once.
     template <typename T> void addKind(const QString &className, Kind kind)
     {
         addKind(std::type_index(typeid(std::shared_ptr<T>)), className, std::move(kind));

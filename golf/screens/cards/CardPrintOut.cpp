@@ -31,7 +31,7 @@ std::unique_ptr<GolfPrint> CardPrintOut::getPrintAllCards(const GolfCardList &li
     return job;
 }
 
-void CardPrintOut::addPrintKinds(PrintKindTable &table)
+void CardPrintOut::addKinds(PrintKindTable &table)
 {
     table.addKind<GolfCard>(QStringLiteral("GolfCard"),
         { QStringLiteral("Print Card"), [](const std::any &o, GolfFile *file) -> std::unique_ptr<GolfPrint> {

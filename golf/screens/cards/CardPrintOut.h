@@ -27,7 +27,7 @@ public:
     static std::unique_ptr<GolfPrint> getPrintAllCards(const GolfCardList &list, const GolfFile &file);
 
     // "Print Card" for a card and "Print All Cards" for a card list.
-    static void addPrintKinds(PrintKindTable &table);
+    static void addKinds(PrintKindTable &table);
 };
 
 } // namespace golf

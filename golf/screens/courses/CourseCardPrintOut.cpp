@@ -18,8 +18,6 @@ std::unique_ptr<GolfPrint> CourseCardPrintOut::getPrintOut(const GolfCourseCard 
 
 void CourseCardPrintOut::addKind(PrintKindTable &table)
 {
-    if (!table.kindsFor(std::make_any<GolfCourseCardPtr>(std::make_shared<GolfCourseCard>())).isEmpty())
-        return;
     table.addKind<GolfCourseCard>(QStringLiteral("GolfCourseCard"),
         { QStringLiteral("Print Course Card"),
             [](const std::any &object, GolfFile *) -> std::unique_ptr<GolfPrint> {

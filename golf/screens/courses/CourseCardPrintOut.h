@@ -14,7 +14,8 @@ class CourseCardPrintOut
 {
 public:
     static std::unique_ptr<GolfPrint> getPrintOut(const GolfCourseCard &card);
-    // Adds the course card's kind "Print Course Card" to the table once.
+    // Adds the course card's kind "Print Course Card" to the table, as part
+    // of the courses' list (CoursePrintOut::addKinds).
     static void addKind(PrintKindTable &table);
 };
 

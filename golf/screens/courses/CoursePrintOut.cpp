@@ -3,6 +3,7 @@
 #include "golf/print/GolfPrint.h"
 #include "golf/print/PrintPageFrame.h"
 #include "golf/print/options/PrintKindTable.h"
+#include "golf/screens/courses/CourseCardPrintOut.h"
 #include "golf/screens/courses/StandardCourse.h"
 #include "golf/screens/courses/StandardCourseCard.h"
 #include "golf/shell/GolfFile.h"
@@ -63,16 +64,15 @@ std::unique_ptr<GolfPrint> CoursePrintOut::getPrintOut(const GolfCourse &course,
     return job;
 }
 
-void CoursePrintOut::addKind(PrintKindTable &table)
+void CoursePrintOut::addKinds(PrintKindTable &table)
 {
-    if (!table.kindsFor(std::make_any<GolfCoursePtr>(std::make_shared<GolfCourse>())).isEmpty())
-        return;
     table.addKind<GolfCourse>(QStringLiteral("GolfCourse"),
         { QStringLiteral("Print Course Details"),
             [](const std::any &object, GolfFile *file) -> std::unique_ptr<GolfPrint> {
                 const auto &course = std::any_cast<const GolfCoursePtr &>(object);
                 return course && file ? getPrintOut(*course, *file) : nullptr;
             } });
+    CourseCardPrintOut::addKind(table);
 }
 
 } // namespace golf

@@ -29,8 +29,9 @@ public:
     // The job "Fairvale" of those pages, each titled "Course Details", over
     // the file's cards of the course.
     static std::unique_ptr<GolfPrint> getPrintOut(const GolfCourse &course, const GolfFile &file);
-    // Adds the course's kind "Print Course Details" to the table once.
-    static void addKind(PrintKindTable &table);
+    // The courses' print kinds: "Print Course Details" for a course and
+    // "Print Course Card" for a course card.
+    static void addKinds(PrintKindTable &table);
 
 private:
     static std::vector<std::unique_ptr<QWidget>> pagesOf(

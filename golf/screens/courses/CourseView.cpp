@@ -1,7 +1,5 @@
 #include "golf/screens/courses/CourseView.h"
 
-#include "golf/print/options/PrintKindTable.h"
-#include "golf/screens/courses/CoursePrintOut.h"
 #include "golf/screens/courses/StandardCourse.h"
 #include "golf/screens/courses/StandardCourseCards.h"
 #include "golf/screens/courses/StandardCourseFacilities.h"
@@ -14,7 +12,6 @@ CourseView::CourseView(
         { title, QStringLiteral("CourseView"), DialogMode::View, DialogMode::Delete, DialogMode::View,
             QString(), false, true })
 {
-    CoursePrintOut::addKind(PrintKindTable::program());
     startCourse(*this);
 }
 

@@ -1,5 +1,6 @@
 #include "golf/screens/courses/WebBrowserLaunch.h"
 
+#include "golf/screens/courses/CoursesLog.h"
 #include "golf/shell/StreamGobbler.h"
 
 #include <QDebug>
@@ -37,7 +38,7 @@ QString WebBrowserLaunch::failureLog() const
 void WebBrowserLaunch::logFailure(const QString &kind, const QString &message) const
 {
     const QString text = kind + QStringLiteral(": ") + message;
-    qWarning().noquote() << "The web browser could not be started:" << text;
+    qCWarning(coursesLog).noquote() << "The web browser could not be started:" << text;
     QFile log(failureLog());
     // A failure to write the log itself is ignored.
     if (log.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))

@@ -219,10 +219,14 @@ TEST_F(FileCommandsTest, AFileThatCannotBeReadShowsFileError)
     broken.close();
     static QStringList warnings;
     warnings.clear();
+    static QStringList categories;
+    categories.clear();
     const QtMessageHandler previous
-        = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
-              if (type == QtWarningMsg)
+        = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+              if (type == QtWarningMsg) {
                   warnings.append(text);
+                  categories.append(QString::fromLatin1(context.category));
+              }
           });
     const QString chosen[] = { path("Broken.glf"), path("Missing.glf") };
     for (const QString &file : chosen) {
@@ -234,6 +238,8 @@ TEST_F(FileCommandsTest, AFileThatCannotBeReadShowsFileError)
     // The busy cursor is gone before the message shows.
     EXPECT_EQ(ui.steps, (QStringList { "busy", "done", "message", "busy", "done", "message" }));
     ASSERT_EQ(warnings.size(), 2);
+    // The log says which part of the program spoke.
+    EXPECT_EQ(categories, (QStringList { "fairvale.window", "fairvale.window" }));
     for (std::size_t i = 0; i < 2; ++i) {
         // The box says why by the load's outcome; the reader's own reason is
         // logged with the path.

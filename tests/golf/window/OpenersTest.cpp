@@ -1,5 +1,15 @@
 #include "golf/window/openers/Openers.h"
 
+#include "golf/model/GolfCard.h"
+#include "golf/model/GolfCardList.h"
+#include "golf/model/GolfCourse.h"
+#include "golf/model/GolfCourseCard.h"
+#include "golf/model/GolfMatchPlayCompetition.h"
+#include "golf/model/GolfPlayer.h"
+#include "golf/model/GolfPlayerList.h"
+#include "golf/print/options/PrintKindTable.h"
+#include "golf/window/openers/PrintKinds.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -33,4 +43,31 @@ TEST(Openers, EveryCommandAndEntryComesFromExactlyOneSubsystemList)
     }
     EXPECT_EQ(commandOpeners().size(), commandClaims.size());
     EXPECT_EQ(popupOpeners().size(), popupClaims.size());
+}
+
+// The print kinds come from one list per subsystem, the record kinds and
+// the lists' (built in) alike; a list given twice keeps one of each kind.
+TEST(PrintKinds, EveryRecordAScreenPrintsHasItsKindsFromTheSubsystemsLists)
+{
+    PrintKindTable table;
+    addPrintKinds(table);
+    addPrintKinds(table);
+    const struct
+    {
+        std::any object;
+        QStringList kinds;
+    } cases[] = {
+        { std::make_shared<GolfPlayer>(), { "Print Player Statistics" } },
+        { std::make_shared<GolfPlayerList>(), { "Print Player List", "Print All Player Statistics" } },
+        { std::make_shared<GolfCourse>(), { "Print Course Details" } },
+        { std::make_shared<GolfCourseCard>(), { "Print Course Card" } },
+        { std::make_shared<GolfCard>(), { "Print Card" } },
+        { std::make_shared<GolfCardList>(), { "Print Card List", "Print All Cards" } },
+        { std::make_shared<GolfMatchPlayCompetition>(), { "Print Competition" } },
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(table.kindsFor(c.object), c.kinds) << qPrintable(c.kinds.join(", "));
+        for (const QString &label : c.kinds)
+            EXPECT_NE(table.find(c.object, label), nullptr) << qPrintable(label);
+    }
 }

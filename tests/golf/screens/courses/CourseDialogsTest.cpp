@@ -259,9 +259,9 @@ TEST(CoursePrintOut, TheCourseAndAPanelForEachOfItsCardsInPagesThatFitAPrintedPa
 {
     const GolfFilePtr file = society();
     const GolfCoursePtr brook = file->getCourseList()->getCourse(QStringLiteral("Brook"));
-    CourseView view(nullptr, QStringLiteral("View Course"), 0, 0, file, brook);
-    const PrintKindTable::Kind *kind
-        = PrintKindTable::program().find(PrintObject(brook), QStringLiteral("Print Course Details"));
+    PrintKindTable table;
+    CoursePrintOut::addKinds(table);
+    const PrintKindTable::Kind *kind = table.find(PrintObject(brook), QStringLiteral("Print Course Details"));
     ASSERT_NE(kind, nullptr);
     const auto job = kind->build(PrintObject(brook), file.get());
     ASSERT_NE(job, nullptr);

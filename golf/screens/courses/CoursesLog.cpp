@@ -1,0 +1,7 @@
+#include "golf/screens/courses/CoursesLog.h"
+
+namespace golf {
+
+Q_LOGGING_CATEGORY(coursesLog, "fairvale.screens.courses")
+
+} // namespace golf

@@ -1,0 +1,7 @@
+#include "golf/window/WindowLog.h"
+
+namespace golf {
+
+Q_LOGGING_CATEGORY(windowLog, "fairvale.window")
+
+} // namespace golf

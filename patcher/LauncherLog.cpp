@@ -1,0 +1,7 @@
+#include "patcher/LauncherLog.h"
+
+namespace patcher {
+
+Q_LOGGING_CATEGORY(launcherLog, "fairvale.launcher")
+
+} // namespace patcher
