@@ -8,9 +8,9 @@
 #include "golf/ui/skin/SkinGifReader.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QCoreApplication>
 #include <QImageReader>
 
 #include <benchmark/benchmark.h>

@@ -364,10 +364,9 @@ void StandardApplicationSkin::readWindowPicturesAhead()
         if (ahead.image)
             continue;
         auto image = std::make_shared<QImage>();
+        const char *file = iconFiles[which];
         ahead.done = platform::runInBackground(
-            [image, folder = skin.folder, file = iconFiles[which]](QPromise<void> &) {
-                *image = readImage(folder, file);
-            });
+            [image, folder = skin.folder, file](QPromise<void> &) { *image = readImage(folder, file); });
         ahead.image = std::move(image);
     }
 }
