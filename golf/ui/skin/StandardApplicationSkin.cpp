@@ -1,6 +1,7 @@
 #include "golf/ui/skin/StandardApplicationSkin.h"
 
 #include "golf/ui/skin/SkinGifReader.h"
+#include "platform/BackgroundThread.h"
 #include "platform/InstallFolder.h"
 
 #include <QDir>
@@ -11,9 +12,8 @@
 #include <QRect>
 
 #include <cstddef>
-#include <future>
+#include <memory>
 #include <mutex>
-#include <system_error>
 
 namespace golf {
 
@@ -178,8 +178,14 @@ struct SkinValues
     mutable std::array<QPixmap, ICONCOUNT> icons;
     mutable std::array<std::once_flag, IMAGECOUNT> imagesRead;
     mutable std::array<std::once_flag, ICONCOUNT> iconsRead;
-    // Icons being read ahead, each taken by its first use.
-    mutable std::array<std::future<QImage>, ICONCOUNT> iconsAhead;
+    // Icons being read ahead on the background pool, each taken by its
+    // first use.
+    struct ReadAhead
+    {
+        QFuture<void> done;
+        std::shared_ptr<QImage> image;
+    };
+    mutable std::array<ReadAhead, ICONCOUNT> iconsAhead;
     QFont LABELFONT = skinFont(true, 11);
     QFont BUTTONFONT = skinFont(true, 11);
     QFont BUTTONSMALLFONT = skinFont(true, 11);
@@ -201,8 +207,11 @@ struct SkinValues
     const QPixmap &icon(Icon which) const
     {
         std::call_once(iconsRead[which], [&] {
-            const QImage read
-                = iconsAhead[which].valid() ? iconsAhead[which].get() : readImage(folder, iconFiles[which]);
+            ReadAhead &ahead = iconsAhead[which];
+            if (ahead.image)
+                ahead.done.waitForFinished();
+            const QImage read = ahead.image ? std::move(*ahead.image) : readImage(folder, iconFiles[which]);
+            ahead = {};
             if (!read.isNull())
                 icons[which] = QPixmap::fromImage(read);
         });
@@ -351,13 +360,14 @@ void StandardApplicationSkin::readWindowPicturesAhead()
 {
     const SkinValues &skin = values();
     for (const Icon which : { Icon::MAINBACKGROUND, Icon::MAINBANNER, Icon::CORNERIMAGE }) {
-        if (skin.iconsAhead[which].valid())
+        SkinValues::ReadAhead &ahead = skin.iconsAhead[which];
+        if (ahead.image)
             continue;
-        try {
-            skin.iconsAhead[which] = std::async(std::launch::async, readImage, skin.folder, iconFiles[which]);
-        } catch (const std::system_error &) {
-            // No thread: read at its first use.
-        }
+        auto image = std::make_shared<QImage>();
+        const char *file = iconFiles[which];
+        ahead.done = platform::runInBackground(
+            [image, folder = skin.folder, file](QPromise<void> &) { *image = readImage(folder, file); });
+        ahead.image = std::move(image);
     }
 }
 

@@ -111,7 +111,7 @@ public:
     static const QFont &TOOLKITFONT();
     static void setToolkitFont();
     // Starts reading the main window's pictures (its background, banner and
-    // corner picture) on threads of their own, while the window is built.
+    // corner picture) on the background pool, while the window is built.
     static void readWindowPicturesAhead();
 
     // Fonts: the sizes are pixel sizes.

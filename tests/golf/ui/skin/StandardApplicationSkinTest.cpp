@@ -1,6 +1,7 @@
 #include "SkinFixture.h"
 
 #include "golf/ui/skin/StandardApplicationSkin.h"
+#include "platform/BackgroundThread.h"
 #include "platform/InstallFolder.h"
 
 #include <QDir>
@@ -104,6 +105,21 @@ TEST(StandardApplicationSkin, ImagesAndIconsAreReadFromTheDefaultFolderByName)
     EXPECT_EQ(Skin::DIARYBUTTONLEFTGREYED(), Skin::DIARYBUTTONLEFTCLICKED());
     EXPECT_NE(Skin::DIARYBUTTONRIGHTGREYED(), Skin::DIARYBUTTONRIGHTCLICKED());
     EXPECT_EQ(Skin::FACILCARTBUTTONCLICKED(), Skin::FACILCARTBUTTONSELECTED());
+}
+
+TEST(StandardApplicationSkin, TheWindowPicturesReadAheadAreTheFilesPictures)
+{
+    // Read ahead on the background pool before their first use (as the
+    // program's start does), twice: the second call starts nothing more.
+    Skin::readWindowPicturesAhead();
+    Skin::readWindowPicturesAhead();
+    EXPECT_EQ(centre(Skin::MAINBACKGROUND().toImage()),
+        SkinFixture::fixtureColour(QStringLiteral("AppBackGround.gif")));
+    EXPECT_EQ(centre(Skin::MAINBANNER().toImage()),
+        SkinFixture::fixtureColour(QStringLiteral("ApplicationBanner.jpg")));
+    EXPECT_EQ(
+        centre(Skin::CORNERIMAGE().toImage()), SkinFixture::fixtureColour(QStringLiteral("cornerimage.gif")));
+    EXPECT_TRUE(platform::BackgroundThread::waitForAll(10000));
 }
 
 TEST(StandardApplicationSkin, NamesEveryFileOnceWithTheTablesNames)
