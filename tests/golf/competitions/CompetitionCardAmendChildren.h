@@ -1,0 +1,15 @@
+#pragma once
+
+#include "golf/competitions/CompetitionCardAmend.h"
+#include "golf/ui/widgets/Children.h"
+
+namespace golf {
+
+template <> struct Children<CompetitionCardAmend>
+{
+    static StandardCard *cardPanel(CompetitionCardAmend &s) { return s.cardDisp; }
+    static StandardButton *amendButton(CompetitionCardAmend &s) { return s.getActionButton(); }
+    static StandardButton *cancelButton(CompetitionCardAmend &s) { return s.getCancelButton(); }
+};
+
+} // namespace golf

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "golf/competitions/CompetitionCardNew.h"
+#include "golf/ui/widgets/Children.h"
+
+namespace golf {
+
+template <> struct Children<CompetitionCardNew>
+{
+    static StandardCard *cardPanel(CompetitionCardNew &s) { return s.card; }
+    static StandardButton *addButton(CompetitionCardNew &s) { return s.getActionButton(); }
+    static StandardButton *cancelButton(CompetitionCardNew &s) { return s.getCancelButton(); }
+};
+
+} // namespace golf
