@@ -9,7 +9,6 @@ template <> struct Children<CompetitionCardAmend>
 {
     static StandardCard *cardPanel(CompetitionCardAmend &s) { return s.cardDisp; }
     static StandardButton *amendButton(CompetitionCardAmend &s) { return s.getActionButton(); }
-    static StandardButton *cancelButton(CompetitionCardAmend &s) { return s.getCancelButton(); }
 };
 
 } // namespace golf

@@ -9,7 +9,6 @@ template <> struct Children<CompetitionCardNew>
 {
     static StandardCard *cardPanel(CompetitionCardNew &s) { return s.card; }
     static StandardButton *addButton(CompetitionCardNew &s) { return s.getActionButton(); }
-    static StandardButton *cancelButton(CompetitionCardNew &s) { return s.getCancelButton(); }
 };
 
 } // namespace golf

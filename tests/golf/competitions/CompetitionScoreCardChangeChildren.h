@@ -8,7 +8,6 @@ namespace golf {
 template <> struct Children<CompetitionScoreCardChange>
 {
     static StandardCard *cardPanel(CompetitionScoreCardChange &s) { return s.getCardPanel(); }
-    static StandardButton *cancelButton(CompetitionScoreCardChange &s) { return s.getCancelButton(); }
 };
 
 } // namespace golf

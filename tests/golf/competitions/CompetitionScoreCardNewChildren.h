@@ -10,7 +10,6 @@ template <> struct Children<CompetitionScoreCardNew>
     static StandardCard *cardPanel(CompetitionScoreCardNew &s) { return s.CardDetails; }
     static StandardRoundListBox *roundBox(CompetitionScoreCardNew &s) { return s.round; }
     static StandardButton *addButton(CompetitionScoreCardNew &s) { return s.getActionButton(); }
-    static StandardButton *cancelButton(CompetitionScoreCardNew &s) { return s.getCancelButton(); }
 };
 
 } // namespace golf

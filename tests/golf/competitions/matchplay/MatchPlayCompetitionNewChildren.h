@@ -9,7 +9,6 @@ template <> struct Children<MatchPlayCompetitionNew>
 {
     static StandardMatchPlayCompetition *editor(MatchPlayCompetitionNew &s) { return s.getEditor(); }
     static StandardButton *addButton(MatchPlayCompetitionNew &s) { return s.getActionButton(); }
-    static StandardButton *cancelButton(MatchPlayCompetitionNew &s) { return s.getCancelButton(); }
 };
 
 } // namespace golf
