@@ -18,12 +18,7 @@ AmendLeagueScoringSystem::AmendLeagueScoringSystem(
     setBackgroundImage(StandardApplicationSkin::DIALOGDEFAULTBACKGROUND());
     setBounds(x + 40, y + 40, 0, 0);
 
-    connect(jButton1, &QAbstractButton::clicked, this, &AmendLeagueScoringSystem::jButton1_actionPerformed);
-}
-
-void AmendLeagueScoringSystem::jButton1_actionPerformed()
-{
-    accept();
+    connect(jButton1, &QAbstractButton::clicked, this, &QDialog::accept);
 }
 
 void AmendLeagueScoringSystem::done(int result)

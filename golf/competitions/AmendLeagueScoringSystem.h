@@ -2,6 +2,7 @@
 
 #include "golf/model/GolfLeagueScoringSystem.h"
 #include "golf/ui/dialogs/StandardDialog.h"
+#include "golf/ui/widgets/Children.h"
 
 namespace golf {
 
@@ -18,18 +19,14 @@ public:
     AmendLeagueScoringSystem(QWidget *frame, const QString &title, Modality modal, int x, int y,
         GolfLeagueScoringSystemPtr system);
 
-    StandardLeagueScoringSystem *getPanel() const { return panel; }
-    StandardButton *getOKButton() const { return jButton1; }
-
-public slots:
-    void jButton1_actionPerformed();
-
 protected:
     // However the dialog closes (OK, close box, Escape), what was typed in a
     // field and not yet confirmed is kept.
     void done(int result) override;
 
 private:
+    friend struct Children<AmendLeagueScoringSystem>;
+
     GolfLeagueScoringSystemPtr leagueScoringSystem;
     StandardLeagueScoringSystem *panel;
     StandardButton *jButton1;

@@ -32,7 +32,7 @@ AmendPlayoffResult::AmendPlayoffResult(QWidget *frame, const QString &title, Mod
 
     PlayerList->getNameBox()->setListBoxEntries(options);
     connect(OK, &QAbstractButton::clicked, this, &AmendPlayoffResult::OK_actionPerformed);
-    connect(Cancel, &QAbstractButton::clicked, this, &AmendPlayoffResult::Cancel_actionPerformed);
+    connect(Cancel, &QAbstractButton::clicked, this, &QDialog::reject);
 }
 
 void AmendPlayoffResult::OK_actionPerformed()
@@ -42,11 +42,6 @@ void AmendPlayoffResult::OK_actionPerformed()
     if (winner && round == 0)
         CompetitionCompletion::recordPlayoff(*competition, place, options, winner);
     accept();
-}
-
-void AmendPlayoffResult::Cancel_actionPerformed()
-{
-    reject();
 }
 
 } // namespace golf

@@ -3,6 +3,7 @@
 #include "golf/model/GolfCompetition.h"
 #include "golf/model/GolfPlayerList.h"
 #include "golf/ui/dialogs/StandardDialog.h"
+#include "golf/ui/widgets/Children.h"
 
 namespace golf {
 
@@ -22,15 +23,12 @@ public:
     AmendPlayoffResult(QWidget *frame, const QString &title, Modality modal, GolfCompetitionPtr competition,
         int round, int place, GolfPlayerListPtr options);
 
-    StandardPlayerListBoxPanel *getPlayerList() const { return PlayerList; }
-    StandardButton *getOkButton() const { return OK; }
-    StandardButton *getCancelButton() const { return Cancel; }
-
 public slots:
     void OK_actionPerformed();
-    void Cancel_actionPerformed();
 
 private:
+    friend struct Children<AmendPlayoffResult>;
+
     GolfCompetitionPtr competition;
     GolfPlayerListPtr options;
     int place;

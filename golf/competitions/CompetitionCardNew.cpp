@@ -5,45 +5,42 @@
 #include "golf/screens/courses/StandardCourseCardListBox.h"
 #include "golf/screens/courses/StandardCourseListBox.h"
 #include "golf/shell/GolfFile.h"
-#include "golf/ui/dialogs/ErrorBox.h"
 #include "golf/ui/dialogs/HelpKey.h"
-#include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/StandardButton.h"
 
 namespace golf {
 
 CompetitionCardNew::CompetitionCardNew(QWidget *frame, const QString &title, Modality modal, int x, int y,
     GolfFilePtr file, GolfCompetitionPtr c)
-    : StandardDialog(frame, title, modal, QString())
-    , currentFile(std::move(file))
+    : RecordDialog(frame, title, modal, QPoint(x + 40, y + 40), file, std::make_shared<GolfCard>(),
+        { QString(), QPoint() })
     , competition(std::move(c))
     , CCCourseCardList(std::make_shared<GolfCourseCardList>())
     , card(new StandardCard(
-          frame, DialogMode::Add, currentFile->getCompetitionList(), StandardCard::CardType::Template, this))
-    , addButton(new StandardButton(QStringLiteral("Add"), this))
-    , cancelButton(new StandardButton(QStringLiteral("Cancel"), this))
+          frame, DialogMode::Add, file->getCompetitionList(), StandardCard::CardType::Template, this))
 {
     card->setBounds(QRect(0, 100, StandardCard::WIDTH, StandardCard::HEIGHT));
-    addButton->setBounds(205, 570, 60, StandardButton::HEIGHT);
-    cancelButton->setBounds(275, 570, 60, StandardButton::HEIGHT);
+    addButtons({ QStringLiteral("Add"), QRect(205, 570, 60, StandardButton::HEIGHT),
+        QRect(275, 570, 60, StandardButton::HEIGHT) });
     // No Help button on this screen: F1 alone opens its page.
     new HelpKey(*this, QStringLiteral("CompetitionRoundNew"));
-    setBackgroundImage(StandardApplicationSkin::DIALOGDEFAULTBACKGROUND());
-    setBounds(x + 40, y + 40, 0, 0);
-
-    card->card->setCompetitionRef(competition->getName());
-    card->competition = competition;
-    card->CopyCard();
+    start(*this, Layout::PlaceThenShow);
 
     connect(card->courseNameListBox, &StandardComboBox::actionPerformed, this,
         &CompetitionCardNew::CourseName_actionPerformed);
     connect(card->cardNameListBox, &StandardComboBox::actionPerformed, this,
         &CompetitionCardNew::Card_actionPerformed);
-    connect(addButton, &QAbstractButton::clicked, this, &CompetitionCardNew::jButton1_actionPerformed);
-    connect(cancelButton, &QAbstractButton::clicked, this, &CompetitionCardNew::jButton2_actionPerformed);
     card->cardNameListBox->setCurrentIndex(-1);
     // Filling selects the first course, whose handler picks its default card.
-    card->courseNameListBox->setListBoxEntries(currentFile->getCourseList());
+    card->courseNameListBox->setListBoxEntries(file->getCourseList());
+}
+
+GolfCard *CompetitionCardNew::display(const GolfCardPtr &)
+{
+    card->card->setCompetitionRef(competition->getName());
+    card->competition = competition;
+    card->CopyCard();
+    return card->card.get();
 }
 
 void CompetitionCardNew::CourseName_actionPerformed(const QString &command)
@@ -54,10 +51,10 @@ void CompetitionCardNew::CourseName_actionPerformed(const QString &command)
     if (!course)
         return;
     CCCourseCardList
-        = std::make_shared<GolfCourseCardList>(course->getName(), *currentFile->getCourseCardList());
+        = std::make_shared<GolfCourseCardList>(course->getName(), *getFile()->getCourseCardList());
     card->cardNameListBox->setListBoxEntries(CCCourseCardList);
     card->setCourse(*course);
-    if (const GolfCourseCardPtr defaultCard = course->getDefaultCard(*currentFile->getCourseCardList())) {
+    if (const GolfCourseCardPtr defaultCard = course->getDefaultCard(*getFile()->getCourseCardList())) {
         const int index = card->cardNameListBox->findText(defaultCard->getName());
         if (index >= 0) {
             card->cardNameListBox->setCurrentIndex(index);
@@ -79,20 +76,14 @@ void CompetitionCardNew::Card_actionPerformed(const QString &command)
         card->setCourseCard(*courseCard);
 }
 
-void CompetitionCardNew::jButton1_actionPerformed()
+std::optional<ErrorMessage> CompetitionCardNew::commit(GolfCard &copy, GolfFile &)
 {
     const GolfCardPtr round = card->card;
-    if (const std::optional<ErrorMessage> missing = StandardRoundsRules::missingChoice(*round)) {
-        ErrorBox::selectedOption(this, this->x(), this->y(), *missing, ErrorBox::OK_BOX);
-        return;
-    }
+    Q_ASSERT(round.get() == &copy);
+    if (const std::optional<ErrorMessage> missing = StandardRoundsRules::missingChoice(copy))
+        return missing;
     competition->getCompRoundList()->add(round);
-    accept();
-}
-
-void CompetitionCardNew::jButton2_actionPerformed()
-{
-    reject();
+    return std::nullopt;
 }
 
 } // namespace golf

@@ -2,13 +2,15 @@
 
 #include "golf/competitions/StandardCompetitionListBoxPanel.h"
 #include "golf/competitions/matchplay/StandardMatchPlayCompetitionListBoxPanel.h"
+#include "golf/model/GolfCard.h"
 #include "golf/model/GolfCompetition.h"
 #include "golf/model/GolfMatchPlayCompetition.h"
+#include "golf/model/GolfPlayerList.h"
 #include "golf/shell/GolfFile.h"
 
 namespace golf {
 
-// The record kinds of the dialogs over one competition (see RecordDialog).
+// The record kinds of the competition dialogs (see RecordDialog).
 
 struct CompetitionDialogTraits
 {
@@ -41,6 +43,23 @@ struct MatchPlayCompetitionDialogTraits
         chooser.getNameBox()->setListBoxEntries(file.getMatchPlayCompetitionList());
     }
     static Ptr chosen(Chooser &chooser) { return chooser.getNameBox()->getSelectedCompetition(); }
+};
+
+// A round card or a competitor's card, always given: the card dialogs are
+// opened from the competition's lists.
+struct CompetitionCardDialogTraits
+{
+    using Record = GolfCard;
+    using Ptr = GolfCardPtr;
+    using Chooser = void;
+};
+
+// The competitors of one competition, always given.
+struct CompetitorListDialogTraits
+{
+    using Record = GolfPlayerList;
+    using Ptr = GolfPlayerListPtr;
+    using Chooser = void;
 };
 
 } // namespace golf

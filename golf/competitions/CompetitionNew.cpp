@@ -4,49 +4,51 @@
 #include "golf/competitions/StandardCompetition.h"
 #include "golf/model/GolfCompetitionList.h"
 #include "golf/shell/GolfFile.h"
-#include "golf/ui/dialogs/ErrorBox.h"
-#include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/StandardButton.h"
 
 namespace golf {
 
-CompetitionNew::CompetitionNew(
-    QWidget *frame, const QString &title, Modality modal, int x, int y, GolfFilePtr file)
-    : StandardDialog(frame, title, modal, QStringLiteral("StrokePlayCreate"))
-    , currentFile(std::move(file))
-    , dispComp(new StandardCompetition(frame, this, DialogMode::Add, currentFile, this))
-    , addButton(new StandardButton(QStringLiteral("Add"), this))
-    , cancelButton(new StandardButton(QStringLiteral("Cancel"), this))
-{
-    dispComp->move(0, 0);
-    addButton->setBounds(175, 372, 60, StandardButton::HEIGHT);
-    cancelButton->setBounds(245, 372, 60, StandardButton::HEIGHT);
-    setBackgroundImage(StandardApplicationSkin::DIALOGDEFAULTBACKGROUND());
-    setBounds(x + 40, y + 40, 0, 0);
+namespace {
 
+GolfCompetitionPtr freshCompetition()
+{
     const GolfCompetitionPtr fresh = std::make_shared<GolfCompetition>();
     fresh->setName(QStringLiteral("New Golf Competition"));
-    dispComp->setCompetition(fresh);
-
-    connect(addButton, &QAbstractButton::clicked, this, &CompetitionNew::add_actionPerformed);
-    connect(cancelButton, &QAbstractButton::clicked, this, &CompetitionNew::Cancel_actionPerformed);
+    return fresh;
 }
 
-void CompetitionNew::add_actionPerformed()
+} // namespace
+
+CompetitionNew::CompetitionNew(
+    QWidget *frame, const QString &title, Modality modal, int x, int y, GolfFilePtr file)
+    : CompetitionCommitDialog(frame, title, modal, QPoint(x + 40, y + 40), std::move(file),
+        freshCompetition(),
+        { { QStringLiteral("StrokePlayCreate"), QPoint(0, 0) }, DialogMode::Add,
+            { QStringLiteral("Add"), QRect(175, 372, 60, StandardButton::HEIGHT),
+                QRect(245, 372, 60, StandardButton::HEIGHT) } })
 {
-    dispComp->commitTyped();
-    const GolfCompetitionPtr competition = dispComp->getCompetition();
+    // No chooser above a new competition: the editor is at the top.
+    getEditor()->move(0, 0);
+    start(*this, Layout::PlaceThenShow);
+}
+
+GolfCompetition *CompetitionNew::display(const GolfCompetitionPtr &fresh)
+{
+    // The editor works on the new competition itself.
+    getEditor()->setCompetition(fresh);
+    return fresh.get();
+}
+
+std::optional<ErrorMessage> CompetitionNew::commit(GolfCompetition &copy, GolfFile &file)
+{
+    getEditor()->commitTyped();
+    // The editor's choices into the new competition.
+    const GolfCompetitionPtr &competition = getEditor()->getCompetition();
+    Q_ASSERT(competition.get() == &copy);
     ErrorMessage error;
-    if (!CompetitionCommitRules::add(*currentFile->getCompetitionList(), competition, error)) {
-        ErrorBox::selectedOption(this, this->x(), this->y(), error, ErrorBox::OK_BOX);
-        return;
-    }
-    accept();
-}
-
-void CompetitionNew::Cancel_actionPerformed()
-{
-    reject();
+    if (!CompetitionCommitRules::add(*file.getCompetitionList(), competition, error))
+        return error;
+    return std::nullopt;
 }
 
 } // namespace golf

@@ -1,17 +1,18 @@
 #pragma once
 
+#include "golf/competitions/CompetitionCommitDialog.h"
+#include "golf/model/GolfCompetition.h"
 #include "golf/shell/GolfFileFwd.h"
-#include "golf/ui/dialogs/StandardDialog.h"
+#include "golf/ui/widgets/Children.h"
 
 namespace golf {
 
-class StandardButton;
 class StandardCompetition;
 
 // "New Competition": a fresh stroke-play competition, "New Golf
 // Competition" until renamed, edited on the competition editor and added to
 // the file's competitions by "Add".
-class CompetitionNew : public StandardDialog
+class CompetitionNew final : public CompetitionCommitDialog<CompetitionDialogTraits, StandardCompetition>
 {
     Q_OBJECT
 
@@ -19,19 +20,12 @@ public:
     CompetitionNew(
         QWidget *frame, const QString &title, Modality modal, int x, int y, GolfFilePtr currentFile);
 
-    StandardCompetition *getEditor() const { return dispComp; }
-    StandardButton *getAddButton() const { return addButton; }
-    StandardButton *getCancelButton() const { return cancelButton; }
-
-public slots:
-    void add_actionPerformed();
-    void Cancel_actionPerformed();
+protected:
+    GolfCompetition *display(const GolfCompetitionPtr &fresh) override;
+    std::optional<ErrorMessage> commit(GolfCompetition &copy, GolfFile &file) override;
 
 private:
-    GolfFilePtr currentFile;
-    StandardCompetition *dispComp;
-    StandardButton *addButton;
-    StandardButton *cancelButton;
+    friend struct Children<CompetitionNew>;
 };
 
 } // namespace golf

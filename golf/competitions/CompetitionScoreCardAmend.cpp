@@ -3,7 +3,6 @@
 #include "golf/competitions/CompetitionScoreCardRules.h"
 #include "golf/screens/cards/StandardCard.h"
 #include "golf/shell/GolfFile.h"
-#include "golf/ui/widgets/StandardButton.h"
 
 namespace golf {
 
@@ -13,20 +12,20 @@ CompetitionScoreCardAmend::CompetitionScoreCardAmend(
         QStringLiteral("Amend Competition Card"), QStringLiteral("StrokePlayCardAmend"), DialogMode::Amend,
         QStringLiteral("Amend"))
 {
-    if (Card && Card->getPlayer()) {
-        CardDetails->setHandicapList(
-            Card->getPlayer(), *currentFile->getCardList(), *currentFile->getHandicapResetList());
-        CardDetails->getHandicapList()->setCurrentlyAmending(Card);
+    start(*this, Layout::PlaceThenShow);
+    if (const GolfPlayerPtr player = getCard()->getPlayer()) {
+        getCardPanel()->setHandicapList(
+            player, *getFile()->getCardList(), *getFile()->getHandicapResetList());
+        getCardPanel()->getHandicapList()->setCurrentlyAmending(getCard());
     }
-    connect(commitButton, &QAbstractButton::clicked, this, &CompetitionScoreCardAmend::amend_actionPerformed);
 }
 
-void CompetitionScoreCardAmend::amend_actionPerformed()
+std::optional<ErrorMessage> CompetitionScoreCardAmend::commit(GolfCard &copy, GolfFile &file)
 {
     ErrorMessage error;
-    const bool done
-        = CompetitionScoreCardRules::amend(*currentFile, Competition, Card, *CardDetails->card, error);
-    finish(done, error);
+    if (!CompetitionScoreCardRules::amend(file, getCompetition(), getCard(), copy, error))
+        return error;
+    return std::nullopt;
 }
 
 } // namespace golf

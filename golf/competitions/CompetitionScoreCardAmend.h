@@ -8,7 +8,7 @@ namespace golf {
 // edited on the panel, its handicap date follows the competition's rule
 // again, and every card of its player is given his handicap again. A card
 // whose competition is not in the file is refused with a message.
-class CompetitionScoreCardAmend : public CompetitionScoreCardChange
+class CompetitionScoreCardAmend final : public CompetitionScoreCardChange
 {
     Q_OBJECT
 public:
@@ -17,10 +17,10 @@ public:
     CompetitionScoreCardAmend(
         QWidget *frame, int x, int y, GolfFilePtr file, GolfCompetitionPtr competition, GolfCardPtr card);
 
-    StandardButton *getAmendButton() const { return commitButton; }
+    StandardButton *getAmendButton() const { return getActionButton(); }
 
-public slots:
-    void amend_actionPerformed();
+protected:
+    std::optional<ErrorMessage> commit(GolfCard &copy, GolfFile &file) override;
 };
 
 } // namespace golf

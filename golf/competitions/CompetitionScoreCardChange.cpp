@@ -3,8 +3,6 @@
 #include "golf/competitions/CompetitionScoreCardRules.h"
 #include "golf/screens/cards/StandardCard.h"
 #include "golf/shell/GolfFile.h"
-#include "golf/ui/dialogs/ErrorBox.h"
-#include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/StandardButton.h"
 
 namespace golf {
@@ -12,39 +10,20 @@ namespace golf {
 CompetitionScoreCardChange::CompetitionScoreCardChange(QWidget *frame, int x, int y, GolfFilePtr file,
     GolfCompetitionPtr competition, GolfCardPtr card, const QString &title, const QString &helpID,
     DialogMode mode, const QString &commitText)
-    : StandardDialog(frame, title, Modality::Modal, helpID)
-    , currentFile(std::move(file))
-    , Card(std::move(card))
+    : RecordDialog(frame, title, Modality::Modal, QPoint(x + 40, y + 40), file, card, { helpID, QPoint() })
+    , Competition(CompetitionScoreCardRules::competitionOf(*file, competition, *card))
     , CardDetails(new StandardCard(
-          frame, mode, currentFile->getCompetitionList(), StandardCard::CardType::Competition, this))
-    , commitButton(new StandardButton(commitText, this))
-    , Cancel(new StandardButton(QStringLiteral("Cancel"), this))
+          frame, mode, file->getCompetitionList(), StandardCard::CardType::Competition, this))
 {
-    if (Card)
-        Competition = CompetitionScoreCardRules::competitionOf(*currentFile, competition, *Card);
     CardDetails->setBounds(QRect(0, 0, StandardCard::WIDTH, StandardCard::HEIGHT));
-    commitButton->setBounds(205, 475, 60, StandardButton::HEIGHT);
-    Cancel->setBounds(275, 475, 60, StandardButton::HEIGHT);
-    setBackgroundImage(StandardApplicationSkin::DIALOGDEFAULTBACKGROUND());
-    setBounds(x + 40, y + 40, 0, 0);
-
-    if (Card)
-        CardDetails->setCard(*Card, Competition);
-    connect(Cancel, &QAbstractButton::clicked, this, &CompetitionScoreCardChange::Cancel_actionPerformed);
+    addButtons({ commitText, QRect(205, 475, 60, StandardButton::HEIGHT),
+        QRect(275, 475, 60, StandardButton::HEIGHT) });
 }
 
-void CompetitionScoreCardChange::finish(bool done, const ErrorMessage &error)
+GolfCard *CompetitionScoreCardChange::display(const GolfCardPtr &stored)
 {
-    if (!done) {
-        ErrorBox::selectedOption(this, x(), y(), error, ErrorBox::OK_BOX);
-        return;
-    }
-    accept();
-}
-
-void CompetitionScoreCardChange::Cancel_actionPerformed()
-{
-    reject();
+    CardDetails->setCard(*stored, Competition);
+    return CardDetails->card.get();
 }
 
 } // namespace golf

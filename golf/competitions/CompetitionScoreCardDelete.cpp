@@ -1,8 +1,6 @@
 #include "golf/competitions/CompetitionScoreCardDelete.h"
 
 #include "golf/competitions/CompetitionScoreCardRules.h"
-#include "golf/screens/cards/StandardCard.h"
-#include "golf/ui/widgets/StandardButton.h"
 
 namespace golf {
 
@@ -12,15 +10,16 @@ CompetitionScoreCardDelete::CompetitionScoreCardDelete(
         QStringLiteral("Delete Competition Card"), QStringLiteral("StrokePlayCardDelete"), DialogMode::Delete,
         QStringLiteral("Delete"))
 {
-    connect(
-        commitButton, &QAbstractButton::clicked, this, &CompetitionScoreCardDelete::delete_actionPerformed);
+    start(*this, Layout::PlaceThenShow);
 }
 
-void CompetitionScoreCardDelete::delete_actionPerformed()
+std::optional<ErrorMessage> CompetitionScoreCardDelete::commit(GolfCard &, GolfFile &file)
 {
+    // The stored card itself goes; the panel's copy is only shown.
     ErrorMessage error;
-    const bool done = CompetitionScoreCardRules::remove(*currentFile, Competition, Card, error);
-    finish(done, error);
+    if (!CompetitionScoreCardRules::remove(file, getCompetition(), getCard(), error))
+        return error;
+    return std::nullopt;
 }
 
 } // namespace golf

@@ -8,7 +8,7 @@ namespace golf {
 // competition's cards, without a question, and the player's other cards
 // are given his handicap again. A card whose competition is not in the file
 // is refused with a message.
-class CompetitionScoreCardDelete : public CompetitionScoreCardChange
+class CompetitionScoreCardDelete final : public CompetitionScoreCardChange
 {
     Q_OBJECT
 public:
@@ -17,10 +17,10 @@ public:
     CompetitionScoreCardDelete(
         QWidget *frame, int x, int y, GolfFilePtr file, GolfCompetitionPtr competition, GolfCardPtr card);
 
-    StandardButton *getDeleteButton() const { return commitButton; }
+    StandardButton *getDeleteButton() const { return getActionButton(); }
 
-public slots:
-    void delete_actionPerformed();
+protected:
+    std::optional<ErrorMessage> commit(GolfCard &copy, GolfFile &file) override;
 };
 
 } // namespace golf

@@ -6,10 +6,8 @@
 #include "golf/screens/cards/StandardCard.h"
 #include "golf/screens/players/StandardPlayerListBox.h"
 #include "golf/shell/GolfFile.h"
-#include "golf/ui/dialogs/ErrorBox.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
 #include "golf/ui/dialogs/StandardPanel.h"
-#include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/StandardButton.h"
 #include "golf/ui/widgets/StandardLabel.h"
 
@@ -17,18 +15,15 @@ namespace golf {
 
 CompetitionScoreCardNew::CompetitionScoreCardNew(
     QWidget *frame, int x, int y, GolfFilePtr file, GolfCompetitionPtr competition)
-    : StandardDialog(
-        frame, QStringLiteral("Add Competition Card"), Modality::Modal, QStringLiteral("StrokePlayCardAdd"))
-    , currentFile(std::move(file))
+    : RecordDialog(frame, QStringLiteral("Add Competition Card"), Modality::Modal, QPoint(x + 40, y + 40),
+        file, std::make_shared<GolfCard>(), { QStringLiteral("StrokePlayCardAdd"), QPoint() })
     , Competition(std::move(competition))
     , outerPanel(new StandardFramePanel(this))
     , innerPanel(new StandardPanel(outerPanel))
     , roundLab(new StandardLabel(QStringLiteral("Round"), innerPanel))
     , round(new StandardRoundListBox(innerPanel))
-    , CardDetails(new StandardCard(frame, DialogMode::Add, currentFile->getCompetitionList(),
-          StandardCard::CardType::Competition, this))
-    , add(new StandardButton(QStringLiteral("Add"), this))
-    , Cancel(new StandardButton(QStringLiteral("Cancel"), this))
+    , CardDetails(new StandardCard(
+          frame, DialogMode::Add, file->getCompetitionList(), StandardCard::CardType::Competition, this))
 {
     outerPanel->setGeometry(0, 0, StandardCard::WIDTH, 40);
     innerPanel->setGeometry(5, 5, StandardCard::WIDTH - 10, 30);
@@ -36,22 +31,23 @@ CompetitionScoreCardNew::CompetitionScoreCardNew(
     roundLab->setBounds(5, 7, 40, 15);
     round->setBounds(50, 5, 475, 20);
     CardDetails->setBounds(QRect(0, 50, StandardCard::WIDTH, StandardCard::HEIGHT));
-    add->setBounds(205, 525, 60, StandardButton::HEIGHT);
-    Cancel->setBounds(275, 525, 60, StandardButton::HEIGHT);
-    setBackgroundImage(StandardApplicationSkin::DIALOGDEFAULTBACKGROUND());
-    setBounds(x + 40, y + 40, 0, 0);
-
+    addButtons({ QStringLiteral("Add"), QRect(205, 525, 60, StandardButton::HEIGHT),
+        QRect(275, 525, 60, StandardButton::HEIGHT) });
     CardDetails->playerNameListBox->setCurrentIndex(-1);
-    CardDetails->CopyCard();
+    start(*this, Layout::PlaceThenShow);
 
     connect(round, &StandardComboBox::actionPerformed, this, &CompetitionScoreCardNew::Round_actionPerformed);
     connect(CardDetails->playerNameListBox, &StandardComboBox::actionPerformed, this,
         &CompetitionScoreCardNew::PlayerName_actionPerformed);
-    connect(add, &QAbstractButton::clicked, this, &CompetitionScoreCardNew::add_actionPerformed);
-    connect(Cancel, &QAbstractButton::clicked, this, &CompetitionScoreCardNew::Cancel_actionPerformed);
     // Filling selects the first open round, which chooses its first player.
     if (Competition)
         round->setListBoxEntries(Competition->getNoneCompleteRounds());
+}
+
+GolfCard *CompetitionScoreCardNew::display(const GolfCardPtr &)
+{
+    CardDetails->CopyCard();
+    return CardDetails->card.get();
 }
 
 void CompetitionScoreCardNew::Round_actionPerformed(const QString &command)
@@ -74,30 +70,24 @@ void CompetitionScoreCardNew::PlayerName_actionPerformed(const QString &command)
     if (!roundCard || !player || !Competition)
         return;
     CardDetails->setCard(*roundCard, Competition);
-    CardDetails->setPlayer(player, *currentFile->getCardList(), *currentFile->getHandicapResetList());
+    CardDetails->setPlayer(player, *getFile()->getCardList(), *getFile()->getHandicapResetList());
     CardDetails->card->getHoles()->setMultiplier(Competition->getHcapMultiplier());
-    CardDetails->CopyCard();
+    // The panel now holds a copy of the round card: shown again, it is the
+    // card the action adds.
+    showRecord(getRecord());
     playerChosen = true;
 }
 
-void CompetitionScoreCardNew::add_actionPerformed()
+std::optional<ErrorMessage> CompetitionScoreCardNew::commit(GolfCard &copy, GolfFile &file)
 {
     if (const std::optional<ErrorMessage> missing
-        = CompetitionScoreCardRules::missingChoice(Competition && round->getSelectedCard(), playerChosen)) {
-        ErrorBox::selectedOption(this, this->x(), this->y(), *missing, ErrorBox::OK_BOX);
-        return;
-    }
+        = CompetitionScoreCardRules::missingChoice(Competition && round->getSelectedCard(), playerChosen))
+        return missing;
+    Q_ASSERT(CardDetails->card.get() == &copy);
     ErrorMessage error;
-    if (!CompetitionScoreCardRules::add(*currentFile, *Competition, CardDetails->card, error)) {
-        ErrorBox::selectedOption(this, this->x(), this->y(), error, ErrorBox::OK_BOX);
-        return;
-    }
-    accept();
-}
-
-void CompetitionScoreCardNew::Cancel_actionPerformed()
-{
-    reject();
+    if (!CompetitionScoreCardRules::add(file, *Competition, CardDetails->card, error))
+        return error;
+    return std::nullopt;
 }
 
 } // namespace golf

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "golf/competitions/CompetitionDialogTraits.h"
 #include "golf/model/GolfCompetition.h"
 #include "golf/shell/GolfFileFwd.h"
-#include "golf/ui/dialogs/StandardDialog.h"
+#include "golf/ui/dialogs/RecordDialog.h"
+#include "golf/ui/widgets/Children.h"
 
 namespace golf {
 
-class StandardButton;
 class StandardCard;
 class StandardFramePanel;
 class StandardLabel;
@@ -19,7 +20,7 @@ class StandardRoundListBox;
 // given his handicap again. The "Round" chooser offers the rounds above the
 // completed ones that still lack a card, the player chooser the competitors
 // without a card for the chosen round.
-class CompetitionScoreCardNew : public StandardDialog
+class CompetitionScoreCardNew final : public RecordDialog<CompetitionCardDialogTraits>
 {
     Q_OBJECT
 public:
@@ -27,27 +28,25 @@ public:
     // shows it.
     CompetitionScoreCardNew(QWidget *frame, int x, int y, GolfFilePtr file, GolfCompetitionPtr competition);
 
-    StandardCard *getCardPanel() const { return CardDetails; }
-    StandardRoundListBox *getRoundBox() const { return round; }
-    StandardButton *getAddButton() const { return add; }
-    StandardButton *getCancelButton() const { return Cancel; }
-
 public slots:
-    void add_actionPerformed();
     void Round_actionPerformed(const QString &command);
     void PlayerName_actionPerformed(const QString &command);
-    void Cancel_actionPerformed();
+
+protected:
+    // The new card is the panel's own card, a copy of the round card once a
+    // player is chosen.
+    GolfCard *display(const GolfCardPtr &fresh) override;
+    std::optional<ErrorMessage> commit(GolfCard &copy, GolfFile &file) override;
 
 private:
-    GolfFilePtr currentFile;
+    friend struct Children<CompetitionScoreCardNew>;
+
     GolfCompetitionPtr Competition;
     StandardFramePanel *outerPanel;
     StandardPanel *innerPanel;
     StandardLabel *roundLab;
     StandardRoundListBox *round;
     StandardCard *CardDetails;
-    StandardButton *add;
-    StandardButton *Cancel;
     bool playerChosen = false;
 };
 

@@ -2,7 +2,6 @@
 
 #include "golf/competitions/PlayerListAmendRules.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
-#include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/StandardButton.h"
 #include "golf/ui/widgets/StandardList.h"
 
@@ -33,7 +32,9 @@ int selectedRow(const StandardList *list)
 
 PlayerListAmend::PlayerListAmend(QWidget *frame, const QString &title, Modality modal, int x, int y,
     GolfPlayerListPtr playerList, GolfPlayerListPtr compPlayerList)
-    : StandardDialog(frame, title, modal, QString())
+    : RecordDialog(frame, title, modal, QPoint(x + 40, y + 40), nullptr,
+        compPlayerList ? std::move(compPlayerList) : std::make_shared<GolfPlayerList>(),
+        { QString(), QPoint() })
     , fromPanel(new StandardFramePanel(this))
     , selectedPanel(new StandardFramePanel(this))
     , addAll(new StandardButton(QStringLiteral("Add All"), this))
@@ -41,9 +42,8 @@ PlayerListAmend::PlayerListAmend(QWidget *frame, const QString &title, Modality 
     , remove(new StandardButton(QStringLiteral("Remove"), this))
     , removeAll(new StandardButton(QStringLiteral("Remove All"), this))
     , PlayerList(std::move(playerList))
-    , CompPlayerList(compPlayerList ? std::move(compPlayerList) : std::make_shared<GolfPlayerList>())
 {
-    OtherPlayerList = PlayerList ? PlayerListAmendRules::availablePlayers(*PlayerList, *CompPlayerList)
+    OtherPlayerList = PlayerList ? PlayerListAmendRules::availablePlayers(*PlayerList, *getRecord())
                                  : std::make_shared<GolfPlayerList>();
     fromList = listIn(fromPanel, 0, QStringLiteral("Available Players"));
     selectedList = listIn(selectedPanel, 310, QStringLiteral("Selected Players"));
@@ -53,9 +53,7 @@ PlayerListAmend::PlayerListAmend(QWidget *frame, const QString &title, Modality 
     removeAll->setBounds(210, 210, 90, StandardButton::HEIGHT);
     add->setEnabled(false);
     remove->setEnabled(false);
-    setLists();
-    setBackgroundImage(StandardApplicationSkin::DIALOGDEFAULTBACKGROUND());
-    setBounds(x + 40, y + 40, 0, 0);
+    start(*this);
 
     connect(fromList, &QListWidget::itemSelectionChanged, this, &PlayerListAmend::fromListBox_valueChanged);
     connect(selectedList, &QListWidget::itemSelectionChanged, this,
@@ -64,6 +62,12 @@ PlayerListAmend::PlayerListAmend(QWidget *frame, const QString &title, Modality 
     connect(remove, &QAbstractButton::clicked, this, &PlayerListAmend::jButton2_actionPerformed);
     connect(addAll, &QAbstractButton::clicked, this, &PlayerListAmend::jButton3_actionPerformed);
     connect(removeAll, &QAbstractButton::clicked, this, &PlayerListAmend::jButton4_actionPerformed);
+}
+
+GolfPlayerList *PlayerListAmend::display(const GolfPlayerListPtr &competitors)
+{
+    setLists();
+    return competitors.get();
 }
 
 void PlayerListAmend::fill(StandardList *list, const GolfPlayerList &players)
@@ -79,7 +83,7 @@ void PlayerListAmend::setLists()
 {
     refilling = true;
     fill(fromList, *OtherPlayerList);
-    fill(selectedList, *CompPlayerList);
+    fill(selectedList, *getRecord());
     refilling = false;
     resetButtons();
 }
@@ -87,7 +91,7 @@ void PlayerListAmend::setLists()
 void PlayerListAmend::resetButtons()
 {
     const PlayerListAmendRules::Buttons b = PlayerListAmendRules::buttons(
-        OtherPlayerList->size(), CompPlayerList->size(), selectedRow(fromList), selectedRow(selectedList));
+        OtherPlayerList->size(), getRecord()->size(), selectedRow(fromList), selectedRow(selectedList));
     addAll->setEnabled(b.addAll);
     add->setEnabled(b.add);
     remove->setEnabled(b.remove);
@@ -108,25 +112,25 @@ void PlayerListAmend::selectedListBox_valueChanged()
 
 void PlayerListAmend::jButton1_actionPerformed()
 {
-    PlayerListAmendRules::add(OtherPlayerList, *CompPlayerList, selectedRow(fromList));
+    PlayerListAmendRules::add(OtherPlayerList, *getRecord(), selectedRow(fromList));
     setLists();
 }
 
 void PlayerListAmend::jButton2_actionPerformed()
 {
-    PlayerListAmendRules::remove(OtherPlayerList, *CompPlayerList, selectedRow(selectedList));
+    PlayerListAmendRules::remove(OtherPlayerList, *getRecord(), selectedRow(selectedList));
     setLists();
 }
 
 void PlayerListAmend::jButton3_actionPerformed()
 {
-    PlayerListAmendRules::addAll(OtherPlayerList, *CompPlayerList);
+    PlayerListAmendRules::addAll(OtherPlayerList, *getRecord());
     setLists();
 }
 
 void PlayerListAmend::jButton4_actionPerformed()
 {
-    PlayerListAmendRules::removeAll(OtherPlayerList, *CompPlayerList);
+    PlayerListAmendRules::removeAll(OtherPlayerList, *getRecord());
     setLists();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "golf/competitions/CompetitionDialogTraits.h"
 #include "golf/model/GolfPlayerList.h"
-#include "golf/ui/dialogs/StandardDialog.h"
+#include "golf/ui/dialogs/RecordDialog.h"
+#include "golf/ui/widgets/Children.h"
 
 namespace golf {
 
@@ -11,8 +13,9 @@ class StandardList;
 
 // "Amend Player": moves the file's players between "Available Players" and
 // "Selected Players". Every move changes the competitor list at once; the
-// dialog has no OK and is closed by its close box.
-class PlayerListAmend : public StandardDialog
+// dialog has no OK and is closed by its close box. The record is the
+// competitor list, the one given or a new one.
+class PlayerListAmend final : public RecordDialog<CompetitorListDialogTraits>
 {
     Q_OBJECT
 
@@ -24,12 +27,6 @@ public:
     // when it has something to act on.
     void setLists();
 
-    StandardList *getFromList() const { return fromList; }
-    StandardList *getSelectedList() const { return selectedList; }
-    StandardButton *getAddAllButton() const { return addAll; }
-    StandardButton *getAddButton() const { return add; }
-    StandardButton *getRemoveButton() const { return remove; }
-    StandardButton *getRemoveAllButton() const { return removeAll; }
     const GolfPlayerListPtr &getOtherPlayerList() const { return OtherPlayerList; }
 
 public slots:
@@ -40,7 +37,13 @@ public slots:
     void jButton3_actionPerformed();
     void jButton4_actionPerformed();
 
+protected:
+    // The moves change the stored list itself.
+    GolfPlayerList *display(const GolfPlayerListPtr &competitors) override;
+
 private:
+    friend struct Children<PlayerListAmend>;
+
     void resetButtons();
     static void fill(StandardList *list, const GolfPlayerList &players);
 
@@ -53,7 +56,6 @@ private:
     StandardButton *remove;
     StandardButton *removeAll;
     GolfPlayerListPtr PlayerList;
-    GolfPlayerListPtr CompPlayerList;
     GolfPlayerListPtr OtherPlayerList;
     // While the lists are refilled their selection signals act on nothing.
     bool refilling = false;

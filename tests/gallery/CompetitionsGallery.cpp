@@ -21,6 +21,7 @@
 #include "golf/model/GolfCompetitionList.h"
 #include "golf/shell/GolfFile.h"
 #include "golf/ui/widgets/StandardList.h"
+#include "tests/golf/competitions/PlayerListAmendChildren.h"
 
 #include <stdexcept>
 
@@ -152,7 +153,7 @@ const gallery::Registration competitions(QStringLiteral("competitions"),
                 auto dialog
                     = std::make_unique<PlayerListAmend>(nullptr, QStringLiteral("Amend Player"), Modal::Modal,
                         0, 0, file->getPlayerList(), file->getCompetitionList()->get(0)->getCompPlayerList());
-                dialog->getFromList()->setCurrentRow(0);
+                Children<PlayerListAmend>::fromList(*dialog)->setCurrentRow(0);
                 return dialog;
             } },
         { QStringLiteral("sponsor-add"),

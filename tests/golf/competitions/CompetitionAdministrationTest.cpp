@@ -18,6 +18,7 @@
 #include "golf/screens/players/StandardPlayerListBoxPanel.h"
 #include "golf/ui/tree/StandardTree.h"
 #include "golf/ui/widgets/StandardSmallButton.h"
+#include "tests/golf/competitions/AmendPlayoffResultChildren.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -341,15 +342,16 @@ TEST(CompetitionAdministration, ATieForFirstIsSettledOrLeftOpenByThePlayoffQuest
                     EXPECT_TRUE(dialog.frameGeometry().intersected(room).contains(asked.frameGeometry()))
                         << asked.x() << ", " << asked.y();
                     EXPECT_TRUE(question->getHelpID().isEmpty());
-                    StandardPlayerListBox *names = question->getPlayerList()->getNameBox();
+                    StandardPlayerListBox *names
+                        = Children<AmendPlayoffResult>::playerList(*question)->getNameBox();
                     for (int i = 0; i < names->count(); ++i)
                         offered << names->itemText(i);
                     if (!answer) {
-                        question->getCancelButton()->click();
+                        Children<AmendPlayoffResult>::cancelButton(*question)->click();
                         return;
                     }
                     names->setCurrentIndex(names->findText(QStringLiteral("Cole, Ann")));
-                    question->getOkButton()->click();
+                    Children<AmendPlayoffResult>::okButton(*question)->click();
                 });
         EXPECT_EQ(titles, QStringList { QStringLiteral("First Place Playoff") });
         EXPECT_EQ(offered, (QStringList { "Ash, Ann", "Birch, Ann", "Cole, Ann" }));

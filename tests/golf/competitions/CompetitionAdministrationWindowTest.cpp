@@ -22,6 +22,8 @@
 #include "golf/ui/widgets/StandardButton.h"
 #include "golf/ui/widgets/StandardSmallButton.h"
 #include "golf/window/MenuEntry.h"
+#include "tests/golf/competitions/AmendPlayoffResultChildren.h"
+#include "tests/golf/competitions/CompetitionScoreCardNewChildren.h"
 #include "tests/golf/screens/cards/StandardCardProbe.h"
 
 #include <QMenu>
@@ -128,8 +130,8 @@ TEST(CompetitionAdministrationWindow, ACompetitionRunFromTheTreeIsKeptThroughSav
                     [&](QWidget &cardDialog) {
                         auto *add = qobject_cast<CompetitionScoreCardNew *>(&cardDialog);
                         ASSERT_NE(add, nullptr);
-                        adminwindowtest::typeScores(*add->getCardPanel(), 4);
-                        QTest::mouseClick(add->getAddButton(), Qt::LeftButton);
+                        adminwindowtest::typeScores(*Children<CompetitionScoreCardNew>::cardPanel(*add), 4);
+                        QTest::mouseClick(Children<CompetitionScoreCardNew>::addButton(*add), Qt::LeftButton);
                     });
             }
             EXPECT_FALSE(panel.getAdd()->isEnabled());
@@ -141,9 +143,10 @@ TEST(CompetitionAdministrationWindow, ACompetitionRunFromTheTreeIsKeptThroughSav
                 [&](QWidget &asked) {
                     auto *question = qobject_cast<AmendPlayoffResult *>(&asked);
                     ASSERT_NE(question, nullptr);
-                    StandardPlayerListBox *names = question->getPlayerList()->getNameBox();
+                    StandardPlayerListBox *names
+                        = Children<AmendPlayoffResult>::playerList(*question)->getNameBox();
                     names->setCurrentIndex(names->findText(QStringLiteral("Birch, Ann")));
-                    QTest::mouseClick(question->getOkButton(), Qt::LeftButton);
+                    QTest::mouseClick(Children<AmendPlayoffResult>::okButton(*question), Qt::LeftButton);
                 });
             for (const GolfCardPtr &card : panel.getCompetition()->getCompCardsList()->items())
                 entered << adminwindowtest::cardText(*card);

@@ -18,6 +18,8 @@
 #include "golf/ui/widgets/StandardRadioButton.h"
 #include "golf/ui/widgets/StandardSmallButton.h"
 #include "golf/ui/widgets/StandardTextField.h"
+#include "tests/golf/competitions/AmendLeagueScoringSystemChildren.h"
+#include "tests/golf/competitions/PlayerListAmendChildren.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -70,13 +72,13 @@ TEST(CompetitionBlocks, EditsDrivenThroughTheWidgetsSurviveAmendSaveAndLoad)
     {
         AmendLeagueScoringSystem league(nullptr, QStringLiteral("Change League Scoring System"),
             StandardDialog::Modality::Modal, 0, 0, copy->getLeagueScoringSystem());
-        StandardLeagueScoringSystem &panel = *league.getPanel();
+        StandardLeagueScoringSystem &panel = *Children<AmendLeagueScoringSystem>::panel(league);
         clickRadio(panel.getUserRadio());
         typeAndReturn(panel.getFromPos(), QStringLiteral("1"));
         typeAndReturn(panel.getToPos(), QStringLiteral("2"));
         typeAndReturn(panel.getPoints(), QStringLiteral("15"));
         QTest::mouseClick(panel.getAdd(), Qt::LeftButton);
-        QTest::mouseClick(league.getOKButton(), Qt::LeftButton);
+        QTest::mouseClick(Children<AmendLeagueScoringSystem>::okButton(league), Qt::LeftButton);
     }
 
     std::vector<GolfPlayerPtr> added;
@@ -86,8 +88,8 @@ TEST(CompetitionBlocks, EditsDrivenThroughTheWidgetsSurviveAmendSaveAndLoad)
         ASSERT_GE(chooser.getOtherPlayerList()->size(), 2);
         for (int i = 0; i < 2; ++i) {
             added.push_back(chooser.getOtherPlayerList()->get(0));
-            chooser.getFromList()->setCurrentRow(0);
-            QTest::mouseClick(chooser.getAddButton(), Qt::LeftButton);
+            Children<PlayerListAmend>::fromList(chooser)->setCurrentRow(0);
+            QTest::mouseClick(Children<PlayerListAmend>::addButton(chooser), Qt::LeftButton);
         }
     }
 

@@ -22,6 +22,8 @@
 #include "golf/ui/widgets/StandardRadioButton.h"
 #include "golf/ui/widgets/StandardSmallButton.h"
 #include "golf/ui/widgets/StandardTextField.h"
+#include "tests/golf/competitions/AmendLeagueScoringSystemChildren.h"
+#include "tests/golf/competitions/PlayerListAmendChildren.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -275,8 +277,8 @@ TEST(StandardLeagueScoringSystem, EditsTheSystemOfANewLeagueCompetitionInPlace)
     AmendLeagueScoringSystem dialog(nullptr, QStringLiteral("Change League Scoring System"),
         StandardDialog::Modality::Modal, 0, 0, system);
     EXPECT_EQ(dialog.getHelpID(), QStringLiteral("StrokePlayCompetitionPoints"));
-    EXPECT_EQ(dialog.getOKButton()->text(), QStringLiteral("OK"));
-    StandardLeagueScoringSystem &panel = *dialog.getPanel();
+    EXPECT_EQ(Children<AmendLeagueScoringSystem>::okButton(dialog)->text(), QStringLiteral("OK"));
+    StandardLeagueScoringSystem &panel = *Children<AmendLeagueScoringSystem>::panel(dialog);
     const auto *model = panel.getJTable1()->getTableModel();
 
     EXPECT_TRUE(panel.getStandardRadio()->isChecked());
@@ -352,14 +354,14 @@ TEST(StandardLeagueScoringSystem, OpeningKeepsAUserDefinedTableAndOKKeepsTypedVa
     system->setOtherScore(2);
     AmendLeagueScoringSystem dialog(nullptr, QStringLiteral("Change League Scoring System"),
         StandardDialog::Modality::Modal, 0, 0, system);
-    StandardLeagueScoringSystem &panel = *dialog.getPanel();
+    StandardLeagueScoringSystem &panel = *Children<AmendLeagueScoringSystem>::panel(dialog);
     EXPECT_TRUE(panel.getUserRadio()->isChecked());
     EXPECT_EQ(rows(*system), QStringLiteral("1-2:5"));
     EXPECT_EQ(panel.getOther()->text(), QStringLiteral("2"));
 
     retype(panel.getOther(), QStringLiteral("6"));
     retype(panel.getNoCard(), QStringLiteral("-1"));
-    QTest::mouseClick(dialog.getOKButton(), Qt::LeftButton);
+    QTest::mouseClick(Children<AmendLeagueScoringSystem>::okButton(dialog), Qt::LeftButton);
     EXPECT_EQ(system->getOtherScore(), 6);
     EXPECT_EQ(system->getNoCardScore(), -1);
 }
@@ -380,40 +382,41 @@ TEST(PlayerListAmend, MovesPlayersAndEnablesOnlyWhatCanAct)
         nullptr, QStringLiteral("Amend Player"), StandardDialog::Modality::Modal, 0, 0, file, competitors);
     EXPECT_EQ(chooser.windowTitle(), QStringLiteral("Amend Player"));
     EXPECT_EQ(chooser.getHelpID(), QString());
-    EXPECT_EQ(shown(chooser.getFromList()),
+    EXPECT_EQ(shown(Children<PlayerListAmend>::fromList(chooser)),
         (QStringList { QStringLiteral("Amos, Cat"), QStringLiteral("Cole, Bob") }))
         << "Ann's namesake never shows as available";
-    EXPECT_FALSE(chooser.getAddButton()->isEnabled());
-    EXPECT_FALSE(chooser.getRemoveButton()->isEnabled());
+    EXPECT_FALSE(Children<PlayerListAmend>::addButton(chooser)->isEnabled());
+    EXPECT_FALSE(Children<PlayerListAmend>::removeButton(chooser)->isEnabled());
 
-    chooser.getFromList()->setCurrentRow(1);
-    EXPECT_TRUE(chooser.getAddButton()->isEnabled());
-    QTest::mouseClick(chooser.getAddButton(), Qt::LeftButton);
-    EXPECT_EQ(shown(chooser.getSelectedList()),
+    Children<PlayerListAmend>::fromList(chooser)->setCurrentRow(1);
+    EXPECT_TRUE(Children<PlayerListAmend>::addButton(chooser)->isEnabled());
+    QTest::mouseClick(Children<PlayerListAmend>::addButton(chooser), Qt::LeftButton);
+    EXPECT_EQ(shown(Children<PlayerListAmend>::selectedList(chooser)),
         (QStringList { QStringLiteral("Cole, Bob"), QStringLiteral("Lee, Ann") }));
     EXPECT_EQ(competitors->get(0), bob) << "the file's own player";
-    EXPECT_FALSE(chooser.getAddButton()->isEnabled()) << "no row selected after a move";
-    EXPECT_FALSE(chooser.getRemoveButton()->isEnabled());
+    EXPECT_FALSE(Children<PlayerListAmend>::addButton(chooser)->isEnabled())
+        << "no row selected after a move";
+    EXPECT_FALSE(Children<PlayerListAmend>::removeButton(chooser)->isEnabled());
 
-    chooser.getSelectedList()->setCurrentRow(1);
-    EXPECT_TRUE(chooser.getRemoveButton()->isEnabled());
-    QTest::mouseClick(chooser.getRemoveButton(), Qt::LeftButton);
-    EXPECT_EQ(shown(chooser.getFromList()),
+    Children<PlayerListAmend>::selectedList(chooser)->setCurrentRow(1);
+    EXPECT_TRUE(Children<PlayerListAmend>::removeButton(chooser)->isEnabled());
+    QTest::mouseClick(Children<PlayerListAmend>::removeButton(chooser), Qt::LeftButton);
+    EXPECT_EQ(shown(Children<PlayerListAmend>::fromList(chooser)),
         (QStringList { QStringLiteral("Amos, Cat"), QStringLiteral("Lee, Ann") }));
-    EXPECT_FALSE(chooser.getRemoveButton()->isEnabled());
+    EXPECT_FALSE(Children<PlayerListAmend>::removeButton(chooser)->isEnabled());
 
-    QTest::mouseClick(chooser.getAddAllButton(), Qt::LeftButton);
+    QTest::mouseClick(Children<PlayerListAmend>::addAllButton(chooser), Qt::LeftButton);
     EXPECT_EQ(competitors->size(), 3);
-    EXPECT_FALSE(chooser.getAddAllButton()->isEnabled());
-    EXPECT_FALSE(chooser.getAddButton()->isEnabled());
-    EXPECT_FALSE(chooser.getRemoveButton()->isEnabled());
-    EXPECT_TRUE(chooser.getRemoveAllButton()->isEnabled());
+    EXPECT_FALSE(Children<PlayerListAmend>::addAllButton(chooser)->isEnabled());
+    EXPECT_FALSE(Children<PlayerListAmend>::addButton(chooser)->isEnabled());
+    EXPECT_FALSE(Children<PlayerListAmend>::removeButton(chooser)->isEnabled());
+    EXPECT_TRUE(Children<PlayerListAmend>::removeAllButton(chooser)->isEnabled());
 
-    QTest::mouseClick(chooser.getRemoveAllButton(), Qt::LeftButton);
+    QTest::mouseClick(Children<PlayerListAmend>::removeAllButton(chooser), Qt::LeftButton);
     EXPECT_EQ(competitors->size(), 0);
-    EXPECT_EQ(chooser.getFromList()->count(), 3);
-    EXPECT_TRUE(chooser.getAddAllButton()->isEnabled());
-    EXPECT_FALSE(chooser.getRemoveAllButton()->isEnabled());
+    EXPECT_EQ(Children<PlayerListAmend>::fromList(chooser)->count(), 3);
+    EXPECT_TRUE(Children<PlayerListAmend>::addAllButton(chooser)->isEnabled());
+    EXPECT_FALSE(Children<PlayerListAmend>::removeAllButton(chooser)->isEnabled());
 }
 
 TEST(StandardCompetitors, ListsTheCompetitorsAndHidesAmendWhenReadOnly)
@@ -546,8 +549,8 @@ TEST(StandardCompetitionType, AmendLeagueOpensThePointsEditorOverTheHeldSystem)
             return;
         title = dialog->windowTitle();
         at = dialog->pos();
-        clickRadio(dialog->getPanel()->getIncRadio());
-        QTest::mouseClick(dialog->getOKButton(), Qt::LeftButton);
+        clickRadio(Children<AmendLeagueScoringSystem>::panel(*dialog)->getIncRadio());
+        QTest::mouseClick(Children<AmendLeagueScoringSystem>::okButton(*dialog), Qt::LeftButton);
     });
     QTest::mouseClick(type.getAmendScoring(), Qt::LeftButton);
     EXPECT_EQ(title, QStringLiteral("Change League Scoring System"));
@@ -571,7 +574,7 @@ TEST(StandardCompetitors, AmendMovesPlayersThenRefreshesTheEditorAndTheList)
         if (!chooser)
             return;
         title = chooser->windowTitle();
-        QTest::mouseClick(chooser->getAddAllButton(), Qt::LeftButton);
+        QTest::mouseClick(Children<PlayerListAmend>::addAllButton(*chooser), Qt::LeftButton);
         chooser->close();
     });
     QTest::mouseClick(box.getAmend(), Qt::LeftButton);

@@ -29,6 +29,11 @@
 #include "golf/ui/widgets/StandardSmallButton.h"
 #include "golf/ui/widgets/StandardTabbedPane.h"
 #include "golf/ui/widgets/StandardTextField.h"
+#include "tests/golf/competitions/AmendLeagueScoringSystemChildren.h"
+#include "tests/golf/competitions/CompetitionCardAmendChildren.h"
+#include "tests/golf/competitions/CompetitionCardNewChildren.h"
+#include "tests/golf/competitions/CompetitionNewChildren.h"
+#include "tests/golf/competitions/PlayerListAmendChildren.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -109,8 +114,8 @@ const std::vector<Edit> &edits()
                 const qint64 early = roundsOf(e).items().front()->getDateTime() - 5 * day;
                 answerRoundDialog(e.getCompetitionCards()->getAdd(), [&](QWidget &d) {
                     auto &dialog = dynamic_cast<CompetitionCardNew &>(d);
-                    dialog.getCardPanel()->card->setDateTime(early);
-                    dialog.getAddButton()->click();
+                    Children<CompetitionCardNew>::cardPanel(dialog)->card->setDateTime(early);
+                    Children<CompetitionCardNew>::addButton(dialog)->click();
                 });
                 EXPECT_EQ(roundsOf(e).items().front()->getDateTime(), early);
                 EXPECT_EQ(roundsOf(e).items().front()->getRound(), 1);
@@ -126,8 +131,8 @@ const std::vector<Edit> &edits()
                 e.getCompetitionCards()->getRoundsListBox()->setCurrentRow(0);
                 answerRoundDialog(e.getCompetitionCards()->getAmend(), [&](QWidget &d) {
                     auto &dialog = dynamic_cast<CompetitionCardAmend &>(d);
-                    dialog.getCardPanel()->card->setDateTime(late);
-                    dialog.getAmendButton()->click();
+                    Children<CompetitionCardAmend>::cardPanel(dialog)->card->setDateTime(late);
+                    Children<CompetitionCardAmend>::amendButton(dialog)->click();
                 });
                 EXPECT_EQ(roundsOf(e).items().at(1), first);
                 EXPECT_EQ(first->getRound(), 2);
@@ -144,8 +149,8 @@ const std::vector<Edit> &edits()
                 e.getCompetitionCards()->getRoundsListBox()->setCurrentRow(1);
                 answerRoundDialog(e.getCompetitionCards()->getAmend(), [&](QWidget &d) {
                     auto &dialog = dynamic_cast<CompetitionCardAmend &>(d);
-                    dialog.getCardPanel()->setCourseCard(**other);
-                    dialog.getAmendButton()->click();
+                    Children<CompetitionCardAmend>::cardPanel(dialog)->setCourseCard(**other);
+                    Children<CompetitionCardAmend>::amendButton(dialog)->click();
                 });
                 EXPECT_EQ(round->getCourseCard()->getName(), (*other)->getName());
             } },
@@ -165,8 +170,8 @@ const std::vector<Edit> &edits()
                 x.removed = e.getEditedCompetition()->getCompPlayerList()->items().front();
                 answerRoundDialog(e.getCompetitors()->getAmend(), [](QWidget &d) {
                     auto &chooser = dynamic_cast<PlayerListAmend &>(d);
-                    chooser.getSelectedList()->setCurrentRow(0);
-                    chooser.getRemoveButton()->click();
+                    Children<PlayerListAmend>::selectedList(chooser)->setCurrentRow(0);
+                    Children<PlayerListAmend>::removeButton(chooser)->click();
                     chooser.reject();
                 });
                 EXPECT_EQ(e.getEditedCompetition()->getCompPlayerList()->size(), 1);
@@ -177,13 +182,13 @@ const std::vector<Edit> &edits()
                 clickRadio(e.getCompType()->getJRadioButton3());
                 answerRoundDialog(e.getCompType()->getAmendScoring(), [](QWidget &d) {
                     auto &league = dynamic_cast<AmendLeagueScoringSystem &>(d);
-                    StandardLeagueScoringSystem &panel = *league.getPanel();
+                    StandardLeagueScoringSystem &panel = *Children<AmendLeagueScoringSystem>::panel(league);
                     clickRadio(panel.getUserRadio());
                     typeAndReturn(panel.getFromPos(), QStringLiteral("1"));
                     typeAndReturn(panel.getToPos(), QStringLiteral("2"));
                     typeAndReturn(panel.getPoints(), QStringLiteral("15"));
                     QTest::mouseClick(panel.getAdd(), Qt::LeftButton);
-                    QTest::mouseClick(league.getOKButton(), Qt::LeftButton);
+                    QTest::mouseClick(Children<AmendLeagueScoringSystem>::okButton(league), Qt::LeftButton);
                 });
             } },
         { "a sponsor text",
@@ -282,8 +287,9 @@ TEST(CompetitionEditor, NewAndDeleteCancelledLeaveTheSavedFileByteForByte)
             nullptr, QStringLiteral("New Competition"), StandardDialog::Modality::Modal, 0, 0, file);
         dialog.show();
         editortest::typeAndReturn(
-            dialog.getEditor()->getBasicCompetition()->getCompName(), QStringLiteral("Spring Medal"));
-        dialog.getCancelButton()->click();
+            Children<CompetitionNew>::editor(dialog)->getBasicCompetition()->getCompName(),
+            QStringLiteral("Spring Medal"));
+        Children<CompetitionNew>::cancelButton(dialog)->click();
     }
     {
         CompetitionDelete dialog(nullptr, QStringLiteral("Delete Competition"),
@@ -334,9 +340,9 @@ TEST(CompetitionEditor, NewRefusesTheDefaultNameTwiceAndAcceptsAnEmptyCompetitio
     {
         CompetitionNew dialog(
             nullptr, QStringLiteral("New Competition"), StandardDialog::Modality::Modal, 0, 0, file);
-        EXPECT_EQ(dialog.getEditor()->getBasicCompetition()->getCompName()->text(),
+        EXPECT_EQ(Children<CompetitionNew>::editor(dialog)->getBasicCompetition()->getCompName()->text(),
             QStringLiteral("New Golf Competition"));
-        dialog.getAddButton()->click();
+        Children<CompetitionNew>::addButton(dialog)->click();
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
     }
     const GolfCompetitionPtr added
@@ -353,20 +359,22 @@ TEST(CompetitionEditor, NewRefusesTheDefaultNameTwiceAndAcceptsAnEmptyCompetitio
     CompetitionNew again(
         nullptr, QStringLiteral("New Competition"), StandardDialog::Modality::Modal, 0, 0, file);
     QString message;
-    const QStringList titles = competitionstest::answering([&] { again.getAddButton()->click(); },
-        [&](QWidget &box) {
-            message = competitionstest::messageOf(box);
-            competitionstest::clickButton(box, QStringLiteral("OK"));
-        });
+    const QStringList titles
+        = competitionstest::answering([&] { Children<CompetitionNew>::addButton(again)->click(); },
+            [&](QWidget &box) {
+                message = competitionstest::messageOf(box);
+                competitionstest::clickButton(box, QStringLiteral("OK"));
+            });
     EXPECT_EQ(titles, QStringList { QStringLiteral("Competition Already Exists") });
     EXPECT_EQ(message, QStringLiteral("Please enter a new competition name"));
     EXPECT_NE(again.result(), QDialog::Accepted);
     EXPECT_EQ(file->getCompetitionList()->size(), before + 1);
 
     // A name typed and followed at once by "Add" counts.
-    again.getEditor()->getBasicCompetition()->getCompName()->end(false);
-    QTest::keyClicks(again.getEditor()->getBasicCompetition()->getCompName(), QStringLiteral(" 2"));
-    again.getAddButton()->click();
+    Children<CompetitionNew>::editor(again)->getBasicCompetition()->getCompName()->end(false);
+    QTest::keyClicks(
+        Children<CompetitionNew>::editor(again)->getBasicCompetition()->getCompName(), QStringLiteral(" 2"));
+    Children<CompetitionNew>::addButton(again)->click();
     EXPECT_EQ(again.result(), QDialog::Accepted);
     EXPECT_NE(file->getCompetitionList()->getCompetition(QStringLiteral("New Golf Competition 2")), nullptr);
 }

@@ -14,6 +14,7 @@
 #include "golf/screens/courses/StandardCourseListBox.h"
 #include "golf/ui/widgets/StandardButton.h"
 #include "golf/ui/widgets/StandardList.h"
+#include "tests/golf/competitions/CompetitionCardNewChildren.h"
 
 #include <gtest/gtest.h>
 
@@ -37,8 +38,8 @@ void addRound(StandardRounds &rounds, qint64 date)
     competitionstest::answering([&] { rounds.getAdd()->click(); },
         [&](QWidget &d) {
             auto &dialog = dynamic_cast<CompetitionCardNew &>(d);
-            dialog.getCardPanel()->card->setDateTime(date);
-            dialog.getAddButton()->click();
+            Children<CompetitionCardNew>::cardPanel(dialog)->card->setDateTime(date);
+            Children<CompetitionCardNew>::addButton(dialog)->click();
         });
 }
 
@@ -95,13 +96,13 @@ TEST(CompetitionRounds, ANewRoundStartsOnTheFirstCourseWithItsDefaultCard)
     const GolfCoursePtr firstCourse = file->getCourseList()->items().front();
     const GolfCourseCardPtr expected = firstCourse->getDefaultCard(*file->getCourseCardList());
     ASSERT_NE(expected, nullptr);
-    StandardCard &panel = *dialog.getCardPanel();
+    StandardCard &panel = *Children<CompetitionCardNew>::cardPanel(dialog);
     EXPECT_EQ(panel.courseNameListBox->currentText(), firstCourse->getName());
     EXPECT_EQ(panel.cardNameListBox->currentText(), expected->getName());
     EXPECT_EQ(panel.card->getCourseCard()->getName(), expected->getName());
     EXPECT_EQ(panel.card->getCompetitionRef(), QStringLiteral("Spring Medal"));
     EXPECT_TRUE(dialog.getHelpID().isEmpty());
-    dialog.getAddButton()->click();
+    Children<CompetitionCardNew>::addButton(dialog)->click();
     ASSERT_EQ(c->getNoRounds(), 1);
     EXPECT_EQ(c->getCompRoundList()->items().front()->getCourse()->getName(), firstCourse->getName());
 }
@@ -131,7 +132,7 @@ TEST(CompetitionRounds, ACourseWithoutCardsTakesNoTeesOfTheCourseBefore)
     const GolfCompetitionPtr competition = std::make_shared<GolfCompetition>();
     CompetitionCardNew dialog(nullptr, QStringLiteral("New Competition Round"),
         StandardDialog::Modality::Modal, 0, 0, file, competition);
-    StandardCard &panel = *dialog.getCardPanel();
+    StandardCard &panel = *Children<CompetitionCardNew>::cardPanel(dialog);
     const int ashbyRow = panel.courseNameListBox->findText(QStringLiteral("Ashby"));
     const int brookRow = panel.courseNameListBox->findText(QStringLiteral("Brook"));
     ASSERT_GE(ashbyRow, 0);
@@ -144,8 +145,9 @@ TEST(CompetitionRounds, ACourseWithoutCardsTakesNoTeesOfTheCourseBefore)
     EXPECT_EQ(panel.card->getCourse()->getName(), QStringLiteral("Brook"));
     EXPECT_EQ(panel.cardNameListBox->count(), 0);
     EXPECT_NE(panel.card->getCourseCard()->getName(), QStringLiteral("White"));
-    const QStringList titles = competitionstest::answering([&] { dialog.getAddButton()->click(); },
-        [](QWidget &box) { competitionstest::clickButton(box, QStringLiteral("OK")); });
+    const QStringList titles
+        = competitionstest::answering([&] { Children<CompetitionCardNew>::addButton(dialog)->click(); },
+            [](QWidget &box) { competitionstest::clickButton(box, QStringLiteral("OK")); });
     EXPECT_EQ(titles, QStringList { QStringLiteral("Course card is not valid") });
     EXPECT_EQ(competition->getNoRounds(), 0);
     EXPECT_NE(dialog.result(), QDialog::Accepted);
@@ -170,9 +172,10 @@ TEST(CompetitionRounds, AddIsRefusedWithoutACourseOrACourseCard)
         const GolfCompetitionPtr competition = std::make_shared<GolfCompetition>();
         CompetitionCardNew dialog(nullptr, QStringLiteral("New Competition Round"),
             StandardDialog::Modality::Modal, 0, 0, file, competition);
-        EXPECT_EQ(dialog.getCardPanel()->cardNameListBox->count(), 0);
-        const QStringList titles = competitionstest::answering([&] { dialog.getAddButton()->click(); },
-            [](QWidget &box) { competitionstest::clickButton(box, QStringLiteral("OK")); });
+        EXPECT_EQ(Children<CompetitionCardNew>::cardPanel(dialog)->cardNameListBox->count(), 0);
+        const QStringList titles
+            = competitionstest::answering([&] { Children<CompetitionCardNew>::addButton(dialog)->click(); },
+                [](QWidget &box) { competitionstest::clickButton(box, QStringLiteral("OK")); });
         EXPECT_EQ(titles, QStringList { QString::fromLatin1(c.title) });
         EXPECT_EQ(competition->getNoRounds(), 0);
         EXPECT_NE(dialog.result(), QDialog::Accepted);

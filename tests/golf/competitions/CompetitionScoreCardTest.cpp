@@ -18,6 +18,8 @@
 #include "golf/screens/courses/StandardCardNumberTextfield.h"
 #include "golf/screens/players/StandardPlayerListBox.h"
 #include "golf/ui/widgets/StandardButton.h"
+#include "tests/golf/competitions/CompetitionScoreCardChangeChildren.h"
+#include "tests/golf/competitions/CompetitionScoreCardNewChildren.h"
 #include "tests/golf/screens/cards/StandardCardProbe.h"
 
 #include <QAbstractButton>
@@ -101,12 +103,13 @@ TEST(CompetitionScoreCard, TheAddDialogOffersTheOpenRoundsAndTheirMissingCompeti
     s.cup->setCompleteRounds(1);
     CompetitionScoreCardNew dialog(nullptr, 0, 0, s.file, s.cup);
     const GolfCardPtr &round2 = s.cup->getCompRoundList()->get(1);
-    EXPECT_EQ(scorecardtest::entries(*dialog.getRoundBox()),
+    EXPECT_EQ(scorecardtest::entries(*Children<CompetitionScoreCardNew>::roundBox(dialog)),
         QStringList { round2->getFullName() + QStringLiteral(" (18 Holes)") });
-    EXPECT_EQ(scorecardtest::entries(*dialog.getCardPanel()->playerNameListBox),
+    EXPECT_EQ(
+        scorecardtest::entries(*Children<CompetitionScoreCardNew>::cardPanel(dialog)->playerNameListBox),
         QStringList { QStringLiteral("Cole, Ann") });
     // The chosen player's card is a copy of round 2 with his handicap.
-    const GolfCardPtr &card = dialog.getCardPanel()->card;
+    const GolfCardPtr &card = Children<CompetitionScoreCardNew>::cardPanel(dialog)->card;
     EXPECT_EQ(card->getPlayer(), s.cole);
     EXPECT_EQ(card->getRound(), 2);
     EXPECT_EQ(card->getDateTime(), round2->getDateTime());
@@ -122,7 +125,7 @@ TEST(CompetitionScoreCard, TheAllowanceOfTheCompetitionReachesTheNewCard)
     s.cup->setHcapMultiplier(0.5f);
     CompetitionScoreCardNew dialog(nullptr, 0, 0, s.file, s.cup);
     // Handicap 18 at half allowance: nine shots.
-    EXPECT_EQ(dialog.getCardPanel()->card->getHoles()->getShotsReceived(), 9);
+    EXPECT_EQ(Children<CompetitionScoreCardNew>::cardPanel(dialog)->card->getHoles()->getShotsReceived(), 9);
 }
 
 TEST(CompetitionScoreCard, ReturnInAScorePressesNeitherHelpNorAddAndEscapeAddsNoCard)
@@ -136,12 +139,13 @@ TEST(CompetitionScoreCard, ReturnInAScorePressesNeitherHelpNorAddAndEscapeAddsNo
     for (QAbstractButton *button : dialog.findChildren<QAbstractButton *>())
         QObject::connect(
             button, &QAbstractButton::clicked, &dialog, [&pressed, button] { pressed << button->text(); });
-    StandardCardNumberTextfield *score = probe(*dialog.getCardPanel()).Score[0];
+    StandardCardNumberTextfield *score
+        = probe(*Children<CompetitionScoreCardNew>::cardPanel(dialog)).Score[0];
     score->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(score, QStringLiteral("4"));
     QTest::keyClick(score, Qt::Key_Return);
     // The score is committed, nothing is pressed and the dialog stays.
-    EXPECT_EQ(dialog.getCardPanel()->card->getHoles()->getScore(), 4);
+    EXPECT_EQ(Children<CompetitionScoreCardNew>::cardPanel(dialog)->card->getHoles()->getScore(), 4);
     EXPECT_TRUE(pressed.isEmpty()) << pressed.join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(dialog.isVisible());
     QTest::keyClick(score, Qt::Key_Escape);
@@ -156,10 +160,10 @@ TEST(CompetitionScoreCard, AddAmendAndDeleteGiveEveryCardOfThePlayerTheEnginesHa
     ASSERT_EQ(s.practice->getHandicap(), 18);
 
     CompetitionScoreCardNew adding(nullptr, 0, 0, s.file, s.cup);
-    ASSERT_EQ(adding.getCardPanel()->card->getPlayer(), s.ash);
+    ASSERT_EQ(Children<CompetitionScoreCardNew>::cardPanel(adding)->card->getPlayer(), s.ash);
     // 54 gross off 18 on a par 72: far under, so the later practice card drops.
-    scorecardtest::setScores(*adding.getCardPanel(), 3);
-    adding.getAddButton()->click();
+    scorecardtest::setScores(*Children<CompetitionScoreCardNew>::cardPanel(adding), 3);
+    Children<CompetitionScoreCardNew>::addButton(adding)->click();
     EXPECT_EQ(adding.result(), QDialog::Accepted);
     ASSERT_EQ(s.cup->getCompCardsList()->size(), 1);
     const GolfCardPtr stored = s.cup->getCompCardsList()->get(0);
@@ -170,7 +174,7 @@ TEST(CompetitionScoreCard, AddAmendAndDeleteGiveEveryCardOfThePlayerTheEnginesHa
     EXPECT_LT(afterAdd, 18);
 
     CompetitionScoreCardAmend amending(nullptr, 0, 0, s.file, s.cup, stored);
-    scorecardtest::setScores(*amending.getCardPanel(), 6);
+    scorecardtest::setScores(*Children<CompetitionScoreCardChange>::cardPanel(amending), 6);
     amending.getAmendButton()->click();
     EXPECT_EQ(amending.result(), QDialog::Accepted);
     EXPECT_EQ(stored->getHoles()->getScore(), 108);
@@ -206,14 +210,14 @@ TEST(CompetitionScoreCard, AddedAndAmendedCardsCountForHandicapByTheCompetitions
             return c.rule == GolfCompetition::HCAP_APP_AFTER_ROUND ? card.getDateTime() : s.cup->getEndDate();
         };
         CompetitionScoreCardNew adding(nullptr, 0, 0, s.file, s.cup);
-        scorecardtest::setScores(*adding.getCardPanel(), 4);
-        adding.getAddButton()->click();
+        scorecardtest::setScores(*Children<CompetitionScoreCardNew>::cardPanel(adding), 4);
+        Children<CompetitionScoreCardNew>::addButton(adding)->click();
         ASSERT_EQ(s.cup->getCompCardsList()->size(), 1);
         const GolfCardPtr stored = s.cup->getCompCardsList()->get(0);
         EXPECT_EQ(stored->getApplyHandicapDate(), expected(*stored));
 
         CompetitionScoreCardAmend amending(nullptr, 0, 0, s.file, nullptr, stored);
-        scorecardtest::setScores(*amending.getCardPanel(), 5);
+        scorecardtest::setScores(*Children<CompetitionScoreCardChange>::cardPanel(amending), 5);
         amending.getAmendButton()->click();
         EXPECT_EQ(stored->getHoles()->getScore(), 90);
         EXPECT_EQ(stored->getApplyHandicapDate(), expected(*stored));
@@ -225,9 +229,10 @@ TEST(CompetitionScoreCard, AddWithoutAnOpenRoundAddsNoCard)
     scorecardtest::Society s;
     s.cup->setCompleteRounds(2);
     CompetitionScoreCardNew dialog(nullptr, 0, 0, s.file, s.cup);
-    EXPECT_EQ(dialog.getRoundBox()->count(), 0);
-    const QStringList titles = competitionstest::answering([&] { dialog.getAddButton()->click(); },
-        [](QWidget &box) { competitionstest::clickButton(box, QStringLiteral("OK")); });
+    EXPECT_EQ(Children<CompetitionScoreCardNew>::roundBox(dialog)->count(), 0);
+    const QStringList titles
+        = competitionstest::answering([&] { Children<CompetitionScoreCardNew>::addButton(dialog)->click(); },
+            [](QWidget &box) { competitionstest::clickButton(box, QStringLiteral("OK")); });
     EXPECT_EQ(titles, QStringList { QStringLiteral("Round is not valid") });
     EXPECT_EQ(s.cup->getCompCardsList()->size(), 0);
     EXPECT_NE(dialog.result(), QDialog::Accepted);
@@ -237,10 +242,11 @@ TEST(CompetitionScoreCard, AnInvalidCardStaysInTheDialog)
 {
     scorecardtest::Society s;
     CompetitionScoreCardNew dialog(nullptr, 0, 0, s.file, s.cup);
-    scorecardtest::setScores(*dialog.getCardPanel(), 4);
-    dialog.getCardPanel()->card->getHoles()->setHoleScore(7, 0);
-    const QStringList titles = competitionstest::answering([&] { dialog.getAddButton()->click(); },
-        [](QWidget &box) { competitionstest::clickButton(box, QStringLiteral("OK")); });
+    scorecardtest::setScores(*Children<CompetitionScoreCardNew>::cardPanel(dialog), 4);
+    Children<CompetitionScoreCardNew>::cardPanel(dialog)->card->getHoles()->setHoleScore(7, 0);
+    const QStringList titles
+        = competitionstest::answering([&] { Children<CompetitionScoreCardNew>::addButton(dialog)->click(); },
+            [](QWidget &box) { competitionstest::clickButton(box, QStringLiteral("OK")); });
     EXPECT_EQ(titles, QStringList { QStringLiteral("Score is not valid") });
     EXPECT_EQ(s.cup->getCompCardsList()->size(), 0);
 }
@@ -257,7 +263,7 @@ TEST(CompetitionScoreCard, ACardWhoseCompetitionIsGoneIsShownButNeitherAmendedNo
     EXPECT_EQ(view.getCardPanel()->card->getHoles()->getScore(), 72);
 
     CompetitionScoreCardAmend amending(nullptr, 0, 0, s.file, nullptr, card);
-    scorecardtest::setScores(*amending.getCardPanel(), 5);
+    scorecardtest::setScores(*Children<CompetitionScoreCardChange>::cardPanel(amending), 5);
     QStringList titles = competitionstest::answering([&] { amending.getAmendButton()->click(); },
         [](QWidget &box) { competitionstest::clickButton(box, QStringLiteral("OK")); });
     EXPECT_EQ(titles, QStringList { QStringLiteral("Competition not found") });

@@ -26,6 +26,9 @@
 #include "golf/ui/widgets/StandardRadioButton.h"
 #include "golf/ui/widgets/StandardTabbedPane.h"
 #include "golf/ui/widgets/StandardTextField.h"
+#include "tests/golf/competitions/CompetitionCardNewChildren.h"
+#include "tests/golf/competitions/CompetitionNewChildren.h"
+#include "tests/golf/competitions/PlayerListAmendChildren.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
@@ -84,7 +87,7 @@ TEST(CompetitionWorkflow, ASpringMedalSetUpThroughTheWidgetsSurvivesSaveLoadAndA
         CompetitionNew dialog(
             nullptr, QStringLiteral("New Competition"), StandardDialog::Modality::Modal, 0, 0, file);
         dialog.show();
-        StandardCompetition &editor = *dialog.getEditor();
+        StandardCompetition &editor = *Children<CompetitionNew>::editor(dialog);
         workflowtest::typeAndReturn(
             editor.getBasicCompetition()->getCompName(), QStringLiteral("Spring Medal"));
         editor.getTabbedPane()->setCurrentIndex(1);
@@ -95,8 +98,8 @@ TEST(CompetitionWorkflow, ASpringMedalSetUpThroughTheWidgetsSurvivesSaveLoadAndA
             competitionstest::answering([&] { editor.getCompetitionCards()->getAdd()->click(); },
                 [&](QWidget &d) {
                     auto &round = dynamic_cast<CompetitionCardNew &>(d);
-                    round.getCardPanel()->card->setDateTime(date);
-                    round.getAddButton()->click();
+                    Children<CompetitionCardNew>::cardPanel(round)->card->setDateTime(date);
+                    Children<CompetitionCardNew>::addButton(round)->click();
                 });
         }
         editor.getTabbedPane()->setCurrentIndex(2);
@@ -104,13 +107,13 @@ TEST(CompetitionWorkflow, ASpringMedalSetUpThroughTheWidgetsSurvivesSaveLoadAndA
             [](QWidget &d) {
                 auto &chooser = dynamic_cast<PlayerListAmend &>(d);
                 for (int i = 0; i < 3; ++i) {
-                    chooser.getFromList()->setCurrentRow(0);
-                    chooser.getAddButton()->click();
+                    Children<PlayerListAmend>::fromList(chooser)->setCurrentRow(0);
+                    Children<PlayerListAmend>::addButton(chooser)->click();
                 }
                 chooser.reject();
             });
         EXPECT_EQ(editor.getCompetitors()->getCompetitorsListBox()->count(), 3);
-        dialog.getAddButton()->click();
+        Children<CompetitionNew>::addButton(dialog)->click();
         ASSERT_EQ(dialog.result(), QDialog::Accepted);
     }
     const QStringList created = workflowtest::summary(*file, QStringLiteral("Spring Medal"));

@@ -20,6 +20,7 @@
 #include "golf/ui/widgets/StandardTextField.h"
 #include "golf/window/GolfTreeBuilder.h"
 #include "golf/window/PopupMenuRules.h"
+#include "tests/golf/competitions/matchplay/MatchPlayCompetitionNewChildren.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -382,7 +383,8 @@ TEST(PopupMenuRules, TheMatchPlayEntriesMarkTheFileAndTheTreeShowsWhatTheyAdded)
     newKnockout([](QWidget &dialog) {
         auto *created = qobject_cast<MatchPlayCompetitionNew *>(&dialog);
         ASSERT_NE(created, nullptr);
-        created->getEditor()->getBasicCompetition()->getCompName()->setText(QStringLiteral("Popup Knockout"));
+        Children<MatchPlayCompetitionNew>::editor(*created)->getBasicCompetition()->getCompName()->setText(
+            QStringLiteral("Popup Knockout"));
         windowtest::clickButton(dialog, QStringLiteral("Add"));
     });
     EXPECT_EQ(window.getCurrentFile()->getMatchPlayCompetitionList()->size(), before + 1);

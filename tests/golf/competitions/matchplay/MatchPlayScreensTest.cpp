@@ -29,6 +29,7 @@
 #include "golf/ui/widgets/StandardRadioButton.h"
 #include "golf/ui/widgets/StandardSmallButton.h"
 #include "golf/ui/widgets/StandardTextField.h"
+#include "tests/golf/competitions/matchplay/MatchPlayCompetitionNewChildren.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -371,12 +372,15 @@ TEST(MatchPlayCompetitionNew, AddsUnderANewNameOnly)
     c->setName(QStringLiteral("New Competition"));
     const GolfFilePtr file = matchplaytest::fileWith(c);
     MatchPlayCompetitionNew dialog(nullptr, QStringLiteral("New Matchplay Competition Knockout"), 0, 0, file);
-    EXPECT_TRUE(dialog.getEditor()->getPhotoPanel()->getChangePicture()->isEnabled());
-    const QStringList titles = answering([&] { dialog.getAddButton()->click(); }, okToAll);
+    EXPECT_TRUE(
+        Children<MatchPlayCompetitionNew>::editor(dialog)->getPhotoPanel()->getChangePicture()->isEnabled());
+    const QStringList titles
+        = answering([&] { Children<MatchPlayCompetitionNew>::addButton(dialog)->click(); }, okToAll);
     EXPECT_EQ(titles, QStringList { QStringLiteral("Competition Already Exists") });
     EXPECT_EQ(file->getMatchPlayCompetitionList()->size(), 1);
-    retypeField(dialog.getEditor()->getBasicCompetition()->getCompName(), QStringLiteral("Spring"));
-    dialog.getAddButton()->click();
+    retypeField(Children<MatchPlayCompetitionNew>::editor(dialog)->getBasicCompetition()->getCompName(),
+        QStringLiteral("Spring"));
+    Children<MatchPlayCompetitionNew>::addButton(dialog)->click();
     ASSERT_EQ(file->getMatchPlayCompetitionList()->size(), 2);
     const auto added = file->getMatchPlayCompetitionList()->getCompetition(QStringLiteral("Spring"));
     EXPECT_EQ(added->getName(), QStringLiteral("Spring"));
