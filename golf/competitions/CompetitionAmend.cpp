@@ -13,9 +13,11 @@ namespace golf {
 CompetitionAmend::CompetitionAmend(QWidget *frame, const QString &title, Modality modal, int x, int y,
     GolfFilePtr file, GolfCompetitionPtr given)
     : CompetitionCommitDialog(frame, title, modal, QPoint(x + 40, y + 40), std::move(file), std::move(given),
-        { { QStringLiteral("StrokePlayAmend"), QPoint(0, 5) }, DialogMode::Amend,
-            { QStringLiteral("Amend"), QRect(175, 422, 60, StandardButton::HEIGHT),
-                QRect(245, 422, 60, StandardButton::HEIGHT) } })
+        { .base = { .helpID = QStringLiteral("StrokePlayAmend"), .chooserAt = QPoint(0, 5) },
+            .mode = DialogMode::Amend,
+            .buttons = { .action = QStringLiteral("Amend"),
+                .actionBounds = QRect(175, 422, 60, StandardButton::HEIGHT),
+                .cancelBounds = QRect(245, 422, 60, StandardButton::HEIGHT) } })
 {
     start(*this, Layout::PlaceThenShow);
 }

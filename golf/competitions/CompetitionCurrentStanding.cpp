@@ -10,7 +10,8 @@ namespace golf {
 CompetitionCurrentStanding::CompetitionCurrentStanding(
     QWidget *frame, int x, int y, GolfFilePtr file, GolfCompetitionPtr competition)
     : RecordDialog(frame, QStringLiteral("Administer Competition"), Modality::Modal, QPoint(x + 20, y + 20),
-        file, std::move(competition), { QStringLiteral("StrokePlayAdmin"), QPoint(0, 0) })
+        file, std::move(competition),
+        { .helpID = QStringLiteral("StrokePlayAdmin"), .chooserAt = QPoint(0, 0) })
     , currentStandings(new StandardStrokeplayCompetitionStandings(frame, file, this))
 {
     currentStandings->move(0, getShowListBox() ? 50 : 0);

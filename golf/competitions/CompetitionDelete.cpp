@@ -12,9 +12,11 @@ namespace golf {
 CompetitionDelete::CompetitionDelete(QWidget *frame, const QString &title, Modality modal, int x, int y,
     GolfFilePtr file, GolfCompetitionPtr given)
     : CompetitionCommitDialog(frame, title, modal, QPoint(x + 40, y + 40), std::move(file), std::move(given),
-        { { QStringLiteral("StrokePlayDelete"), QPoint(0, 5) }, DialogMode::Delete,
-            { QStringLiteral("Delete"), QRect(175, 422, 60, StandardButton::HEIGHT),
-                QRect(245, 422, 60, StandardButton::HEIGHT) } })
+        { .base = { .helpID = QStringLiteral("StrokePlayDelete"), .chooserAt = QPoint(0, 5) },
+            .mode = DialogMode::Delete,
+            .buttons = { .action = QStringLiteral("Delete"),
+                .actionBounds = QRect(175, 422, 60, StandardButton::HEIGHT),
+                .cancelBounds = QRect(245, 422, 60, StandardButton::HEIGHT) } })
 {
     start(*this, Layout::PlaceThenShow);
 }

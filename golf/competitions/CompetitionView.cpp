@@ -16,7 +16,7 @@ constexpr int RESULTTABLEY = 50;
 CompetitionView::CompetitionView(QWidget *owner, const QString &title, Modality modal, int x, int y,
     GolfFilePtr file, GolfCompetitionPtr given)
     : RecordDialog(owner, title, modal, QPoint(x + 40, y + 40), std::move(file), std::move(given),
-        { QStringLiteral("CompetitionView"), QPoint(0, 0) }, Printing::Shown)
+        { .helpID = QStringLiteral("CompetitionView"), .chooserAt = QPoint(0, 0) }, Printing::Shown)
 {
     // The first competition is shown before the dialog is sized to it.
     start(*this);

@@ -3,8 +3,6 @@
 #include "golf/online/StandardWebProperties.h"
 #include "golf/shell/GolfFile.h"
 #include "golf/ui/dialogs/HelpKey.h"
-#include "golf/ui/skin/StandardApplicationSkin.h"
-#include "golf/ui/widgets/StandardButton.h"
 
 namespace golf {
 
@@ -17,46 +15,45 @@ bool sameWebValues(const GolfFileProperties &a, const GolfFileProperties &b)
         && a.getPassword() == b.getPassword() && a.isInfoPlain() == b.isInfoPlain();
 }
 
+GolfFilePropertiesPtr ownProperties(const GolfFilePtr &file)
+{
+    const GolfFilePropertiesPtr own = file ? file->getProperties() : nullptr;
+    return own ? own : std::make_shared<GolfFileProperties>();
+}
+
 } // namespace
 
 AmendWebSite::AmendWebSite(
     QWidget *frame, const QString &title, Modality modal, int x, int y, GolfFilePtr currentFile)
-    : StandardDialog(frame, title, modal, QString())
-    , file(std::move(currentFile))
+    : RecordDialog(frame, title, modal, QPoint(x + 40, y + 40), currentFile, ownProperties(currentFile),
+        // Without a file's own properties "Amend" only closes.
+        { .commits = currentFile && currentFile->getProperties() ? Commits::IntoFile : Commits::IntoOwn })
 {
-    const GolfFilePropertiesPtr own = file ? file->getProperties() : nullptr;
-    jPanel1 = new StandardWebProperties(own ? own->clone() : std::make_shared<GolfFileProperties>(), this);
+    jPanel1 = new StandardWebProperties(getRecord()->clone(), this);
     jPanel1->move(0, 0);
-    amend = new StandardButton(QStringLiteral("Amend"), this);
-    amend->setBounds(207, 470, 70, 28);
-    cancel = new StandardButton(QStringLiteral("Cancel"), this);
-    cancel->setBounds(287, 470, 70, 26);
+    addButtons({ .action = QStringLiteral("Amend"),
+        .actionBounds = QRect(207, 470, 70, 28),
+        .cancelBounds = QRect(287, 470, 70, 26) });
 
     // No Help button on this screen: F1 alone opens its page.
     new HelpKey(*this, QStringLiteral("WebsiteDetails"));
-    setBackgroundImage(StandardApplicationSkin::DIALOGDEFAULTBACKGROUND());
-    setBounds(x + 40, y + 40, 0, 0);
-
-    connect(amend, &QPushButton::clicked, this, &AmendWebSite::Create_actionPerformed);
-    connect(cancel, &QPushButton::clicked, this, &AmendWebSite::Cancel_actionPerformed);
+    start(*this);
 }
 
-void AmendWebSite::Create_actionPerformed()
+GolfFileProperties *AmendWebSite::display(const GolfFilePropertiesPtr &)
 {
-    const GolfFilePropertiesPtr own = file ? file->getProperties() : nullptr;
-    if (own) {
-        const GolfFileProperties &edited = *jPanel1->getProperties();
-        if (!sameWebValues(*own, edited)) {
-            own->amend(edited);
-            file->setChanged(true);
-        }
+    // The panel was built over a clone of the file's properties.
+    return jPanel1->getProperties().get();
+}
+
+std::optional<ErrorMessage> AmendWebSite::commit(GolfFileProperties &edited, GolfFile &file)
+{
+    GolfFileProperties &own = *getRecord();
+    if (!sameWebValues(own, edited)) {
+        own.amend(edited);
+        file.setChanged(true);
     }
-    accept();
-}
-
-void AmendWebSite::Cancel_actionPerformed()
-{
-    reject();
+    return std::nullopt;
 }
 
 } // namespace golf

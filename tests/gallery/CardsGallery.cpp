@@ -5,6 +5,9 @@
 
 #include "Gallery.h"
 
+#include "tests/golf/screens/cards/PracticeCardNewChildren.h"
+#include "tests/golf/screens/cards/PracticeCardSelectionChildren.h"
+
 #include "golf/print/GolfPrint.h"
 #include "golf/print/PrintPageFrame.h"
 #include "golf/screens/cards/CardDisplay.h"
@@ -45,8 +48,8 @@ GolfCardPtr competitionCard(const GolfFile &file, int type)
 template <typename Dialog> std::unique_ptr<QWidget> chosenCard(Dialog *dialog)
 {
     std::unique_ptr<QWidget> owned(dialog);
-    dialog->getPlayerSelection()->setCurrentIndex(0);
-    dialog->getCardSelection()->setCurrentIndex(0);
+    Children<PracticeCardSelection>::playerSelection(*dialog)->setCurrentIndex(0);
+    Children<PracticeCardSelection>::cardSelection(*dialog)->setCurrentIndex(0);
     return owned;
 }
 
@@ -73,8 +76,8 @@ const gallery::Registration cards(QStringLiteral("cards"),
         { QStringLiteral("practice-card-new"),
             [] {
                 auto dialog = std::make_unique<PracticeCardNew>(nullptr, 0, 0, gallery::loadSociety());
-                dialog->getCardPanel()->playerNameListBox->setCurrentIndex(1);
-                dialog->getCardPanel()->courseNameListBox->setCurrentIndex(0);
+                Children<PracticeCardNew>::cardPanel(*dialog)->playerNameListBox->setCurrentIndex(1);
+                Children<PracticeCardNew>::cardPanel(*dialog)->courseNameListBox->setCurrentIndex(0);
                 return std::unique_ptr<QWidget>(std::move(dialog));
             } },
         { QStringLiteral("practice-card-amend"),

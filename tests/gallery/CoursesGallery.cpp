@@ -3,6 +3,8 @@
 
 #include "Gallery.h"
 
+#include "tests/golf/screens/courses/CourseDialogChildren.h"
+
 #include "golf/model/GolfCompetitionList.h"
 #include "golf/model/GolfCourseCardList.h"
 #include "golf/model/GolfCourseList.h"
@@ -77,7 +79,7 @@ std::vector<Item> coursesItems()
             [] {
                 auto dialog = std::make_unique<CourseAmend>(nullptr, QStringLiteral("Amend Course"), 0, 0,
                     society()->getCourseList()->items().front(), society());
-                dialog->getTabs()->setCurrentIndex(2);
+                Children<CourseDialog>::tabs(*dialog)->setCurrentIndex(2);
                 return dialog;
             } },
         { QStringLiteral("course-amend-tee-cards"),
@@ -105,7 +107,7 @@ std::vector<Item> coursesItems()
                 }
                 auto dialog = std::make_unique<CourseAmend>(
                     nullptr, QStringLiteral("Amend Course"), 0, 0, shown, file);
-                dialog->getTabs()->setCurrentIndex(2);
+                Children<CourseDialog>::tabs(*dialog)->setCurrentIndex(2);
                 return dialog;
             } },
         { QStringLiteral("course-delete"),

@@ -4,6 +4,8 @@
 
 #include "Gallery.h"
 
+#include "tests/golf/screens/players/PlayerAmendHandicapChildren.h"
+
 #include "golf/model/GolfHandicapList.h"
 #include "golf/print/GolfPrint.h"
 #include "golf/print/PrintPageFrame.h"
@@ -125,7 +127,7 @@ const gallery::Registration players(QStringLiteral("players"),
             []() -> std::unique_ptr<QWidget> {
                 auto dialog = std::make_unique<PlayerAmendHandicap>(nullptr,
                     QStringLiteral("Amend Player Handicap"), Modal::Modal, 0, 0, society(), busiestPlayer());
-                dialog->getHandicapAmendments()->getTable()->selectRow(0);
+                Children<PlayerAmendHandicap>::handicapAmendments(*dialog)->getTable()->selectRow(0);
                 return dialog;
             } },
         { QStringLiteral("amendment-new"), [] { return amendmentDialog(false); } },

@@ -15,8 +15,11 @@ MatchPlayCompetitionAmend::MatchPlayCompetitionAmend(
     QWidget *frame, const QString &title, int x, int y, GolfFilePtr file, GolfMatchPlayCompetitionPtr given)
     : CompetitionCommitDialog(frame, title, Modality::Modal, QPoint(x + 40, y + 40), std::move(file),
         std::move(given),
-        { { QStringLiteral("MatchPlayAmend"), QPoint(0, 0) }, DialogMode::Amend,
-            { QStringLiteral("Amend"), QRect(165, 455, 70, 26), QRect(245, 455, 70, 26) } })
+        { .base = { .helpID = QStringLiteral("MatchPlayAmend"), .chooserAt = QPoint(0, 0) },
+            .mode = DialogMode::Amend,
+            .buttons = { .action = QStringLiteral("Amend"),
+                .actionBounds = QRect(165, 455, 70, 26),
+                .cancelBounds = QRect(245, 455, 70, 26) } })
     , resetButton(new StandardButton(QStringLiteral("Reset Competition"), this))
 {
     resetButton->setBounds(405, 0, 150, 26);

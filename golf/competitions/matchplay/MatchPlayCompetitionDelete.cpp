@@ -14,8 +14,11 @@ MatchPlayCompetitionDelete::MatchPlayCompetitionDelete(
     QWidget *frame, const QString &title, int x, int y, GolfFilePtr file, GolfMatchPlayCompetitionPtr given)
     : CompetitionCommitDialog(frame, title, Modality::Modal, QPoint(x + 40, y + 40), std::move(file),
         std::move(given),
-        { { QStringLiteral("MatchPlayDelete"), QPoint(0, 0) }, DialogMode::Delete,
-            { QStringLiteral("Delete"), QRect(165, 455, 70, 26), QRect(245, 455, 70, 26) } })
+        { .base = { .helpID = QStringLiteral("MatchPlayDelete"), .chooserAt = QPoint(0, 0) },
+            .mode = DialogMode::Delete,
+            .buttons = { .action = QStringLiteral("Delete"),
+                .actionBounds = QRect(165, 455, 70, 26),
+                .cancelBounds = QRect(245, 455, 70, 26) } })
 {
     start(*this);
 }

@@ -12,7 +12,7 @@ MatchPlayCompetitionShow::MatchPlayCompetitionShow(QWidget *frame, const QString
     int x, int y, GolfFilePtr file, GolfMatchPlayCompetitionPtr given, const QString &helpID,
     DialogMode resultsMode, int resultsY, DetailsAt detailsAt)
     : RecordDialog(frame, title, modal, QPoint(x + 40, y + 40), file, std::move(given),
-        { helpID, QPoint(0, 0) }, Printing::ShownButtonAlways)
+        { .helpID = helpID, .chooserAt = QPoint(0, 0) }, Printing::ShownButtonAlways)
     , basic(new StandardMatchPlayCompetitionBasic(
           frame, StandardMatchPlayCompetitionBasic::Layout::Wide, DialogMode::View, this))
     , results(new StandardMatchPlayResults(frame, resultsMode, file, this))

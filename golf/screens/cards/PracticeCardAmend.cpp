@@ -20,11 +20,6 @@ void PracticeCardAmend::cardChosen(const GolfCardPtr &chosen)
     cardDetails->getHandicapList()->setCurrentlyAmending(chosen);
 }
 
-void PracticeCardAmend::amendButton_actionPerformed()
-{
-    actionButton_actionPerformed();
-}
-
 std::optional<ErrorMessage> PracticeCardAmend::commit(GolfCard &copy, GolfFile &file)
 {
     ErrorMessage error;

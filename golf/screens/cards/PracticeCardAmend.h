@@ -12,11 +12,6 @@ class PracticeCardAmend final : public PracticeCardSelection
 public:
     PracticeCardAmend(QWidget *owner, int x, int y, GolfFilePtr file);
 
-    StandardButton *getAmendButton() const { return getActionButton(); }
-
-public slots:
-    void amendButton_actionPerformed();
-
 protected:
     std::optional<ErrorMessage> commit(GolfCard &copy, GolfFile &file) override;
     void cardChosen(const GolfCardPtr &chosen) override;

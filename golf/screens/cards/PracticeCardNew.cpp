@@ -7,9 +7,6 @@
 #include "golf/screens/cards/StandardCard.h"
 #include "golf/screens/courses/StandardCourseCardListBox.h"
 #include "golf/screens/courses/StandardCourseListBox.h"
-#include "golf/ui/dialogs/ErrorBox.h"
-#include "golf/ui/skin/StandardApplicationSkin.h"
-#include "golf/ui/widgets/StandardButton.h"
 #include "golf/ui/widgets/StandardComboBox.h"
 
 namespace golf {
@@ -21,23 +18,27 @@ const QString Changed = QStringLiteral("comboBoxChanged");
 } // namespace
 
 PracticeCardNew::PracticeCardNew(QWidget *owner, int x, int y, GolfFilePtr currentFile)
-    : StandardDialog(
-        owner, QStringLiteral("Add Practice Card"), Modality::Modal, QStringLiteral("PracticeCardCreate"))
-    , file(std::move(currentFile))
-    , PracticeCard(std::make_shared<GolfCard>())
+    : RecordDialog(owner, QStringLiteral("Add Practice Card"), Modality::Modal, QPoint(x + 40, y + 40),
+        std::move(currentFile), std::make_shared<GolfCard>(),
+        { .helpID = QStringLiteral("PracticeCardCreate") })
+    , PracticeCard(getRecord())
     , cardPanel(new StandardCard(
-          owner, DialogMode::Add, file->getCompetitionList(), StandardCard::CardType::Practice, this))
-    , addButton(new StandardButton(QStringLiteral("Add"), this))
-    , cancelButton(new StandardButton(QStringLiteral("Cancel"), this))
+          owner, DialogMode::Add, getFile()->getCompetitionList(), StandardCard::CardType::Practice, this))
 {
     cardPanel->setBounds(QRect(0, 100, StandardCard::WIDTH, StandardCard::HEIGHT));
-    addButton->setBounds(205, 575, 60, 25);
-    cancelButton->setBounds(275, 575, 60, 25);
-    setBackgroundImage(StandardApplicationSkin::DIALOGDEFAULTBACKGROUND());
-    setBounds(x + 40, y + 40, 0, 0);
+    addButtons({ .action = QStringLiteral("Add"),
+        .actionBounds = QRect(205, 575, 60, 25),
+        .cancelBounds = QRect(275, 575, 60, 25) });
+    start(*this, Layout::PlaceThenShow);
+}
 
-    cardPanel->setPlayerEntries(file->getPlayerList());
-    ValidCourseList = file->getCourseList()->getCoursesWithCards(*file->getCourseCardList());
+GolfCard *PracticeCardNew::display(const GolfCardPtr &)
+{
+    // The new card is the panel's blank: no player until one is chosen, the
+    // first course with cards and its default card.
+    const GolfFile &file = *getFile();
+    cardPanel->setPlayerEntries(file.getPlayerList());
+    ValidCourseList = file.getCourseList()->getCoursesWithCards(*file.getCourseCardList());
     cardPanel->playerNameListBox->setCurrentIndex(-1);
     cardPanel->CopyCard();
 
@@ -47,9 +48,8 @@ PracticeCardNew::PracticeCardNew(QWidget *owner, int x, int y, GolfFilePtr curre
         &PracticeCardNew::CourseName_actionPerformed);
     connect(cardPanel->cardNameListBox, &StandardComboBox::actionPerformed, this,
         &PracticeCardNew::Card_actionPerformed);
-    connect(addButton, &QAbstractButton::clicked, this, &PracticeCardNew::jButton1_actionPerformed);
-    connect(cancelButton, &QAbstractButton::clicked, this, &PracticeCardNew::jButton2_actionPerformed);
     cardPanel->courseNameListBox->setListBoxEntries(ValidCourseList);
+    return cardPanel->card.get();
 }
 
 void PracticeCardNew::Name_actionPerformed(const QString &command)
@@ -60,7 +60,7 @@ void PracticeCardNew::Name_actionPerformed(const QString &command)
     if (!player)
         return;
     playerChosen = true;
-    cardPanel->setPlayer(player, *file->getCardList(), *file->getHandicapResetList());
+    cardPanel->setPlayer(player, *getFile()->getCardList(), *getFile()->getHandicapResetList());
 }
 
 void PracticeCardNew::CourseName_actionPerformed(const QString &command)
@@ -70,10 +70,10 @@ void PracticeCardNew::CourseName_actionPerformed(const QString &command)
     const GolfCoursePtr course = cardPanel->courseNameListBox->getSelectedCourse();
     if (!course)
         return;
-    auto cards = std::make_shared<GolfCourseCardList>(course->getName(), *file->getCourseCardList());
+    auto cards = std::make_shared<GolfCourseCardList>(course->getName(), *getFile()->getCourseCardList());
     cardPanel->setCourse(*course);
     cardPanel->cardNameListBox->setListBoxEntries(cards);
-    const GolfCourseCardPtr defaultCard = course->getDefaultCard(*file->getCourseCardList());
+    const GolfCourseCardPtr defaultCard = course->getDefaultCard(*getFile()->getCourseCardList());
     if (defaultCard) {
         const int index = cardPanel->cardNameListBox->findText(defaultCard->getName());
         if (index >= 0)
@@ -91,25 +91,16 @@ void PracticeCardNew::Card_actionPerformed(const QString &command)
     cardPanel->setCourseCard(*courseCard);
 }
 
-void PracticeCardNew::jButton1_actionPerformed()
+std::optional<ErrorMessage> PracticeCardNew::commit(GolfCard &, GolfFile &file)
 {
+    // The panel's card as it stands now.
     PracticeCard = cardPanel->card;
-    if (const std::optional<ErrorMessage> missing
-        = PracticeCardRules::missingChoice(*PracticeCard, playerChosen)) {
-        ErrorBox::selectedOption(this, this->x(), this->y(), *missing, ErrorBox::OK_BOX);
-        return;
-    }
+    if (std::optional<ErrorMessage> missing = PracticeCardRules::missingChoice(*PracticeCard, playerChosen))
+        return missing;
     ErrorMessage error;
-    if (!PracticeCardRules::add(*file, PracticeCard, error)) {
-        ErrorBox::selectedOption(this, this->x(), this->y(), error, ErrorBox::OK_BOX);
-        return;
-    }
-    accept();
-}
-
-void PracticeCardNew::jButton2_actionPerformed()
-{
-    reject();
+    if (!PracticeCardRules::add(file, PracticeCard, error))
+        return error;
+    return std::nullopt;
 }
 
 } // namespace golf

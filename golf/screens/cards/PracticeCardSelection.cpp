@@ -34,7 +34,7 @@ void PracticeCardChooser::setBounds(int x, int y)
 PracticeCardSelection::PracticeCardSelection(QWidget *owner, int x, int y, GolfFilePtr currentFile,
     const QString &title, const QString &helpID, DialogMode mode, const QString &commitText)
     : RecordDialog(owner, title, Modality::Modal, QPoint(x + 40, y + 40), std::move(currentFile), nullptr,
-        { helpID, QPoint(0, 0) })
+        { .helpID = helpID, .chooserAt = QPoint(0, 0) })
     , ValidPlayerList(getFile()->getPlayerList()->getPlayersWithPracticeCards(*getFile()->getCardList()))
     , cardDetails(new StandardCard(
           owner, mode, getFile()->getCompetitionList(), StandardCard::CardType::Practice, this))
@@ -42,7 +42,9 @@ PracticeCardSelection::PracticeCardSelection(QWidget *owner, int x, int y, GolfF
     , cardSelection(getChooser()->getCardBox())
 {
     cardDetails->setBounds(QRect(0, 50, StandardCard::WIDTH, StandardCard::HEIGHT));
-    addButtons({ commitText, QRect(205, 525, 60, 25), QRect(275, 525, 60, 25) });
+    addButtons({ .action = commitText,
+        .actionBounds = QRect(205, 525, 60, 25),
+        .cancelBounds = QRect(275, 525, 60, 25) });
     cardDetails->CopyCard();
     getChooser()->players = ValidPlayerList;
     // The player's cards fill the card box, which chooses the first.
@@ -68,11 +70,6 @@ void PracticeCardSelection::PCAName_actionPerformed(const QString &command)
     cardSelection->setListBoxEntries(PlayerCardList);
 }
 
-void PracticeCardSelection::PCADate_actionPerformed(const QString &command)
-{
-    chooser_actionPerformed(command);
-}
-
 bool PracticeCardSelection::chooseCard(const GolfCardPtr &card)
 {
     if (!card)
@@ -88,11 +85,6 @@ bool PracticeCardSelection::chooseCard(const GolfCardPtr &card)
         }
     }
     return false;
-}
-
-void PracticeCardSelection::cancelButton_actionPerformed()
-{
-    reject();
 }
 
 } // namespace golf

@@ -5,6 +5,7 @@
 #include "golf/screens/cards/PracticeCardDialogTraits.h"
 #include "golf/ui/dialogs/DialogMode.h"
 #include "golf/ui/dialogs/RecordDialog.h"
+#include "golf/ui/widgets/Children.h"
 
 namespace golf {
 
@@ -18,18 +19,12 @@ class PracticeCardSelection : public RecordDialog<PracticeCardDialogTraits>
 {
     Q_OBJECT
 public:
-    StandardCard *getCardPanel() const { return cardDetails; }
-    StandardPlayerListBox *getPlayerSelection() const { return PlayerSelection; }
-    StandardCardListBox *getCardSelection() const { return cardSelection; }
-    StandardButton *getCommitButton() const { return getActionButton(); }
     // Chooses this very card and its player, as the user would; false when
     // it is none of the file's practice cards.
     bool chooseCard(const GolfCardPtr &card);
 
 public slots:
     void PCAName_actionPerformed(const QString &command);
-    void PCADate_actionPerformed(const QString &command);
-    void cancelButton_actionPerformed();
 
 protected:
     PracticeCardSelection(QWidget *owner, int x, int y, GolfFilePtr file, const QString &title,
@@ -44,6 +39,9 @@ protected:
     StandardCard *cardDetails;
     StandardPlayerListBox *PlayerSelection;
     StandardCardListBox *cardSelection;
+
+private:
+    friend struct Children<PracticeCardSelection>;
 };
 
 } // namespace golf

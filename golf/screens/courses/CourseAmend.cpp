@@ -12,8 +12,14 @@ namespace golf {
 CourseAmend::CourseAmend(
     QWidget *frame, const QString &title, int x, int y, GolfCoursePtr course, GolfFilePtr file)
     : CourseDialog(frame, x, y, std::move(file), std::move(course),
-        { title, QStringLiteral("CourseAmend"), DialogMode::Amend, DialogMode::Amend, DialogMode::Amend,
-            QStringLiteral("Amend"), true, false })
+        { .title = title,
+            .helpID = QStringLiteral("CourseAmend"),
+            .detailsMode = DialogMode::Amend,
+            .facilitiesMode = DialogMode::Amend,
+            .cardsMode = DialogMode::Amend,
+            .actionText = QStringLiteral("Amend"),
+            .withChoice = true,
+            .printable = false })
 {
     startCourse(*this);
 }

@@ -1,52 +1,56 @@
 #include "golf/screens/courses/CourseCardDialog.h"
 
 #include "golf/screens/courses/StandardCourseCard.h"
-#include "golf/ui/dialogs/ErrorBox.h"
-#include "golf/ui/skin/StandardApplicationSkin.h"
-#include "golf/ui/widgets/StandardButton.h"
 
 #include <QCloseEvent>
 
 namespace golf {
 
+namespace {
+
+QString actionText(DialogMode mode)
+{
+    switch (mode) {
+    case DialogMode::Add:
+        return QStringLiteral("Add");
+    case DialogMode::Amend:
+        return QStringLiteral("Amend");
+    case DialogMode::Delete:
+        return QStringLiteral("Delete");
+    case DialogMode::View:
+        break;
+    }
+    return QString();
+}
+
+} // namespace
+
 CourseCardDialog::CourseCardDialog(QWidget *owner, const QString &title, int x, int y,
     GolfFilePtr currentFile, GolfCoursePtr cardCourse, DialogMode dialogMode, const GolfCourseCardPtr &card,
     const GolfCourseCardList &list)
-    : StandardDialog(owner, title, Modality::Modal, QStringLiteral("CourseCardCreate"))
+    : RecordDialog(owner, title, Modality::Modal, QPoint(x + 40, y + 40), std::move(currentFile), card,
+        { .helpID = QStringLiteral("CourseCardCreate"),
+            .commits = dialogMode == DialogMode::View ? Commits::Nothing : Commits::IntoOwn,
+            .refusalOver = Over::Frame })
     , course(std::move(cardCourse))
     , courseCards(std::make_shared<GolfCourseCardList>(shareStorage, list))
-    , file(std::move(currentFile))
     , mode(dialogMode)
 {
-    setModal(true);
     card->setCourse(course);
     cardDetails = new StandardCourseCard(mode, this);
     cardDetails->setBounds(0, 0, StandardCourseCard::WIDTH, StandardCourseCard::HEIGHT);
     cardDetails->setCard(*card);
-    QString action;
-    switch (mode) {
-    case DialogMode::Add:
-        action = QStringLiteral("Add");
-        break;
-    case DialogMode::Amend:
-        action = QStringLiteral("Amend");
-        break;
-    case DialogMode::Delete:
-        action = QStringLiteral("Delete");
-        break;
-    case DialogMode::View:
-        break;
-    }
-    actionButton = new StandardButton(action, this);
-    actionButton->setBounds(100, 341, 70, 23);
-    cancel = new StandardButton(QStringLiteral("Cancel"), this);
-    cancel->setBounds(180, 341, 70, 23);
-    setBackgroundImage(StandardApplicationSkin::DIALOGDEFAULTBACKGROUND());
-    setBounds(x + 40, y + 40, 0, 0);
+    addButtons({ .action = actionText(mode),
+        .actionBounds = QRect(100, 341, 70, 23),
+        .cancelBounds = QRect(180, 341, 70, 23) });
+    start(*this);
     setFixedSize(size());
+}
 
-    connect(actionButton, &QPushButton::clicked, this, &CourseCardDialog::actionButton_actionPerformed);
-    connect(cancel, &QPushButton::clicked, this, &CourseCardDialog::Cancel_actionPerformed);
+GolfCourseCard *CourseCardDialog::display(const GolfCourseCardPtr &)
+{
+    // The panel was built over a clone of the card given.
+    return cardDetails->getCourseCard().get();
 }
 
 GolfCourseCardPtr CourseCardDialog::run(CourseCardDialog &dialog)
@@ -79,35 +83,18 @@ GolfCourseCardPtr CourseCardDialog::getDeleteCard(QWidget *frame, const QString 
     return run(dialog);
 }
 
-void CourseCardDialog::refuse(const ErrorMessage &message)
+std::optional<ErrorMessage> CourseCardDialog::commitOwn(GolfCourseCard &)
 {
-    ErrorBox::selectedOption(frame, this->x(), this->y(), message, ErrorBox::OK_BOX);
-}
-
-void CourseCardDialog::actionButton_actionPerformed()
-{
-    const GolfCourseCardPtr candidate = cardDetails->getCourseCard();
-    if (mode == DialogMode::Add || mode == DialogMode::Amend) {
-        if (!candidate->isValid()) {
-            refuse(candidate->getErrorMsg());
-            return;
-        }
-        if (courseCards->alreadyExists(*candidate)) {
-            refuse(ErrorMessage(QStringLiteral("Card Already Exists"),
-                QStringLiteral("This score card name already exists for this course")));
-            return;
-        }
-    } else if (mode != DialogMode::Delete) {
-        return;
+    const GolfCourseCardPtr &candidate = cardDetails->getCourseCard();
+    if (mode != DialogMode::Delete) {
+        if (!candidate->isValid())
+            return candidate->getErrorMsg();
+        if (courseCards->alreadyExists(*candidate))
+            return ErrorMessage(QStringLiteral("Card Already Exists"),
+                QStringLiteral("This score card name already exists for this course"));
     }
     courseCard = candidate;
-    QDialog::done(Accepted);
-}
-
-void CourseCardDialog::Cancel_actionPerformed()
-{
-    courseCard = nullptr;
-    QDialog::done(Rejected);
+    return std::nullopt;
 }
 
 void CourseCardDialog::reject()

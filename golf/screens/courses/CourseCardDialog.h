@@ -3,19 +3,28 @@
 #include "golf/model/GolfCourse.h"
 #include "golf/model/GolfCourseCard.h"
 #include "golf/model/GolfCourseCardList.h"
-#include "golf/shell/GolfFileFwd.h"
 #include "golf/ui/dialogs/DialogMode.h"
-#include "golf/ui/dialogs/StandardDialog.h"
+#include "golf/ui/dialogs/RecordDialog.h"
+#include "golf/ui/widgets/Children.h"
 
 namespace golf {
 
-class StandardButton;
 class StandardCourseCard;
+
+// The record kind of the card dialog (see RecordDialog): the card is
+// always given, so there is no chooser.
+struct CourseCardDialogTraits
+{
+    using Record = GolfCourseCard;
+    using Ptr = GolfCourseCardPtr;
+    using Chooser = void;
+};
 
 // Adds, amends or deletes one course card for a caller that keeps the cards
 // itself: it checks the card and hands the accepted one back (none after
-// "Cancel"); the caller stores it. The file is never touched here.
-class CourseCardDialog : public StandardDialog
+// "Cancel"); the caller stores it. The file is never touched here: the
+// action commits into the dialog's own result.
+class CourseCardDialog final : public RecordDialog<CourseCardDialogTraits>
 {
     Q_OBJECT
 public:
@@ -34,31 +43,27 @@ public:
         GolfFilePtr file, GolfCoursePtr course, DialogMode mode, const GolfCourseCardPtr &card,
         const GolfCourseCardList &list);
 
+    // The card the action accepted; none before and after "Cancel".
     const GolfCourseCardPtr &getCourseCard() const { return courseCard; }
-    StandardCourseCard *getCardDetails() const { return cardDetails; }
-    StandardButton *getActionButton() const { return actionButton; }
-    StandardButton *getCancelButton() const { return cancel; }
 
 public slots:
-    void actionButton_actionPerformed();
-    void Cancel_actionPerformed();
     // The close box and Escape leave the dialog open: only its buttons close it.
     void reject() override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    GolfCourseCard *display(const GolfCourseCardPtr &given) override;
+    std::optional<ErrorMessage> commitOwn(GolfCourseCard &copy) override;
 
 private:
+    friend struct Children<CourseCardDialog>;
+
     static GolfCourseCardPtr run(CourseCardDialog &dialog);
-    void refuse(const ErrorMessage &message);
 
     GolfCoursePtr course;
     GolfCourseCardPtr courseCard;
     StandardCourseCard *cardDetails;
-    StandardButton *actionButton;
-    StandardButton *cancel;
     GolfCourseCardListPtr courseCards;
-    GolfFilePtr file;
     DialogMode mode;
 };
 

@@ -19,7 +19,7 @@ constexpr int ChoiceRowHeight = 45;
 CourseCardFileDialog::CourseCardFileDialog(QWidget *owner, const QString &title, const QString &helpID,
     DialogMode mode, int x, int y, GolfFilePtr file, const GolfCourseCardPtr &card, int cardBoxX)
     : RecordDialog(owner, title, Modality::Modal, QPoint(x + 40, y + 40), std::move(file), card,
-        Form { helpID, QPoint(cardBoxX, 0) })
+        Form { .helpID = helpID, .chooserAt = QPoint(cardBoxX, 0) })
 {
     setModal(true);
     CardDetails = new StandardCourseCard(mode, this);
@@ -43,7 +43,9 @@ CourseCardFileDialog::CourseCardFileDialog(QWidget *owner, const QString &title,
 void CourseCardFileDialog::addButton(const QString &action)
 {
     const int top = showsListBox() ? ChoiceRowHeight : 0;
-    addButtons({ action, QRect(100, 341 + top, 70, 23), QRect(180, 341 + top, 70, 23) });
+    addButtons({ .action = action,
+        .actionBounds = QRect(100, 341 + top, 70, 23),
+        .cancelBounds = QRect(180, 341 + top, 70, 23) });
 }
 
 GolfCourseCard *CourseCardFileDialog::display(const GolfCourseCardPtr &stored)

@@ -9,8 +9,14 @@ namespace golf {
 CourseDelete::CourseDelete(
     QWidget *frame, const QString &title, int x, int y, GolfFilePtr file, GolfCoursePtr course)
     : CourseDialog(frame, x, y, std::move(file), std::move(course),
-        { title, QStringLiteral("CourseDelete"), DialogMode::Delete, DialogMode::Delete, DialogMode::Delete,
-            QStringLiteral("Delete"), true, false })
+        { .title = title,
+            .helpID = QStringLiteral("CourseDelete"),
+            .detailsMode = DialogMode::Delete,
+            .facilitiesMode = DialogMode::Delete,
+            .cardsMode = DialogMode::Delete,
+            .actionText = QStringLiteral("Delete"),
+            .withChoice = true,
+            .printable = false })
 {
     startCourse(*this);
 }

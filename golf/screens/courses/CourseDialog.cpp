@@ -16,7 +16,8 @@ namespace golf {
 CourseDialog::CourseDialog(
     QWidget *frame, int x, int y, GolfFilePtr currentFile, GolfCoursePtr shown, const Form &form)
     : RecordDialog(frame, form.title, Modality::Modal, QPoint(x + 40, y + 40), std::move(currentFile),
-        std::move(shown), { form.helpID, QPoint(0, 0) }, form.printable ? Printing::Shown : Printing::None)
+        std::move(shown), { .helpID = form.helpID, .chooserAt = QPoint(0, 0) },
+        form.printable ? Printing::Shown : Printing::None)
     , tabs(new StandardTabbedPane(this))
     , details(new StandardCourse(form.detailsMode))
     , facilities(new StandardCourseFacilities(form.facilitiesMode))
@@ -31,8 +32,9 @@ CourseDialog::CourseDialog(
     showCards(adding ? nullptr : getRecord());
     cardsOf = getRecord();
     if (!form.actionText.isEmpty()) {
-        addButtons({ form.actionText, QRect(192, top + 345, 70, StandardButton::HEIGHT),
-            QRect(272, top + 345, 70, StandardButton::HEIGHT) });
+        addButtons({ .action = form.actionText,
+            .actionBounds = QRect(192, top + 345, 70, StandardButton::HEIGHT),
+            .cancelBounds = QRect(272, top + 345, 70, StandardButton::HEIGHT) });
         // With the choice box the button waits for a course to be chosen.
         getActionButton()->setEnabled(!getChooser());
     }
@@ -77,16 +79,6 @@ std::vector<GolfCourseCardPtr> CourseDialog::tabCards() const
 {
     cards->applyDefaults();
     return cards->getCards()->items();
-}
-
-void CourseDialog::Cancel_actionPerformed()
-{
-    reject();
-}
-
-void CourseDialog::CourseName_actionPerformed(const QString &command)
-{
-    chooser_actionPerformed(command);
 }
 
 } // namespace golf

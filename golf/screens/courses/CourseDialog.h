@@ -5,6 +5,7 @@
 #include "golf/screens/courses/CourseDialogTraits.h"
 #include "golf/ui/dialogs/DialogMode.h"
 #include "golf/ui/dialogs/RecordDialog.h"
+#include "golf/ui/widgets/Children.h"
 
 #include <vector>
 
@@ -23,19 +24,6 @@ class StandardTabbedPane;
 class CourseDialog : public RecordDialog<CourseDialogTraits>
 {
     Q_OBJECT
-public:
-    const GolfCoursePtr &getShownCourse() const { return getRecord(); }
-    StandardCourse *getDetails() const { return details; }
-    StandardCourseFacilities *getFacilities() const { return facilities; }
-    StandardCourseCards *getCards() const { return cards; }
-    StandardTabbedPane *getTabs() const { return tabs; }
-    StandardCourseListBoxPanel *getChoice() const { return getChooser(); }
-
-public slots:
-    void Cancel_actionPerformed();
-    // A course chosen in the box goes into both tabs.
-    void CourseName_actionPerformed(const QString &command);
-
 protected:
     struct Form
     {
@@ -61,12 +49,17 @@ protected:
             setFixedSize(size());
     }
 
+    // A course chosen in the box goes into the tabs.
     GolfCourse *display(const GolfCoursePtr &stored) override;
+    StandardCourse *getDetails() const { return details; }
+    StandardCourseFacilities *getFacilities() const { return facilities; }
     // The cards of the Score Cards tab, their default flags taken from the
     // rows.
     std::vector<GolfCourseCardPtr> tabCards() const;
 
 private:
+    friend struct Children<CourseDialog>;
+
     // A Score Cards tab over copies of the file's cards of the course.
     void showCards(const GolfCoursePtr &shown);
 

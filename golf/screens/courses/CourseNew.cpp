@@ -11,8 +11,14 @@ namespace golf {
 
 CourseNew::CourseNew(QWidget *frame, const QString &title, int x, int y, GolfFilePtr file)
     : CourseDialog(frame, x, y, std::move(file), std::make_shared<GolfCourse>(),
-        { title, QStringLiteral("CourseCreate"), DialogMode::Add, DialogMode::Add, DialogMode::Add,
-            QStringLiteral("OK"), false, false })
+        { .title = title,
+            .helpID = QStringLiteral("CourseCreate"),
+            .detailsMode = DialogMode::Add,
+            .facilitiesMode = DialogMode::Add,
+            .cardsMode = DialogMode::Add,
+            .actionText = QStringLiteral("OK"),
+            .withChoice = false,
+            .printable = false })
 {
     startCourse(*this);
 }

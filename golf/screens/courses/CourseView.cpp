@@ -9,8 +9,14 @@ namespace golf {
 CourseView::CourseView(
     QWidget *frame, const QString &title, int x, int y, GolfFilePtr file, GolfCoursePtr course)
     : CourseDialog(frame, x, y, std::move(file), std::move(course),
-        { title, QStringLiteral("CourseView"), DialogMode::View, DialogMode::Delete, DialogMode::View,
-            QString(), false, true })
+        { .title = title,
+            .helpID = QStringLiteral("CourseView"),
+            .detailsMode = DialogMode::View,
+            .facilitiesMode = DialogMode::Delete,
+            .cardsMode = DialogMode::View,
+            .actionText = QString(),
+            .withChoice = false,
+            .printable = true })
 {
     startCourse(*this);
 }

@@ -19,7 +19,7 @@ HandicapAmendmentDialog::HandicapAmendmentDialog(QWidget *frame, const QString &
     int y, int panelX, int panelY, GolfFilePtr file, GolfHandicapResetPtr reset,
     const GolfHandicapList &engine, const QString &confirmText, Change change)
     : RecordDialog(
-        frame, title, modal, QPoint(x + 40, y + 40), std::move(file), reset, Form { QString(), {} })
+        frame, title, modal, QPoint(x + 40, y + 40), std::move(file), reset, Form { .helpID = QString() })
     , edited(reset->clone())
     , handicapAmendment(new StandardHandicapAmendment(
           panelMode(change == Change::Delete), frame, panelX, panelY, edited, engine, this))
@@ -27,7 +27,9 @@ HandicapAmendmentDialog::HandicapAmendmentDialog(QWidget *frame, const QString &
     , change(change)
 {
     handicapAmendment->move(0, 0);
-    addButtons({ confirmText, QRect(60, 125, 72, 25), QRect(142, 125, 72, 25) });
+    addButtons({ .action = confirmText,
+        .actionBounds = QRect(60, 125, 72, 25),
+        .cancelBounds = QRect(142, 125, 72, 25) });
     // No Help button on this screen: F1 alone opens the amendments' page.
     new HelpKey(*this, QStringLiteral("PlayerAmendHandicap"));
 }

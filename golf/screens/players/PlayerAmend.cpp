@@ -7,8 +7,12 @@ namespace golf {
 PlayerAmend::PlayerAmend(QWidget *frame, const QString &title, Modality modal, int x, int y, GolfFilePtr file,
     GolfPlayerPtr player)
     : PlayerFileDialog(frame, title, modal, x, y, std::move(file), std::move(player),
-        { QStringLiteral("PlayerAmend"), StandardPlayer::Mode::Amend, frame, QStringLiteral("Amend"),
-            QRect(70, 498, 66, 22), QRect(155, 498, 69, 22) })
+        { .helpID = QStringLiteral("PlayerAmend"),
+            .mode = StandardPlayer::Mode::Amend,
+            .panelFrame = frame,
+            .action = QStringLiteral("Amend"),
+            .actionBounds = QRect(70, 498, 66, 22),
+            .cancelBounds = QRect(155, 498, 69, 22) })
 {
     start(*this);
 }

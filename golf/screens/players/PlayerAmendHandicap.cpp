@@ -6,10 +6,7 @@
 #include "golf/screens/players/PlayerAmendHandicapRules.h"
 #include "golf/screens/players/StandardHandicapChangesTable.h"
 #include "golf/screens/players/StandardPlayerHandicap.h"
-#include "golf/screens/players/StandardPlayerListBox.h"
-#include "golf/screens/players/StandardPlayerListBoxPanel.h"
 #include "golf/shell/GolfFile.h"
-#include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/StandardButton.h"
 #include "golf/ui/widgets/StandardTable.h"
 
@@ -25,61 +22,42 @@ const QString detailsTitle = QStringLiteral("Handicap Amendment Details");
 
 PlayerAmendHandicap::PlayerAmendHandicap(QWidget *frame, const QString &title, Modality modal, int x, int y,
     GolfFilePtr file, GolfPlayerPtr player)
-    : StandardDialog(frame, title, modal, QStringLiteral("PlayerAmendHandicap"))
-    , playerSelection(player ? nullptr : new StandardPlayerListBoxPanel(this))
+    : RecordDialog(frame, title, modal, QPoint(x + 40, y + 40), std::move(file), std::move(player),
+        { .helpID = QStringLiteral("PlayerAmendHandicap"), .chooserAt = QPoint(0, 0) })
     , add(new StandardButton(QStringLiteral("Add"), this))
     , amend(new StandardButton(QStringLiteral("Amend"), this))
     , remove(new StandardButton(QStringLiteral("Delete"), this))
     , handicapAmendments(new StandardHandicapChangesTable(this))
-    , file(std::move(file))
     , x(x)
     , y(y)
-    , showListBox(!player)
 {
     handicapAmendments->setGeometry(0, 140, 311, 400);
     add->setBounds(41, 550, 70, 25);
     amend->setBounds(121, 550, 70, 25);
     remove->setBounds(201, 550, 70, 25);
-    if (showListBox) {
-        playerSelection->setBounds(0, 0);
-        playerSelection->getNameBox()->setListBoxEntries(this->file->getPlayerList());
-        if (const GolfPlayerPtr first = playerSelection->getNameBox()->getSelectedPlayer())
-            showPlayer(first);
-    } else {
-        handicapAmendments->setHandicapList(PlayerAmendHandicapRules::engineFor(*this->file, player));
-    }
     resetButtons();
-    setBackgroundImage(StandardApplicationSkin::DIALOGDEFAULTBACKGROUND());
-    setBounds(x + 40, y + 40, 0, 0);
-
-    if (playerSelection)
-        connect(playerSelection->getNameBox(), &StandardComboBox::actionPerformed, this,
-            &PlayerAmendHandicap::Name_actionPerformed);
     connect(handicapAmendments->getTable()->selectionModel(), &QItemSelectionModel::selectionChanged, this,
         &PlayerAmendHandicap::lineSelected);
     connect(add, &QAbstractButton::clicked, this, &PlayerAmendHandicap::add_actionPerformed);
     connect(amend, &QAbstractButton::clicked, this, &PlayerAmendHandicap::amend_actionPerformed);
     connect(remove, &QAbstractButton::clicked, this, &PlayerAmendHandicap::delete_actionPerformed);
+    start(*this);
 }
 
-void PlayerAmendHandicap::showPlayer(const GolfPlayerPtr &player)
+GolfPlayer *PlayerAmendHandicap::display(const GolfPlayerPtr &player)
 {
-    handicapAmendments->setHandicapList(PlayerAmendHandicapRules::engineFor(*file, player));
-    if (!handicap) {
-        handicap = new StandardPlayerHandicap(getFrame(), player, file, x, y, this);
-        handicap->move(0, 50);
-    } else {
-        handicap->changePlayer(player);
+    handicapAmendments->setHandicapList(PlayerAmendHandicapRules::engineFor(*getFile(), player));
+    // The figures show for a chosen player only.
+    if (getChooser()) {
+        if (!handicap) {
+            handicap = new StandardPlayerHandicap(getFrame(), player, getFile(), x, y, this);
+            handicap->move(0, 50);
+        } else {
+            handicap->changePlayer(player);
+        }
     }
-}
-
-void PlayerAmendHandicap::Name_actionPerformed(const QString &command)
-{
-    if (command != QLatin1String("comboBoxChanged"))
-        return;
-    if (const GolfPlayerPtr player = playerSelection->getNameBox()->getSelectedPlayer())
-        showPlayer(player);
     resetButtons();
+    return player.get();
 }
 
 void PlayerAmendHandicap::resetButtons()
@@ -117,7 +95,7 @@ void PlayerAmendHandicap::add_actionPerformed()
         return;
     const GolfHandicapResetPtr reset = PlayerAmendHandicapRules::newReset(*engine);
     HandicapAmendmentNew dialog(
-        frame, detailsTitle, Modality::Modal, this->pos().x(), this->pos().y(), file, reset, *engine);
+        frame, detailsTitle, Modality::Modal, this->pos().x(), this->pos().y(), getFile(), reset, *engine);
     dialog.exec();
     refresh();
 }
@@ -128,7 +106,7 @@ void PlayerAmendHandicap::amend_actionPerformed()
     if (!stored)
         return;
     HandicapAmendmentAmend dialog(frame, detailsTitle, Modality::Modal, this->pos().x(), this->pos().y(),
-        file, stored, *handicapAmendments->getHandicapList());
+        getFile(), stored, *handicapAmendments->getHandicapList());
     dialog.exec();
     refresh();
 }
@@ -139,7 +117,7 @@ void PlayerAmendHandicap::delete_actionPerformed()
     if (!stored)
         return;
     HandicapAmendmentDelete dialog(frame, detailsTitle, Modality::Modal, this->pos().x(), this->pos().y(),
-        file, stored, *handicapAmendments->getHandicapList());
+        getFile(), stored, *handicapAmendments->getHandicapList());
     dialog.exec();
     refresh();
 }
@@ -148,7 +126,7 @@ void PlayerAmendHandicap::refresh()
 {
     const GolfPlayerPtr player = shownPlayer();
     if (player)
-        handicapAmendments->setHandicapList(PlayerAmendHandicapRules::engineFor(*file, player));
+        handicapAmendments->setHandicapList(PlayerAmendHandicapRules::engineFor(*getFile(), player));
     // The figures follow the change too.
     if (handicap && player)
         handicap->changePlayer(player);

@@ -2,20 +2,23 @@
 
 #include "golf/model/GolfHandicapReset.h"
 #include "golf/model/GolfPlayer.h"
-#include "golf/ui/dialogs/StandardDialog.h"
+#include "golf/screens/players/PlayerDialogTraits.h"
+#include "golf/ui/dialogs/RecordDialog.h"
+#include "golf/ui/widgets/Children.h"
 
 namespace golf {
 
 class StandardButton;
 class StandardHandicapChangesTable;
 class StandardPlayerHandicap;
-class StandardPlayerListBoxPanel;
 
 // "Amend Player Handicap": a player's handicap history, where handicap
 // amendments are added, amended and deleted. Every change goes into the
 // file's reset list and is followed by the recomputation of the handicap of
-// all the player's cards.
-class PlayerAmendHandicap : public StandardDialog
+// all the player's cards. The player is the one given or chosen (see
+// RecordDialog); the dialog has no action of its own, only its three
+// buttons over the history.
+class PlayerAmendHandicap final : public RecordDialog<PlayerDialogTraits>
 {
     Q_OBJECT
 
@@ -24,39 +27,32 @@ public:
     PlayerAmendHandicap(QWidget *frame, const QString &title, Modality modal, int x, int y, GolfFilePtr file,
         GolfPlayerPtr player);
 
-    StandardPlayerListBoxPanel *getPlayerSelection() const { return playerSelection; }
-    StandardPlayerHandicap *getHandicap() const { return handicap; }
-    StandardHandicapChangesTable *getHandicapAmendments() const { return handicapAmendments; }
-    StandardButton *getAddButton() const { return add; }
-    StandardButton *getAmendButton() const { return amend; }
-    StandardButton *getDeleteButton() const { return remove; }
-    bool getShowListBox() const { return showListBox; }
-
 public slots:
     void resetButtons();
     void lineSelected();
     void delete_actionPerformed();
     void amend_actionPerformed();
     void add_actionPerformed();
-    void Name_actionPerformed(const QString &command);
+
+protected:
+    GolfPlayer *display(const GolfPlayerPtr &stored) override;
 
 private:
-    void showPlayer(const GolfPlayerPtr &player);
+    friend struct Children<PlayerAmendHandicap>;
+
     void refresh();
     GolfPlayerPtr shownPlayer() const;
     GolfHandicapResetPtr selectedReset() const;
 
-    StandardPlayerListBoxPanel *playerSelection;
+    // None until a player is chosen; a dialog given its player has none.
     StandardPlayerHandicap *handicap = nullptr;
     StandardButton *add;
     StandardButton *amend;
     // "delete" in the screen's own words.
     StandardButton *remove;
     StandardHandicapChangesTable *handicapAmendments;
-    GolfFilePtr file;
     int x;
     int y;
-    bool showListBox;
 };
 
 } // namespace golf

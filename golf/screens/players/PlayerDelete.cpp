@@ -7,8 +7,12 @@ namespace golf {
 PlayerDelete::PlayerDelete(QWidget *frame, const QString &title, Modality modal, int x, int y,
     GolfFilePtr file, GolfPlayerPtr player)
     : PlayerFileDialog(frame, title, modal, x, y, std::move(file), std::move(player),
-        { QStringLiteral("PlayerDelete"), StandardPlayer::Mode::Delete, nullptr, QStringLiteral("Delete"),
-            QRect(70, 441, 66, 24), QRect(155, 441, 66, 24) })
+        { .helpID = QStringLiteral("PlayerDelete"),
+            .mode = StandardPlayer::Mode::Delete,
+            .panelFrame = nullptr,
+            .action = QStringLiteral("Delete"),
+            .actionBounds = QRect(70, 441, 66, 24),
+            .cancelBounds = QRect(155, 441, 66, 24) })
 {
     start(*this);
 }

@@ -3,6 +3,7 @@
 #include "golf/screens/players/PlayerDialogTraits.h"
 #include "golf/screens/players/StandardPlayer.h"
 #include "golf/ui/dialogs/RecordDialog.h"
+#include "golf/ui/widgets/Children.h"
 
 namespace golf {
 
@@ -13,16 +14,6 @@ namespace golf {
 class PlayerFileDialog : public RecordDialog<PlayerDialogTraits>
 {
     Q_OBJECT
-
-public:
-    StandardPlayer *getPanel() const { return panel1; }
-    StandardPlayerListBoxPanel *getPlayerName() const { return getChooser(); }
-    const GolfPlayerPtr &getPlayer() const { return getRecord(); }
-
-public slots:
-    void jButton1_actionPerformed();
-    void jButton2_actionPerformed();
-    void PYRAMDName_actionPerformed(const QString &command);
 
 protected:
     struct Form
@@ -41,8 +32,11 @@ protected:
         GolfPlayerPtr player, const Form &form);
 
     GolfPlayer *display(const GolfPlayerPtr &stored) override;
+    StandardPlayer *getPanel() const { return panel1; }
 
 private:
+    friend struct Children<PlayerFileDialog>;
+
     StandardPlayer *panel1;
 };
 

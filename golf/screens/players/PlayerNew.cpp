@@ -2,45 +2,35 @@
 
 #include "golf/screens/players/PlayerDialogRules.h"
 #include "golf/screens/players/StandardPlayer.h"
-#include "golf/ui/dialogs/ErrorBox.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
-#include "golf/ui/skin/StandardApplicationSkin.h"
-#include "golf/ui/widgets/StandardButton.h"
 
 namespace golf {
 
 PlayerNew::PlayerNew(
     QWidget *frame, const QString &title, Modality modal, int x, int y, GolfPlayerListPtr playerList)
-    : StandardDialog(frame, title, modal, QStringLiteral("PlayerCreate"))
+    : RecordDialog(frame, title, modal, QPoint(x + 40, y + 40), nullptr, std::make_shared<GolfPlayer>(),
+        { .helpID = QStringLiteral("PlayerCreate"), .commits = Commits::IntoOwn })
     , panel1(new StandardPlayer(StandardPlayer::Mode::Add, frame, this))
-    , jButton1(new StandardButton(QStringLiteral("Add"), this))
-    , jButton2(new StandardButton(QStringLiteral("Cancel"), this))
     , PlayerList(std::move(playerList))
 {
     panel1->setBounds(0, 0);
     // Below the panel's title-grown frame, as in the other player dialogs.
-    jButton1->setBounds(60, 488 + StandardFramePanel::TITLEHEIGHT, 74, 23);
-    jButton2->setBounds(150, 488 + StandardFramePanel::TITLEHEIGHT, 74, 23);
-    setBackgroundImage(StandardApplicationSkin::DIALOGDEFAULTBACKGROUND());
-    setBounds(x + 40, y + 40, 0, 0);
-
-    connect(jButton1, &QAbstractButton::clicked, this, &PlayerNew::jButton1_actionPerformed);
-    connect(jButton2, &QAbstractButton::clicked, this, &PlayerNew::jButton2_actionPerformed);
+    addButtons({ .action = QStringLiteral("Add"),
+        .actionBounds = QRect(60, 488 + StandardFramePanel::TITLEHEIGHT, 74, 23),
+        .cancelBounds = QRect(150, 488 + StandardFramePanel::TITLEHEIGHT, 74, 23) });
+    start(*this);
 }
 
-void PlayerNew::jButton1_actionPerformed()
+GolfPlayer *PlayerNew::display(const GolfPlayerPtr &)
 {
-    const GolfPlayerPtr player = panel1->getPlayer();
-    if (const auto refused = PlayerDialogRules::addPlayer(*PlayerList, player)) {
-        ErrorBox::selectedOption(this, this->x(), this->y(), *refused, ErrorBox::OK_BOX);
-        return;
-    }
-    accept();
+    // The new player is the blank the panel starts with.
+    return panel1->getPlayer().get();
 }
 
-void PlayerNew::jButton2_actionPerformed()
+std::optional<ErrorMessage> PlayerNew::commitOwn(GolfPlayer &)
 {
-    reject();
+    // The panel's own player, with the sex chosen, joins the list.
+    return PlayerDialogRules::addPlayer(*PlayerList, panel1->getPlayer());
 }
 
 } // namespace golf

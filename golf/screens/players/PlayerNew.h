@@ -1,16 +1,17 @@
 #pragma once
 
 #include "golf/model/GolfPlayerList.h"
-#include "golf/ui/dialogs/StandardDialog.h"
+#include "golf/screens/players/PlayerDialogTraits.h"
+#include "golf/ui/dialogs/RecordDialog.h"
+#include "golf/ui/widgets/Children.h"
 
 namespace golf {
 
-class StandardButton;
 class StandardPlayer;
 
 // The add player dialog: a new empty player in the add form of the player
 // panel; "Add" puts it into the list once its name is new and valid.
-class PlayerNew : public StandardDialog
+class PlayerNew final : public RecordDialog<PlayerDialogTraits>
 {
     Q_OBJECT
 
@@ -18,18 +19,14 @@ public:
     PlayerNew(
         QWidget *frame, const QString &title, Modality modal, int x, int y, GolfPlayerListPtr playerList);
 
-    StandardPlayer *getPanel() const { return panel1; }
-    StandardButton *getAddButton() const { return jButton1; }
-    StandardButton *getCancelButton() const { return jButton2; }
-
-public slots:
-    void jButton1_actionPerformed();
-    void jButton2_actionPerformed();
+protected:
+    GolfPlayer *display(const GolfPlayerPtr &fresh) override;
+    std::optional<ErrorMessage> commitOwn(GolfPlayer &copy) override;
 
 private:
+    friend struct Children<PlayerNew>;
+
     StandardPlayer *panel1;
-    StandardButton *jButton1;
-    StandardButton *jButton2;
     GolfPlayerListPtr PlayerList;
 };
 

@@ -8,28 +8,25 @@ namespace golf {
 
 PlayerPanelRules::Form PlayerPanelRules::form(Mode mode)
 {
-    Form f;
-    const bool editing = mode == Mode::Add || mode == Mode::Amend;
-    f.photo = QRect(6, 6, 280, 77);
-    f.editable = editing;
-    f.showNames = editing;
-    f.showHandicap = mode == Mode::Add;
-    if (editing) {
-        f.name = QRect(6, 108, 280, 55);
-        f.gender = QRect(6, 167, 280, 30);
-        f.address = QRect(6, 202, 280, 146);
-        f.email = QRect(6, 352, 280, 34);
-        f.telephone = QRect(6, 390, 280, 34);
-        f.handicap = QRect(6, 428, 280, 34);
-        f.size = mode == Mode::Add ? QSize(293, 468) : QSize(293, 428);
-    } else {
-        f.gender = QRect(6, 108, 280, 30);
-        f.address = QRect(6, 143, 280, 146);
-        f.email = QRect(6, 293, 280, 34);
-        f.telephone = QRect(6, 331, 280, 34);
-        f.size = QSize(293, 371);
-    }
-    return f;
+    const QRect photo(6, 6, 280, 77);
+    if (mode == Mode::Add || mode == Mode::Amend)
+        return { .size = mode == Mode::Add ? QSize(293, 468) : QSize(293, 428),
+            .photo = photo,
+            .name = QRect(6, 108, 280, 55),
+            .gender = QRect(6, 167, 280, 30),
+            .address = QRect(6, 202, 280, 146),
+            .email = QRect(6, 352, 280, 34),
+            .telephone = QRect(6, 390, 280, 34),
+            .handicap = QRect(6, 428, 280, 34),
+            .editable = true,
+            .showNames = true,
+            .showHandicap = mode == Mode::Add };
+    return { .size = QSize(293, 371),
+        .photo = photo,
+        .gender = QRect(6, 108, 280, 30),
+        .address = QRect(6, 143, 280, 146),
+        .email = QRect(6, 293, 280, 34),
+        .telephone = QRect(6, 331, 280, 34) };
 }
 
 QString PlayerPanelRules::handicapText(const GolfPlayer &player)

@@ -21,7 +21,14 @@ namespace golf {
 // action button and "Cancel". The action commits the shown record and closes
 // the dialog, unless commit refuses with a message: then the message is
 // shown and the dialog stays open with its input kept. Cancel changes
-// nothing.
+// nothing and closes the dialog, even one whose close box and Escape keep it
+// open.
+//
+// A dialog over a new record is given a fresh one (so no chooser is built);
+// its display returns the copy its panel edits and its commit adds that. A
+// dialog that commits into something it was given in the file's place (a
+// list, or its caller, who takes the accepted record) says so in its Form
+// and overrides commitOwn instead of commit.
 //
 // `Traits` names the record kind:
 //   using Record = ...;   the record
@@ -73,21 +80,31 @@ public:
     // Commits the shown record; refused, says why and stays open.
     void actionButton_actionPerformed()
     {
-        if (!record || !file || !shown)
+        if (!record || !shown || commits == Commits::Nothing || (commits == Commits::IntoFile && !file))
             return;
-        if (const auto refused = commit(*shown, *file)) {
-            ErrorBox::selectedOption(this, this->x(), this->y(), *refused, ErrorBox::OK_BOX);
+        const auto refused = commits == Commits::IntoFile ? commit(*shown, *file) : commitOwn(*shown);
+        if (refused) {
+            QWidget *over = refusalOver == Over::Frame ? this->frame : this;
+            ErrorBox::selectedOption(over, this->x(), this->y(), *refused, ErrorBox::OK_BOX);
             return;
         }
         this->accept();
     }
 
 protected:
+    // What the action does with the shown record: commits it into the file
+    // (commit; nothing is done without a file) or into what the dialog was
+    // given in the file's place (commitOwn), or nothing (a blank button).
+    enum class Commits { IntoFile, IntoOwn, Nothing };
+    // Over which window the message of a refusal opens.
+    enum class Over { Dialog, Frame };
     struct Form
     {
         QString helpID;
         // Where the chooser stands when no record is given.
         QPoint chooserAt;
+        Commits commits = Commits::IntoFile;
+        Over refusalOver = Over::Dialog;
     };
     // Whether there is a Print button, which prints the record shown: none;
     // only while a record is shown; or always, with nothing to print while
@@ -108,6 +125,8 @@ protected:
         , record(std::move(given))
         , at(at)
         , printing(Printing::None)
+        , commits(form.commits)
+        , refusalOver(form.refusalOver)
     {
         buildChooser(form.chooserAt);
     }
@@ -119,6 +138,8 @@ protected:
         , record(std::move(given))
         , at(at)
         , printing(printing)
+        , commits(form.commits)
+        , refusalOver(form.refusalOver)
     {
         buildChooser(form.chooserAt);
     }
@@ -132,7 +153,9 @@ protected:
         cancelButton->setBounds(buttons.cancelBounds);
         QObject::connect(
             actionButton, &QAbstractButton::clicked, this, &RecordDialog::actionButton_actionPerformed);
-        QObject::connect(cancelButton, &QAbstractButton::clicked, this, &QDialog::reject);
+        // Closes as reject does, also where reject is kept from closing.
+        QObject::connect(
+            cancelButton, &QAbstractButton::clicked, this, [this] { this->done(QDialog::Rejected); });
     }
 
     // Whether the first record is shown before or after the dialog is
@@ -177,6 +200,12 @@ protected:
     {
         Q_UNUSED(copy);
         Q_UNUSED(file);
+        return std::nullopt;
+    }
+    // The same for a dialog whose Form says Commits::IntoOwn.
+    virtual std::optional<ErrorMessage> commitOwn(Record &copy)
+    {
+        Q_UNUSED(copy);
         return std::nullopt;
     }
 
@@ -224,6 +253,8 @@ private:
     Record *shown = nullptr;
     QPoint at;
     Printing printing;
+    Commits commits;
+    Over refusalOver;
     Chooser *chooser = nullptr;
     StandardButton *actionButton = nullptr;
     StandardButton *cancelButton = nullptr;

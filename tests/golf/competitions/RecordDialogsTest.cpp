@@ -5,6 +5,9 @@
 
 #include "CompetitionDialogSupport.h"
 
+#include "tests/golf/screens/courses/CourseDialogChildren.h"
+#include "tests/golf/screens/players/PlayerFileDialogChildren.h"
+
 #include "golf/competitions/CompetitionAmend.h"
 #include "golf/competitions/CompetitionCurrentStanding.h"
 #include "golf/competitions/CompetitionDelete.h"
@@ -169,7 +172,9 @@ QString matchPlayName(const OpenedDialog &opened)
 
 QString courseName(const OpenedDialog &opened)
 {
-    return dynamic_cast<CourseDialog &>(*opened.dialog).getDetails()->getCourseNameField()->text();
+    return Children<CourseDialog>::details(dynamic_cast<CourseDialog &>(*opened.dialog))
+        ->getCourseNameField()
+        ->text();
 }
 
 QString cardName(const OpenedDialog &opened)
@@ -184,7 +189,8 @@ QString newHandicap(const OpenedDialog &opened)
 
 QString playerName(const OpenedDialog &opened)
 {
-    const StandardPlayer *panel = dynamic_cast<PlayerFileDialog &>(*opened.dialog).getPanel();
+    const StandardPlayer *panel
+        = Children<PlayerFileDialog>::panel(dynamic_cast<PlayerFileDialog &>(*opened.dialog));
     return panel->getFirstName()->text() + QLatin1Char(' ') + panel->getSurname()->text();
 }
 
@@ -264,7 +270,7 @@ const std::vector<RecordDialogCase> &recordDialogs()
             true,
             [](const OpenedDialog &opened, const GolfFile &file) {
                 const GolfPlayerPtr other = file.getPlayerList()->items().back();
-                const StandardPlayer *panel = as<PlayerAmend>(opened).getPanel();
+                const StandardPlayer *panel = Children<PlayerFileDialog>::panel(as<PlayerAmend>(opened));
                 retype(panel->getFirstName(), other->getFirstName());
                 retype(panel->getSurname(), other->getSurname());
                 return other->getFirstName() + QLatin1Char(' ') + other->getSurname();
@@ -298,7 +304,7 @@ const std::vector<RecordDialogCase> &recordDialogs()
             [](const OpenedDialog &opened, const GolfFile &file) {
                 opened.chooser->setCurrentIndex(0);
                 const QString taken = file.getCourseList()->items().back()->getName();
-                retype(as<CourseAmend>(opened).getDetails()->getCourseNameField(), taken);
+                retype(Children<CourseDialog>::details(as<CourseAmend>(opened))->getCourseNameField(), taken);
                 return taken;
             },
             courseName, false },

@@ -3,6 +3,8 @@
 
 #include "WindowTestSupport.h"
 
+#include "tests/golf/online/AmendWebSiteChildren.h"
+
 #include "golf/online/AmendWebSite.h"
 #include "golf/online/StandardWebProperties.h"
 #include "golf/shell/GolfFile.h"
@@ -31,7 +33,7 @@ TEST(AmendWebSite, ANewFileShowsTheDefaultTexts)
 {
     auto file = std::make_shared<golf::GolfFile>(QStringLiteral("Untitled1"));
     const auto dialog = amendDialog(file);
-    golf::StandardWebProperties *panel = dialog->getPanel();
+    golf::StandardWebProperties *panel = golf::Children<golf::AmendWebSite>::panel(*dialog);
     EXPECT_EQ(panel->getWebTitle()->text(), file->getProperties()->getWebSiteName());
     EXPECT_EQ(panel->getWebsiteInfo()->toPlainText(), file->getProperties()->getWebSiteGeneralInfo());
     EXPECT_EQ(panel->getPlain()->isChecked(), file->getProperties()->isInfoPlain());
@@ -50,20 +52,20 @@ TEST(AmendWebSite, AmendTakesTheTypedValuesAndMarksTheFileChangedCancelKeepsAll)
     {
         // Nothing differs: nothing to save.
         const auto dialog = amendDialog(file);
-        dialog->getAmend()->click();
+        golf::Children<golf::AmendWebSite>::amend(*dialog)->click();
         EXPECT_FALSE(file->hasChanged());
     }
     {
         const auto dialog = amendDialog(file);
         dialog->show();
-        golf::StandardWebProperties *panel = dialog->getPanel();
+        golf::StandardWebProperties *panel = golf::Children<golf::AmendWebSite>::panel(*dialog);
         panel->getWebTitle()->selectAll();
         // Typed, never leaving the field.
         QTest::keyClicks(panel->getWebTitle(), QStringLiteral("Archers Online"));
         panel->getPlain()->click();
         EXPECT_EQ(file->getProperties()->getWebSiteName(), golf::GolfFileProperties().getWebSiteName());
         EXPECT_FALSE(file->getProperties()->isInfoPlain());
-        dialog->getAmend()->click();
+        golf::Children<golf::AmendWebSite>::amend(*dialog)->click();
     }
     EXPECT_TRUE(file->hasChanged());
     EXPECT_EQ(file->getProperties()->getWebSiteName(), QStringLiteral("Archers Online"));
@@ -81,13 +83,13 @@ TEST(AmendWebSite, AmendTakesTheTypedValuesAndMarksTheFileChangedCancelKeepsAll)
     {
         const auto dialog = amendDialog(loaded);
         dialog->show();
-        golf::StandardWebProperties *panel = dialog->getPanel();
+        golf::StandardWebProperties *panel = golf::Children<golf::AmendWebSite>::panel(*dialog);
         panel->getWebTitle()->selectAll();
         QTest::keyClicks(panel->getWebTitle(), QStringLiteral("Elsewhere"));
         panel->getWebsiteInfo()->selectAll();
         QTest::keyClicks(panel->getWebsiteInfo(), QStringLiteral("<b>News</b>"));
         panel->getHtml()->click();
-        dialog->getCancel()->click();
+        golf::Children<golf::AmendWebSite>::cancel(*dialog)->click();
     }
     EXPECT_FALSE(loaded->hasChanged());
     EXPECT_EQ(loaded->getProperties()->getWebSiteName(), QStringLiteral("Archers Online"));

@@ -5,6 +5,13 @@
 
 #include "WindowTestSupport.h"
 
+#include "tests/golf/screens/cards/PracticeCardNewChildren.h"
+#include "tests/golf/screens/cards/PracticeCardSelectionChildren.h"
+#include "tests/golf/screens/courses/CourseCardDialogChildren.h"
+#include "tests/golf/screens/courses/CourseDialogChildren.h"
+#include "tests/golf/screens/players/PlayerAmendHandicapChildren.h"
+#include "tests/golf/screens/players/PlayerNewChildren.h"
+
 #include "golf/model/GolfCourseCardList.h"
 #include "golf/model/GolfCourseList.h"
 #include "golf/model/GolfHandicapResetList.h"
@@ -91,13 +98,13 @@ TEST(EditedFileJdk, PlayerResetCourseCardAndPracticeCardFromTheDialogsStayAFixed
     {
         PlayerNew dialog(nullptr, QStringLiteral("New Player"), Modal::Modal, 0, 0, file->getPlayerList());
         showActive(dialog);
-        StandardPlayer *panel = dialog.getPanel();
+        StandardPlayer *panel = Children<PlayerNew>::panel(dialog);
         type(panel->getFirstName(), QStringLiteral("Ann"), panel->getSurname());
         type(panel->getSurname(), QStringLiteral("Lee"), panel->getEmail());
         type(panel->getEmail(), QStringLiteral("ann@example.org"), panel->getTelephone());
         QTest::mouseClick(panel->getHcap3Card(), Qt::LeftButton);
         type(panel->getHandicap(), QStringLiteral("18.4"), panel->getTelephone());
-        QTest::mouseClick(dialog.getAddButton(), Qt::LeftButton);
+        QTest::mouseClick(Children<PlayerNew>::addButton(dialog), Qt::LeftButton);
         ASSERT_EQ(dialog.result(), QDialog::Accepted);
     }
     ASSERT_EQ(file->getPlayerList()->size(), 1);
@@ -107,7 +114,8 @@ TEST(EditedFileJdk, PlayerResetCourseCardAndPracticeCardFromTheDialogsStayAFixed
         PlayerAmendHandicap dialog(
             nullptr, QStringLiteral("Amend Player Handicap"), Modal::Modal, 0, 0, file, ann);
         showActive(dialog);
-        windowtest::answeringDialogs([&] { QTest::mouseClick(dialog.getAddButton(), Qt::LeftButton); },
+        windowtest::answeringDialogs(
+            [&] { QTest::mouseClick(Children<PlayerAmendHandicap>::addButton(dialog), Qt::LeftButton); },
             [](QWidget &details) {
                 auto *panel = details.findChild<StandardHandicapAmendment *>();
                 ASSERT_NE(panel, nullptr);
@@ -120,16 +128,16 @@ TEST(EditedFileJdk, PlayerResetCourseCardAndPracticeCardFromTheDialogsStayAFixed
     {
         CourseNew dialog(nullptr, QStringLiteral("New Golf Course"), 0, 0, file);
         showActive(dialog);
-        StandardCourse *details = dialog.getDetails();
+        StandardCourse *details = Children<CourseDialog>::details(dialog);
         type(details->getCourseNameField(), QStringLiteral("Ashby"), details->getTelephoneField());
         type(details->getTelephoneField(), QStringLiteral("01632 960123"), details->getWebsiteField());
         type(details->getWebsiteField(), QStringLiteral("www.ashby.org"), details->getCourseNameField());
         windowtest::answeringDialogs(
-            [&] { QTest::mouseClick(dialog.getCards()->getAddCard(), Qt::LeftButton); },
+            [&] { QTest::mouseClick(Children<CourseDialog>::cards(dialog)->getAddCard(), Qt::LeftButton); },
             [](QWidget &modal) {
                 auto *cardDialog = qobject_cast<CourseCardDialog *>(&modal);
                 ASSERT_NE(cardDialog, nullptr);
-                StandardCourseCard *card = cardDialog->getCardDetails();
+                StandardCourseCard *card = Children<CourseCardDialog>::cardDetails(*cardDialog);
                 QLineEdit *away = card->sssField();
                 type(card->cardNameField(), QStringLiteral("White"), away);
                 type(card->sssField(), QStringLiteral("70"), card->parCell(1));
@@ -140,7 +148,7 @@ TEST(EditedFileJdk, PlayerResetCourseCardAndPracticeCardFromTheDialogsStayAFixed
                 }
                 QTest::mouseClick(cardDialog->getActionButton(), Qt::LeftButton);
             });
-        ASSERT_EQ(dialog.getCards()->getCards()->size(), 1);
+        ASSERT_EQ(Children<CourseDialog>::cards(dialog)->getCards()->size(), 1);
         QTest::mouseClick(dialog.getActionButton(), Qt::LeftButton);
         ASSERT_EQ(dialog.result(), QDialog::Accepted);
     }
@@ -151,7 +159,7 @@ TEST(EditedFileJdk, PlayerResetCourseCardAndPracticeCardFromTheDialogsStayAFixed
         PracticeCardNew dialog(nullptr, 0, 0, file);
         showActive(dialog);
         int strokes = 0;
-        StandardCard &panel = *dialog.getCardPanel();
+        StandardCard &panel = *Children<PracticeCardNew>::cardPanel(dialog);
         panel.playerNameListBox->setCurrentIndex(0);
         panel.courseNameListBox->setCurrentIndex(0);
         ASSERT_EQ(panel.card->getCourseCard()->getName(), QStringLiteral("White"));
@@ -159,7 +167,7 @@ TEST(EditedFileJdk, PlayerResetCourseCardAndPracticeCardFromTheDialogsStayAFixed
             type(probe(panel).Score[std::size_t(h - 1)], QString::number(h % 4 + 3), probe(panel).CourseSSS);
             strokes += h % 4 + 3;
         }
-        QTest::mouseClick(dialog.getAddButton(), Qt::LeftButton);
+        QTest::mouseClick(Children<PracticeCardNew>::addButton(dialog), Qt::LeftButton);
         ASSERT_EQ(dialog.result(), QDialog::Accepted);
         ASSERT_EQ(file->getCardList()->size(), 1);
         EXPECT_EQ(file->getCardList()->get(0)->getHoles()->getScore(), strokes);
@@ -171,8 +179,8 @@ TEST(EditedFileJdk, PlayerResetCourseCardAndPracticeCardFromTheDialogsStayAFixed
     {
         PracticeCardDelete dialog(nullptr, 0, 0, file);
         showActive(dialog);
-        dialog.getPlayerSelection()->setCurrentIndex(0);
-        dialog.getCardSelection()->setCurrentIndex(0);
+        Children<PracticeCardSelection>::playerSelection(dialog)->setCurrentIndex(0);
+        Children<PracticeCardSelection>::cardSelection(dialog)->setCurrentIndex(0);
         QTest::mouseClick(dialog.getDeleteButton(), Qt::LeftButton);
     }
     ASSERT_EQ(file->getCardList()->size(), 0);

@@ -4,6 +4,8 @@
 #include "StatsFixtures.h"
 #include "WindowTestSupport.h"
 
+#include "tests/golf/screens/cards/PracticeCardNewChildren.h"
+
 #include "golf/model/GolfPlayerList.h"
 #include "golf/print/GolfPrint.h"
 #include "golf/print/PrintJob.h"
@@ -184,7 +186,7 @@ TEST(PlayerStatsScreens, ViewPlayerShowsTheEnginesTextsAndCountsANewCard)
     const int holesBefore = GolfPlayerStats(player, *file).getTotals().holesPlayed;
     {
         PracticeCardNew add(&window, 0, 0, file);
-        StandardCard &panel = *add.getCardPanel();
+        StandardCard &panel = *Children<PracticeCardNew>::cardPanel(add);
         panel.playerNameListBox->setCurrentIndex(
             panel.playerNameListBox->findText(player->getFullName(true)));
         ASSERT_EQ(panel.card->getPlayer(), player);
@@ -195,7 +197,7 @@ TEST(PlayerStatsScreens, ViewPlayerShowsTheEnginesTextsAndCountsANewCard)
             QTest::keyClicks(cell, QString::number(panel.card->getHoles()->getHolePar(h) + 1));
             panel.setScore(cell, h);
         }
-        QTest::mouseClick(add.getAddButton(), Qt::LeftButton);
+        QTest::mouseClick(Children<PracticeCardNew>::addButton(add), Qt::LeftButton);
         ASSERT_EQ(add.result(), QDialog::Accepted);
     }
     const GolfPlayerStats counted(player, *file);

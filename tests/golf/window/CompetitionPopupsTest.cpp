@@ -4,6 +4,8 @@
 
 #include "WindowTestSupport.h"
 
+#include "tests/golf/screens/cards/PracticeCardSelectionChildren.h"
+
 #include "golf/competitions/CompetitionAmend.h"
 #include "golf/competitions/CompetitionScoreCardAmend.h"
 #include "golf/competitions/CompetitionScoreCardDelete.h"
@@ -179,7 +181,7 @@ TEST_F(CompetitionPopups, DeleteCardOnAPracticeCardRemovesItFromTheFile)
     EXPECT_EQ(choose(row, QStringLiteral("Delete Card"),
                   [&](QWidget &dialog) {
                       if (auto *remove = qobject_cast<PracticeCardDelete *>(&dialog))
-                          chosen = remove->getCardSelection()->getSelectedCard();
+                          chosen = Children<PracticeCardSelection>::cardSelection(*remove)->getSelectedCard();
                       windowtest::clickButton(dialog, QStringLiteral("Delete"));
                   }),
         QStringList { QStringLiteral("Delete Practice Card") });
@@ -200,7 +202,7 @@ TEST_F(CompetitionPopups, AmendCardOnAPracticeCardOpensThePracticeAmendOnThatCar
     EXPECT_EQ(choose(row, QStringLiteral("Amend Card"),
                   [&](QWidget &dialog) {
                       if (auto *amend = qobject_cast<PracticeCardAmend *>(&dialog))
-                          chosen = amend->getCardSelection()->getSelectedCard();
+                          chosen = Children<PracticeCardSelection>::cardSelection(*amend)->getSelectedCard();
                       windowtest::clickButton(dialog, QStringLiteral("Cancel"));
                   }),
         QStringList { QStringLiteral("Amend Practice Card") });

@@ -3,6 +3,8 @@
 
 #include "WindowTestSupport.h"
 
+#include "tests/golf/screens/courses/CourseCardDialogChildren.h"
+
 #include "golf/competitions/matchplay/MatchPlayCompetitionNew.h"
 #include "golf/competitions/matchplay/StandardMatchPlayCompetition.h"
 #include "golf/competitions/matchplay/StandardMatchPlayCompetitionBasic.h"
@@ -336,7 +338,7 @@ TEST(PopupMenuRules, NewCourseCardAddsTheAcceptedCardToTheFileAndACancelAddsNoth
             typed.getHoles()->setHoleYards(h, 350);
             typed.getHoles()->setHoleSI(h, h);
         }
-        cardDialog->getCardDetails()->setCard(typed);
+        Children<CourseCardDialog>::cardDetails(*cardDialog)->setCard(typed);
         windowtest::clickButton(dialog, QStringLiteral("Add"));
     });
     ASSERT_EQ(cards->size(), before + 1);

@@ -1,7 +1,8 @@
 // "Amend Practice Card" as it opens: its first card already knows the
 // player's handicap history.
 
-#include "golf/screens/cards/PracticeCardAmend.h"
+#include "tests/golf/screens/cards/PracticeCardSelectionChildren.h"
+
 #include "CardsTestSupport.h"
 #include "golf/model/GolfCard.h"
 #include "golf/model/GolfCompetitionList.h"
@@ -9,6 +10,7 @@
 #include "golf/model/GolfHandicapReset.h"
 #include "golf/model/GolfHandicapResetList.h"
 #include "golf/model/GolfPlayer.h"
+#include "golf/screens/cards/PracticeCardAmend.h"
 #include "golf/screens/cards/StandardCard.h"
 #include "golf/screens/cards/StandardCardListBox.h"
 #include "golf/screens/courses/StandardCardTitleTextfield.h"
@@ -30,7 +32,7 @@ TEST(PracticeCardAmend, TheFirstCardShownRecomputesItsHandicapWhenItsDateMoves)
     GolfCardPtr first;
     {
         PracticeCardAmend probe(nullptr, 0, 0, file);
-        first = probe.getCardSelection()->getSelectedCard();
+        first = Children<PracticeCardSelection>::cardSelection(probe)->getSelectedCard();
     }
     ASSERT_TRUE(first);
     const GolfPlayerPtr player = first->getPlayer();
@@ -51,8 +53,8 @@ TEST(PracticeCardAmend, TheFirstCardShownRecomputesItsHandicapWhenItsDateMoves)
     file->getHandicapResetList()->add(reset);
 
     PracticeCardAmend amend(nullptr, 0, 0, file);
-    ASSERT_EQ(amend.getCardSelection()->getSelectedCard(), first);
-    StandardCard &panel = *amend.getCardPanel();
+    ASSERT_EQ(Children<PracticeCardSelection>::cardSelection(amend)->getSelectedCard(), first);
+    StandardCard &panel = *Children<PracticeCardSelection>::cardPanel(amend);
     ASSERT_NE(panel.getHandicapList(), nullptr) << "the first card has no history";
 
     // The player's history as the dialog should hold it: his cards but the

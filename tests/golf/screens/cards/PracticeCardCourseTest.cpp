@@ -1,5 +1,7 @@
 // "Add Practice Card" keeps the card's tees on the course chosen last.
 
+#include "tests/golf/screens/cards/PracticeCardNewChildren.h"
+
 #include "golf/model/GolfCourse.h"
 #include "golf/model/GolfCourseCardList.h"
 #include "golf/model/GolfCourseList.h"
@@ -53,7 +55,7 @@ TEST(PracticeCardNew, EachCourseChosenBringsItsOwnTeesAndACourseWithoutCardsIsNo
     file->getCourseCardList()->add(tees(course("Brook"), QStringLiteral("White")));
 
     PracticeCardNew dialog(nullptr, 0, 0, file);
-    StandardCard &panel = *dialog.getCardPanel();
+    StandardCard &panel = *Children<PracticeCardNew>::cardPanel(dialog);
     panel.playerNameListBox->setCurrentIndex(0);
     ASSERT_EQ(panel.card->getPlayer(), player);
     EXPECT_EQ(panel.courseNameListBox->findText(QStringLiteral("Carr")), -1);

@@ -1,4 +1,6 @@
-#include "golf/screens/cards/StandardCard.h"
+#include "tests/golf/screens/cards/PracticeCardNewChildren.h"
+#include "tests/golf/screens/cards/PracticeCardSelectionChildren.h"
+
 #include "CardsTestSupport.h"
 #include "golf/model/GolfSponsor.h"
 #include "golf/screens/cards/CardDisplay.h"
@@ -6,6 +8,7 @@
 #include "golf/screens/cards/PracticeCardAmend.h"
 #include "golf/screens/cards/PracticeCardDelete.h"
 #include "golf/screens/cards/PracticeCardNew.h"
+#include "golf/screens/cards/StandardCard.h"
 #include "golf/screens/cards/StandardCardLayout.h"
 #include "golf/screens/cards/StandardCardListBox.h"
 #include "golf/screens/courses/CardFocusTraversalPolicy.h"
@@ -180,7 +183,7 @@ TEST(PracticeCardDialogs, ACardEnteredThroughTheWidgetsRecomputesThePlayersHandi
     }
 
     PracticeCardNew add(nullptr, 0, 0, file);
-    StandardCard &panel = *add.getCardPanel();
+    StandardCard &panel = *Children<PracticeCardNew>::cardPanel(add);
     EXPECT_EQ(probe(panel).competitionLab->text(), QStringLiteral("Practice Card"));
     EXPECT_TRUE(panel.playerNameListBox->isVisibleTo(&panel));
     panel.playerNameListBox->setCurrentIndex(1);
@@ -195,7 +198,7 @@ TEST(PracticeCardDialogs, ACardEnteredThroughTheWidgetsRecomputesThePlayersHandi
     if (!probe(panel).useForHandicap->isChecked())
         probe(panel).useForHandicap->click();
     ASSERT_TRUE(panel.card->getHandicapFrom());
-    QTest::mouseClick(add.getAddButton(), Qt::LeftButton);
+    QTest::mouseClick(Children<PracticeCardNew>::addButton(add), Qt::LeftButton);
     EXPECT_EQ(add.result(), QDialog::Accepted);
     ASSERT_EQ(file->getCardList()->items().size(), count + 1);
     EXPECT_EQ(cardstest::cardWithoutEngineHandicap(*file, player), QString());
@@ -212,28 +215,29 @@ TEST(PracticeCardDialogs, ACardEnteredThroughTheWidgetsRecomputesThePlayersHandi
     EXPECT_NE(after, before);
 
     PracticeCardAmend amend(nullptr, 0, 0, file);
-    amend.getPlayerSelection()->setCurrentIndex(
-        amend.getPlayerSelection()->findText(player->getFullName(true)));
-    amend.getCardSelection()->setCurrentIndex(0);
-    ASSERT_EQ(amend.getCardSelection()->getSelectedCard(), added);
-    StandardCard &amended = *amend.getCardPanel();
+    Children<PracticeCardSelection>::playerSelection(amend)->setCurrentIndex(
+        Children<PracticeCardSelection>::playerSelection(amend)->findText(player->getFullName(true)));
+    Children<PracticeCardSelection>::cardSelection(amend)->setCurrentIndex(0);
+    ASSERT_EQ(Children<PracticeCardSelection>::cardSelection(amend)->getSelectedCard(), added);
+    StandardCard &amended = *Children<PracticeCardSelection>::cardPanel(amend);
     for (int h = 1; h <= 18; ++h)
         type(amended, probe(amended).Score[std::size_t(h - 1)], h,
             QString::number(amended.card->getHoles()->getHolePar(h) - 1));
-    QTest::mouseClick(amend.getAmendButton(), Qt::LeftButton);
+    QTest::mouseClick(Children<PracticeCardSelection>::commitButton(amend), Qt::LeftButton);
     EXPECT_EQ(amend.result(), QDialog::Accepted);
     EXPECT_EQ(added->getHoles()->getHoleScore(1), added->getHoles()->getHolePar(1) - 1);
     EXPECT_EQ(cardstest::cardWithoutEngineHandicap(*file, player), QString());
 
     PracticeCardDelete remove(nullptr, 0, 0, file);
-    remove.getPlayerSelection()->setCurrentIndex(
-        remove.getPlayerSelection()->findText(player->getFullName(true)));
-    remove.getCardSelection()->setCurrentIndex(0);
-    EXPECT_EQ(remove.getPlayerSelection()->getSelectedPlayer(), player);
-    EXPECT_FALSE(probe(*remove.getCardPanel()).Score[0]->isEditable());
+    Children<PracticeCardSelection>::playerSelection(remove)->setCurrentIndex(
+        Children<PracticeCardSelection>::playerSelection(remove)->findText(player->getFullName(true)));
+    Children<PracticeCardSelection>::cardSelection(remove)->setCurrentIndex(0);
+    EXPECT_EQ(Children<PracticeCardSelection>::playerSelection(remove)->getSelectedPlayer(), player);
+    EXPECT_FALSE(probe(*Children<PracticeCardSelection>::cardPanel(remove)).Score[0]->isEditable());
     // Both choice boxes wear the two-pixel blue line.
     for (QWidget *box :
-        std::initializer_list<QWidget *> { remove.getPlayerSelection(), remove.getCardSelection() }) {
+        std::initializer_list<QWidget *> { Children<PracticeCardSelection>::playerSelection(remove),
+            Children<PracticeCardSelection>::cardSelection(remove) }) {
         const QImage face = box->grab().toImage();
         EXPECT_EQ(face.pixelColor(1, face.height() / 2), StandardComboBox::BORDER);
         EXPECT_EQ(face.pixelColor(face.width() / 2, 1), StandardComboBox::BORDER);

@@ -1,3 +1,5 @@
+#include "tests/golf/screens/courses/CourseCardDialogChildren.h"
+
 #include "golf/model/GolfCourse.h"
 #include "golf/model/GolfCourseCardList.h"
 #include "golf/model/GolfCourseList.h"
@@ -407,7 +409,7 @@ TEST(StandardCourseCards, AddAmendDefaultAndDeleteReachTheSavedFile)
             auto *dialog = qobject_cast<CourseCardDialog *>(&modal);
             if (!dialog)
                 return clickOk(modal);
-            StandardCourseCard *card = dialog->getCardDetails();
+            StandardCourseCard *card = Children<CourseCardDialog>::cardDetails(*dialog);
             QWidget &w = *dialog;
             type(w, card->cardNameField(), QStringLiteral("Blue"), card->sssField());
             type(w, card->sssField(), QStringLiteral("71"), card->parCell(1));
@@ -431,7 +433,7 @@ TEST(StandardCourseCards, AddAmendDefaultAndDeleteReachTheSavedFile)
             auto *dialog = qobject_cast<CourseCardDialog *>(&modal);
             if (!dialog)
                 return clickOk(modal);
-            StandardCourseCard *card = dialog->getCardDetails();
+            StandardCourseCard *card = Children<CourseCardDialog>::cardDetails(*dialog);
             type(*dialog, card->parCell(7), QStringLiteral("3"), card->sssField());
             type(*dialog, card->siCell(7), QStringLiteral("8"), card->sssField());
             type(*dialog, card->siCell(8), QStringLiteral("7"), card->sssField());

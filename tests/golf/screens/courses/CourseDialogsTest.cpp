@@ -1,5 +1,7 @@
 // The course dialogs driven through their widgets, and what they write.
 
+#include "tests/golf/screens/courses/CourseDialogChildren.h"
+
 #include "golf/model/GolfCourseCard.h"
 #include "golf/model/GolfCourseCardList.h"
 #include "golf/model/GolfCourseList.h"
@@ -94,14 +96,14 @@ TEST(CourseNew, RefusesAnEmptyOrTakenNameAndAddsAValidCourse)
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(QStringLiteral("Please enter a course name")))
         << qPrintable(messages[0]);
-    type(dialog.getDetails()->getCourseNameField(), QStringLiteral("Ashby"));
+    type(Children<CourseDialog>::details(dialog)->getCourseNameField(), QStringLiteral("Ashby"));
     messages = clickAnswering(dialog.getActionButton());
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(QStringLiteral("Please enter a new course name or amend the original")));
     EXPECT_EQ(file->getCourseList()->size(), 2);
 
-    type(dialog.getDetails()->getCourseNameField(), QStringLiteral("Carden"));
-    dialog.getFacilities()->getBox(CourseFacility::Pro)->click();
+    type(Children<CourseDialog>::details(dialog)->getCourseNameField(), QStringLiteral("Carden"));
+    Children<CourseDialog>::facilities(dialog)->getBox(CourseFacility::Pro)->click();
     EXPECT_TRUE(clickAnswering(dialog.getActionButton()).isEmpty());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     const GolfCoursePtr added = file->getCourseList()->getCourse(QStringLiteral("Carden"));
@@ -116,23 +118,23 @@ TEST(CourseAmend, ChosenFromTheBoxItRefusesAnotherCoursesNameAndKeepsItsOwn)
     const GolfCoursePtr ashby = file->getCourseList()->getCourse(QStringLiteral("Ashby"));
     CourseAmend dialog(nullptr, QStringLiteral("Amend Golf Course"), 0, 0, nullptr, file);
     dialog.show();
-    ASSERT_NE(dialog.getChoice(), nullptr);
+    ASSERT_NE(Children<CourseDialog>::choice(dialog), nullptr);
     // Nothing chosen: nothing to amend, and the dialog stays.
     EXPECT_FALSE(dialog.getActionButton()->isEnabled());
     EXPECT_TRUE(clickAnswering(dialog.getActionButton()).isEmpty());
     EXPECT_NE(dialog.result(), QDialog::Accepted);
 
-    dialog.getChoice()->getNameBox()->setCurrentIndex(0);
-    EXPECT_EQ(dialog.getDetails()->getCourseNameField()->text(), QStringLiteral("Ashby"));
-    type(dialog.getDetails()->getCourseNameField(), QStringLiteral("Brook"));
+    Children<CourseDialog>::choice(dialog)->getNameBox()->setCurrentIndex(0);
+    EXPECT_EQ(Children<CourseDialog>::details(dialog)->getCourseNameField()->text(), QStringLiteral("Ashby"));
+    type(Children<CourseDialog>::details(dialog)->getCourseNameField(), QStringLiteral("Brook"));
     const QStringList messages = clickAnswering(dialog.getActionButton());
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(
         messages[0].contains(QStringLiteral("This course name is already taken, please choose another")));
     EXPECT_EQ(ashby->getName(), QStringLiteral("Ashby"));
 
-    type(dialog.getDetails()->getCourseNameField(), QStringLiteral("Ashby"));
-    type(dialog.getDetails()->getEmailField(), QStringLiteral("club@ashby.example"));
+    type(Children<CourseDialog>::details(dialog)->getCourseNameField(), QStringLiteral("Ashby"));
+    type(Children<CourseDialog>::details(dialog)->getEmailField(), QStringLiteral("club@ashby.example"));
     EXPECT_TRUE(clickAnswering(dialog.getActionButton()).isEmpty());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(ashby->getCourseAddress()->getEmail(), QStringLiteral("club@ashby.example"));
@@ -169,8 +171,8 @@ TEST(CourseDialogs, TheButtonOfAChoiceWaitsForACourseToBeChosen)
         else
             dialog = std::make_unique<CourseNew>(nullptr, which, 0, 0, file);
         EXPECT_EQ(dialog->getActionButton()->isEnabled(), c.enabledAtOnce);
-        if (dialog->getChoice()) {
-            dialog->getChoice()->getNameBox()->setCurrentIndex(1);
+        if (Children<CourseDialog>::choice(*dialog)) {
+            Children<CourseDialog>::choice(*dialog)->getNameBox()->setCurrentIndex(1);
             EXPECT_TRUE(dialog->getActionButton()->isEnabled());
         }
         EXPECT_EQ(file->getCourseList()->size(), 2) << "nothing written";
@@ -183,9 +185,9 @@ TEST(CourseAmend, TheScoreCardsTabShowsTheCoursesCardsAndKeepsThemOnARename)
     const GolfCoursePtr brook = file->getCourseList()->getCourse(QStringLiteral("Brook"));
     CourseAmend dialog(nullptr, QStringLiteral("Amend Course"), 0, 0, brook, file);
     dialog.show();
-    ASSERT_NE(dialog.getCards(), nullptr);
-    EXPECT_EQ(dialog.getCards()->rowCount(), 2);
-    type(dialog.getDetails()->getCourseNameField(), QStringLiteral("Brook Vale"));
+    ASSERT_NE(Children<CourseDialog>::cards(dialog), nullptr);
+    EXPECT_EQ(Children<CourseDialog>::cards(dialog)->rowCount(), 2);
+    type(Children<CourseDialog>::details(dialog)->getCourseNameField(), QStringLiteral("Brook Vale"));
     EXPECT_TRUE(clickAnswering(dialog.getActionButton()).isEmpty());
     ASSERT_EQ(file->getCourseCardList()->size(), 4);
     const GolfCourseCardList own(*file->getCourseCardList(), *brook);
@@ -200,9 +202,9 @@ TEST(CourseAmend, CancelLeavesTheStoredCourseAsItWas)
     const GolfCoursePtr ashby = file->getCourseList()->getCourse(QStringLiteral("Ashby"));
     CourseAmend dialog(nullptr, QStringLiteral("Amend Course"), 0, 0, ashby, file);
     dialog.show();
-    EXPECT_EQ(dialog.getChoice(), nullptr);
-    type(dialog.getDetails()->getCourseNameField(), QStringLiteral("Ashby Park"));
-    dialog.getFacilities()->getBox(CourseFacility::Shop)->click();
+    EXPECT_EQ(Children<CourseDialog>::choice(dialog), nullptr);
+    type(Children<CourseDialog>::details(dialog)->getCourseNameField(), QStringLiteral("Ashby Park"));
+    Children<CourseDialog>::facilities(dialog)->getBox(CourseFacility::Shop)->click();
     QTest::mouseClick(dialog.getCancelButton(), Qt::LeftButton);
     EXPECT_EQ(ashby->getName(), QStringLiteral("Ashby"));
     EXPECT_EQ(ashby->getShop(), nullptr);
@@ -214,8 +216,8 @@ TEST(CourseDelete, RemovesTheCourseAndEveryCardOfIt)
     const GolfCoursePtr ashby = file->getCourseList()->getCourse(QStringLiteral("Ashby"));
     CourseDelete dialog(nullptr, QStringLiteral("Delete Course"), 0, 0, file, ashby);
     dialog.show();
-    EXPECT_FALSE(dialog.getDetails()->getCourseNameField()->isEditable());
-    EXPECT_FALSE(dialog.getFacilities()->getBox(CourseFacility::Shop)->isEnabled());
+    EXPECT_FALSE(Children<CourseDialog>::details(dialog)->getCourseNameField()->isEditable());
+    EXPECT_FALSE(Children<CourseDialog>::facilities(dialog)->getBox(CourseFacility::Shop)->isEnabled());
     QTest::mouseClick(dialog.getActionButton(), Qt::LeftButton);
     EXPECT_EQ(file->getCourseList()->size(), 1);
     ASSERT_EQ(file->getCourseCardList()->size(), 2);
@@ -230,8 +232,8 @@ TEST(CourseView, ShowsTheCourseReadOnlyWithAPrintButton)
     CourseView dialog(nullptr, QStringLiteral("View Course"), 0, 0, file, brook);
     EXPECT_EQ(dialog.getActionButton(), nullptr);
     EXPECT_NE(dialog.getPrintButton(), nullptr);
-    EXPECT_EQ(dialog.getDetails()->getCourseNameField()->text(), QStringLiteral("Brook"));
-    EXPECT_FALSE(dialog.getDetails()->getCourseNameField()->isEditable());
+    EXPECT_EQ(Children<CourseDialog>::details(dialog)->getCourseNameField()->text(), QStringLiteral("Brook"));
+    EXPECT_FALSE(Children<CourseDialog>::details(dialog)->getCourseNameField()->isEditable());
 }
 
 TEST(CoursesView, ViewCourseWaitsForARowAndTheTableReadsEachCourse)

@@ -2,6 +2,10 @@
 
 #include "WindowTestSupport.h"
 
+#include "tests/golf/screens/players/PlayerAmendHandicapChildren.h"
+#include "tests/golf/screens/players/PlayerFileDialogChildren.h"
+#include "tests/golf/screens/players/PlayerNewChildren.h"
+
 #include "Society.h"
 
 #include "golf/print/GolfPrint.h"
@@ -86,10 +90,11 @@ TEST(PlayerScreens, APlayerIsAddedRenamedGivenAResetAndDeletedThroughTheWidgets)
     {
         PlayerNew dialog(nullptr, QStringLiteral("New Player"), Modal::Modal, 0, 0, file->getPlayerList());
         showActive(dialog);
-        StandardPlayer *panel = dialog.getPanel();
+        StandardPlayer *panel = Children<PlayerNew>::panel(dialog);
         // An empty first name is refused with its message; the dialog stays.
-        const QStringList boxes = windowtest::answeringDialogs([&] { click(dialog.getAddButton()); },
-            [](QWidget &box) { windowtest::clickButton(box, QStringLiteral("OK")); });
+        const QStringList boxes
+            = windowtest::answeringDialogs([&] { click(Children<PlayerNew>::addButton(dialog)); },
+                [](QWidget &box) { windowtest::clickButton(box, QStringLiteral("OK")); });
         EXPECT_EQ(boxes, QStringList { QStringLiteral("First name is not valid") });
         type(panel->getFirstName(), QStringLiteral("  Ann "));
         type(panel->getSurname(), QStringLiteral("Lee"));
@@ -99,7 +104,7 @@ TEST(PlayerScreens, APlayerIsAddedRenamedGivenAResetAndDeletedThroughTheWidgets)
         type(panel->getHandicap(), QStringLiteral("30"));
         EXPECT_EQ(panel->getHandicap()->text(), QStringLiteral("28.0"));
         type(panel->getHandicap(), QStringLiteral("12.3"));
-        click(dialog.getAddButton());
+        click(Children<PlayerNew>::addButton(dialog));
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
     }
     ASSERT_EQ(file->getPlayerList()->size(), 1);
@@ -111,7 +116,7 @@ TEST(PlayerScreens, APlayerIsAddedRenamedGivenAResetAndDeletedThroughTheWidgets)
     {
         PlayerAmend dialog(nullptr, QStringLiteral("Amend Player"), Modal::Modal, 0, 0, file, ann);
         showActive(dialog);
-        type(dialog.getPanel()->getSurname(), QStringLiteral("Leigh"));
+        type(Children<PlayerFileDialog>::panel(dialog)->getSurname(), QStringLiteral("Leigh"));
         // Only the copy has changed until "Amend".
         EXPECT_EQ(ann->getSurname(), QStringLiteral("Lee"));
         click(dialog.getAmendButton());
@@ -123,25 +128,26 @@ TEST(PlayerScreens, APlayerIsAddedRenamedGivenAResetAndDeletedThroughTheWidgets)
         PlayerAmendHandicap dialog(
             nullptr, QStringLiteral("Amend Player Handicap"), Modal::Modal, 0, 0, file, ann);
         showActive(dialog);
-        EXPECT_FALSE(dialog.getAmendButton()->isEnabled());
-        const QStringList opened = windowtest::answeringDialogs([&] { click(dialog.getAddButton()); },
-            [](QWidget &details) {
-                auto *panel = details.findChild<StandardHandicapAmendment *>();
-                ASSERT_NE(panel, nullptr);
-                type(panel->getNewHandicapField(), QStringLiteral("16"));
-                EXPECT_EQ(panel->getNewHandicapField()->text(), QStringLiteral("16.0"));
-                windowtest::clickButton(details, QStringLiteral("Add"));
-            });
+        EXPECT_FALSE(Children<PlayerAmendHandicap>::amendButton(dialog)->isEnabled());
+        const QStringList opened
+            = windowtest::answeringDialogs([&] { click(Children<PlayerAmendHandicap>::addButton(dialog)); },
+                [](QWidget &details) {
+                    auto *panel = details.findChild<StandardHandicapAmendment *>();
+                    ASSERT_NE(panel, nullptr);
+                    type(panel->getNewHandicapField(), QStringLiteral("16"));
+                    EXPECT_EQ(panel->getNewHandicapField()->text(), QStringLiteral("16.0"));
+                    windowtest::clickButton(details, QStringLiteral("Add"));
+                });
         EXPECT_EQ(opened, QStringList { QStringLiteral("Handicap Amendment Details") });
-        StandardHandicapChangesTable *table = dialog.getHandicapAmendments();
+        StandardHandicapChangesTable *table = Children<PlayerAmendHandicap>::handicapAmendments(dialog);
         ASSERT_EQ(table->getTable()->model()->rowCount(), 2);
         EXPECT_EQ(table->getRules().getValueAt(1, 2), QStringLiteral("Handicap Amendment"));
         // A selected amendment enables Amend and Delete; a cleared selection disables them.
         table->getTable()->selectRow(1);
-        EXPECT_TRUE(dialog.getAmendButton()->isEnabled());
+        EXPECT_TRUE(Children<PlayerAmendHandicap>::amendButton(dialog)->isEnabled());
         table->getTable()->clearSelection();
-        EXPECT_FALSE(dialog.getAmendButton()->isEnabled());
-        EXPECT_FALSE(dialog.getDeleteButton()->isEnabled());
+        EXPECT_FALSE(Children<PlayerAmendHandicap>::amendButton(dialog)->isEnabled());
+        EXPECT_FALSE(Children<PlayerAmendHandicap>::deleteButton(dialog)->isEnabled());
     }
     ASSERT_EQ(file->getHandicapResetList()->size(), 1);
     EXPECT_EQ(file->getHandicapResetList()->get(0)->getPlayer(), ann);
@@ -187,9 +193,12 @@ TEST(PlayerScreens, ThePlayerDialogsButtonsStandClearBelowThePlayerFrame)
         const StandardButton *cancel;
     };
     const Case cases[] = {
-        { "New Player", add.getPanel(), add.getAddButton(), add.getCancelButton() },
-        { "Amend Player", amend.getPanel(), amend.getAmendButton(), amend.getCancelButton() },
-        { "Delete Player", remove.getPanel(), remove.getDeleteButton(), remove.getCancelButton() },
+        { "New Player", Children<PlayerNew>::panel(add), Children<PlayerNew>::addButton(add),
+            Children<PlayerNew>::cancelButton(add) },
+        { "Amend Player", Children<PlayerFileDialog>::panel(amend), amend.getAmendButton(),
+            amend.getCancelButton() },
+        { "Delete Player", Children<PlayerFileDialog>::panel(remove), remove.getDeleteButton(),
+            remove.getCancelButton() },
     };
     for (const Case &c : cases) {
         // The forms' 20 pixels between the player frame and the buttons.
@@ -227,7 +236,7 @@ TEST(PlayerScreens, APlayerWithoutAnAddressShowsItEmptyAndGetsOneWhenTypedInto)
         // Leaving the fields untouched makes no address.
         PlayerAmend dialog(nullptr, QStringLiteral("Amend Player"), Modal::Modal, 0, 0, file, bob);
         showActive(dialog);
-        StandardPlayer *panel = dialog.getPanel();
+        StandardPlayer *panel = Children<PlayerFileDialog>::panel(dialog);
         type(panel->getEmail(), QString());
         type(panel->getAddress()->getLine(2), QString());
         click(dialog.getAmendButton());
@@ -237,7 +246,7 @@ TEST(PlayerScreens, APlayerWithoutAnAddressShowsItEmptyAndGetsOneWhenTypedInto)
     {
         PlayerAmend dialog(nullptr, QStringLiteral("Amend Player"), Modal::Modal, 0, 0, file, ann);
         showActive(dialog);
-        StandardPlayer *panel = dialog.getPanel();
+        StandardPlayer *panel = Children<PlayerFileDialog>::panel(dialog);
         EXPECT_EQ(panel->getEmail()->text(), QString());
         type(panel->getAddress()->getLine(1), QStringLiteral("1 High Street"));
         type(panel->getTelephone(), QStringLiteral("01632 960001"));
@@ -267,11 +276,11 @@ TEST(PlayerScreens, CancellingAnAmendmentLeavesTheResetsAsTheyWere)
     PlayerAmendHandicap dialog(
         nullptr, QStringLiteral("Amend Player Handicap"), Modal::Modal, 0, 0, file, nullptr);
     showActive(dialog);
-    windowtest::answeringDialogs([&] { click(dialog.getAddButton()); },
+    windowtest::answeringDialogs([&] { click(Children<PlayerAmendHandicap>::addButton(dialog)); },
         [](QWidget &details) { windowtest::clickButton(details, QStringLiteral("Cancel")); });
     EXPECT_EQ(file->getHandicapResetList()->size(), 0);
-    EXPECT_EQ(dialog.getHandicapAmendments()->getTable()->model()->rowCount(), 1);
-    EXPECT_NE(dialog.getHandicap(), nullptr);
+    EXPECT_EQ(Children<PlayerAmendHandicap>::handicapAmendments(dialog)->getTable()->model()->rowCount(), 1);
+    EXPECT_NE(Children<PlayerAmendHandicap>::handicap(dialog), nullptr);
 }
 
 // Each amendment dialog, given a new figure and then cancelled, leaves the
@@ -317,10 +326,11 @@ TEST(PlayerScreens, AnAmendmentDialogChangesTheFileOnlyOnItsButton)
                 nullptr, QStringLiteral("Amend Player Handicap"), Modal::Modal, 0, 0, file, ann);
             showActive(dialog);
             if (c.onReset)
-                dialog.getHandicapAmendments()->getTable()->selectRow(1);
-            QAbstractButton *opener = c.button == QStringLiteral("Add") ? dialog.getAddButton()
-                : c.button == QStringLiteral("Amend")                   ? dialog.getAmendButton()
-                                                                        : dialog.getDeleteButton();
+                Children<PlayerAmendHandicap>::handicapAmendments(dialog)->getTable()->selectRow(1);
+            QAbstractButton *opener = c.button == QStringLiteral("Add")
+                ? Children<PlayerAmendHandicap>::addButton(dialog)
+                : c.button == QStringLiteral("Amend") ? Children<PlayerAmendHandicap>::amendButton(dialog)
+                                                      : Children<PlayerAmendHandicap>::deleteButton(dialog);
             ASSERT_TRUE(opener->isEnabled());
             const QStringList opened = windowtest::answeringDialogs([&] { click(opener); },
                 [&](QWidget &details) {
