@@ -1,6 +1,7 @@
 #pragma once
 
 #include "golf/competitions/CompetitionScoreCardChange.h"
+#include "golf/ui/widgets/Children.h"
 
 namespace golf {
 
@@ -11,13 +12,13 @@ namespace golf {
 class CompetitionScoreCardAmend : public CompetitionScoreCardChange
 {
     Q_OBJECT
+    friend struct Children<CompetitionScoreCardAmend>;
+
 public:
     // Placed at (x + 40, y + 40); `competition` may be none, when the card's
     // own competition is looked up in the file. The caller shows it.
     CompetitionScoreCardAmend(
         QWidget *frame, int x, int y, GolfFilePtr file, GolfCompetitionPtr competition, GolfCardPtr card);
-
-    StandardButton *getAmendButton() const { return commitButton; }
 
 public slots:
     void amend_actionPerformed();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "golf/competitions/CompetitionScoreCardChange.h"
+#include "golf/ui/widgets/Children.h"
 
 namespace golf {
 
@@ -11,13 +12,13 @@ namespace golf {
 class CompetitionScoreCardDelete : public CompetitionScoreCardChange
 {
     Q_OBJECT
+    friend struct Children<CompetitionScoreCardDelete>;
+
 public:
     // Placed at (x + 40, y + 40); `competition` may be none, when the card's
     // own competition is looked up in the file. The caller shows it.
     CompetitionScoreCardDelete(
         QWidget *frame, int x, int y, GolfFilePtr file, GolfCompetitionPtr competition, GolfCardPtr card);
-
-    StandardButton *getDeleteButton() const { return commitButton; }
 
 public slots:
     void delete_actionPerformed();

@@ -18,6 +18,8 @@
 #include "golf/screens/courses/StandardCardNumberTextfield.h"
 #include "golf/screens/players/StandardPlayerListBox.h"
 #include "golf/ui/widgets/StandardButton.h"
+#include "tests/golf/competitions/CompetitionScoreCardAmendChildren.h"
+#include "tests/golf/competitions/CompetitionScoreCardDeleteChildren.h"
 #include "tests/golf/screens/cards/StandardCardProbe.h"
 
 #include <QAbstractButton>
@@ -171,7 +173,7 @@ TEST(CompetitionScoreCard, AddAmendAndDeleteGiveEveryCardOfThePlayerTheEnginesHa
 
     CompetitionScoreCardAmend amending(nullptr, 0, 0, s.file, s.cup, stored);
     scorecardtest::setScores(*amending.getCardPanel(), 6);
-    amending.getAmendButton()->click();
+    Children<CompetitionScoreCardAmend>::amendButton(amending)->click();
     EXPECT_EQ(amending.result(), QDialog::Accepted);
     EXPECT_EQ(stored->getHoles()->getScore(), 108);
     EXPECT_EQ(cardstest::cardWithoutEngineHandicap(*s.file, s.ash), QString());
@@ -180,7 +182,7 @@ TEST(CompetitionScoreCard, AddAmendAndDeleteGiveEveryCardOfThePlayerTheEnginesHa
     // The window's way in: no competition given, the card names it.
     CompetitionScoreCardDelete deleting(nullptr, 0, 0, s.file, nullptr, stored);
     EXPECT_EQ(deleting.getCompetition(), s.cup);
-    deleting.getDeleteButton()->click();
+    Children<CompetitionScoreCardDelete>::deleteButton(deleting)->click();
     EXPECT_EQ(deleting.result(), QDialog::Accepted);
     EXPECT_EQ(s.cup->getCompCardsList()->size(), 0);
     EXPECT_EQ(cardstest::cardWithoutEngineHandicap(*s.file, s.ash), QString());
@@ -214,7 +216,7 @@ TEST(CompetitionScoreCard, AddedAndAmendedCardsCountForHandicapByTheCompetitions
 
         CompetitionScoreCardAmend amending(nullptr, 0, 0, s.file, nullptr, stored);
         scorecardtest::setScores(*amending.getCardPanel(), 5);
-        amending.getAmendButton()->click();
+        Children<CompetitionScoreCardAmend>::amendButton(amending)->click();
         EXPECT_EQ(stored->getHoles()->getScore(), 90);
         EXPECT_EQ(stored->getApplyHandicapDate(), expected(*stored));
     }
@@ -258,14 +260,16 @@ TEST(CompetitionScoreCard, ACardWhoseCompetitionIsGoneIsShownButNeitherAmendedNo
 
     CompetitionScoreCardAmend amending(nullptr, 0, 0, s.file, nullptr, card);
     scorecardtest::setScores(*amending.getCardPanel(), 5);
-    QStringList titles = competitionstest::answering([&] { amending.getAmendButton()->click(); },
+    QStringList titles = competitionstest::answering(
+        [&] { Children<CompetitionScoreCardAmend>::amendButton(amending)->click(); },
         [](QWidget &box) { competitionstest::clickButton(box, QStringLiteral("OK")); });
     EXPECT_EQ(titles, QStringList { QStringLiteral("Competition not found") });
     EXPECT_EQ(card->getHoles()->getScore(), 72);
     EXPECT_NE(amending.result(), QDialog::Accepted);
 
     CompetitionScoreCardDelete deleting(nullptr, 0, 0, s.file, nullptr, card);
-    titles = competitionstest::answering([&] { deleting.getDeleteButton()->click(); },
+    titles = competitionstest::answering(
+        [&] { Children<CompetitionScoreCardDelete>::deleteButton(deleting)->click(); },
         [](QWidget &box) { competitionstest::clickButton(box, QStringLiteral("OK")); });
     EXPECT_EQ(titles, QStringList { QStringLiteral("Competition not found") });
     EXPECT_EQ(s.cup->getCompCardsList()->size(), 1);
@@ -280,6 +284,6 @@ TEST(CompetitionScoreCard, APracticeCardIsViewedAndDeletedFromTheFilesCards)
     EXPECT_TRUE(view.getPrintObject().has_value());
 
     CompetitionScoreCardDelete deleting(nullptr, 0, 0, s.file, nullptr, s.practice);
-    deleting.getDeleteButton()->click();
+    Children<CompetitionScoreCardDelete>::deleteButton(deleting)->click();
     EXPECT_EQ(s.file->getCardList()->size(), 0);
 }

@@ -38,6 +38,10 @@
 #include "golf/screens/players/StandardHandicapAmendment.h"
 #include "golf/ui/widgets/StandardButton.h"
 #include "golf/ui/widgets/StandardTextField.h"
+#include "tests/golf/competitions/StandardCompetitionBasicChildren.h"
+#include "tests/golf/competitions/StandardCompetitionChildren.h"
+#include "tests/golf/competitions/matchplay/StandardMatchPlayCompetitionBasicChildren.h"
+#include "tests/golf/competitions/matchplay/StandardMatchPlayCompetitionChildren.h"
 
 #include <QComboBox>
 #include <QTest>
@@ -159,12 +163,17 @@ struct RecordDialogCase
 
 QString competitionName(const OpenedDialog &opened)
 {
-    return as<CompetitionAmend>(opened).getEditor()->getBasicCompetition()->getCompName()->text();
+    return Children<StandardCompetitionBasic>::compName(
+        *Children<StandardCompetition>::basicCompetition(*as<CompetitionAmend>(opened).getEditor()))
+        ->text();
 }
 
 QString matchPlayName(const OpenedDialog &opened)
 {
-    return as<MatchPlayCompetitionAmend>(opened).getEditor()->getBasicCompetition()->getCompName()->text();
+    return Children<StandardMatchPlayCompetitionBasic>::compName(
+        *Children<StandardMatchPlayCompetition>::basicCompetition(
+            *as<MatchPlayCompetitionAmend>(opened).getEditor()))
+        ->text();
 }
 
 QString courseName(const OpenedDialog &opened)
@@ -199,7 +208,10 @@ const std::vector<RecordDialogCase> &recordDialogs()
             true,
             [](const OpenedDialog &opened, const GolfFile &file) {
                 const QString taken = file.getCompetitionList()->items().back()->getName();
-                retype(as<CompetitionAmend>(opened).getEditor()->getBasicCompetition()->getCompName(), taken);
+                retype(Children<StandardCompetitionBasic>::compName(
+                           *Children<StandardCompetition>::basicCompetition(
+                               *as<CompetitionAmend>(opened).getEditor())),
+                    taken);
                 return taken;
             },
             competitionName },
@@ -230,8 +242,9 @@ const std::vector<RecordDialogCase> &recordDialogs()
             true,
             [](const OpenedDialog &opened, const GolfFile &file) {
                 const QString taken = file.getMatchPlayCompetitionList()->items().back()->getName();
-                retype(
-                    as<MatchPlayCompetitionAmend>(opened).getEditor()->getBasicCompetition()->getCompName(),
+                retype(Children<StandardMatchPlayCompetitionBasic>::compName(
+                           *Children<StandardMatchPlayCompetition>::basicCompetition(
+                               *as<MatchPlayCompetitionAmend>(opened).getEditor())),
                     taken);
                 return taken;
             },
