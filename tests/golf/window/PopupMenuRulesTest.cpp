@@ -20,6 +20,8 @@
 #include "golf/ui/widgets/StandardTextField.h"
 #include "golf/window/GolfTreeBuilder.h"
 #include "golf/window/PopupMenuRules.h"
+#include "tests/golf/competitions/matchplay/StandardMatchPlayCompetitionBasicChildren.h"
+#include "tests/golf/competitions/matchplay/StandardMatchPlayCompetitionChildren.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -382,7 +384,9 @@ TEST(PopupMenuRules, TheMatchPlayEntriesMarkTheFileAndTheTreeShowsWhatTheyAdded)
     newKnockout([](QWidget &dialog) {
         auto *created = qobject_cast<MatchPlayCompetitionNew *>(&dialog);
         ASSERT_NE(created, nullptr);
-        created->getEditor()->getBasicCompetition()->getCompName()->setText(QStringLiteral("Popup Knockout"));
+        Children<StandardMatchPlayCompetitionBasic>::compName(
+            *Children<StandardMatchPlayCompetition>::basicCompetition(*created->getEditor()))
+            ->setText(QStringLiteral("Popup Knockout"));
         windowtest::clickButton(dialog, QStringLiteral("Add"));
     });
     EXPECT_EQ(window.getCurrentFile()->getMatchPlayCompetitionList()->size(), before + 1);
