@@ -6,6 +6,7 @@
 #include "golf/shell/GolfFileFwd.h"
 #include "golf/ui/dialogs/RecordDialog.h"
 #include "golf/ui/dialogs/StandardDialog.h"
+#include "golf/ui/widgets/Children.h"
 
 namespace golf {
 
@@ -18,6 +19,8 @@ class StandardStrokeplayCompetitionStandings;
 class CompetitionCurrentStanding final : public RecordDialog<CompetitionDialogTraits>
 {
     Q_OBJECT
+    friend struct Children<CompetitionCurrentStanding>;
+
 public:
     // Placed at (x + 20, y + 20); the caller marks the file changed, shows
     // the dialog and refreshes afterwards.
@@ -28,7 +31,6 @@ public:
     const GolfCompetitionPtr &getCompetition() const { return getRecord(); }
     // None when a competition was given.
     StandardCompetitionListBoxPanel *getCompetitionSelectionPanel() const { return getChooser(); }
-    StandardStrokeplayCompetitionStandings *getStandings() const { return currentStandings; }
 
 protected:
     GolfCompetition *display(const GolfCompetitionPtr &shown) override;

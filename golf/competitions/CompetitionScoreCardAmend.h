@@ -17,8 +17,6 @@ public:
     CompetitionScoreCardAmend(
         QWidget *frame, int x, int y, GolfFilePtr file, GolfCompetitionPtr competition, GolfCardPtr card);
 
-    StandardButton *getAmendButton() const { return getActionButton(); }
-
 protected:
     std::optional<ErrorMessage> commit(GolfCard &copy, GolfFile &file) override;
 };

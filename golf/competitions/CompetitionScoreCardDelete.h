@@ -17,8 +17,6 @@ public:
     CompetitionScoreCardDelete(
         QWidget *frame, int x, int y, GolfFilePtr file, GolfCompetitionPtr competition, GolfCardPtr card);
 
-    StandardButton *getDeleteButton() const { return getActionButton(); }
-
 protected:
     std::optional<ErrorMessage> commit(GolfCard &copy, GolfFile &file) override;
 };

@@ -3,6 +3,7 @@
 #include "golf/competitions/CompetitionDialogTraits.h"
 #include "golf/model/GolfCompetition.h"
 #include "golf/ui/dialogs/RecordDialog.h"
+#include "golf/ui/widgets/Children.h"
 
 namespace golf {
 
@@ -16,6 +17,8 @@ class StandardCompetitionResultTable;
 class CompetitionView final : public RecordDialog<CompetitionDialogTraits>
 {
     Q_OBJECT
+    friend struct Children<CompetitionView>;
+
 public:
     CompetitionView(QWidget *frame, const QString &title, Modality modal, int x, int y, GolfFilePtr file,
         GolfCompetitionPtr competition);
@@ -23,7 +26,6 @@ public:
     // The competition given or chosen; none while the file has none.
     const GolfCompetitionPtr &getCompetition() const { return getRecord(); }
     // None until a competition is shown.
-    StandardCompetitionResultTable *getResultTable() const { return resultTable; }
     // The competition shown; none before any.
     GolfCompetitionPtr getShownCompetition() const;
 

@@ -9,9 +9,6 @@
 #include "golf/shell/GolfFile.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/StandardButton.h"
-#include "golf/ui/widgets/StandardTable.h"
-
-#include <QItemSelectionModel>
 
 namespace golf {
 
@@ -49,8 +46,7 @@ CompetitionsView::CompetitionsView(
     setBackgroundImage(StandardApplicationSkin::DIALOGDEFAULTBACKGROUND());
     setBounds(x + 40, y + 40, 0, 0);
 
-    connect(jPanel1->getTable()->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-        &CompetitionsView::lineSelected);
+    connect(jPanel1, &CompetitionsViewTable::selectionChanged, this, &CompetitionsView::lineSelected);
     connect(viewPlayer, &QAbstractButton::clicked, this, &CompetitionsView::jButton1_actionPerformed);
 }
 

@@ -2,6 +2,7 @@
 
 #include "golf/model/GolfAllCompetitionsList.h"
 #include "golf/ui/dialogs/StandardDialog.h"
+#include "golf/ui/widgets/Children.h"
 
 class QItemSelection;
 
@@ -17,11 +18,11 @@ class StandardButton;
 class CompetitionsView : public StandardDialog
 {
     Q_OBJECT
+    friend struct Children<CompetitionsView>;
+
 public:
     CompetitionsView(QWidget *frame, const QString &title, Modality modal, int x, int y, GolfFilePtr file);
 
-    CompetitionsViewTable *getTable() const { return jPanel1; }
-    StandardButton *getViewButton() const { return viewPlayer; }
     const std::shared_ptr<GolfAllCompetitionsList> &getCompetitionsList() const { return competitionsList; }
 
 public slots:

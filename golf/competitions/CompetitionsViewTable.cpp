@@ -6,6 +6,7 @@
 #include "golf/ui/widgets/StandardTable.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QScrollBar>
 
 namespace golf {
@@ -119,6 +120,9 @@ CompetitionsViewTable::CompetitionsViewTable(
         = std::max(VIEWWIDTH, columnsWidth + table->verticalScrollBar()->sizeHint().width()) + frame;
     table->setGeometry(0, 0, width, VIEWHEIGHT + header->sizeHint().height() + frame);
     resize(table->size());
+
+    connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+        &CompetitionsViewTable::selectionChanged);
 }
 
 int CompetitionsViewTable::getSelectedRow() const

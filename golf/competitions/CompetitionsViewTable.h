@@ -2,6 +2,7 @@
 
 #include "golf/model/GolfAllCompetitionsList.h"
 #include "golf/shell/GolfFileFwd.h"
+#include "golf/ui/widgets/Children.h"
 
 #include <QAbstractTableModel>
 #include <QStringList>
@@ -18,6 +19,8 @@ class StandardTable;
 class CompetitionsViewTable : public QWidget
 {
     Q_OBJECT
+    friend struct Children<CompetitionsViewTable>;
+
 public:
     // The viewport the table asks for; it is widened to its columns, so that
     // none is cut.
@@ -27,7 +30,6 @@ public:
     CompetitionsViewTable(
         GolfFilePtr file, std::shared_ptr<const GolfAllCompetitionsList> list, QWidget *parent = nullptr);
 
-    StandardTable *getTable() const { return table; }
     // The selected row; -1 without a selection.
     int getSelectedRow() const;
 
@@ -55,6 +57,10 @@ public:
     };
 
     MyTableModel *getModel() { return &tableModel; }
+
+signals:
+    // The selected row changed.
+    void selectionChanged();
 
 private:
     GolfFilePtr currentFile;

@@ -69,9 +69,7 @@ void StandardCompetition::jbInit()
     put(TieResolutionPanel, page(QStringLiteral("Tie Resolution Settings")), 5, 5);
     put(sponsorPanelInner, page(QStringLiteral("Sponsor")), 0, 0);
 
-    connect(basicCompetition->getCompName(), &StandardTextField::focusLost, this,
-        &StandardCompetition::CompName_focusLost);
-    connect(basicCompetition->getCompName(), &QLineEdit::returnPressed, this,
+    connect(basicCompetition, &StandardCompetitionBasic::nameCommitted, this,
         &StandardCompetition::CompName_focusLost);
     setCompetition(competition);
 }
@@ -108,13 +106,21 @@ const GolfCompetitionPtr &StandardCompetition::getCompetition()
     competition->setLeagueCumulative(CompType->getLeague());
     competition->setTrophyPicture(photoPanel->getPicture());
     if (competition->getSponsor())
-        competition->getSponsor()->setPicture(sponsorPanelInner->getSponsorPhotoPanel()->getPicture());
+        competition->getSponsor()->setPicture(sponsorPanelInner->getSponsorPicture());
     return competition;
 }
 
 void StandardCompetition::CopyCompetition()
 {
     basicCompetition->refresh();
+}
+
+void StandardCompetition::showPage(const QString &title)
+{
+    for (int tab = 0; tab < tabbedPane->count(); ++tab) {
+        if (tabbedPane->tabText(tab) == title)
+            tabbedPane->setCurrentIndex(tab);
+    }
 }
 
 QPoint StandardCompetition::getDialogPosition() const
@@ -126,7 +132,7 @@ void StandardCompetition::formatCompetition()
 {
     if (mode != DialogMode::Delete)
         return;
-    basicCompetition->getCompName()->setEditable(false);
+    basicCompetition->setNameEditable(false);
     HcapSelector->setEditable(false);
     CompType->setEditable(false);
     CompetitionCards->setEditable(false);
@@ -139,7 +145,7 @@ void StandardCompetition::CompName_focusLost()
 {
     if (mode == DialogMode::Delete)
         return;
-    const QString name = basicCompetition->getCompName()->text();
+    const QString name = basicCompetition->typedName();
     if (!name.isEmpty() && name != competition->getName())
         competition->setName(name);
     CopyCompetition();
@@ -150,7 +156,7 @@ void StandardCompetition::commitTyped()
 {
     if (mode == DialogMode::Delete)
         return;
-    if (basicCompetition->getCompName()->text() != competition->getName())
+    if (basicCompetition->typedName() != competition->getName())
         CompName_focusLost();
     sponsorPanelInner->commitFields();
 }

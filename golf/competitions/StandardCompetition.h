@@ -4,6 +4,7 @@
 #include "golf/model/GolfCompetition.h"
 #include "golf/shell/GolfFileFwd.h"
 #include "golf/ui/dialogs/DialogMode.h"
+#include "golf/ui/widgets/Children.h"
 
 #include <QWidget>
 
@@ -28,6 +29,7 @@ class StandardTieResolutionSelector;
 class StandardCompetition : public QWidget, public CompetitionEditorOwner
 {
     Q_OBJECT
+    friend struct Children<StandardCompetition>;
 
 public:
     static constexpr int WIDTH = 480;
@@ -52,17 +54,8 @@ public:
     QPoint getDialogPosition() const override;
 
     DialogMode getMode() const { return mode; }
-
-    StandardTabbedPane *getTabbedPane() const { return tabbedPane; }
-    StandardCompetitionBasic *getBasicCompetition() const { return basicCompetition; }
-    StandardEditablePicture *getPhotoPanel() const { return photoPanel; }
-    StandardCompetitionType *getCompType() const { return CompType; }
-    StandardCompetitors *getCompetitors() const { return Competitors; }
-    StandardHcapMultSelector *getHcapSelector() const { return HcapSelector; }
-    StandardHcapAppSelector *getApplyHcapPanel() const { return ApplyHcapPanel; }
-    StandardRounds *getCompetitionCards() const { return CompetitionCards; }
-    StandardTieResolutionSelector *getTieResolutionPanel() const { return TieResolutionPanel; }
-    StandardCompetitionSponsor *getSponsorPanelInner() const { return sponsorPanelInner; }
+    // Brings the tab of that title to the front.
+    void showPage(const QString &title);
 
 public slots:
     void CompName_focusLost();

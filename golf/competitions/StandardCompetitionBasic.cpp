@@ -60,6 +60,19 @@ StandardCompetitionBasic::StandardCompetitionBasic(Layout layout, DialogMode mod
     }
     compName->setEditable(mode != DialogMode::View);
     addLabel(QStringLiteral("Competition Details"));
+
+    connect(compName, &StandardTextField::focusLost, this, &StandardCompetitionBasic::nameCommitted);
+    connect(compName, &QLineEdit::returnPressed, this, &StandardCompetitionBasic::nameCommitted);
+}
+
+QString StandardCompetitionBasic::typedName() const
+{
+    return compName->text();
+}
+
+void StandardCompetitionBasic::setNameEditable(bool editable)
+{
+    compName->setEditable(editable);
 }
 
 void StandardCompetitionBasic::place(

@@ -4,6 +4,7 @@
 #include "golf/model/GolfCompetition.h"
 #include "golf/ui/dialogs/DialogMode.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
+#include "golf/ui/widgets/Children.h"
 
 namespace golf {
 
@@ -18,6 +19,7 @@ class StandardTextField;
 class StandardCompetitionBasic : public StandardFramePanel
 {
     Q_OBJECT
+    friend struct Children<StandardCompetitionBasic>;
 
 public:
     static constexpr int NWIDTH = 295;
@@ -37,14 +39,13 @@ public:
     DialogMode getMode() const { return mode; }
     bool isWide() const { return wide; }
 
-    StandardTextField *getCompName() const { return compName; }
-    StandardTextField *getStartDate() const { return startDate; }
-    StandardTextField *getEndDate() const { return endDate; }
-    StandardTextField *getHoles() const { return holes; }
-    StandardTextField *getRounds() const { return rounds; }
-    StandardTextField *getType() const { return type; }
-    StandardTextField *getComplete() const { return complete; }
-    StandardTextField *getPlayers() const { return players; }
+    // The name as typed in the name field.
+    QString typedName() const;
+    void setNameEditable(bool editable);
+
+signals:
+    // The name field was left, or Return pressed in it.
+    void nameCommitted();
 
 private:
     // Puts a label and its field; the label 120 wide, right-aligned, 2 lower.

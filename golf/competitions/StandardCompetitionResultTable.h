@@ -1,6 +1,7 @@
 #pragma once
 
 #include "golf/model/GolfCompetition.h"
+#include "golf/ui/widgets/Children.h"
 
 #include <QWidget>
 
@@ -23,6 +24,7 @@ class StandardTable;
 class StandardCompetitionResultTable : public QWidget
 {
     Q_OBJECT
+    friend struct Children<StandardCompetitionResultTable>;
 
 public:
     static constexpr int WIDTH = 643;
@@ -48,13 +50,8 @@ public:
     int getDisplayRound() const { return displayRound; }
     const GolfCompetitionPtr &getCompetition() const { return competition; }
     StandardCompetitionResultTableModel *getModel() const { return tableModel; }
-    StandardTable *getTable() const { return table; }
-    StandardFramePanel *getFrame() const { return tabPanel; }
     QString getTitle() const;
 
-    StandardSmallButton *getOverallComp() const { return overallComp; }
-    StandardCompetitionBasic *getOverallPanel() const { return overallPanel; }
-    StandardCompetitionRoundBasic *getRoundPanel() const { return roundPanel; }
     // One "Round n" button a round of the competition shown.
     const std::vector<StandardSmallButton *> &getRoundButtons() const { return roundButtons; }
 

@@ -2,6 +2,7 @@
 
 #include "golf/model/GolfCompetition.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
+#include "golf/ui/widgets/Children.h"
 
 namespace golf {
 
@@ -14,6 +15,7 @@ class StandardTextField;
 class StandardCompetitionRoundBasic : public StandardFramePanel
 {
     Q_OBJECT
+    friend struct Children<StandardCompetitionRoundBasic>;
 
 public:
     static constexpr int WIDTH = 573;
@@ -27,14 +29,6 @@ public:
     // 1 to the number of rounds.
     bool setRound(int n);
     const GolfCompetitionPtr &getCompetition() const { return competition; }
-
-    StandardTextField *getCompName() const { return compName; }
-    StandardTextField *getVenue() const { return venue; }
-    StandardTextField *getType() const { return type; }
-    StandardTextField *getRound() const { return round; }
-    StandardTextField *getDate() const { return date; }
-    StandardTextField *getHoles() const { return holes; }
-    StandardTextField *getComplete() const { return complete; }
 
 private:
     StandardTextField *place(const char *label, int labelX, int labelWidth, int x, int y, int width);

@@ -135,4 +135,9 @@ void StandardCompetitionSponsor::sponsorTelephone_focusLost()
     keep(sponsorTelephone, &GolfSponsor::setTelephone);
 }
 
+GolfPicturePtr StandardCompetitionSponsor::getSponsorPicture() const
+{
+    return sponsorPhotoPanel->getPicture();
+}
+
 } // namespace golf

@@ -2,6 +2,7 @@
 
 #include "golf/model/GolfSponsor.h"
 #include "golf/ui/dialogs/DialogMode.h"
+#include "golf/ui/widgets/Children.h"
 
 #include <QWidget>
 
@@ -20,6 +21,7 @@ class StandardTextField;
 class StandardCompetitionSponsor : public QWidget
 {
     Q_OBJECT
+    friend struct Children<StandardCompetitionSponsor>;
 
 public:
     static constexpr int WIDTH = 500;
@@ -42,14 +44,8 @@ public:
 
     const GolfSponsorPtr &getSponsor() const { return sponsor; }
     DialogMode getMode() const { return mode; }
-
-    StandardFramePanel *getSponsorOuter() const { return sponsorOuter; }
-    StandardEditablePicture *getSponsorPhotoPanel() const { return sponsorPhotoPanel; }
-    StandardPanel *getSponsorDetails() const { return sponsorDetails; }
-    StandardTextField *getSponsorName() const { return sponsorName; }
-    StandardTextField *getSponsorWeb() const { return sponsorWeb; }
-    StandardTextField *getSponsorEmail() const { return sponsorEmail; }
-    StandardTextField *getSponsorTelephone() const { return sponsorTelephone; }
+    // The picture shown, the one "Change Image" chose if any.
+    GolfPicturePtr getSponsorPicture() const;
 
 public slots:
     void sponsorName_focusLost();

@@ -3,6 +3,7 @@
 #include "golf/model/GolfCompetition.h"
 #include "golf/model/GolfLeagueScoringSystem.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
+#include "golf/ui/widgets/Children.h"
 
 class QButtonGroup;
 
@@ -20,6 +21,7 @@ class StandardRadioButton;
 class StandardCompetitionType : public StandardFramePanel
 {
     Q_OBJECT
+    friend struct Children<StandardCompetitionType>;
 
 public:
     // Without an owner the choices are only held.
@@ -40,12 +42,6 @@ public:
         return GolfCompetition::LeagueCumulative(leagueCum);
     }
     golf::CompType getCompetitionType() const { return golf::CompType(CompType); }
-
-    StandardRadioButton *getJRadioButton1() const { return jRadioButton1; }
-    StandardRadioButton *getJRadioButton2() const { return jRadioButton2; }
-    StandardRadioButton *getJRadioButton3() const { return jRadioButton3; }
-    StandardRadioButton *getJRadioButton4() const { return jRadioButton4; }
-    StandardButton *getAmendScoring() const { return amendScoring; }
 
 public slots:
     void jRadioButton1_actionPerformed();

@@ -2,6 +2,7 @@
 
 #include "golf/model/GolfPlayerList.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
+#include "golf/ui/widgets/Children.h"
 
 namespace golf {
 
@@ -16,6 +17,7 @@ class StandardList;
 class StandardCompetitors : public StandardFramePanel
 {
     Q_OBJECT
+    friend struct Children<StandardCompetitors>;
 
 public:
     static constexpr int WIDTH = 200;
@@ -31,8 +33,6 @@ public:
     void resetList();
 
     const GolfPlayerListPtr &getCompetitors() const { return compPlayerList; }
-    StandardList *getCompetitorsListBox() const { return competitorsListBox; }
-    StandardButton *getAmend() const { return amend; }
 
 public slots:
     void amend_actionPerformed();

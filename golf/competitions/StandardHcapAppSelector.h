@@ -2,6 +2,7 @@
 
 #include "golf/model/GolfCompetition.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
+#include "golf/ui/widgets/Children.h"
 
 class QButtonGroup;
 
@@ -15,6 +16,7 @@ class StandardRadioButton;
 class StandardHcapAppSelector : public StandardFramePanel
 {
     Q_OBJECT
+    friend struct Children<StandardHcapAppSelector>;
 
 public:
     explicit StandardHcapAppSelector(QWidget *parent = nullptr);
@@ -23,10 +25,6 @@ public:
     GolfCompetition::HandicapApplied getApp() const;
     void setApp(int v);
     void setEditable(bool b);
-
-    StandardRadioButton *getJRadioButton1() const { return jRadioButton1; }
-    StandardRadioButton *getJRadioButton2() const { return jRadioButton2; }
-    StandardRadioButton *getJRadioButton3() const { return jRadioButton3; }
 
 private:
     StandardRadioButton *jRadioButton1;

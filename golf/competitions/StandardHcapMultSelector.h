@@ -2,6 +2,7 @@
 
 #include "golf/competitions/HcapMultSelectorRules.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
+#include "golf/ui/widgets/Children.h"
 
 class QButtonGroup;
 
@@ -17,6 +18,7 @@ class StandardTextField;
 class StandardHcapMultSelector : public StandardFramePanel
 {
     Q_OBJECT
+    friend struct Children<StandardHcapMultSelector>;
 
 public:
     explicit StandardHcapMultSelector(QWidget *parent = nullptr);
@@ -29,12 +31,6 @@ public:
     // else the value last taken.
     float getMultiplier() const;
     void setEditable(bool b);
-
-    StandardRadioButton *getJRadioButton1() const { return jRadioButton1; }
-    StandardRadioButton *getJRadioButton2() const { return jRadioButton2; }
-    StandardRadioButton *getJRadioButton3() const { return jRadioButton3; }
-    StandardRadioButton *getJRadioButton4() const { return jRadioButton4; }
-    StandardTextField *getMultiplierField() const { return Multiplier; }
 
 public slots:
     void jRadioButton1_actionPerformed();

@@ -2,6 +2,7 @@
 
 #include "golf/model/GolfLeagueScoringSystem.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
+#include "golf/ui/widgets/Children.h"
 
 class QButtonGroup;
 
@@ -21,6 +22,7 @@ class StandardTextField;
 class StandardLeagueScoringSystem : public StandardFramePanel
 {
     Q_OBJECT
+    friend struct Children<StandardLeagueScoringSystem>;
 
 public:
     static constexpr int WIDTH = 510;
@@ -38,28 +40,6 @@ public:
     void commitFields();
 
     const GolfLeagueScoringSystemPtr &getLeagueScoringSystem() const { return leagueScoringSystem; }
-
-    StandardRadioButton *getStandardRadio() const { return StandardRadio; }
-    StandardRadioButton *getIncRadio() const { return IncRadio; }
-    StandardRadioButton *getUserRadio() const { return UserRadio; }
-    StandardFramePanel *getPointsOuter() const { return pointsOuter; }
-    StandardPanel *getPointsInner() const { return pointsInner; }
-    StandardLeagueScoringSystemTable *getJTable1() const { return jTable1; }
-    StandardLabel *getOtherLab() const { return OtherLab; }
-    StandardTextField *getOther() const { return Other; }
-    StandardLabel *getJLabel7() const { return jLabel7; }
-    StandardTextField *getNoCard() const { return NoCard; }
-    StandardButton *getClear_All() const { return Clear_All; }
-    StandardPanel *getAddPanel() const { return addPanel; }
-    StandardLabel *getFromPosLab() const { return fromPosLab; }
-    StandardLabel *getToPosLab() const { return toPosLab; }
-    StandardLabel *getPointsLab() const { return pointsLab; }
-    StandardLabel *getRuleLab() const { return ruleLab; }
-    StandardTextField *getFromPos() const { return fromPos; }
-    StandardLabel *getToLab() const { return toLab; }
-    StandardTextField *getToPos() const { return toPos; }
-    StandardTextField *getPoints() const { return points; }
-    StandardSmallButton *getAdd() const { return add; }
 
 public slots:
     void StandardRadio_itemStateChanged(bool checked);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "golf/competitions/StandardLeagueScoringSystemTableModel.h"
+#include "golf/ui/widgets/Children.h"
 
 #include <QStyledItemDelegate>
 #include <QWidget>
@@ -15,6 +16,7 @@ class StandardTable;
 class StandardLeagueScoringSystemTable : public QWidget
 {
     Q_OBJECT
+    friend struct Children<StandardLeagueScoringSystemTable>;
 
 public:
     using MyTableModel = StandardLeagueScoringSystemTableModel;
@@ -36,9 +38,6 @@ public:
 
     // Shows that system's rows afresh.
     void setLeagueSystem(GolfLeagueScoringSystemPtr system);
-
-    StandardTable *getTable() const { return table; }
-    MyTableModel *getTableModel() const { return tableModel; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -4,6 +4,7 @@
 #include "golf/model/GolfCompetitionList.h"
 #include "golf/shell/GolfFileFwd.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
+#include "golf/ui/widgets/Children.h"
 
 namespace golf {
 
@@ -18,6 +19,7 @@ class StandardList;
 class StandardRounds : public StandardFramePanel
 {
     Q_OBJECT
+    friend struct Children<StandardRounds>;
 
 public:
     static constexpr int WIDTH = 470;
@@ -32,11 +34,6 @@ public:
     // Numbers the rounds, lists them again and refreshes the editor's details.
     void resetList();
     const GolfCompetitionPtr &getCompetition() const { return competition; }
-
-    StandardList *getRoundsListBox() const { return roundsListBox; }
-    StandardButton *getAdd() const { return Add; }
-    StandardButton *getAmend() const { return Amend; }
-    StandardButton *getDelete() const { return Delete; }
 
 public slots:
     void roundsListBox_valueChanged();

@@ -3,6 +3,7 @@
 #include "golf/model/GolfCard.h"
 #include "golf/model/GolfCompetition.h"
 #include "golf/shell/GolfFileFwd.h"
+#include "golf/ui/widgets/Children.h"
 
 #include <QWidget>
 
@@ -24,6 +25,8 @@ struct AdminButtons;
 class StandardStrokeplayCompetitionStandings : public QWidget
 {
     Q_OBJECT
+    friend struct Children<StandardStrokeplayCompetitionStandings>;
+
 public:
     static constexpr int WIDTH = 953;
     static constexpr int HEIGHT = 500;
@@ -48,17 +51,7 @@ public:
     void PopupMenu_actionPerformed(const QString &entry, const GolfCardPtr &card);
 
     AdminButtons buttonStates() const;
-    StandardTree *getTree() const { return tree; }
     // None until a competition is shown.
-    StandardCompetitionResultTable *getStandings() const { return jTable1; }
-
-    StandardSmallButton *getAdd() const { return add; }
-    StandardSmallButton *getAmend() const { return amend; }
-    StandardSmallButton *getRemove() const { return remove; }
-    StandardSmallButton *getCompleteRound() const { return CompleteRound; }
-    StandardSmallButton *getCompleteCompetition() const { return CompleteCompetition; }
-    StandardSmallButton *getReOpenRound() const { return ReOpenRound; }
-    StandardSmallButton *getReopenCompetition() const { return reopenCompetition; }
 
 public slots:
     void tree_valueChanged();

@@ -2,6 +2,7 @@
 
 #include "golf/model/GolfCompetition.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
+#include "golf/ui/widgets/Children.h"
 
 class QButtonGroup;
 
@@ -14,6 +15,7 @@ class StandardRadioButton;
 class StandardTieResolutionSelector : public StandardFramePanel
 {
     Q_OBJECT
+    friend struct Children<StandardTieResolutionSelector>;
 
 public:
     explicit StandardTieResolutionSelector(QWidget *parent = nullptr);
@@ -26,15 +28,6 @@ public:
     // A stored play-off shows as "Allow Ties": the box has no play-off.
     void setOtherPlace(int v);
     void setEditable(bool b);
-
-    StandardRadioButton *getJRadioButton1() const { return jRadioButton1; }
-    StandardRadioButton *getJRadioButton2() const { return jRadioButton2; }
-    StandardRadioButton *getJRadioButton3() const { return jRadioButton3; }
-    StandardRadioButton *getJRadioButton4() const { return jRadioButton4; }
-    StandardRadioButton *getJRadioButton5() const { return jRadioButton5; }
-    StandardRadioButton *getJRadioButton6() const { return jRadioButton6; }
-    StandardRadioButton *getJRadioButton7() const { return jRadioButton7; }
-    StandardRadioButton *getJRadioButton8() const { return jRadioButton8; }
 
 private:
     StandardRadioButton *jRadioButton1;

@@ -9,6 +9,8 @@
 #include "golf/competitions/CompetitionsViewTable.h"
 #include "golf/model/GolfCompetitionList.h"
 #include "golf/ui/widgets/StandardTable.h"
+#include "tests/golf/competitions/CompetitionsViewChildren.h"
+#include "tests/golf/competitions/CompetitionsViewTableChildren.h"
 
 #include <stdexcept>
 
@@ -37,7 +39,8 @@ const gallery::Registration competitionViews(QStringLiteral("competition-views")
             [] {
                 auto view = std::make_unique<CompetitionsView>(
                     nullptr, QStringLiteral("View Competitions"), Modal::Modeless, 0, 0, society());
-                view->getTable()->getTable()->selectRow(1);
+                Children<CompetitionsViewTable>::table(*Children<CompetitionsView>::table(*view))
+                    ->selectRow(1);
                 return view;
             } },
         { QStringLiteral("view"),

@@ -29,6 +29,10 @@
 #include "golf/ui/tree/StandardTree.h"
 #include "golf/ui/widgets/StandardList.h"
 #include "golf/ui/widgets/StandardTabbedPane.h"
+#include "tests/golf/competitions/CompetitionCurrentStandingChildren.h"
+#include "tests/golf/competitions/StandardCompetitionChildren.h"
+#include "tests/golf/competitions/StandardRoundsChildren.h"
+#include "tests/golf/competitions/StandardStrokeplayCompetitionStandingsChildren.h"
 
 #include <stdexcept>
 
@@ -59,7 +63,7 @@ std::unique_ptr<QWidget> amendOn(int tab)
     const GolfFilePtr file = gallery::loadSociety();
     auto dialog = std::make_unique<CompetitionAmend>(
         nullptr, QStringLiteral("Amend Competition"), Modal::Modeless, 0, 0, file, nullptr);
-    dialog->getEditor()->getTabbedPane()->setCurrentIndex(tab);
+    Children<StandardCompetition>::tabbedPane(*dialog->getEditor())->setCurrentIndex(tab);
     return dialog;
 }
 
@@ -118,7 +122,7 @@ const gallery::Registration strokePlay(QStringLiteral("stroke-play"),
             [] {
                 auto panel = std::make_unique<StandardRounds>(
                     nullptr, society(), strokePlayCompetition(society())->clone(), nullptr, nullptr);
-                panel->getRoundsListBox()->setCurrentRow(1);
+                Children<StandardRounds>::roundsListBox(*panel)->setCurrentRow(1);
                 return panel;
             } },
         { QStringLiteral("round-new"),
@@ -149,7 +153,7 @@ const gallery::Registration strokePlay(QStringLiteral("stroke-play"),
                 auto dialog
                     = std::make_unique<CompetitionDelete>(nullptr, QStringLiteral("Delete Competition"),
                         Modal::Modeless, 0, 0, file, strokePlayCompetition(file));
-                dialog->getEditor()->getTabbedPane()->setCurrentIndex(3);
+                Children<StandardCompetition>::tabbedPane(*dialog->getEditor())->setCurrentIndex(3);
                 return dialog;
             } },
         { QStringLiteral("delete-type"),
@@ -157,7 +161,7 @@ const gallery::Registration strokePlay(QStringLiteral("stroke-play"),
                 const GolfFilePtr file = gallery::loadSociety();
                 auto dialog = std::make_unique<CompetitionDelete>(
                     nullptr, QStringLiteral("Delete Competition"), Modal::Modeless, 0, 0, file, nullptr);
-                dialog->getEditor()->getTabbedPane()->setCurrentIndex(1);
+                Children<StandardCompetition>::tabbedPane(*dialog->getEditor())->setCurrentIndex(1);
                 return dialog;
             } },
         { QStringLiteral("standings-overall"), [] { return standings(GolfCompetition::CUMULATIVE, 0); } },
@@ -197,7 +201,8 @@ const gallery::Registration strokePlay(QStringLiteral("stroke-play"),
                 const GolfCompetitionPtr c = openCompetition(file);
                 auto dialog = std::make_unique<CompetitionCurrentStanding>(nullptr, 0, 0, file, c);
                 // Every node open, a competitor's card chosen.
-                StandardTree *tree = dialog->getStandings()->getTree();
+                StandardTree *tree = Children<StandardStrokeplayCompetitionStandings>::tree(
+                    *Children<CompetitionCurrentStanding>::standings(*dialog));
                 tree->expandAll();
                 const StandardTreeNode *root = tree->getTreeModel()->getRoot();
                 const StandardTreeNode *cards = root->getChildAt(0)->getChildAt(0)->getChildAt(0);

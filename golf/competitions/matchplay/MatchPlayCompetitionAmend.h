@@ -3,6 +3,7 @@
 #include "golf/competitions/CompetitionCommitDialog.h"
 #include "golf/competitions/matchplay/StandardMatchPlayCompetitionListBoxPanel.h"
 #include "golf/model/GolfMatchPlayCompetition.h"
+#include "golf/ui/widgets/Children.h"
 
 namespace golf {
 
@@ -15,13 +16,13 @@ class MatchPlayCompetitionAmend final
     : public CompetitionCommitDialog<MatchPlayCompetitionDialogTraits, StandardMatchPlayCompetition>
 {
     Q_OBJECT
+    friend struct Children<MatchPlayCompetitionAmend>;
 
 public:
     MatchPlayCompetitionAmend(QWidget *frame, const QString &title, int x, int y, GolfFilePtr file,
         GolfMatchPlayCompetitionPtr competition);
 
     StandardButton *getAmendButton() const { return getActionButton(); }
-    StandardButton *getResetButton() const { return resetButton; }
 
 public slots:
     void resetButton_actionPerformed();

@@ -5,6 +5,7 @@
 #include "golf/model/GolfMatchPlayCompetition.h"
 #include "golf/ui/dialogs/DialogMode.h"
 #include "golf/ui/dialogs/RecordDialog.h"
+#include "golf/ui/widgets/Children.h"
 
 namespace golf {
 
@@ -17,12 +18,11 @@ class StandardMatchPlayResults;
 class MatchPlayCompetitionShow : public RecordDialog<MatchPlayCompetitionDialogTraits>
 {
     Q_OBJECT
+    friend struct Children<MatchPlayCompetitionShow>;
 
 public:
     // The competition given or chosen; none while the file has none.
     const GolfMatchPlayCompetitionPtr &getCompetition() const { return getRecord(); }
-    StandardMatchPlayCompetitionBasic *getDetails() const { return basic; }
-    StandardMatchPlayResults *getResults() const { return results; }
 
 protected:
     // Where the details stand: always right of the chooser's room, or at

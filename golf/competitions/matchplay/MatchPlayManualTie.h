@@ -2,6 +2,7 @@
 
 #include "golf/competitions/matchplay/MatchPlayRoundDraw.h"
 #include "golf/ui/dialogs/StandardDialog.h"
+#include "golf/ui/widgets/Children.h"
 
 #include <vector>
 
@@ -18,6 +19,7 @@ class StandardPanel;
 class MatchPlayManualTie : public StandardDialog
 {
     Q_OBJECT
+    friend struct Children<MatchPlayManualTie>;
 
 public:
     // `remaining` are the undrawn entries; the two chosen are appended to
@@ -32,11 +34,6 @@ public:
     int getChosen2() const;
 
     const MatchPlayRoundDraw::Slips &getSortedTieDrawSlips() const { return sortedTieDrawSlips; }
-
-    StandardComboBox *getPlayer1() const { return player1; }
-    StandardComboBox *getPlayer2() const { return player2; }
-    StandardButton *getAddTie() const { return addTie; }
-    StandardFramePanel *getOuterPanel() const { return outerPanel; }
 
 public slots:
     void player1_actionPerformed();

@@ -2,6 +2,7 @@
 
 #include "golf/model/GolfMatchPlayCompetition.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
+#include "golf/ui/widgets/Children.h"
 
 class QButtonGroup;
 
@@ -16,6 +17,7 @@ class StandardRadioButton;
 class StandardDrawCompetition : public StandardFramePanel
 {
     Q_OBJECT
+    friend struct Children<StandardDrawCompetition>;
 
 public:
     static constexpr int WIDTH = 195;
@@ -25,11 +27,6 @@ public:
 
     void setEditable(bool editable);
     void setCompetition(GolfMatchPlayCompetitionPtr competition);
-
-    StandardRadioButton *getRoundByRound() const { return roundByRound; }
-    StandardRadioButton *getOnceAtStart() const { return onceAtStart; }
-    StandardRadioButton *getAllow() const { return allow; }
-    StandardRadioButton *getDis() const { return dis; }
 
 public slots:
     void roundByRound_actionPerformed();

@@ -55,9 +55,7 @@ StandardMatchPlayCompetition::StandardMatchPlayCompetition(
     tabbedPane->addTab(QStringLiteral("Competitors"), competitorsPanel);
     tabbedPane->addTab(QStringLiteral("Sponsor"), sponsorPanelInner);
 
-    connect(basicCompetition->getCompName(), &StandardTextField::focusLost, this,
-        &StandardMatchPlayCompetition::competitionName_focusLost);
-    connect(basicCompetition->getCompName(), &QLineEdit::returnPressed, this,
+    connect(basicCompetition, &StandardMatchPlayCompetitionBasic::nameCommitted, this,
         &StandardMatchPlayCompetition::competitionName_focusLost);
     setCompetition(competition);
     formatCompetition();
@@ -113,7 +111,7 @@ void StandardMatchPlayCompetition::competitionName_focusLost()
 {
     if (mode == DialogMode::Delete || !competition)
         return;
-    const QString text = basicCompetition->getCompName()->text().trimmed();
+    const QString text = basicCompetition->typedName().trimmed();
     if (!text.isEmpty())
         competition->setName(text);
     CopyCompetition();

@@ -4,6 +4,7 @@
 #include "golf/model/GolfMatchPlayCompetition.h"
 #include "golf/shell/GolfFileFwd.h"
 #include "golf/ui/dialogs/DialogMode.h"
+#include "golf/ui/widgets/Children.h"
 
 #include <QWidget>
 
@@ -25,6 +26,7 @@ class StandardTabbedPane;
 class StandardMatchPlayCompetition : public QWidget, public CompetitionEditorOwner
 {
     Q_OBJECT
+    friend struct Children<StandardMatchPlayCompetition>;
 
 public:
     static constexpr int WIDTH = 480;
@@ -44,14 +46,6 @@ public:
     QPoint getDialogPosition() const override;
 
     DialogMode getMode() const { return mode; }
-
-    StandardTabbedPane *getTabbedPane() const { return tabbedPane; }
-    StandardMatchPlayCompetitionBasic *getBasicCompetition() const { return basicCompetition; }
-    StandardDrawCompetition *getAllowTie() const { return allowTie; }
-    StandardCompetitors *getCompetitors() const { return competitors; }
-    StandardHcapMultSelector *getHandicap() const { return Handicap; }
-    StandardCompetitionSponsor *getSponsorPanelInner() const { return sponsorPanelInner; }
-    StandardEditablePicture *getPhotoPanel() const { return photoPanel; }
 
 public slots:
     void competitionName_focusLost();

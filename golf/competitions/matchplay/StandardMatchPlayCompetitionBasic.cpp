@@ -72,6 +72,8 @@ StandardMatchPlayCompetitionBasic::StandardMatchPlayCompetitionBasic(
     changeEndDate->setVisible(mode != DialogMode::View);
     addLabel(QStringLiteral("Competition Details"));
 
+    connect(compName, &StandardTextField::focusLost, this, &StandardMatchPlayCompetitionBasic::nameCommitted);
+    connect(compName, &QLineEdit::returnPressed, this, &StandardMatchPlayCompetitionBasic::nameCommitted);
     connect(changeStartDate, &QAbstractButton::clicked, this,
         &StandardMatchPlayCompetitionBasic::change_StartDate_actionPerformed);
     connect(changeEndDate, &QAbstractButton::clicked, this,
@@ -85,6 +87,11 @@ void StandardMatchPlayCompetitionBasic::place(
     label->setBounds(labelX, y + 2, 120, StandardLabel::HEIGHT);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     field->setBounds(labelX + 125, y, width, StandardTextField::HEIGHT);
+}
+
+QString StandardMatchPlayCompetitionBasic::typedName() const
+{
+    return compName->text();
 }
 
 void StandardMatchPlayCompetitionBasic::setCompetition(GolfMatchPlayCompetitionPtr c)

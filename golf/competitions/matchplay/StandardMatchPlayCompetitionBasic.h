@@ -3,6 +3,7 @@
 #include "golf/model/GolfMatchPlayCompetition.h"
 #include "golf/ui/dialogs/DialogMode.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
+#include "golf/ui/widgets/Children.h"
 
 namespace golf {
 
@@ -17,6 +18,7 @@ class StandardTextField;
 class StandardMatchPlayCompetitionBasic : public StandardFramePanel
 {
     Q_OBJECT
+    friend struct Children<StandardMatchPlayCompetitionBasic>;
 
 public:
     static constexpr int NWIDTH = 295;
@@ -33,15 +35,12 @@ public:
     void refresh();
     const GolfMatchPlayCompetitionPtr &getCompetition() const { return competition; }
 
-    StandardTextField *getCompName() const { return compName; }
-    StandardTextField *getStartDate() const { return startDate; }
-    StandardTextField *getEndDate() const { return endDate; }
-    StandardTextField *getRounds() const { return rounds; }
-    StandardTextField *getType() const { return type; }
-    StandardTextField *getComplete() const { return complete; }
-    StandardTextField *getPlayers() const { return players; }
-    StandardSmallButton *getChangeStartDate() const { return changeStartDate; }
-    StandardSmallButton *getChangeEndDate() const { return changeEndDate; }
+    // The name as typed in the name field.
+    QString typedName() const;
+
+signals:
+    // The name field was left, or Return pressed in it.
+    void nameCommitted();
 
 public slots:
     void change_StartDate_actionPerformed();

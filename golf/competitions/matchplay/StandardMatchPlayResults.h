@@ -3,6 +3,7 @@
 #include "golf/model/GolfMatchPlayCompetition.h"
 #include "golf/shell/GolfFileFwd.h"
 #include "golf/ui/dialogs/DialogMode.h"
+#include "golf/ui/widgets/Children.h"
 
 #include <QWidget>
 
@@ -24,6 +25,7 @@ class StandardSmallButton;
 class StandardMatchPlayResults : public QWidget
 {
     Q_OBJECT
+    friend struct Children<StandardMatchPlayResults>;
 
 public:
     static constexpr int WIDTH = 938;
@@ -38,15 +40,6 @@ public:
 
     int getCurrentRound() const { return currentRound; }
     const std::vector<StandardMatchPlayTie *> &getTiePanels() const { return tiePanels; }
-    QWidget *getMainPanel() const { return mainPanel; }
-
-    StandardSmallButton *getPrevRound() const { return prevRound; }
-    StandardSmallButton *getNextRound() const { return nextRound; }
-    StandardSmallButton *getDrawRound() const { return drawRound; }
-    StandardSmallButton *getManDrawRound() const { return manDrawRound; }
-    QLabel *getPrevRoundLab() const { return prevRoundLab; }
-    QLabel *getCurrRoundLab() const { return currRoundLab; }
-    QLabel *getNextRoundLab() const { return nextRoundLab; }
 
 signals:
     // A draw, a result or a Reset changed the competition.

@@ -4,6 +4,7 @@
 #include "golf/model/GolfMatchPlayCompetition.h"
 #include "golf/shell/GolfFileFwd.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
+#include "golf/ui/widgets/Children.h"
 
 class QButtonGroup;
 
@@ -23,6 +24,7 @@ class StandardTieWinnerLabel;
 class StandardMatchPlayTie : public StandardFramePanel
 {
     Q_OBJECT
+    friend struct Children<StandardMatchPlayTie>;
 
 public:
     static constexpr int WIDTH = 292;
@@ -49,24 +51,6 @@ public:
 
     const GolfMatchPlayTiePtr &getTie() const { return tie; }
     const ErrorMessage &getErrMsg() const { return errMsg; }
-
-    StandardRadioButton *getPlayer1() const { return player1; }
-    StandardRadioButton *getPlayer2() const { return player2; }
-    StandardTieWinnerLabel *getPlayer1Lab() const { return player1Lab; }
-    StandardTieWinnerLabel *getPlayer2Lab() const { return player2Lab; }
-    StandardTieWinnerLabel *getPlayer1Lab2() const { return player1Lab2; }
-    StandardTieWinnerLabel *getPlayer2Lab2() const { return player2Lab2; }
-    StandardLabel *getPlayer1Shots() const { return player1Shots; }
-    StandardLabel *getPlayer2Shots() const { return player2Shots; }
-    StandardLabel *getVsLab() const { return vsLab; }
-    StandardLabel *getVs2Lab() const { return vs2Lab; }
-    StandardTextField *getWonBy() const { return wonBy; }
-    StandardTextField *getToPlay() const { return toPlay; }
-    StandardTextField *getScoreWon() const { return scoreWon; }
-    StandardSmallButton *getOkButton() const { return okButton; }
-    StandardSmallButton *getResetButton() const { return resetButton; }
-    QWidget *getCompleteTie() const { return completeTie; }
-    QWidget *getAmendTie() const { return amendTie; }
 
 signals:
     // "OK" pressed on an entered result, which the owner then takes.

@@ -12,7 +12,6 @@
 #include "golf/model/GolfCompetition.h"
 #include "golf/model/GolfMatchPlayCompetition.h"
 #include "golf/model/GolfPlayerList.h"
-#include "golf/ui/widgets/StandardTabbedPane.h"
 #include "golf/window/CommandTable.h"
 #include "golf/window/MainAppWindow.h"
 
@@ -109,11 +108,7 @@ OpenerList competitionOpeners()
                     return;
                 CompetitionAmend dialog(&window, QStringLiteral("Amend Competition"),
                     StandardDialog::Modality::Modal, x, y, file, competition);
-                StandardTabbedPane *tabs = dialog.getEditor()->getTabbedPane();
-                for (int tab = 0; tab < tabs->count(); ++tab) {
-                    if (tabs->tabText(tab) == QLatin1String("Competitors"))
-                        tabs->setCurrentIndex(tab);
-                }
+                dialog.getEditor()->showPage(QStringLiteral("Competitors"));
                 dialog.exec();
             } },
         { QStringLiteral("Delete Stroke Play Competition"),

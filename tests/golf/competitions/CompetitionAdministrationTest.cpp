@@ -19,6 +19,8 @@
 #include "golf/ui/tree/StandardTree.h"
 #include "golf/ui/widgets/StandardSmallButton.h"
 #include "tests/golf/competitions/AmendPlayoffResultChildren.h"
+#include "tests/golf/competitions/CompetitionCurrentStandingChildren.h"
+#include "tests/golf/competitions/StandardStrokeplayCompetitionStandingsChildren.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -60,14 +62,15 @@ using windowtest::findNode;
 
 const StandardTreeNode *cardNode(StandardStrokeplayCompetitionStandings &panel, const GolfCardPtr &card)
 {
-    return findNode(*panel.getTree()->getTreeModel()->getRoot(),
+    return findNode(*Children<StandardStrokeplayCompetitionStandings>::tree(panel)->getTreeModel()->getRoot(),
         [&](const StandardTreeNode &node) { return node.getUserObject().as<GolfCard>() == card; });
 }
 
 void select(StandardStrokeplayCompetitionStandings &panel, const StandardTreeNode *node)
 {
     ASSERT_NE(node, nullptr);
-    panel.getTree()->setCurrentIndex(panel.getTree()->getTreeModel()->indexOf(node));
+    Children<StandardStrokeplayCompetitionStandings>::tree(panel)->setCurrentIndex(
+        Children<StandardStrokeplayCompetitionStandings>::tree(panel)->getTreeModel()->indexOf(node));
 }
 
 // The labels of a node and its descendants, indented by depth.
@@ -116,17 +119,19 @@ TEST(CompetitionAdministration, TheSevenButtonsFollowTheCompetitionsShape)
         society.cup->setCompleteRounds(c.completeRounds);
         society.cup->setClosed(c.closed);
         CompetitionCurrentStanding dialog(nullptr, 0, 0, society.file, society.cup);
-        EXPECT_EQ(dialog.getStandings()->buttonStates(), c.expected);
+        EXPECT_EQ(Children<CompetitionCurrentStanding>::standings(dialog)->buttonStates(), c.expected);
         EXPECT_EQ(StrokeplayStandingsRules::buttons(society.cup.get()), c.expected);
     }
     // A file without competitions: the chooser is empty and nothing is enabled.
     const auto empty = std::make_shared<GolfFile>();
     CompetitionCurrentStanding dialog(nullptr, 0, 0, empty, nullptr);
-    EXPECT_EQ(dialog.getStandings()->getCompetition(), nullptr);
-    EXPECT_EQ(dialog.getStandings()->buttonStates(), AdminButtons {});
-    EXPECT_EQ(dialog.getStandings()->getStandings(), nullptr);
+    EXPECT_EQ(Children<CompetitionCurrentStanding>::standings(dialog)->getCompetition(), nullptr);
+    EXPECT_EQ(Children<CompetitionCurrentStanding>::standings(dialog)->buttonStates(), AdminButtons {});
+    EXPECT_EQ(Children<StandardStrokeplayCompetitionStandings>::standings(
+                  *Children<CompetitionCurrentStanding>::standings(dialog)),
+        nullptr);
     // Every handler reached without a competition does nothing and opens nothing.
-    StandardStrokeplayCompetitionStandings &panel = *dialog.getStandings();
+    StandardStrokeplayCompetitionStandings &panel = *Children<CompetitionCurrentStanding>::standings(dialog);
     const QStringList opened = competitionstest::answering(
         [&] {
             panel.add_actionPerformed();
@@ -139,28 +144,30 @@ TEST(CompetitionAdministration, TheSevenButtonsFollowTheCompetitionsShape)
         },
         [](QWidget &opened) { opened.close(); });
     EXPECT_TRUE(opened.isEmpty());
-    EXPECT_EQ(dialog.getStandings()->buttonStates(), AdminButtons {});
+    EXPECT_EQ(Children<CompetitionCurrentStanding>::standings(dialog)->buttonStates(), AdminButtons {});
 }
 
 TEST(CompetitionAdministration, SelectingACompetitorsCardEnablesAmendAndDelete)
 {
     admintest::Cup society(1);
     CompetitionCurrentStanding dialog(nullptr, 0, 0, society.file, society.cup);
-    StandardStrokeplayCompetitionStandings &panel = *dialog.getStandings();
+    StandardStrokeplayCompetitionStandings &panel = *Children<CompetitionCurrentStanding>::standings(dialog);
     const GolfCardPtr card = society.cup->getCompCardsList()->get(0);
     admintest::select(panel, admintest::cardNode(panel, card));
-    EXPECT_TRUE(panel.getAmend()->isEnabled());
-    EXPECT_TRUE(panel.getRemove()->isEnabled());
+    EXPECT_TRUE(Children<StandardStrokeplayCompetitionStandings>::amend(panel)->isEnabled());
+    EXPECT_TRUE(Children<StandardStrokeplayCompetitionStandings>::remove(panel)->isEnabled());
     // A round card is no competitor's card.
     admintest::select(panel, admintest::cardNode(panel, society.cup->getCompRoundList()->get(0)));
-    EXPECT_FALSE(panel.getAmend()->isEnabled());
-    EXPECT_FALSE(panel.getRemove()->isEnabled());
+    EXPECT_FALSE(Children<StandardStrokeplayCompetitionStandings>::amend(panel)->isEnabled());
+    EXPECT_FALSE(Children<StandardStrokeplayCompetitionStandings>::remove(panel)->isEnabled());
     // Nor is a card without any player.
     card->setPlayer(nullptr);
     panel.reset();
     admintest::select(panel, admintest::cardNode(panel, card));
-    EXPECT_FALSE(panel.getAmend()->isEnabled());
-    EXPECT_EQ(panel.popupMenuAt(panel.getTree()->currentIndex()), nullptr);
+    EXPECT_FALSE(Children<StandardStrokeplayCompetitionStandings>::amend(panel)->isEnabled());
+    EXPECT_EQ(
+        panel.popupMenuAt(Children<StandardStrokeplayCompetitionStandings>::tree(panel)->currentIndex()),
+        nullptr);
 }
 
 TEST(CompetitionAdministration, AmendAndDeleteFollowTheSelectionAsCtrlClickClearsIt)
@@ -168,31 +175,33 @@ TEST(CompetitionAdministration, AmendAndDeleteFollowTheSelectionAsCtrlClickClear
     admintest::Cup society(1);
     CompetitionCurrentStanding dialog(nullptr, 0, 0, society.file, society.cup);
     dialog.show();
-    StandardStrokeplayCompetitionStandings &panel = *dialog.getStandings();
-    StandardTree &tree = *panel.getTree();
+    StandardStrokeplayCompetitionStandings &panel = *Children<CompetitionCurrentStanding>::standings(dialog);
+    StandardTree &tree = *Children<StandardStrokeplayCompetitionStandings>::tree(panel);
     const GolfCardPtr card = society.cup->getCompCardsList()->get(0);
     const QModelIndex index = tree.getTreeModel()->indexOf(admintest::cardNode(panel, card));
     tree.scrollTo(index);
     const QPoint at = tree.visualRect(index).center();
     QTest::mouseClick(tree.viewport(), Qt::LeftButton, Qt::NoModifier, at);
     ASSERT_EQ(tree.getSelectedNode(), admintest::cardNode(panel, card));
-    EXPECT_TRUE(panel.getAmend()->isEnabled());
-    EXPECT_TRUE(panel.getRemove()->isEnabled());
+    EXPECT_TRUE(Children<StandardStrokeplayCompetitionStandings>::amend(panel)->isEnabled());
+    EXPECT_TRUE(Children<StandardStrokeplayCompetitionStandings>::remove(panel)->isEnabled());
 
     // Ctrl+click takes the selection away and leaves the row current.
     QTest::mouseClick(tree.viewport(), Qt::LeftButton, Qt::ControlModifier, at);
     ASSERT_EQ(tree.getSelectedNode(), nullptr);
     EXPECT_EQ(tree.currentIndex(), index);
-    EXPECT_FALSE(panel.getAmend()->isEnabled());
-    EXPECT_FALSE(panel.getRemove()->isEnabled());
+    EXPECT_FALSE(Children<StandardStrokeplayCompetitionStandings>::amend(panel)->isEnabled());
+    EXPECT_FALSE(Children<StandardStrokeplayCompetitionStandings>::remove(panel)->isEnabled());
     const int cards = society.cup->getCompCardsList()->size();
-    const QStringList opened = competitionstest::answering([&] { panel.getRemove()->click(); },
+    const QStringList opened = competitionstest::answering(
+        [&] { Children<StandardStrokeplayCompetitionStandings>::remove(panel)->click(); },
         [](QWidget &box) { competitionstest::clickButton(box, QStringLiteral("Delete")); });
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_EQ(society.cup->getCompCardsList()->size(), cards);
 
     QTest::mouseClick(tree.viewport(), Qt::LeftButton, Qt::ControlModifier, at);
-    EXPECT_TRUE(panel.getAmend()->isEnabled()) << "selected again";
+    EXPECT_TRUE(Children<StandardStrokeplayCompetitionStandings>::amend(panel)->isEnabled())
+        << "selected again";
 }
 
 TEST(CompetitionAdministration, TheTreeListsCompetitorsRoundsAndCards)
@@ -200,7 +209,11 @@ TEST(CompetitionAdministration, TheTreeListsCompetitorsRoundsAndCards)
     admintest::Cup society(1);
     CompetitionCurrentStanding dialog(nullptr, 0, 0, society.file, society.cup);
     QStringList shown;
-    admintest::labels(*dialog.getStandings()->getTree()->getTreeModel()->getRoot(), shown);
+    admintest::labels(*Children<StandardStrokeplayCompetitionStandings>::tree(
+                          *Children<CompetitionCurrentStanding>::standings(dialog))
+                           ->getTreeModel()
+                           ->getRoot(),
+        shown);
     const QString round1 = society.cup->getCompRoundList()->get(0)->getDate();
     const QString round2 = society.cup->getCompRoundList()->get(1)->getDate();
     EXPECT_EQ(shown,
@@ -214,7 +227,8 @@ TEST(CompetitionAdministration, TreeRowsWiderThanTheTreeScrollSideways)
 {
     admintest::Cup society(1);
     CompetitionCurrentStanding dialog(nullptr, 0, 0, society.file, society.cup);
-    StandardTree &tree = *dialog.getStandings()->getTree();
+    StandardTree &tree = *Children<StandardStrokeplayCompetitionStandings>::tree(
+        *Children<CompetitionCurrentStanding>::standings(dialog));
     dialog.show();
     tree.expandAll();
     QApplication::processEvents();
@@ -223,7 +237,7 @@ TEST(CompetitionAdministration, TreeRowsWiderThanTheTreeScrollSideways)
     const QString course = QStringLiteral("Ashby Park Golf and Country Club Championship Course");
     for (const auto &round : society.cup->getCompRoundList()->items())
         round->getCourse()->setName(course);
-    dialog.getStandings()->reset();
+    Children<CompetitionCurrentStanding>::standings(dialog)->reset();
     tree.expandAll();
     QApplication::processEvents();
     const StandardTreeNode *wide = windowtest::findNode(*tree.getTreeModel()->getRoot(),
@@ -244,8 +258,8 @@ TEST(CompetitionAdministration, TheCardPopupOffersViewAndWhileOpenAmendAndDelete
 {
     admintest::Cup society(1);
     CompetitionCurrentStanding dialog(nullptr, 0, 0, society.file, society.cup);
-    StandardStrokeplayCompetitionStandings &panel = *dialog.getStandings();
-    StandardTreeModel &model = *panel.getTree()->getTreeModel();
+    StandardStrokeplayCompetitionStandings &panel = *Children<CompetitionCurrentStanding>::standings(dialog);
+    StandardTreeModel &model = *Children<StandardStrokeplayCompetitionStandings>::tree(panel)->getTreeModel();
     const GolfCardPtr card = society.cup->getCompCardsList()->get(0);
     EXPECT_EQ(admintest::entries(panel.popupMenuAt(model.indexOf(admintest::cardNode(panel, card)))),
         (QStringList { "View", "Amend", "Delete" }));
@@ -269,24 +283,25 @@ TEST(CompetitionAdministration, TheCardPopupOffersViewAndWhileOpenAmendAndDelete
     EXPECT_EQ(admintest::entries(panel.popupMenuAt(model.indexOf(admintest::cardNode(panel, kept)))),
         QStringList { "View" });
     admintest::select(panel, admintest::cardNode(panel, kept));
-    EXPECT_FALSE(panel.getAmend()->isEnabled());
-    EXPECT_FALSE(panel.getRemove()->isEnabled());
+    EXPECT_FALSE(Children<StandardStrokeplayCompetitionStandings>::amend(panel)->isEnabled());
+    EXPECT_FALSE(Children<StandardStrokeplayCompetitionStandings>::remove(panel)->isEnabled());
 }
 
 TEST(CompetitionAdministration, DeletingACardOfAFullRoundBringsAddCardBack)
 {
     admintest::Cup society(3);
     CompetitionCurrentStanding dialog(nullptr, 0, 0, society.file, society.cup);
-    StandardStrokeplayCompetitionStandings &panel = *dialog.getStandings();
-    ASSERT_FALSE(panel.getAdd()->isEnabled());
+    StandardStrokeplayCompetitionStandings &panel = *Children<CompetitionCurrentStanding>::standings(dialog);
+    ASSERT_FALSE(Children<StandardStrokeplayCompetitionStandings>::add(panel)->isEnabled());
     const GolfCardPtr card = society.cup->getRoundCardList(2)->get(1);
     admintest::select(panel, admintest::cardNode(panel, card));
-    const QStringList titles = competitionstest::answering([&] { panel.getRemove()->click(); },
+    const QStringList titles = competitionstest::answering(
+        [&] { Children<StandardStrokeplayCompetitionStandings>::remove(panel)->click(); },
         [](QWidget &box) { competitionstest::clickButton(box, QStringLiteral("Delete")); });
     EXPECT_EQ(titles, QStringList { QStringLiteral("Delete Competition Card") });
     EXPECT_EQ(society.cup->getCompCardsList()->size(), 5);
-    EXPECT_TRUE(panel.getAdd()->isEnabled());
-    EXPECT_FALSE(panel.getRemove()->isEnabled());
+    EXPECT_TRUE(Children<StandardStrokeplayCompetitionStandings>::add(panel)->isEnabled());
+    EXPECT_FALSE(Children<StandardStrokeplayCompetitionStandings>::remove(panel)->isEnabled());
 }
 
 TEST(CompetitionAdministration, CompletingWithASingleLeaderAsksNothing)
@@ -298,22 +313,28 @@ TEST(CompetitionAdministration, CompletingWithASingleLeaderAsksNothing)
         fixtures::addCard(*society.cup, p, 2, fixtures::every(score++));
     }
     CompetitionCurrentStanding dialog(nullptr, 0, 0, society.file, society.cup);
-    StandardStrokeplayCompetitionStandings &panel = *dialog.getStandings();
-    panel.getCompleteRound()->click();
-    panel.getCompleteRound()->click();
-    EXPECT_FALSE(panel.getCompleteRound()->isEnabled());
+    StandardStrokeplayCompetitionStandings &panel = *Children<CompetitionCurrentStanding>::standings(dialog);
+    Children<StandardStrokeplayCompetitionStandings>::completeRound(panel)->click();
+    Children<StandardStrokeplayCompetitionStandings>::completeRound(panel)->click();
+    EXPECT_FALSE(Children<StandardStrokeplayCompetitionStandings>::completeRound(panel)->isEnabled());
     const QStringList titles = competitionstest::answering(
-        [&] { panel.getCompleteCompetition()->click(); }, [](QWidget &) { ADD_FAILURE() << "no question"; });
+        [&] { Children<StandardStrokeplayCompetitionStandings>::completeCompetition(panel)->click(); },
+        [](QWidget &) { ADD_FAILURE() << "no question"; });
     EXPECT_TRUE(titles.isEmpty());
     EXPECT_TRUE(society.cup->isClosed());
-    EXPECT_EQ(panel.getTree()->getTreeModel()->getRoot()->getName(), QStringLiteral("Spring Cup (Complete)"));
+    EXPECT_EQ(
+        Children<StandardStrokeplayCompetitionStandings>::tree(panel)->getTreeModel()->getRoot()->getName(),
+        QStringLiteral("Spring Cup (Complete)"));
     EXPECT_EQ(panel.buttonStates(), (AdminButtons { false, false, false, false, false, false, true }));
-    EXPECT_EQ(panel.getStandings()->getTitle(), QStringLiteral("Spring Cup - Overall Result"));
+    EXPECT_EQ(Children<StandardStrokeplayCompetitionStandings>::standings(panel)->getTitle(),
+        QStringLiteral("Spring Cup - Overall Result"));
 
-    panel.getReopenCompetition()->click();
+    Children<StandardStrokeplayCompetitionStandings>::reopenCompetition(panel)->click();
     EXPECT_FALSE(society.cup->isClosed());
     EXPECT_EQ(society.cup->getCompleteRounds(), 2);
-    EXPECT_EQ(panel.getTree()->getTreeModel()->getRoot()->getName(), QStringLiteral("Spring Cup (Open)"));
+    EXPECT_EQ(
+        Children<StandardStrokeplayCompetitionStandings>::tree(panel)->getTreeModel()->getRoot()->getName(),
+        QStringLiteral("Spring Cup (Open)"));
 }
 
 TEST(CompetitionAdministration, ATieForFirstIsSettledOrLeftOpenByThePlayoffQuestion)
@@ -325,42 +346,48 @@ TEST(CompetitionAdministration, ATieForFirstIsSettledOrLeftOpenByThePlayoffQuest
         society.cup->setTieSecondPlaceResolution(GolfCompetition::TIE_ALLOW_TIES);
         society.cup->setCompleteRounds(2);
         CompetitionCurrentStanding dialog(nullptr, 0, 0, society.file, society.cup);
-        StandardStrokeplayCompetitionStandings &panel = *dialog.getStandings();
+        StandardStrokeplayCompetitionStandings &panel
+            = *Children<CompetitionCurrentStanding>::standings(dialog);
         const GolfCardPtr card = society.cup->getCompCardsList()->get(0);
         admintest::select(panel, admintest::cardNode(panel, card));
         const AdminButtons before = panel.buttonStates();
         ASSERT_TRUE(before.amend);
 
         QStringList offered;
-        const QStringList titles
-            = competitionstest::answering([&] { panel.getCompleteCompetition()->click(); },
-                [&](QWidget &asked) {
-                    auto *question = qobject_cast<AmendPlayoffResult *>(&asked);
-                    ASSERT_NE(question, nullptr);
-                    // Over the administration dialog, not at the screen's corner.
-                    const QRect room = asked.screen()->availableGeometry();
-                    EXPECT_TRUE(dialog.frameGeometry().intersected(room).contains(asked.frameGeometry()))
-                        << asked.x() << ", " << asked.y();
-                    EXPECT_TRUE(question->getHelpID().isEmpty());
-                    StandardPlayerListBox *names
-                        = Children<AmendPlayoffResult>::playerList(*question)->getNameBox();
-                    for (int i = 0; i < names->count(); ++i)
-                        offered << names->itemText(i);
-                    if (!answer) {
-                        Children<AmendPlayoffResult>::cancelButton(*question)->click();
-                        return;
-                    }
-                    names->setCurrentIndex(names->findText(QStringLiteral("Cole, Ann")));
-                    Children<AmendPlayoffResult>::okButton(*question)->click();
-                });
+        const QStringList titles = competitionstest::answering(
+            [&] { Children<StandardStrokeplayCompetitionStandings>::completeCompetition(panel)->click(); },
+            [&](QWidget &asked) {
+                auto *question = qobject_cast<AmendPlayoffResult *>(&asked);
+                ASSERT_NE(question, nullptr);
+                // Over the administration dialog, not at the screen's corner.
+                const QRect room = asked.screen()->availableGeometry();
+                EXPECT_TRUE(dialog.frameGeometry().intersected(room).contains(asked.frameGeometry()))
+                    << asked.x() << ", " << asked.y();
+                EXPECT_TRUE(question->getHelpID().isEmpty());
+                StandardPlayerListBox *names
+                    = Children<AmendPlayoffResult>::playerList(*question)->getNameBox();
+                for (int i = 0; i < names->count(); ++i)
+                    offered << names->itemText(i);
+                if (!answer) {
+                    Children<AmendPlayoffResult>::cancelButton(*question)->click();
+                    return;
+                }
+                names->setCurrentIndex(names->findText(QStringLiteral("Cole, Ann")));
+                Children<AmendPlayoffResult>::okButton(*question)->click();
+            });
         EXPECT_EQ(titles, QStringList { QStringLiteral("First Place Playoff") });
         EXPECT_EQ(offered, (QStringList { "Ash, Ann", "Birch, Ann", "Cole, Ann" }));
         if (answer) {
             EXPECT_TRUE(society.cup->isClosed());
             ASSERT_NE(society.cup->getWinnerPlayoff(), nullptr);
             EXPECT_EQ(society.cup->getWinnerPlayoff()->getWinner(), society.players[2]);
-            EXPECT_EQ(panel.getStandings()->getModel()->cell(0, 1), QStringLiteral("Ann Cole"));
-            EXPECT_EQ(panel.getTree()->getTreeModel()->getRoot()->getName(),
+            EXPECT_EQ(
+                Children<StandardStrokeplayCompetitionStandings>::standings(panel)->getModel()->cell(0, 1),
+                QStringLiteral("Ann Cole"));
+            EXPECT_EQ(Children<StandardStrokeplayCompetitionStandings>::tree(panel)
+                          ->getTreeModel()
+                          ->getRoot()
+                          ->getName(),
                 QStringLiteral("Spring Cup (Complete)"));
         } else {
             EXPECT_FALSE(society.cup->isClosed());
@@ -381,10 +408,16 @@ TEST(CompetitionAdministration, TheChooserShowsTheFilesFirstCompetitionAndSwitch
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Administer Competition"));
     EXPECT_EQ(dialog.getHelpID(), QStringLiteral("StrokePlayAdmin"));
     StandardCompetitionListBox *names = dialog.getCompetitionSelectionPanel()->getNameBox();
-    EXPECT_EQ(dialog.getStandings()->getCompetition(), society.file->getCompetitionList()->get(0));
+    EXPECT_EQ(Children<CompetitionCurrentStanding>::standings(dialog)->getCompetition(),
+        society.file->getCompetitionList()->get(0));
     const int other = names->currentIndex() == 0 ? 1 : 0;
     names->setCurrentIndex(other);
-    EXPECT_EQ(dialog.getStandings()->getCompetition(), society.file->getCompetitionList()->get(other));
-    EXPECT_EQ(dialog.getStandings()->getTree()->getTreeModel()->getRoot()->getName(),
+    EXPECT_EQ(Children<CompetitionCurrentStanding>::standings(dialog)->getCompetition(),
+        society.file->getCompetitionList()->get(other));
+    EXPECT_EQ(Children<StandardStrokeplayCompetitionStandings>::tree(
+                  *Children<CompetitionCurrentStanding>::standings(dialog))
+                  ->getTreeModel()
+                  ->getRoot()
+                  ->getName(),
         society.file->getCompetitionList()->get(other)->getName() + QStringLiteral(" (Open)"));
 }

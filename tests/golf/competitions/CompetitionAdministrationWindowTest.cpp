@@ -23,7 +23,9 @@
 #include "golf/ui/widgets/StandardSmallButton.h"
 #include "golf/window/MenuEntry.h"
 #include "tests/golf/competitions/AmendPlayoffResultChildren.h"
+#include "tests/golf/competitions/CompetitionCurrentStandingChildren.h"
 #include "tests/golf/competitions/CompetitionScoreCardNewChildren.h"
+#include "tests/golf/competitions/StandardStrokeplayCompetitionStandingsChildren.h"
 #include "tests/golf/screens/cards/StandardCardProbe.h"
 
 #include <QMenu>
@@ -122,11 +124,15 @@ TEST(CompetitionAdministrationWindow, ACompetitionRunFromTheTreeIsKeptThroughSav
         [&](QWidget &dialog) {
             auto *admin = qobject_cast<CompetitionCurrentStanding *>(&dialog);
             ASSERT_NE(admin, nullptr);
-            StandardStrokeplayCompetitionStandings &panel = *admin->getStandings();
+            StandardStrokeplayCompetitionStandings &panel
+                = *Children<CompetitionCurrentStanding>::standings(*admin);
             // Ash, Birch, then round 2 the same: the chooser offers them in turn.
             for (int i = 0; i < 4; ++i) {
                 cardTitles << windowtest::answeringDialogs(
-                    [&] { QTest::mouseClick(panel.getAdd(), Qt::LeftButton); },
+                    [&] {
+                        QTest::mouseClick(
+                            Children<StandardStrokeplayCompetitionStandings>::add(panel), Qt::LeftButton);
+                    },
                     [&](QWidget &cardDialog) {
                         auto *add = qobject_cast<CompetitionScoreCardNew *>(&cardDialog);
                         ASSERT_NE(add, nullptr);
@@ -134,12 +140,18 @@ TEST(CompetitionAdministrationWindow, ACompetitionRunFromTheTreeIsKeptThroughSav
                         QTest::mouseClick(Children<CompetitionScoreCardNew>::addButton(*add), Qt::LeftButton);
                     });
             }
-            EXPECT_FALSE(panel.getAdd()->isEnabled());
-            QTest::mouseClick(panel.getCompleteRound(), Qt::LeftButton);
-            QTest::mouseClick(panel.getCompleteRound(), Qt::LeftButton);
-            EXPECT_FALSE(panel.getCompleteRound()->isEnabled());
+            EXPECT_FALSE(Children<StandardStrokeplayCompetitionStandings>::add(panel)->isEnabled());
+            QTest::mouseClick(
+                Children<StandardStrokeplayCompetitionStandings>::completeRound(panel), Qt::LeftButton);
+            QTest::mouseClick(
+                Children<StandardStrokeplayCompetitionStandings>::completeRound(panel), Qt::LeftButton);
+            EXPECT_FALSE(Children<StandardStrokeplayCompetitionStandings>::completeRound(panel)->isEnabled());
             questions = windowtest::answeringDialogs(
-                [&] { QTest::mouseClick(panel.getCompleteCompetition(), Qt::LeftButton); },
+                [&] {
+                    QTest::mouseClick(
+                        Children<StandardStrokeplayCompetitionStandings>::completeCompetition(panel),
+                        Qt::LeftButton);
+                },
                 [&](QWidget &asked) {
                     auto *question = qobject_cast<AmendPlayoffResult *>(&asked);
                     ASSERT_NE(question, nullptr);
@@ -188,16 +200,16 @@ TEST(CompetitionAdministrationWindow, TheMenuCommandOpensTheChooserOnTheFilesFir
     window.action(MenuEntry::fileOpen)->trigger();
     ASSERT_NE(window.getCurrentFile(), nullptr);
     QString shown;
-    const QStringList titles
-        = windowtest::answeringDialogs([&] { window.action(MenuEntry::competitionStrokeAdmin)->trigger(); },
-            [&](QWidget &dialog) {
-                auto *admin = qobject_cast<CompetitionCurrentStanding *>(&dialog);
-                ASSERT_NE(admin, nullptr);
-                EXPECT_NE(admin->getCompetitionSelectionPanel(), nullptr);
-                if (admin->getStandings()->getCompetition())
-                    shown = admin->getStandings()->getCompetition()->getName();
-                dialog.close();
-            });
+    const QStringList titles = windowtest::answeringDialogs(
+        [&] { window.action(MenuEntry::competitionStrokeAdmin)->trigger(); },
+        [&](QWidget &dialog) {
+            auto *admin = qobject_cast<CompetitionCurrentStanding *>(&dialog);
+            ASSERT_NE(admin, nullptr);
+            EXPECT_NE(admin->getCompetitionSelectionPanel(), nullptr);
+            if (Children<CompetitionCurrentStanding>::standings(*admin)->getCompetition())
+                shown = Children<CompetitionCurrentStanding>::standings(*admin)->getCompetition()->getName();
+            dialog.close();
+        });
     EXPECT_EQ(titles, QStringList { QStringLiteral("Administer Competition") });
     EXPECT_EQ(shown, QStringLiteral("Spring Cup"));
     EXPECT_TRUE(window.getCurrentFile()->hasChanged());

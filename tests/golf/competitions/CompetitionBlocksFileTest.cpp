@@ -20,6 +20,10 @@
 #include "golf/ui/widgets/StandardTextField.h"
 #include "tests/golf/competitions/AmendLeagueScoringSystemChildren.h"
 #include "tests/golf/competitions/PlayerListAmendChildren.h"
+#include "tests/golf/competitions/StandardCompetitionSponsorChildren.h"
+#include "tests/golf/competitions/StandardCompetitionTypeChildren.h"
+#include "tests/golf/competitions/StandardHcapMultSelectorChildren.h"
+#include "tests/golf/competitions/StandardLeagueScoringSystemChildren.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -61,23 +65,23 @@ TEST(CompetitionBlocks, EditsDrivenThroughTheWidgetsSurviveAmendSaveAndLoad)
 
     StandardHcapMultSelector allowance;
     allowance.setMultiplier(copy->getHcapMultiplier());
-    clickRadio(allowance.getJRadioButton4());
-    typeAndReturn(allowance.getMultiplierField(), QStringLiteral("0.9"));
+    clickRadio(Children<StandardHcapMultSelector>::jRadioButton4(allowance));
+    typeAndReturn(Children<StandardHcapMultSelector>::multiplierField(allowance), QStringLiteral("0.9"));
 
     StandardCompetitionType type(nullptr, nullptr, &editor);
     type.setCompetitionType(copy->getType());
     type.setLeague(copy->getLeagueCumulative());
     type.setLeagueScoringSystem(copy->getLeagueScoringSystem());
-    clickRadio(type.getJRadioButton3());
+    clickRadio(Children<StandardCompetitionType>::jRadioButton3(type));
     {
         AmendLeagueScoringSystem league(nullptr, QStringLiteral("Change League Scoring System"),
             StandardDialog::Modality::Modal, 0, 0, copy->getLeagueScoringSystem());
         StandardLeagueScoringSystem &panel = *Children<AmendLeagueScoringSystem>::panel(league);
-        clickRadio(panel.getUserRadio());
-        typeAndReturn(panel.getFromPos(), QStringLiteral("1"));
-        typeAndReturn(panel.getToPos(), QStringLiteral("2"));
-        typeAndReturn(panel.getPoints(), QStringLiteral("15"));
-        QTest::mouseClick(panel.getAdd(), Qt::LeftButton);
+        clickRadio(Children<StandardLeagueScoringSystem>::userRadio(panel));
+        typeAndReturn(Children<StandardLeagueScoringSystem>::fromPos(panel), QStringLiteral("1"));
+        typeAndReturn(Children<StandardLeagueScoringSystem>::toPos(panel), QStringLiteral("2"));
+        typeAndReturn(Children<StandardLeagueScoringSystem>::points(panel), QStringLiteral("15"));
+        QTest::mouseClick(Children<StandardLeagueScoringSystem>::add(panel), Qt::LeftButton);
         QTest::mouseClick(Children<AmendLeagueScoringSystem>::okButton(league), Qt::LeftButton);
     }
 
@@ -95,11 +99,13 @@ TEST(CompetitionBlocks, EditsDrivenThroughTheWidgetsSurviveAmendSaveAndLoad)
 
     StandardCompetitionSponsor sponsor(nullptr, DialogMode::Amend);
     sponsor.setSponsor(copy->getSponsor());
-    typeAndReturn(sponsor.getSponsorName(), QStringLiteral("  Fairway Motors  "));
+    typeAndReturn(
+        Children<StandardCompetitionSponsor>::sponsorName(sponsor), QStringLiteral("  Fairway Motors  "));
 
     // What the editor takes from its blocks when it commits.
     copy->setHcapMultiplier(allowance.getMultiplier());
-    copy->getSponsor()->setPicture(sponsor.getSponsorPhotoPanel()->getPicture());
+    copy->getSponsor()->setPicture(
+        Children<StandardCompetitionSponsor>::sponsorPhotoPanel(sponsor)->getPicture());
     ASSERT_TRUE(original->amend(*copy, *file->getCompetitionList()))
         << qPrintable(original->getError().getMessage());
 

@@ -24,6 +24,15 @@
 #include "golf/ui/widgets/StandardTextField.h"
 #include "tests/golf/competitions/AmendLeagueScoringSystemChildren.h"
 #include "tests/golf/competitions/PlayerListAmendChildren.h"
+#include "tests/golf/competitions/StandardCompetitionBasicChildren.h"
+#include "tests/golf/competitions/StandardCompetitionSponsorChildren.h"
+#include "tests/golf/competitions/StandardCompetitionTypeChildren.h"
+#include "tests/golf/competitions/StandardCompetitorsChildren.h"
+#include "tests/golf/competitions/StandardHcapAppSelectorChildren.h"
+#include "tests/golf/competitions/StandardHcapMultSelectorChildren.h"
+#include "tests/golf/competitions/StandardLeagueScoringSystemChildren.h"
+#include "tests/golf/competitions/StandardLeagueScoringSystemTableChildren.h"
+#include "tests/golf/competitions/StandardTieResolutionSelectorChildren.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -85,63 +94,72 @@ GolfPlayerPtr player(const char *surname, const char *firstName)
 TEST(StandardHcapMultSelector, ShowsStoredAllowancesAndTakesOnlyAllowancesTyped)
 {
     StandardHcapMultSelector selector;
-    EXPECT_TRUE(selector.getJRadioButton1()->isChecked());
-    EXPECT_FALSE(selector.getMultiplierField()->isEnabled());
+    EXPECT_TRUE(Children<StandardHcapMultSelector>::jRadioButton1(selector)->isChecked());
+    EXPECT_FALSE(Children<StandardHcapMultSelector>::multiplierField(selector)->isEnabled());
     EXPECT_EQ(selector.getMultiplier(), 1.0f);
 
     selector.setMultiplier(0.875f);
-    EXPECT_TRUE(selector.getJRadioButton2()->isChecked());
-    EXPECT_FALSE(selector.getMultiplierField()->isEnabled());
+    EXPECT_TRUE(Children<StandardHcapMultSelector>::jRadioButton2(selector)->isChecked());
+    EXPECT_FALSE(Children<StandardHcapMultSelector>::multiplierField(selector)->isEnabled());
     EXPECT_EQ(selector.getMultiplier(), 0.875f);
 
-    clickRadio(selector.getJRadioButton4());
-    EXPECT_TRUE(selector.getMultiplierField()->isEnabled());
+    clickRadio(Children<StandardHcapMultSelector>::jRadioButton4(selector));
+    EXPECT_TRUE(Children<StandardHcapMultSelector>::multiplierField(selector)->isEnabled());
     selector.Multiplier_focusLost();
-    EXPECT_EQ(selector.getMultiplierField()->text(), QStringLiteral("1.0")) << "the initial 1 left shows 1.0";
+    EXPECT_EQ(Children<StandardHcapMultSelector>::multiplierField(selector)->text(), QStringLiteral("1.0"))
+        << "the initial 1 left shows 1.0";
     EXPECT_EQ(selector.getMultiplier(), 1.0f);
 
-    typeAndReturn(selector.getMultiplierField(), QStringLiteral(" 0.9 "));
-    EXPECT_EQ(selector.getMultiplierField()->text(), QStringLiteral("0.9"));
+    typeAndReturn(Children<StandardHcapMultSelector>::multiplierField(selector), QStringLiteral(" 0.9 "));
+    EXPECT_EQ(Children<StandardHcapMultSelector>::multiplierField(selector)->text(), QStringLiteral("0.9"));
     EXPECT_EQ(selector.getMultiplier(), 0.9f);
     for (const char *text : { "abc", "NaN", "-1", "Infinity" }) {
-        typeAndReturn(selector.getMultiplierField(), QString::fromLatin1(text));
-        EXPECT_EQ(selector.getMultiplierField()->text(), QString::fromLatin1(text)) << "kept as typed";
+        typeAndReturn(
+            Children<StandardHcapMultSelector>::multiplierField(selector), QString::fromLatin1(text));
+        EXPECT_EQ(
+            Children<StandardHcapMultSelector>::multiplierField(selector)->text(), QString::fromLatin1(text))
+            << "kept as typed";
         EXPECT_EQ(selector.getMultiplier(), 0.9f) << text;
     }
 
     selector.setMultiplier(0.9f);
-    EXPECT_TRUE(selector.getJRadioButton4()->isChecked());
-    EXPECT_TRUE(selector.getMultiplierField()->isEnabled());
-    EXPECT_EQ(selector.getMultiplierField()->text(), QStringLiteral("0.9"));
-    clickRadio(selector.getJRadioButton3());
+    EXPECT_TRUE(Children<StandardHcapMultSelector>::jRadioButton4(selector)->isChecked());
+    EXPECT_TRUE(Children<StandardHcapMultSelector>::multiplierField(selector)->isEnabled());
+    EXPECT_EQ(Children<StandardHcapMultSelector>::multiplierField(selector)->text(), QStringLiteral("0.9"));
+    clickRadio(Children<StandardHcapMultSelector>::jRadioButton3(selector));
     EXPECT_EQ(selector.getMultiplier(), 0.75f);
-    EXPECT_FALSE(selector.getMultiplierField()->isEnabled());
+    EXPECT_FALSE(Children<StandardHcapMultSelector>::multiplierField(selector)->isEnabled());
 
     selector.setEditable(false);
-    EXPECT_FALSE(selector.getJRadioButton1()->isEnabled());
-    EXPECT_FALSE(selector.getMultiplierField()->isEditable());
+    EXPECT_FALSE(Children<StandardHcapMultSelector>::jRadioButton1(selector)->isEnabled());
+    EXPECT_FALSE(Children<StandardHcapMultSelector>::multiplierField(selector)->isEditable());
 }
 
 TEST(StandardHcapMultSelector, ATextTypedAndNotConfirmedStillCounts)
 {
     StandardHcapMultSelector selector;
     selector.setMultiplier(0.9f);
-    retype(selector.getMultiplierField(), QStringLiteral("0.8"));
+    retype(Children<StandardHcapMultSelector>::multiplierField(selector), QStringLiteral("0.8"));
     EXPECT_EQ(selector.getMultiplier(), 0.8f);
-    retype(selector.getMultiplierField(), QStringLiteral("NaN"));
+    retype(Children<StandardHcapMultSelector>::multiplierField(selector), QStringLiteral("NaN"));
     EXPECT_EQ(selector.getMultiplier(), 0.9f);
 }
 
 TEST(StandardTieResolutionSelector, SettersAndGettersPerBox)
 {
     StandardTieResolutionSelector ties;
-    EXPECT_TRUE(ties.getJRadioButton1()->isChecked());
-    for (StandardRadioButton *other : { ties.getJRadioButton4(), ties.getJRadioButton5(),
-             ties.getJRadioButton6(), ties.getJRadioButton7(), ties.getJRadioButton8() })
+    EXPECT_TRUE(Children<StandardTieResolutionSelector>::jRadioButton1(ties)->isChecked());
+    for (StandardRadioButton *other : { Children<StandardTieResolutionSelector>::jRadioButton4(ties),
+             Children<StandardTieResolutionSelector>::jRadioButton5(ties),
+             Children<StandardTieResolutionSelector>::jRadioButton6(ties),
+             Children<StandardTieResolutionSelector>::jRadioButton7(ties),
+             Children<StandardTieResolutionSelector>::jRadioButton8(ties) })
         EXPECT_FALSE(other->isChecked());
     EXPECT_EQ(ties.getFirstPlace(), 1);
-    EXPECT_EQ(ties.getJRadioButton7()->text(), QStringLiteral("By CountBack"));
-    EXPECT_EQ(ties.getJRadioButton5()->text(), QStringLiteral("By Count Back"));
+    EXPECT_EQ(
+        Children<StandardTieResolutionSelector>::jRadioButton7(ties)->text(), QStringLiteral("By CountBack"));
+    EXPECT_EQ(Children<StandardTieResolutionSelector>::jRadioButton5(ties)->text(),
+        QStringLiteral("By Count Back"));
 
     struct Case
     {
@@ -159,7 +177,8 @@ TEST(StandardTieResolutionSelector, SettersAndGettersPerBox)
         EXPECT_EQ(ties.getOtherPlace(), c.other);
     }
     ties.setOtherPlace(1);
-    EXPECT_TRUE(ties.getJRadioButton8()->isChecked()) << "a stored play-off shows as Allow Ties";
+    EXPECT_TRUE(Children<StandardTieResolutionSelector>::jRadioButton8(ties)->isChecked())
+        << "a stored play-off shows as Allow Ties";
 }
 
 TEST(StandardHcapAppSelector, CodesOfTheThreeButtons)
@@ -172,7 +191,7 @@ TEST(StandardHcapAppSelector, CodesOfTheThreeButtons)
         EXPECT_EQ(app.getApp(), back);
     }
     app.setEditable(false);
-    EXPECT_FALSE(app.getJRadioButton2()->isEnabled());
+    EXPECT_FALSE(Children<StandardHcapAppSelector>::jRadioButton2(app)->isEnabled());
 }
 
 TEST(StandardCompetitionType, EachClickReachesTheCompetitionAndItsDetails)
@@ -182,39 +201,41 @@ TEST(StandardCompetitionType, EachClickReachesTheCompetitionAndItsDetails)
     StandardCompetitionType type(nullptr, nullptr, &editor);
     StandardCompetitionBasic details(StandardCompetitionBasic::Layout::Narrow, DialogMode::Amend);
     details.setCompetition(competition);
-    EXPECT_TRUE(type.getJRadioButton1()->isChecked());
-    EXPECT_FALSE(type.getJRadioButton3()->isChecked());
-    EXPECT_FALSE(type.getJRadioButton4()->isChecked());
-    EXPECT_FALSE(type.getAmendScoring()->isEnabled());
+    EXPECT_TRUE(Children<StandardCompetitionType>::jRadioButton1(type)->isChecked());
+    EXPECT_FALSE(Children<StandardCompetitionType>::jRadioButton3(type)->isChecked());
+    EXPECT_FALSE(Children<StandardCompetitionType>::jRadioButton4(type)->isChecked());
+    EXPECT_FALSE(Children<StandardCompetitionType>::amendScoring(type)->isEnabled());
 
     type.setCompetitionType(competition->getType());
     type.setLeague(competition->getLeagueCumulative());
     type.setLeagueScoringSystem(competition->getLeagueScoringSystem());
-    EXPECT_TRUE(type.getJRadioButton4()->isChecked());
+    EXPECT_TRUE(Children<StandardCompetitionType>::jRadioButton4(type)->isChecked());
 
-    clickRadio(type.getJRadioButton2());
-    clickRadio(type.getJRadioButton3());
+    clickRadio(Children<StandardCompetitionType>::jRadioButton2(type));
+    clickRadio(Children<StandardCompetitionType>::jRadioButton3(type));
     EXPECT_EQ(competition->getType(), GolfCompetition::STABLEFORD);
     EXPECT_EQ(competition->getLeagueCumulative(), GolfCompetition::LEAGUE);
     EXPECT_EQ(editor.refreshes, 2);
-    EXPECT_TRUE(type.getAmendScoring()->isEnabled());
+    EXPECT_TRUE(Children<StandardCompetitionType>::amendScoring(type)->isEnabled());
     details.refresh();
-    EXPECT_EQ(details.getType()->text(), QStringLiteral("Stableford League"));
+    EXPECT_EQ(Children<StandardCompetitionBasic>::type(details)->text(), QStringLiteral("Stableford League"));
 
-    clickRadio(type.getJRadioButton4());
-    EXPECT_FALSE(type.getAmendScoring()->isEnabled());
+    clickRadio(Children<StandardCompetitionType>::jRadioButton4(type));
+    EXPECT_FALSE(Children<StandardCompetitionType>::amendScoring(type)->isEnabled());
     EXPECT_EQ(competition->getLeagueCumulative(), GolfCompetition::CUMULATIVE);
     EXPECT_EQ(type.getLeague(), 1);
     EXPECT_EQ(type.getCompetitionType(), 1);
 
     type.setLeague(0);
     type.setEditable(false);
-    for (StandardRadioButton *radio : { type.getJRadioButton1(), type.getJRadioButton2(),
-             type.getJRadioButton3(), type.getJRadioButton4() })
+    for (StandardRadioButton *radio : { Children<StandardCompetitionType>::jRadioButton1(type),
+             Children<StandardCompetitionType>::jRadioButton2(type),
+             Children<StandardCompetitionType>::jRadioButton3(type),
+             Children<StandardCompetitionType>::jRadioButton4(type) })
         EXPECT_FALSE(radio->isEnabled());
-    EXPECT_FALSE(type.getAmendScoring()->isEnabled());
+    EXPECT_FALSE(Children<StandardCompetitionType>::amendScoring(type)->isEnabled());
     type.setEditable(true);
-    EXPECT_TRUE(type.getAmendScoring()->isEnabled());
+    EXPECT_TRUE(Children<StandardCompetitionType>::amendScoring(type)->isEnabled());
 }
 
 TEST(StandardCompetitionBasic, LayoutsShowTheirRowsAndTheNameIsReadOnlyInView)
@@ -225,23 +246,25 @@ TEST(StandardCompetitionBasic, LayoutsShowTheirRowsAndTheNameIsReadOnlyInView)
     competition->getCompPlayerList()->add(player("Lee", "Ann"));
     StandardCompetitionBasic narrow(StandardCompetitionBasic::Layout::Narrow, DialogMode::Amend);
     narrow.refresh();
-    EXPECT_EQ(narrow.getCompName()->text(), QString()) << "nothing without a competition";
+    EXPECT_EQ(Children<StandardCompetitionBasic>::compName(narrow)->text(), QString())
+        << "nothing without a competition";
     narrow.setCompetition(competition);
-    EXPECT_EQ(narrow.getCompName()->text(), QStringLiteral("Autumn Medal"));
-    EXPECT_EQ(narrow.getPlayers()->text(), QStringLiteral("1"));
-    EXPECT_EQ(narrow.getType()->text(), QStringLiteral("Stroke Play Competition"));
-    EXPECT_TRUE(narrow.getPlayers()->isVisibleTo(&narrow));
-    EXPECT_FALSE(narrow.getComplete()->isVisibleTo(&narrow));
-    EXPECT_TRUE(narrow.getCompName()->isEditable());
-    EXPECT_FALSE(narrow.getType()->isEditable());
+    EXPECT_EQ(Children<StandardCompetitionBasic>::compName(narrow)->text(), QStringLiteral("Autumn Medal"));
+    EXPECT_EQ(Children<StandardCompetitionBasic>::players(narrow)->text(), QStringLiteral("1"));
+    EXPECT_EQ(
+        Children<StandardCompetitionBasic>::type(narrow)->text(), QStringLiteral("Stroke Play Competition"));
+    EXPECT_TRUE(Children<StandardCompetitionBasic>::players(narrow)->isVisibleTo(&narrow));
+    EXPECT_FALSE(Children<StandardCompetitionBasic>::complete(narrow)->isVisibleTo(&narrow));
+    EXPECT_TRUE(Children<StandardCompetitionBasic>::compName(narrow)->isEditable());
+    EXPECT_FALSE(Children<StandardCompetitionBasic>::type(narrow)->isEditable());
     EXPECT_EQ(narrow.size(), QSize(295, 210));
 
     StandardCompetitionBasic wide(StandardCompetitionBasic::Layout::Wide, DialogMode::View);
     wide.setCompetition(competition);
-    EXPECT_EQ(wide.getComplete()->text(), QStringLiteral("Yes"));
-    EXPECT_TRUE(wide.getComplete()->isVisibleTo(&wide));
-    EXPECT_FALSE(wide.getPlayers()->isVisibleTo(&wide));
-    EXPECT_FALSE(wide.getCompName()->isEditable());
+    EXPECT_EQ(Children<StandardCompetitionBasic>::complete(wide)->text(), QStringLiteral("Yes"));
+    EXPECT_TRUE(Children<StandardCompetitionBasic>::complete(wide)->isVisibleTo(&wide));
+    EXPECT_FALSE(Children<StandardCompetitionBasic>::players(wide)->isVisibleTo(&wide));
+    EXPECT_FALSE(Children<StandardCompetitionBasic>::compName(wide)->isEditable());
     EXPECT_EQ(wide.size(), QSize(573, 100));
 }
 
@@ -279,70 +302,76 @@ TEST(StandardLeagueScoringSystem, EditsTheSystemOfANewLeagueCompetitionInPlace)
     EXPECT_EQ(dialog.getHelpID(), QStringLiteral("StrokePlayCompetitionPoints"));
     EXPECT_EQ(Children<AmendLeagueScoringSystem>::okButton(dialog)->text(), QStringLiteral("OK"));
     StandardLeagueScoringSystem &panel = *Children<AmendLeagueScoringSystem>::panel(dialog);
-    const auto *model = panel.getJTable1()->getTableModel();
+    const auto *model = Children<StandardLeagueScoringSystemTable>::tableModel(
+        *Children<StandardLeagueScoringSystem>::jTable1(panel));
 
-    EXPECT_TRUE(panel.getStandardRadio()->isChecked());
+    EXPECT_TRUE(Children<StandardLeagueScoringSystem>::standardRadio(panel)->isChecked());
     EXPECT_EQ(rows(*system), QStringLiteral("1-1:10 2-2:8 3-3:6 4-4:5 5-5:4 6-6:3 7-10:2"));
     EXPECT_EQ(model->rowCount(), 7);
-    EXPECT_EQ(panel.getOther()->text(), QStringLiteral("1"));
-    EXPECT_EQ(panel.getNoCard()->text(), QStringLiteral("0"));
-    for (QWidget *w : std::initializer_list<QWidget *> { panel.getOther(), panel.getNoCard(),
-             panel.getClear_All(), panel.getFromPos(), panel.getToPos(), panel.getPoints(), panel.getAdd() })
+    EXPECT_EQ(Children<StandardLeagueScoringSystem>::other(panel)->text(), QStringLiteral("1"));
+    EXPECT_EQ(Children<StandardLeagueScoringSystem>::noCard(panel)->text(), QStringLiteral("0"));
+    for (QWidget *w : std::initializer_list<QWidget *> { Children<StandardLeagueScoringSystem>::other(panel),
+             Children<StandardLeagueScoringSystem>::noCard(panel),
+             Children<StandardLeagueScoringSystem>::clear_All(panel),
+             Children<StandardLeagueScoringSystem>::fromPos(panel),
+             Children<StandardLeagueScoringSystem>::toPos(panel),
+             Children<StandardLeagueScoringSystem>::points(panel),
+             Children<StandardLeagueScoringSystem>::add(panel) })
         EXPECT_FALSE(w->isEnabled());
 
-    clickRadio(panel.getUserRadio());
+    clickRadio(Children<StandardLeagueScoringSystem>::userRadio(panel));
     EXPECT_EQ(system->getScoringType(), GolfLeagueScoringSystem::NON_STANDARD);
-    EXPECT_TRUE(panel.getAdd()->isEnabled());
-    EXPECT_TRUE(panel.getOther()->isEnabled());
-    retype(panel.getFromPos(), QStringLiteral("1"));
-    retype(panel.getToPos(), QStringLiteral("3"));
-    retype(panel.getPoints(), QStringLiteral("12"));
-    QTest::mouseClick(panel.getAdd(), Qt::LeftButton);
+    EXPECT_TRUE(Children<StandardLeagueScoringSystem>::add(panel)->isEnabled());
+    EXPECT_TRUE(Children<StandardLeagueScoringSystem>::other(panel)->isEnabled());
+    retype(Children<StandardLeagueScoringSystem>::fromPos(panel), QStringLiteral("1"));
+    retype(Children<StandardLeagueScoringSystem>::toPos(panel), QStringLiteral("3"));
+    retype(Children<StandardLeagueScoringSystem>::points(panel), QStringLiteral("12"));
+    QTest::mouseClick(Children<StandardLeagueScoringSystem>::add(panel), Qt::LeftButton);
     EXPECT_EQ(rows(*system), QStringLiteral("1-3:12 4-4:5 5-5:4 6-6:3 7-10:2"));
     EXPECT_EQ(model->rowCount(), 5);
 
     // 5 to 2 added without leaving a field.
-    retype(panel.getFromPos(), QStringLiteral("5"));
-    retype(panel.getToPos(), QStringLiteral("2"));
-    retype(panel.getPoints(), QStringLiteral("07"));
-    QTest::mouseClick(panel.getAdd(), Qt::LeftButton);
-    EXPECT_EQ(panel.getToPos()->text(), QStringLiteral("5"));
-    EXPECT_EQ(panel.getPoints()->text(), QStringLiteral("7"));
+    retype(Children<StandardLeagueScoringSystem>::fromPos(panel), QStringLiteral("5"));
+    retype(Children<StandardLeagueScoringSystem>::toPos(panel), QStringLiteral("2"));
+    retype(Children<StandardLeagueScoringSystem>::points(panel), QStringLiteral("07"));
+    QTest::mouseClick(Children<StandardLeagueScoringSystem>::add(panel), Qt::LeftButton);
+    EXPECT_EQ(Children<StandardLeagueScoringSystem>::toPos(panel)->text(), QStringLiteral("5"));
+    EXPECT_EQ(Children<StandardLeagueScoringSystem>::points(panel)->text(), QStringLiteral("7"));
     EXPECT_EQ(rows(*system), QStringLiteral("1-3:12 4-4:5 5-5:7 6-6:3 7-10:2"));
 
     // Leaving the from field raises the to field too.
-    retype(panel.getToPos(), QStringLiteral("2"));
+    retype(Children<StandardLeagueScoringSystem>::toPos(panel), QStringLiteral("2"));
     panel.FromPos_focusLost();
-    EXPECT_EQ(panel.getToPos()->text(), QStringLiteral("5"));
+    EXPECT_EQ(Children<StandardLeagueScoringSystem>::toPos(panel)->text(), QStringLiteral("5"));
 
-    retype(panel.getPoints(), QStringLiteral("x"));
-    QTest::mouseClick(panel.getAdd(), Qt::LeftButton);
-    EXPECT_EQ(panel.getPoints()->text(), QStringLiteral("x"));
+    retype(Children<StandardLeagueScoringSystem>::points(panel), QStringLiteral("x"));
+    QTest::mouseClick(Children<StandardLeagueScoringSystem>::add(panel), Qt::LeftButton);
+    EXPECT_EQ(Children<StandardLeagueScoringSystem>::points(panel)->text(), QStringLiteral("x"));
     EXPECT_EQ(rows(*system), QStringLiteral("1-3:12 4-4:5 5-5:7 6-6:3 7-10:2")) << "nothing inserted";
 
-    typeAndReturn(panel.getNoCard(), QStringLiteral("3"));
+    typeAndReturn(Children<StandardLeagueScoringSystem>::noCard(panel), QStringLiteral("3"));
     EXPECT_EQ(system->getNoCardScore(), 3);
-    clickRadio(panel.getIncRadio());
+    clickRadio(Children<StandardLeagueScoringSystem>::incRadio(panel));
     EXPECT_EQ(system->getNoCardScore(), 3) << "Incremental after User Defined keeps No Card";
-    EXPECT_FALSE(panel.getPointsOuter()->isVisibleTo(&panel));
-    EXPECT_FALSE(panel.getAddPanel()->isVisibleTo(&panel));
+    EXPECT_FALSE(Children<StandardLeagueScoringSystem>::pointsOuter(panel)->isVisibleTo(&panel));
+    EXPECT_FALSE(Children<StandardLeagueScoringSystem>::addPanel(panel)->isVisibleTo(&panel));
     EXPECT_EQ(system->getPtsScored(8, 3), 6);
 
-    clickRadio(panel.getUserRadio());
-    EXPECT_TRUE(panel.getPointsOuter()->isVisibleTo(&panel));
+    clickRadio(Children<StandardLeagueScoringSystem>::userRadio(panel));
+    EXPECT_TRUE(Children<StandardLeagueScoringSystem>::pointsOuter(panel)->isVisibleTo(&panel));
     EXPECT_EQ(rows(*system), QStringLiteral("1-1:10 2-2:8 3-3:6 4-4:5 5-5:4 6-6:3 7-10:2"))
         << "User Defined after Incremental starts from the standard table";
-    QTest::mouseClick(panel.getClear_All(), Qt::LeftButton);
+    QTest::mouseClick(Children<StandardLeagueScoringSystem>::clear_All(panel), Qt::LeftButton);
     EXPECT_EQ(model->rowCount(), 0);
-    typeAndReturn(panel.getOther(), QStringLiteral("4"));
+    typeAndReturn(Children<StandardLeagueScoringSystem>::other(panel), QStringLiteral("4"));
     for (int place = 1; place <= 12; ++place)
         EXPECT_EQ(system->getPtsScored(12, place), 4);
 
-    clickRadio(panel.getStandardRadio());
+    clickRadio(Children<StandardLeagueScoringSystem>::standardRadio(panel));
     EXPECT_EQ(rows(*system), QStringLiteral("1-1:10 2-2:8 3-3:6 4-4:5 5-5:4 6-6:3 7-10:2"))
         << "Standard after User Defined shows the standard rows";
     EXPECT_EQ(model->rowCount(), 7);
-    EXPECT_EQ(panel.getOther()->text(), QStringLiteral("1"));
+    EXPECT_EQ(Children<StandardLeagueScoringSystem>::other(panel)->text(), QStringLiteral("1"));
 }
 
 TEST(StandardLeagueScoringSystem, OpeningKeepsAUserDefinedTableAndOKKeepsTypedValues)
@@ -355,12 +384,12 @@ TEST(StandardLeagueScoringSystem, OpeningKeepsAUserDefinedTableAndOKKeepsTypedVa
     AmendLeagueScoringSystem dialog(nullptr, QStringLiteral("Change League Scoring System"),
         StandardDialog::Modality::Modal, 0, 0, system);
     StandardLeagueScoringSystem &panel = *Children<AmendLeagueScoringSystem>::panel(dialog);
-    EXPECT_TRUE(panel.getUserRadio()->isChecked());
+    EXPECT_TRUE(Children<StandardLeagueScoringSystem>::userRadio(panel)->isChecked());
     EXPECT_EQ(rows(*system), QStringLiteral("1-2:5"));
-    EXPECT_EQ(panel.getOther()->text(), QStringLiteral("2"));
+    EXPECT_EQ(Children<StandardLeagueScoringSystem>::other(panel)->text(), QStringLiteral("2"));
 
-    retype(panel.getOther(), QStringLiteral("6"));
-    retype(panel.getNoCard(), QStringLiteral("-1"));
+    retype(Children<StandardLeagueScoringSystem>::other(panel), QStringLiteral("6"));
+    retype(Children<StandardLeagueScoringSystem>::noCard(panel), QStringLiteral("-1"));
     QTest::mouseClick(Children<AmendLeagueScoringSystem>::okButton(dialog), Qt::LeftButton);
     EXPECT_EQ(system->getOtherScore(), 6);
     EXPECT_EQ(system->getNoCardScore(), -1);
@@ -427,14 +456,14 @@ TEST(StandardCompetitors, ListsTheCompetitorsAndHidesAmendWhenReadOnly)
     competitors->add(player("Cole", "Bob"));
     Editor editor(nullptr);
     StandardCompetitors box(nullptr, nullptr, file, competitors, &editor);
-    EXPECT_EQ(shown(box.getCompetitorsListBox()),
+    EXPECT_EQ(shown(Children<StandardCompetitors>::competitorsListBox(box)),
         (QStringList { QStringLiteral("Cole, Bob"), QStringLiteral("Lee, Ann") }));
     EXPECT_EQ(box.size(), QSize(200, 322));
     box.setEditable(false);
-    EXPECT_FALSE(box.getAmend()->isVisibleTo(&box));
+    EXPECT_FALSE(Children<StandardCompetitors>::amend(box)->isVisibleTo(&box));
     auto other = std::make_shared<GolfPlayerList>();
     box.setCompetitors(other);
-    EXPECT_EQ(box.getCompetitorsListBox()->count(), 0);
+    EXPECT_EQ(Children<StandardCompetitors>::competitorsListBox(box)->count(), 0);
 }
 
 TEST(StandardCompetitors, TheFocusedListsCurrentRowLooksLikeTheOthers)
@@ -445,7 +474,7 @@ TEST(StandardCompetitors, TheFocusedListsCurrentRowLooksLikeTheOthers)
     StandardCompetitors box(nullptr, nullptr, std::make_shared<GolfPlayerList>(), competitors, nullptr);
     box.show();
     box.activateWindow();
-    StandardList *list = box.getCompetitorsListBox();
+    StandardList *list = Children<StandardCompetitors>::competitorsListBox(box);
     list->setFocus();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
     ASSERT_TRUE(list->hasFocus());
@@ -464,36 +493,40 @@ TEST(StandardCompetitionSponsor, ModesAndTextsKeptWhenConfirmed)
         auto sponsor = std::make_shared<GolfSponsor>();
         sponsor->setName(QStringLiteral(" Acme "));
         panel.setSponsor(sponsor);
-        EXPECT_FALSE(panel.getSponsorName()->isEditable());
-        EXPECT_FALSE(panel.getSponsorTelephone()->isEditable());
-        EXPECT_FALSE(panel.getSponsorPhotoPanel()->getChangePicture()->isEnabled());
+        EXPECT_FALSE(Children<StandardCompetitionSponsor>::sponsorName(panel)->isEditable());
+        EXPECT_FALSE(Children<StandardCompetitionSponsor>::sponsorTelephone(panel)->isEditable());
+        EXPECT_FALSE(
+            Children<StandardCompetitionSponsor>::sponsorPhotoPanel(panel)->getChangePicture()->isEnabled());
         panel.commitFields();
         EXPECT_EQ(sponsor->getName(), QStringLiteral(" Acme ")) << "a read-only panel changes nothing";
     }
 
     StandardCompetitionSponsor panel(nullptr, DialogMode::Amend);
-    EXPECT_TRUE(panel.getSponsorName()->isEditable());
-    EXPECT_TRUE(panel.getSponsorPhotoPanel()->getChangePicture()->isEnabled());
+    EXPECT_TRUE(Children<StandardCompetitionSponsor>::sponsorName(panel)->isEditable());
+    EXPECT_TRUE(
+        Children<StandardCompetitionSponsor>::sponsorPhotoPanel(panel)->getChangePicture()->isEnabled());
     auto sponsor = std::make_shared<GolfSponsor>();
     sponsor->setPicture(std::make_shared<GolfPicture>());
     panel.setSponsor(sponsor);
-    EXPECT_EQ(panel.getSponsorPhotoPanel()->getPicture(), sponsor->getPicture());
+    EXPECT_EQ(
+        Children<StandardCompetitionSponsor>::sponsorPhotoPanel(panel)->getPicture(), sponsor->getPicture());
     EXPECT_FALSE(sponsor->getPicture()->hasPhoto()) << "showing an empty picture leaves it empty";
 
-    typeAndReturn(panel.getSponsorName(), QStringLiteral("  Acme Golf  "));
+    typeAndReturn(Children<StandardCompetitionSponsor>::sponsorName(panel), QStringLiteral("  Acme Golf  "));
     EXPECT_EQ(sponsor->getName(), QStringLiteral("Acme Golf"));
-    EXPECT_EQ(panel.getSponsorName()->text(), QStringLiteral("Acme Golf"));
+    EXPECT_EQ(Children<StandardCompetitionSponsor>::sponsorName(panel)->text(), QStringLiteral("Acme Golf"));
     EXPECT_TRUE(sponsor->getSponsored());
 
     // Typed in two fields and committed by the editor without leaving either.
-    retype(panel.getSponsorWeb(), QStringLiteral(" www.acme.example\t"));
-    retype(panel.getSponsorEmail(), QStringLiteral("info@acme.example "));
+    retype(Children<StandardCompetitionSponsor>::sponsorWeb(panel), QStringLiteral(" www.acme.example\t"));
+    retype(Children<StandardCompetitionSponsor>::sponsorEmail(panel), QStringLiteral("info@acme.example "));
     panel.commitFields();
     EXPECT_EQ(sponsor->getWebsite(), QStringLiteral("www.acme.example"));
     EXPECT_EQ(sponsor->getEmail(), QStringLiteral("info@acme.example"));
-    EXPECT_EQ(panel.getSponsorEmail()->text(), QStringLiteral("info@acme.example"));
+    EXPECT_EQ(Children<StandardCompetitionSponsor>::sponsorEmail(panel)->text(),
+        QStringLiteral("info@acme.example"));
 
-    typeAndReturn(panel.getSponsorName(), QStringLiteral("   "));
+    typeAndReturn(Children<StandardCompetitionSponsor>::sponsorName(panel), QStringLiteral("   "));
     EXPECT_FALSE(sponsor->getSponsored());
 }
 
@@ -515,7 +548,8 @@ TEST(StandardCompetitionSponsor, ACutReadOnlyTextEndsInAnEllipsis)
         panel.resize(StandardCompetitionSponsor::WIDTH, StandardCompetitionSponsor::HEIGHT);
         panel.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
-        auto *field = qobject_cast<ReadOnlyTextField *>(panel.getSponsorWeb());
+        auto *field
+            = qobject_cast<ReadOnlyTextField *>(Children<StandardCompetitionSponsor>::sponsorWeb(panel));
         ASSERT_NE(field, nullptr);
         const bool readOnly = mode != DialogMode::Amend;
         EXPECT_EQ(field->text(), web);
@@ -527,7 +561,8 @@ TEST(StandardCompetitionSponsor, ACutReadOnlyTextEndsInAnEllipsis)
         } else {
             EXPECT_EQ(shown, web);
         }
-        auto *telephone = qobject_cast<ReadOnlyTextField *>(panel.getSponsorTelephone());
+        auto *telephone = qobject_cast<ReadOnlyTextField *>(
+            Children<StandardCompetitionSponsor>::sponsorTelephone(panel));
         ASSERT_NE(telephone, nullptr);
         EXPECT_EQ(telephone->shownText(), phone) << "a text that fits shows whole";
     }
@@ -549,10 +584,11 @@ TEST(StandardCompetitionType, AmendLeagueOpensThePointsEditorOverTheHeldSystem)
             return;
         title = dialog->windowTitle();
         at = dialog->pos();
-        clickRadio(Children<AmendLeagueScoringSystem>::panel(*dialog)->getIncRadio());
+        clickRadio(Children<StandardLeagueScoringSystem>::incRadio(
+            *Children<AmendLeagueScoringSystem>::panel(*dialog)));
         QTest::mouseClick(Children<AmendLeagueScoringSystem>::okButton(*dialog), Qt::LeftButton);
     });
-    QTest::mouseClick(type.getAmendScoring(), Qt::LeftButton);
+    QTest::mouseClick(Children<StandardCompetitionType>::amendScoring(type), Qt::LeftButton);
     EXPECT_EQ(title, QStringLiteral("Change League Scoring System"));
     EXPECT_EQ(at, QPoint(140, 100)) << "40 right of and below the editor's dialog";
     EXPECT_EQ(
@@ -577,10 +613,10 @@ TEST(StandardCompetitors, AmendMovesPlayersThenRefreshesTheEditorAndTheList)
         QTest::mouseClick(Children<PlayerListAmend>::addAllButton(*chooser), Qt::LeftButton);
         chooser->close();
     });
-    QTest::mouseClick(box.getAmend(), Qt::LeftButton);
+    QTest::mouseClick(Children<StandardCompetitors>::amend(box), Qt::LeftButton);
     EXPECT_EQ(title, QStringLiteral("Amend Player"));
     EXPECT_EQ(competitors->size(), 2);
     EXPECT_EQ(editor.refreshes, 1);
-    EXPECT_EQ(shown(box.getCompetitorsListBox()),
+    EXPECT_EQ(shown(Children<StandardCompetitors>::competitorsListBox(box)),
         (QStringList { QStringLiteral("Cole, Bob"), QStringLiteral("Lee, Ann") }));
 }

@@ -34,6 +34,13 @@
 #include "tests/golf/competitions/CompetitionCardNewChildren.h"
 #include "tests/golf/competitions/CompetitionNewChildren.h"
 #include "tests/golf/competitions/PlayerListAmendChildren.h"
+#include "tests/golf/competitions/StandardCompetitionBasicChildren.h"
+#include "tests/golf/competitions/StandardCompetitionChildren.h"
+#include "tests/golf/competitions/StandardCompetitionSponsorChildren.h"
+#include "tests/golf/competitions/StandardCompetitionTypeChildren.h"
+#include "tests/golf/competitions/StandardCompetitorsChildren.h"
+#include "tests/golf/competitions/StandardLeagueScoringSystemChildren.h"
+#include "tests/golf/competitions/StandardRoundsChildren.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -67,9 +74,9 @@ void typeAndReturn(StandardTextField *field, const QString &text)
 
 void showTab(StandardCompetition &editor, const QString &title)
 {
-    for (int i = 0; i < editor.getTabbedPane()->count(); ++i) {
-        if (editor.getTabbedPane()->tabText(i) == title)
-            editor.getTabbedPane()->setCurrentIndex(i);
+    for (int i = 0; i < Children<StandardCompetition>::tabbedPane(editor)->count(); ++i) {
+        if (Children<StandardCompetition>::tabbedPane(editor)->tabText(i) == title)
+            Children<StandardCompetition>::tabbedPane(editor)->setCurrentIndex(i);
     }
 }
 
@@ -105,21 +112,28 @@ const std::vector<Edit> &edits()
         { "rename",
             [](StandardCompetition &e, GolfFile &, Expected &x) {
                 showTab(e, QStringLiteral("Basic Details"));
-                typeAndReturn(e.getBasicCompetition()->getCompName(), QStringLiteral("Autumn Cup"));
+                typeAndReturn(Children<StandardCompetitionBasic>::compName(
+                                  *Children<StandardCompetition>::basicCompetition(e)),
+                    QStringLiteral("Autumn Cup"));
                 x.name = QStringLiteral("Autumn Cup");
             } },
         { "a round added before the others",
             [](StandardCompetition &e, GolfFile &, Expected &x) {
                 showTab(e, QStringLiteral("Rounds"));
                 const qint64 early = roundsOf(e).items().front()->getDateTime() - 5 * day;
-                answerRoundDialog(e.getCompetitionCards()->getAdd(), [&](QWidget &d) {
-                    auto &dialog = dynamic_cast<CompetitionCardNew &>(d);
-                    Children<CompetitionCardNew>::cardPanel(dialog)->card->setDateTime(early);
-                    Children<CompetitionCardNew>::addButton(dialog)->click();
-                });
+                answerRoundDialog(
+                    Children<StandardRounds>::add(*Children<StandardCompetition>::competitionCards(e)),
+                    [&](QWidget &d) {
+                        auto &dialog = dynamic_cast<CompetitionCardNew &>(d);
+                        Children<CompetitionCardNew>::cardPanel(dialog)->card->setDateTime(early);
+                        Children<CompetitionCardNew>::addButton(dialog)->click();
+                    });
                 EXPECT_EQ(roundsOf(e).items().front()->getDateTime(), early);
                 EXPECT_EQ(roundsOf(e).items().front()->getRound(), 1);
-                EXPECT_EQ(e.getCompetitionCards()->getRoundsListBox()->count(), x.rounds + 1);
+                EXPECT_EQ(Children<StandardRounds>::roundsListBox(
+                              *Children<StandardCompetition>::competitionCards(e))
+                              ->count(),
+                    x.rounds + 1);
                 ++x.rounds;
             } },
         { "a round re-dated past another",
@@ -128,12 +142,15 @@ const std::vector<Edit> &edits()
                 // Half a day on: the society's rounds are a day apart.
                 const qint64 late = roundsOf(e).items().at(1)->getDateTime() + day / 2;
                 const GolfCardPtr first = roundsOf(e).items().front();
-                e.getCompetitionCards()->getRoundsListBox()->setCurrentRow(0);
-                answerRoundDialog(e.getCompetitionCards()->getAmend(), [&](QWidget &d) {
-                    auto &dialog = dynamic_cast<CompetitionCardAmend &>(d);
-                    Children<CompetitionCardAmend>::cardPanel(dialog)->card->setDateTime(late);
-                    Children<CompetitionCardAmend>::amendButton(dialog)->click();
-                });
+                Children<StandardRounds>::roundsListBox(*Children<StandardCompetition>::competitionCards(e))
+                    ->setCurrentRow(0);
+                answerRoundDialog(
+                    Children<StandardRounds>::amend(*Children<StandardCompetition>::competitionCards(e)),
+                    [&](QWidget &d) {
+                        auto &dialog = dynamic_cast<CompetitionCardAmend &>(d);
+                        Children<CompetitionCardAmend>::cardPanel(dialog)->card->setDateTime(late);
+                        Children<CompetitionCardAmend>::amendButton(dialog)->click();
+                    });
                 EXPECT_EQ(roundsOf(e).items().at(1), first);
                 EXPECT_EQ(first->getRound(), 2);
             } },
@@ -146,20 +163,25 @@ const std::vector<Edit> &edits()
                     return c->getName() != round->getCourseCard()->getName();
                 });
                 ASSERT_NE(other, cards.end());
-                e.getCompetitionCards()->getRoundsListBox()->setCurrentRow(1);
-                answerRoundDialog(e.getCompetitionCards()->getAmend(), [&](QWidget &d) {
-                    auto &dialog = dynamic_cast<CompetitionCardAmend &>(d);
-                    Children<CompetitionCardAmend>::cardPanel(dialog)->setCourseCard(**other);
-                    Children<CompetitionCardAmend>::amendButton(dialog)->click();
-                });
+                Children<StandardRounds>::roundsListBox(*Children<StandardCompetition>::competitionCards(e))
+                    ->setCurrentRow(1);
+                answerRoundDialog(
+                    Children<StandardRounds>::amend(*Children<StandardCompetition>::competitionCards(e)),
+                    [&](QWidget &d) {
+                        auto &dialog = dynamic_cast<CompetitionCardAmend &>(d);
+                        Children<CompetitionCardAmend>::cardPanel(dialog)->setCourseCard(**other);
+                        Children<CompetitionCardAmend>::amendButton(dialog)->click();
+                    });
                 EXPECT_EQ(round->getCourseCard()->getName(), (*other)->getName());
             } },
         { "a round deleted",
             [](StandardCompetition &e, GolfFile &, Expected &x) {
                 showTab(e, QStringLiteral("Rounds"));
                 x.deletedRoundDate = roundsOf(e).items().at(1)->getDateTime();
-                e.getCompetitionCards()->getRoundsListBox()->setCurrentRow(1);
-                e.getCompetitionCards()->getDelete()->click();
+                Children<StandardRounds>::roundsListBox(*Children<StandardCompetition>::competitionCards(e))
+                    ->setCurrentRow(1);
+                Children<StandardRounds>::deleteButton(*Children<StandardCompetition>::competitionCards(e))
+                    ->click();
                 --x.rounds;
                 ASSERT_EQ(roundsOf(e).size(), x.rounds);
                 EXPECT_EQ(roundsOf(e).items().at(1)->getRound(), 2) << "the next round moves up at once";
@@ -168,38 +190,51 @@ const std::vector<Edit> &edits()
             [](StandardCompetition &e, GolfFile &, Expected &x) {
                 showTab(e, QStringLiteral("Competitors"));
                 x.removed = e.getEditedCompetition()->getCompPlayerList()->items().front();
-                answerRoundDialog(e.getCompetitors()->getAmend(), [](QWidget &d) {
-                    auto &chooser = dynamic_cast<PlayerListAmend &>(d);
-                    Children<PlayerListAmend>::selectedList(chooser)->setCurrentRow(0);
-                    Children<PlayerListAmend>::removeButton(chooser)->click();
-                    chooser.reject();
-                });
+                answerRoundDialog(
+                    Children<StandardCompetitors>::amend(*Children<StandardCompetition>::competitors(e)),
+                    [](QWidget &d) {
+                        auto &chooser = dynamic_cast<PlayerListAmend &>(d);
+                        Children<PlayerListAmend>::selectedList(chooser)->setCurrentRow(0);
+                        Children<PlayerListAmend>::removeButton(chooser)->click();
+                        chooser.reject();
+                    });
                 EXPECT_EQ(e.getEditedCompetition()->getCompPlayerList()->size(), 1);
             } },
         { "a league row added",
             [](StandardCompetition &e, GolfFile &, Expected &) {
                 showTab(e, QStringLiteral("Type"));
-                clickRadio(e.getCompType()->getJRadioButton3());
-                answerRoundDialog(e.getCompType()->getAmendScoring(), [](QWidget &d) {
-                    auto &league = dynamic_cast<AmendLeagueScoringSystem &>(d);
-                    StandardLeagueScoringSystem &panel = *Children<AmendLeagueScoringSystem>::panel(league);
-                    clickRadio(panel.getUserRadio());
-                    typeAndReturn(panel.getFromPos(), QStringLiteral("1"));
-                    typeAndReturn(panel.getToPos(), QStringLiteral("2"));
-                    typeAndReturn(panel.getPoints(), QStringLiteral("15"));
-                    QTest::mouseClick(panel.getAdd(), Qt::LeftButton);
-                    QTest::mouseClick(Children<AmendLeagueScoringSystem>::okButton(league), Qt::LeftButton);
-                });
+                clickRadio(Children<StandardCompetitionType>::jRadioButton3(
+                    *Children<StandardCompetition>::compType(e)));
+                answerRoundDialog(Children<StandardCompetitionType>::amendScoring(
+                                      *Children<StandardCompetition>::compType(e)),
+                    [](QWidget &d) {
+                        auto &league = dynamic_cast<AmendLeagueScoringSystem &>(d);
+                        StandardLeagueScoringSystem &panel
+                            = *Children<AmendLeagueScoringSystem>::panel(league);
+                        clickRadio(Children<StandardLeagueScoringSystem>::userRadio(panel));
+                        typeAndReturn(
+                            Children<StandardLeagueScoringSystem>::fromPos(panel), QStringLiteral("1"));
+                        typeAndReturn(
+                            Children<StandardLeagueScoringSystem>::toPos(panel), QStringLiteral("2"));
+                        typeAndReturn(
+                            Children<StandardLeagueScoringSystem>::points(panel), QStringLiteral("15"));
+                        QTest::mouseClick(Children<StandardLeagueScoringSystem>::add(panel), Qt::LeftButton);
+                        QTest::mouseClick(
+                            Children<AmendLeagueScoringSystem>::okButton(league), Qt::LeftButton);
+                    });
             } },
         { "a sponsor text",
             [](StandardCompetition &e, GolfFile &, Expected &) {
                 showTab(e, QStringLiteral("Sponsor"));
-                typeAndReturn(e.getSponsorPanelInner()->getSponsorName(), QStringLiteral("Fairway Motors"));
+                typeAndReturn(Children<StandardCompetitionSponsor>::sponsorName(
+                                  *Children<StandardCompetition>::sponsorPanelInner(e)),
+                    QStringLiteral("Fairway Motors"));
             } },
         { "the type",
             [](StandardCompetition &e, GolfFile &, Expected &) {
                 showTab(e, QStringLiteral("Type"));
-                clickRadio(e.getCompType()->getJRadioButton2());
+                clickRadio(Children<StandardCompetitionType>::jRadioButton2(
+                    *Children<StandardCompetition>::compType(e)));
                 EXPECT_EQ(e.getEditedCompetition()->getType(), GolfCompetition::STABLEFORD);
             } },
         { "a trophy loaded",
@@ -209,7 +244,7 @@ const std::vector<Edit> &edits()
                 QImage image(30, 40, QImage::Format_RGB32);
                 image.fill(QColor(200, 160, 40));
                 ASSERT_TRUE(image.save(path, "JPEG"));
-                ASSERT_TRUE(e.getPhotoPanel()->loadPicture(path));
+                ASSERT_TRUE(Children<StandardCompetition>::photoPanel(e)->loadPicture(path));
             } },
     };
     return all;
@@ -287,7 +322,8 @@ TEST(CompetitionEditor, NewAndDeleteCancelledLeaveTheSavedFileByteForByte)
             nullptr, QStringLiteral("New Competition"), StandardDialog::Modality::Modal, 0, 0, file);
         dialog.show();
         editortest::typeAndReturn(
-            Children<CompetitionNew>::editor(dialog)->getBasicCompetition()->getCompName(),
+            Children<StandardCompetitionBasic>::compName(
+                *Children<StandardCompetition>::basicCompetition(*Children<CompetitionNew>::editor(dialog))),
             QStringLiteral("Spring Medal"));
         Children<CompetitionNew>::cancelButton(dialog)->click();
     }
@@ -340,7 +376,10 @@ TEST(CompetitionEditor, NewRefusesTheDefaultNameTwiceAndAcceptsAnEmptyCompetitio
     {
         CompetitionNew dialog(
             nullptr, QStringLiteral("New Competition"), StandardDialog::Modality::Modal, 0, 0, file);
-        EXPECT_EQ(Children<CompetitionNew>::editor(dialog)->getBasicCompetition()->getCompName()->text(),
+        EXPECT_EQ(
+            Children<StandardCompetitionBasic>::compName(
+                *Children<StandardCompetition>::basicCompetition(*Children<CompetitionNew>::editor(dialog)))
+                ->text(),
             QStringLiteral("New Golf Competition"));
         Children<CompetitionNew>::addButton(dialog)->click();
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -371,9 +410,13 @@ TEST(CompetitionEditor, NewRefusesTheDefaultNameTwiceAndAcceptsAnEmptyCompetitio
     EXPECT_EQ(file->getCompetitionList()->size(), before + 1);
 
     // A name typed and followed at once by "Add" counts.
-    Children<CompetitionNew>::editor(again)->getBasicCompetition()->getCompName()->end(false);
+    Children<StandardCompetitionBasic>::compName(
+        *Children<StandardCompetition>::basicCompetition(*Children<CompetitionNew>::editor(again)))
+        ->end(false);
     QTest::keyClicks(
-        Children<CompetitionNew>::editor(again)->getBasicCompetition()->getCompName(), QStringLiteral(" 2"));
+        Children<StandardCompetitionBasic>::compName(
+            *Children<StandardCompetition>::basicCompetition(*Children<CompetitionNew>::editor(again))),
+        QStringLiteral(" 2"));
     Children<CompetitionNew>::addButton(again)->click();
     EXPECT_EQ(again.result(), QDialog::Accepted);
     EXPECT_NE(file->getCompetitionList()->getCompetition(QStringLiteral("New Golf Competition 2")), nullptr);
@@ -387,7 +430,8 @@ TEST(CompetitionEditor, AmendRefusesAnotherCompetitionsNameAndKeepsItsOwn)
     CompetitionAmend dialog(
         nullptr, QStringLiteral("Amend Competition"), StandardDialog::Modality::Modal, 0, 0, file, stored);
     EXPECT_EQ(dialog.getChooser(), nullptr);
-    StandardTextField *name = dialog.getEditor()->getBasicCompetition()->getCompName();
+    StandardTextField *name = Children<StandardCompetitionBasic>::compName(
+        *Children<StandardCompetition>::basicCompetition(*dialog.getEditor()));
     name->setText(QStringLiteral("Competition 1"));
     QString message;
     const QStringList titles = competitionstest::answering([&] { dialog.getAmendButton()->click(); },
@@ -427,7 +471,8 @@ TEST(CompetitionEditor, AnEmptyTrophyStaysEmptyThroughAmendAndDelete)
     EXPECT_FALSE(stored->getTrophyPicture()->hasPhoto());
     CompetitionDelete dialog(
         nullptr, QStringLiteral("Delete Competition"), StandardDialog::Modality::Modal, 0, 0, file, stored);
-    EXPECT_FALSE(dialog.getEditor()->getPhotoPanel()->getChangePicture()->isEnabled());
+    EXPECT_FALSE(
+        Children<StandardCompetition>::photoPanel(*dialog.getEditor())->getChangePicture()->isEnabled());
     EXPECT_FALSE(stored->getTrophyPicture()->hasPhoto());
 }
 
@@ -446,14 +491,25 @@ TEST(CompetitionEditor, DeleteShowsTheCompetitionReadOnlyAndRemovesItWithItsPlay
     box->setCurrentIndex(box->findText(editortest::chosenName));
     StandardCompetition &editor = *dialog.getEditor();
     EXPECT_EQ(editor.getEditedCompetition(), stored.get()) << "the stored competition itself";
-    EXPECT_FALSE(editor.getBasicCompetition()->getCompName()->isEditable());
-    EXPECT_FALSE(editor.getCompType()->getJRadioButton1()->isEnabled());
-    EXPECT_FALSE(editor.getCompType()->getAmendScoring()->isEnabled());
+    EXPECT_FALSE(
+        Children<StandardCompetitionBasic>::compName(*Children<StandardCompetition>::basicCompetition(editor))
+            ->isEditable());
+    EXPECT_FALSE(
+        Children<StandardCompetitionType>::jRadioButton1(*Children<StandardCompetition>::compType(editor))
+            ->isEnabled());
+    EXPECT_FALSE(
+        Children<StandardCompetitionType>::amendScoring(*Children<StandardCompetition>::compType(editor))
+            ->isEnabled());
     for (StandardButton *button :
-        { editor.getCompetitionCards()->getAdd(), editor.getCompetitionCards()->getAmend(),
-            editor.getCompetitionCards()->getDelete(), editor.getCompetitors()->getAmend() })
+        { Children<StandardRounds>::add(*Children<StandardCompetition>::competitionCards(editor)),
+            Children<StandardRounds>::amend(*Children<StandardCompetition>::competitionCards(editor)),
+            Children<StandardRounds>::deleteButton(*Children<StandardCompetition>::competitionCards(editor)),
+            Children<StandardCompetitors>::amend(*Children<StandardCompetition>::competitors(editor)) })
         EXPECT_TRUE(button->isHidden()) << qPrintable(button->text());
-    EXPECT_EQ(editor.getCompetitionCards()->getRoundsListBox()->count(), 3);
+    EXPECT_EQ(
+        Children<StandardRounds>::roundsListBox(*Children<StandardCompetition>::competitionCards(editor))
+            ->count(),
+        3);
     dialog.getDeleteButton()->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(file->getCompetitionList()->size(), before - 1);

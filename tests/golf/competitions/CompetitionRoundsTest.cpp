@@ -15,6 +15,7 @@
 #include "golf/ui/widgets/StandardButton.h"
 #include "golf/ui/widgets/StandardList.h"
 #include "tests/golf/competitions/CompetitionCardNewChildren.h"
+#include "tests/golf/competitions/StandardRoundsChildren.h"
 
 #include <gtest/gtest.h>
 
@@ -27,15 +28,15 @@ constexpr qint64 day = 86'400'000;
 QStringList listed(const StandardRounds &rounds)
 {
     QStringList texts;
-    for (int i = 0; i < rounds.getRoundsListBox()->count(); ++i)
-        texts << rounds.getRoundsListBox()->item(i)->text();
+    for (int i = 0; i < Children<StandardRounds>::roundsListBox(rounds)->count(); ++i)
+        texts << Children<StandardRounds>::roundsListBox(rounds)->item(i)->text();
     return texts;
 }
 
 // Answers "New Competition Round" with the date given, then "Add".
 void addRound(StandardRounds &rounds, qint64 date)
 {
-    competitionstest::answering([&] { rounds.getAdd()->click(); },
+    competitionstest::answering([&] { Children<StandardRounds>::add(rounds)->click(); },
         [&](QWidget &d) {
             auto &dialog = dynamic_cast<CompetitionCardNew &>(d);
             Children<CompetitionCardNew>::cardPanel(dialog)->card->setDateTime(date);
@@ -52,38 +53,39 @@ TEST(CompetitionRounds, CaptionsCarryTheRoundAndItsHolesAndFollowTheDates)
         = file->getCompetitionList()->getCompetition(QStringLiteral("Competition 2"))->clone();
     competitionstest::Editor editor(c);
     StandardRounds rounds(nullptr, file, c, nullptr, &editor);
-    ASSERT_EQ(rounds.getRoundsListBox()->count(), 3);
+    ASSERT_EQ(Children<StandardRounds>::roundsListBox(rounds)->count(), 3);
     const GolfCard &first = *c->getCompRoundList()->items().front();
-    EXPECT_EQ(rounds.getRoundsListBox()->item(0)->text(),
+    EXPECT_EQ(Children<StandardRounds>::roundsListBox(rounds)->item(0)->text(),
         first.getFullName() + QStringLiteral(" (%1 Holes)").arg(first.getHoles()->getEnabledHoles()));
-    EXPECT_TRUE(rounds.getRoundsListBox()->item(0)->text().contains(QStringLiteral(" - Round 1 - ")));
-    EXPECT_FALSE(rounds.getAmend()->isEnabled());
-    EXPECT_FALSE(rounds.getDelete()->isEnabled());
-    rounds.getRoundsListBox()->setCurrentRow(0);
-    EXPECT_TRUE(rounds.getAmend()->isEnabled());
-    EXPECT_TRUE(rounds.getDelete()->isEnabled());
+    EXPECT_TRUE(Children<StandardRounds>::roundsListBox(rounds)->item(0)->text().contains(
+        QStringLiteral(" - Round 1 - ")));
+    EXPECT_FALSE(Children<StandardRounds>::amend(rounds)->isEnabled());
+    EXPECT_FALSE(Children<StandardRounds>::deleteButton(rounds)->isEnabled());
+    Children<StandardRounds>::roundsListBox(rounds)->setCurrentRow(0);
+    EXPECT_TRUE(Children<StandardRounds>::amend(rounds)->isEnabled());
+    EXPECT_TRUE(Children<StandardRounds>::deleteButton(rounds)->isEnabled());
 
     // A round before the others becomes round 1; the others move up.
     const GolfCardPtr old = c->getCompRoundList()->items().front();
     const int refreshes = editor.refreshes;
     roundstest::addRound(rounds, old->getDateTime() - 3 * roundstest::day);
-    ASSERT_EQ(rounds.getRoundsListBox()->count(), 4);
+    ASSERT_EQ(Children<StandardRounds>::roundsListBox(rounds)->count(), 4);
     EXPECT_EQ(old->getRound(), 2);
     EXPECT_TRUE(roundstest::listed(rounds).at(1).contains(QStringLiteral(" - Round 2 - ")));
     EXPECT_EQ(c->getCompRoundList()->items().front()->getCompetitionRef(), QStringLiteral("Competition 2"));
     EXPECT_GT(editor.refreshes, refreshes) << "the details show the new round";
 
     // Deleting the middle of the rounds renumbers the later ones at once.
-    rounds.getRoundsListBox()->setCurrentRow(1);
-    rounds.getDelete()->click();
+    Children<StandardRounds>::roundsListBox(rounds)->setCurrentRow(1);
+    Children<StandardRounds>::deleteButton(rounds)->click();
     const QStringList after = roundstest::listed(rounds);
     ASSERT_EQ(after.size(), 3);
     for (int i = 0; i < after.size(); ++i)
         EXPECT_TRUE(after.at(i).contains(QStringLiteral(" - Round %1 - ").arg(i + 1)))
             << qPrintable(after.at(i));
     rounds.setEditable(false);
-    EXPECT_TRUE(rounds.getAdd()->isHidden());
-    EXPECT_TRUE(rounds.getDelete()->isHidden());
+    EXPECT_TRUE(Children<StandardRounds>::add(rounds)->isHidden());
+    EXPECT_TRUE(Children<StandardRounds>::deleteButton(rounds)->isHidden());
 }
 
 TEST(CompetitionRounds, ANewRoundStartsOnTheFirstCourseWithItsDefaultCard)

@@ -18,7 +18,9 @@
 #include "golf/screens/courses/StandardCardNumberTextfield.h"
 #include "golf/screens/players/StandardPlayerListBox.h"
 #include "golf/ui/widgets/StandardButton.h"
+#include "tests/golf/competitions/CompetitionScoreCardAmendChildren.h"
 #include "tests/golf/competitions/CompetitionScoreCardChangeChildren.h"
+#include "tests/golf/competitions/CompetitionScoreCardDeleteChildren.h"
 #include "tests/golf/competitions/CompetitionScoreCardNewChildren.h"
 #include "tests/golf/screens/cards/StandardCardProbe.h"
 
@@ -175,7 +177,7 @@ TEST(CompetitionScoreCard, AddAmendAndDeleteGiveEveryCardOfThePlayerTheEnginesHa
 
     CompetitionScoreCardAmend amending(nullptr, 0, 0, s.file, s.cup, stored);
     scorecardtest::setScores(*Children<CompetitionScoreCardChange>::cardPanel(amending), 6);
-    amending.getAmendButton()->click();
+    Children<CompetitionScoreCardAmend>::amendButton(amending)->click();
     EXPECT_EQ(amending.result(), QDialog::Accepted);
     EXPECT_EQ(stored->getHoles()->getScore(), 108);
     EXPECT_EQ(cardstest::cardWithoutEngineHandicap(*s.file, s.ash), QString());
@@ -184,7 +186,7 @@ TEST(CompetitionScoreCard, AddAmendAndDeleteGiveEveryCardOfThePlayerTheEnginesHa
     // The window's way in: no competition given, the card names it.
     CompetitionScoreCardDelete deleting(nullptr, 0, 0, s.file, nullptr, stored);
     EXPECT_EQ(deleting.getCompetition(), s.cup);
-    deleting.getDeleteButton()->click();
+    Children<CompetitionScoreCardDelete>::deleteButton(deleting)->click();
     EXPECT_EQ(deleting.result(), QDialog::Accepted);
     EXPECT_EQ(s.cup->getCompCardsList()->size(), 0);
     EXPECT_EQ(cardstest::cardWithoutEngineHandicap(*s.file, s.ash), QString());
@@ -218,7 +220,7 @@ TEST(CompetitionScoreCard, AddedAndAmendedCardsCountForHandicapByTheCompetitions
 
         CompetitionScoreCardAmend amending(nullptr, 0, 0, s.file, nullptr, stored);
         scorecardtest::setScores(*Children<CompetitionScoreCardChange>::cardPanel(amending), 5);
-        amending.getAmendButton()->click();
+        Children<CompetitionScoreCardAmend>::amendButton(amending)->click();
         EXPECT_EQ(stored->getHoles()->getScore(), 90);
         EXPECT_EQ(stored->getApplyHandicapDate(), expected(*stored));
     }
@@ -264,14 +266,16 @@ TEST(CompetitionScoreCard, ACardWhoseCompetitionIsGoneIsShownButNeitherAmendedNo
 
     CompetitionScoreCardAmend amending(nullptr, 0, 0, s.file, nullptr, card);
     scorecardtest::setScores(*Children<CompetitionScoreCardChange>::cardPanel(amending), 5);
-    QStringList titles = competitionstest::answering([&] { amending.getAmendButton()->click(); },
+    QStringList titles = competitionstest::answering(
+        [&] { Children<CompetitionScoreCardAmend>::amendButton(amending)->click(); },
         [](QWidget &box) { competitionstest::clickButton(box, QStringLiteral("OK")); });
     EXPECT_EQ(titles, QStringList { QStringLiteral("Competition not found") });
     EXPECT_EQ(card->getHoles()->getScore(), 72);
     EXPECT_NE(amending.result(), QDialog::Accepted);
 
     CompetitionScoreCardDelete deleting(nullptr, 0, 0, s.file, nullptr, card);
-    titles = competitionstest::answering([&] { deleting.getDeleteButton()->click(); },
+    titles = competitionstest::answering(
+        [&] { Children<CompetitionScoreCardDelete>::deleteButton(deleting)->click(); },
         [](QWidget &box) { competitionstest::clickButton(box, QStringLiteral("OK")); });
     EXPECT_EQ(titles, QStringList { QStringLiteral("Competition not found") });
     EXPECT_EQ(s.cup->getCompCardsList()->size(), 1);
@@ -286,6 +290,6 @@ TEST(CompetitionScoreCard, APracticeCardIsViewedAndDeletedFromTheFilesCards)
     EXPECT_TRUE(view.getPrintObject().has_value());
 
     CompetitionScoreCardDelete deleting(nullptr, 0, 0, s.file, nullptr, s.practice);
-    deleting.getDeleteButton()->click();
+    Children<CompetitionScoreCardDelete>::deleteButton(deleting)->click();
     EXPECT_EQ(s.file->getCardList()->size(), 0);
 }

@@ -10,6 +10,8 @@
 #include "golf/ui/widgets/StandardSmallButton.h"
 #include "golf/ui/widgets/StandardTable.h"
 #include "golf/ui/widgets/StandardTextField.h"
+#include "tests/golf/competitions/StandardCompetitionResultTableChildren.h"
+#include "tests/golf/competitions/StandardCompetitionRoundBasicChildren.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -250,36 +252,61 @@ TEST(CompetitionStandings, TheViewButtonsSwitchDetailsTitlesAndTheTable)
     ASSERT_EQ(table.getRoundButtons().size(), 3u);
     EXPECT_EQ(table.getRoundButtons()[1]->text(), QStringLiteral("Round 2"));
     EXPECT_EQ(table.getRoundButtons()[1]->geometry(), QRect(0, 40, 60, 20));
-    EXPECT_TRUE(table.getOverallComp()->isSelectedAttribs());
+    EXPECT_TRUE(Children<StandardCompetitionResultTable>::overallComp(table)->isSelectedAttribs());
     EXPECT_EQ(table.getTotalWidth(), StandardCompetitionResultTable::TABLEWIDTH);
-    EXPECT_EQ(table.getTotalHeight(), table.getTable()->verticalHeader()->defaultSectionSize() * 5 + 5);
-    EXPECT_EQ(table.getTable()->horizontalHeader()->sectionSize(1), 360);
+    EXPECT_EQ(table.getTotalHeight(),
+        Children<StandardCompetitionResultTable>::table(table)->verticalHeader()->defaultSectionSize() * 5
+            + 5);
+    EXPECT_EQ(
+        Children<StandardCompetitionResultTable>::table(table)->horizontalHeader()->sectionSize(1), 360);
 
     table.getRoundButtons()[1]->click();
     EXPECT_EQ(table.getDisplayRound(), 2);
     EXPECT_EQ(table.getTitle(), QStringLiteral("Summer Medal - Round 2 Standings"));
-    EXPECT_TRUE(table.getRoundPanel()->isVisible());
-    EXPECT_FALSE(table.getOverallPanel()->isVisible());
+    EXPECT_TRUE(Children<StandardCompetitionResultTable>::roundPanel(table)->isVisible());
+    EXPECT_FALSE(Children<StandardCompetitionResultTable>::overallPanel(table)->isVisible());
     EXPECT_TRUE(table.getRoundButtons()[1]->isSelectedAttribs());
-    EXPECT_FALSE(table.getOverallComp()->isSelectedAttribs());
-    EXPECT_EQ(table.getRoundPanel()->getRound()->text(), QStringLiteral("2"));
-    EXPECT_EQ(table.getRoundPanel()->getComplete()->text(), QStringLiteral("No"))
+    EXPECT_FALSE(Children<StandardCompetitionResultTable>::overallComp(table)->isSelectedAttribs());
+    EXPECT_EQ(Children<StandardCompetitionRoundBasic>::round(
+                  *Children<StandardCompetitionResultTable>::roundPanel(table))
+                  ->text(),
+        QStringLiteral("2"));
+    EXPECT_EQ(Children<StandardCompetitionRoundBasic>::complete(
+                  *Children<StandardCompetitionResultTable>::roundPanel(table))
+                  ->text(),
+        QStringLiteral("No"))
         << "above the completed rounds";
-    EXPECT_EQ(table.getRoundPanel()->getCompName()->text(), QStringLiteral("Summer Medal"));
-    EXPECT_EQ(table.getRoundPanel()->getVenue()->text(), QStringLiteral("Ashby"));
-    EXPECT_EQ(table.getRoundPanel()->getHoles()->text(), QStringLiteral("18"));
-    EXPECT_EQ(table.getRoundPanel()->getType()->text(), QStringLiteral("Stroke Play Competition"));
-    EXPECT_EQ(table.getTable()->horizontalHeader()->sectionSize(1), 480);
+    EXPECT_EQ(Children<StandardCompetitionRoundBasic>::compName(
+                  *Children<StandardCompetitionResultTable>::roundPanel(table))
+                  ->text(),
+        QStringLiteral("Summer Medal"));
+    EXPECT_EQ(Children<StandardCompetitionRoundBasic>::venue(
+                  *Children<StandardCompetitionResultTable>::roundPanel(table))
+                  ->text(),
+        QStringLiteral("Ashby"));
+    EXPECT_EQ(Children<StandardCompetitionRoundBasic>::holes(
+                  *Children<StandardCompetitionResultTable>::roundPanel(table))
+                  ->text(),
+        QStringLiteral("18"));
+    EXPECT_EQ(Children<StandardCompetitionRoundBasic>::type(
+                  *Children<StandardCompetitionResultTable>::roundPanel(table))
+                  ->text(),
+        QStringLiteral("Stroke Play Competition"));
+    EXPECT_EQ(
+        Children<StandardCompetitionResultTable>::table(table)->horizontalHeader()->sectionSize(1), 480);
     EXPECT_FALSE(table.setDisplayRound(4));
     EXPECT_EQ(table.getDisplayRound(), 2);
-    EXPECT_TRUE(table.getRoundPanel()->setRound(1));
-    EXPECT_EQ(table.getRoundPanel()->getComplete()->text(), QStringLiteral("Yes"));
+    EXPECT_TRUE(Children<StandardCompetitionResultTable>::roundPanel(table)->setRound(1));
+    EXPECT_EQ(Children<StandardCompetitionRoundBasic>::complete(
+                  *Children<StandardCompetitionResultTable>::roundPanel(table))
+                  ->text(),
+        QStringLiteral("Yes"));
 
-    table.getOverallComp()->click();
+    Children<StandardCompetitionResultTable>::overallComp(table)->click();
     EXPECT_EQ(table.getDisplayRound(), 0);
-    EXPECT_FALSE(table.getRoundPanel()->isVisible());
-    EXPECT_TRUE(table.getOverallPanel()->isVisible());
-    EXPECT_TRUE(table.getOverallComp()->isSelectedAttribs());
+    EXPECT_FALSE(Children<StandardCompetitionResultTable>::roundPanel(table)->isVisible());
+    EXPECT_TRUE(Children<StandardCompetitionResultTable>::overallPanel(table)->isVisible());
+    EXPECT_TRUE(Children<StandardCompetitionResultTable>::overallComp(table)->isSelectedAttribs());
     EXPECT_FALSE(table.getRoundButtons()[1]->isSelectedAttribs());
 
     c->setClosed(true);
@@ -296,11 +323,12 @@ TEST(CompetitionStandings, TheFocusStaysOnTheChosenViewButtonAndUpAndDownChoose)
     table.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
     table.activateWindow();
-    table.getOverallComp()->setFocus();
+    Children<StandardCompetitionResultTable>::overallComp(table)->setFocus();
     QApplication::processEvents();
     const auto onTabChain = [&table] {
         std::vector<QString> texts;
-        std::vector<StandardSmallButton *> group { table.getOverallComp() };
+        std::vector<StandardSmallButton *> group { Children<StandardCompetitionResultTable>::overallComp(
+            table) };
         group.insert(group.end(), table.getRoundButtons().begin(), table.getRoundButtons().end());
         for (StandardSmallButton *button : group) {
             if (button->focusPolicy() & Qt::TabFocus)

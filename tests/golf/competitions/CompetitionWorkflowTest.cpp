@@ -29,6 +29,11 @@
 #include "tests/golf/competitions/CompetitionCardNewChildren.h"
 #include "tests/golf/competitions/CompetitionNewChildren.h"
 #include "tests/golf/competitions/PlayerListAmendChildren.h"
+#include "tests/golf/competitions/StandardCompetitionBasicChildren.h"
+#include "tests/golf/competitions/StandardCompetitionChildren.h"
+#include "tests/golf/competitions/StandardCompetitionTypeChildren.h"
+#include "tests/golf/competitions/StandardCompetitorsChildren.h"
+#include "tests/golf/competitions/StandardRoundsChildren.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
@@ -88,22 +93,33 @@ TEST(CompetitionWorkflow, ASpringMedalSetUpThroughTheWidgetsSurvivesSaveLoadAndA
             nullptr, QStringLiteral("New Competition"), StandardDialog::Modality::Modal, 0, 0, file);
         dialog.show();
         StandardCompetition &editor = *Children<CompetitionNew>::editor(dialog);
-        workflowtest::typeAndReturn(
-            editor.getBasicCompetition()->getCompName(), QStringLiteral("Spring Medal"));
-        editor.getTabbedPane()->setCurrentIndex(1);
-        workflowtest::clickRadio(editor.getCompType()->getJRadioButton2());
-        workflowtest::clickRadio(editor.getCompType()->getJRadioButton3());
-        editor.getTabbedPane()->setCurrentIndex(3);
+        workflowtest::typeAndReturn(Children<StandardCompetitionBasic>::compName(
+                                        *Children<StandardCompetition>::basicCompetition(editor)),
+            QStringLiteral("Spring Medal"));
+        Children<StandardCompetition>::tabbedPane(editor)->setCurrentIndex(1);
+        workflowtest::clickRadio(Children<StandardCompetitionType>::jRadioButton2(
+            *Children<StandardCompetition>::compType(editor)));
+        workflowtest::clickRadio(Children<StandardCompetitionType>::jRadioButton3(
+            *Children<StandardCompetition>::compType(editor)));
+        Children<StandardCompetition>::tabbedPane(editor)->setCurrentIndex(3);
         for (const qint64 date : { first + 7 * workflowtest::day, first }) {
-            competitionstest::answering([&] { editor.getCompetitionCards()->getAdd()->click(); },
+            competitionstest::answering(
+                [&] {
+                    Children<StandardRounds>::add(*Children<StandardCompetition>::competitionCards(editor))
+                        ->click();
+                },
                 [&](QWidget &d) {
                     auto &round = dynamic_cast<CompetitionCardNew &>(d);
                     Children<CompetitionCardNew>::cardPanel(round)->card->setDateTime(date);
                     Children<CompetitionCardNew>::addButton(round)->click();
                 });
         }
-        editor.getTabbedPane()->setCurrentIndex(2);
-        competitionstest::answering([&] { editor.getCompetitors()->getAmend()->click(); },
+        Children<StandardCompetition>::tabbedPane(editor)->setCurrentIndex(2);
+        competitionstest::answering(
+            [&] {
+                Children<StandardCompetitors>::amend(*Children<StandardCompetition>::competitors(editor))
+                    ->click();
+            },
             [](QWidget &d) {
                 auto &chooser = dynamic_cast<PlayerListAmend &>(d);
                 for (int i = 0; i < 3; ++i) {
@@ -112,7 +128,10 @@ TEST(CompetitionWorkflow, ASpringMedalSetUpThroughTheWidgetsSurvivesSaveLoadAndA
                 }
                 chooser.reject();
             });
-        EXPECT_EQ(editor.getCompetitors()->getCompetitorsListBox()->count(), 3);
+        EXPECT_EQ(Children<StandardCompetitors>::competitorsListBox(
+                      *Children<StandardCompetition>::competitors(editor))
+                      ->count(),
+            3);
         Children<CompetitionNew>::addButton(dialog)->click();
         ASSERT_EQ(dialog.result(), QDialog::Accepted);
     }
@@ -136,7 +155,9 @@ TEST(CompetitionWorkflow, ASpringMedalSetUpThroughTheWidgetsSurvivesSaveLoadAndA
         StandardCompetitionListBox *box = dialog.getChooser()->getNameBox();
         box->setCurrentIndex(box->findText(QStringLiteral("Spring Medal")));
         workflowtest::typeAndReturn(
-            dialog.getEditor()->getBasicCompetition()->getCompName(), QStringLiteral("Autumn Medal"));
+            Children<StandardCompetitionBasic>::compName(
+                *Children<StandardCompetition>::basicCompetition(*dialog.getEditor())),
+            QStringLiteral("Autumn Medal"));
         dialog.getCancelButton()->click();
     }
     EXPECT_EQ(competitionstest::savedBytes(*loaded), before);

@@ -18,6 +18,9 @@
 #include "golf/ui/widgets/StandardButton.h"
 #include "golf/ui/widgets/StandardSmallButton.h"
 #include "golf/ui/widgets/StandardTable.h"
+#include "tests/golf/competitions/CompetitionViewChildren.h"
+#include "tests/golf/competitions/CompetitionsViewChildren.h"
+#include "tests/golf/competitions/CompetitionsViewTableChildren.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -69,7 +72,7 @@ GolfFilePtr twoKindsFile()
 
 QList<QStringList> shownRows(const CompetitionsViewTable &table)
 {
-    const QAbstractItemModel *model = table.getTable()->model();
+    const QAbstractItemModel *model = Children<CompetitionsViewTable>::table(table)->model();
     QList<QStringList> rows;
     for (int row = 0; row < model->rowCount(); ++row) {
         QStringList cells;
@@ -82,7 +85,7 @@ QList<QStringList> shownRows(const CompetitionsViewTable &table)
 
 void selectRow(CompetitionsView &view, int row)
 {
-    view.getTable()->getTable()->selectRow(row);
+    Children<CompetitionsViewTable>::table(*Children<CompetitionsView>::table(view))->selectRow(row);
 }
 
 } // namespace competitionsviewtest
@@ -93,14 +96,18 @@ TEST(CompetitionsView, ListsBothKindsLatestEndFirstWithTheirOwnCells)
 {
     const GolfFilePtr file = twoKindsFile();
     CompetitionsView view(nullptr, QStringLiteral("View Competitions"), Modal::Modeless, 0, 0, file);
-    const QList<QStringList> rows = shownRows(*view.getTable());
+    const QList<QStringList> rows = shownRows(*Children<CompetitionsView>::table(view));
     ASSERT_EQ(rows.size(), 3);
     const QStringList headings { "Competition Name", "Status", "Start Date", "End Date", "Type",
         "Competitors", "Rounds", "Holes" };
     for (int column = 0; column < CompetitionsViewTableRules::COLUMNS; ++column) {
-        EXPECT_EQ(view.getTable()->getTable()->model()->headerData(column, Qt::Horizontal).toString(),
+        EXPECT_EQ(Children<CompetitionsViewTable>::table(*Children<CompetitionsView>::table(view))
+                      ->model()
+                      ->headerData(column, Qt::Horizontal)
+                      .toString(),
             headings.at(column));
-        EXPECT_EQ(view.getTable()->getTable()->columnWidth(column),
+        EXPECT_EQ(Children<CompetitionsViewTable>::table(*Children<CompetitionsView>::table(view))
+                      ->columnWidth(column),
             CompetitionsViewTableRules::columnWidth(column));
     }
     EXPECT_EQ(rows.at(0),
@@ -124,7 +131,8 @@ TEST(CompetitionsView, TheTableShowsEveryColumnWhole)
     CompetitionsView view(nullptr, QStringLiteral("View Competitions"), Modal::Modeless, 0, 0, file);
     view.show();
     QApplication::processEvents();
-    const StandardTable *table = view.getTable()->getTable();
+    const StandardTable *table
+        = Children<CompetitionsViewTable>::table(*Children<CompetitionsView>::table(view));
     int columns = 0;
     for (int column = 0; column < CompetitionsViewTableRules::COLUMNS; ++column)
         columns += table->columnWidth(column);
@@ -139,7 +147,7 @@ TEST(CompetitionsView, ViewCompetitionWaitsForARowAndOpensThatRowsOwnView)
 {
     const GolfFilePtr file = twoKindsFile();
     CompetitionsView view(nullptr, QStringLiteral("View Competitions"), Modal::Modeless, 0, 0, file);
-    StandardButton *viewButton = view.getViewButton();
+    StandardButton *viewButton = Children<CompetitionsView>::viewButton(view);
     EXPECT_EQ(viewButton->text(), QStringLiteral("View Competition"));
     EXPECT_FALSE(viewButton->isEnabled());
 
@@ -172,7 +180,7 @@ TEST(CompetitionsView, ViewCompetitionWaitsForARowAndOpensThatRowsOwnView)
         EXPECT_EQ(shown, QString::fromLatin1(c.name));
         EXPECT_EQ(matchPlay, c.matchPlay);
     }
-    view.getTable()->getTable()->clearSelection();
+    Children<CompetitionsViewTable>::table(*Children<CompetitionsView>::table(view))->clearSelection();
     EXPECT_FALSE(viewButton->isEnabled());
     EXPECT_EQ(competitionstest::answering(
                   [&] { view.jButton1_actionPerformed(); }, [](QWidget &dialog) { dialog.close(); }),
@@ -183,8 +191,10 @@ TEST(CompetitionsView, AFileWithoutCompetitionsListsNothingAndOpensNothing)
 {
     CompetitionsView view(
         nullptr, QStringLiteral("View Competitions"), Modal::Modeless, 0, 0, std::make_shared<GolfFile>());
-    EXPECT_EQ(view.getTable()->getTable()->model()->rowCount(), 0);
-    EXPECT_FALSE(view.getViewButton()->isEnabled());
+    EXPECT_EQ(
+        Children<CompetitionsViewTable>::table(*Children<CompetitionsView>::table(view))->model()->rowCount(),
+        0);
+    EXPECT_FALSE(Children<CompetitionsView>::viewButton(view)->isEnabled());
     EXPECT_EQ(competitionstest::answering(
                   [&] { view.jButton1_actionPerformed(); }, [](QWidget &dialog) { dialog.close(); }),
         QStringList());
@@ -197,10 +207,11 @@ TEST(CompetitionView, AGivenCompetitionShowsItsOverallStandingsWithoutAChooser)
     ASSERT_EQ(cup->getName(), QStringLiteral("Spring Cup"));
     CompetitionView view(nullptr, QStringLiteral("View Competition"), Modal::Modeless, 0, 0, file, cup);
     EXPECT_EQ(view.getChooser(), nullptr);
-    ASSERT_NE(view.getResultTable(), nullptr);
+    ASSERT_NE(Children<CompetitionView>::resultTable(view), nullptr);
     EXPECT_EQ(view.getShownCompetition(), cup);
-    EXPECT_EQ(view.getResultTable()->getDisplayRound(), 0);
-    EXPECT_EQ(view.getResultTable()->getTitle(), QStringLiteral("Spring Cup - Overall Standings"));
+    EXPECT_EQ(Children<CompetitionView>::resultTable(view)->getDisplayRound(), 0);
+    EXPECT_EQ(Children<CompetitionView>::resultTable(view)->getTitle(),
+        QStringLiteral("Spring Cup - Overall Standings"));
     EXPECT_EQ(view.getHelpID(), QStringLiteral("CompetitionView"));
     const auto *printed = std::any_cast<GolfCompetitionPtr>(&view.getPrintObject());
     ASSERT_NE(printed, nullptr);
@@ -218,13 +229,13 @@ TEST(CompetitionView, TheChooserShowsTheFirstCompetitionAtOnceAndThenTheOneChose
     const GolfCompetitionPtr first = file->getCompetitionList()->items().front();
     EXPECT_EQ(view.getShownCompetition(), first);
     EXPECT_EQ(std::any_cast<GolfCompetitionPtr>(view.getPrintObject()), first);
-    StandardCompetitionResultTable *table = view.getResultTable();
+    StandardCompetitionResultTable *table = Children<CompetitionView>::resultTable(view);
     ASSERT_NE(table, nullptr);
     EXPECT_GE(table->y(), view.getChooser()->geometry().bottom()) << "the standings stand below the chooser";
 
     box->setCurrentIndex(1);
     const GolfCompetitionPtr second = file->getCompetitionList()->items().back();
-    EXPECT_EQ(view.getResultTable(), table) << "one standings view, switched";
+    EXPECT_EQ(Children<CompetitionView>::resultTable(view), table) << "one standings view, switched";
     EXPECT_EQ(view.getShownCompetition(), second);
     EXPECT_EQ(std::any_cast<GolfCompetitionPtr>(view.getPrintObject()), second);
     EXPECT_EQ(table->getRoundButtons().size(), std::size_t(second->getNoRounds()));
@@ -236,10 +247,10 @@ TEST(CompetitionView, AFileWithoutCompetitionsGivesAnEmptyChooserAndNothingToPri
         std::make_shared<GolfFile>(), nullptr);
     ASSERT_NE(view.getChooser(), nullptr);
     EXPECT_EQ(view.getChooser()->getNameBox()->count(), 0);
-    EXPECT_EQ(view.getResultTable(), nullptr);
+    EXPECT_EQ(Children<CompetitionView>::resultTable(view), nullptr);
     EXPECT_EQ(view.getShownCompetition(), nullptr);
     EXPECT_FALSE(view.getPrintObject().has_value());
     EXPECT_FALSE(view.getPrintButton()->isVisibleTo(&view));
     view.CompetitionSelectionPanel_actionPerformed(QStringLiteral("comboBoxChanged"));
-    EXPECT_EQ(view.getResultTable(), nullptr);
+    EXPECT_EQ(Children<CompetitionView>::resultTable(view), nullptr);
 }

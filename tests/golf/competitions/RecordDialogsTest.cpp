@@ -41,6 +41,10 @@
 #include "golf/screens/players/StandardHandicapAmendment.h"
 #include "golf/ui/widgets/StandardButton.h"
 #include "golf/ui/widgets/StandardTextField.h"
+#include "tests/golf/competitions/StandardCompetitionBasicChildren.h"
+#include "tests/golf/competitions/StandardCompetitionChildren.h"
+#include "tests/golf/competitions/matchplay/StandardMatchPlayCompetitionBasicChildren.h"
+#include "tests/golf/competitions/matchplay/StandardMatchPlayCompetitionChildren.h"
 
 #include <QComboBox>
 #include <QTest>
@@ -162,12 +166,17 @@ struct RecordDialogCase
 
 QString competitionName(const OpenedDialog &opened)
 {
-    return as<CompetitionAmend>(opened).getEditor()->getBasicCompetition()->getCompName()->text();
+    return Children<StandardCompetitionBasic>::compName(
+        *Children<StandardCompetition>::basicCompetition(*as<CompetitionAmend>(opened).getEditor()))
+        ->text();
 }
 
 QString matchPlayName(const OpenedDialog &opened)
 {
-    return as<MatchPlayCompetitionAmend>(opened).getEditor()->getBasicCompetition()->getCompName()->text();
+    return Children<StandardMatchPlayCompetitionBasic>::compName(
+        *Children<StandardMatchPlayCompetition>::basicCompetition(
+            *as<MatchPlayCompetitionAmend>(opened).getEditor()))
+        ->text();
 }
 
 QString courseName(const OpenedDialog &opened)
@@ -205,7 +214,10 @@ const std::vector<RecordDialogCase> &recordDialogs()
             true,
             [](const OpenedDialog &opened, const GolfFile &file) {
                 const QString taken = file.getCompetitionList()->items().back()->getName();
-                retype(as<CompetitionAmend>(opened).getEditor()->getBasicCompetition()->getCompName(), taken);
+                retype(Children<StandardCompetitionBasic>::compName(
+                           *Children<StandardCompetition>::basicCompetition(
+                               *as<CompetitionAmend>(opened).getEditor())),
+                    taken);
                 return taken;
             },
             competitionName },
@@ -236,8 +248,9 @@ const std::vector<RecordDialogCase> &recordDialogs()
             true,
             [](const OpenedDialog &opened, const GolfFile &file) {
                 const QString taken = file.getMatchPlayCompetitionList()->items().back()->getName();
-                retype(
-                    as<MatchPlayCompetitionAmend>(opened).getEditor()->getBasicCompetition()->getCompName(),
+                retype(Children<StandardMatchPlayCompetitionBasic>::compName(
+                           *Children<StandardMatchPlayCompetition>::basicCompetition(
+                               *as<MatchPlayCompetitionAmend>(opened).getEditor())),
                     taken);
                 return taken;
             },

@@ -31,6 +31,9 @@
 #include "golf/ui/widgets/StandardTable.h"
 #include "golf/window/PopupMenuRules.h"
 #include "golf/window/StandardDiaryMainEntry.h"
+#include "tests/golf/competitions/CompetitionsViewChildren.h"
+#include "tests/golf/competitions/CompetitionsViewTableChildren.h"
+#include "tests/golf/competitions/StandardCompetitionChildren.h"
 #include "tests/golf/ui/dialogs/ModalAnswers.h"
 
 #include <QApplication>
@@ -314,7 +317,8 @@ TEST_F(CompetitionPopups, AmendCompetitorsOpensTheEditorOfTheListsCompetitionOnI
                   [&](QWidget &dialog) {
                       if (auto *amend = qobject_cast<CompetitionAmend *>(&dialog)) {
                           edited = amend->getAmendedCompetition();
-                          const StandardTabbedPane *tabs = amend->getEditor()->getTabbedPane();
+                          const StandardTabbedPane *tabs
+                              = Children<StandardCompetition>::tabbedPane(*amend->getEditor());
                           tab = tabs->tabText(tabs->currentIndex());
                       }
                       windowtest::clickButton(dialog, QStringLiteral("Cancel"));
@@ -331,7 +335,10 @@ TEST_F(CompetitionPopups, ViewCompetitionsListsEveryCompetitionAndChangesNothing
     EXPECT_EQ(windowtest::answeringDialogs([&] { window.action(MenuEntry::CompetitionsView)->trigger(); },
                   [&](QWidget &dialog) {
                       if (auto *view = qobject_cast<CompetitionsView *>(&dialog))
-                          rows = view->getTable()->getTable()->model()->rowCount();
+                          rows = Children<CompetitionsViewTable>::table(
+                              *Children<CompetitionsView>::table(*view))
+                                     ->model()
+                                     ->rowCount();
                       dialog.close();
                   }),
         QStringList { QStringLiteral("View Competitions") });

@@ -23,6 +23,8 @@
 #include "golf/window/GolfTreeBuilder.h"
 #include "golf/window/PopupMenuRules.h"
 #include "tests/golf/competitions/matchplay/MatchPlayCompetitionNewChildren.h"
+#include "tests/golf/competitions/matchplay/StandardMatchPlayCompetitionBasicChildren.h"
+#include "tests/golf/competitions/matchplay/StandardMatchPlayCompetitionChildren.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -385,8 +387,10 @@ TEST(PopupMenuRules, TheMatchPlayEntriesMarkTheFileAndTheTreeShowsWhatTheyAdded)
     newKnockout([](QWidget &dialog) {
         auto *created = qobject_cast<MatchPlayCompetitionNew *>(&dialog);
         ASSERT_NE(created, nullptr);
-        Children<MatchPlayCompetitionNew>::editor(*created)->getBasicCompetition()->getCompName()->setText(
-            QStringLiteral("Popup Knockout"));
+        Children<StandardMatchPlayCompetitionBasic>::compName(
+            *Children<StandardMatchPlayCompetition>::basicCompetition(
+                *Children<MatchPlayCompetitionNew>::editor(*created)))
+            ->setText(QStringLiteral("Popup Knockout"));
         windowtest::clickButton(dialog, QStringLiteral("Add"));
     });
     EXPECT_EQ(window.getCurrentFile()->getMatchPlayCompetitionList()->size(), before + 1);

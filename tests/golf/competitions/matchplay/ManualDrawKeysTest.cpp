@@ -6,6 +6,7 @@
 #include "golf/ui/dialogs/ErrorBox.h"
 #include "golf/ui/widgets/StandardButton.h"
 #include "golf/ui/widgets/StandardSmallButton.h"
+#include "tests/golf/competitions/matchplay/StandardMatchPlayResultsChildren.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -27,7 +28,8 @@ TEST(StandardMatchPlayResults, TheManualDrawQuestionAnsweredByReturnOrEscapeDraw
         QString focused;
         bool cancelIsDefault = false;
         bool warns = false;
-        const QStringList asked = answering([&] { results.getManDrawRound()->click(); },
+        const QStringList asked = answering(
+            [&] { Children<StandardMatchPlayResults>::manDrawRound(results)->click(); },
             [&](QWidget &dialog) {
                 auto *box = qobject_cast<ErrorBox *>(&dialog);
                 if (!box) {

@@ -29,7 +29,17 @@
 #include "golf/ui/widgets/StandardRadioButton.h"
 #include "golf/ui/widgets/StandardSmallButton.h"
 #include "golf/ui/widgets/StandardTextField.h"
+#include "tests/golf/competitions/StandardCompetitorsChildren.h"
+#include "tests/golf/competitions/StandardHcapMultSelectorChildren.h"
+#include "tests/golf/competitions/matchplay/MatchPlayCompetitionAmendChildren.h"
 #include "tests/golf/competitions/matchplay/MatchPlayCompetitionNewChildren.h"
+#include "tests/golf/competitions/matchplay/MatchPlayCompetitionShowChildren.h"
+#include "tests/golf/competitions/matchplay/MatchPlayManualTieChildren.h"
+#include "tests/golf/competitions/matchplay/StandardDrawCompetitionChildren.h"
+#include "tests/golf/competitions/matchplay/StandardMatchPlayCompetitionBasicChildren.h"
+#include "tests/golf/competitions/matchplay/StandardMatchPlayCompetitionChildren.h"
+#include "tests/golf/competitions/matchplay/StandardMatchPlayResultsChildren.h"
+#include "tests/golf/competitions/matchplay/StandardMatchPlayTieChildren.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -60,10 +70,12 @@ void retypeField(StandardTextField *field, const QString &text)
 // Enters "up & left" for a side of the shown tie and presses OK.
 void enterResult(StandardMatchPlayTie &panel, int side, int up, int left)
 {
-    (side == 1 ? panel.getPlayer1() : panel.getPlayer2())->setChecked(true);
-    retypeField(panel.getWonBy(), QString::number(up));
-    retypeField(panel.getToPlay(), QString::number(left));
-    panel.getOkButton()->click();
+    (side == 1 ? Children<StandardMatchPlayTie>::player1(panel)
+               : Children<StandardMatchPlayTie>::player2(panel))
+        ->setChecked(true);
+    retypeField(Children<StandardMatchPlayTie>::wonBy(panel), QString::number(up));
+    retypeField(Children<StandardMatchPlayTie>::toPlay(panel), QString::number(left));
+    Children<StandardMatchPlayTie>::okButton(panel)->click();
 }
 
 StandardMatchPlayTie *panelOf(StandardMatchPlayResults &results, const GolfMatchPlayTiePtr &tie)
@@ -91,32 +103,36 @@ TEST(StandardMatchPlayResults, TheFirstDrawOfEightRoundByRound)
     const GolfFilePtr file = matchplaytest::fileWith(c);
     StandardMatchPlayResults results(nullptr, DialogMode::Amend, file);
     results.setCompetition(c, file);
-    EXPECT_EQ(results.getDrawRound()->text(), QStringLiteral("Auto Draw Next Round"));
-    EXPECT_FALSE(results.getDrawRound()->isHidden());
-    results.getDrawRound()->click();
+    EXPECT_EQ(Children<StandardMatchPlayResults>::drawRound(results)->text(),
+        QStringLiteral("Auto Draw Next Round"));
+    EXPECT_FALSE(Children<StandardMatchPlayResults>::drawRound(results)->isHidden());
+    Children<StandardMatchPlayResults>::drawRound(results)->click();
 
     EXPECT_EQ(c->getRoundsBuilt(), 3);
-    EXPECT_EQ(results.getCurrRoundLab()->text(), QStringLiteral("Quarter-Finals"));
+    EXPECT_EQ(
+        Children<StandardMatchPlayResults>::currRoundLab(results)->text(), QStringLiteral("Quarter-Finals"));
     ASSERT_EQ(results.getTiePanels().size(), 4u);
     std::vector<int> ys;
     for (const StandardMatchPlayTie *panel : results.getTiePanels()) {
         ys.push_back(panel->y());
         EXPECT_EQ(panel->x(), 313);
-        EXPECT_FALSE(panel->getOkButton()->isHidden());
+        EXPECT_FALSE(Children<StandardMatchPlayTie>::okButton(*panel)->isHidden());
     }
     EXPECT_EQ(ys, (std::vector<int> { 0, 71, 142, 213 }));
-    EXPECT_TRUE(results.getMainPanel()->findChildren<StandardMatchplayLinesPanel *>().isEmpty());
-    EXPECT_TRUE(results.getPrevRound()->isHidden());
-    EXPECT_TRUE(results.getNextRound()->isHidden());
-    EXPECT_FALSE(results.getDrawRound()->isHidden());
+    EXPECT_TRUE(Children<StandardMatchPlayResults>::mainPanel(results)
+                    ->findChildren<StandardMatchplayLinesPanel *>()
+                    .isEmpty());
+    EXPECT_TRUE(Children<StandardMatchPlayResults>::prevRound(results)->isHidden());
+    EXPECT_TRUE(Children<StandardMatchPlayResults>::nextRound(results)->isHidden());
+    EXPECT_FALSE(Children<StandardMatchPlayResults>::drawRound(results)->isHidden());
 
     // A view shows the same without a way to change it.
     StandardMatchPlayResults view(nullptr, DialogMode::View, file);
     view.setCompetition(c, file);
-    EXPECT_TRUE(view.getDrawRound()->isHidden());
+    EXPECT_TRUE(Children<StandardMatchPlayResults>::drawRound(view)->isHidden());
     for (const StandardMatchPlayTie *panel : view.getTiePanels()) {
-        EXPECT_TRUE(panel->getOkButton()->isHidden());
-        EXPECT_TRUE(panel->getResetButton()->isHidden());
+        EXPECT_TRUE(Children<StandardMatchPlayTie>::okButton(*panel)->isHidden());
+        EXPECT_TRUE(Children<StandardMatchPlayTie>::resetButton(*panel)->isHidden());
     }
 }
 
@@ -125,15 +141,17 @@ TEST(StandardMatchPlayResults, DrawButtonsWaitForACompetition)
     for (const DialogMode mode : { DialogMode::Amend, DialogMode::View }) {
         SCOPED_TRACE(int(mode));
         StandardMatchPlayResults results(nullptr, mode, nullptr);
-        EXPECT_TRUE(results.getDrawRound()->isHidden());
-        EXPECT_TRUE(results.getManDrawRound()->isHidden());
+        EXPECT_TRUE(Children<StandardMatchPlayResults>::drawRound(results)->isHidden());
+        EXPECT_TRUE(Children<StandardMatchPlayResults>::manDrawRound(results)->isHidden());
         auto c = matchplaytest::competition(4);
         results.setCompetition(c, nullptr);
-        EXPECT_EQ(results.getDrawRound()->isHidden(), mode == DialogMode::View);
-        EXPECT_EQ(results.getManDrawRound()->isHidden(), mode == DialogMode::View);
+        EXPECT_EQ(
+            Children<StandardMatchPlayResults>::drawRound(results)->isHidden(), mode == DialogMode::View);
+        EXPECT_EQ(
+            Children<StandardMatchPlayResults>::manDrawRound(results)->isHidden(), mode == DialogMode::View);
         results.setCompetition(nullptr, nullptr);
-        EXPECT_TRUE(results.getDrawRound()->isHidden());
-        EXPECT_TRUE(results.getManDrawRound()->isHidden());
+        EXPECT_TRUE(Children<StandardMatchPlayResults>::drawRound(results)->isHidden());
+        EXPECT_TRUE(Children<StandardMatchPlayResults>::manDrawRound(results)->isHidden());
     }
 }
 
@@ -145,21 +163,21 @@ TEST(StandardMatchPlayTie, TheWinnerReadsInTheTextColourInBold)
     final->setWinner(Tie::PLAYER2, 2, 1);
     StandardMatchPlayTie panel;
     panel.setTie(final, c, nullptr);
-    EXPECT_EQ(panel.getPlayer1Lab()->text(),
+    EXPECT_EQ(Children<StandardMatchPlayTie>::player1Lab(panel)->text(),
         c->getCompetitors()->items().at(final->getPlayer1No())->getFullName(false));
-    EXPECT_EQ(panel.getPlayer1Lab()->palette().color(QPalette::WindowText),
+    EXPECT_EQ(Children<StandardMatchPlayTie>::player1Lab(panel)->palette().color(QPalette::WindowText),
         StandardApplicationSkin::LABELFOREGROUNDCOLOR);
-    EXPECT_TRUE(panel.getPlayer1Lab()->font().bold());
-    EXPECT_TRUE(panel.getPlayer1Lab2()->isHidden()) << "no shadow blurs the name";
-    EXPECT_EQ(
-        panel.getPlayer2Lab()->palette().color(QPalette::WindowText), StandardApplicationSkin::TIELOSER);
-    EXPECT_EQ(panel.getVs2Lab()->text(), QStringLiteral("beat"));
+    EXPECT_TRUE(Children<StandardMatchPlayTie>::player1Lab(panel)->font().bold());
+    EXPECT_TRUE(Children<StandardMatchPlayTie>::player1Lab2(panel)->isHidden()) << "no shadow blurs the name";
+    EXPECT_EQ(Children<StandardMatchPlayTie>::player2Lab(panel)->palette().color(QPalette::WindowText),
+        StandardApplicationSkin::TIELOSER);
+    EXPECT_EQ(Children<StandardMatchPlayTie>::vs2Lab(panel)->text(), QStringLiteral("beat"));
 
     // Reset, the same panel reads both sides as not yet won.
     c->resetTie(final);
     panel.refresh();
-    EXPECT_EQ(
-        panel.getPlayer1Lab()->palette().color(QPalette::WindowText), StandardApplicationSkin::TIELOSER);
+    EXPECT_EQ(Children<StandardMatchPlayTie>::player1Lab(panel)->palette().color(QPalette::WindowText),
+        StandardApplicationSkin::TIELOSER);
 }
 
 TEST(StandardMatchPlayTie, ASidePastTheCompetitorsReadsByeAndTakesNoResult)
@@ -173,12 +191,12 @@ TEST(StandardMatchPlayTie, ASidePastTheCompetitorsReadsByeAndTakesNoResult)
     competitors.deleteCurrent();
     StandardMatchPlayTie panel;
     panel.setTie(last, c, nullptr);
-    EXPECT_EQ(panel.getPlayer2Lab()->text(), QStringLiteral("Bye"));
-    EXPECT_TRUE(panel.getOkButton()->isHidden());
-    EXPECT_TRUE(panel.getWonBy()->isHidden());
+    EXPECT_EQ(Children<StandardMatchPlayTie>::player2Lab(panel)->text(), QStringLiteral("Bye"));
+    EXPECT_TRUE(Children<StandardMatchPlayTie>::okButton(panel)->isHidden());
+    EXPECT_TRUE(Children<StandardMatchPlayTie>::wonBy(panel)->isHidden());
     StandardMatchPlayTie playable;
     playable.setTie(c->getRound(2).at(0), c, nullptr);
-    EXPECT_FALSE(playable.getOkButton()->isHidden());
+    EXPECT_FALSE(Children<StandardMatchPlayTie>::okButton(playable)->isHidden());
 }
 
 TEST(StandardMatchPlayResults, TwoPlayOneFinalAndOneIsRefused)
@@ -186,15 +204,16 @@ TEST(StandardMatchPlayResults, TwoPlayOneFinalAndOneIsRefused)
     auto two = matchplaytest::competition(2);
     StandardMatchPlayResults results(nullptr, DialogMode::Amend, nullptr);
     results.setCompetition(two, nullptr);
-    results.getDrawRound()->click();
-    EXPECT_EQ(results.getCurrRoundLab()->text(), QStringLiteral("Final"));
+    Children<StandardMatchPlayResults>::drawRound(results)->click();
+    EXPECT_EQ(Children<StandardMatchPlayResults>::currRoundLab(results)->text(), QStringLiteral("Final"));
     EXPECT_EQ(results.getTiePanels().size(), 1u);
-    EXPECT_TRUE(results.getDrawRound()->isHidden());
+    EXPECT_TRUE(Children<StandardMatchPlayResults>::drawRound(results)->isHidden());
 
     auto one = matchplaytest::competition(1);
     StandardMatchPlayResults lone(nullptr, DialogMode::Amend, nullptr);
     lone.setCompetition(one, nullptr);
-    const QStringList titles = answering([&] { lone.getDrawRound()->click(); }, okToAll);
+    const QStringList titles
+        = answering([&] { Children<StandardMatchPlayResults>::drawRound(lone)->click(); }, okToAll);
     EXPECT_EQ(titles, QStringList { QStringLiteral("Not Enough Competitors") });
     EXPECT_FALSE(one->getCompetitionDrawn());
     EXPECT_TRUE(lone.getTiePanels().empty());
@@ -205,7 +224,7 @@ TEST(StandardMatchPlayResults, AResultForSideTwoAndItsReset)
     auto c = matchplaytest::competition(4);
     StandardMatchPlayResults results(nullptr, DialogMode::Amend, nullptr);
     results.setCompetition(c, nullptr);
-    results.getDrawRound()->click();
+    Children<StandardMatchPlayResults>::drawRound(results)->click();
     const GolfMatchPlayTiePtr semi = c->getRound(2).at(0);
     const int loser = semi->getPlayer1No();
     const int winner = semi->getPlayer2No();
@@ -220,18 +239,18 @@ TEST(StandardMatchPlayResults, AResultForSideTwoAndItsReset)
     enterResult(*panel, 2, 3, 2);
     EXPECT_EQ(semi->getPlayer1No(), winner);
     EXPECT_EQ(semi->getPlayer2No(), loser);
-    EXPECT_EQ(panel->getScoreWon()->text(), QStringLiteral("3 & 2"));
-    EXPECT_EQ(panel->getVs2Lab()->text(), QStringLiteral("beat"));
-    EXPECT_FALSE(panel->getResetButton()->isHidden());
+    EXPECT_EQ(Children<StandardMatchPlayTie>::scoreWon(*panel)->text(), QStringLiteral("3 & 2"));
+    EXPECT_EQ(Children<StandardMatchPlayTie>::vs2Lab(*panel)->text(), QStringLiteral("beat"));
+    EXPECT_FALSE(Children<StandardMatchPlayTie>::resetButton(*panel)->isHidden());
 
     // The final takes the winner once the semi-finals' round is drawn on.
-    results.getDrawRound()->click();
+    Children<StandardMatchPlayResults>::drawRound(results)->click();
     const auto &final = *c->getTies()->at(0);
     EXPECT_TRUE(final.getPlayer1No() == winner || final.getPlayer2No() == winner);
-    results.getPrevRound()->click();
+    Children<StandardMatchPlayResults>::prevRound(results)->click();
     panel = panelOf(results, semi);
     ASSERT_NE(panel, nullptr);
-    panel->getResetButton()->click();
+    Children<StandardMatchPlayTie>::resetButton(*panel)->click();
     EXPECT_FALSE(semi->getTieComplete());
     EXPECT_NE(final.getPlayer1No(), winner);
     EXPECT_NE(final.getPlayer2No(), winner);
@@ -248,17 +267,19 @@ TEST(MatchPlayManualTie, OffersTwoByesAndNeverTheSameEntryTwice)
     MatchPlayRoundDraw::Slips chosen;
     MatchPlayManualTie dialog(nullptr, QStringLiteral("Match Play Tie"), StandardDialog::Modality::Modal, 100,
         100, remaining, chosen, 1);
-    ASSERT_EQ(dialog.getPlayer1()->count(), 3);
-    EXPECT_EQ(dialog.getPlayer1()->itemText(0), QStringLiteral("Bye"));
-    EXPECT_EQ(dialog.getPlayer1()->itemText(1), QStringLiteral("Bye"));
-    EXPECT_EQ(dialog.getPlayer1()->itemText(2), QStringLiteral("Smith, A"));
-    EXPECT_EQ(dialog.getPlayer1()->currentIndex(), 0);
-    EXPECT_EQ(dialog.getPlayer2()->currentIndex(), 1);
+    ASSERT_EQ(Children<MatchPlayManualTie>::player1(dialog)->count(), 3);
+    EXPECT_EQ(Children<MatchPlayManualTie>::player1(dialog)->itemText(0), QStringLiteral("Bye"));
+    EXPECT_EQ(Children<MatchPlayManualTie>::player1(dialog)->itemText(1), QStringLiteral("Bye"));
+    EXPECT_EQ(Children<MatchPlayManualTie>::player1(dialog)->itemText(2), QStringLiteral("Smith, A"));
+    EXPECT_EQ(Children<MatchPlayManualTie>::player1(dialog)->currentIndex(), 0);
+    EXPECT_EQ(Children<MatchPlayManualTie>::player2(dialog)->currentIndex(), 1);
     for (const int pick : { 1, 2, 0 }) {
-        dialog.getPlayer1()->setCurrentIndex(pick);
-        EXPECT_NE(dialog.getPlayer1()->currentIndex(), dialog.getPlayer2()->currentIndex());
-        dialog.getPlayer2()->setCurrentIndex(pick);
-        EXPECT_NE(dialog.getPlayer1()->currentIndex(), dialog.getPlayer2()->currentIndex());
+        Children<MatchPlayManualTie>::player1(dialog)->setCurrentIndex(pick);
+        EXPECT_NE(Children<MatchPlayManualTie>::player1(dialog)->currentIndex(),
+            Children<MatchPlayManualTie>::player2(dialog)->currentIndex());
+        Children<MatchPlayManualTie>::player2(dialog)->setCurrentIndex(pick);
+        EXPECT_NE(Children<MatchPlayManualTie>::player1(dialog)->currentIndex(),
+            Children<MatchPlayManualTie>::player2(dialog)->currentIndex());
     }
     dialog.close();
     EXPECT_TRUE(chosen.empty());
@@ -271,8 +292,9 @@ TEST(StandardMatchPlayResults, ManualDraws)
     results.setCompetition(c, nullptr);
 
     // "Cancel" at the question: nothing drawn.
-    const QStringList asked = answering(
-        [&] { results.getManDrawRound()->click(); }, [](QWidget &d) { click(d, QStringLiteral("Cancel")); });
+    const QStringList asked
+        = answering([&] { Children<StandardMatchPlayResults>::manDrawRound(results)->click(); },
+            [](QWidget &d) { click(d, QStringLiteral("Cancel")); });
     EXPECT_EQ(asked, QStringList { QStringLiteral("Do you really wish to draw this round") });
     EXPECT_FALSE(c->getCompetitionDrawn());
     EXPECT_EQ(c->getRoundsBuilt(), 0);
@@ -280,12 +302,14 @@ TEST(StandardMatchPlayResults, ManualDraws)
     // The first round: seven byes among sixteen entries, never more than two
     // offered, every tie paired from the top.
     QStringList tieTitles;
-    answering([&] { results.getManDrawRound()->click(); },
+    answering([&] { Children<StandardMatchPlayResults>::manDrawRound(results)->click(); },
         [&](QWidget &d) {
             if (auto *tie = qobject_cast<MatchPlayManualTie *>(&d)) {
                 int byes = 0;
-                for (int i = 0; i < tie->getPlayer1()->count(); ++i)
-                    byes += tie->getPlayer1()->itemText(i) == QStringLiteral("Bye") ? 1 : 0;
+                for (int i = 0; i < Children<MatchPlayManualTie>::player1(*tie)->count(); ++i)
+                    byes += Children<MatchPlayManualTie>::player1(*tie)->itemText(i) == QStringLiteral("Bye")
+                        ? 1
+                        : 0;
                 EXPECT_LE(byes, 2);
                 tieTitles << tie->windowTitle();
             }
@@ -310,7 +334,7 @@ TEST(StandardMatchPlayResults, ManualDraws)
     // The quarter-finals by hand: three feeders pass a bye on, and each of
     // the eight feeders is placed once.
     EXPECT_EQ(results.getCurrentRound(), 4);
-    answering([&] { results.getManDrawRound()->click(); }, okToAll);
+    answering([&] { Children<StandardMatchPlayResults>::manDrawRound(results)->click(); }, okToAll);
     std::multiset<int> feeders;
     for (const auto &tie : c->getRound(3)) {
         feeders.insert(tie->getParent1());
@@ -332,11 +356,15 @@ TEST(MatchPlayCompetitionAmend, EditsACopyUntilAmend)
         MatchPlayCompetitionAmend dialog(
             nullptr, QStringLiteral("Amend Matchplay Knockout Competition"), 0, 0, file, c);
         StandardMatchPlayCompetition *editor = dialog.getEditor();
-        retypeField(editor->getBasicCompetition()->getCompName(), QStringLiteral("Other"));
+        retypeField(Children<StandardMatchPlayCompetitionBasic>::compName(
+                        *Children<StandardMatchPlayCompetition>::basicCompetition(*editor)),
+            QStringLiteral("Other"));
         editor->competitionName_focusLost();
         const QStringList titles = answering([&] { dialog.getAmendButton()->click(); }, okToAll);
         EXPECT_EQ(titles, QStringList { QStringLiteral("Competition Already Exists") });
-        editor->getAllowTie()->getOnceAtStart()->click();
+        Children<StandardDrawCompetition>::onceAtStart(
+            *Children<StandardMatchPlayCompetition>::allowTie(*editor))
+            ->click();
         dialog.getCancelButton()->click();
     }
     EXPECT_EQ(c->getName(), QStringLiteral("Knockout"));
@@ -348,12 +376,24 @@ TEST(MatchPlayCompetitionAmend, EditsACopyUntilAmend)
     c->setCompetitionDrawn(true);
     MatchPlayCompetitionAmend dialog(nullptr, QStringLiteral("Amend"), 0, 0, file, c);
     StandardMatchPlayCompetition *editor = dialog.getEditor();
-    EXPECT_TRUE(editor->getCompetitors()->getAmend()->isHidden());
-    EXPECT_FALSE(editor->getAllowTie()->getRoundByRound()->isEnabled());
-    EXPECT_FALSE(editor->getAllowTie()->getDis()->isEnabled());
-    EXPECT_TRUE(editor->getHandicap()->getJRadioButton3()->isEnabled());
-    editor->getHandicap()->getJRadioButton3()->click();
-    retypeField(editor->getBasicCompetition()->getCompName(), QStringLiteral("Renamed"));
+    EXPECT_TRUE(
+        Children<StandardCompetitors>::amend(*Children<StandardMatchPlayCompetition>::competitors(*editor))
+            ->isHidden());
+    EXPECT_FALSE(Children<StandardDrawCompetition>::roundByRound(
+        *Children<StandardMatchPlayCompetition>::allowTie(*editor))
+                     ->isEnabled());
+    EXPECT_FALSE(
+        Children<StandardDrawCompetition>::dis(*Children<StandardMatchPlayCompetition>::allowTie(*editor))
+            ->isEnabled());
+    EXPECT_TRUE(Children<StandardHcapMultSelector>::jRadioButton3(
+        *Children<StandardMatchPlayCompetition>::handicap(*editor))
+                    ->isEnabled());
+    Children<StandardHcapMultSelector>::jRadioButton3(
+        *Children<StandardMatchPlayCompetition>::handicap(*editor))
+        ->click();
+    retypeField(Children<StandardMatchPlayCompetitionBasic>::compName(
+                    *Children<StandardMatchPlayCompetition>::basicCompetition(*editor)),
+        QStringLiteral("Renamed"));
     dialog.getAmendButton()->click();
     EXPECT_EQ(c->getName(), QStringLiteral("Renamed"));
     EXPECT_NE(c->getHcapMultiplier(), 1.0f);
@@ -361,9 +401,9 @@ TEST(MatchPlayCompetitionAmend, EditsACopyUntilAmend)
 
     // Reset, confirmed, undraws it at once.
     MatchPlayCompetitionAmend again(nullptr, QStringLiteral("Amend"), 0, 0, file, c);
-    answering([&] { again.getResetButton()->click(); }, okToAll);
+    answering([&] { Children<MatchPlayCompetitionAmend>::resetButton(again)->click(); }, okToAll);
     EXPECT_FALSE(c->getCompetitionDrawn());
-    EXPECT_FALSE(again.getResetButton()->isEnabled());
+    EXPECT_FALSE(Children<MatchPlayCompetitionAmend>::resetButton(again)->isEnabled());
 }
 
 TEST(MatchPlayCompetitionNew, AddsUnderANewNameOnly)
@@ -373,12 +413,16 @@ TEST(MatchPlayCompetitionNew, AddsUnderANewNameOnly)
     const GolfFilePtr file = matchplaytest::fileWith(c);
     MatchPlayCompetitionNew dialog(nullptr, QStringLiteral("New Matchplay Competition Knockout"), 0, 0, file);
     EXPECT_TRUE(
-        Children<MatchPlayCompetitionNew>::editor(dialog)->getPhotoPanel()->getChangePicture()->isEnabled());
+        Children<StandardMatchPlayCompetition>::photoPanel(*Children<MatchPlayCompetitionNew>::editor(dialog))
+            ->getChangePicture()
+            ->isEnabled());
     const QStringList titles
         = answering([&] { Children<MatchPlayCompetitionNew>::addButton(dialog)->click(); }, okToAll);
     EXPECT_EQ(titles, QStringList { QStringLiteral("Competition Already Exists") });
     EXPECT_EQ(file->getMatchPlayCompetitionList()->size(), 1);
-    retypeField(Children<MatchPlayCompetitionNew>::editor(dialog)->getBasicCompetition()->getCompName(),
+    retypeField(Children<StandardMatchPlayCompetitionBasic>::compName(
+                    *Children<StandardMatchPlayCompetition>::basicCompetition(
+                        *Children<MatchPlayCompetitionNew>::editor(dialog))),
         QStringLiteral("Spring"));
     Children<MatchPlayCompetitionNew>::addButton(dialog)->click();
     ASSERT_EQ(file->getMatchPlayCompetitionList()->size(), 2);
@@ -396,7 +440,9 @@ TEST(MatchPlayCompetitionDelete, RemovesTheChosenCompetition)
         nullptr, QStringLiteral("Delete Matchplay Knockout Competition"), 0, 0, file, nullptr);
     ASSERT_NE(dialog.getChooser(), nullptr);
     EXPECT_EQ(dialog.getCompetition(), c);
-    EXPECT_FALSE(dialog.getEditor()->getPhotoPanel()->getChangePicture()->isEnabled());
+    EXPECT_FALSE(Children<StandardMatchPlayCompetition>::photoPanel(*dialog.getEditor())
+                     ->getChangePicture()
+                     ->isEnabled());
     dialog.getDeleteButton()->click();
     EXPECT_EQ(file->getMatchPlayCompetitionList()->size(), 0);
 
@@ -414,21 +460,24 @@ TEST(MatchPlayCompetitionEnter, AKnockoutPlayedToTheFinalSurvivesASave)
     const GolfFilePtr file = matchplaytest::fileWith(c);
     {
         MatchPlayCompetitionEnter dialog(nullptr, 0, 0, file, c);
-        StandardMatchPlayResults &results = *dialog.getResults();
+        StandardMatchPlayResults &results = *Children<MatchPlayCompetitionShow>::results(dialog);
         for (int round = 3; round >= 1; --round) {
-            ASSERT_FALSE(results.getDrawRound()->isHidden());
-            results.getDrawRound()->click();
+            ASSERT_FALSE(Children<StandardMatchPlayResults>::drawRound(results)->isHidden());
+            Children<StandardMatchPlayResults>::drawRound(results)->click();
             ASSERT_EQ(results.getCurrentRound(), round);
             for (const auto &tie : c->getRound(round)) {
                 if (tie->getTieComplete())
                     continue;
                 StandardMatchPlayTie *panel = panelOf(results, tie);
                 ASSERT_NE(panel, nullptr);
-                ASSERT_FALSE(panel->getOkButton()->isHidden());
+                ASSERT_FALSE(Children<StandardMatchPlayTie>::okButton(*panel)->isHidden());
                 enterResult(*panel, round % 2 == 0 ? 2 : 1, round + 1, round);
             }
         }
-        EXPECT_EQ(dialog.getDetails()->getComplete()->text(), QStringLiteral("Yes"));
+        EXPECT_EQ(Children<StandardMatchPlayCompetitionBasic>::complete(
+                      *Children<MatchPlayCompetitionShow>::details(dialog))
+                      ->text(),
+            QStringLiteral("Yes"));
     }
     const QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("society.glf"));
@@ -448,9 +497,17 @@ TEST(MatchPlayCompetitionEnter, AKnockoutPlayedToTheFinalSurvivesASave)
     }
     MatchPlayCompetitionView view(nullptr, QStringLiteral("View Match Play Competition"),
         StandardDialog::Modality::Modal, 0, 0, loaded, back);
-    EXPECT_EQ(view.getDetails()->getComplete()->text(), QStringLiteral("Yes"));
-    EXPECT_EQ(view.getDetails()->getRounds()->text(), QStringLiteral("3"));
-    EXPECT_TRUE(view.getResults()->getDrawRound()->isHidden());
+    EXPECT_EQ(Children<StandardMatchPlayCompetitionBasic>::complete(
+                  *Children<MatchPlayCompetitionShow>::details(view))
+                  ->text(),
+        QStringLiteral("Yes"));
+    EXPECT_EQ(Children<StandardMatchPlayCompetitionBasic>::rounds(
+                  *Children<MatchPlayCompetitionShow>::details(view))
+                  ->text(),
+        QStringLiteral("3"));
+    EXPECT_TRUE(
+        Children<StandardMatchPlayResults>::drawRound(*Children<MatchPlayCompetitionShow>::results(view))
+            ->isHidden());
 }
 
 // The turned, scaled draw prints its names as whole words: the PDF's text,
