@@ -34,7 +34,7 @@ CompetitionCardAmend::CompetitionCardAmend(QWidget *frame, const QString &title,
         cardDisp->setCard(round,
             CompetitionCommitRules::find(*currentFile->getCompetitionList(), round.getCompetitionRef()));
     }
-    cardDisp->competition = competition;
+    cardDisp->setCompetition(competition);
     cardDisp->CopyCard();
 
     connect(amendButton, &QAbstractButton::clicked, this, &CompetitionCardAmend::jButton1_actionPerformed);
@@ -45,7 +45,7 @@ void CompetitionCardAmend::jButton1_actionPerformed()
 {
     GolfCardList &rounds = *competition->getCompRoundList();
     if (CardNo >= 0 && CardNo < rounds.size())
-        rounds.items().at(std::size_t(CardNo))->amend(*cardDisp->card, rounds);
+        rounds.items().at(std::size_t(CardNo))->amend(*cardDisp->getCard(), rounds);
     accept();
 }
 

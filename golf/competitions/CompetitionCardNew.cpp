@@ -31,36 +31,34 @@ CompetitionCardNew::CompetitionCardNew(QWidget *frame, const QString &title, Mod
     setBackgroundImage(StandardApplicationSkin::DIALOGDEFAULTBACKGROUND());
     setBounds(x + 40, y + 40, 0, 0);
 
-    card->card->setCompetitionRef(competition->getName());
-    card->competition = competition;
+    card->getCard()->setCompetitionRef(competition->getName());
+    card->setCompetition(competition);
     card->CopyCard();
 
-    connect(card->courseNameListBox, &StandardComboBox::actionPerformed, this,
+    connect(card, &StandardCard::courseChosen, this,
         &CompetitionCardNew::CourseName_actionPerformed);
-    connect(card->cardNameListBox, &StandardComboBox::actionPerformed, this,
+    connect(card, &StandardCard::courseCardChosen, this,
         &CompetitionCardNew::Card_actionPerformed);
     connect(addButton, &QAbstractButton::clicked, this, &CompetitionCardNew::jButton1_actionPerformed);
     connect(cancelButton, &QAbstractButton::clicked, this, &CompetitionCardNew::jButton2_actionPerformed);
-    card->cardNameListBox->setCurrentIndex(-1);
+    card->clearCourseCardChoice();
     // Filling selects the first course, whose handler picks its default card.
-    card->courseNameListBox->setListBoxEntries(currentFile->getCourseList());
+    card->setCourseEntries(currentFile->getCourseList());
 }
 
 void CompetitionCardNew::CourseName_actionPerformed(const QString &command)
 {
     if (command != QLatin1String("comboBoxChanged"))
         return;
-    const GolfCoursePtr course = card->courseNameListBox->getSelectedCourse();
+    const GolfCoursePtr course = card->getSelectedCourse();
     if (!course)
         return;
     CCCourseCardList
         = std::make_shared<GolfCourseCardList>(course->getName(), *currentFile->getCourseCardList());
-    card->cardNameListBox->setListBoxEntries(CCCourseCardList);
+    card->setCourseCardEntries(CCCourseCardList);
     card->setCourse(*course);
     if (const GolfCourseCardPtr defaultCard = course->getDefaultCard(*currentFile->getCourseCardList())) {
-        const int index = card->cardNameListBox->findText(defaultCard->getName());
-        if (index >= 0) {
-            card->cardNameListBox->setCurrentIndex(index);
+        if (card->selectCourseCard(defaultCard->getName())) {
             // Selecting the entry already shown signals nothing.
             Card_actionPerformed(QStringLiteral("comboBoxChanged"));
             return;
@@ -75,13 +73,13 @@ void CompetitionCardNew::Card_actionPerformed(const QString &command)
 {
     if (command != QLatin1String("comboBoxChanged"))
         return;
-    if (const GolfCourseCardPtr courseCard = card->cardNameListBox->getSelectedCourseCard())
+    if (const GolfCourseCardPtr courseCard = card->getSelectedCourseCard())
         card->setCourseCard(*courseCard);
 }
 
 void CompetitionCardNew::jButton1_actionPerformed()
 {
-    const GolfCardPtr round = card->card;
+    const GolfCardPtr round = card->getCard();
     if (const std::optional<ErrorMessage> missing = StandardRoundsRules::missingChoice(*round)) {
         ErrorBox::selectedOption(this, this->x(), this->y(), *missing, ErrorBox::OK_BOX);
         return;

@@ -25,7 +25,7 @@ void CompetitionScoreCardAmend::amend_actionPerformed()
 {
     ErrorMessage error;
     const bool done
-        = CompetitionScoreCardRules::amend(*currentFile, Competition, Card, *CardDetails->card, error);
+        = CompetitionScoreCardRules::amend(*currentFile, Competition, Card, *CardDetails->getCard(), error);
     finish(done, error);
 }
 

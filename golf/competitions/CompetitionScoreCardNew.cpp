@@ -41,11 +41,11 @@ CompetitionScoreCardNew::CompetitionScoreCardNew(
     setBackgroundImage(StandardApplicationSkin::DIALOGDEFAULTBACKGROUND());
     setBounds(x + 40, y + 40, 0, 0);
 
-    CardDetails->playerNameListBox->setCurrentIndex(-1);
+    CardDetails->clearPlayerChoice();
     CardDetails->CopyCard();
 
     connect(round, &StandardComboBox::actionPerformed, this, &CompetitionScoreCardNew::Round_actionPerformed);
-    connect(CardDetails->playerNameListBox, &StandardComboBox::actionPerformed, this,
+    connect(CardDetails, &StandardCard::playerChosen, this,
         &CompetitionScoreCardNew::PlayerName_actionPerformed);
     connect(add, &QAbstractButton::clicked, this, &CompetitionScoreCardNew::add_actionPerformed);
     connect(Cancel, &QAbstractButton::clicked, this, &CompetitionScoreCardNew::Cancel_actionPerformed);
@@ -75,7 +75,7 @@ void CompetitionScoreCardNew::PlayerName_actionPerformed(const QString &command)
         return;
     CardDetails->setCard(*roundCard, Competition);
     CardDetails->setPlayer(player, *currentFile->getCardList(), *currentFile->getHandicapResetList());
-    CardDetails->card->getHoles()->setMultiplier(Competition->getHcapMultiplier());
+    CardDetails->getCard()->getHoles()->setMultiplier(Competition->getHcapMultiplier());
     CardDetails->CopyCard();
     playerChosen = true;
 }
@@ -88,7 +88,7 @@ void CompetitionScoreCardNew::add_actionPerformed()
         return;
     }
     ErrorMessage error;
-    if (!CompetitionScoreCardRules::add(*currentFile, *Competition, CardDetails->card, error)) {
+    if (!CompetitionScoreCardRules::add(*currentFile, *Competition, CardDetails->getCard(), error)) {
         ErrorBox::selectedOption(this, this->x(), this->y(), error, ErrorBox::OK_BOX);
         return;
     }

@@ -30,7 +30,6 @@ public:
     void setColumnStyles();
 
     StandardTable *getTable() const { return table; }
-    MyTableModel *getTableModel() const { return tableModel; }
 
 private:
     MyTableModel *tableModel;

@@ -38,18 +38,18 @@ PracticeCardNew::PracticeCardNew(QWidget *owner, int x, int y, GolfFilePtr curre
 
     cardPanel->setPlayerEntries(file->getPlayerList());
     ValidCourseList = file->getCourseList()->getCoursesWithCards(*file->getCourseCardList());
-    cardPanel->playerNameListBox->setCurrentIndex(-1);
+    cardPanel->clearPlayerChoice();
     cardPanel->CopyCard();
 
-    connect(cardPanel->playerNameListBox, &StandardComboBox::actionPerformed, this,
+    connect(cardPanel, &StandardCard::playerChosen, this,
         &PracticeCardNew::Name_actionPerformed);
-    connect(cardPanel->courseNameListBox, &StandardComboBox::actionPerformed, this,
+    connect(cardPanel, &StandardCard::courseChosen, this,
         &PracticeCardNew::CourseName_actionPerformed);
-    connect(cardPanel->cardNameListBox, &StandardComboBox::actionPerformed, this,
+    connect(cardPanel, &StandardCard::courseCardChosen, this,
         &PracticeCardNew::Card_actionPerformed);
     connect(addButton, &QAbstractButton::clicked, this, &PracticeCardNew::jButton1_actionPerformed);
     connect(cancelButton, &QAbstractButton::clicked, this, &PracticeCardNew::jButton2_actionPerformed);
-    cardPanel->courseNameListBox->setListBoxEntries(ValidCourseList);
+    cardPanel->setCourseEntries(ValidCourseList);
 }
 
 void PracticeCardNew::Name_actionPerformed(const QString &command)
@@ -67,25 +67,22 @@ void PracticeCardNew::CourseName_actionPerformed(const QString &command)
 {
     if (command != Changed)
         return;
-    const GolfCoursePtr course = cardPanel->courseNameListBox->getSelectedCourse();
+    const GolfCoursePtr course = cardPanel->getSelectedCourse();
     if (!course)
         return;
     auto cards = std::make_shared<GolfCourseCardList>(course->getName(), *file->getCourseCardList());
     cardPanel->setCourse(*course);
-    cardPanel->cardNameListBox->setListBoxEntries(cards);
+    cardPanel->setCourseCardEntries(cards);
     const GolfCourseCardPtr defaultCard = course->getDefaultCard(*file->getCourseCardList());
-    if (defaultCard) {
-        const int index = cardPanel->cardNameListBox->findText(defaultCard->getName());
-        if (index >= 0)
-            cardPanel->cardNameListBox->setCurrentIndex(index);
-    }
+    if (defaultCard)
+        cardPanel->selectCourseCard(defaultCard->getName());
 }
 
 void PracticeCardNew::Card_actionPerformed(const QString &command)
 {
     if (command != Changed)
         return;
-    const GolfCourseCardPtr courseCard = cardPanel->cardNameListBox->getSelectedCourseCard();
+    const GolfCourseCardPtr courseCard = cardPanel->getSelectedCourseCard();
     if (!courseCard)
         return;
     cardPanel->setCourseCard(*courseCard);
@@ -93,7 +90,7 @@ void PracticeCardNew::Card_actionPerformed(const QString &command)
 
 void PracticeCardNew::jButton1_actionPerformed()
 {
-    PracticeCard = cardPanel->card;
+    PracticeCard = cardPanel->getCard();
     if (const std::optional<ErrorMessage> missing
         = PracticeCardRules::missingChoice(*PracticeCard, playerChosen)) {
         ErrorBox::selectedOption(this, this->x(), this->y(), *missing, ErrorBox::OK_BOX);

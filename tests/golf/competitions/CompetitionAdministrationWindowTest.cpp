@@ -23,6 +23,7 @@
 #include "golf/ui/widgets/StandardSmallButton.h"
 #include "golf/window/MenuEntry.h"
 #include "tests/golf/screens/cards/StandardCardProbe.h"
+#include "tests/golf/window/MainAppWindowChildren.h"
 
 #include <QMenu>
 #include <QTest>
@@ -99,7 +100,7 @@ TEST(CompetitionAdministrationWindow, ACompetitionRunFromTheTreeIsKeptThroughSav
     window.action(MenuEntry::fileOpen)->trigger();
     ASSERT_NE(window.getCurrentFile(), nullptr);
     ASSERT_FALSE(window.getCurrentFile()->hasChanged());
-    StandardTree *tree = window.getMainTree();
+    StandardTree *tree = Children<MainAppWindow>::getMainTree(window);
     const StandardTreeNode *node = adminwindowtest::competitionNode(*tree->getTreeModel()->getRoot());
     ASSERT_NE(node, nullptr);
     const QModelIndex index = tree->getTreeModel()->indexOf(node);

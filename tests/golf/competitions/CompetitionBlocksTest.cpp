@@ -22,6 +22,7 @@
 #include "golf/ui/widgets/StandardRadioButton.h"
 #include "golf/ui/widgets/StandardSmallButton.h"
 #include "golf/ui/widgets/StandardTextField.h"
+#include "tests/golf/ui/pictures/StandardEditablePictureChildren.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -463,14 +464,14 @@ TEST(StandardCompetitionSponsor, ModesAndTextsKeptWhenConfirmed)
         panel.setSponsor(sponsor);
         EXPECT_FALSE(panel.getSponsorName()->isEditable());
         EXPECT_FALSE(panel.getSponsorTelephone()->isEditable());
-        EXPECT_FALSE(panel.getSponsorPhotoPanel()->getChangePicture()->isEnabled());
+        EXPECT_FALSE(Children<StandardEditablePicture>::getChangePicture(*panel.getSponsorPhotoPanel())->isEnabled());
         panel.commitFields();
         EXPECT_EQ(sponsor->getName(), QStringLiteral(" Acme ")) << "a read-only panel changes nothing";
     }
 
     StandardCompetitionSponsor panel(nullptr, DialogMode::Amend);
     EXPECT_TRUE(panel.getSponsorName()->isEditable());
-    EXPECT_TRUE(panel.getSponsorPhotoPanel()->getChangePicture()->isEnabled());
+    EXPECT_TRUE(Children<StandardEditablePicture>::getChangePicture(*panel.getSponsorPhotoPanel())->isEnabled());
     auto sponsor = std::make_shared<GolfSponsor>();
     sponsor->setPicture(std::make_shared<GolfPicture>());
     panel.setSponsor(sponsor);

@@ -29,6 +29,7 @@
 #include "golf/ui/widgets/StandardSmallButton.h"
 #include "golf/ui/widgets/StandardTabbedPane.h"
 #include "golf/ui/widgets/StandardTextField.h"
+#include "tests/golf/ui/pictures/StandardEditablePictureChildren.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -419,7 +420,7 @@ TEST(CompetitionEditor, AnEmptyTrophyStaysEmptyThroughAmendAndDelete)
     EXPECT_FALSE(stored->getTrophyPicture()->hasPhoto());
     CompetitionDelete dialog(
         nullptr, QStringLiteral("Delete Competition"), StandardDialog::Modality::Modal, 0, 0, file, stored);
-    EXPECT_FALSE(dialog.getEditor()->getPhotoPanel()->getChangePicture()->isEnabled());
+    EXPECT_FALSE(Children<StandardEditablePicture>::getChangePicture(*dialog.getEditor()->getPhotoPanel())->isEnabled());
     EXPECT_FALSE(stored->getTrophyPicture()->hasPhoto());
 }
 

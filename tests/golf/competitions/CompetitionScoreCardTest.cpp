@@ -19,6 +19,7 @@
 #include "golf/screens/players/StandardPlayerListBox.h"
 #include "golf/ui/widgets/StandardButton.h"
 #include "tests/golf/screens/cards/StandardCardProbe.h"
+#include "tests/golf/screens/cards/CardDisplayChildren.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -253,8 +254,8 @@ TEST(CompetitionScoreCard, ACardWhoseCompetitionIsGoneIsShownButNeitherAmendedNo
 
     CompetitionScoreCardView view(nullptr, 0, 0, s.file, card);
     EXPECT_EQ(view.windowTitle(), QStringLiteral("View Competition Card"));
-    EXPECT_EQ(view.getCardPanel()->competition, nullptr);
-    EXPECT_EQ(view.getCardPanel()->card->getHoles()->getScore(), 72);
+    EXPECT_EQ(Children<CardDisplay>::getCardPanel(view)->competition, nullptr);
+    EXPECT_EQ(Children<CardDisplay>::getCardPanel(view)->card->getHoles()->getScore(), 72);
 
     CompetitionScoreCardAmend amending(nullptr, 0, 0, s.file, nullptr, card);
     scorecardtest::setScores(*amending.getCardPanel(), 5);
@@ -275,8 +276,8 @@ TEST(CompetitionScoreCard, APracticeCardIsViewedAndDeletedFromTheFilesCards)
 {
     scorecardtest::Society s;
     CompetitionScoreCardView view(nullptr, 0, 0, s.file, s.practice);
-    EXPECT_EQ(view.getCardPanel()->competition, nullptr);
-    EXPECT_EQ(view.getCardPanel()->card->getHoles()->getScore(), 90);
+    EXPECT_EQ(Children<CardDisplay>::getCardPanel(view)->competition, nullptr);
+    EXPECT_EQ(Children<CardDisplay>::getCardPanel(view)->card->getHoles()->getScore(), 90);
     EXPECT_TRUE(view.getPrintObject().has_value());
 
     CompetitionScoreCardDelete deleting(nullptr, 0, 0, s.file, nullptr, s.practice);

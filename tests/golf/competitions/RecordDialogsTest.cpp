@@ -38,6 +38,10 @@
 #include "golf/screens/players/StandardHandicapAmendment.h"
 #include "golf/ui/widgets/StandardButton.h"
 #include "golf/ui/widgets/StandardTextField.h"
+#include "tests/golf/screens/courses/CourseCardFileDialogChildren.h"
+#include "tests/golf/screens/courses/StandardCourseChildren.h"
+#include "tests/golf/screens/players/StandardHandicapAmendmentChildren.h"
+#include "tests/golf/screens/players/StandardPlayerChildren.h"
 
 #include <QComboBox>
 #include <QTest>
@@ -169,23 +173,23 @@ QString matchPlayName(const OpenedDialog &opened)
 
 QString courseName(const OpenedDialog &opened)
 {
-    return dynamic_cast<CourseDialog &>(*opened.dialog).getDetails()->getCourseNameField()->text();
+    return dynamic_cast<CourseDialog &>Children<StandardCourse>::getCourseNameField(*(*opened.dialog).getDetails())->text();
 }
 
 QString cardName(const OpenedDialog &opened)
 {
-    return dynamic_cast<CourseCardFileDialog &>(*opened.dialog).getCardDetails()->cardNameField()->text();
+    return dynamic_cast<CourseCardFileDialog &>Children<CourseCardFileDialog>::getCardDetails((*opened.dialog))->cardNameField()->text();
 }
 
 QString newHandicap(const OpenedDialog &opened)
 {
-    return as<HandicapAmendmentDialog>(opened).getHandicapAmendment()->getNewHandicapField()->text();
+    return as<HandicapAmendmentDialog>Children<StandardHandicapAmendment>::getNewHandicapField(*(opened).getHandicapAmendment())->text();
 }
 
 QString playerName(const OpenedDialog &opened)
 {
     const StandardPlayer *panel = dynamic_cast<PlayerFileDialog &>(*opened.dialog).getPanel();
-    return panel->getFirstName()->text() + QLatin1Char(' ') + panel->getSurname()->text();
+    return Children<StandardPlayer>::getFirstName(*panel)->text() + QLatin1Char(' ') + Children<StandardPlayer>::getSurname(*panel)->text();
 }
 
 const std::vector<RecordDialogCase> &recordDialogs()
@@ -265,8 +269,8 @@ const std::vector<RecordDialogCase> &recordDialogs()
             [](const OpenedDialog &opened, const GolfFile &file) {
                 const GolfPlayerPtr other = file.getPlayerList()->items().back();
                 const StandardPlayer *panel = as<PlayerAmend>(opened).getPanel();
-                retype(panel->getFirstName(), other->getFirstName());
-                retype(panel->getSurname(), other->getSurname());
+                retype(Children<StandardPlayer>::getFirstName(*panel), other->getFirstName());
+                retype(Children<StandardPlayer>::getSurname(*panel), other->getSurname());
                 return other->getFirstName() + QLatin1Char(' ') + other->getSurname();
             },
             playerName },
@@ -298,7 +302,7 @@ const std::vector<RecordDialogCase> &recordDialogs()
             [](const OpenedDialog &opened, const GolfFile &file) {
                 opened.chooser->setCurrentIndex(0);
                 const QString taken = file.getCourseList()->items().back()->getName();
-                retype(as<CourseAmend>(opened).getDetails()->getCourseNameField(), taken);
+                retype(as<CourseAmend>Children<StandardCourse>::getCourseNameField(*(opened).getDetails()), taken);
                 return taken;
             },
             courseName, false },
@@ -318,7 +322,7 @@ const std::vector<RecordDialogCase> &recordDialogs()
             // Another card of the same course has that name.
             [](const OpenedDialog &opened, const GolfFile &file) {
                 const QString taken = lastOfFirstCoursesCards(file)->getName();
-                retype(as<CourseCardAmend>(opened).getCardDetails()->cardNameField(), taken);
+                retype(as<CourseCardAmend>Children<CourseCardFileDialog>::getCardDetails((opened))->cardNameField(), taken);
                 return taken;
             },
             cardName },
@@ -333,7 +337,7 @@ const std::vector<RecordDialogCase> &recordDialogs()
             [](const GolfFilePtr &file, bool) { return amendmentDialog<HandicapAmendmentAmend>(file); }, true,
             // A handicap above 28 is refused.
             [](const OpenedDialog &opened, const GolfFile &) {
-                retype(as<HandicapAmendmentAmend>(opened).getHandicapAmendment()->getNewHandicapField(),
+                retype(as<HandicapAmendmentAmend>Children<StandardHandicapAmendment>::getNewHandicapField(*(opened).getHandicapAmendment()),
                     QStringLiteral("30"));
                 return newHandicap(opened);
             },

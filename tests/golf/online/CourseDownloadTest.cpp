@@ -32,6 +32,10 @@
 #include "golf/ui/widgets/StandardTextField.h"
 #include "platform/InstallationSettings.h"
 #include "platform/objstream/ObjectWriter.h"
+#include "tests/golf/online/CourseDownloadSearchChildren.h"
+#include "tests/golf/online/CourseDownloadedChildren.h"
+#include "tests/golf/ui/dialogs/ErrorBoxChildren.h"
+#include "tests/golf/window/MainAppWindowChildren.h"
 
 #include <QAction>
 #include <QApplication>
@@ -75,7 +79,7 @@ public:
         QObject::connect(&poll, &QTimer::timeout, [this] {
             if (auto *box = qobject_cast<golf::ErrorBox *>(QApplication::activeModalWidget())) {
                 titles.append(box->windowTitle());
-                box->getOkButton()->click();
+                Children<ErrorBox>::getOkButton(*box)->click();
             }
         });
         poll.start();
@@ -152,9 +156,9 @@ protected:
     {
         const int ended = search.getSearchesEnded();
         search.search_focusGained();
-        search.getSearch()->selectAll();
-        QTest::keyClicks(search.getSearch(), text);
-        QTest::keyClick(search.getSearch(), Qt::Key_Return);
+        Children<CourseDownloadSearch>::getSearch(search)->selectAll();
+        QTest::keyClicks(Children<CourseDownloadSearch>::getSearch(search), text);
+        QTest::keyClick(Children<CourseDownloadSearch>::getSearch(search), Qt::Key_Return);
         EXPECT_TRUE(onlinetest::waitFor([&] { return search.getSearchesEnded() == ended + 1; }));
     }
 
@@ -188,22 +192,22 @@ TEST_F(CourseDownload, DownloadingACourseAddsItWithItsOwnCardsAndOffersNothing)
                     searchFor(*search, QStringLiteral("Royal"));
                     // Only the course of the chosen country.
                     ASSERT_EQ(search->getNames(), QStringList { royal });
-                    EXPECT_FALSE(search->getDownload()->isEnabled());
-                    search->getTable()->getTable()->selectRow(0);
-                    EXPECT_TRUE(search->getDownload()->isEnabled());
-                    search->getDownload()->click();
+                    EXPECT_FALSE(Children<CourseDownloadSearch>::getDownload(*search)->isEnabled());
+                    Children<CourseDownloadSearch>::getTable(*search)->getTable()->selectRow(0);
+                    EXPECT_TRUE(Children<CourseDownloadSearch>::getDownload(*search)->isEnabled());
+                    Children<CourseDownloadSearch>::getDownload(*search)->click();
                     return;
                 }
                 auto *downloaded = qobject_cast<golf::CourseDownloaded *>(&dialog);
                 ASSERT_TRUE(downloaded) << qPrintable(dialog.windowTitle());
-                golf::StandardTabbedPane *tabs = downloaded->getMainPane();
+                golf::StandardTabbedPane *tabs = Children<CourseDownloaded>::getMainPane(*downloaded);
                 ASSERT_EQ(tabs->count(), 3);
                 EXPECT_EQ(tabs->tabText(0), QStringLiteral("Course Details"));
                 EXPECT_EQ(tabs->tabText(1), QStringLiteral("Facilities"));
                 EXPECT_EQ(tabs->tabText(2), QStringLiteral("Score Cards"));
                 for (int i = 0; i < 3; ++i)
                     tabs->setCurrentIndex(i);
-                EXPECT_EQ(downloaded->getCardDetails()->rowCount(), 2);
+                EXPECT_EQ(Children<CourseDownloaded>::getCardDetails(*downloaded)->rowCount(), 2);
                 EXPECT_EQ(downloaded->getAllCards()->size(), 2);
                 windowtest::clickButton(dialog, QStringLiteral("Add Course"));
             });
@@ -225,7 +229,7 @@ TEST_F(CourseDownload, DownloadingACourseAddsItWithItsOwnCardsAndOffersNothing)
         }
     }
     EXPECT_EQ(addedCards, QStringList({ QStringLiteral("White"), QStringLiteral("Yellow") }));
-    EXPECT_TRUE(treeHas(*window.getMainTree()->getTreeModel()->getRoot(), royal));
+    EXPECT_TRUE(treeHas(*Children<MainAppWindow>::getMainTree(window)->getTreeModel()->getRoot(), royal));
     // Neither the course nor its cards go back to the database.
     EXPECT_EQ(golf::CourseUpload::pending(*file, *window.getAppPropertiesLocal()).size(), offeredBefore);
 
@@ -263,13 +267,13 @@ TEST_F(CourseDownload, CancellingChangesNothingAndKeepsTheList)
                     if (++searches == 1) {
                         searchFor(*search, QStringLiteral("Old"));
                         ASSERT_EQ(search->getNames(), QStringList { QStringLiteral("Old Course") });
-                        search->getTable()->getTable()->selectRow(0);
-                        search->getDownload()->click();
+                        Children<CourseDownloadSearch>::getTable(*search)->getTable()->selectRow(0);
+                        Children<CourseDownloadSearch>::getDownload(*search)->click();
                     } else {
                         // Back from the cancelled download: list and selection kept.
-                        EXPECT_EQ(search->getTable()->getTableModel()->rowCount(), 1);
-                        EXPECT_EQ(search->getTable()->getTable()->selectionModel()->selectedRows().size(), 1);
-                        EXPECT_TRUE(search->getDownload()->isEnabled());
+                        EXPECT_EQ(Children<CourseDownloadSearch>::getTable(*search)->getTableModel()->rowCount(), 1);
+                        EXPECT_EQ(Children<CourseDownloadSearch>::getTable(*search)->getTable()->selectionModel()->selectedRows().size(), 1);
+                        EXPECT_TRUE(Children<CourseDownloadSearch>::getDownload(*search)->isEnabled());
                         search->reject();
                     }
                     return;
@@ -323,22 +327,22 @@ TEST_F(CourseDownload, APresentCourseIsGreenAndNotOfferedWhileACaseVariantIs)
     ASSERT_EQ(
         search.getNames(), QStringList({ QStringLiteral("Old Course"), QStringLiteral("OLD COURSE Links") }));
     EXPECT_EQ(search.getSelectable(), std::vector<bool>({ false, true }));
-    golf::MyTableModel *model = search.getTable()->getTableModel();
+    golf::MyTableModel *model = Children<CourseDownloadSearch>::getTable(search)->getTableModel();
     EXPECT_EQ(model->data(model->index(0, 0), Qt::ForegroundRole).value<QColor>(),
         golf::StandardApplicationSkin::STANDARDGREEN);
     EXPECT_EQ(model->data(model->index(1, 0), Qt::ForegroundRole).value<QColor>(),
         golf::StandardApplicationSkin::TABLEFOREGROUNDCOLOR);
     EXPECT_EQ(model->getValueAt(0, 1).toString(), QStringLiteral("1 Links Road Fife   KY16"));
     EXPECT_EQ(model->getValueAt(0, 2).toInt(), 2);
-    search.getTable()->getTable()->selectRow(0);
-    EXPECT_FALSE(search.getDownload()->isEnabled());
-    search.getTable()->getTable()->selectRow(1);
-    EXPECT_TRUE(search.getDownload()->isEnabled());
+    Children<CourseDownloadSearch>::getTable(search)->getTable()->selectRow(0);
+    EXPECT_FALSE(Children<CourseDownloadSearch>::getDownload(search)->isEnabled());
+    Children<CourseDownloadSearch>::getTable(search)->getTable()->selectRow(1);
+    EXPECT_TRUE(Children<CourseDownloadSearch>::getDownload(search)->isEnabled());
 
     // A second search without hits empties the list.
     searchFor(search, QStringLiteral("Nowhere"));
     EXPECT_EQ(model->rowCount(), 0);
-    EXPECT_FALSE(search.getDownload()->isEnabled());
+    EXPECT_FALSE(Children<CourseDownloadSearch>::getDownload(search)->isEnabled());
 }
 
 TEST_F(CourseDownload, TheCountryIsSearchedByItsEnglishNameInAnyLanguage)
@@ -350,7 +354,7 @@ TEST_F(CourseDownload, TheCountryIsSearchedByItsEnglishNameInAnyLanguage)
     const auto select = [&](const QString &code) {
         for (int i = 0; i < countries.getCountries().size(); ++i) {
             if (countries.getCountries().at(i).getCountryID() == code)
-                search.getCountry()->setCurrentIndex(i);
+                Children<CourseDownloadSearch>::getCountry(search)->setCurrentIndex(i);
         }
     };
     select(QStringLiteral("DE"));
@@ -370,9 +374,9 @@ TEST_F(CourseDownload, AStoredValueThatIsNoCourseIsReportedAndOpensNothing)
     search.show();
     searchFor(search, QStringLiteral("Broken"));
     ASSERT_EQ(search.getNames().size(), 1);
-    search.getTable()->getTable()->selectRow(0);
+    Children<CourseDownloadSearch>::getTable(search)->getTable()->selectRow(0);
     const BoxAnswers boxes;
-    search.getDownload()->click();
+    Children<CourseDownloadSearch>::getDownload(search)->click();
     EXPECT_TRUE(onlinetest::waitFor([&] { return !boxes.titles.isEmpty(); }));
     EXPECT_EQ(boxes.titles, QStringList { QStringLiteral("Course Not Downloaded") });
     EXPECT_EQ(file->getCourseList()->size(), 0);
@@ -411,18 +415,18 @@ TEST_F(CourseDownload, ACourseHoldingAHostileValueIsRefusedAndNothingIsAdded)
     search.show();
     searchFor(search, QStringLiteral("Hostile"));
     ASSERT_EQ(search.getNames(), QStringList { links });
-    search.getTable()->getTable()->selectRow(0);
+    Children<CourseDownloadSearch>::getTable(search)->getTable()->selectRow(0);
     QStringList texts;
     QTimer poll;
     poll.setInterval(20);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (auto *box = qobject_cast<golf::ErrorBox *>(QApplication::activeModalWidget())) {
-            texts.append(box->windowTitle() + QLatin1Char('|') + box->getErrorMessageArea()->toPlainText());
-            box->getOkButton()->click();
+            texts.append(box->windowTitle() + QLatin1Char('|') + Children<ErrorBox>::getErrorMessageArea(*box)->toPlainText());
+            Children<ErrorBox>::getOkButton(*box)->click();
         }
     });
     poll.start();
-    search.getDownload()->click();
+    Children<CourseDownloadSearch>::getDownload(search)->click();
     EXPECT_TRUE(onlinetest::waitFor([&] { return !texts.isEmpty(); }));
     ASSERT_EQ(texts.size(), 1);
     EXPECT_TRUE(texts[0].startsWith(QStringLiteral("Course Not Downloaded|"))) << qPrintable(texts[0]);
@@ -453,7 +457,7 @@ TEST_F(CourseDownload, CardRowsThatCannotBeUsedAreLeftOutNamedAndTheGoodCardsDow
     search.show();
     searchFor(search, QStringLiteral("Hostile"));
     ASSERT_EQ(search.getNames(), QStringList { links });
-    search.getTable()->getTable()->selectRow(0);
+    Children<CourseDownloadSearch>::getTable(search)->getTable()->selectRow(0);
 
     const LoggedWarnings warnings;
     QStringList texts;
@@ -463,8 +467,8 @@ TEST_F(CourseDownload, CardRowsThatCannotBeUsedAreLeftOutNamedAndTheGoodCardsDow
     QObject::connect(&poll, &QTimer::timeout, [&] {
         QWidget *modal = QApplication::activeModalWidget();
         if (auto *box = qobject_cast<golf::ErrorBox *>(modal)) {
-            texts.append(box->windowTitle() + QLatin1Char('|') + box->getErrorMessageArea()->toPlainText());
-            box->getOkButton()->click();
+            texts.append(box->windowTitle() + QLatin1Char('|') + Children<ErrorBox>::getErrorMessageArea(*box)->toPlainText());
+            Children<ErrorBox>::getOkButton(*box)->click();
         } else if (auto *downloaded = qobject_cast<golf::CourseDownloaded *>(modal)) {
             const golf::GolfCourseCardListPtr all = downloaded->getAllCards();
             for (const auto &card : all->items())
@@ -473,7 +477,7 @@ TEST_F(CourseDownload, CardRowsThatCannotBeUsedAreLeftOutNamedAndTheGoodCardsDow
         }
     });
     poll.start();
-    search.getDownload()->click();
+    Children<CourseDownloadSearch>::getDownload(search)->click();
     EXPECT_TRUE(onlinetest::waitFor([&] { return !offered.isEmpty() && !search.isVisible(); }));
     poll.stop();
 
@@ -512,20 +516,20 @@ TEST_F(CourseDownload, AHostThatNeverAnswersLeavesTheDialogRespondingAndCancelEn
     CourseDownloadSearch search(nullptr, 0, 0, file);
     search.show();
     search.search_focusGained();
-    search.getSearch()->setText(QStringLiteral("Old"));
+    Children<CourseDownloadSearch>::getSearch(search)->setText(QStringLiteral("Old"));
     search.doSearch();
     EXPECT_TRUE(search.isWaiting());
-    EXPECT_TRUE(search.getWaitLine()->isVisible());
-    EXPECT_TRUE(search.getWaitCancel()->isVisible());
+    EXPECT_TRUE(Children<CourseDownloadSearch>::getWaitLine(search)->isVisible());
+    EXPECT_TRUE(Children<CourseDownloadSearch>::getWaitCancel(search)->isVisible());
     // Typing goes on while the database is asked (a text set shows its start).
-    search.getSearch()->end(false);
-    QTest::keyClicks(search.getSearch(), QStringLiteral(" Links"));
-    EXPECT_EQ(search.getSearch()->text(), QStringLiteral("Old Links"));
+    Children<CourseDownloadSearch>::getSearch(search)->end(false);
+    QTest::keyClicks(Children<CourseDownloadSearch>::getSearch(search), QStringLiteral(" Links"));
+    EXPECT_EQ(Children<CourseDownloadSearch>::getSearch(search)->text(), QStringLiteral("Old Links"));
     EXPECT_TRUE(search.isWaiting());
-    search.getWaitCancel()->click();
+    Children<CourseDownloadSearch>::getWaitCancel(search)->click();
     EXPECT_FALSE(search.isWaiting());
-    EXPECT_FALSE(search.getWaitLine()->isVisible());
-    EXPECT_TRUE(search.getGo()->isEnabled());
+    EXPECT_FALSE(Children<CourseDownloadSearch>::getWaitLine(search)->isVisible());
+    EXPECT_TRUE(Children<CourseDownloadSearch>::getGo(search)->isEnabled());
 
     // Waited for to its end, the search reports the failure.
     const BoxAnswers boxes;
@@ -543,7 +547,7 @@ TEST_F(CourseDownload, AFailedExchangeShowsTheConnectionMessageAndLogsTheDatabas
     search.show();
     searchFor(search, QStringLiteral("Old"));
     ASSERT_EQ(search.getNames(), QStringList { QStringLiteral("Old Course") });
-    search.getTable()->getTable()->selectRow(0);
+    Children<CourseDownloadSearch>::getTable(search)->getTable()->selectRow(0);
     {
         QSettings ini(install.path(QStringLiteral("Config/installation.ini")), QSettings::IniFormat);
         ini.setValue(QStringLiteral("CourseDatabase/password"), QStringLiteral("not-the-password"));
@@ -554,7 +558,7 @@ TEST_F(CourseDownload, AFailedExchangeShowsTheConnectionMessageAndLogsTheDatabas
         std::function<void()> exchange;
         QString logged;
     } cases[] = {
-        { "download", [&] { search.getDownload()->click(); }, QStringLiteral("The course download failed:") },
+        { "download", [&] { Children<CourseDownloadSearch>::getDownload(search)->click(); }, QStringLiteral("The course download failed:") },
         { "search", [&] { search.doSearch(); }, QStringLiteral("The course database search failed:") },
     };
     for (const auto &c : cases) {
@@ -565,8 +569,8 @@ TEST_F(CourseDownload, AFailedExchangeShowsTheConnectionMessageAndLogsTheDatabas
         QObject::connect(&poll, &QTimer::timeout, [&] {
             if (auto *box = qobject_cast<golf::ErrorBox *>(QApplication::activeModalWidget())) {
                 texts.append(
-                    box->windowTitle() + QLatin1Char('|') + box->getErrorMessageArea()->toPlainText());
-                box->getOkButton()->click();
+                    box->windowTitle() + QLatin1Char('|') + Children<ErrorBox>::getErrorMessageArea(*box)->toPlainText());
+                Children<ErrorBox>::getOkButton(*box)->click();
             }
         });
         poll.start();

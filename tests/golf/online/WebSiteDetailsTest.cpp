@@ -10,6 +10,7 @@
 #include "golf/ui/widgets/StandardRadioButton.h"
 #include "golf/ui/widgets/StandardTextArea.h"
 #include "golf/ui/widgets/StandardTextField.h"
+#include "tests/golf/online/StandardWebPropertiesChildren.h"
 
 #include <QTest>
 
@@ -32,10 +33,10 @@ TEST(AmendWebSite, ANewFileShowsTheDefaultTexts)
     auto file = std::make_shared<golf::GolfFile>(QStringLiteral("Untitled1"));
     const auto dialog = amendDialog(file);
     golf::StandardWebProperties *panel = dialog->getPanel();
-    EXPECT_EQ(panel->getWebTitle()->text(), file->getProperties()->getWebSiteName());
-    EXPECT_EQ(panel->getWebsiteInfo()->toPlainText(), file->getProperties()->getWebSiteGeneralInfo());
-    EXPECT_EQ(panel->getPlain()->isChecked(), file->getProperties()->isInfoPlain());
-    EXPECT_NE(panel->getHtml()->isChecked(), file->getProperties()->isInfoPlain());
+    EXPECT_EQ(Children<StandardWebProperties>::getWebTitle(*panel)->text(), file->getProperties()->getWebSiteName());
+    EXPECT_EQ(Children<StandardWebProperties>::getWebsiteInfo(*panel)->toPlainText(), file->getProperties()->getWebSiteGeneralInfo());
+    EXPECT_EQ(Children<StandardWebProperties>::getPlain(*panel)->isChecked(), file->getProperties()->isInfoPlain());
+    EXPECT_NE(Children<StandardWebProperties>::getHtml(*panel)->isChecked(), file->getProperties()->isInfoPlain());
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Amend Website Details"));
 }
 
@@ -57,10 +58,10 @@ TEST(AmendWebSite, AmendTakesTheTypedValuesAndMarksTheFileChangedCancelKeepsAll)
         const auto dialog = amendDialog(file);
         dialog->show();
         golf::StandardWebProperties *panel = dialog->getPanel();
-        panel->getWebTitle()->selectAll();
+        Children<StandardWebProperties>::getWebTitle(*panel)->selectAll();
         // Typed, never leaving the field.
-        QTest::keyClicks(panel->getWebTitle(), QStringLiteral("Archers Online"));
-        panel->getPlain()->click();
+        QTest::keyClicks(Children<StandardWebProperties>::getWebTitle(*panel), QStringLiteral("Archers Online"));
+        Children<StandardWebProperties>::getPlain(*panel)->click();
         EXPECT_EQ(file->getProperties()->getWebSiteName(), golf::GolfFileProperties().getWebSiteName());
         EXPECT_FALSE(file->getProperties()->isInfoPlain());
         dialog->getAmend()->click();
@@ -82,11 +83,11 @@ TEST(AmendWebSite, AmendTakesTheTypedValuesAndMarksTheFileChangedCancelKeepsAll)
         const auto dialog = amendDialog(loaded);
         dialog->show();
         golf::StandardWebProperties *panel = dialog->getPanel();
-        panel->getWebTitle()->selectAll();
-        QTest::keyClicks(panel->getWebTitle(), QStringLiteral("Elsewhere"));
-        panel->getWebsiteInfo()->selectAll();
-        QTest::keyClicks(panel->getWebsiteInfo(), QStringLiteral("<b>News</b>"));
-        panel->getHtml()->click();
+        Children<StandardWebProperties>::getWebTitle(*panel)->selectAll();
+        QTest::keyClicks(Children<StandardWebProperties>::getWebTitle(*panel), QStringLiteral("Elsewhere"));
+        Children<StandardWebProperties>::getWebsiteInfo(*panel)->selectAll();
+        QTest::keyClicks(Children<StandardWebProperties>::getWebsiteInfo(*panel), QStringLiteral("<b>News</b>"));
+        Children<StandardWebProperties>::getHtml(*panel)->click();
         dialog->getCancel()->click();
     }
     EXPECT_FALSE(loaded->hasChanged());

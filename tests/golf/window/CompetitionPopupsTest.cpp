@@ -30,6 +30,7 @@
 #include "golf/window/PopupMenuRules.h"
 #include "golf/window/StandardDiaryMainEntry.h"
 #include "tests/golf/ui/dialogs/ModalAnswers.h"
+#include "tests/golf/window/MainAppWindowChildren.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -67,11 +68,11 @@ protected:
     {
         windowtest::openJdkSociety(window, install.path(QString()));
         ASSERT_NE(file(), nullptr);
-        ASSERT_NE(window.getMainTree(), nullptr);
+        ASSERT_NE(Children<MainAppWindow>::getMainTree(window), nullptr);
     }
 
     const GolfFilePtr &file() const { return window.getCurrentFile(); }
-    StandardTreeModel *model() const { return window.getMainTree()->getTreeModel(); }
+    StandardTreeModel *model() const { return Children<MainAppWindow>::getMainTree(window)->getTreeModel(); }
 
     const StandardTreeNode *node(const Find &wanted) const { return findNode(*model()->getRoot(), wanted); }
 
@@ -108,7 +109,7 @@ protected:
     {
         if (!row)
             return nullptr;
-        StandardTree *tree = window.getMainTree();
+        StandardTree *tree = Children<MainAppWindow>::getMainTree(window);
         const QModelIndex index = model()->indexOf(row);
         tree->scrollTo(index);
         QApplication::processEvents();

@@ -20,6 +20,7 @@
 #include "golf/ui/widgets/StandardTextField.h"
 #include "golf/window/GolfTreeBuilder.h"
 #include "golf/window/PopupMenuRules.h"
+#include "tests/golf/window/MainAppWindowChildren.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -195,7 +196,7 @@ TEST(PopupMenuRules, TheWindowOpensNothingOnEmptySpaceAndTheRowsMenuOnARow)
     const windowtest::Installation install;
     windowtest::ScriptedWindow window;
     windowtest::openJdkSociety(window, install.path(QString()));
-    StandardTree *tree = window.getMainTree();
+    StandardTree *tree = Children<MainAppWindow>::getMainTree(window);
     ASSERT_NE(tree, nullptr);
     const QPoint below(5, tree->viewport()->height() - 2);
     ASSERT_FALSE(tree->indexAt(below).isValid());
@@ -264,7 +265,7 @@ TEST(PopupMenuRules, ADoubleClickSelectsAPlayersCardButNotARoundCard)
     const windowtest::Installation install;
     windowtest::ScriptedWindow window;
     windowtest::openJdkSociety(window, install.path(QString()), windowtest::Show::No);
-    StandardTree *tree = window.getMainTree();
+    StandardTree *tree = Children<MainAppWindow>::getMainTree(window);
     ASSERT_NE(tree, nullptr);
     StandardTreeModel *model = tree->getTreeModel();
     const StandardTreeNode *roundCard = findNode(*model->getRoot(), [](const StandardTreeNode &node) {
@@ -293,7 +294,7 @@ TEST(PopupMenuRules, NewCourseCardAddsTheAcceptedCardToTheFileAndACancelAddsNoth
     const windowtest::Installation install;
     windowtest::ScriptedWindow window;
     windowtest::openJdkSociety(window, install.path(QString()));
-    StandardTree *tree = window.getMainTree();
+    StandardTree *tree = Children<MainAppWindow>::getMainTree(window);
     ASSERT_NE(tree, nullptr);
     StandardTreeModel *model = tree->getTreeModel();
     const StandardTreeNode *courseNode = findNode(*model->getRoot(),
@@ -355,7 +356,7 @@ TEST(PopupMenuRules, TheMatchPlayEntriesMarkTheFileAndTheTreeShowsWhatTheyAdded)
     const windowtest::Installation install;
     windowtest::ScriptedWindow window;
     windowtest::openJdkSociety(window, install.path(QString()));
-    StandardTree *tree = window.getMainTree();
+    StandardTree *tree = Children<MainAppWindow>::getMainTree(window);
     ASSERT_NE(tree, nullptr);
     const auto listNode = [&] {
         return findNode(*tree->getTreeModel()->getRoot(), [](const StandardTreeNode &node) {

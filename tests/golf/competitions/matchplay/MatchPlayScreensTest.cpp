@@ -29,6 +29,7 @@
 #include "golf/ui/widgets/StandardRadioButton.h"
 #include "golf/ui/widgets/StandardSmallButton.h"
 #include "golf/ui/widgets/StandardTextField.h"
+#include "tests/golf/ui/pictures/StandardEditablePictureChildren.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -371,7 +372,7 @@ TEST(MatchPlayCompetitionNew, AddsUnderANewNameOnly)
     c->setName(QStringLiteral("New Competition"));
     const GolfFilePtr file = matchplaytest::fileWith(c);
     MatchPlayCompetitionNew dialog(nullptr, QStringLiteral("New Matchplay Competition Knockout"), 0, 0, file);
-    EXPECT_TRUE(dialog.getEditor()->getPhotoPanel()->getChangePicture()->isEnabled());
+    EXPECT_TRUE(Children<StandardEditablePicture>::getChangePicture(*dialog.getEditor()->getPhotoPanel())->isEnabled());
     const QStringList titles = answering([&] { dialog.getAddButton()->click(); }, okToAll);
     EXPECT_EQ(titles, QStringList { QStringLiteral("Competition Already Exists") });
     EXPECT_EQ(file->getMatchPlayCompetitionList()->size(), 1);
@@ -392,7 +393,7 @@ TEST(MatchPlayCompetitionDelete, RemovesTheChosenCompetition)
         nullptr, QStringLiteral("Delete Matchplay Knockout Competition"), 0, 0, file, nullptr);
     ASSERT_NE(dialog.getChooser(), nullptr);
     EXPECT_EQ(dialog.getCompetition(), c);
-    EXPECT_FALSE(dialog.getEditor()->getPhotoPanel()->getChangePicture()->isEnabled());
+    EXPECT_FALSE(Children<StandardEditablePicture>::getChangePicture(*dialog.getEditor()->getPhotoPanel())->isEnabled());
     dialog.getDeleteButton()->click();
     EXPECT_EQ(file->getMatchPlayCompetitionList()->size(), 0);
 

@@ -19,6 +19,8 @@
 #include "golf/ui/widgets/StandardComboBox.h"
 #include "golf/ui/widgets/StandardTextField.h"
 #include "tests/golf/screens/cards/StandardCardProbe.h"
+#include "tests/golf/screens/cards/CardViewChildren.h"
+#include "tests/golf/screens/cards/StandardCardChildren.h"
 
 #include <QFontInfo>
 #include <QLabel>
@@ -142,7 +144,7 @@ TEST(StandardCard, TheTabPolicysFirstLastAndDefaultAreTheYardsOfHoleOne)
     auto competitions = std::make_shared<GolfCompetitionList>();
     for (const DialogMode mode : { DialogMode::Add, DialogMode::View }) {
         StandardCard panel(nullptr, mode, competitions, StandardCard::CardType::Practice);
-        const CardFocusTraversalPolicy &policy = *panel.getFocusPolicy();
+        const CardFocusTraversalPolicy &policy = *Children<StandardCard>::getFocusPolicy(panel);
         EXPECT_EQ(policy.getFirstComponent(), probe(panel).Yards[0]) << int(mode);
         EXPECT_EQ(policy.getLastComponent(), probe(panel).Yards[0]) << int(mode);
         EXPECT_EQ(policy.getDefaultComponent(), probe(panel).Yards[0]) << int(mode);
@@ -249,12 +251,12 @@ TEST(CardView, FindLiesInsideTheCriteriaFrame)
     ASSERT_TRUE(loaded);
     const GolfFilePtr file(loaded.get(), [](GolfFile *) {});
     CardView view(nullptr, QStringLiteral("Find Cards"), StandardDialog::Modality::Modal, 0, 0, file);
-    const QWidget *find = view.getFindButton();
+    const QWidget *find = Children<CardView>::getFindButton(view);
     const QWidget *frame = find->parentWidget();
     // The frame's etched border is two pixels wide.
     EXPECT_TRUE(frame->rect().adjusted(2, 2, -2, -2).contains(find->geometry()))
         << find->y() << " + " << find->height() << " in " << frame->height();
-    const QWidget *above = view.getCompetitionBox()->parentWidget();
+    const QWidget *above = Children<CardView>::getCompetitionBox(view)->parentWidget();
     EXPECT_GT(find->y(), above->geometry().bottom());
 }
 

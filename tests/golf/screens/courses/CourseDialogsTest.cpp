@@ -26,6 +26,10 @@
 #include "golf/ui/widgets/StandardIconButton.h"
 #include "golf/ui/widgets/StandardTable.h"
 #include "golf/ui/widgets/StandardTextField.h"
+#include "tests/golf/screens/courses/CoursesViewChildren.h"
+#include "tests/golf/ui/dialogs/ErrorBoxChildren.h"
+#include "tests/golf/screens/courses/StandardCourseChildren.h"
+#include "tests/golf/ui/dialogs/StandardDialogChildren.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -57,8 +61,8 @@ QStringList clickAnswering(QPushButton *button)
     timer.setInterval(5);
     QObject::connect(&timer, &QTimer::timeout, [&messages] {
         if (auto *box = qobject_cast<ErrorBox *>(QApplication::activeModalWidget())) {
-            messages << box->windowTitle() + " / " + box->getErrorMessageArea()->toPlainText();
-            QTest::mouseClick(box->getOkButton(), Qt::LeftButton);
+            messages << box->windowTitle() + " / " + Children<ErrorBox>::getErrorMessageArea(*box)->toPlainText();
+            QTest::mouseClick(Children<ErrorBox>::getOkButton(*box), Qt::LeftButton);
         }
     });
     timer.start();
@@ -94,13 +98,13 @@ TEST(CourseNew, RefusesAnEmptyOrTakenNameAndAddsAValidCourse)
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(QStringLiteral("Please enter a course name")))
         << qPrintable(messages[0]);
-    type(dialog.getDetails()->getCourseNameField(), QStringLiteral("Ashby"));
+    type(Children<StandardCourse>::getCourseNameField(*dialog.getDetails()), QStringLiteral("Ashby"));
     messages = clickAnswering(dialog.getActionButton());
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(QStringLiteral("Please enter a new course name or amend the original")));
     EXPECT_EQ(file->getCourseList()->size(), 2);
 
-    type(dialog.getDetails()->getCourseNameField(), QStringLiteral("Carden"));
+    type(Children<StandardCourse>::getCourseNameField(*dialog.getDetails()), QStringLiteral("Carden"));
     dialog.getFacilities()->getBox(CourseFacility::Pro)->click();
     EXPECT_TRUE(clickAnswering(dialog.getActionButton()).isEmpty());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -123,16 +127,16 @@ TEST(CourseAmend, ChosenFromTheBoxItRefusesAnotherCoursesNameAndKeepsItsOwn)
     EXPECT_NE(dialog.result(), QDialog::Accepted);
 
     dialog.getChoice()->getNameBox()->setCurrentIndex(0);
-    EXPECT_EQ(dialog.getDetails()->getCourseNameField()->text(), QStringLiteral("Ashby"));
-    type(dialog.getDetails()->getCourseNameField(), QStringLiteral("Brook"));
+    EXPECT_EQ(Children<StandardCourse>::getCourseNameField(*dialog.getDetails())->text(), QStringLiteral("Ashby"));
+    type(Children<StandardCourse>::getCourseNameField(*dialog.getDetails()), QStringLiteral("Brook"));
     const QStringList messages = clickAnswering(dialog.getActionButton());
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(
         messages[0].contains(QStringLiteral("This course name is already taken, please choose another")));
     EXPECT_EQ(ashby->getName(), QStringLiteral("Ashby"));
 
-    type(dialog.getDetails()->getCourseNameField(), QStringLiteral("Ashby"));
-    type(dialog.getDetails()->getEmailField(), QStringLiteral("club@ashby.example"));
+    type(Children<StandardCourse>::getCourseNameField(*dialog.getDetails()), QStringLiteral("Ashby"));
+    type(Children<StandardCourse>::getEmailField(*dialog.getDetails()), QStringLiteral("club@ashby.example"));
     EXPECT_TRUE(clickAnswering(dialog.getActionButton()).isEmpty());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(ashby->getCourseAddress()->getEmail(), QStringLiteral("club@ashby.example"));
@@ -185,7 +189,7 @@ TEST(CourseAmend, TheScoreCardsTabShowsTheCoursesCardsAndKeepsThemOnARename)
     dialog.show();
     ASSERT_NE(dialog.getCards(), nullptr);
     EXPECT_EQ(dialog.getCards()->rowCount(), 2);
-    type(dialog.getDetails()->getCourseNameField(), QStringLiteral("Brook Vale"));
+    type(Children<StandardCourse>::getCourseNameField(*dialog.getDetails()), QStringLiteral("Brook Vale"));
     EXPECT_TRUE(clickAnswering(dialog.getActionButton()).isEmpty());
     ASSERT_EQ(file->getCourseCardList()->size(), 4);
     const GolfCourseCardList own(*file->getCourseCardList(), *brook);
@@ -201,7 +205,7 @@ TEST(CourseAmend, CancelLeavesTheStoredCourseAsItWas)
     CourseAmend dialog(nullptr, QStringLiteral("Amend Course"), 0, 0, ashby, file);
     dialog.show();
     EXPECT_EQ(dialog.getChoice(), nullptr);
-    type(dialog.getDetails()->getCourseNameField(), QStringLiteral("Ashby Park"));
+    type(Children<StandardCourse>::getCourseNameField(*dialog.getDetails()), QStringLiteral("Ashby Park"));
     dialog.getFacilities()->getBox(CourseFacility::Shop)->click();
     QTest::mouseClick(dialog.getCancelButton(), Qt::LeftButton);
     EXPECT_EQ(ashby->getName(), QStringLiteral("Ashby"));
@@ -214,7 +218,7 @@ TEST(CourseDelete, RemovesTheCourseAndEveryCardOfIt)
     const GolfCoursePtr ashby = file->getCourseList()->getCourse(QStringLiteral("Ashby"));
     CourseDelete dialog(nullptr, QStringLiteral("Delete Course"), 0, 0, file, ashby);
     dialog.show();
-    EXPECT_FALSE(dialog.getDetails()->getCourseNameField()->isEditable());
+    EXPECT_FALSE(Children<StandardCourse>::getCourseNameField(*dialog.getDetails())->isEditable());
     EXPECT_FALSE(dialog.getFacilities()->getBox(CourseFacility::Shop)->isEnabled());
     QTest::mouseClick(dialog.getActionButton(), Qt::LeftButton);
     EXPECT_EQ(file->getCourseList()->size(), 1);
@@ -229,9 +233,9 @@ TEST(CourseView, ShowsTheCourseReadOnlyWithAPrintButton)
     const GolfCoursePtr brook = file->getCourseList()->getCourse(QStringLiteral("Brook"));
     CourseView dialog(nullptr, QStringLiteral("View Course"), 0, 0, file, brook);
     EXPECT_EQ(dialog.getActionButton(), nullptr);
-    EXPECT_NE(dialog.getPrintButton(), nullptr);
-    EXPECT_EQ(dialog.getDetails()->getCourseNameField()->text(), QStringLiteral("Brook"));
-    EXPECT_FALSE(dialog.getDetails()->getCourseNameField()->isEditable());
+    EXPECT_NE(Children<StandardDialog>::getPrintButton(dialog), nullptr);
+    EXPECT_EQ(Children<StandardCourse>::getCourseNameField(*dialog.getDetails())->text(), QStringLiteral("Brook"));
+    EXPECT_FALSE(Children<StandardCourse>::getCourseNameField(*dialog.getDetails())->isEditable());
 }
 
 TEST(CoursesView, ViewCourseWaitsForARowAndTheTableReadsEachCourse)
@@ -240,16 +244,16 @@ TEST(CoursesView, ViewCourseWaitsForARowAndTheTableReadsEachCourse)
     file->getCourseList()->items().front()->getCourseAddress()->setTelephone(QStringLiteral("01632 1"));
     CoursesView dialog(nullptr, QStringLiteral("View Courses"), 0, 0, file);
     dialog.show();
-    EXPECT_FALSE(dialog.getViewCourse()->isEnabled());
-    QAbstractItemModel *model = dialog.getTable()->model();
+    EXPECT_FALSE(Children<CoursesView>::getViewCourse(dialog)->isEnabled());
+    QAbstractItemModel *model = Children<CoursesView>::getTable(dialog)->model();
     ASSERT_EQ(model->rowCount(), 2);
     EXPECT_EQ(model->data(model->index(0, 0)).toString(), QStringLiteral("Ashby"));
     EXPECT_EQ(model->data(model->index(0, 1)).toString(), QStringLiteral("01632 1"));
     EXPECT_EQ(model->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Email"));
-    dialog.getTable()->selectRow(1);
-    EXPECT_TRUE(dialog.getViewCourse()->isEnabled());
-    dialog.getTable()->clearSelection();
-    EXPECT_FALSE(dialog.getViewCourse()->isEnabled());
+    Children<CoursesView>::getTable(dialog)->selectRow(1);
+    EXPECT_TRUE(Children<CoursesView>::getViewCourse(dialog)->isEnabled());
+    Children<CoursesView>::getTable(dialog)->clearSelection();
+    EXPECT_FALSE(Children<CoursesView>::getViewCourse(dialog)->isEnabled());
     EXPECT_EQ(CoursesViewTableRules::header(4), QStringLiteral("invalid"));
     EXPECT_EQ(
         CoursesViewTableRules::value(*file->getCourseList()->items().front(), 7), QStringLiteral("error"));
@@ -284,7 +288,7 @@ TEST(CoursePrintOut, TheCourseAndAPanelForEachOfItsCardsInPagesThatFitAPrintedPa
     EXPECT_EQ(cards, 2);
     const auto *details = pages.front()->findChild<StandardCourse *>();
     ASSERT_NE(details, nullptr);
-    EXPECT_EQ(details->getCourseNameField()->text(), QStringLiteral("Brook"));
+    EXPECT_EQ(Children<StandardCourse>::getCourseNameField(*details)->text(), QStringLiteral("Brook"));
     EXPECT_EQ(pages.back()->findChild<StandardCourse *>(), nullptr);
 
     // The one panel of the whole course holds them all.
