@@ -9,7 +9,6 @@
 #include "golf/model/GolfPlayerList.h"
 #include "golf/screens/cards/StandardCardRules.h"
 #include "golf/ui/dialogs/DialogMode.h"
-#include "golf/ui/widgets/Children.h"
 
 #include <QWidget>
 
@@ -115,8 +114,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    friend struct Children<StandardCard>;
-
     // Reaches the child widgets in the tests.
     friend struct StandardCardProbe;
 

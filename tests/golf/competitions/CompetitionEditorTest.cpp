@@ -30,6 +30,7 @@
 #include "golf/ui/widgets/StandardTabbedPane.h"
 #include "golf/ui/widgets/StandardTextField.h"
 #include "tests/golf/ui/pictures/StandardEditablePictureChildren.h"
+#include "tests/golf/screens/cards/StandardCardProbe.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -110,7 +111,7 @@ const std::vector<Edit> &edits()
                 const qint64 early = roundsOf(e).items().front()->getDateTime() - 5 * day;
                 answerRoundDialog(e.getCompetitionCards()->getAdd(), [&](QWidget &d) {
                     auto &dialog = dynamic_cast<CompetitionCardNew &>(d);
-                    dialog.getCardPanel()->card->setDateTime(early);
+                    dialog.getCardPanel()->getCard()->setDateTime(early);
                     dialog.getAddButton()->click();
                 });
                 EXPECT_EQ(roundsOf(e).items().front()->getDateTime(), early);
@@ -127,7 +128,7 @@ const std::vector<Edit> &edits()
                 e.getCompetitionCards()->getRoundsListBox()->setCurrentRow(0);
                 answerRoundDialog(e.getCompetitionCards()->getAmend(), [&](QWidget &d) {
                     auto &dialog = dynamic_cast<CompetitionCardAmend &>(d);
-                    dialog.getCardPanel()->card->setDateTime(late);
+                    dialog.getCardPanel()->getCard()->setDateTime(late);
                     dialog.getAmendButton()->click();
                 });
                 EXPECT_EQ(roundsOf(e).items().at(1), first);

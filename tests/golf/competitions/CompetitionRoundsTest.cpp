@@ -14,6 +14,7 @@
 #include "golf/screens/courses/StandardCourseListBox.h"
 #include "golf/ui/widgets/StandardButton.h"
 #include "golf/ui/widgets/StandardList.h"
+#include "tests/golf/screens/cards/StandardCardProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ void addRound(StandardRounds &rounds, qint64 date)
     competitionstest::answering([&] { rounds.getAdd()->click(); },
         [&](QWidget &d) {
             auto &dialog = dynamic_cast<CompetitionCardNew &>(d);
-            dialog.getCardPanel()->card->setDateTime(date);
+            dialog.getCardPanel()->getCard()->setDateTime(date);
             dialog.getAddButton()->click();
         });
 }
@@ -96,10 +97,10 @@ TEST(CompetitionRounds, ANewRoundStartsOnTheFirstCourseWithItsDefaultCard)
     const GolfCourseCardPtr expected = firstCourse->getDefaultCard(*file->getCourseCardList());
     ASSERT_NE(expected, nullptr);
     StandardCard &panel = *dialog.getCardPanel();
-    EXPECT_EQ(panel.courseNameListBox->currentText(), firstCourse->getName());
-    EXPECT_EQ(panel.cardNameListBox->currentText(), expected->getName());
-    EXPECT_EQ(panel.card->getCourseCard()->getName(), expected->getName());
-    EXPECT_EQ(panel.card->getCompetitionRef(), QStringLiteral("Spring Medal"));
+    EXPECT_EQ(probe(panel).courseNameListBox->currentText(), firstCourse->getName());
+    EXPECT_EQ(probe(panel).cardNameListBox->currentText(), expected->getName());
+    EXPECT_EQ(panel.getCard()->getCourseCard()->getName(), expected->getName());
+    EXPECT_EQ(panel.getCard()->getCompetitionRef(), QStringLiteral("Spring Medal"));
     EXPECT_TRUE(dialog.getHelpID().isEmpty());
     dialog.getAddButton()->click();
     ASSERT_EQ(c->getNoRounds(), 1);
@@ -132,18 +133,18 @@ TEST(CompetitionRounds, ACourseWithoutCardsTakesNoTeesOfTheCourseBefore)
     CompetitionCardNew dialog(nullptr, QStringLiteral("New Competition Round"),
         StandardDialog::Modality::Modal, 0, 0, file, competition);
     StandardCard &panel = *dialog.getCardPanel();
-    const int ashbyRow = panel.courseNameListBox->findText(QStringLiteral("Ashby"));
-    const int brookRow = panel.courseNameListBox->findText(QStringLiteral("Brook"));
+    const int ashbyRow = probe(panel).courseNameListBox->findText(QStringLiteral("Ashby"));
+    const int brookRow = probe(panel).courseNameListBox->findText(QStringLiteral("Brook"));
     ASSERT_GE(ashbyRow, 0);
     ASSERT_GE(brookRow, 0);
-    panel.courseNameListBox->setCurrentIndex(ashbyRow);
-    ASSERT_EQ(panel.cardNameListBox->currentText(), QStringLiteral("White"));
-    ASSERT_EQ(panel.card->getCourseCard()->getName(), QStringLiteral("White"));
+    probe(panel).courseNameListBox->setCurrentIndex(ashbyRow);
+    ASSERT_EQ(probe(panel).cardNameListBox->currentText(), QStringLiteral("White"));
+    ASSERT_EQ(panel.getCard()->getCourseCard()->getName(), QStringLiteral("White"));
 
-    panel.courseNameListBox->setCurrentIndex(brookRow);
-    EXPECT_EQ(panel.card->getCourse()->getName(), QStringLiteral("Brook"));
-    EXPECT_EQ(panel.cardNameListBox->count(), 0);
-    EXPECT_NE(panel.card->getCourseCard()->getName(), QStringLiteral("White"));
+    probe(panel).courseNameListBox->setCurrentIndex(brookRow);
+    EXPECT_EQ(panel.getCard()->getCourse()->getName(), QStringLiteral("Brook"));
+    EXPECT_EQ(probe(panel).cardNameListBox->count(), 0);
+    EXPECT_NE(panel.getCard()->getCourseCard()->getName(), QStringLiteral("White"));
     const QStringList titles = competitionstest::answering([&] { dialog.getAddButton()->click(); },
         [](QWidget &box) { competitionstest::clickButton(box, QStringLiteral("OK")); });
     EXPECT_EQ(titles, QStringList { QStringLiteral("Course card is not valid") });
@@ -170,7 +171,7 @@ TEST(CompetitionRounds, AddIsRefusedWithoutACourseOrACourseCard)
         const GolfCompetitionPtr competition = std::make_shared<GolfCompetition>();
         CompetitionCardNew dialog(nullptr, QStringLiteral("New Competition Round"),
             StandardDialog::Modality::Modal, 0, 0, file, competition);
-        EXPECT_EQ(dialog.getCardPanel()->cardNameListBox->count(), 0);
+        EXPECT_EQ(probe(*dialog.getCardPanel()).cardNameListBox->count(), 0);
         const QStringList titles = competitionstest::answering([&] { dialog.getAddButton()->click(); },
             [](QWidget &box) { competitionstest::clickButton(box, QStringLiteral("OK")); });
         EXPECT_EQ(titles, QStringList { QString::fromLatin1(c.title) });

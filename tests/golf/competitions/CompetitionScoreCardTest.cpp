@@ -77,7 +77,7 @@ struct Society
 void setScores(StandardCard &panel, int score)
 {
     for (int h = 1; h <= 18; ++h)
-        panel.card->getHoles()->setHoleScore(h, score);
+        panel.getCard()->getHoles()->setHoleScore(h, score);
     panel.CopyCard();
 }
 
@@ -104,10 +104,10 @@ TEST(CompetitionScoreCard, TheAddDialogOffersTheOpenRoundsAndTheirMissingCompeti
     const GolfCardPtr &round2 = s.cup->getCompRoundList()->get(1);
     EXPECT_EQ(scorecardtest::entries(*dialog.getRoundBox()),
         QStringList { round2->getFullName() + QStringLiteral(" (18 Holes)") });
-    EXPECT_EQ(scorecardtest::entries(*dialog.getCardPanel()->playerNameListBox),
+    EXPECT_EQ(scorecardtest::entries(*probe(*dialog.getCardPanel()).playerNameListBox),
         QStringList { QStringLiteral("Cole, Ann") });
     // The chosen player's card is a copy of round 2 with his handicap.
-    const GolfCardPtr &card = dialog.getCardPanel()->card;
+    const GolfCardPtr &card = dialog.getCardPanel()->getCard();
     EXPECT_EQ(card->getPlayer(), s.cole);
     EXPECT_EQ(card->getRound(), 2);
     EXPECT_EQ(card->getDateTime(), round2->getDateTime());
@@ -123,7 +123,7 @@ TEST(CompetitionScoreCard, TheAllowanceOfTheCompetitionReachesTheNewCard)
     s.cup->setHcapMultiplier(0.5f);
     CompetitionScoreCardNew dialog(nullptr, 0, 0, s.file, s.cup);
     // Handicap 18 at half allowance: nine shots.
-    EXPECT_EQ(dialog.getCardPanel()->card->getHoles()->getShotsReceived(), 9);
+    EXPECT_EQ(dialog.getCardPanel()->getCard()->getHoles()->getShotsReceived(), 9);
 }
 
 TEST(CompetitionScoreCard, ReturnInAScorePressesNeitherHelpNorAddAndEscapeAddsNoCard)
@@ -142,7 +142,7 @@ TEST(CompetitionScoreCard, ReturnInAScorePressesNeitherHelpNorAddAndEscapeAddsNo
     QTest::keyClicks(score, QStringLiteral("4"));
     QTest::keyClick(score, Qt::Key_Return);
     // The score is committed, nothing is pressed and the dialog stays.
-    EXPECT_EQ(dialog.getCardPanel()->card->getHoles()->getScore(), 4);
+    EXPECT_EQ(dialog.getCardPanel()->getCard()->getHoles()->getScore(), 4);
     EXPECT_TRUE(pressed.isEmpty()) << pressed.join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(dialog.isVisible());
     QTest::keyClick(score, Qt::Key_Escape);
@@ -157,7 +157,7 @@ TEST(CompetitionScoreCard, AddAmendAndDeleteGiveEveryCardOfThePlayerTheEnginesHa
     ASSERT_EQ(s.practice->getHandicap(), 18);
 
     CompetitionScoreCardNew adding(nullptr, 0, 0, s.file, s.cup);
-    ASSERT_EQ(adding.getCardPanel()->card->getPlayer(), s.ash);
+    ASSERT_EQ(adding.getCardPanel()->getCard()->getPlayer(), s.ash);
     // 54 gross off 18 on a par 72: far under, so the later practice card drops.
     scorecardtest::setScores(*adding.getCardPanel(), 3);
     adding.getAddButton()->click();
@@ -239,7 +239,7 @@ TEST(CompetitionScoreCard, AnInvalidCardStaysInTheDialog)
     scorecardtest::Society s;
     CompetitionScoreCardNew dialog(nullptr, 0, 0, s.file, s.cup);
     scorecardtest::setScores(*dialog.getCardPanel(), 4);
-    dialog.getCardPanel()->card->getHoles()->setHoleScore(7, 0);
+    dialog.getCardPanel()->getCard()->getHoles()->setHoleScore(7, 0);
     const QStringList titles = competitionstest::answering([&] { dialog.getAddButton()->click(); },
         [](QWidget &box) { competitionstest::clickButton(box, QStringLiteral("OK")); });
     EXPECT_EQ(titles, QStringList { QStringLiteral("Score is not valid") });
@@ -254,8 +254,8 @@ TEST(CompetitionScoreCard, ACardWhoseCompetitionIsGoneIsShownButNeitherAmendedNo
 
     CompetitionScoreCardView view(nullptr, 0, 0, s.file, card);
     EXPECT_EQ(view.windowTitle(), QStringLiteral("View Competition Card"));
-    EXPECT_EQ(Children<CardDisplay>::getCardPanel(view)->competition, nullptr);
-    EXPECT_EQ(Children<CardDisplay>::getCardPanel(view)->card->getHoles()->getScore(), 72);
+    EXPECT_EQ(Children<CardDisplay>::getCardPanel(view)->getCompetition(), nullptr);
+    EXPECT_EQ(Children<CardDisplay>::getCardPanel(view)->getCard()->getHoles()->getScore(), 72);
 
     CompetitionScoreCardAmend amending(nullptr, 0, 0, s.file, nullptr, card);
     scorecardtest::setScores(*amending.getCardPanel(), 5);
@@ -276,8 +276,8 @@ TEST(CompetitionScoreCard, APracticeCardIsViewedAndDeletedFromTheFilesCards)
 {
     scorecardtest::Society s;
     CompetitionScoreCardView view(nullptr, 0, 0, s.file, s.practice);
-    EXPECT_EQ(Children<CardDisplay>::getCardPanel(view)->competition, nullptr);
-    EXPECT_EQ(Children<CardDisplay>::getCardPanel(view)->card->getHoles()->getScore(), 90);
+    EXPECT_EQ(Children<CardDisplay>::getCardPanel(view)->getCompetition(), nullptr);
+    EXPECT_EQ(Children<CardDisplay>::getCardPanel(view)->getCard()->getHoles()->getScore(), 90);
     EXPECT_TRUE(view.getPrintObject().has_value());
 
     CompetitionScoreCardDelete deleting(nullptr, 0, 0, s.file, nullptr, s.practice);

@@ -26,6 +26,7 @@
 #include "golf/ui/widgets/StandardRadioButton.h"
 #include "golf/ui/widgets/StandardTabbedPane.h"
 #include "golf/ui/widgets/StandardTextField.h"
+#include "tests/golf/screens/cards/StandardCardProbe.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
@@ -95,7 +96,7 @@ TEST(CompetitionWorkflow, ASpringMedalSetUpThroughTheWidgetsSurvivesSaveLoadAndA
             competitionstest::answering([&] { editor.getCompetitionCards()->getAdd()->click(); },
                 [&](QWidget &d) {
                     auto &round = dynamic_cast<CompetitionCardNew &>(d);
-                    round.getCardPanel()->card->setDateTime(date);
+                    round.getCardPanel()->getCard()->setDateTime(date);
                     round.getAddButton()->click();
                 });
         }

@@ -157,9 +157,9 @@ TEST(EditedFileJdk, PlayerResetCourseCardAndPracticeCardFromTheDialogsStayAFixed
         showActive(dialog);
         int strokes = 0;
         StandardCard &panel = *dialog.getCardPanel();
-        panel.playerNameListBox->setCurrentIndex(0);
-        panel.courseNameListBox->setCurrentIndex(0);
-        ASSERT_EQ(panel.card->getCourseCard()->getName(), QStringLiteral("White"));
+        probe(panel).playerNameListBox->setCurrentIndex(0);
+        probe(panel).courseNameListBox->setCurrentIndex(0);
+        ASSERT_EQ(panel.getCard()->getCourseCard()->getName(), QStringLiteral("White"));
         for (int h = 1; h <= 18; ++h) {
             type(probe(panel).Score[std::size_t(h - 1)], QString::number(h % 4 + 3), probe(panel).CourseSSS);
             strokes += h % 4 + 3;

@@ -193,14 +193,14 @@ TEST(PlayerStatsScreens, ViewPlayerShowsTheEnginesTextsAndCountsANewCard)
     {
         PracticeCardNew add(&window, 0, 0, file);
         StandardCard &panel = *add.getCardPanel();
-        panel.playerNameListBox->setCurrentIndex(
-            panel.playerNameListBox->findText(player->getFullName(true)));
-        ASSERT_EQ(panel.card->getPlayer(), player);
-        panel.courseNameListBox->setCurrentIndex(0);
+        probe(panel).playerNameListBox->setCurrentIndex(
+            probe(panel).playerNameListBox->findText(player->getFullName(true)));
+        ASSERT_EQ(panel.getCard()->getPlayer(), player);
+        probe(panel).courseNameListBox->setCurrentIndex(0);
         for (int h = 1; h <= 18; ++h) {
             StandardCardNumberTextfield *cell = probe(panel).Score[std::size_t(h - 1)];
             cell->selectAll();
-            QTest::keyClicks(cell, QString::number(panel.card->getHoles()->getHolePar(h) + 1));
+            QTest::keyClicks(cell, QString::number(panel.getCard()->getHoles()->getHolePar(h) + 1));
             panel.setScore(cell, h);
         }
         QTest::mouseClick(add.getAddButton(), Qt::LeftButton);
