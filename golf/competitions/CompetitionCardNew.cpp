@@ -35,10 +35,8 @@ CompetitionCardNew::CompetitionCardNew(QWidget *frame, const QString &title, Mod
     card->setCompetition(competition);
     card->CopyCard();
 
-    connect(card, &StandardCard::courseChosen, this,
-        &CompetitionCardNew::CourseName_actionPerformed);
-    connect(card, &StandardCard::courseCardChosen, this,
-        &CompetitionCardNew::Card_actionPerformed);
+    connect(card, &StandardCard::courseChosen, this, &CompetitionCardNew::CourseName_actionPerformed);
+    connect(card, &StandardCard::courseCardChosen, this, &CompetitionCardNew::Card_actionPerformed);
     connect(addButton, &QAbstractButton::clicked, this, &CompetitionCardNew::jButton1_actionPerformed);
     connect(cancelButton, &QAbstractButton::clicked, this, &CompetitionCardNew::jButton2_actionPerformed);
     card->clearCourseCardChoice();

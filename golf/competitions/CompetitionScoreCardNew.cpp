@@ -45,8 +45,8 @@ CompetitionScoreCardNew::CompetitionScoreCardNew(
     CardDetails->CopyCard();
 
     connect(round, &StandardComboBox::actionPerformed, this, &CompetitionScoreCardNew::Round_actionPerformed);
-    connect(CardDetails, &StandardCard::playerChosen, this,
-        &CompetitionScoreCardNew::PlayerName_actionPerformed);
+    connect(
+        CardDetails, &StandardCard::playerChosen, this, &CompetitionScoreCardNew::PlayerName_actionPerformed);
     connect(add, &QAbstractButton::clicked, this, &CompetitionScoreCardNew::add_actionPerformed);
     connect(Cancel, &QAbstractButton::clicked, this, &CompetitionScoreCardNew::Cancel_actionPerformed);
     // Filling selects the first open round, which chooses its first player.

@@ -14,7 +14,6 @@ class StandardSmoothLinesLegend : public StandardPanel
 public:
     explicit StandardSmoothLinesLegend(QWidget *parent = nullptr);
 
-
 signals:
     // The switch was ticked (smoothed lines) or unticked (raw lines).
     void smoothingToggled(bool smoothed);

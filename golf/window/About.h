@@ -18,7 +18,6 @@ class About : public StandardDialog
 public:
     About(QWidget *frame, int x, int y, const ApplicationProperties &appProps);
 
-
 public slots:
     void okButton_actionPerformed();
 

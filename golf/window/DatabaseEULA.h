@@ -22,7 +22,6 @@ public:
 
     DatabaseEULA(QWidget *frame, const QString &title, Modality modal);
 
-
 public slots:
     void Agree_actionPerformed();
     void Decline_actionPerformed();

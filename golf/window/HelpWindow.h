@@ -73,7 +73,6 @@ public:
     // The help id Home shows.
     void setHome(const QString &helpID) { home = helpID; }
     HelpBrowser *getBrowser() const { return browser; }
-    // The favourites tab: the saved pages by title, one click opening one.
     // Back, Forward and Home, on the window's tool bar and on their keys.
     QAction *getBack() const { return back; }
     QAction *getForward() const { return forward; }

@@ -17,7 +17,6 @@ class LocationAmend : public StandardDialog
 public:
     LocationAmend(QWidget *frame, int x, int y);
 
-
 public slots:
     void okButton_actionPerformed();
 

@@ -77,7 +77,6 @@ public:
     // Brings the shown tree up to date with the file in place, keeping open
     // what the user opened, then the panels and the menus.
     void refreshTree();
-    // The tree of the current file; none without one.
 
     // The menu bar's menus and items by field.
     QAction *action(MenuEntry entry) const;

@@ -20,7 +20,6 @@ public:
         const QString &title = QStringLiteral("Golf Card"),
         const QString &helpID = QStringLiteral("CardView"));
 
-
     // A view-mode panel of the card, its competition looked up in the file.
     static StandardCard *viewPanel(
         QWidget *owner, const GolfCard &card, const GolfFile &file, QWidget *parent);

@@ -41,12 +41,9 @@ PracticeCardNew::PracticeCardNew(QWidget *owner, int x, int y, GolfFilePtr curre
     cardPanel->clearPlayerChoice();
     cardPanel->CopyCard();
 
-    connect(cardPanel, &StandardCard::playerChosen, this,
-        &PracticeCardNew::Name_actionPerformed);
-    connect(cardPanel, &StandardCard::courseChosen, this,
-        &PracticeCardNew::CourseName_actionPerformed);
-    connect(cardPanel, &StandardCard::courseCardChosen, this,
-        &PracticeCardNew::Card_actionPerformed);
+    connect(cardPanel, &StandardCard::playerChosen, this, &PracticeCardNew::Name_actionPerformed);
+    connect(cardPanel, &StandardCard::courseChosen, this, &PracticeCardNew::CourseName_actionPerformed);
+    connect(cardPanel, &StandardCard::courseCardChosen, this, &PracticeCardNew::Card_actionPerformed);
     connect(addButton, &QAbstractButton::clicked, this, &PracticeCardNew::jButton1_actionPerformed);
     connect(cancelButton, &QAbstractButton::clicked, this, &PracticeCardNew::jButton2_actionPerformed);
     cardPanel->setCourseEntries(ValidCourseList);

@@ -25,7 +25,6 @@ public:
     qint64 getLow() const { return low; }
     qint64 getHigh() const { return high; }
 
-
 public slots:
     void Low_focusLost();
     void High_focusLost();

@@ -50,6 +50,7 @@ protected:
 
     StandardCourseCard *CardDetails;
     StandardCourseListBoxPanel *CourseSelectionPanel = nullptr;
+
 private:
     friend struct Children<CourseCardFileDialog>;
 };

@@ -19,7 +19,6 @@ public:
     CourseCardView(QWidget *frame, const QString &title, Modality modal, int x, int y,
         const GolfFilePtr &file, const GolfCourseCardPtr &card);
 
-
 private:
     StandardCourseCard *CardDetails;
     GolfCourseListPtr CourseList;

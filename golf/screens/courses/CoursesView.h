@@ -34,7 +34,6 @@ class CoursesView : public StandardDialog
 public:
     CoursesView(QWidget *frame, const QString &title, int x, int y, GolfFilePtr file);
 
-
 public slots:
     void viewCourse_actionPerformed();
 

@@ -35,7 +35,6 @@ public:
 
     const GolfCardPtr &getCard() const { return card; }
     StandardBlankCardHole *getHole(int holeNo) const { return holes[std::size_t(holeNo - 1)]; }
-    // Each of the sponsor's lines, null when not shown.
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -16,7 +16,6 @@ class PlayerView : public StandardDialog
 public:
     PlayerView(QWidget *frame, int x, int y, const GolfFilePtr &file);
 
-
 public slots:
     void lineSelected();
     void jButton1_actionPerformed();

@@ -34,7 +34,6 @@ public:
     float getNewHandicap() const;
     const ErrorMessage &getErrorMsg() const { return errorMsg; }
 
-
 public slots:
     void newHandicap_focusLost();
     void newHandicap_focusGained();

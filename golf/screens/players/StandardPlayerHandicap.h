@@ -38,7 +38,6 @@ public:
     void CopyStats();
 
     qint64 getNow() const { return now; }
-    // Null in the print form.
     // The dialog "Graph" opens, not yet shown.
     std::unique_ptr<HandicapGraph> graphDialog() const;
 

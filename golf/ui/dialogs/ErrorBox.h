@@ -65,7 +65,6 @@ public:
     // lines).
     void setErrorMessage(const QString &text);
 
-
 public slots:
     void saveButton_actionPerformed();
     void saveAsButton_actionPerformed();

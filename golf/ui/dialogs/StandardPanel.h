@@ -29,7 +29,6 @@ public:
     void setPrintable();
     void setBackgroundImages();
 
-
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

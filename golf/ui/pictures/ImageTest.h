@@ -24,7 +24,6 @@ public:
     const QImage &getTabBackground() const { return m_tabBackground; }
     const QImage &getPaneBackground() const { return m_paneBackground; }
 
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 

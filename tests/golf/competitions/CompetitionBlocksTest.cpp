@@ -464,14 +464,16 @@ TEST(StandardCompetitionSponsor, ModesAndTextsKeptWhenConfirmed)
         panel.setSponsor(sponsor);
         EXPECT_FALSE(panel.getSponsorName()->isEditable());
         EXPECT_FALSE(panel.getSponsorTelephone()->isEditable());
-        EXPECT_FALSE(Children<StandardEditablePicture>::getChangePicture(*panel.getSponsorPhotoPanel())->isEnabled());
+        EXPECT_FALSE(
+            Children<StandardEditablePicture>::getChangePicture(*panel.getSponsorPhotoPanel())->isEnabled());
         panel.commitFields();
         EXPECT_EQ(sponsor->getName(), QStringLiteral(" Acme ")) << "a read-only panel changes nothing";
     }
 
     StandardCompetitionSponsor panel(nullptr, DialogMode::Amend);
     EXPECT_TRUE(panel.getSponsorName()->isEditable());
-    EXPECT_TRUE(Children<StandardEditablePicture>::getChangePicture(*panel.getSponsorPhotoPanel())->isEnabled());
+    EXPECT_TRUE(
+        Children<StandardEditablePicture>::getChangePicture(*panel.getSponsorPhotoPanel())->isEnabled());
     auto sponsor = std::make_shared<GolfSponsor>();
     sponsor->setPicture(std::make_shared<GolfPicture>());
     panel.setSponsor(sponsor);

@@ -29,8 +29,8 @@
 #include "golf/ui/widgets/StandardSmallButton.h"
 #include "golf/ui/widgets/StandardTabbedPane.h"
 #include "golf/ui/widgets/StandardTextField.h"
-#include "tests/golf/ui/pictures/StandardEditablePictureChildren.h"
 #include "tests/golf/screens/cards/StandardCardProbe.h"
+#include "tests/golf/ui/pictures/StandardEditablePictureChildren.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -421,7 +421,8 @@ TEST(CompetitionEditor, AnEmptyTrophyStaysEmptyThroughAmendAndDelete)
     EXPECT_FALSE(stored->getTrophyPicture()->hasPhoto());
     CompetitionDelete dialog(
         nullptr, QStringLiteral("Delete Competition"), StandardDialog::Modality::Modal, 0, 0, file, stored);
-    EXPECT_FALSE(Children<StandardEditablePicture>::getChangePicture(*dialog.getEditor()->getPhotoPanel())->isEnabled());
+    EXPECT_FALSE(Children<StandardEditablePicture>::getChangePicture(*dialog.getEditor()->getPhotoPanel())
+                     ->isEnabled());
     EXPECT_FALSE(stored->getTrophyPicture()->hasPhoto());
 }
 

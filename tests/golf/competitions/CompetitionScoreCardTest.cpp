@@ -18,8 +18,8 @@
 #include "golf/screens/courses/StandardCardNumberTextfield.h"
 #include "golf/screens/players/StandardPlayerListBox.h"
 #include "golf/ui/widgets/StandardButton.h"
-#include "tests/golf/screens/cards/StandardCardProbe.h"
 #include "tests/golf/screens/cards/CardDisplayChildren.h"
+#include "tests/golf/screens/cards/StandardCardProbe.h"
 
 #include <QAbstractButton>
 #include <QApplication>

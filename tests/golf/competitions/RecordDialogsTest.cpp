@@ -173,23 +173,27 @@ QString matchPlayName(const OpenedDialog &opened)
 
 QString courseName(const OpenedDialog &opened)
 {
-    return dynamic_cast<CourseDialog &>Children<StandardCourse>::getCourseNameField(*(*opened.dialog).getDetails())->text();
+    return dynamic_cast<CourseDialog &>
+        Children<StandardCourse>::getCourseNameField(*(*opened.dialog).getDetails())->text();
 }
 
 QString cardName(const OpenedDialog &opened)
 {
-    return dynamic_cast<CourseCardFileDialog &>Children<CourseCardFileDialog>::getCardDetails((*opened.dialog))->cardNameField()->text();
+    return dynamic_cast<CourseCardFileDialog &>
+        Children<CourseCardFileDialog>::getCardDetails((*opened.dialog))->cardNameField()->text();
 }
 
 QString newHandicap(const OpenedDialog &opened)
 {
-    return as<HandicapAmendmentDialog>Children<StandardHandicapAmendment>::getNewHandicapField(*(opened).getHandicapAmendment())->text();
+    return as<HandicapAmendmentDialog>
+        Children<StandardHandicapAmendment>::getNewHandicapField(*(opened).getHandicapAmendment())->text();
 }
 
 QString playerName(const OpenedDialog &opened)
 {
     const StandardPlayer *panel = dynamic_cast<PlayerFileDialog &>(*opened.dialog).getPanel();
-    return Children<StandardPlayer>::getFirstName(*panel)->text() + QLatin1Char(' ') + Children<StandardPlayer>::getSurname(*panel)->text();
+    return Children<StandardPlayer>::getFirstName(*panel)->text() + QLatin1Char(' ')
+        + Children<StandardPlayer>::getSurname(*panel)->text();
 }
 
 const std::vector<RecordDialogCase> &recordDialogs()
@@ -302,7 +306,8 @@ const std::vector<RecordDialogCase> &recordDialogs()
             [](const OpenedDialog &opened, const GolfFile &file) {
                 opened.chooser->setCurrentIndex(0);
                 const QString taken = file.getCourseList()->items().back()->getName();
-                retype(as<CourseAmend>Children<StandardCourse>::getCourseNameField(*(opened).getDetails()), taken);
+                retype(as<CourseAmend> Children<StandardCourse>::getCourseNameField(*(opened).getDetails()),
+                    taken);
                 return taken;
             },
             courseName, false },
@@ -322,7 +327,9 @@ const std::vector<RecordDialogCase> &recordDialogs()
             // Another card of the same course has that name.
             [](const OpenedDialog &opened, const GolfFile &file) {
                 const QString taken = lastOfFirstCoursesCards(file)->getName();
-                retype(as<CourseCardAmend>Children<CourseCardFileDialog>::getCardDetails((opened))->cardNameField(), taken);
+                retype(as<CourseCardAmend> Children<CourseCardFileDialog>::getCardDetails((opened))
+                           ->cardNameField(),
+                    taken);
                 return taken;
             },
             cardName },
@@ -337,7 +344,8 @@ const std::vector<RecordDialogCase> &recordDialogs()
             [](const GolfFilePtr &file, bool) { return amendmentDialog<HandicapAmendmentAmend>(file); }, true,
             // A handicap above 28 is refused.
             [](const OpenedDialog &opened, const GolfFile &) {
-                retype(as<HandicapAmendmentAmend>Children<StandardHandicapAmendment>::getNewHandicapField(*(opened).getHandicapAmendment()),
+                retype(as<HandicapAmendmentAmend> Children<StandardHandicapAmendment>::getNewHandicapField(
+                           *(opened).getHandicapAmendment()),
                     QStringLiteral("30"));
                 return newHandicap(opened);
             },

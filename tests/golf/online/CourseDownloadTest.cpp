@@ -260,26 +260,32 @@ TEST_F(CourseDownload, CancellingChangesNothingAndKeepsTheList)
     const int cardsBefore = file->getCourseCardList()->size();
 
     int searches = 0;
-    const QStringList opened
-        = windowtest::answeringDialogs([&] { window.action(MenuEntry::courseDownload)->trigger(); },
-            [&](QWidget &dialog) {
-                if (auto *search = qobject_cast<CourseDownloadSearch *>(&dialog)) {
-                    if (++searches == 1) {
-                        searchFor(*search, QStringLiteral("Old"));
-                        ASSERT_EQ(search->getNames(), QStringList { QStringLiteral("Old Course") });
-                        Children<CourseDownloadSearch>::getTable(*search)->getTable()->selectRow(0);
-                        Children<CourseDownloadSearch>::getDownload(*search)->click();
-                    } else {
-                        // Back from the cancelled download: list and selection kept.
-                        EXPECT_EQ(Children<CourseDownloadSearch>::getTable(*search)->getTableModel()->rowCount(), 1);
-                        EXPECT_EQ(Children<CourseDownloadSearch>::getTable(*search)->getTable()->selectionModel()->selectedRows().size(), 1);
-                        EXPECT_TRUE(Children<CourseDownloadSearch>::getDownload(*search)->isEnabled());
-                        search->reject();
-                    }
-                    return;
+    const QStringList opened = windowtest::answeringDialogs(
+        [&] { window.action(MenuEntry::courseDownload)->trigger(); },
+        [&](QWidget &dialog) {
+            if (auto *search = qobject_cast<CourseDownloadSearch *>(&dialog)) {
+                if (++searches == 1) {
+                    searchFor(*search, QStringLiteral("Old"));
+                    ASSERT_EQ(search->getNames(), QStringList { QStringLiteral("Old Course") });
+                    Children<CourseDownloadSearch>::getTable(*search)->getTable()->selectRow(0);
+                    Children<CourseDownloadSearch>::getDownload(*search)->click();
+                } else {
+                    // Back from the cancelled download: list and selection kept.
+                    EXPECT_EQ(
+                        Children<CourseDownloadSearch>::getTable(*search)->getTableModel()->rowCount(), 1);
+                    EXPECT_EQ(Children<CourseDownloadSearch>::getTable(*search)
+                                  ->getTable()
+                                  ->selectionModel()
+                                  ->selectedRows()
+                                  .size(),
+                        1);
+                    EXPECT_TRUE(Children<CourseDownloadSearch>::getDownload(*search)->isEnabled());
+                    search->reject();
                 }
-                windowtest::clickButton(dialog, QStringLiteral("Cancel"));
-            });
+                return;
+            }
+            windowtest::clickButton(dialog, QStringLiteral("Cancel"));
+        });
     EXPECT_EQ(opened,
         QStringList({ QStringLiteral("Download Course Details"), QStringLiteral("Downloaded Course"),
             QStringLiteral("Download Course Details") }));
@@ -421,7 +427,8 @@ TEST_F(CourseDownload, ACourseHoldingAHostileValueIsRefusedAndNothingIsAdded)
     poll.setInterval(20);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (auto *box = qobject_cast<golf::ErrorBox *>(QApplication::activeModalWidget())) {
-            texts.append(box->windowTitle() + QLatin1Char('|') + Children<ErrorBox>::getErrorMessageArea(*box)->toPlainText());
+            texts.append(box->windowTitle() + QLatin1Char('|')
+                + Children<ErrorBox>::getErrorMessageArea(*box)->toPlainText());
             Children<ErrorBox>::getOkButton(*box)->click();
         }
     });
@@ -467,7 +474,8 @@ TEST_F(CourseDownload, CardRowsThatCannotBeUsedAreLeftOutNamedAndTheGoodCardsDow
     QObject::connect(&poll, &QTimer::timeout, [&] {
         QWidget *modal = QApplication::activeModalWidget();
         if (auto *box = qobject_cast<golf::ErrorBox *>(modal)) {
-            texts.append(box->windowTitle() + QLatin1Char('|') + Children<ErrorBox>::getErrorMessageArea(*box)->toPlainText());
+            texts.append(box->windowTitle() + QLatin1Char('|')
+                + Children<ErrorBox>::getErrorMessageArea(*box)->toPlainText());
             Children<ErrorBox>::getOkButton(*box)->click();
         } else if (auto *downloaded = qobject_cast<golf::CourseDownloaded *>(modal)) {
             const golf::GolfCourseCardListPtr all = downloaded->getAllCards();
@@ -558,7 +566,8 @@ TEST_F(CourseDownload, AFailedExchangeShowsTheConnectionMessageAndLogsTheDatabas
         std::function<void()> exchange;
         QString logged;
     } cases[] = {
-        { "download", [&] { Children<CourseDownloadSearch>::getDownload(search)->click(); }, QStringLiteral("The course download failed:") },
+        { "download", [&] { Children<CourseDownloadSearch>::getDownload(search)->click(); },
+            QStringLiteral("The course download failed:") },
         { "search", [&] { search.doSearch(); }, QStringLiteral("The course database search failed:") },
     };
     for (const auto &c : cases) {
@@ -568,8 +577,8 @@ TEST_F(CourseDownload, AFailedExchangeShowsTheConnectionMessageAndLogsTheDatabas
         poll.setInterval(20);
         QObject::connect(&poll, &QTimer::timeout, [&] {
             if (auto *box = qobject_cast<golf::ErrorBox *>(QApplication::activeModalWidget())) {
-                texts.append(
-                    box->windowTitle() + QLatin1Char('|') + Children<ErrorBox>::getErrorMessageArea(*box)->toPlainText());
+                texts.append(box->windowTitle() + QLatin1Char('|')
+                    + Children<ErrorBox>::getErrorMessageArea(*box)->toPlainText());
                 Children<ErrorBox>::getOkButton(*box)->click();
             }
         });

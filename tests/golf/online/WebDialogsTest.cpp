@@ -87,9 +87,11 @@ TEST(CreateWebSite, TypedDetailsUploadAndASecondRunIsCancelled)
         EXPECT_EQ(progress.result(), 0);
         EXPECT_GT(webWaitForRun(progress), 0);
         QCoreApplication::processEvents();
-        EXPECT_EQ(Children<WebUpdateProgress>::getStatus(progress)->text(), QStringLiteral("Complete (no errors)"))
+        EXPECT_EQ(
+            Children<WebUpdateProgress>::getStatus(progress)->text(), QStringLiteral("Complete (no errors)"))
             << Children<WebUpdateProgress>::getErrorList(progress)->toPlainText().toStdString();
-        EXPECT_EQ(Children<WebUpdateProgress>::getItemProgress(progress)->value(), Children<WebUpdateProgress>::getItemProgress(progress)->maximum());
+        EXPECT_EQ(Children<WebUpdateProgress>::getItemProgress(progress)->value(),
+            Children<WebUpdateProgress>::getItemProgress(progress)->maximum());
         EXPECT_EQ(Children<WebUpdateProgress>::getTotalProgress(progress)->value(), 100);
         EXPECT_FALSE(Children<WebUpdateProgress>::getOk(progress)->isHidden());
         EXPECT_TRUE(Children<WebUpdateProgress>::getCancel(progress)->isHidden());
@@ -111,9 +113,11 @@ TEST(CreateWebSite, TypedDetailsUploadAndASecondRunIsCancelled)
     Children<WebUpdateProgress>::getCancel(*again.getProgress())->click();
     webWaitForRun(*again.getProgress());
     QCoreApplication::processEvents();
-    EXPECT_EQ(Children<WebUpdateProgress>::getStatus(*again.getProgress())->text(), QStringLiteral("Interrupted transfer"));
-    EXPECT_TRUE(
-        Children<WebUpdateProgress>::getErrorList(*again.getProgress())->toPlainText().endsWith(QStringLiteral("Interrupted transfer")));
+    EXPECT_EQ(Children<WebUpdateProgress>::getStatus(*again.getProgress())->text(),
+        QStringLiteral("Interrupted transfer"));
+    EXPECT_TRUE(Children<WebUpdateProgress>::getErrorList(*again.getProgress())
+                    ->toPlainText()
+                    .endsWith(QStringLiteral("Interrupted transfer")));
     again.waitForRun();
 
     // Saved and loaded: the details stay, the password only sealed.
@@ -201,7 +205,8 @@ TEST(WebUpdateProgress, ARunOverPlayersOnlyEndsWithBothBarsFullAndNeverBusy)
     WebUpdateProgress progress(
         nullptr, QStringLiteral("Web Upload Progress..."), StandardDialog::Modality::Modal);
     progress.show();
-    QProgressBar *bars[] = { Children<WebUpdateProgress>::getItemProgress(progress), Children<WebUpdateProgress>::getTotalProgress(progress) };
+    QProgressBar *bars[] = { Children<WebUpdateProgress>::getItemProgress(progress),
+        Children<WebUpdateProgress>::getTotalProgress(progress) };
     // A bar whose range is empty is drawn as the toolkit's busy bar.
     QStringList busy;
     for (QProgressBar *bar : bars) {
@@ -216,7 +221,8 @@ TEST(WebUpdateProgress, ARunOverPlayersOnlyEndsWithBothBarsFullAndNeverBusy)
     run.run();
     QCoreApplication::processEvents();
 
-    EXPECT_EQ(Children<WebUpdateProgress>::getStatus(progress)->text(), QStringLiteral("Complete (no errors)"))
+    EXPECT_EQ(
+        Children<WebUpdateProgress>::getStatus(progress)->text(), QStringLiteral("Complete (no errors)"))
         << Children<WebUpdateProgress>::getErrorList(progress)->toPlainText().toStdString();
     EXPECT_FALSE(progress.isRunning());
     EXPECT_TRUE(busy.isEmpty()) << busy.join(QStringLiteral(", ")).toStdString();

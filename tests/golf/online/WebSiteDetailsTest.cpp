@@ -33,10 +33,14 @@ TEST(AmendWebSite, ANewFileShowsTheDefaultTexts)
     auto file = std::make_shared<golf::GolfFile>(QStringLiteral("Untitled1"));
     const auto dialog = amendDialog(file);
     golf::StandardWebProperties *panel = dialog->getPanel();
-    EXPECT_EQ(Children<StandardWebProperties>::getWebTitle(*panel)->text(), file->getProperties()->getWebSiteName());
-    EXPECT_EQ(Children<StandardWebProperties>::getWebsiteInfo(*panel)->toPlainText(), file->getProperties()->getWebSiteGeneralInfo());
-    EXPECT_EQ(Children<StandardWebProperties>::getPlain(*panel)->isChecked(), file->getProperties()->isInfoPlain());
-    EXPECT_NE(Children<StandardWebProperties>::getHtml(*panel)->isChecked(), file->getProperties()->isInfoPlain());
+    EXPECT_EQ(Children<StandardWebProperties>::getWebTitle(*panel)->text(),
+        file->getProperties()->getWebSiteName());
+    EXPECT_EQ(Children<StandardWebProperties>::getWebsiteInfo(*panel)->toPlainText(),
+        file->getProperties()->getWebSiteGeneralInfo());
+    EXPECT_EQ(
+        Children<StandardWebProperties>::getPlain(*panel)->isChecked(), file->getProperties()->isInfoPlain());
+    EXPECT_NE(
+        Children<StandardWebProperties>::getHtml(*panel)->isChecked(), file->getProperties()->isInfoPlain());
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Amend Website Details"));
 }
 
@@ -60,7 +64,8 @@ TEST(AmendWebSite, AmendTakesTheTypedValuesAndMarksTheFileChangedCancelKeepsAll)
         golf::StandardWebProperties *panel = dialog->getPanel();
         Children<StandardWebProperties>::getWebTitle(*panel)->selectAll();
         // Typed, never leaving the field.
-        QTest::keyClicks(Children<StandardWebProperties>::getWebTitle(*panel), QStringLiteral("Archers Online"));
+        QTest::keyClicks(
+            Children<StandardWebProperties>::getWebTitle(*panel), QStringLiteral("Archers Online"));
         Children<StandardWebProperties>::getPlain(*panel)->click();
         EXPECT_EQ(file->getProperties()->getWebSiteName(), golf::GolfFileProperties().getWebSiteName());
         EXPECT_FALSE(file->getProperties()->isInfoPlain());
@@ -86,7 +91,8 @@ TEST(AmendWebSite, AmendTakesTheTypedValuesAndMarksTheFileChangedCancelKeepsAll)
         Children<StandardWebProperties>::getWebTitle(*panel)->selectAll();
         QTest::keyClicks(Children<StandardWebProperties>::getWebTitle(*panel), QStringLiteral("Elsewhere"));
         Children<StandardWebProperties>::getWebsiteInfo(*panel)->selectAll();
-        QTest::keyClicks(Children<StandardWebProperties>::getWebsiteInfo(*panel), QStringLiteral("<b>News</b>"));
+        QTest::keyClicks(
+            Children<StandardWebProperties>::getWebsiteInfo(*panel), QStringLiteral("<b>News</b>"));
         Children<StandardWebProperties>::getHtml(*panel)->click();
         dialog->getCancel()->click();
     }

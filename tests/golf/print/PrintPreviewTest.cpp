@@ -92,5 +92,7 @@ TEST(PrintPreview, ALandscapeJobIsPreviewedInLandscapeFrames)
     auto print = job(1);
     print->setLandscape(true);
     PrintPreview preview(nullptr, StandardDialog::Modality::Modal, *print, 0, 0);
-    EXPECT_NE(qobject_cast<StandardPrintPageLandscapePanel *>(Children<PrintPreview>::getCanvas(preview)->getPage()), nullptr);
+    EXPECT_NE(qobject_cast<StandardPrintPageLandscapePanel *>(
+                  Children<PrintPreview>::getCanvas(preview)->getPage()),
+        nullptr);
 }

@@ -30,9 +30,9 @@
 #include "golf/ui/widgets/StandardComboBox.h"
 #include "golf/ui/widgets/StandardTextField.h"
 #include "tests/golf/screens/cards/StandardCardProbe.h"
-#include "tests/golf/screens/courses/StandardCourseChildren.h"
 #include "tests/golf/screens/courses/StandardCourseCardChildren.h"
 #include "tests/golf/screens/courses/StandardCourseCardsChildren.h"
+#include "tests/golf/screens/courses/StandardCourseChildren.h"
 #include "tests/golf/screens/players/StandardHandicapAmendmentChildren.h"
 #include "tests/golf/screens/players/StandardPlayerChildren.h"
 
@@ -97,11 +97,15 @@ TEST(EditedFileJdk, PlayerResetCourseCardAndPracticeCardFromTheDialogsStayAFixed
         PlayerNew dialog(nullptr, QStringLiteral("New Player"), Modal::Modal, 0, 0, file->getPlayerList());
         showActive(dialog);
         StandardPlayer *panel = dialog.getPanel();
-        type(Children<StandardPlayer>::getFirstName(*panel), QStringLiteral("Ann"), Children<StandardPlayer>::getSurname(*panel));
-        type(Children<StandardPlayer>::getSurname(*panel), QStringLiteral("Lee"), Children<StandardPlayer>::getEmail(*panel));
-        type(Children<StandardPlayer>::getEmail(*panel), QStringLiteral("ann@example.org"), Children<StandardPlayer>::getTelephone(*panel));
+        type(Children<StandardPlayer>::getFirstName(*panel), QStringLiteral("Ann"),
+            Children<StandardPlayer>::getSurname(*panel));
+        type(Children<StandardPlayer>::getSurname(*panel), QStringLiteral("Lee"),
+            Children<StandardPlayer>::getEmail(*panel));
+        type(Children<StandardPlayer>::getEmail(*panel), QStringLiteral("ann@example.org"),
+            Children<StandardPlayer>::getTelephone(*panel));
         QTest::mouseClick(Children<StandardPlayer>::getHcap3Card(*panel), Qt::LeftButton);
-        type(Children<StandardPlayer>::getHandicap(*panel), QStringLiteral("18.4"), Children<StandardPlayer>::getTelephone(*panel));
+        type(Children<StandardPlayer>::getHandicap(*panel), QStringLiteral("18.4"),
+            Children<StandardPlayer>::getTelephone(*panel));
         QTest::mouseClick(dialog.getAddButton(), Qt::LeftButton);
         ASSERT_EQ(dialog.result(), QDialog::Accepted);
     }
@@ -116,7 +120,8 @@ TEST(EditedFileJdk, PlayerResetCourseCardAndPracticeCardFromTheDialogsStayAFixed
             [](QWidget &details) {
                 auto *panel = details.findChild<StandardHandicapAmendment *>();
                 ASSERT_NE(panel, nullptr);
-                typeAndTab(Children<StandardHandicapAmendment>::getNewHandicapField(*panel), QStringLiteral("16"));
+                typeAndTab(
+                    Children<StandardHandicapAmendment>::getNewHandicapField(*panel), QStringLiteral("16"));
                 windowtest::clickButton(details, QStringLiteral("Add"));
             });
     }
@@ -126,11 +131,17 @@ TEST(EditedFileJdk, PlayerResetCourseCardAndPracticeCardFromTheDialogsStayAFixed
         CourseNew dialog(nullptr, QStringLiteral("New Golf Course"), 0, 0, file);
         showActive(dialog);
         StandardCourse *details = dialog.getDetails();
-        type(Children<StandardCourse>::getCourseNameField(*details), QStringLiteral("Ashby"), Children<StandardCourse>::getTelephoneField(*details));
-        type(Children<StandardCourse>::getTelephoneField(*details), QStringLiteral("01632 960123"), Children<StandardCourse>::getWebsiteField(*details));
-        type(Children<StandardCourse>::getWebsiteField(*details), QStringLiteral("www.ashby.org"), Children<StandardCourse>::getCourseNameField(*details));
+        type(Children<StandardCourse>::getCourseNameField(*details), QStringLiteral("Ashby"),
+            Children<StandardCourse>::getTelephoneField(*details));
+        type(Children<StandardCourse>::getTelephoneField(*details), QStringLiteral("01632 960123"),
+            Children<StandardCourse>::getWebsiteField(*details));
+        type(Children<StandardCourse>::getWebsiteField(*details), QStringLiteral("www.ashby.org"),
+            Children<StandardCourse>::getCourseNameField(*details));
         windowtest::answeringDialogs(
-            [&] { QTest::mouseClick(Children<StandardCourseCards>::getAddCard(*dialog.getCards()), Qt::LeftButton); },
+            [&] {
+                QTest::mouseClick(
+                    Children<StandardCourseCards>::getAddCard(*dialog.getCards()), Qt::LeftButton);
+            },
             [](QWidget &modal) {
                 auto *cardDialog = qobject_cast<CourseCardDialog *>(&modal);
                 ASSERT_NE(cardDialog, nullptr);

@@ -66,9 +66,11 @@ TEST(SponsorBlock, BothCardsShowItExactlyWhenTheSponsorHoldsSomething)
         const StandardBlankCard blank(blankCard, *competition);
         ASSERT_EQ(Children<StandardBlankCard>::getSponsorByLab(blank) != nullptr, c.shows);
         if (c.shows)
-            EXPECT_EQ(Children<StandardBlankCard>::getSponsorByLab(blank)->text(), QStringLiteral("Sponsored by"));
-        const QLabel *line
-            = Children<StandardBlankCard>::getSponsorWebsiteLab(blank) ? Children<StandardBlankCard>::getSponsorWebsiteLab(blank) : Children<StandardBlankCard>::getSponsorTelephoneLab(blank);
+            EXPECT_EQ(
+                Children<StandardBlankCard>::getSponsorByLab(blank)->text(), QStringLiteral("Sponsored by"));
+        const QLabel *line = Children<StandardBlankCard>::getSponsorWebsiteLab(blank)
+            ? Children<StandardBlankCard>::getSponsorWebsiteLab(blank)
+            : Children<StandardBlankCard>::getSponsorTelephoneLab(blank);
         EXPECT_EQ(line ? line->text() : QString(), QString::fromUtf8(c.firstLine));
     }
 }

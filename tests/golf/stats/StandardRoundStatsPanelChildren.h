@@ -8,7 +8,10 @@ namespace golf {
 // StandardRoundStatsPanel's child widgets, for its tests.
 template <> struct Children<StandardRoundStatsPanel>
 {
-    static StandardSmallButton *getAverageButRounds(const StandardRoundStatsPanel &s) { return s.AverageButRounds; }
+    static StandardSmallButton *getAverageButRounds(const StandardRoundStatsPanel &s)
+    {
+        return s.AverageButRounds;
+    }
 };
 
 } // namespace golf

@@ -77,8 +77,11 @@ TEST(StatsGraphDialogs, AHoleGraphOpensSmoothedAndSwitchesItsFourLines)
     EXPECT_EQ(legend->getLabel()[3]->text(), choice.lineNames[3]);
     EXPECT_EQ(dialog->getSmoothPanel()->pos(), QPoint(5, legend->geometry().bottom() + 6));
     // The dialog moves its whole content below the banner.
-    EXPECT_EQ(Children<StandardGraphDialog>::getFramePanel(*dialog)->pos() - Children<StandardGraphDialog>::getStatsPanel(*dialog)->pos(), QPoint(620, 0));
-    EXPECT_EQ(Children<StandardGraphDialog>::getFramePanel(*dialog)->size(), QSize(210, dialog->getSmoothPanel()->geometry().bottom() + 6));
+    EXPECT_EQ(Children<StandardGraphDialog>::getFramePanel(*dialog)->pos()
+            - Children<StandardGraphDialog>::getStatsPanel(*dialog)->pos(),
+        QPoint(620, 0));
+    EXPECT_EQ(Children<StandardGraphDialog>::getFramePanel(*dialog)->size(),
+        QSize(210, dialog->getSmoothPanel()->geometry().bottom() + 6));
 
     Children<StandardSmoothLinesLegend>::getSmooth(*dialog->getSmoothPanel())->setChecked(false);
     EXPECT_EQ(smoothing(*dialog), QList<bool>({ false, false, false, false }));
@@ -95,11 +98,13 @@ TEST(StatsGraphDialogs, AHoleGraphOpensSmoothedAndSwitchesItsFourLines)
     graph->render(&image);
     EXPECT_EQ(graph->getWindow().startX, all.startX);
     EXPECT_EQ(graph->getWindow().startY, all.startY);
-    Children<StandardDatesLegend>::getDatesShow(*dialog->getResultsSelectPanel())->setCurrentIndex(StandardStatsGraph::LAST_MONTH);
+    Children<StandardDatesLegend>::getDatesShow(*dialog->getResultsSelectPanel())
+        ->setCurrentIndex(StandardStatsGraph::LAST_MONTH);
     EXPECT_EQ(graph->getView(), StandardStatsGraph::LAST_MONTH);
     graph->render(&image);
     EXPECT_GT(graph->getWindow().startX, all.startX);
-    Children<StandardDatesLegend>::getDatesShow(*dialog->getResultsSelectPanel())->setCurrentIndex(StandardStatsGraph::ALL);
+    Children<StandardDatesLegend>::getDatesShow(*dialog->getResultsSelectPanel())
+        ->setCurrentIndex(StandardStatsGraph::ALL);
     graph->render(&image);
     EXPECT_EQ(graph->getWindow().startX, all.startX);
     EXPECT_EQ(graph->getWindow().endX, all.endX);
@@ -112,7 +117,8 @@ TEST(StatsGraphDialogs, ThePrintOutShowsAllDatesWithTheKey)
     StandardPlayerStats page(stats, &frame, stats->getPlayer(), 0, 0);
     const auto choice = StatsGraphChoice::holeGraph(StatsTableRules::STABLEFORD, Row::Played);
     const auto dialog = page.graphDialog(choice, StandardPlayerStats::Graph::Hole, &frame, 0, 0);
-    Children<StandardDatesLegend>::getDatesShow(*dialog->getResultsSelectPanel())->setCurrentIndex(StandardStatsGraph::LAST_YEAR);
+    Children<StandardDatesLegend>::getDatesShow(*dialog->getResultsSelectPanel())
+        ->setCurrentIndex(StandardStatsGraph::LAST_YEAR);
 
     PrintKindTable table;
     StatsGraphPrintOut::addKinds(table);
@@ -207,7 +213,8 @@ TEST(StatsGraphDialogs, TheHandicapGraphAndTheKey)
     QWidget frame;
     HandicapGraph dialog(&frame, lines, QSize(600, 400), QStringLiteral("Handicap Graph For Ann Archer"), {});
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Player Handicap Graph"));
-    EXPECT_EQ(Children<StandardGraphDialog>::getStatsPanel(dialog)->getYTitle(), QStringLiteral("Handicap/Strokes"));
+    EXPECT_EQ(Children<StandardGraphDialog>::getStatsPanel(dialog)->getYTitle(),
+        QStringLiteral("Handicap/Strokes"));
     EXPECT_EQ(dialog.getResultsSelectPanel()->size(), QSize(200, 50));
     EXPECT_EQ(dialog.getLegend()->pos(), QPoint(5, 60));
     Children<StandardSmoothLinesLegend>::getSmooth(*dialog.getSmoothPanel())->setChecked(false);

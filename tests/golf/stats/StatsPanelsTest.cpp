@@ -11,9 +11,9 @@
 #include "golf/ui/widgets/StandardPrintSubTitlePanel.h"
 #include "golf/ui/widgets/StandardSmallButton.h"
 #include "golf/ui/widgets/StandardTextField.h"
-#include "tests/golf/ui/widgets/StandardPrintSubTitlePanelChildren.h"
 #include "tests/golf/stats/StandardRoundStatsPanelChildren.h"
 #include "tests/golf/stats/StandardStatsPanelChildren.h"
+#include "tests/golf/ui/widgets/StandardPrintSubTitlePanelChildren.h"
 
 #include <QLabel>
 
@@ -76,8 +76,10 @@ TEST(StandardStatsPanel, BothFormsShowTheEnginesTexts)
             EXPECT_TRUE(table->cell(Row::Pars, 3)->text().isEmpty());
             table->setStats(stats);
             EXPECT_EQ(table->size(), QSize(width, 305));
-            EXPECT_EQ(Children<StandardPrintSubTitlePanel>::getLabel(*table->getTitle())->text(), StatsTableRules::holeTitle(kind));
-            EXPECT_EQ(Children<StandardStatsPanel>::getInnerPanel(*table)->geometry(), QRect(5, 25, width - 10, 275));
+            EXPECT_EQ(Children<StandardPrintSubTitlePanel>::getLabel(*table->getTitle())->text(),
+                StatsTableRules::holeTitle(kind));
+            EXPECT_EQ(Children<StandardStatsPanel>::getInnerPanel(*table)->geometry(),
+                QRect(5, 25, width - 10, 275));
             EXPECT_EQ(table->findChildren<StandardSmallButton *>().size(), onScreen ? 10 : 0);
             for (int row = 0; row < StatsTableRules::RowCount; ++row) {
                 EXPECT_EQ(table->rowLabel(Row(row))->text(), StatsTableRules::rowHeading(kind, Row(row)));
@@ -147,7 +149,8 @@ TEST(StandardRoundStatsPanel, BothFormsShowTheRoundTexts)
             EXPECT_EQ(table->size(), QSize(width, 60));
             table->setStats(stats);
             EXPECT_EQ(table->size(), QSize(width, 80));
-            EXPECT_EQ(Children<StandardPrintSubTitlePanel>::getLabel(*table->getTitle())->text(), StatsTableRules::roundTitle(kind));
+            EXPECT_EQ(Children<StandardPrintSubTitlePanel>::getLabel(*table->getTitle())->text(),
+                StatsTableRules::roundTitle(kind));
             EXPECT_EQ(Children<StandardRoundStatsPanel>::getAverageButRounds(*table) != nullptr, onScreen);
             for (int column = 0; column < 4; ++column) {
                 EXPECT_EQ(table->field(column)->text(), StatsTableRules::roundCell(*stats, kind, column));

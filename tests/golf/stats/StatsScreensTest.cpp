@@ -40,15 +40,15 @@
 #include "golf/ui/widgets/StandardComboBox.h"
 #include "golf/ui/widgets/StandardSmallButton.h"
 #include "golf/ui/widgets/StandardTextField.h"
-#include "tests/golf/screens/cards/StandardCardProbe.h"
-#include "tests/golf/window/MainAppWindowChildren.h"
-#include "tests/golf/screens/players/PrintPlayerChildren.h"
 #include "tests/golf/print/PrintPreviewChildren.h"
-#include "tests/golf/stats/StandardDatesLegendChildren.h"
-#include "tests/golf/ui/dialogs/StandardDialogChildren.h"
-#include "tests/golf/stats/StandardGraphDialogChildren.h"
+#include "tests/golf/screens/cards/StandardCardProbe.h"
+#include "tests/golf/screens/players/PrintPlayerChildren.h"
 #include "tests/golf/screens/players/StandardPlayerHandicapChildren.h"
+#include "tests/golf/stats/StandardDatesLegendChildren.h"
+#include "tests/golf/stats/StandardGraphDialogChildren.h"
 #include "tests/golf/stats/StandardSmoothLinesLegendChildren.h"
+#include "tests/golf/ui/dialogs/StandardDialogChildren.h"
+#include "tests/golf/window/MainAppWindowChildren.h"
 
 #include <QApplication>
 #include <QFile>
@@ -294,36 +294,37 @@ TEST(PlayerStatsScreens, GraphsOfViewPlayerPrintAllDatesAndChangeNothing)
                 Children<StandardSmoothLinesLegend>::getSmooth(*dialog->getSmoothPanel())->click();
                 for (const auto &line : lines)
                     EXPECT_FALSE(line->getSmoothLine());
-                Children<StandardDatesLegend>::getDatesShow(*dialog->getResultsSelectPanel())->setCurrentIndex(
-                    StandardStatsGraph::LAST_YEAR);
+                Children<StandardDatesLegend>::getDatesShow(*dialog->getResultsSelectPanel())
+                    ->setCurrentIndex(StandardStatsGraph::LAST_YEAR);
                 const StatsGraphRules::Window lastYear = paintedWindow(*graph);
                 EXPECT_GT(lastYear.startX, all.startX);
 
                 // Print: through the print options to the preview of "Print Graph".
-                const QStringList previews
-                    = windowtest::answeringDialogs([&] { Children<StandardDialog>::getPrintButton(*dialog)->click(); },
-                        [&](QWidget &shown) {
-                            auto *preview = qobject_cast<PrintPreview *>(&shown);
-                            ASSERT_NE(preview, nullptr);
-                            EXPECT_EQ(preview->rules().totalPages(), 1);
-                            PrintPageFrame *sheet = Children<PrintPreview>::getCanvas(*preview)->getPage();
-                            ASSERT_NE(sheet, nullptr);
-                            EXPECT_EQ(sheet->title(), QStringLiteral("Player Stats Graph"));
-                            auto *printed = sheet->findChild<StandardStatsGraph *>();
-                            ASSERT_NE(printed, nullptr);
-                            EXPECT_EQ(printed->getView(), StandardStatsGraph::ALL);
-                            EXPECT_EQ(printed->getGraphLines(), lines);
-                            const StatsGraphRules::Window printedWindow = paintedWindow(*printed);
-                            EXPECT_EQ(printedWindow.startX, all.startX);
-                            EXPECT_EQ(printedWindow.endX, all.endX);
-                            preview->reject();
-                        });
+                const QStringList previews = windowtest::answeringDialogs(
+                    [&] { Children<StandardDialog>::getPrintButton(*dialog)->click(); },
+                    [&](QWidget &shown) {
+                        auto *preview = qobject_cast<PrintPreview *>(&shown);
+                        ASSERT_NE(preview, nullptr);
+                        EXPECT_EQ(preview->rules().totalPages(), 1);
+                        PrintPageFrame *sheet = Children<PrintPreview>::getCanvas(*preview)->getPage();
+                        ASSERT_NE(sheet, nullptr);
+                        EXPECT_EQ(sheet->title(), QStringLiteral("Player Stats Graph"));
+                        auto *printed = sheet->findChild<StandardStatsGraph *>();
+                        ASSERT_NE(printed, nullptr);
+                        EXPECT_EQ(printed->getView(), StandardStatsGraph::ALL);
+                        EXPECT_EQ(printed->getGraphLines(), lines);
+                        const StatsGraphRules::Window printedWindow = paintedWindow(*printed);
+                        EXPECT_EQ(printedWindow.startX, all.startX);
+                        EXPECT_EQ(printedWindow.endX, all.endX);
+                        preview->reject();
+                    });
                 EXPECT_EQ(previews.size(), 1);
                 dialog->reject();
             });
         EXPECT_EQ(graphs, QStringList { QStringLiteral("Player Statistics") });
 
-        StandardSmallButton *handicapGraph = Children<StandardPlayerHandicap>::getGraphButton(*display.getHandicap());
+        StandardSmallButton *handicapGraph
+            = Children<StandardPlayerHandicap>::getGraphButton(*display.getHandicap());
         ASSERT_NE(handicapGraph, nullptr);
         const QStringList handicaps = windowtest::answeringDialogs([&] { handicapGraph->click(); },
             [&](QWidget &opened) {
@@ -358,7 +359,8 @@ TEST(PrintPlayer, EightPanelsSideBySideWithinThePage)
     file->getPlayerList()->add(player);
     PrintPlayer page(player, *file);
 
-    std::vector<QRect> panels = { Children<PrintPlayer>::getPlayerDetailsPanel(page)->geometry(), page.getHandicap()->geometry() };
+    std::vector<QRect> panels
+        = { Children<PrintPlayer>::getPlayerDetailsPanel(page)->geometry(), page.getHandicap()->geometry() };
     for (const StatsTableRules::Kind kind : kinds) {
         EXPECT_FALSE(page.holeTable(kind)->hasButtons());
         panels.push_back(page.holeTable(kind)->geometry());

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "golf/window/About.h"
 #include "golf/ui/widgets/Children.h"
+#include "golf/window/About.h"
 
 namespace golf {
 

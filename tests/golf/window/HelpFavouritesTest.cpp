@@ -63,7 +63,8 @@ HelpWindow &openAt(MainAppWindow &window, const char *helpID)
 
 QPushButton *button(HelpWindow &help, const char *text)
 {
-    for (QPushButton *candidate : Children<HelpWindow>::getFavourites(help)->parentWidget()->findChildren<QPushButton *>()) {
+    for (QPushButton *candidate :
+        Children<HelpWindow>::getFavourites(help)->parentWidget()->findChildren<QPushButton *>()) {
         if (candidate->text() == QLatin1String(text))
             return candidate;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "golf/window/HelpWindow.h"
 #include "golf/ui/widgets/Children.h"
+#include "golf/window/HelpWindow.h"
 
 namespace golf {
 

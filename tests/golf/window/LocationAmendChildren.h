@@ -1,7 +1,7 @@
 #pragma once
 
-#include "golf/window/LocationAmend.h"
 #include "golf/ui/widgets/Children.h"
+#include "golf/window/LocationAmend.h"
 
 namespace golf {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "golf/window/MainAppWindow.h"
 #include "golf/ui/widgets/Children.h"
+#include "golf/window/MainAppWindow.h"
 
 namespace golf {
 

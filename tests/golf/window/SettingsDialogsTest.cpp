@@ -92,8 +92,10 @@ TEST(ApplicationPropertiesAmend, TheTwoBoxesDecideDownloadCourseAndTheCourseOffe
     windowtest::answeringDialogs([&] { window.action(MenuEntry::inetOptions)->trigger(); },
         [](QWidget &dialog) {
             auto &options = static_cast<golf::ApplicationPropertiesAmend &>(dialog);
-            Children<StandardInternetProperties>::getInternetConnected(*options.getInternetProperties())->setChecked(true);
-            Children<StandardInternetProperties>::getUseDatabase(*options.getInternetProperties())->setChecked(false);
+            Children<StandardInternetProperties>::getInternetConnected(*options.getInternetProperties())
+                ->setChecked(true);
+            Children<StandardInternetProperties>::getUseDatabase(*options.getInternetProperties())
+                ->setChecked(false);
             windowtest::clickButton(dialog, QStringLiteral("OK"));
         });
     EXPECT_FALSE(window.action(MenuEntry::courseDownload)->isEnabled());
@@ -122,7 +124,8 @@ TEST(ApplicationPropertiesAmend, TickingTheDatabaseBoxAsksForTheTermsAtOnce)
         windowtest::answeringDialogs([&] { window.action(MenuEntry::inetOptions)->trigger(); },
             [&](QWidget &dialog) {
                 auto &options = static_cast<golf::ApplicationPropertiesAmend &>(dialog);
-                golf::StandardCheckBox *box = Children<StandardInternetProperties>::getUseDatabase(*options.getInternetProperties());
+                golf::StandardCheckBox *box
+                    = Children<StandardInternetProperties>::getUseDatabase(*options.getInternetProperties());
                 EXPECT_FALSE(box->isChecked());
                 inner = windowtest::answeringDialogs([&] { box->setChecked(true); },
                     [&](QWidget &terms) { windowtest::clickButton(terms, QString::fromUtf8(c.answer)); });
@@ -162,7 +165,8 @@ TEST(LocationAmend, TheChosenCountrySetsTheLocaleAndIsSaved)
     {
         golf::LocationAmend dialog(&window, 0, 0);
         EXPECT_EQ(Children<LocationAmend>::getCountryBox(dialog)->currentIndex(), 0);
-        EXPECT_EQ(Children<LocationAmend>::getCountryBox(dialog)->count(), golf::Address::CountriesList().getCountries().size());
+        EXPECT_EQ(Children<LocationAmend>::getCountryBox(dialog)->count(),
+            golf::Address::CountriesList().getCountries().size());
     }
     const auto &countries = golf::Address::CountriesList().getCountries();
     int us = -1;
@@ -173,7 +177,8 @@ TEST(LocationAmend, TheChosenCountrySetsTheLocaleAndIsSaved)
     ASSERT_GE(us, 0);
     windowtest::answeringDialogs([&] { window.action(MenuEntry::prefferenceOptions)->trigger(); },
         [&](QWidget &dialog) {
-            static_cast<golf::LocationAmend &>Children<LocationAmend>::getCountryBox((dialog))->setCurrentIndex(us);
+            static_cast<golf::LocationAmend &> Children<LocationAmend>::getCountryBox((dialog))
+                ->setCurrentIndex(us);
             windowtest::clickButton(dialog, QStringLiteral("OK"));
         });
     EXPECT_EQ(QLocale().territory(), QLocale::UnitedStates);

@@ -39,7 +39,8 @@ TEST(StandardMatchPlayResults, TheManualDrawQuestionAnsweredByReturnOrEscapeDraw
                 QApplication::setActiveWindow(box);
                 QApplication::processEvents();
                 focused = box->focusWidget() ? box->focusWidget()->property("text").toString() : QString();
-                cancelIsDefault = Children<ErrorBox>::getCancelButton(*box)->isDefault() && !Children<ErrorBox>::getOkButton(*box)->isDefault();
+                cancelIsDefault = Children<ErrorBox>::getCancelButton(*box)->isDefault()
+                    && !Children<ErrorBox>::getOkButton(*box)->isDefault();
                 warns = Children<ErrorBox>::getImage(*box)->pixmap().toImage()
                     == box->style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32).toImage();
                 QTest::keyClick(QApplication::focusWidget(), key);

@@ -372,7 +372,8 @@ TEST(MatchPlayCompetitionNew, AddsUnderANewNameOnly)
     c->setName(QStringLiteral("New Competition"));
     const GolfFilePtr file = matchplaytest::fileWith(c);
     MatchPlayCompetitionNew dialog(nullptr, QStringLiteral("New Matchplay Competition Knockout"), 0, 0, file);
-    EXPECT_TRUE(Children<StandardEditablePicture>::getChangePicture(*dialog.getEditor()->getPhotoPanel())->isEnabled());
+    EXPECT_TRUE(Children<StandardEditablePicture>::getChangePicture(*dialog.getEditor()->getPhotoPanel())
+                    ->isEnabled());
     const QStringList titles = answering([&] { dialog.getAddButton()->click(); }, okToAll);
     EXPECT_EQ(titles, QStringList { QStringLiteral("Competition Already Exists") });
     EXPECT_EQ(file->getMatchPlayCompetitionList()->size(), 1);
@@ -393,7 +394,8 @@ TEST(MatchPlayCompetitionDelete, RemovesTheChosenCompetition)
         nullptr, QStringLiteral("Delete Matchplay Knockout Competition"), 0, 0, file, nullptr);
     ASSERT_NE(dialog.getChooser(), nullptr);
     EXPECT_EQ(dialog.getCompetition(), c);
-    EXPECT_FALSE(Children<StandardEditablePicture>::getChangePicture(*dialog.getEditor()->getPhotoPanel())->isEnabled());
+    EXPECT_FALSE(Children<StandardEditablePicture>::getChangePicture(*dialog.getEditor()->getPhotoPanel())
+                     ->isEnabled());
     dialog.getDeleteButton()->click();
     EXPECT_EQ(file->getMatchPlayCompetitionList()->size(), 0);
 

@@ -138,7 +138,8 @@ TEST(CourseListPrintOut, ListsEveryCourseWithItsNumbersAndEmail)
     // The columns take the room their values need: every name, number and
     // e-mail address prints whole, the table as wide as before.
     const auto frame = job->getPage(0);
-    const QList<PrintTableCell *> cells = Children<PrintPageFrame>::mainPanel(*frame)->findChildren<PrintTableCell *>();
+    const QList<PrintTableCell *> cells
+        = Children<PrintPageFrame>::mainPanel(*frame)->findChildren<PrintTableCell *>();
     ASSERT_EQ(cells.size(), 4 * (rows.size() + 1));
     for (const PrintTableCell *cell : cells) {
         SCOPED_TRACE(cell->text().toStdString());
@@ -250,7 +251,8 @@ TEST(AllCompetitionsListPrintOut, StrokeAndMatchPlayCompetitionsInListOrder)
     // Every value stands inside its cell with a gap on either side: the
     // two dates never run together.
     const auto frame = job->getPage(0);
-    const QList<PrintTableCell *> cells = Children<PrintPageFrame>::mainPanel(*frame)->findChildren<PrintTableCell *>();
+    const QList<PrintTableCell *> cells
+        = Children<PrintPageFrame>::mainPanel(*frame)->findChildren<PrintTableCell *>();
     ASSERT_FALSE(cells.isEmpty());
     const int nameColumn = (*std::min_element(cells.begin(), cells.end(), [](auto *a, auto *b) {
         return a->x() < b->x();

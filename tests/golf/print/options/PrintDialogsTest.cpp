@@ -22,10 +22,10 @@
 #include "golf/ui/widgets/StandardLabel.h"
 #include "golf/ui/widgets/StandardRadioButton.h"
 #include "golf/ui/widgets/StandardSmallButton.h"
-#include "tests/golf/ui/dialogs/ErrorBoxChildren.h"
-#include "tests/golf/print/options/PrintOptionsDialogChildren.h"
 #include "tests/golf/print/PrintPreviewChildren.h"
+#include "tests/golf/print/options/PrintOptionsDialogChildren.h"
 #include "tests/golf/print/options/StandardCompetitionPrintOptionsChildren.h"
+#include "tests/golf/ui/dialogs/ErrorBoxChildren.h"
 #include "tests/golf/ui/dialogs/StandardDialogChildren.h"
 
 #include <QApplication>
@@ -81,9 +81,11 @@ TEST(StandardCompetitionPrintOptions, AnUnfinishedOneRoundCompetitionOffersItsBl
 {
     StandardCompetitionPrintOptions options(cup(3, 1, 0, GolfCompetition::HCAP_APP_NEVER));
     EXPECT_EQ(options.size(), QSize(300, 95));
-    EXPECT_EQ(Children<StandardCompetitionPrintOptions>::getRoundsPanel(options)->geometry(), QRect(5, 5, 290, 85));
+    EXPECT_EQ(
+        Children<StandardCompetitionPrintOptions>::getRoundsPanel(options)->geometry(), QRect(5, 5, 290, 85));
     EXPECT_TRUE(Children<StandardCompetitionPrintOptions>::getOverallStandings(options)->isChecked());
-    EXPECT_EQ(Children<StandardCompetitionPrintOptions>::getOverallStandings(options)->text(), QStringLiteral("Print Overall Standings"));
+    EXPECT_EQ(Children<StandardCompetitionPrintOptions>::getOverallStandings(options)->text(),
+        QStringLiteral("Print Overall Standings"));
     EXPECT_FALSE(options.getRoundResult(0)->isEnabled());
     EXPECT_TRUE(options.getRoundCards(0)->isEnabled());
     EXPECT_FALSE(options.getRoundCards(0)->isChecked());
@@ -187,14 +189,15 @@ TEST(PrintButton, APlayerListPreviewsItsListFortyPixelsFromTheDialog)
     QString title;
     QString pageText;
     QPoint at;
-    whileModal([&] { QTest::mouseClick(Children<StandardDialog>::getPrintButton(dialog), Qt::LeftButton); }, { [&](QWidget *modal) {
-        auto *preview = qobject_cast<PrintPreview *>(modal);
-        ASSERT_NE(preview, nullptr);
-        title = Children<PrintPreview>::getCanvas(*preview)->getPage()->title();
-        pageText = Children<PrintPreview>::getPageLab(*preview)->text();
-        at = preview->pos();
-        preview->close();
-    } });
+    whileModal([&] { QTest::mouseClick(Children<StandardDialog>::getPrintButton(dialog), Qt::LeftButton); },
+        { [&](QWidget *modal) {
+            auto *preview = qobject_cast<PrintPreview *>(modal);
+            ASSERT_NE(preview, nullptr);
+            title = Children<PrintPreview>::getCanvas(*preview)->getPage()->title();
+            pageText = Children<PrintPreview>::getPageLab(*preview)->text();
+            at = preview->pos();
+            preview->close();
+        } });
     EXPECT_EQ(title, QStringLiteral("Player Details List"));
     EXPECT_EQ(pageText, QStringLiteral("Page 1 of 1"));
     EXPECT_EQ(at, QPoint(240, 140));
@@ -246,11 +249,12 @@ TEST(PrintButton, CancellingTheCompetitionOptionsEndsTheRequestSilently)
     content->setBounds(0, 0, 100, 15);
     dialog.setBackgroundImage(QPixmap());
     dialog.setBounds(0, 0, 0, 0);
-    whileModal([&] { QTest::mouseClick(Children<StandardDialog>::getPrintButton(dialog), Qt::LeftButton); }, { [](QWidget *modal) {
-        auto *options = qobject_cast<PrintOptionsDialog *>(modal);
-        ASSERT_NE(options, nullptr);
-        QTest::mouseClick(Children<PrintOptionsDialog>::getCancelButton(*options), Qt::LeftButton);
-    } });
+    whileModal([&] { QTest::mouseClick(Children<StandardDialog>::getPrintButton(dialog), Qt::LeftButton); },
+        { [](QWidget *modal) {
+            auto *options = qobject_cast<PrintOptionsDialog *>(modal);
+            ASSERT_NE(options, nullptr);
+            QTest::mouseClick(Children<PrintOptionsDialog>::getCancelButton(*options), Qt::LeftButton);
+        } });
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 

@@ -8,7 +8,10 @@ namespace golf {
 // StandardCompetitionPrintOptions's child widgets, for its tests.
 template <> struct Children<StandardCompetitionPrintOptions>
 {
-    static StandardCheckBox *getOverallStandings(const StandardCompetitionPrintOptions &s) { return s.overallStandings; }
+    static StandardCheckBox *getOverallStandings(const StandardCompetitionPrintOptions &s)
+    {
+        return s.overallStandings;
+    }
     static StandardPanel *getRoundsPanel(const StandardCompetitionPrintOptions &s) { return s.roundsPanel; }
 };
 

@@ -80,7 +80,8 @@ void expectEveryPageInside(PrintDocument &job, const std::string &what)
         EXPECT_TRUE(outside.isEmpty())
             << what << " page " << i + 1 << " paints over " << outside.x() << "," << outside.y() << " "
             << outside.width() << "x" << outside.height() << " beyond its content area of "
-            << Children<PrintPageFrame>::mainPanel(*frame)->width() << "x" << Children<PrintPageFrame>::mainPanel(*frame)->height();
+            << Children<PrintPageFrame>::mainPanel(*frame)->width() << "x"
+            << Children<PrintPageFrame>::mainPanel(*frame)->height();
         EXPECT_EQ(printedButtons(*frame).join(QStringLiteral(", ")).toStdString(), std::string())
             << what << " page " << i + 1;
     }

@@ -10,6 +10,7 @@ template <> struct Children<CardView>
 {
     static StandardComboBox *getCompetitionBox(const CardView &s) { return s.competition; }
     static StandardButton *getFindButton(const CardView &s) { return s.find; }
+    static CardViewTable *getTable(const CardView &s) { return s.table; }
 };
 
 } // namespace golf

@@ -18,8 +18,8 @@
 #include "golf/ui/widgets/StandardCheckBox.h"
 #include "golf/ui/widgets/StandardComboBox.h"
 #include "golf/ui/widgets/StandardTextField.h"
-#include "tests/golf/screens/cards/StandardCardProbe.h"
 #include "tests/golf/screens/cards/CardViewChildren.h"
+#include "tests/golf/screens/cards/StandardCardProbe.h"
 
 #include <QFontInfo>
 #include <QLabel>
@@ -107,12 +107,13 @@ TEST(StandardCard, ScoringThroughThePanelShowsTheRecordsOwnFigures)
                 QString::number(panel.getCard()->getHoles()->getHolePar(h) + c.over));
         for (int hole : c.excluded)
             EXPECT_FALSE(panel.getCard()->getHoles()->getHoleEnabled(hole));
-        EXPECT_EQ(panel.getCard()->getHoles()->getEnabledHoles(), c.nineHoles ? 9 : 18 - int(c.excluded.size()));
+        EXPECT_EQ(
+            panel.getCard()->getHoles()->getEnabledHoles(), c.nineHoles ? 9 : 18 - int(c.excluded.size()));
         expectPanelShowsTheRecords(panel);
         // A refused entry puts the stored value back.
         type(panel, probe(panel).Score[0], 1, QStringLiteral("120"));
-        EXPECT_EQ(
-            probe(panel).Score[0]->text(), QString::number(panel.getCard()->getHoles()->getHolePar(1) + c.over));
+        EXPECT_EQ(probe(panel).Score[0]->text(),
+            QString::number(panel.getCard()->getHoles()->getHolePar(1) + c.over));
     }
 }
 

@@ -9,7 +9,10 @@ namespace golf {
 template <> struct Children<CourseCardFileDialog>
 {
     static StandardCourseCard *getCardDetails(const CourseCardFileDialog &s) { return s.CardDetails; }
-    static StandardCourseListBoxPanel *getCourseSelectionPanel(const CourseCardFileDialog &s) { return s.CourseSelectionPanel; }
+    static StandardCourseListBoxPanel *getCourseSelectionPanel(const CourseCardFileDialog &s)
+    {
+        return s.CourseSelectionPanel;
+    }
 };
 
 } // namespace golf

@@ -22,11 +22,11 @@
 #include "golf/ui/widgets/StandardIcon.h"
 #include "golf/ui/widgets/StandardLabel.h"
 #include "golf/ui/widgets/StandardTextField.h"
-#include "tests/golf/ui/dialogs/ModalAnswers.h"
 #include "tests/golf/screens/courses/CourseCardFileDialogChildren.h"
-#include "tests/golf/ui/dialogs/ErrorBoxChildren.h"
 #include "tests/golf/screens/courses/StandardCourseCardChildren.h"
 #include "tests/golf/screens/courses/StandardCourseCardsChildren.h"
+#include "tests/golf/ui/dialogs/ErrorBoxChildren.h"
+#include "tests/golf/ui/dialogs/ModalAnswers.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -151,8 +151,10 @@ TEST(StandardCourseCard, EditsGoIntoTheCopyAndRefusedTextsShowTheOldValue)
     type(panel, panel.parCell(4), QStringLiteral("4x"), Children<StandardCourseCard>::sssField(panel));
     type(panel, panel.siCell(2), QStringLiteral("25"), Children<StandardCourseCard>::sssField(panel));
     type(panel, panel.yardsCell(1), QStringLiteral("385"), Children<StandardCourseCard>::sssField(panel));
-    type(panel, Children<StandardCourseCard>::sssField(panel), QStringLiteral("70"), Children<StandardCourseCard>::cardNameField(panel));
-    type(panel, Children<StandardCourseCard>::cardNameField(panel), QStringLiteral("Blue"), Children<StandardCourseCard>::sssField(panel));
+    type(panel, Children<StandardCourseCard>::sssField(panel), QStringLiteral("70"),
+        Children<StandardCourseCard>::cardNameField(panel));
+    type(panel, Children<StandardCourseCard>::cardNameField(panel), QStringLiteral("Blue"),
+        Children<StandardCourseCard>::sssField(panel));
     const GolfCardHoles &edited = *panel.getCourseCard()->getHoles();
     EXPECT_EQ(edited.getHolePar(3), 5);
     EXPECT_EQ(panel.parCell(4)->text(), QStringLiteral("4"));
@@ -186,7 +188,8 @@ TEST(StandardCourseCard, ReadOnlyModesHideColourAndIncludeButKeepTheTeeColour)
         EXPECT_EQ(Children<StandardCourseCard>::colourLabel(panel)->isVisible(), c.editable) << int(c.mode);
         EXPECT_EQ(panel.includeBox(1)->isVisibleTo(&panel), c.editable) << int(c.mode);
         EXPECT_EQ(panel.parCell(1)->isReadOnly(), !c.editable) << int(c.mode);
-        EXPECT_EQ(Children<StandardCourseCard>::cardNameField(panel)->isReadOnly(), !c.editable) << int(c.mode);
+        EXPECT_EQ(Children<StandardCourseCard>::cardNameField(panel)->isReadOnly(), !c.editable)
+            << int(c.mode);
         EXPECT_EQ(Children<StandardCourseCard>::sssField(panel)->isReadOnly(), !c.editable) << int(c.mode);
         EXPECT_EQ(panel.yardsCell(7)->shownBackground(), Skin::cardBackGround[2]) << int(c.mode);
     }
@@ -413,12 +416,15 @@ TEST(StandardCourseCards, AddAmendDefaultAndDeleteReachTheSavedFile)
                 return clickOk(modal);
             StandardCourseCard *card = dialog->getCardDetails();
             QWidget &w = *dialog;
-            type(w, Children<StandardCourseCard>::cardNameField(*card), QStringLiteral("Blue"), Children<StandardCourseCard>::sssField(*card));
+            type(w, Children<StandardCourseCard>::cardNameField(*card), QStringLiteral("Blue"),
+                Children<StandardCourseCard>::sssField(*card));
             type(w, Children<StandardCourseCard>::sssField(*card), QStringLiteral("71"), card->parCell(1));
             for (int h = 1; h <= 18; ++h) {
                 type(w, card->parCell(h), QStringLiteral("4"), Children<StandardCourseCard>::sssField(*card));
-                type(w, card->yardsCell(h), QStringLiteral("350"), Children<StandardCourseCard>::sssField(*card));
-                type(w, card->siCell(h), QString::number(19 - h), Children<StandardCourseCard>::sssField(*card));
+                type(w, card->yardsCell(h), QStringLiteral("350"),
+                    Children<StandardCourseCard>::sssField(*card));
+                type(w, card->siCell(h), QString::number(19 - h),
+                    Children<StandardCourseCard>::sssField(*card));
             }
             QTest::mouseClick(dialog->getActionButton(), Qt::LeftButton);
         });
@@ -436,9 +442,12 @@ TEST(StandardCourseCards, AddAmendDefaultAndDeleteReachTheSavedFile)
             if (!dialog)
                 return clickOk(modal);
             StandardCourseCard *card = dialog->getCardDetails();
-            type(*dialog, card->parCell(7), QStringLiteral("3"), Children<StandardCourseCard>::sssField(*card));
-            type(*dialog, card->siCell(7), QStringLiteral("8"), Children<StandardCourseCard>::sssField(*card));
-            type(*dialog, card->siCell(8), QStringLiteral("7"), Children<StandardCourseCard>::sssField(*card));
+            type(*dialog, card->parCell(7), QStringLiteral("3"),
+                Children<StandardCourseCard>::sssField(*card));
+            type(
+                *dialog, card->siCell(7), QStringLiteral("8"), Children<StandardCourseCard>::sssField(*card));
+            type(
+                *dialog, card->siCell(8), QStringLiteral("7"), Children<StandardCourseCard>::sssField(*card));
             QTest::mouseClick(dialog->getActionButton(), Qt::LeftButton);
         });
     EXPECT_EQ(panel.row(2).par->text(), QStringLiteral("71"));
@@ -555,8 +564,10 @@ TEST(CourseCardAmend, AmendAndDeleteWorkOnTheFilesOwnCards)
         EXPECT_FALSE(dialog.showsListBox());
         show(dialog);
         StandardCourseCard *panel = Children<CourseCardFileDialog>::getCardDetails(dialog);
-        EXPECT_FALSE(Children<StandardCourseCard>::cardNameField(*panel)->isReadOnly()) << "a shown card is editable whole";
-        type(dialog, Children<StandardCourseCard>::cardNameField(*panel), QStringLiteral("Blue"), Children<StandardCourseCard>::sssField(*panel));
+        EXPECT_FALSE(Children<StandardCourseCard>::cardNameField(*panel)->isReadOnly())
+            << "a shown card is editable whole";
+        type(dialog, Children<StandardCourseCard>::cardNameField(*panel), QStringLiteral("Blue"),
+            Children<StandardCourseCard>::sssField(*panel));
         type(dialog, panel->parCell(2), QStringLiteral("5"), Children<StandardCourseCard>::sssField(*panel));
         QTest::mouseClick(dialog.getAmendButton(), Qt::LeftButton);
         EXPECT_FALSE(dialog.isVisible());
@@ -573,7 +584,8 @@ TEST(CourseCardAmend, AmendAndDeleteWorkOnTheFilesOwnCards)
         CourseCardDelete dialog(nullptr, QStringLiteral("Delete Golf Course Card"), 0, 0, file, nullptr);
         EXPECT_TRUE(dialog.showsListBox());
         EXPECT_EQ(dialog.getCard(), heathWhite);
-        StandardCourseListBox *courseBox = Children<CourseCardFileDialog>::getCourseSelectionPanel(dialog)->getNameBox();
+        StandardCourseListBox *courseBox
+            = Children<CourseCardFileDialog>::getCourseSelectionPanel(dialog)->getNameBox();
         courseBox->setCurrentIndex(1);
         StandardCourseCardListBox *cardBox = dialog.getCourseCardSelectionPanel()->getNameBox();
         ASSERT_EQ(cardBox->count(), 2);

@@ -27,8 +27,8 @@
 #include "golf/ui/widgets/StandardTable.h"
 #include "golf/ui/widgets/StandardTextField.h"
 #include "tests/golf/screens/courses/CoursesViewChildren.h"
-#include "tests/golf/ui/dialogs/ErrorBoxChildren.h"
 #include "tests/golf/screens/courses/StandardCourseChildren.h"
+#include "tests/golf/ui/dialogs/ErrorBoxChildren.h"
 #include "tests/golf/ui/dialogs/StandardDialogChildren.h"
 
 #include <QApplication>
@@ -61,7 +61,8 @@ QStringList clickAnswering(QPushButton *button)
     timer.setInterval(5);
     QObject::connect(&timer, &QTimer::timeout, [&messages] {
         if (auto *box = qobject_cast<ErrorBox *>(QApplication::activeModalWidget())) {
-            messages << box->windowTitle() + " / " + Children<ErrorBox>::getErrorMessageArea(*box)->toPlainText();
+            messages << box->windowTitle() + " / "
+                    + Children<ErrorBox>::getErrorMessageArea(*box)->toPlainText();
             QTest::mouseClick(Children<ErrorBox>::getOkButton(*box), Qt::LeftButton);
         }
     });
@@ -127,7 +128,8 @@ TEST(CourseAmend, ChosenFromTheBoxItRefusesAnotherCoursesNameAndKeepsItsOwn)
     EXPECT_NE(dialog.result(), QDialog::Accepted);
 
     dialog.getChoice()->getNameBox()->setCurrentIndex(0);
-    EXPECT_EQ(Children<StandardCourse>::getCourseNameField(*dialog.getDetails())->text(), QStringLiteral("Ashby"));
+    EXPECT_EQ(
+        Children<StandardCourse>::getCourseNameField(*dialog.getDetails())->text(), QStringLiteral("Ashby"));
     type(Children<StandardCourse>::getCourseNameField(*dialog.getDetails()), QStringLiteral("Brook"));
     const QStringList messages = clickAnswering(dialog.getActionButton());
     ASSERT_EQ(messages.size(), 1);
@@ -234,7 +236,8 @@ TEST(CourseView, ShowsTheCourseReadOnlyWithAPrintButton)
     CourseView dialog(nullptr, QStringLiteral("View Course"), 0, 0, file, brook);
     EXPECT_EQ(dialog.getActionButton(), nullptr);
     EXPECT_NE(Children<StandardDialog>::getPrintButton(dialog), nullptr);
-    EXPECT_EQ(Children<StandardCourse>::getCourseNameField(*dialog.getDetails())->text(), QStringLiteral("Brook"));
+    EXPECT_EQ(
+        Children<StandardCourse>::getCourseNameField(*dialog.getDetails())->text(), QStringLiteral("Brook"));
     EXPECT_FALSE(Children<StandardCourse>::getCourseNameField(*dialog.getDetails())->isEditable());
 }
 

@@ -23,10 +23,10 @@
 #include "golf/ui/widgets/StandardIconButton.h"
 #include "golf/ui/widgets/StandardSmallButton.h"
 #include "golf/ui/widgets/StandardTextField.h"
-#include "tests/golf/ui/dialogs/ErrorBoxChildren.h"
 #include "tests/golf/screens/courses/StandardBlankCardChildren.h"
 #include "tests/golf/screens/courses/StandardCourseChildren.h"
 #include "tests/golf/screens/courses/StandardCourseFacilitiesChildren.h"
+#include "tests/golf/ui/dialogs/ErrorBoxChildren.h"
 
 #include <QApplication>
 #include <QFile>
@@ -111,17 +111,18 @@ TEST(StandardCourse, ViewFollowsTheWebAddressAndRefusesWhatIsNotAWebPage)
     for (const char *address : { "javascript:alert(document.cookie)", "file:///etc/passwd" }) {
         type(Children<StandardCourse>::getWebsiteField(panel), QString::fromLatin1(address));
         ASSERT_TRUE(Children<StandardCourse>::getViewButton(panel)->isEnabled()) << address;
-        const QStringList messages
-            = answeringMessages([&] { QTest::mouseClick(Children<StandardCourse>::getViewButton(panel), Qt::LeftButton); });
+        const QStringList messages = answeringMessages(
+            [&] { QTest::mouseClick(Children<StandardCourse>::getViewButton(panel), Qt::LeftButton); });
         ASSERT_EQ(messages.size(), 1) << address;
         EXPECT_TRUE(messages[0].contains(QStringLiteral("http://"))) << address;
     }
     EXPECT_EQ(started.count, 0);
 
-    type(Children<StandardCourse>::getWebsiteField(panel), QStringLiteral("  https://ashby.example/tees?a=1&b=$(id)  "));
+    type(Children<StandardCourse>::getWebsiteField(panel),
+        QStringLiteral("  https://ashby.example/tees?a=1&b=$(id)  "));
     EXPECT_EQ(panel.getCourse()->getWebsite(), QStringLiteral("https://ashby.example/tees?a=1&b=$(id)"));
-    const QStringList none
-        = answeringMessages([&] { QTest::mouseClick(Children<StandardCourse>::getViewButton(panel), Qt::LeftButton); });
+    const QStringList none = answeringMessages(
+        [&] { QTest::mouseClick(Children<StandardCourse>::getViewButton(panel), Qt::LeftButton); });
     EXPECT_TRUE(none.isEmpty());
     EXPECT_EQ(started.count, 1);
     EXPECT_EQ(started.program, QStringLiteral("xdg-open"));
@@ -131,8 +132,9 @@ TEST(StandardCourse, ViewFollowsTheWebAddressAndRefusesWhatIsNotAWebPage)
 
     // An address typed without its scheme is kept as typed and opened as http.
     type(Children<StandardCourse>::getWebsiteField(panel), QStringLiteral("www.ashby.org"));
-    EXPECT_TRUE(
-        answeringMessages([&] { QTest::mouseClick(Children<StandardCourse>::getViewButton(panel), Qt::LeftButton); }).isEmpty());
+    EXPECT_TRUE(answeringMessages([&] {
+        QTest::mouseClick(Children<StandardCourse>::getViewButton(panel), Qt::LeftButton);
+    }).isEmpty());
     EXPECT_EQ(started.count, 2);
     EXPECT_EQ(started.arguments, QStringList { QStringLiteral("http://www.ashby.org") });
     EXPECT_EQ(panel.getCourse()->getWebsite(), QStringLiteral("www.ashby.org"));
@@ -369,9 +371,11 @@ TEST(BlankCardPages, TwoRoundsForFiveCompetitorsGiveSevenPagesWithTheHandicapAtE
             const GolfCardPtr &c = card->getCard();
             const GolfHandicapList history(c->getPlayer(), *file->getCardList(),
                 *file->getHandicapResetList(), file->getCompetitionList()->getCardSources());
-            EXPECT_EQ(Children<StandardBlankCard>::getHandicap(*card)->text(), QString::number(history.getHandicap(c->getDateTime())));
-            seen.emplace_back(
-                c->getRound(), Children<StandardBlankCard>::getPlayerName(*card)->text() + " " + Children<StandardBlankCard>::getHandicap(*card)->text());
+            EXPECT_EQ(Children<StandardBlankCard>::getHandicap(*card)->text(),
+                QString::number(history.getHandicap(c->getDateTime())));
+            seen.emplace_back(c->getRound(),
+                Children<StandardBlankCard>::getPlayerName(*card)->text() + " "
+                    + Children<StandardBlankCard>::getHandicap(*card)->text());
         }
     }
     ASSERT_EQ(seen.size(), 10u);
@@ -390,7 +394,8 @@ TEST(StandardBlankCard, HeaderAndTotalsCarryThePlayingHandicap)
     card->setHandicap(18);
     StandardBlankCard blank(card, *competition);
     EXPECT_EQ(blank.size(), QSize(600, 445));
-    EXPECT_EQ(Children<StandardBlankCard>::getCompetitionLab(blank)->text(), QStringLiteral("Spring Cup - Round 1"));
+    EXPECT_EQ(Children<StandardBlankCard>::getCompetitionLab(blank)->text(),
+        QStringLiteral("Spring Cup - Round 1"));
     EXPECT_EQ(Children<StandardBlankCard>::getPlayerName(blank)->text(), QStringLiteral("Ann Archer"));
     EXPECT_EQ(Children<StandardBlankCard>::getCourse(blank)->text(), QStringLiteral("Ashby"));
     EXPECT_EQ(Children<StandardBlankCard>::getShots(blank)->text(), QStringLiteral("18"));
@@ -442,6 +447,7 @@ TEST(StandardBlankCard, ALongNameShowsFromItsStartInASmallerFace)
         }
         // A name that fits in the card's face keeps it.
         EXPECT_EQ(name->font().pixelSize() == Children<StandardBlankCard>::getDate(blank)->font().pixelSize(),
-            QFontMetrics(Children<StandardBlankCard>::getDate(blank)->font()).horizontalAdvance(full) <= room);
+            QFontMetrics(Children<StandardBlankCard>::getDate(blank)->font()).horizontalAdvance(full)
+                <= room);
     }
 }

@@ -30,10 +30,10 @@
 #include "golf/ui/widgets/StandardTable.h"
 #include "golf/ui/widgets/StandardTextField.h"
 #include "tests/golf/screens/players/StandardAddressChildren.h"
-#include "tests/golf/stats/StandardGraphDialogChildren.h"
 #include "tests/golf/screens/players/StandardHandicapAmendmentChildren.h"
 #include "tests/golf/screens/players/StandardPlayerChildren.h"
 #include "tests/golf/screens/players/StandardPlayerHandicapChildren.h"
+#include "tests/golf/stats/StandardGraphDialogChildren.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -134,7 +134,8 @@ TEST(PlayerScreens, APlayerIsAddedRenamedGivenAResetAndDeletedThroughTheWidgets)
                 auto *panel = details.findChild<StandardHandicapAmendment *>();
                 ASSERT_NE(panel, nullptr);
                 type(Children<StandardHandicapAmendment>::getNewHandicapField(*panel), QStringLiteral("16"));
-                EXPECT_EQ(Children<StandardHandicapAmendment>::getNewHandicapField(*panel)->text(), QStringLiteral("16.0"));
+                EXPECT_EQ(Children<StandardHandicapAmendment>::getNewHandicapField(*panel)->text(),
+                    QStringLiteral("16.0"));
                 windowtest::clickButton(details, QStringLiteral("Add"));
             });
         EXPECT_EQ(opened, QStringList { QStringLiteral("Handicap Amendment Details") });
@@ -330,7 +331,8 @@ TEST(PlayerScreens, AnAmendmentDialogChangesTheFileOnlyOnItsButton)
             const QStringList opened = windowtest::answeringDialogs([&] { click(opener); },
                 [&](QWidget &details) {
                     if (c.typed)
-                        type(details.findChild<StandardHandicapAmendment *>Children<StandardHandicapAmendment>::getNewHandicapField(*()),
+                        type(details.findChild<StandardHandicapAmendment *>
+                                 Children<StandardHandicapAmendment>::getNewHandicapField(*()),
                             QStringLiteral("20"));
                     windowtest::clickButton(details, confirmed ? c.button : QStringLiteral("Cancel"));
                 });
@@ -363,7 +365,8 @@ TEST(PlayerScreens, APlayerPrintsOnePlayerStatsPageOfHisDetailsAndHandicap)
     EXPECT_EQ(frame->title(), QStringLiteral("Player Stats"));
     auto *page = frame->findChild<PrintPlayer *>();
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(Children<StandardPlayer>::getPlayerNameDisplay(*page->getPlayerDetails())->text(), player->getFullName(false));
+    EXPECT_EQ(Children<StandardPlayer>::getPlayerNameDisplay(*page->getPlayerDetails())->text(),
+        player->getFullName(false));
     const auto engine = PlayerAmendHandicapRules::engineFor(*file, player);
     EXPECT_EQ(Children<StandardPlayerHandicap>::getHcapCurr(*page->getHandicap())->text().toFloat(),
         engine->getFloatHandicap(page->getHandicap()->getNow()));
@@ -387,7 +390,8 @@ TEST(PlayerScreens, HandicapDetailsOpenTheHandicapGraphOnScreenOnly)
     ASSERT_EQ(dialog->getGraphLines().size(), 2);
     EXPECT_EQ(dialog->getGraphLines()[0]->getName(), QStringLiteral("Handicap"));
     EXPECT_EQ(dialog->getGraphLines()[1]->getName(), QStringLiteral("Gross Round Score"));
-    EXPECT_EQ(Children<StandardGraphDialog>::getStatsPanel(*dialog)->getTitle(), "Handicap Graph For " + player->getFullName(false));
+    EXPECT_EQ(Children<StandardGraphDialog>::getStatsPanel(*dialog)->getTitle(),
+        "Handicap Graph For " + player->getFullName(false));
     EXPECT_EQ(dialog->getGraphLines()[0]->getLineColor(), StandardApplicationSkin::GRAPHLINE1COLOR.rgba());
     const auto engine = PlayerAmendHandicapRules::engineFor(*file, player);
     EXPECT_EQ(dialog->getGraphLines()[1]->getPlots()->size(), engine->getCardGraphList()->size());

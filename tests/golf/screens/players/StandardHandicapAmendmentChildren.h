@@ -8,7 +8,10 @@ namespace golf {
 // StandardHandicapAmendment's child widgets, for its tests.
 template <> struct Children<StandardHandicapAmendment>
 {
-    static StandardTextField *getNewHandicapField(const StandardHandicapAmendment &s) { return s.newHandicap; }
+    static StandardTextField *getNewHandicapField(const StandardHandicapAmendment &s)
+    {
+        return s.newHandicap;
+    }
 };
 
 } // namespace golf

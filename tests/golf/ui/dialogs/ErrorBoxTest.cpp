@@ -48,13 +48,15 @@ TEST(ErrorBox, EachTypeShowsItsButtonsAndTakesItsSize)
         EXPECT_EQ(box.size(), c.size) << int(c.type);
         EXPECT_EQ(box.pos(), QPoint(140, 140)) << int(c.type);
         EXPECT_EQ(box.windowTitle(), QStringLiteral("Invalid Handicap"));
-        EXPECT_EQ(Children<ErrorBox>::getErrorMessageArea(box)->toPlainText(), QStringLiteral("The handicap must be a number."));
+        EXPECT_EQ(Children<ErrorBox>::getErrorMessageArea(box)->toPlainText(),
+            QStringLiteral("The handicap must be a number."));
         EXPECT_TRUE(Children<StandardDialog>::getPrintButton(box)->isHidden());
         EXPECT_TRUE(Children<StandardDialog>::getHelpButton(box)->isHidden());
         box.show();
         QStringList shown;
         QList<QRect> shownBounds;
-        for (StandardButton *button : { Children<ErrorBox>::getSaveButton(box), Children<ErrorBox>::getSaveAsButton(box), Children<ErrorBox>::getNoSaveButton(box),
+        for (StandardButton *button : { Children<ErrorBox>::getSaveButton(box),
+                 Children<ErrorBox>::getSaveAsButton(box), Children<ErrorBox>::getNoSaveButton(box),
                  Children<ErrorBox>::getOkButton(box), Children<ErrorBox>::getCancelButton(box) }) {
             if (button->isVisible()) {
                 shown.append(button->text());

@@ -78,8 +78,10 @@ TEST(StandardEditablePicture, LaysOutTheBoxAndButtonAndShowsAFittedCopy)
     StandardEditablePicture editable(nullptr, given, 150, 205);
     EXPECT_EQ(editable.size(), QSize(160, 240));
     EXPECT_EQ(editable.getPicturePanel()->geometry(), QRect(5, 5, 150, 205));
-    EXPECT_EQ(Children<StandardEditablePicture>::getChangePicture(editable)->geometry(), QRect(5, 210, 150, 25));
-    EXPECT_EQ(Children<StandardEditablePicture>::getChangePicture(editable)->text(), QStringLiteral("Change Image"));
+    EXPECT_EQ(
+        Children<StandardEditablePicture>::getChangePicture(editable)->geometry(), QRect(5, 210, 150, 25));
+    EXPECT_EQ(Children<StandardEditablePicture>::getChangePicture(editable)->text(),
+        QStringLiteral("Change Image"));
     ASSERT_NE(editable.getPicturePanel()->getImage(), nullptr);
     EXPECT_EQ(editable.getPicturePanel()->getImage()->getWidth(), 150);
     EXPECT_EQ(editable.getPicturePanel()->getImage()->getHeight(), 75);
@@ -143,7 +145,8 @@ TEST(StandardEditablePicture, UnreadableFileGivesFileErrorAndKeepsThePicture)
         QString shown;
         QTimer::singleShot(0, [&shown] {
             if (auto *box = qobject_cast<ErrorBox *>(QApplication::activeModalWidget())) {
-                shown = box->windowTitle() + QLatin1Char('|') + Children<ErrorBox>::getErrorMessageArea(*box)->toPlainText();
+                shown = box->windowTitle() + QLatin1Char('|')
+                    + Children<ErrorBox>::getErrorMessageArea(*box)->toPlainText();
                 box->okButton_actionPerformed();
             }
         });

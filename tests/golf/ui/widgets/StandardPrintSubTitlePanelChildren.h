@@ -1,7 +1,7 @@
 #pragma once
 
-#include "golf/ui/widgets/StandardPrintSubTitlePanel.h"
 #include "golf/ui/widgets/Children.h"
+#include "golf/ui/widgets/StandardPrintSubTitlePanel.h"
 
 namespace golf {
 
