@@ -153,7 +153,7 @@ TEST(DialogKeys, ReturnInAFieldCommitsItAndPressesNoButtonUnlessOneIsTheDefault)
         QSignalSpy committed(dialog.low, &StandardTextField::focusLost);
         QSignalSpy okPressed(dialog.ok, &QPushButton::clicked);
         QSignalSpy cancelPressed(dialog.cancel, &QPushButton::clicked);
-        QSignalSpy helpPressed(dialog.getHelpButton(), &QPushButton::clicked);
+        QSignalSpy helpPressed(Children<StandardDialog>::getHelpButton(dialog), &QPushButton::clicked);
         dialog.low->setFocus();
         QTest::keyClicks(dialog.low, QStringLiteral("12"));
         QTest::keyClick(dialog.low, Qt::Key_Return);
