@@ -79,7 +79,7 @@ public:
         QObject::connect(&poll, &QTimer::timeout, [this] {
             if (auto *box = qobject_cast<golf::ErrorBox *>(QApplication::activeModalWidget())) {
                 titles.append(box->windowTitle());
-                Children<ErrorBox>::getOkButton(*box)->click();
+                golf::Children<golf::ErrorBox>::getOkButton(*box)->click();
             }
         });
         poll.start();
@@ -156,9 +156,9 @@ protected:
     {
         const int ended = search.getSearchesEnded();
         search.search_focusGained();
-        Children<CourseDownloadSearch>::getSearch(search)->selectAll();
-        QTest::keyClicks(Children<CourseDownloadSearch>::getSearch(search), text);
-        QTest::keyClick(Children<CourseDownloadSearch>::getSearch(search), Qt::Key_Return);
+        golf::Children<golf::CourseDownloadSearch>::getSearch(search)->selectAll();
+        QTest::keyClicks(golf::Children<golf::CourseDownloadSearch>::getSearch(search), text);
+        QTest::keyClick(golf::Children<golf::CourseDownloadSearch>::getSearch(search), Qt::Key_Return);
         EXPECT_TRUE(onlinetest::waitFor([&] { return search.getSearchesEnded() == ended + 1; }));
     }
 
@@ -184,33 +184,33 @@ TEST_F(CourseDownload, DownloadingACourseAddsItWithItsOwnCardsAndOffersNothing)
     ASSERT_TRUE(window.action(MenuEntry::courseDownload)->isEnabled());
 
     int searches = 0;
-    const QStringList opened
-        = windowtest::answeringDialogs([&] { window.action(MenuEntry::courseDownload)->trigger(); },
-            [&](QWidget &dialog) {
-                if (auto *search = qobject_cast<CourseDownloadSearch *>(&dialog)) {
-                    ++searches;
-                    searchFor(*search, QStringLiteral("Royal"));
-                    // Only the course of the chosen country.
-                    ASSERT_EQ(search->getNames(), QStringList { royal });
-                    EXPECT_FALSE(Children<CourseDownloadSearch>::getDownload(*search)->isEnabled());
-                    Children<CourseDownloadSearch>::getTable(*search)->getTable()->selectRow(0);
-                    EXPECT_TRUE(Children<CourseDownloadSearch>::getDownload(*search)->isEnabled());
-                    Children<CourseDownloadSearch>::getDownload(*search)->click();
-                    return;
-                }
-                auto *downloaded = qobject_cast<golf::CourseDownloaded *>(&dialog);
-                ASSERT_TRUE(downloaded) << qPrintable(dialog.windowTitle());
-                golf::StandardTabbedPane *tabs = Children<CourseDownloaded>::getMainPane(*downloaded);
-                ASSERT_EQ(tabs->count(), 3);
-                EXPECT_EQ(tabs->tabText(0), QStringLiteral("Course Details"));
-                EXPECT_EQ(tabs->tabText(1), QStringLiteral("Facilities"));
-                EXPECT_EQ(tabs->tabText(2), QStringLiteral("Score Cards"));
-                for (int i = 0; i < 3; ++i)
-                    tabs->setCurrentIndex(i);
-                EXPECT_EQ(Children<CourseDownloaded>::getCardDetails(*downloaded)->rowCount(), 2);
-                EXPECT_EQ(downloaded->getAllCards()->size(), 2);
-                windowtest::clickButton(dialog, QStringLiteral("Add Course"));
-            });
+    const QStringList opened = windowtest::answeringDialogs(
+        [&] { window.action(MenuEntry::courseDownload)->trigger(); },
+        [&](QWidget &dialog) {
+            if (auto *search = qobject_cast<CourseDownloadSearch *>(&dialog)) {
+                ++searches;
+                searchFor(*search, QStringLiteral("Royal"));
+                // Only the course of the chosen country.
+                ASSERT_EQ(search->getNames(), QStringList { royal });
+                EXPECT_FALSE(golf::Children<golf::CourseDownloadSearch>::getDownload(*search)->isEnabled());
+                golf::Children<golf::CourseDownloadSearch>::getTable(*search)->getTable()->selectRow(0);
+                EXPECT_TRUE(golf::Children<golf::CourseDownloadSearch>::getDownload(*search)->isEnabled());
+                golf::Children<golf::CourseDownloadSearch>::getDownload(*search)->click();
+                return;
+            }
+            auto *downloaded = qobject_cast<golf::CourseDownloaded *>(&dialog);
+            ASSERT_TRUE(downloaded) << qPrintable(dialog.windowTitle());
+            golf::StandardTabbedPane *tabs = golf::Children<golf::CourseDownloaded>::getMainPane(*downloaded);
+            ASSERT_EQ(tabs->count(), 3);
+            EXPECT_EQ(tabs->tabText(0), QStringLiteral("Course Details"));
+            EXPECT_EQ(tabs->tabText(1), QStringLiteral("Facilities"));
+            EXPECT_EQ(tabs->tabText(2), QStringLiteral("Score Cards"));
+            for (int i = 0; i < 3; ++i)
+                tabs->setCurrentIndex(i);
+            EXPECT_EQ(golf::Children<golf::CourseDownloaded>::getCardDetails(*downloaded)->rowCount(), 2);
+            EXPECT_EQ(downloaded->getAllCards()->size(), 2);
+            windowtest::clickButton(dialog, QStringLiteral("Add Course"));
+        });
     EXPECT_EQ(opened,
         QStringList({ QStringLiteral("Download Course Details"), QStringLiteral("Downloaded Course") }));
     EXPECT_EQ(searches, 1);
@@ -229,7 +229,8 @@ TEST_F(CourseDownload, DownloadingACourseAddsItWithItsOwnCardsAndOffersNothing)
         }
     }
     EXPECT_EQ(addedCards, QStringList({ QStringLiteral("White"), QStringLiteral("Yellow") }));
-    EXPECT_TRUE(treeHas(*Children<MainAppWindow>::getMainTree(window)->getTreeModel()->getRoot(), royal));
+    EXPECT_TRUE(
+        treeHas(*golf::Children<golf::MainAppWindow>::getMainTree(window)->getTreeModel()->getRoot(), royal));
     // Neither the course nor its cards go back to the database.
     EXPECT_EQ(golf::CourseUpload::pending(*file, *window.getAppPropertiesLocal()).size(), offeredBefore);
 
@@ -267,19 +268,22 @@ TEST_F(CourseDownload, CancellingChangesNothingAndKeepsTheList)
                 if (++searches == 1) {
                     searchFor(*search, QStringLiteral("Old"));
                     ASSERT_EQ(search->getNames(), QStringList { QStringLiteral("Old Course") });
-                    Children<CourseDownloadSearch>::getTable(*search)->getTable()->selectRow(0);
-                    Children<CourseDownloadSearch>::getDownload(*search)->click();
+                    golf::Children<golf::CourseDownloadSearch>::getTable(*search)->getTable()->selectRow(0);
+                    golf::Children<golf::CourseDownloadSearch>::getDownload(*search)->click();
                 } else {
                     // Back from the cancelled download: list and selection kept.
-                    EXPECT_EQ(
-                        Children<CourseDownloadSearch>::getTable(*search)->getTableModel()->rowCount(), 1);
-                    EXPECT_EQ(Children<CourseDownloadSearch>::getTable(*search)
+                    EXPECT_EQ(golf::Children<golf::CourseDownloadSearch>::getTable(*search)
+                                  ->getTableModel()
+                                  ->rowCount(),
+                        1);
+                    EXPECT_EQ(golf::Children<golf::CourseDownloadSearch>::getTable(*search)
                                   ->getTable()
                                   ->selectionModel()
                                   ->selectedRows()
                                   .size(),
                         1);
-                    EXPECT_TRUE(Children<CourseDownloadSearch>::getDownload(*search)->isEnabled());
+                    EXPECT_TRUE(
+                        golf::Children<golf::CourseDownloadSearch>::getDownload(*search)->isEnabled());
                     search->reject();
                 }
                 return;
@@ -333,22 +337,22 @@ TEST_F(CourseDownload, APresentCourseIsGreenAndNotOfferedWhileACaseVariantIs)
     ASSERT_EQ(
         search.getNames(), QStringList({ QStringLiteral("Old Course"), QStringLiteral("OLD COURSE Links") }));
     EXPECT_EQ(search.getSelectable(), std::vector<bool>({ false, true }));
-    golf::MyTableModel *model = Children<CourseDownloadSearch>::getTable(search)->getTableModel();
+    golf::MyTableModel *model = golf::Children<golf::CourseDownloadSearch>::getTable(search)->getTableModel();
     EXPECT_EQ(model->data(model->index(0, 0), Qt::ForegroundRole).value<QColor>(),
         golf::StandardApplicationSkin::STANDARDGREEN);
     EXPECT_EQ(model->data(model->index(1, 0), Qt::ForegroundRole).value<QColor>(),
         golf::StandardApplicationSkin::TABLEFOREGROUNDCOLOR);
     EXPECT_EQ(model->getValueAt(0, 1).toString(), QStringLiteral("1 Links Road Fife   KY16"));
     EXPECT_EQ(model->getValueAt(0, 2).toInt(), 2);
-    Children<CourseDownloadSearch>::getTable(search)->getTable()->selectRow(0);
-    EXPECT_FALSE(Children<CourseDownloadSearch>::getDownload(search)->isEnabled());
-    Children<CourseDownloadSearch>::getTable(search)->getTable()->selectRow(1);
-    EXPECT_TRUE(Children<CourseDownloadSearch>::getDownload(search)->isEnabled());
+    golf::Children<golf::CourseDownloadSearch>::getTable(search)->getTable()->selectRow(0);
+    EXPECT_FALSE(golf::Children<golf::CourseDownloadSearch>::getDownload(search)->isEnabled());
+    golf::Children<golf::CourseDownloadSearch>::getTable(search)->getTable()->selectRow(1);
+    EXPECT_TRUE(golf::Children<golf::CourseDownloadSearch>::getDownload(search)->isEnabled());
 
     // A second search without hits empties the list.
     searchFor(search, QStringLiteral("Nowhere"));
     EXPECT_EQ(model->rowCount(), 0);
-    EXPECT_FALSE(Children<CourseDownloadSearch>::getDownload(search)->isEnabled());
+    EXPECT_FALSE(golf::Children<golf::CourseDownloadSearch>::getDownload(search)->isEnabled());
 }
 
 TEST_F(CourseDownload, TheCountryIsSearchedByItsEnglishNameInAnyLanguage)
@@ -360,7 +364,7 @@ TEST_F(CourseDownload, TheCountryIsSearchedByItsEnglishNameInAnyLanguage)
     const auto select = [&](const QString &code) {
         for (int i = 0; i < countries.getCountries().size(); ++i) {
             if (countries.getCountries().at(i).getCountryID() == code)
-                Children<CourseDownloadSearch>::getCountry(search)->setCurrentIndex(i);
+                golf::Children<golf::CourseDownloadSearch>::getCountry(search)->setCurrentIndex(i);
         }
     };
     select(QStringLiteral("DE"));
@@ -380,9 +384,9 @@ TEST_F(CourseDownload, AStoredValueThatIsNoCourseIsReportedAndOpensNothing)
     search.show();
     searchFor(search, QStringLiteral("Broken"));
     ASSERT_EQ(search.getNames().size(), 1);
-    Children<CourseDownloadSearch>::getTable(search)->getTable()->selectRow(0);
+    golf::Children<golf::CourseDownloadSearch>::getTable(search)->getTable()->selectRow(0);
     const BoxAnswers boxes;
-    Children<CourseDownloadSearch>::getDownload(search)->click();
+    golf::Children<golf::CourseDownloadSearch>::getDownload(search)->click();
     EXPECT_TRUE(onlinetest::waitFor([&] { return !boxes.titles.isEmpty(); }));
     EXPECT_EQ(boxes.titles, QStringList { QStringLiteral("Course Not Downloaded") });
     EXPECT_EQ(file->getCourseList()->size(), 0);
@@ -421,19 +425,19 @@ TEST_F(CourseDownload, ACourseHoldingAHostileValueIsRefusedAndNothingIsAdded)
     search.show();
     searchFor(search, QStringLiteral("Hostile"));
     ASSERT_EQ(search.getNames(), QStringList { links });
-    Children<CourseDownloadSearch>::getTable(search)->getTable()->selectRow(0);
+    golf::Children<golf::CourseDownloadSearch>::getTable(search)->getTable()->selectRow(0);
     QStringList texts;
     QTimer poll;
     poll.setInterval(20);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (auto *box = qobject_cast<golf::ErrorBox *>(QApplication::activeModalWidget())) {
             texts.append(box->windowTitle() + QLatin1Char('|')
-                + Children<ErrorBox>::getErrorMessageArea(*box)->toPlainText());
-            Children<ErrorBox>::getOkButton(*box)->click();
+                + golf::Children<golf::ErrorBox>::getErrorMessageArea(*box)->toPlainText());
+            golf::Children<golf::ErrorBox>::getOkButton(*box)->click();
         }
     });
     poll.start();
-    Children<CourseDownloadSearch>::getDownload(search)->click();
+    golf::Children<golf::CourseDownloadSearch>::getDownload(search)->click();
     EXPECT_TRUE(onlinetest::waitFor([&] { return !texts.isEmpty(); }));
     ASSERT_EQ(texts.size(), 1);
     EXPECT_TRUE(texts[0].startsWith(QStringLiteral("Course Not Downloaded|"))) << qPrintable(texts[0]);
@@ -464,7 +468,7 @@ TEST_F(CourseDownload, CardRowsThatCannotBeUsedAreLeftOutNamedAndTheGoodCardsDow
     search.show();
     searchFor(search, QStringLiteral("Hostile"));
     ASSERT_EQ(search.getNames(), QStringList { links });
-    Children<CourseDownloadSearch>::getTable(search)->getTable()->selectRow(0);
+    golf::Children<golf::CourseDownloadSearch>::getTable(search)->getTable()->selectRow(0);
 
     const LoggedWarnings warnings;
     QStringList texts;
@@ -475,8 +479,8 @@ TEST_F(CourseDownload, CardRowsThatCannotBeUsedAreLeftOutNamedAndTheGoodCardsDow
         QWidget *modal = QApplication::activeModalWidget();
         if (auto *box = qobject_cast<golf::ErrorBox *>(modal)) {
             texts.append(box->windowTitle() + QLatin1Char('|')
-                + Children<ErrorBox>::getErrorMessageArea(*box)->toPlainText());
-            Children<ErrorBox>::getOkButton(*box)->click();
+                + golf::Children<golf::ErrorBox>::getErrorMessageArea(*box)->toPlainText());
+            golf::Children<golf::ErrorBox>::getOkButton(*box)->click();
         } else if (auto *downloaded = qobject_cast<golf::CourseDownloaded *>(modal)) {
             const golf::GolfCourseCardListPtr all = downloaded->getAllCards();
             for (const auto &card : all->items())
@@ -485,7 +489,7 @@ TEST_F(CourseDownload, CardRowsThatCannotBeUsedAreLeftOutNamedAndTheGoodCardsDow
         }
     });
     poll.start();
-    Children<CourseDownloadSearch>::getDownload(search)->click();
+    golf::Children<golf::CourseDownloadSearch>::getDownload(search)->click();
     EXPECT_TRUE(onlinetest::waitFor([&] { return !offered.isEmpty() && !search.isVisible(); }));
     poll.stop();
 
@@ -524,20 +528,21 @@ TEST_F(CourseDownload, AHostThatNeverAnswersLeavesTheDialogRespondingAndCancelEn
     CourseDownloadSearch search(nullptr, 0, 0, file);
     search.show();
     search.search_focusGained();
-    Children<CourseDownloadSearch>::getSearch(search)->setText(QStringLiteral("Old"));
+    golf::Children<golf::CourseDownloadSearch>::getSearch(search)->setText(QStringLiteral("Old"));
     search.doSearch();
     EXPECT_TRUE(search.isWaiting());
-    EXPECT_TRUE(Children<CourseDownloadSearch>::getWaitLine(search)->isVisible());
-    EXPECT_TRUE(Children<CourseDownloadSearch>::getWaitCancel(search)->isVisible());
+    EXPECT_TRUE(golf::Children<golf::CourseDownloadSearch>::getWaitLine(search)->isVisible());
+    EXPECT_TRUE(golf::Children<golf::CourseDownloadSearch>::getWaitCancel(search)->isVisible());
     // Typing goes on while the database is asked (a text set shows its start).
-    Children<CourseDownloadSearch>::getSearch(search)->end(false);
-    QTest::keyClicks(Children<CourseDownloadSearch>::getSearch(search), QStringLiteral(" Links"));
-    EXPECT_EQ(Children<CourseDownloadSearch>::getSearch(search)->text(), QStringLiteral("Old Links"));
+    golf::Children<golf::CourseDownloadSearch>::getSearch(search)->end(false);
+    QTest::keyClicks(golf::Children<golf::CourseDownloadSearch>::getSearch(search), QStringLiteral(" Links"));
+    EXPECT_EQ(
+        golf::Children<golf::CourseDownloadSearch>::getSearch(search)->text(), QStringLiteral("Old Links"));
     EXPECT_TRUE(search.isWaiting());
-    Children<CourseDownloadSearch>::getWaitCancel(search)->click();
+    golf::Children<golf::CourseDownloadSearch>::getWaitCancel(search)->click();
     EXPECT_FALSE(search.isWaiting());
-    EXPECT_FALSE(Children<CourseDownloadSearch>::getWaitLine(search)->isVisible());
-    EXPECT_TRUE(Children<CourseDownloadSearch>::getGo(search)->isEnabled());
+    EXPECT_FALSE(golf::Children<golf::CourseDownloadSearch>::getWaitLine(search)->isVisible());
+    EXPECT_TRUE(golf::Children<golf::CourseDownloadSearch>::getGo(search)->isEnabled());
 
     // Waited for to its end, the search reports the failure.
     const BoxAnswers boxes;
@@ -555,7 +560,7 @@ TEST_F(CourseDownload, AFailedExchangeShowsTheConnectionMessageAndLogsTheDatabas
     search.show();
     searchFor(search, QStringLiteral("Old"));
     ASSERT_EQ(search.getNames(), QStringList { QStringLiteral("Old Course") });
-    Children<CourseDownloadSearch>::getTable(search)->getTable()->selectRow(0);
+    golf::Children<golf::CourseDownloadSearch>::getTable(search)->getTable()->selectRow(0);
     {
         QSettings ini(install.path(QStringLiteral("Config/installation.ini")), QSettings::IniFormat);
         ini.setValue(QStringLiteral("CourseDatabase/password"), QStringLiteral("not-the-password"));
@@ -566,7 +571,7 @@ TEST_F(CourseDownload, AFailedExchangeShowsTheConnectionMessageAndLogsTheDatabas
         std::function<void()> exchange;
         QString logged;
     } cases[] = {
-        { "download", [&] { Children<CourseDownloadSearch>::getDownload(search)->click(); },
+        { "download", [&] { golf::Children<golf::CourseDownloadSearch>::getDownload(search)->click(); },
             QStringLiteral("The course download failed:") },
         { "search", [&] { search.doSearch(); }, QStringLiteral("The course database search failed:") },
     };
@@ -578,8 +583,8 @@ TEST_F(CourseDownload, AFailedExchangeShowsTheConnectionMessageAndLogsTheDatabas
         QObject::connect(&poll, &QTimer::timeout, [&] {
             if (auto *box = qobject_cast<golf::ErrorBox *>(QApplication::activeModalWidget())) {
                 texts.append(box->windowTitle() + QLatin1Char('|')
-                    + Children<ErrorBox>::getErrorMessageArea(*box)->toPlainText());
-                Children<ErrorBox>::getOkButton(*box)->click();
+                    + golf::Children<golf::ErrorBox>::getErrorMessageArea(*box)->toPlainText());
+                golf::Children<golf::ErrorBox>::getOkButton(*box)->click();
             }
         });
         poll.start();

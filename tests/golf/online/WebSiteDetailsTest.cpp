@@ -33,14 +33,14 @@ TEST(AmendWebSite, ANewFileShowsTheDefaultTexts)
     auto file = std::make_shared<golf::GolfFile>(QStringLiteral("Untitled1"));
     const auto dialog = amendDialog(file);
     golf::StandardWebProperties *panel = dialog->getPanel();
-    EXPECT_EQ(Children<StandardWebProperties>::getWebTitle(*panel)->text(),
+    EXPECT_EQ(golf::Children<golf::StandardWebProperties>::getWebTitle(*panel)->text(),
         file->getProperties()->getWebSiteName());
-    EXPECT_EQ(Children<StandardWebProperties>::getWebsiteInfo(*panel)->toPlainText(),
+    EXPECT_EQ(golf::Children<golf::StandardWebProperties>::getWebsiteInfo(*panel)->toPlainText(),
         file->getProperties()->getWebSiteGeneralInfo());
-    EXPECT_EQ(
-        Children<StandardWebProperties>::getPlain(*panel)->isChecked(), file->getProperties()->isInfoPlain());
-    EXPECT_NE(
-        Children<StandardWebProperties>::getHtml(*panel)->isChecked(), file->getProperties()->isInfoPlain());
+    EXPECT_EQ(golf::Children<golf::StandardWebProperties>::getPlain(*panel)->isChecked(),
+        file->getProperties()->isInfoPlain());
+    EXPECT_NE(golf::Children<golf::StandardWebProperties>::getHtml(*panel)->isChecked(),
+        file->getProperties()->isInfoPlain());
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Amend Website Details"));
 }
 
@@ -62,11 +62,11 @@ TEST(AmendWebSite, AmendTakesTheTypedValuesAndMarksTheFileChangedCancelKeepsAll)
         const auto dialog = amendDialog(file);
         dialog->show();
         golf::StandardWebProperties *panel = dialog->getPanel();
-        Children<StandardWebProperties>::getWebTitle(*panel)->selectAll();
+        golf::Children<golf::StandardWebProperties>::getWebTitle(*panel)->selectAll();
         // Typed, never leaving the field.
-        QTest::keyClicks(
-            Children<StandardWebProperties>::getWebTitle(*panel), QStringLiteral("Archers Online"));
-        Children<StandardWebProperties>::getPlain(*panel)->click();
+        QTest::keyClicks(golf::Children<golf::StandardWebProperties>::getWebTitle(*panel),
+            QStringLiteral("Archers Online"));
+        golf::Children<golf::StandardWebProperties>::getPlain(*panel)->click();
         EXPECT_EQ(file->getProperties()->getWebSiteName(), golf::GolfFileProperties().getWebSiteName());
         EXPECT_FALSE(file->getProperties()->isInfoPlain());
         dialog->getAmend()->click();
@@ -88,12 +88,13 @@ TEST(AmendWebSite, AmendTakesTheTypedValuesAndMarksTheFileChangedCancelKeepsAll)
         const auto dialog = amendDialog(loaded);
         dialog->show();
         golf::StandardWebProperties *panel = dialog->getPanel();
-        Children<StandardWebProperties>::getWebTitle(*panel)->selectAll();
-        QTest::keyClicks(Children<StandardWebProperties>::getWebTitle(*panel), QStringLiteral("Elsewhere"));
-        Children<StandardWebProperties>::getWebsiteInfo(*panel)->selectAll();
+        golf::Children<golf::StandardWebProperties>::getWebTitle(*panel)->selectAll();
         QTest::keyClicks(
-            Children<StandardWebProperties>::getWebsiteInfo(*panel), QStringLiteral("<b>News</b>"));
-        Children<StandardWebProperties>::getHtml(*panel)->click();
+            golf::Children<golf::StandardWebProperties>::getWebTitle(*panel), QStringLiteral("Elsewhere"));
+        golf::Children<golf::StandardWebProperties>::getWebsiteInfo(*panel)->selectAll();
+        QTest::keyClicks(golf::Children<golf::StandardWebProperties>::getWebsiteInfo(*panel),
+            QStringLiteral("<b>News</b>"));
+        golf::Children<golf::StandardWebProperties>::getHtml(*panel)->click();
         dialog->getCancel()->click();
     }
     EXPECT_FALSE(loaded->hasChanged());

@@ -51,7 +51,7 @@ HelpWindow &openAt(MainAppWindow &window, const char *helpID)
     window.getHelpBroker().showTopic(QLatin1String(helpID));
     HelpWindow *help = window.getHelpSet()->getWindow();
     EXPECT_NE(help, nullptr);
-    QTabWidget *tabs = Children<HelpWindow>::getTabs(*help);
+    QTabWidget *tabs = golf::Children<golf::HelpWindow>::getTabs(*help);
     for (int tab = 0; tab < tabs->count(); ++tab) {
         if (tabs->tabText(tab) == QLatin1String("Favourites"))
             tabs->setCurrentIndex(tab);
@@ -63,8 +63,9 @@ HelpWindow &openAt(MainAppWindow &window, const char *helpID)
 
 QPushButton *button(HelpWindow &help, const char *text)
 {
-    for (QPushButton *candidate :
-        Children<HelpWindow>::getFavourites(help)->parentWidget()->findChildren<QPushButton *>()) {
+    for (QPushButton *candidate : golf::Children<golf::HelpWindow>::getFavourites(help)
+                                      ->parentWidget()
+                                      ->findChildren<QPushButton *>()) {
         if (candidate->text() == QLatin1String(text))
             return candidate;
     }
@@ -75,14 +76,14 @@ QPushButton *button(HelpWindow &help, const char *text)
 QStringList listed(const HelpWindow &help)
 {
     QStringList titles;
-    for (int row = 0; row < Children<HelpWindow>::getFavourites(help)->count(); ++row)
-        titles << Children<HelpWindow>::getFavourites(help)->item(row)->text();
+    for (int row = 0; row < golf::Children<golf::HelpWindow>::getFavourites(help)->count(); ++row)
+        titles << golf::Children<golf::HelpWindow>::getFavourites(help)->item(row)->text();
     return titles;
 }
 
 void clickRow(HelpWindow &help, int row)
 {
-    QListWidget *list = Children<HelpWindow>::getFavourites(help);
+    QListWidget *list = golf::Children<golf::HelpWindow>::getFavourites(help);
     QListWidgetItem *item = list->item(row);
     ASSERT_NE(item, nullptr);
     list->scrollToItem(item);

@@ -46,7 +46,7 @@ TEST(HelpReadOnlyInstallation, TheProgramStartsOpensHelpAndKeepsFavourites)
         ASSERT_NE(help, nullptr);
         QApplication::processEvents();
         EXPECT_EQ(help->getBrowser()->documentTitle(), page) << "start " << start;
-        QListWidget *favourites = Children<HelpWindow>::getFavourites(*help);
+        QListWidget *favourites = golf::Children<golf::HelpWindow>::getFavourites(*help);
         if (start == 0) {
             EXPECT_EQ(favourites->count(), 0);
             for (QPushButton *button : favourites->parentWidget()->findChildren<QPushButton *>()) {

@@ -107,14 +107,14 @@ void answerChooser(int row, QStringList &offered)
             ADD_FAILURE() << "no topic chooser";
             return;
         }
-        for (int item = 0; item < Children<TopicChooser>::getTopics(*chooser)->count(); ++item)
-            offered << Children<TopicChooser>::getTopics(*chooser)->item(item)->text();
+        for (int item = 0; item < golf::Children<golf::TopicChooser>::getTopics(*chooser)->count(); ++item)
+            offered << golf::Children<golf::TopicChooser>::getTopics(*chooser)->item(item)->text();
         if (row < 0) {
             QTest::keyClick(chooser, Qt::Key_Escape);
             return;
         }
-        Children<TopicChooser>::getTopics(*chooser)->setCurrentRow(row);
-        QTest::keyClick(Children<TopicChooser>::getTopics(*chooser), Qt::Key_Return);
+        golf::Children<golf::TopicChooser>::getTopics(*chooser)->setCurrentRow(row);
+        QTest::keyClick(golf::Children<golf::TopicChooser>::getTopics(*chooser), Qt::Key_Return);
     });
 }
 
@@ -129,7 +129,7 @@ TEST(HelpWindow, EnterInLookForOpensTheKeywordAndAKeywordOfSeveralPagesOffersThe
         QSignalSpy created(engine.indexModel(), &QHelpIndexModel::indexCreated);
         ASSERT_TRUE(created.wait(30000));
     }
-    QLineEdit *lookFor = Children<HelpWindow>::getIndexFilter(help);
+    QLineEdit *lookFor = golf::Children<golf::HelpWindow>::getIndexFilter(help);
     const auto lookUp = [lookFor](const char *words) {
         lookFor->clear();
         QTest::keyClicks(lookFor, QLatin1String(words));
@@ -171,8 +171,8 @@ TEST(HelpWindow, ANarrowWindowKeepsItsContentsAboveThePage)
     help.resize(480, 400);
     QApplication::processEvents();
     EXPECT_EQ(help.size(), QSize(480, 400));
-    ASSERT_TRUE(Children<HelpWindow>::getTabs(help)->isVisible());
-    QRect tabs = placeOf(Children<HelpWindow>::getTabs(help));
+    ASSERT_TRUE(golf::Children<golf::HelpWindow>::getTabs(help)->isVisible());
+    QRect tabs = placeOf(golf::Children<golf::HelpWindow>::getTabs(help));
     QRect page = placeOf(help.getBrowser());
     EXPECT_LE(tabs.bottom(), page.top());
     EXPECT_GE(tabs.height(), 100);
@@ -181,7 +181,7 @@ TEST(HelpWindow, ANarrowWindowKeepsItsContentsAboveThePage)
     // Wide again, they stand side by side.
     help.resize(900, 640);
     QApplication::processEvents();
-    tabs = placeOf(Children<HelpWindow>::getTabs(help));
+    tabs = placeOf(golf::Children<golf::HelpWindow>::getTabs(help));
     page = placeOf(help.getBrowser());
     EXPECT_LE(tabs.right(), page.left());
     EXPECT_GE(page.width(), 500);
@@ -197,7 +197,7 @@ TEST(HelpWindow, TheSearchResultsPagingButtonsCanBeRead)
     // Shown where the search has its least room: the narrowest window that
     // keeps the tabs.
     help.resize(HelpWindow::STACKEDWIDTH, 500);
-    Children<HelpWindow>::getTabs(help)->setCurrentIndex(2);
+    golf::Children<golf::HelpWindow>::getTabs(help)->setCurrentIndex(2);
     QApplication::processEvents();
     QHelpSearchResultWidget *results = window.getHelpSet()->getEngine().searchEngine()->resultWidget();
     const QList<QToolButton *> buttons = results->findChildren<QToolButton *>();
@@ -270,17 +270,17 @@ TEST(HelpWindow, EscapeAndCtrlWCloseItAndTheIndexTabTakesTheTyping)
         HelpWindow &help = openAt(window, "WhatIsQZ");
         ASSERT_TRUE(help.isVisible());
         // From the index's field too.
-        Children<HelpWindow>::getTabs(help)->setCurrentIndex(1);
+        golf::Children<golf::HelpWindow>::getTabs(help)->setCurrentIndex(1);
         QApplication::setActiveWindow(&help);
         QApplication::processEvents();
-        EXPECT_EQ(QApplication::focusWidget(), Children<HelpWindow>::getIndexFilter(help));
+        EXPECT_EQ(QApplication::focusWidget(), golf::Children<golf::HelpWindow>::getIndexFilter(help));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("bye"));
-        EXPECT_EQ(Children<HelpWindow>::getIndexFilter(help)->text(), QStringLiteral("bye"));
+        EXPECT_EQ(golf::Children<golf::HelpWindow>::getIndexFilter(help)->text(), QStringLiteral("bye"));
         QTest::keySequence(QApplication::focusWidget(), key);
         QApplication::processEvents();
         EXPECT_FALSE(help.isVisible()) << key.toString().toStdString();
-        Children<HelpWindow>::getIndexFilter(help)->clear();
-        Children<HelpWindow>::getTabs(help)->setCurrentIndex(0);
+        golf::Children<golf::HelpWindow>::getIndexFilter(help)->clear();
+        golf::Children<golf::HelpWindow>::getTabs(help)->setCurrentIndex(0);
     }
 }
 

@@ -63,17 +63,20 @@ TEST(ApplicationPropertiesAmend, TheTwoBoxesDecideDownloadCourseAndTheCourseOffe
     EXPECT_FALSE(golf::CourseUpload::pending(*society, *window.getAppPropertiesLocal()).isEmpty());
 
     // Unticking the connection box disables the database box but keeps its tick.
-    const QStringList opened
-        = windowtest::answeringDialogs([&] { window.action(MenuEntry::inetOptions)->trigger(); },
-            [](QWidget &dialog) {
-                auto &options = static_cast<golf::ApplicationPropertiesAmend &>(dialog);
-                golf::StandardInternetProperties *panel = options.getInternetProperties();
-                EXPECT_TRUE(Children<StandardInternetProperties>::getUseDatabase(*panel)->isChecked());
-                Children<StandardInternetProperties>::getInternetConnected(*panel)->setChecked(false);
-                EXPECT_FALSE(Children<StandardInternetProperties>::getUseDatabase(*panel)->isEnabled());
-                EXPECT_TRUE(Children<StandardInternetProperties>::getUseDatabase(*panel)->isChecked());
-                windowtest::clickButton(dialog, QStringLiteral("OK"));
-            });
+    const QStringList opened = windowtest::answeringDialogs(
+        [&] { window.action(MenuEntry::inetOptions)->trigger(); },
+        [](QWidget &dialog) {
+            auto &options = static_cast<golf::ApplicationPropertiesAmend &>(dialog);
+            golf::StandardInternetProperties *panel = options.getInternetProperties();
+            EXPECT_TRUE(
+                golf::Children<golf::StandardInternetProperties>::getUseDatabase(*panel)->isChecked());
+            golf::Children<golf::StandardInternetProperties>::getInternetConnected(*panel)->setChecked(false);
+            EXPECT_FALSE(
+                golf::Children<golf::StandardInternetProperties>::getUseDatabase(*panel)->isEnabled());
+            EXPECT_TRUE(
+                golf::Children<golf::StandardInternetProperties>::getUseDatabase(*panel)->isChecked());
+            windowtest::clickButton(dialog, QStringLiteral("OK"));
+        });
     EXPECT_EQ(opened, QStringList { QStringLiteral("Options") });
     EXPECT_FALSE(window.action(MenuEntry::courseDownload)->isEnabled());
     EXPECT_TRUE(golf::CourseUpload::pending(*society, *window.getAppPropertiesLocal()).isEmpty());
@@ -85,16 +88,17 @@ TEST(ApplicationPropertiesAmend, TheTwoBoxesDecideDownloadCourseAndTheCourseOffe
 
     // The About box shows it.
     golf::About about(&window, 0, 0, *window.getAppPropertiesLocal()->getMainAppProps());
-    EXPECT_EQ(Children<About>::getInternetField(about)->text(), QStringLiteral("No"));
-    EXPECT_EQ(Children<About>::getLanguageField(about)->text(), QStringLiteral("English"));
+    EXPECT_EQ(golf::Children<golf::About>::getInternetField(about)->text(), QStringLiteral("No"));
+    EXPECT_EQ(golf::Children<golf::About>::getLanguageField(about)->text(), QStringLiteral("English"));
 
     // Connected again, the database box unticked: the terms are declined.
     windowtest::answeringDialogs([&] { window.action(MenuEntry::inetOptions)->trigger(); },
         [](QWidget &dialog) {
             auto &options = static_cast<golf::ApplicationPropertiesAmend &>(dialog);
-            Children<StandardInternetProperties>::getInternetConnected(*options.getInternetProperties())
+            golf::Children<golf::StandardInternetProperties>::getInternetConnected(
+                *options.getInternetProperties())
                 ->setChecked(true);
-            Children<StandardInternetProperties>::getUseDatabase(*options.getInternetProperties())
+            golf::Children<golf::StandardInternetProperties>::getUseDatabase(*options.getInternetProperties())
                 ->setChecked(false);
             windowtest::clickButton(dialog, QStringLiteral("OK"));
         });
@@ -125,7 +129,8 @@ TEST(ApplicationPropertiesAmend, TickingTheDatabaseBoxAsksForTheTermsAtOnce)
             [&](QWidget &dialog) {
                 auto &options = static_cast<golf::ApplicationPropertiesAmend &>(dialog);
                 golf::StandardCheckBox *box
-                    = Children<StandardInternetProperties>::getUseDatabase(*options.getInternetProperties());
+                    = golf::Children<golf::StandardInternetProperties>::getUseDatabase(
+                        *options.getInternetProperties());
                 EXPECT_FALSE(box->isChecked());
                 inner = windowtest::answeringDialogs([&] { box->setChecked(true); },
                     [&](QWidget &terms) { windowtest::clickButton(terms, QString::fromUtf8(c.answer)); });
@@ -147,8 +152,9 @@ TEST(StandardInternetProperties, AcceptedTermsShowTheBoxTickedWithoutAsking)
     const QStringList asked = windowtest::answeringDialogs(
         [&] {
             golf::StandardInternetProperties panel(&window, window.getAppPropertiesLocal());
-            EXPECT_TRUE(Children<StandardInternetProperties>::getUseDatabase(panel)->isChecked());
-            EXPECT_TRUE(Children<StandardInternetProperties>::getInternetConnected(panel)->isChecked());
+            EXPECT_TRUE(golf::Children<golf::StandardInternetProperties>::getUseDatabase(panel)->isChecked());
+            EXPECT_TRUE(
+                golf::Children<golf::StandardInternetProperties>::getInternetConnected(panel)->isChecked());
             EXPECT_EQ(panel.height(), golf::StandardInternetProperties::HEIGHT + 20);
         },
         [](QWidget &dialog) { static_cast<QDialog &>(dialog).reject(); });
@@ -164,8 +170,8 @@ TEST(LocationAmend, TheChosenCountrySetsTheLocaleAndIsSaved)
     // A stored code that names no entry exactly starts at the first.
     {
         golf::LocationAmend dialog(&window, 0, 0);
-        EXPECT_EQ(Children<LocationAmend>::getCountryBox(dialog)->currentIndex(), 0);
-        EXPECT_EQ(Children<LocationAmend>::getCountryBox(dialog)->count(),
+        EXPECT_EQ(golf::Children<golf::LocationAmend>::getCountryBox(dialog)->currentIndex(), 0);
+        EXPECT_EQ(golf::Children<golf::LocationAmend>::getCountryBox(dialog)->count(),
             golf::Address::CountriesList().getCountries().size());
     }
     const auto &countries = golf::Address::CountriesList().getCountries();
@@ -177,7 +183,7 @@ TEST(LocationAmend, TheChosenCountrySetsTheLocaleAndIsSaved)
     ASSERT_GE(us, 0);
     windowtest::answeringDialogs([&] { window.action(MenuEntry::prefferenceOptions)->trigger(); },
         [&](QWidget &dialog) {
-            static_cast<golf::LocationAmend &> Children<LocationAmend>::getCountryBox((dialog))
+            golf::Children<golf::LocationAmend>::getCountryBox(static_cast<golf::LocationAmend &>(dialog))
                 ->setCurrentIndex(us);
             windowtest::clickButton(dialog, QStringLiteral("OK"));
         });
@@ -188,7 +194,7 @@ TEST(LocationAmend, TheChosenCountrySetsTheLocaleAndIsSaved)
 
     // Opened again, the stored country is selected.
     golf::LocationAmend again(&window, 0, 0);
-    EXPECT_EQ(Children<LocationAmend>::getCountryBox(again)->currentIndex(), us);
+    EXPECT_EQ(golf::Children<golf::LocationAmend>::getCountryBox(again)->currentIndex(), us);
 }
 
 TEST(SettingsDialogRules, WithoutAStoredCountryTheLocalesCountryIsOffered)
@@ -218,7 +224,7 @@ TEST(FirstRun, WithoutASystemLanguageTheKeysAnswerBothDialogsAndTheDatesStayEngl
                     ? QApplication::focusWidget()->property("text").toString()
                     : QString();
             } else if (auto *country = qobject_cast<golf::LocationAmend *>(&dialog)) {
-                offered = Children<LocationAmend>::getCountryBox(*country)->currentText();
+                offered = golf::Children<golf::LocationAmend>::getCountryBox(*country)->currentText();
                 // From the country box to "OK".
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             }

@@ -331,8 +331,8 @@ TEST(PlayerScreens, AnAmendmentDialogChangesTheFileOnlyOnItsButton)
             const QStringList opened = windowtest::answeringDialogs([&] { click(opener); },
                 [&](QWidget &details) {
                     if (c.typed)
-                        type(details.findChild<StandardHandicapAmendment *>
-                                 Children<StandardHandicapAmendment>::getNewHandicapField(*()),
+                        type(Children<StandardHandicapAmendment>::getNewHandicapField(
+                                 *details.findChild<StandardHandicapAmendment *>()),
                             QStringLiteral("20"));
                     windowtest::clickButton(details, confirmed ? c.button : QStringLiteral("Cancel"));
                 });

@@ -43,8 +43,7 @@ TEST(CardTime, ShowsTheCallersDateAndWritesEveryChangeIntoIt)
     CardTime dialog(nullptr, QStringLiteral("Date"), StandardDialog::Modality::Modal, 100, 100, date);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Select Date & Time"));
     EXPECT_EQ(dialog.pos(), QPoint(140, 140));
-    EXPECT_EQ(Children<CardTime>::getDatesOuterPanel(dialog)->getTitle()->getLabel()->text(),
-        QStringLiteral("Mar 2025"));
+    EXPECT_EQ(Children<CardTime>::getDatesOuterPanel(dialog)->titleText(), QStringLiteral("Mar 2025"));
     EXPECT_EQ(Children<CardTime>::getHours(dialog)->text(), QStringLiteral("23"));
     EXPECT_EQ(Children<CardTime>::getMinutes(dialog)->text(), QStringLiteral("00"));
     // 1 March 2025 is a Saturday: day 14 is in cell 6 + 13.
@@ -120,8 +119,7 @@ TEST(CardTime, ChangingTheMonthAloneKeepsTheDate)
     qint64 date = opened;
     CardTime dialog(nullptr, QString(), StandardDialog::Modality::Modal, 0, 0, date);
     QTest::mouseClick(Children<CardTime>::getPrevMonth(dialog), Qt::LeftButton);
-    EXPECT_EQ(Children<CardTime>::getDatesOuterPanel(dialog)->getTitle()->getLabel()->text(),
-        QStringLiteral("Dec 2024"));
+    EXPECT_EQ(Children<CardTime>::getDatesOuterPanel(dialog)->titleText(), QStringLiteral("Dec 2024"));
     // 1 December 2024 is a Sunday.
     EXPECT_EQ(dialog.getDate(0)->getNumberText(), QStringLiteral("1"));
     for (int i = 0; i < CardTimeRules::CellCount; ++i)
