@@ -39,6 +39,7 @@
 #include "golf/ui/widgets/StandardButton.h"
 #include "golf/ui/widgets/StandardTextField.h"
 #include "tests/golf/screens/courses/CourseCardFileDialogChildren.h"
+#include "tests/golf/screens/courses/StandardCourseCardChildren.h"
 #include "tests/golf/screens/courses/StandardCourseChildren.h"
 #include "tests/golf/screens/players/StandardHandicapAmendmentChildren.h"
 #include "tests/golf/screens/players/StandardPlayerChildren.h"
@@ -173,20 +174,23 @@ QString matchPlayName(const OpenedDialog &opened)
 
 QString courseName(const OpenedDialog &opened)
 {
-    return dynamic_cast<CourseDialog &>
-        Children<StandardCourse>::getCourseNameField(*(*opened.dialog).getDetails())->text();
+    return Children<StandardCourse>::getCourseNameField(
+        *dynamic_cast<CourseDialog &>(*opened.dialog).getDetails())
+        ->text();
 }
 
 QString cardName(const OpenedDialog &opened)
 {
-    return dynamic_cast<CourseCardFileDialog &>
-        Children<CourseCardFileDialog>::getCardDetails((*opened.dialog))->cardNameField()->text();
+    return Children<StandardCourseCard>::cardNameField(
+        *Children<CourseCardFileDialog>::getCardDetails(dynamic_cast<CourseCardFileDialog &>(*opened.dialog)))
+        ->text();
 }
 
 QString newHandicap(const OpenedDialog &opened)
 {
-    return as<HandicapAmendmentDialog>
-        Children<StandardHandicapAmendment>::getNewHandicapField(*(opened).getHandicapAmendment())->text();
+    return Children<StandardHandicapAmendment>::getNewHandicapField(
+        *as<HandicapAmendmentDialog>(opened).getHandicapAmendment())
+        ->text();
 }
 
 QString playerName(const OpenedDialog &opened)
@@ -306,7 +310,7 @@ const std::vector<RecordDialogCase> &recordDialogs()
             [](const OpenedDialog &opened, const GolfFile &file) {
                 opened.chooser->setCurrentIndex(0);
                 const QString taken = file.getCourseList()->items().back()->getName();
-                retype(as<CourseAmend> Children<StandardCourse>::getCourseNameField(*(opened).getDetails()),
+                retype(Children<StandardCourse>::getCourseNameField(*as<CourseAmend>(opened).getDetails()),
                     taken);
                 return taken;
             },
@@ -327,8 +331,8 @@ const std::vector<RecordDialogCase> &recordDialogs()
             // Another card of the same course has that name.
             [](const OpenedDialog &opened, const GolfFile &file) {
                 const QString taken = lastOfFirstCoursesCards(file)->getName();
-                retype(as<CourseCardAmend> Children<CourseCardFileDialog>::getCardDetails((opened))
-                           ->cardNameField(),
+                retype(Children<StandardCourseCard>::cardNameField(
+                           *Children<CourseCardFileDialog>::getCardDetails(as<CourseCardAmend>(opened))),
                     taken);
                 return taken;
             },
@@ -344,8 +348,8 @@ const std::vector<RecordDialogCase> &recordDialogs()
             [](const GolfFilePtr &file, bool) { return amendmentDialog<HandicapAmendmentAmend>(file); }, true,
             // A handicap above 28 is refused.
             [](const OpenedDialog &opened, const GolfFile &) {
-                retype(as<HandicapAmendmentAmend> Children<StandardHandicapAmendment>::getNewHandicapField(
-                           *(opened).getHandicapAmendment()),
+                retype(Children<StandardHandicapAmendment>::getNewHandicapField(
+                           *as<HandicapAmendmentAmend>(opened).getHandicapAmendment()),
                     QStringLiteral("30"));
                 return newHandicap(opened);
             },

@@ -532,8 +532,8 @@ TEST(CourseCardDelete, WithNoCardToShowNoCellTakesTyping)
                 editable += cell->isReadOnly() ? 0 : 1;
         }
         EXPECT_EQ(editable, c.editable ? 54 : 0) << c.what;
-        EXPECT_EQ(!c.panel->sssField()->isReadOnly(), c.editable) << c.what;
-        EXPECT_TRUE(c.panel->cardNameField()->isReadOnly()) << c.what;
+        EXPECT_EQ(!Children<StandardCourseCard>::sssField(*c.panel)->isReadOnly(), c.editable) << c.what;
+        EXPECT_TRUE(Children<StandardCourseCard>::cardNameField(*c.panel)->isReadOnly()) << c.what;
     }
     EXPECT_EQ(remove.getCard(), nullptr);
     QTest::mouseClick(remove.getDeleteButton(), Qt::LeftButton);
