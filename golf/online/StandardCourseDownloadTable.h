@@ -3,6 +3,7 @@
 #include "golf/model/Address.h"
 #include "golf/online/CourseSearchRow.h"
 #include "golf/shell/GolfFileFwd.h"
+#include "golf/ui/widgets/Children.h"
 
 #include <QWidget>
 
@@ -32,6 +33,8 @@ public:
     StandardTable *getTable() const { return table; }
 
 private:
+    friend struct Children<StandardCourseDownloadTable>;
+
     MyTableModel *tableModel;
     StandardTable *table;
 };

@@ -34,6 +34,7 @@
 #include "platform/objstream/ObjectWriter.h"
 #include "tests/golf/online/CourseDownloadSearchChildren.h"
 #include "tests/golf/online/CourseDownloadedChildren.h"
+#include "tests/golf/online/StandardCourseDownloadTableChildren.h"
 #include "tests/golf/ui/dialogs/ErrorBoxChildren.h"
 #include "tests/golf/window/MainAppWindowChildren.h"
 
@@ -272,8 +273,8 @@ TEST_F(CourseDownload, CancellingChangesNothingAndKeepsTheList)
                     golf::Children<golf::CourseDownloadSearch>::getDownload(*search)->click();
                 } else {
                     // Back from the cancelled download: list and selection kept.
-                    EXPECT_EQ(golf::Children<golf::CourseDownloadSearch>::getTable(*search)
-                                  ->getTableModel()
+                    EXPECT_EQ(golf::Children<golf::StandardCourseDownloadTable>::getTableModel(
+                                  *golf::Children<golf::CourseDownloadSearch>::getTable(*search))
                                   ->rowCount(),
                         1);
                     EXPECT_EQ(golf::Children<golf::CourseDownloadSearch>::getTable(*search)
@@ -337,7 +338,8 @@ TEST_F(CourseDownload, APresentCourseIsGreenAndNotOfferedWhileACaseVariantIs)
     ASSERT_EQ(
         search.getNames(), QStringList({ QStringLiteral("Old Course"), QStringLiteral("OLD COURSE Links") }));
     EXPECT_EQ(search.getSelectable(), std::vector<bool>({ false, true }));
-    golf::MyTableModel *model = golf::Children<golf::CourseDownloadSearch>::getTable(search)->getTableModel();
+    golf::MyTableModel *model = golf::Children<golf::StandardCourseDownloadTable>::getTableModel(
+        *golf::Children<golf::CourseDownloadSearch>::getTable(search));
     EXPECT_EQ(model->data(model->index(0, 0), Qt::ForegroundRole).value<QColor>(),
         golf::StandardApplicationSkin::STANDARDGREEN);
     EXPECT_EQ(model->data(model->index(1, 0), Qt::ForegroundRole).value<QColor>(),
