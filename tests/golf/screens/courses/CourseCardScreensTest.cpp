@@ -216,7 +216,7 @@ TEST(StandardCourseCard, TabWalksParYardsSIHoleByHoleSkippingLeftOutHoles)
     StandardCourseCard panel(DialogMode::Add);
     panel.setCard(*card);
     show(panel);
-    const CardFocusTraversalPolicy &policy = *panel.focusPolicy();
+    const CardFocusTraversalPolicy &policy = *Children<StandardCourseCard>::focusPolicy(panel);
     struct Case
     {
         QLineEdit *from;
