@@ -13,6 +13,7 @@
 #include "golf/window/MainAppWindow.h"
 #include "platform/InstallFolder.h"
 #include "platform/SecretSeal.h"
+#include "tests/golf/window/MainAppWindowChildren.h"
 
 #include <QAction>
 #include <QApplication>
@@ -248,7 +249,7 @@ std::vector<QModelIndex> treeRows(golf::StandardTree &tree)
 void BM_PopupEntry(benchmark::State &state, const QString &entry)
 {
     BenchWindow &window = openWindow();
-    golf::StandardTree *tree = window.getMainTree();
+    golf::StandardTree *tree = golf::Children<golf::MainAppWindow>::getMainTree(window);
     if (!tree) {
         state.SkipWithError("the window shows no tree");
         return;

@@ -40,9 +40,9 @@ GolfCard *CompetitionCardAmend::display(const GolfCardPtr &round)
 {
     cardDisp->setCard(
         *round, CompetitionCommitRules::find(*getFile()->getCompetitionList(), round->getCompetitionRef()));
-    cardDisp->competition = competition;
+    cardDisp->setCompetition(competition);
     cardDisp->CopyCard();
-    return cardDisp->card.get();
+    return cardDisp->getCard().get();
 }
 
 std::optional<ErrorMessage> CompetitionCardAmend::commit(GolfCard &copy, GolfFile &)

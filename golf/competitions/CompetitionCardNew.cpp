@@ -26,38 +26,34 @@ CompetitionCardNew::CompetitionCardNew(QWidget *frame, const QString &title, Mod
     new HelpKey(*this, QStringLiteral("CompetitionRoundNew"));
     start(*this, Layout::PlaceThenShow);
 
-    connect(card->courseNameListBox, &StandardComboBox::actionPerformed, this,
-        &CompetitionCardNew::CourseName_actionPerformed);
-    connect(card->cardNameListBox, &StandardComboBox::actionPerformed, this,
-        &CompetitionCardNew::Card_actionPerformed);
-    card->cardNameListBox->setCurrentIndex(-1);
+    connect(card, &StandardCard::courseChosen, this, &CompetitionCardNew::CourseName_actionPerformed);
+    connect(card, &StandardCard::courseCardChosen, this, &CompetitionCardNew::Card_actionPerformed);
+    card->clearCourseCardChoice();
     // Filling selects the first course, whose handler picks its default card.
-    card->courseNameListBox->setListBoxEntries(file->getCourseList());
+    card->setCourseEntries(file->getCourseList());
 }
 
 GolfCard *CompetitionCardNew::display(const GolfCardPtr &)
 {
-    card->card->setCompetitionRef(competition->getName());
-    card->competition = competition;
+    card->getCard()->setCompetitionRef(competition->getName());
+    card->setCompetition(competition);
     card->CopyCard();
-    return card->card.get();
+    return card->getCard().get();
 }
 
 void CompetitionCardNew::CourseName_actionPerformed(const QString &command)
 {
     if (command != QLatin1String("comboBoxChanged"))
         return;
-    const GolfCoursePtr course = card->courseNameListBox->getSelectedCourse();
+    const GolfCoursePtr course = card->getSelectedCourse();
     if (!course)
         return;
     CCCourseCardList
         = std::make_shared<GolfCourseCardList>(course->getName(), *getFile()->getCourseCardList());
-    card->cardNameListBox->setListBoxEntries(CCCourseCardList);
+    card->setCourseCardEntries(CCCourseCardList);
     card->setCourse(*course);
     if (const GolfCourseCardPtr defaultCard = course->getDefaultCard(*getFile()->getCourseCardList())) {
-        const int index = card->cardNameListBox->findText(defaultCard->getName());
-        if (index >= 0) {
-            card->cardNameListBox->setCurrentIndex(index);
+        if (card->selectCourseCard(defaultCard->getName())) {
             // Selecting the entry already shown signals nothing.
             Card_actionPerformed(QStringLiteral("comboBoxChanged"));
             return;
@@ -72,13 +68,13 @@ void CompetitionCardNew::Card_actionPerformed(const QString &command)
 {
     if (command != QLatin1String("comboBoxChanged"))
         return;
-    if (const GolfCourseCardPtr courseCard = card->cardNameListBox->getSelectedCourseCard())
+    if (const GolfCourseCardPtr courseCard = card->getSelectedCourseCard())
         card->setCourseCard(*courseCard);
 }
 
 std::optional<ErrorMessage> CompetitionCardNew::commit(GolfCard &copy, GolfFile &)
 {
-    const GolfCardPtr round = card->card;
+    const GolfCardPtr round = card->getCard();
     Q_ASSERT(round.get() == &copy);
     if (const std::optional<ErrorMessage> missing = StandardRoundsRules::missingChoice(copy))
         return missing;

@@ -23,7 +23,7 @@ CompetitionScoreCardChange::CompetitionScoreCardChange(QWidget *frame, int x, in
 GolfCard *CompetitionScoreCardChange::display(const GolfCardPtr &stored)
 {
     CardDetails->setCard(*stored, Competition);
-    return CardDetails->card.get();
+    return CardDetails->getCard().get();
 }
 
 } // namespace golf

@@ -33,12 +33,12 @@ CompetitionScoreCardNew::CompetitionScoreCardNew(
     CardDetails->setBounds(QRect(0, 50, StandardCard::WIDTH, StandardCard::HEIGHT));
     addButtons({ QStringLiteral("Add"), QRect(205, 525, 60, StandardButton::HEIGHT),
         QRect(275, 525, 60, StandardButton::HEIGHT) });
-    CardDetails->playerNameListBox->setCurrentIndex(-1);
+    CardDetails->clearPlayerChoice();
     start(*this, Layout::PlaceThenShow);
 
     connect(round, &StandardComboBox::actionPerformed, this, &CompetitionScoreCardNew::Round_actionPerformed);
-    connect(CardDetails->playerNameListBox, &StandardComboBox::actionPerformed, this,
-        &CompetitionScoreCardNew::PlayerName_actionPerformed);
+    connect(
+        CardDetails, &StandardCard::playerChosen, this, &CompetitionScoreCardNew::PlayerName_actionPerformed);
     // Filling selects the first open round, which chooses its first player.
     if (Competition)
         round->setListBoxEntries(Competition->getNoneCompleteRounds());
@@ -47,7 +47,7 @@ CompetitionScoreCardNew::CompetitionScoreCardNew(
 GolfCard *CompetitionScoreCardNew::display(const GolfCardPtr &)
 {
     CardDetails->CopyCard();
-    return CardDetails->card.get();
+    return CardDetails->getCard().get();
 }
 
 void CompetitionScoreCardNew::Round_actionPerformed(const QString &command)
@@ -71,7 +71,7 @@ void CompetitionScoreCardNew::PlayerName_actionPerformed(const QString &command)
         return;
     CardDetails->setCard(*roundCard, Competition);
     CardDetails->setPlayer(player, *getFile()->getCardList(), *getFile()->getHandicapResetList());
-    CardDetails->card->getHoles()->setMultiplier(Competition->getHcapMultiplier());
+    CardDetails->getCard()->getHoles()->setMultiplier(Competition->getHcapMultiplier());
     // The panel now holds a copy of the round card: shown again, it is the
     // card the action adds.
     showRecord(getRecord());
@@ -83,9 +83,9 @@ std::optional<ErrorMessage> CompetitionScoreCardNew::commit(GolfCard &copy, Golf
     if (const std::optional<ErrorMessage> missing
         = CompetitionScoreCardRules::missingChoice(Competition && round->getSelectedCard(), playerChosen))
         return missing;
-    Q_ASSERT(CardDetails->card.get() == &copy);
+    Q_ASSERT(CardDetails->getCard().get() == &copy);
     ErrorMessage error;
-    if (!CompetitionScoreCardRules::add(file, *Competition, CardDetails->card, error))
+    if (!CompetitionScoreCardRules::add(file, *Competition, CardDetails->getCard(), error))
         return error;
     return std::nullopt;
 }

@@ -62,13 +62,12 @@ StandardCompetitionResultTable::StandardCompetitionResultTable(GolfCompetitionPt
 
 QString StandardCompetitionResultTable::getTitle() const
 {
-    return tabPanel->getTitle() ? tabPanel->getTitle()->getLabel()->text() : QString();
+    return tabPanel->titleText();
 }
 
 void StandardCompetitionResultTable::setTitle(const QString &text)
 {
-    if (tabPanel->getTitle())
-        tabPanel->getTitle()->getLabel()->setText(text);
+    tabPanel->setTitleText(text);
 }
 
 void StandardCompetitionResultTable::showOverall(bool overall)

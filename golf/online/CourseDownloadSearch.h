@@ -3,6 +3,7 @@
 #include "golf/online/CourseSearchRow.h"
 #include "golf/shell/CourseDatabase.h"
 #include "golf/ui/dialogs/StandardDialog.h"
+#include "golf/ui/widgets/Children.h"
 
 #include <QStringList>
 
@@ -44,13 +45,6 @@ public:
     // The English name of the selected country, as the database holds it.
     QString selectedCountryName() const;
 
-    StandardTextField *getSearch() const { return search; }
-    StandardComboBox *getCountry() const { return country; }
-    StandardSmallButton *getGo() const { return go; }
-    StandardButton *getDownload() const { return download; }
-    StandardButton *getWaitCancel() const { return waitCancel; }
-    StandardLabel *getWaitLine() const { return waitLine; }
-    StandardCourseDownloadTable *getTable() const { return table; }
     // Of the hits of the last completed search, in order: the course ids,
     // the displayed names and whether each can be downloaded.
     std::vector<qint32> getCourses() const;
@@ -77,6 +71,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    friend struct Children<CourseDownloadSearch>;
+
     void jbInit();
     void showWait(const QString &text);
     void endWait();

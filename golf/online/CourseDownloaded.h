@@ -4,6 +4,7 @@
 #include "golf/model/GolfCourseCard.h"
 #include "golf/model/GolfCourseCardList.h"
 #include "golf/ui/dialogs/StandardDialog.h"
+#include "golf/ui/widgets/Children.h"
 
 #include <vector>
 
@@ -34,18 +35,16 @@ public:
 
     bool isSaved() const { return saved; }
     const GolfCoursePtr &getCourse() const { return course; }
-    StandardTabbedPane *getMainPane() const { return mainPane; }
     StandardCourse *getCourseDetails() const { return CourseDetails; }
     StandardCourseFacilities *getCourseFacilities() const { return courseFacilities; }
-    StandardCourseCards *getCardDetails() const { return CardDetails; }
-    StandardButton *getAdd() const { return Add; }
-    StandardButton *getCancel() const { return Cancel; }
 
 public slots:
     void Cancel_actionPerformed();
     void Add_actionPerformed();
 
 private:
+    friend struct Children<CourseDownloaded>;
+
     void jbInit();
 
     GolfCoursePtr course;

@@ -2,6 +2,7 @@
 
 #include "golf/online/WebPublishProgress.h"
 #include "golf/ui/dialogs/StandardDialog.h"
+#include "golf/ui/widgets/Children.h"
 #include "platform/BackgroundThread.h"
 
 #include <memory>
@@ -33,8 +34,6 @@ public:
     void waitForRun();
 
     StandardWebHostDetails *getDetails() const { return jPanel1; }
-    StandardButton *getCreate() const { return Create; }
-    StandardButton *getCancel() const { return Cancel; }
     WebUpdateProgress *getProgress() const { return progress; }
 
 public slots:
@@ -42,6 +41,8 @@ public slots:
     virtual void Cancel_actionPerformed();
 
 private:
+    friend struct Children<CreateWebSite>;
+
     GolfFilePtr currentFile;
     StandardWebHostDetails *jPanel1;
     StandardButton *Create;

@@ -3,6 +3,7 @@
 #include "golf/model/Address.h"
 #include "golf/online/CourseSearchRow.h"
 #include "golf/shell/GolfFileFwd.h"
+#include "golf/ui/widgets/Children.h"
 
 #include <QWidget>
 
@@ -30,9 +31,10 @@ public:
     void setColumnStyles();
 
     StandardTable *getTable() const { return table; }
-    MyTableModel *getTableModel() const { return tableModel; }
 
 private:
+    friend struct Children<StandardCourseDownloadTable>;
+
     MyTableModel *tableModel;
     StandardTable *table;
 };

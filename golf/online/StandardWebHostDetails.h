@@ -3,6 +3,7 @@
 #include "golf/shell/GolfFileFwd.h"
 #include "golf/shell/GolfFileProperties.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
+#include "golf/ui/widgets/Children.h"
 
 namespace golf {
 
@@ -24,8 +25,6 @@ public:
     void commit();
     const GolfFileProperties &getCopy() const { return *copy; }
 
-    StandardTextField *getHost() const { return host; }
-    StandardTextField *getAccount() const { return account; }
     StandardPassword *getPassword() const { return password; }
 
 public slots:
@@ -35,6 +34,8 @@ public slots:
     virtual void CopyProperties();
 
 private:
+    friend struct Children<StandardWebHostDetails>;
+
     void takeTypedTexts();
 
     GolfFilePtr currentFile;

@@ -2,6 +2,7 @@
 
 #include "golf/shell/GolfFileProperties.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
+#include "golf/ui/widgets/Children.h"
 
 class QButtonGroup;
 class QScrollArea;
@@ -24,10 +25,6 @@ public:
     explicit StandardWebProperties(GolfFilePropertiesPtr properties, QWidget *parent = nullptr);
 
     const GolfFilePropertiesPtr &getProperties() const { return properties; }
-    StandardTextField *getWebTitle() const { return WebTitle; }
-    StandardTextArea *getWebsiteInfo() const { return WebsiteInfo; }
-    StandardRadioButton *getHtml() const { return html; }
-    StandardRadioButton *getPlain() const { return plain; }
 
 public slots:
     void plain_itemStateChanged();
@@ -37,6 +34,8 @@ public slots:
     void CopyProperties();
 
 private:
+    friend struct Children<StandardWebProperties>;
+
     void jbInit();
 
     GolfFilePropertiesPtr properties;

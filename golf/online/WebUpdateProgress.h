@@ -2,6 +2,7 @@
 
 #include "golf/online/WebPublishProgress.h"
 #include "golf/ui/dialogs/StandardDialog.h"
+#include "golf/ui/widgets/Children.h"
 
 #include <atomic>
 
@@ -32,12 +33,6 @@ public:
     void setRunning(bool running) override;
     bool isInterrupted() const override { return interrupt.load(); }
 
-    StandardTextField *getStatus() const { return Status; }
-    QProgressBar *getItemProgress() const { return itemProgress; }
-    QProgressBar *getTotalProgress() const { return totalProgress; }
-    StandardTextArea *getErrorList() const { return errorList; }
-    StandardButton *getOk() const { return ok; }
-    StandardButton *getCancel() const { return cancel; }
     bool isRunning() const { return running.load(); }
 
 signals:
@@ -58,6 +53,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    friend struct Children<WebUpdateProgress>;
+
     void showItemRange(int min, int max);
     void showItemValue(int value);
     void showRunning(bool running);

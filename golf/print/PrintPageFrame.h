@@ -1,5 +1,7 @@
 #pragma once
 
+#include "golf/ui/widgets/Children.h"
+
 #include <QLabel>
 #include <QPointer>
 #include <QWidget>
@@ -37,7 +39,6 @@ public:
     PrintPageFrame *getPrint() { return this; }
 
     bool hasHeader() const { return header; }
-    QWidget *mainPanel() const { return main; }
     QString title() const;
     // The page number shown, empty without header.
     QString pageNumber() const;
@@ -48,6 +49,8 @@ protected:
     PrintPageFrame(bool withHeader, QWidget *mainPanel);
 
 private:
+    friend struct Children<PrintPageFrame>;
+
     bool header;
     QWidget *main;
     QLabel *titleLabel = nullptr;

@@ -2,6 +2,7 @@
 
 #include "golf/print/PrintPreviewRules.h"
 #include "golf/ui/dialogs/StandardDialog.h"
+#include "golf/ui/widgets/Children.h"
 
 class QScrollArea;
 
@@ -33,14 +34,6 @@ public:
     void setPage(int n);
 
     const PrintPreviewRules &rules() const { return state; }
-    StandardButton *getPrevButton() const { return prevButton; }
-    StandardButton *getNextButton() const { return nextButton; }
-    StandardButton *getPrintButton() const { return printButton; }
-    StandardSmallButton *getZoomInButton() const { return zoomInButton; }
-    StandardSmallButton *getZoomOutButton() const { return zoomOutButton; }
-    StandardTextField *getZoomPercent() const { return zoomPercent; }
-    StandardLabel *getPageLab() const { return pageLab; }
-    StandardPrintPanel *getCanvas() const { return panel1; }
 
 public slots:
     void zoomOutButton_actionPerformed();
@@ -50,6 +43,8 @@ public slots:
     void nextButton_actionPerformed();
 
 private:
+    friend struct Children<PrintPreview>;
+
     PrintDocument &job;
     PrintPreviewRules state;
     QWidget *outer;

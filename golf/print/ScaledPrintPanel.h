@@ -17,7 +17,6 @@ public:
     ScaledPrintPanel(QWidget *content, double scale, QWidget *parent = nullptr);
 
     double getScale() const { return scale; }
-    QWidget *getContent() const { return content; }
     // The content's size times the scale, rounded up.
     void fitContent();
 

@@ -21,4 +21,9 @@ StandardDatesLegend::StandardDatesLegend(QWidget *parent)
     connect(datesShow, &QComboBox::currentIndexChanged, this, &StandardDatesLegend::viewChosen);
 }
 
+int StandardDatesLegend::chosenView() const
+{
+    return datesShow->currentIndex();
+}
+
 } // namespace golf

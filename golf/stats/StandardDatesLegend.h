@@ -1,6 +1,7 @@
 #pragma once
 
 #include "golf/ui/dialogs/StandardPanel.h"
+#include "golf/ui/widgets/Children.h"
 
 namespace golf {
 
@@ -14,13 +15,16 @@ class StandardDatesLegend : public StandardPanel
 public:
     explicit StandardDatesLegend(QWidget *parent = nullptr);
 
-    StandardComboBox *getDatesShow() const { return datesShow; }
+    // The chosen date window, as viewChosen gives it.
+    int chosenView() const;
 
 signals:
     // Another date window was chosen: its index in the order of the graph's views.
     void viewChosen(int view);
 
 private:
+    friend struct Children<StandardDatesLegend>;
+
     StandardComboBox *datesShow;
 };
 

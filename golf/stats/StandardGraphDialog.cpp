@@ -62,7 +62,7 @@ std::unique_ptr<GolfPrint> StandardGraphDialog::getPrintOut() const
 
 void StandardGraphDialog::jComboBox1_actionPerformed()
 {
-    statsPanel->setView(resultsSelectPanel->getDatesShow()->currentIndex());
+    statsPanel->setView(resultsSelectPanel->chosenView());
 }
 
 void StandardGraphDialog::jCheckBox3_itemStateChanged(bool selected)

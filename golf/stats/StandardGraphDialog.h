@@ -3,6 +3,7 @@
 #include "golf/stats/StatsGraphPrint.h"
 #include "golf/stats/StatsGraphRules.h"
 #include "golf/ui/dialogs/StandardDialog.h"
+#include "golf/ui/widgets/Children.h"
 
 namespace golf {
 
@@ -20,9 +21,7 @@ class StandardGraphDialog : public StandardDialog
 {
     Q_OBJECT
 public:
-    StandardStatsGraph *getStatsPanel() const { return statsPanel; }
     const StatsGraphRules::Lines &getGraphLines() const { return GraphLines; }
-    StandardFramePanel *getFramePanel() const { return framePanel; }
     StandardDatesLegend *getResultsSelectPanel() const { return resultsSelectPanel; }
     StandardLineLegend *getLegend() const { return legend; }
     StandardSmoothLinesLegend *getSmoothPanel() const { return smoothPanel; }
@@ -42,6 +41,8 @@ protected:
     void jbInit(StandardStatsGraph *graph, int x, int y, int datesHeight);
 
 private:
+    friend struct Children<StandardGraphDialog>;
+
     StatsGraphRules::Lines GraphLines;
     StatsGraphPrintPtr printGraph;
     int smoothedLines;

@@ -3,6 +3,7 @@
 #include "golf/stats/GolfPlayerStats.h"
 #include "golf/stats/StatsTableRules.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
+#include "golf/ui/widgets/Children.h"
 
 #include <array>
 #include <memory>
@@ -38,8 +39,6 @@ public:
 
     StatsTableRules::Kind getMode() const { return mode; }
     StandardTextField *field(int column) const { return fields[std::size_t(column)]; }
-    StandardSmallButton *getAverageButRounds() const { return AverageButRounds; }
-    StandardPanel *getInnerPanel() const { return innerPanel; }
 
     // What the "Graph" button draws.
     StatsGraphChoice graphChoice() const;
@@ -48,6 +47,8 @@ signals:
     void graphRequested(const StatsGraphChoice &choice, QWidget *frame, int x, int y);
 
 private:
+    friend struct Children<StandardRoundStatsPanel>;
+
     void jbInit(bool withButton);
     void setFields();
     void AverageButRound_actionPerformed();

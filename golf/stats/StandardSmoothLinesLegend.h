@@ -1,6 +1,7 @@
 #pragma once
 
 #include "golf/ui/dialogs/StandardPanel.h"
+#include "golf/ui/widgets/Children.h"
 
 namespace golf {
 
@@ -13,13 +14,13 @@ class StandardSmoothLinesLegend : public StandardPanel
 public:
     explicit StandardSmoothLinesLegend(QWidget *parent = nullptr);
 
-    StandardCheckBox *getSmooth() const { return smooth; }
-
 signals:
     // The switch was ticked (smoothed lines) or unticked (raw lines).
     void smoothingToggled(bool smoothed);
 
 private:
+    friend struct Children<StandardSmoothLinesLegend>;
+
     StandardCheckBox *smooth;
 };
 

@@ -3,6 +3,7 @@
 #include "golf/stats/GolfPlayerStats.h"
 #include "golf/stats/StatsTableRules.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
+#include "golf/ui/widgets/Children.h"
 
 #include <array>
 #include <memory>
@@ -45,7 +46,6 @@ public:
     }
     StandardLabel *rowLabel(StatsTableRules::Row row) const { return rowLabels[std::size_t(row)]; }
     StandardSmallButton *graphButton(StatsTableRules::Row row) const { return buttons[std::size_t(row)]; }
-    StandardPanel *getInnerPanel() const { return innerPanel; }
 
     // What the row's "Graph" button draws.
     StatsGraphChoice graphChoice(StatsTableRules::Row row) const;
@@ -55,6 +55,8 @@ signals:
     void graphRequested(const StatsGraphChoice &choice, QWidget *frame, int x, int y);
 
 private:
+    friend struct Children<StandardStatsPanel>;
+
     void jbInit(bool withButtons);
     void setFields();
     void PlayedBut_actionPerformed();

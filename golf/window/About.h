@@ -2,6 +2,7 @@
 
 #include "golf/shell/ApplicationProperties.h"
 #include "golf/ui/dialogs/StandardDialog.h"
+#include "golf/ui/widgets/Children.h"
 
 namespace golf {
 
@@ -17,16 +18,12 @@ class About : public StandardDialog
 public:
     About(QWidget *frame, int x, int y, const ApplicationProperties &appProps);
 
-    StandardTextField *getInternetField() const { return internet; }
-    StandardTextField *getDirectoryField() const { return directory; }
-    StandardTextField *getVersionField() const { return version; }
-    StandardTextField *getLanguageField() const { return language; }
-    StandardButton *getOkButton() const { return okButton; }
-
 public slots:
     void okButton_actionPerformed();
 
 private:
+    friend struct Children<About>;
+
     StandardTextField *internet;
     StandardTextField *directory;
     StandardTextField *version;

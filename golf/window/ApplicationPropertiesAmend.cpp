@@ -35,8 +35,8 @@ ApplicationPropertiesAmend::ApplicationPropertiesAmend(QWidget *frame, int x, in
 void ApplicationPropertiesAmend::amend_actionPerformed()
 {
     if (const ApplicationPropertiesLocalPtr local = getApplicationPropertiesLocal()) {
-        SettingsDialogRules::amendInternetOptions(*local, properties->getInternetConnected()->isChecked(),
-            properties->getUseDatabase()->isChecked());
+        SettingsDialogRules::amendInternetOptions(
+            *local, properties->internetChosen(), properties->databaseChosen());
         // The connection choice outlasts the run: the launcher reads the
         // same file at the next start.
         if (local->getMainAppProps())

@@ -16,8 +16,6 @@ public:
     ApplicationPropertiesAmend(QWidget *frame, int x, int y);
 
     StandardInternetProperties *getInternetProperties() const { return properties; }
-    StandardButton *getOkButton() const { return amend; }
-    StandardButton *getCancelButton() const { return cancel; }
 
 public slots:
     void amend_actionPerformed();

@@ -22,10 +22,6 @@ public:
 
     DatabaseEULA(QWidget *frame, const QString &title, Modality modal);
 
-    QTextBrowser *getTextPane() const { return text; }
-    StandardButton *getAcceptButton() const { return Agree; }
-    StandardButton *getDeclineButton() const { return Decline; }
-
 public slots:
     void Agree_actionPerformed();
     void Decline_actionPerformed();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "golf/ui/widgets/Children.h"
+
 #include <QDialog>
 #include <QHelpLink>
 #include <QList>
@@ -48,11 +50,12 @@ class TopicChooser : public QDialog
 public:
     TopicChooser(const QString &keyword, const QList<QHelpLink> &documents, QWidget *parent);
 
-    QListWidget *getTopics() const { return topics; }
     // The chosen page; empty while none is.
     QUrl chosen() const;
 
 private:
+    friend struct Children<TopicChooser>;
+
     QListWidget *topics;
 };
 
@@ -70,10 +73,6 @@ public:
     // The help id Home shows.
     void setHome(const QString &helpID) { home = helpID; }
     HelpBrowser *getBrowser() const { return browser; }
-    QTabWidget *getTabs() const { return tabs; }
-    // The favourites tab: the saved pages by title, one click opening one.
-    QListWidget *getFavourites() const { return favourites; }
-    QLineEdit *getIndexFilter() const { return indexFilter; }
     // Back, Forward and Home, on the window's tool bar and on their keys.
     QAction *getBack() const { return back; }
     QAction *getForward() const { return forward; }
@@ -100,6 +99,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    friend struct Children<HelpWindow>;
+
     void search();
     // Marks the page shown in the contents, its branch opened.
     void followInContents(const QUrl &page);

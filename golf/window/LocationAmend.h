@@ -1,6 +1,7 @@
 #pragma once
 
 #include "golf/ui/dialogs/StandardDialog.h"
+#include "golf/ui/widgets/Children.h"
 
 namespace golf {
 
@@ -16,13 +17,12 @@ class LocationAmend : public StandardDialog
 public:
     LocationAmend(QWidget *frame, int x, int y);
 
-    StandardComboBox *getCountryBox() const { return country; }
-    StandardButton *getOkButton() const { return okButton; }
-
 public slots:
     void okButton_actionPerformed();
 
 private:
+    friend struct Children<LocationAmend>;
+
     StandardComboBox *country;
     StandardButton *okButton;
 };

@@ -4,6 +4,7 @@
 #include "golf/shell/GolfFileFwd.h"
 #include "golf/ui/dialogs/ApplicationFrame.h"
 #include "golf/ui/tree/TreeRecord.h"
+#include "golf/ui/widgets/Children.h"
 #include "golf/window/CommandTable.h"
 #include "golf/window/FileChooserFolder.h"
 #include "golf/window/FileCommands.h"
@@ -76,8 +77,6 @@ public:
     // Brings the shown tree up to date with the file in place, keeping open
     // what the user opened, then the panels and the menus.
     void refreshTree();
-    // The tree of the current file; none without one.
-    StandardTree *getMainTree() const { return MainTree; }
 
     // The menu bar's menus and items by field.
     QAction *action(MenuEntry entry) const;
@@ -141,6 +140,8 @@ protected:
     void showBusy(bool busy) override;
 
 private:
+    friend struct Children<MainAppWindow>;
+
     void runPopupEntry(const QString &entry, const TreeRecord &record);
 
     void jbInit();

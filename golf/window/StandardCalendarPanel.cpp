@@ -128,14 +128,12 @@ void StandardCalendarPanel::setDates()
         else
             day->setNotSelected();
     }
-    if (StandardPrintSubTitlePanel *title = datesOuterPanel->getTitle())
-        title->getLabel()->setText(getMonthTitle());
+    datesOuterPanel->setTitleText(getMonthTitle());
 }
 
 void StandardCalendarPanel::setDiary()
 {
-    if (StandardPrintSubTitlePanel *title = dayOuterPanel->getTitle())
-        title->getLabel()->setText(getDayTitle());
+    dayOuterPanel->setTitleText(getDayTitle());
     for (StandardDiaryMainEntry *row : rows)
         delete row;
     rows.clear();

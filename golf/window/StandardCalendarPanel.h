@@ -47,8 +47,6 @@ public:
 
     const std::array<StandardDateNo *, 42> &getDates() const { return Dates; }
     const std::vector<StandardDiaryMainEntry *> &getRows() const { return rows; }
-    StandardDiaryButton *getPrevMonth() const { return PrevMonth; }
-    StandardDiaryButton *getNextMonth() const { return NextMonth; }
     QString getMonthTitle() const;
     QString getDayTitle() const;
 

@@ -67,4 +67,14 @@ void StandardInternetProperties::useDatabase_itemStateChanged(int state)
         useDatabase->setChecked(false);
 }
 
+bool StandardInternetProperties::internetChosen() const
+{
+    return internetConnected->isChecked();
+}
+
+bool StandardInternetProperties::databaseChosen() const
+{
+    return useDatabase->isChecked();
+}
+
 } // namespace golf

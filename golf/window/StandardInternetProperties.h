@@ -2,6 +2,7 @@
 
 #include "golf/shell/ApplicationPropertiesLocal.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
+#include "golf/ui/widgets/Children.h"
 
 namespace golf {
 
@@ -22,9 +23,10 @@ public:
 
     StandardInternetProperties(QWidget *frame, ApplicationPropertiesLocalPtr appPropertiesLocal);
 
-    StandardCheckBox *getInternetConnected() const { return internetConnected; }
-    StandardCheckBox *getUseDatabase() const { return useDatabase; }
     bool isInet() const { return inet; }
+    // The boxes' ticks, for the dialog's commit.
+    bool internetChosen() const;
+    bool databaseChosen() const;
 
 public slots:
     virtual void useDatabase_itemStateChanged(int state);
@@ -33,6 +35,8 @@ public slots:
     virtual void internetConnected_actionPerformed();
 
 private:
+    friend struct Children<StandardInternetProperties>;
+
     void jbInit();
 
     StandardPanel *innerPanel;

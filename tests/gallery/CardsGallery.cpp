@@ -24,6 +24,8 @@
 #include "golf/shell/GolfFile.h"
 #include "golf/ui/widgets/StandardComboBox.h"
 #include "golf/ui/widgets/StandardTable.h"
+#include "tests/golf/screens/cards/CardViewChildren.h"
+#include "tests/golf/screens/cards/StandardCardProbe.h"
 
 #include <stdexcept>
 
@@ -76,8 +78,8 @@ const gallery::Registration cards(QStringLiteral("cards"),
         { QStringLiteral("practice-card-new"),
             [] {
                 auto dialog = std::make_unique<PracticeCardNew>(nullptr, 0, 0, gallery::loadSociety());
-                Children<PracticeCardNew>::cardPanel(*dialog)->playerNameListBox->setCurrentIndex(1);
-                Children<PracticeCardNew>::cardPanel(*dialog)->courseNameListBox->setCurrentIndex(0);
+                probe(*Children<PracticeCardNew>::cardPanel(*dialog)).playerNameListBox->setCurrentIndex(1);
+                probe(*Children<PracticeCardNew>::cardPanel(*dialog)).courseNameListBox->setCurrentIndex(0);
                 return std::unique_ptr<QWidget>(std::move(dialog));
             } },
         { QStringLiteral("practice-card-amend"),
@@ -88,7 +90,7 @@ const gallery::Registration cards(QStringLiteral("cards"),
             [] {
                 auto dialog = std::make_unique<CardView>(nullptr, QStringLiteral("Find Cards"),
                     StandardDialog::Modality::Modal, 0, 0, gallery::loadSociety());
-                dialog->getTable()->getTable()->selectRow(2);
+                Children<CardView>::getTable(*dialog)->getTable()->selectRow(2);
                 return std::unique_ptr<QWidget>(std::move(dialog));
             } },
         { QStringLiteral("golf-card"),

@@ -10,6 +10,7 @@
 #include "golf/window/FairvaleHelp.h"
 #include "golf/window/HelpFavourites.h"
 #include "golf/window/HelpWindow.h"
+#include "tests/golf/window/HelpWindowChildren.h"
 
 #include <QApplication>
 #include <QHelpContentModel>
@@ -128,7 +129,7 @@ std::unique_ptr<QWidget> favourites()
     help.reset();
     help = helpSet();
     HelpWindow &window = shownAt(*help, QStringLiteral("CountBack"));
-    QTabWidget *tabs = window.getTabs();
+    QTabWidget *tabs = Children<HelpWindow>::getTabs(window);
     for (int tab = 0; tab < tabs->count(); ++tab) {
         if (tabs->tabText(tab) == QLatin1String("Favourites"))
             tabs->setCurrentIndex(tab);
@@ -156,7 +157,7 @@ std::unique_ptr<QWidget> searchResults()
     search->search(QStringLiteral("handicap"));
     found.wait(30000);
     window.resize(HelpWindow::STACKEDWIDTH, 600);
-    window.getTabs()->setCurrentIndex(2);
+    Children<HelpWindow>::getTabs(window)->setCurrentIndex(2);
     QApplication::processEvents();
     const QPixmap picture = window.grab();
     window.hide();

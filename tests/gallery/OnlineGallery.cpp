@@ -17,6 +17,8 @@
 #include "golf/ui/widgets/StandardTabbedPane.h"
 #include "golf/ui/widgets/StandardTable.h"
 #include "golf/ui/widgets/StandardTextField.h"
+#include "tests/golf/online/CourseDownloadSearchChildren.h"
+#include "tests/golf/online/CourseDownloadedChildren.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -162,9 +164,9 @@ std::unique_ptr<QWidget> onlineSearchWithHits()
 {
     auto dialog = std::make_unique<CourseDownloadSearch>(nullptr, 0, 0, society());
     dialog->search_focusGained();
-    dialog->getSearch()->setText(searchedText);
+    Children<CourseDownloadSearch>::getSearch(*dialog)->setText(searchedText);
     // The courses of the database are all in the United Kingdom.
-    StandardComboBox *country = dialog->getCountry();
+    StandardComboBox *country = Children<CourseDownloadSearch>::getCountry(*dialog);
     country->setCurrentIndex(country->findText(Address::getCountryName(QStringLiteral("GB"))));
     const std::vector<CourseDatabase::Hit> hits = courseDatabase().search(searchedText);
     // Through the dialog's own handling, so the course already held is the
@@ -172,7 +174,7 @@ std::unique_ptr<QWidget> onlineSearchWithHits()
     dialog->searchCompleted(true, hits);
     for (std::size_t i = 0; i < hits.size(); ++i) {
         if (hits[i].name == QLatin1String("Old Course St Andrews"))
-            dialog->getTable()->getTable()->selectRow(int(i));
+            Children<CourseDownloadSearch>::getTable(*dialog)->getTable()->selectRow(int(i));
     }
     return dialog;
 }
@@ -184,7 +186,7 @@ std::unique_ptr<QWidget> onlineDownloaded(int tab)
     auto dialog = std::make_unique<CourseDownloaded>(nullptr, QStringLiteral("Downloaded Course"),
         StandardDialog::Modality::Modal, 0, 0, gallery::loadSociety(), course,
         CourseDatabase::cardsOfCourse(*course, db.cards));
-    dialog->getMainPane()->setCurrentIndex(tab);
+    Children<CourseDownloaded>::getMainPane(*dialog)->setCurrentIndex(tab);
     return dialog;
 }
 

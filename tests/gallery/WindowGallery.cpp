@@ -16,6 +16,7 @@
 #include "golf/window/HelpWindow.h"
 #include "golf/window/LocationAmend.h"
 #include "golf/window/MainAppWindow.h"
+#include "tests/golf/window/MainAppWindowChildren.h"
 
 #include <QAction>
 #include <QApplication>
@@ -109,7 +110,7 @@ std::vector<Item> items()
                 // The players and the first player's cards open, the diary
                 // on a day of the society's first competition round.
                 std::unique_ptr<MainAppWindow> window = mainWindow(true);
-                if (StandardTree *tree = window->getMainTree()) {
+                if (StandardTree *tree = Children<MainAppWindow>::getMainTree(*window)) {
                     StandardTreeModel *model = tree->getTreeModel();
                     StandardTreeNode *players = model->getRoot()->getChildAt(0)->getChildAt(0);
                     tree->expand(model->indexOf(players));

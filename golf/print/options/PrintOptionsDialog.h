@@ -2,6 +2,7 @@
 
 #include "golf/print/StandardPrintable.h"
 #include "golf/ui/dialogs/StandardDialog.h"
+#include "golf/ui/widgets/Children.h"
 
 #include <memory>
 
@@ -23,8 +24,6 @@ public:
 
     // None until OK.
     const std::any &getPrintObject() const { return printObject; }
-    StandardButton *getOkButton() const { return okButton; }
-    StandardButton *getCancelButton() const { return cancelButton; }
     PrintOptionPanel *getPrintOptionPanel() const { return printOptionPanel.get(); }
 
 public slots:
@@ -32,6 +31,8 @@ public slots:
     void cancelButton_actionPerformed();
 
 private:
+    friend struct Children<PrintOptionsDialog>;
+
     std::unique_ptr<PrintOptionPanel> printOptionPanel;
     QWidget *optionsPanel;
     StandardButton *okButton;

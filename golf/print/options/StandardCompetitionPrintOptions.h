@@ -3,6 +3,7 @@
 #include "golf/model/GolfCompetition.h"
 #include "golf/print/StandardPrintable.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
+#include "golf/ui/widgets/Children.h"
 
 #include <vector>
 
@@ -26,12 +27,12 @@ public:
     // A GolfCompetitionPrintObject of the boxes' state now.
     std::any getPrintObject() const override;
 
-    StandardCheckBox *getOverallStandings() const { return overallStandings; }
     StandardCheckBox *getRoundResult(int i) const { return roundResult.at(std::size_t(i)); }
     StandardCheckBox *getRoundCards(int i) const { return roundCards.at(std::size_t(i)); }
-    StandardPanel *getRoundsPanel() const { return roundsPanel; }
 
 private:
+    friend struct Children<StandardCompetitionPrintOptions>;
+
     StandardPanel *roundsPanel;
     StandardCheckBox *overallStandings;
     GolfCompetitionPtr competition;

@@ -3,6 +3,7 @@
 #include "golf/model/GolfCard.h"
 #include "golf/shell/GolfFileFwd.h"
 #include "golf/ui/dialogs/StandardDialog.h"
+#include "golf/ui/widgets/Children.h"
 
 namespace golf {
 
@@ -19,13 +20,13 @@ public:
         const QString &title = QStringLiteral("Golf Card"),
         const QString &helpID = QStringLiteral("CardView"));
 
-    StandardCard *getCardPanel() const { return cardPanel; }
-
     // A view-mode panel of the card, its competition looked up in the file.
     static StandardCard *viewPanel(
         QWidget *owner, const GolfCard &card, const GolfFile &file, QWidget *parent);
 
 private:
+    friend struct Children<CardDisplay>;
+
     StandardCard *cardPanel;
 };
 

@@ -4,6 +4,7 @@
 #include "golf/screens/cards/CardSearchRules.h"
 #include "golf/shell/GolfFileFwd.h"
 #include "golf/ui/dialogs/StandardDialog.h"
+#include "golf/ui/widgets/Children.h"
 
 namespace golf {
 
@@ -23,12 +24,6 @@ public:
     // The criteria as the dialog's controls hold them now.
     CardSearchRules criteria() const;
 
-    CardViewTable *getTable() const { return table; }
-    StandardButton *getFindButton() const { return find; }
-    StandardButton *getViewButton() const { return view; }
-    StandardComboBox *getPlayerBox() const { return player; }
-    StandardComboBox *getCourseBox() const { return course; }
-    StandardComboBox *getCompetitionBox() const { return competition; }
     StandardSearch *getDate() const { return date; }
     StandardSearch *getHoles() const { return holes; }
     StandardSearch *getGross() const { return gross; }
@@ -41,6 +36,8 @@ public slots:
     void lineSelected();
 
 private:
+    friend struct Children<CardView>;
+
     StandardComboBox *choice(
         QWidget *column, const QString &title, const QPoint &at, const QStringList &entries);
 

@@ -39,17 +39,14 @@ GolfCard *PracticeCardNew::display(const GolfCardPtr &)
     const GolfFile &file = *getFile();
     cardPanel->setPlayerEntries(file.getPlayerList());
     ValidCourseList = file.getCourseList()->getCoursesWithCards(*file.getCourseCardList());
-    cardPanel->playerNameListBox->setCurrentIndex(-1);
+    cardPanel->clearPlayerChoice();
     cardPanel->CopyCard();
 
-    connect(cardPanel->playerNameListBox, &StandardComboBox::actionPerformed, this,
-        &PracticeCardNew::Name_actionPerformed);
-    connect(cardPanel->courseNameListBox, &StandardComboBox::actionPerformed, this,
-        &PracticeCardNew::CourseName_actionPerformed);
-    connect(cardPanel->cardNameListBox, &StandardComboBox::actionPerformed, this,
-        &PracticeCardNew::Card_actionPerformed);
-    cardPanel->courseNameListBox->setListBoxEntries(ValidCourseList);
-    return cardPanel->card.get();
+    connect(cardPanel, &StandardCard::playerChosen, this, &PracticeCardNew::Name_actionPerformed);
+    connect(cardPanel, &StandardCard::courseChosen, this, &PracticeCardNew::CourseName_actionPerformed);
+    connect(cardPanel, &StandardCard::courseCardChosen, this, &PracticeCardNew::Card_actionPerformed);
+    cardPanel->setCourseEntries(ValidCourseList);
+    return cardPanel->getCard().get();
 }
 
 void PracticeCardNew::Name_actionPerformed(const QString &command)
@@ -67,25 +64,22 @@ void PracticeCardNew::CourseName_actionPerformed(const QString &command)
 {
     if (command != Changed)
         return;
-    const GolfCoursePtr course = cardPanel->courseNameListBox->getSelectedCourse();
+    const GolfCoursePtr course = cardPanel->getSelectedCourse();
     if (!course)
         return;
     auto cards = std::make_shared<GolfCourseCardList>(course->getName(), *getFile()->getCourseCardList());
     cardPanel->setCourse(*course);
-    cardPanel->cardNameListBox->setListBoxEntries(cards);
+    cardPanel->setCourseCardEntries(cards);
     const GolfCourseCardPtr defaultCard = course->getDefaultCard(*getFile()->getCourseCardList());
-    if (defaultCard) {
-        const int index = cardPanel->cardNameListBox->findText(defaultCard->getName());
-        if (index >= 0)
-            cardPanel->cardNameListBox->setCurrentIndex(index);
-    }
+    if (defaultCard)
+        cardPanel->selectCourseCard(defaultCard->getName());
 }
 
 void PracticeCardNew::Card_actionPerformed(const QString &command)
 {
     if (command != Changed)
         return;
-    const GolfCourseCardPtr courseCard = cardPanel->cardNameListBox->getSelectedCourseCard();
+    const GolfCourseCardPtr courseCard = cardPanel->getSelectedCourseCard();
     if (!courseCard)
         return;
     cardPanel->setCourseCard(*courseCard);
@@ -94,7 +88,7 @@ void PracticeCardNew::Card_actionPerformed(const QString &command)
 std::optional<ErrorMessage> PracticeCardNew::commit(GolfCard &, GolfFile &file)
 {
     // The panel's card as it stands now.
-    PracticeCard = cardPanel->card;
+    PracticeCard = cardPanel->getCard();
     if (std::optional<ErrorMessage> missing = PracticeCardRules::missingChoice(*PracticeCard, playerChosen))
         return missing;
     ErrorMessage error;

@@ -56,7 +56,7 @@ GolfCard *PracticeCardSelection::display(const GolfCardPtr &stored)
 {
     cardDetails->setCard(*stored, nullptr);
     cardChosen(stored);
-    return cardDetails->card.get();
+    return cardDetails->getCard().get();
 }
 
 void PracticeCardSelection::PCAName_actionPerformed(const QString &command)

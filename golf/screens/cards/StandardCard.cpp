@@ -62,10 +62,10 @@ QFont sponsorLineFont(const QString &line)
 StandardCard::StandardCard(QWidget *frame, DialogMode mode, GolfCompetitionListPtr competitionList,
     CardType cardType, QWidget *parent)
     : QWidget(parent)
-    , card(std::make_shared<GolfCard>())
-    , playerNameListBox(nullptr)
     , frame(frame)
     , mode(mode)
+    , card(std::make_shared<GolfCard>())
+    , playerNameListBox(nullptr)
     , CompetitionList(competitionList ? std::move(competitionList) : std::make_shared<GolfCompetitionList>())
     , cardType(cardType)
 {
@@ -143,6 +143,9 @@ void StandardCard::jbInit()
     PlayerName->setBounds(Layout::PlayerName);
     playerNameListBox = new StandardPlayerListBox(CardDet1);
     playerNameListBox->setBounds(Layout::PlayerName);
+    connect(playerNameListBox, &StandardComboBox::actionPerformed, this, &StandardCard::playerChosen);
+    connect(courseNameListBox, &StandardComboBox::actionPerformed, this, &StandardCard::courseChosen);
+    connect(cardNameListBox, &StandardComboBox::actionPerformed, this, &StandardCard::courseCardChosen);
     useForHandicap = new StandardCheckBox(QStringLiteral("Use card for handicap"), CardDet1);
     useForHandicap->setBounds(Layout::useForHandicap);
     Shots = new StandardTextField(CardDet1);
@@ -353,6 +356,45 @@ void StandardCard::setPlayerEntries(GolfPlayerListPtr list)
 GolfPlayerPtr StandardCard::getSelectedPlayer() const
 {
     return playerNameListBox->getSelectedPlayer();
+}
+
+void StandardCard::clearPlayerChoice()
+{
+    playerNameListBox->setCurrentIndex(-1);
+}
+
+void StandardCard::setCourseEntries(GolfCourseListPtr courses)
+{
+    courseNameListBox->setListBoxEntries(std::move(courses));
+}
+
+GolfCoursePtr StandardCard::getSelectedCourse() const
+{
+    return courseNameListBox->getSelectedCourse();
+}
+
+void StandardCard::setCourseCardEntries(GolfCourseCardListPtr cards)
+{
+    cardNameListBox->setListBoxEntries(std::move(cards));
+}
+
+bool StandardCard::selectCourseCard(const QString &name)
+{
+    const int index = cardNameListBox->findText(name);
+    if (index < 0)
+        return false;
+    cardNameListBox->setCurrentIndex(index);
+    return true;
+}
+
+void StandardCard::clearCourseCardChoice()
+{
+    cardNameListBox->setCurrentIndex(-1);
+}
+
+GolfCourseCardPtr StandardCard::getSelectedCourseCard() const
+{
+    return cardNameListBox->getSelectedCourseCard();
 }
 
 void StandardCard::useForHandicap_itemStateChanged(bool on)

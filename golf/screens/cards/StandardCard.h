@@ -3,6 +3,8 @@
 #include "golf/model/GolfCard.h"
 #include "golf/model/GolfCompetition.h"
 #include "golf/model/GolfCompetitionList.h"
+#include "golf/model/GolfCourseCardList.h"
+#include "golf/model/GolfCourseList.h"
 #include "golf/model/GolfHandicapList.h"
 #include "golf/model/GolfPlayerList.h"
 #include "golf/screens/cards/StandardCardRules.h"
@@ -49,7 +51,6 @@ public:
     ~StandardCard() override;
 
     void setCard(const GolfCard &card, GolfCompetitionPtr competition);
-    CardFocusTraversalPolicy *getFocusPolicy() const { return focusPolicy; }
     void setPlayer(
         const GolfPlayerPtr &player, const GolfCardList &cardList, const GolfHandicapResetList &resets);
     void setHandicapList(
@@ -82,13 +83,27 @@ public:
     bool isTemplate() const { return template_; }
 
     // The panel's own copy, read by the dialogs on commit.
-    GolfCardPtr card;
-    GolfCompetitionPtr competition;
+    const GolfCardPtr &getCard() const { return card; }
+    // The competition whose round or score card the panel shows; none for a
+    // practice card. Shown once CopyCard runs.
+    const GolfCompetitionPtr &getCompetition() const { return competition; }
+    void setCompetition(GolfCompetitionPtr c) { competition = std::move(c); }
 
-    // The choosers, filled and selected by the dialogs around the panel.
-    StandardPlayerListBox *playerNameListBox;
-    StandardCourseListBox *courseNameListBox;
-    StandardCourseCardListBox *cardNameListBox;
+    // The choosers, filled and read by the dialogs around the panel; their
+    // choices are signalled by playerChosen, courseChosen and courseCardChosen.
+    void clearPlayerChoice();
+    void setCourseEntries(GolfCourseListPtr courses);
+    GolfCoursePtr getSelectedCourse() const;
+    void setCourseCardEntries(GolfCourseCardListPtr cards);
+    // Selects the card of that name; false when the list holds none.
+    bool selectCourseCard(const QString &name);
+    void clearCourseCardChoice();
+    GolfCourseCardPtr getSelectedCourseCard() const;
+
+signals:
+    void playerChosen(const QString &command);
+    void courseChosen(const QString &command);
+    void courseCardChosen(const QString &command);
 
 public slots:
     void useForHandicap_itemStateChanged(bool on);
@@ -113,6 +128,11 @@ private:
 
     QWidget *frame;
     DialogMode mode;
+    GolfCardPtr card;
+    GolfCompetitionPtr competition;
+    StandardPlayerListBox *playerNameListBox;
+    StandardCourseListBox *courseNameListBox;
+    StandardCourseCardListBox *cardNameListBox;
     GolfCompetitionListPtr CompetitionList;
     std::unique_ptr<GolfHandicapList> HandicapList;
     bool initialising = true;

@@ -25,11 +25,6 @@ public:
     qint64 getLow() const { return low; }
     qint64 getHigh() const { return high; }
 
-    StandardTextField *getLowField() const { return Low; }
-    StandardTextField *getHighField() const { return High; }
-    StandardRadioButton *getAny() const { return Any; }
-    StandardRadioButton *getBetween() const { return Between; }
-
 public slots:
     void Low_focusLost();
     void High_focusLost();

@@ -6,6 +6,7 @@
 #include "golf/screens/courses/CourseCardFileDialogTraits.h"
 #include "golf/ui/dialogs/DialogMode.h"
 #include "golf/ui/dialogs/RecordDialog.h"
+#include "golf/ui/widgets/Children.h"
 
 namespace golf {
 
@@ -24,8 +25,6 @@ class CourseCardFileDialog : public RecordDialog<CourseCardFileDialogTraits>
     Q_OBJECT
 public:
     const GolfCourseCardPtr &getCard() const { return getRecord(); }
-    StandardCourseCard *getCardDetails() const { return CardDetails; }
-    StandardCourseListBoxPanel *getCourseSelectionPanel() const { return CourseSelectionPanel; }
     StandardCourseCardListBoxPanel *getCourseCardSelectionPanel() const { return getChooser(); }
     bool showsListBox() const { return getShowListBox(); }
 
@@ -51,6 +50,9 @@ protected:
 
     StandardCourseCard *CardDetails;
     StandardCourseListBoxPanel *CourseSelectionPanel = nullptr;
+
+private:
+    friend struct Children<CourseCardFileDialog>;
 };
 
 } // namespace golf

@@ -19,8 +19,6 @@ public:
     CourseCardView(QWidget *frame, const QString &title, Modality modal, int x, int y,
         const GolfFilePtr &file, const GolfCourseCardPtr &card);
 
-    StandardCourseCard *getCardDetails() const { return CardDetails; }
-
 private:
     StandardCourseCard *CardDetails;
     GolfCourseListPtr CourseList;

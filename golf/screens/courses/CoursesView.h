@@ -1,6 +1,7 @@
 #pragma once
 
 #include "golf/ui/dialogs/StandardDialog.h"
+#include "golf/ui/widgets/Children.h"
 
 #include <QAbstractTableModel>
 
@@ -33,13 +34,12 @@ class CoursesView : public StandardDialog
 public:
     CoursesView(QWidget *frame, const QString &title, int x, int y, GolfFilePtr file);
 
-    StandardTable *getTable() const { return table; }
-    StandardButton *getViewCourse() const { return viewCourse; }
-
 public slots:
     void viewCourse_actionPerformed();
 
 private:
+    friend struct Children<CoursesView>;
+
     StandardTable *table;
     StandardButton *viewCourse;
 };

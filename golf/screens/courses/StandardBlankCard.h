@@ -2,6 +2,7 @@
 
 #include "golf/model/GolfCard.h"
 #include "golf/model/GolfCompetition.h"
+#include "golf/ui/widgets/Children.h"
 
 #include <QImage>
 #include <QLabel>
@@ -33,26 +34,14 @@ public:
     StandardBlankCard(GolfCardPtr card, const GolfCompetition &competition, QWidget *parent = nullptr);
 
     const GolfCardPtr &getCard() const { return card; }
-    QLabel *getCompetitionLab() const { return competitionLab; }
-    QLabel *getCourse() const { return course; }
-    QLabel *getPlayerName() const { return playerName; }
-    QLabel *getDate() const { return date; }
-    QLabel *getHandicap() const { return handicap; }
-    QLabel *getShots() const { return shots; }
     StandardBlankCardHole *getHole(int holeNo) const { return holes[std::size_t(holeNo - 1)]; }
-    StandardBlankCardFooter *getHcap() const { return hcap; }
-    StandardBlankCardFooter *getNett() const { return nett; }
-    StandardBlankCardFooter *getTotal() const { return total; }
-    QLabel *getSponsorByLab() const { return sponsorByLab; }
-    // Each of the sponsor's lines, null when not shown.
-    QLabel *getSponsorWebsiteLab() const { return sponsorWebsiteLab; }
-    QLabel *getSponsorEmailLab() const { return sponsorEmailLab; }
-    QLabel *getSponsorTelephoneLab() const { return sponsorTelephoneLab; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    friend struct Children<StandardBlankCard>;
+
     QLabel *caption(const QString &text, const QRect &bounds);
     QLabel *valueBox(const QString &text, const QRect &bounds);
 

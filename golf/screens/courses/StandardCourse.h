@@ -4,6 +4,7 @@
 #include "golf/screens/courses/WebBrowserLaunch.h"
 #include "golf/ui/dialogs/DialogMode.h"
 #include "golf/ui/dialogs/StandardPanel.h"
+#include "golf/ui/widgets/Children.h"
 
 namespace golf {
 
@@ -35,17 +36,6 @@ public:
     // What "View" starts; the opener of the system by default.
     void setBrowserLaunch(WebBrowserLaunch launch) { browser = std::move(launch); }
 
-    StandardTextField *getCourseNameField() const { return STDCourseName; }
-    StandardTextField *getTelephoneField() const { return STDTelephone; }
-    StandardTextField *getBookingField() const { return STDBooking; }
-    StandardTextField *getEmailField() const { return STDEmail; }
-    StandardTextField *getWebsiteField() const { return STDwebsite; }
-    StandardSmallButton *getViewButton() const { return viewWeb; }
-    StandardLabel *getCourseNameLabel() const { return courseName; }
-    StandardLabel *getTelephoneLabel() const { return telephone; }
-    StandardLabel *getBookingLabel() const { return bookNoLab; }
-    StandardLabel *getEmailLabel() const { return emailLab; }
-    StandardLabel *getWebsiteLabel() const { return websiteLab; }
     StandardAddress *getAddress() const { return address; }
 
 public slots:
@@ -59,6 +49,8 @@ public slots:
     void viewWeb_actionPerformed();
 
 private:
+    friend struct Children<StandardCourse>;
+
     void jbInit();
     void setFormat();
     void CopyCourse();

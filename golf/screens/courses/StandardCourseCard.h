@@ -3,6 +3,7 @@
 #include "golf/model/GolfCourseCard.h"
 #include "golf/screens/courses/CourseCardPanelRules.h"
 #include "golf/ui/dialogs/DialogMode.h"
+#include "golf/ui/widgets/Children.h"
 
 #include <QWidget>
 
@@ -53,12 +54,6 @@ public:
     StandardCardNumberTextfield *yardsCell(int hole) const { return Yards.at(std::size_t(hole - 1)); }
     StandardCardNumberTextfield *siCell(int hole) const { return SI.at(std::size_t(hole - 1)); }
     QCheckBox *includeBox(int hole) const { return Include.at(std::size_t(hole - 1)); }
-    StandardTextField *cardNameField() const { return STDCardName; }
-    StandardTextField *sssField() const { return STDSSS; }
-    StandardComboBox *colourList() const { return color; }
-    StandardLabel *colourLabel() const { return colorLabel; }
-    QLabel *titleLine() const { return competitionLab; }
-    CardFocusTraversalPolicy *focusPolicy() const { return policy; }
     // The sums as shown: out par, in par, total par, out yards, in yards, total yards.
     QString outPar() const;
     QString inPar() const;
@@ -73,6 +68,8 @@ public slots:
     void STDCardName_focusLost();
 
 private:
+    friend struct Children<StandardCourseCard>;
+
     void jbInit();
     void formatCard();
     void setHole(CourseCardPanelRules::Column column, int hole, StandardCardNumberTextfield *cell);

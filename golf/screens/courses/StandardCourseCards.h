@@ -6,6 +6,7 @@
 #include "golf/shell/GolfFileFwd.h"
 #include "golf/ui/dialogs/DialogMode.h"
 #include "golf/ui/dialogs/StandardPanel.h"
+#include "golf/ui/widgets/Children.h"
 
 #include <vector>
 
@@ -56,7 +57,6 @@ public:
     const GolfCourseCardListPtr &getCards() const { return cards; }
     int rowCount() const { return cards->size(); }
     const Row &row(int index) const { return rows.at(std::size_t(index)); }
-    StandardButton *getAddCard() const { return addCard; }
 
 public slots:
     void add_actionPerformed();
@@ -65,6 +65,8 @@ public slots:
     void view_actionPerformed(int index);
 
 private:
+    friend struct Children<StandardCourseCards>;
+
     void jbInit();
     Row &rowAt(int index);
 

@@ -4,6 +4,7 @@
 #include "golf/screens/courses/CourseFacility.h"
 #include "golf/ui/dialogs/DialogMode.h"
 #include "golf/ui/dialogs/StandardPanel.h"
+#include "golf/ui/widgets/Children.h"
 
 #include <array>
 #include <optional>
@@ -37,9 +38,6 @@ public:
     StandardIconButton *getButton(CourseFacility facility) const { return buttons[index(facility)]; }
     StandardCheckBox *getBox(CourseFacility facility) const { return boxes[index(facility)]; }
     StandardFramePanel *getFrame(CourseFacility facility) const { return frames[index(facility)]; }
-    StandardCheckBox *getClubBar() const { return clubBar; }
-    StandardCheckBox *getClubFood() const { return clubFood; }
-    StandardCheckBox *getClubChanging() const { return clubChanging; }
     // The facility whose details frame shows; none after changeCourse.
     std::optional<CourseFacility> getOpened() const { return opened; }
 
@@ -53,6 +51,8 @@ public slots:
     void clubHouseChanging_actionPerformed();
 
 private:
+    friend struct Children<StandardCourseFacilities>;
+
     static std::size_t index(CourseFacility facility) { return std::size_t(facility); }
     void jbInit();
     void setPanel(std::optional<CourseFacility> facility);

@@ -16,9 +16,6 @@ class PlayerView : public StandardDialog
 public:
     PlayerView(QWidget *frame, int x, int y, const GolfFilePtr &file);
 
-    PlayerViewTable *getTable() const { return jPanel1; }
-    StandardButton *getViewPlayer() const { return viewPlayer; }
-
 public slots:
     void lineSelected();
     void jButton1_actionPerformed();

@@ -3,6 +3,7 @@
 #include "golf/model/GolfPlayer.h"
 #include "golf/shell/GolfFileFwd.h"
 #include "golf/stats/StatsTableRules.h"
+#include "golf/ui/widgets/Children.h"
 
 #include <QWidget>
 
@@ -34,13 +35,14 @@ public:
         QWidget *parent = nullptr);
 
     StandardPlayer *getPlayerDetails() const { return dispPlayer; }
-    ScaledPrintPanel *getPlayerDetailsPanel() const { return detailsPanel; }
     StandardPlayerHandicap *getHandicap() const { return playerHandicap; }
     // By kind: GROSS, NET, STABLEFORD.
     StandardStatsPanel *holeTable(StatsTableRules::Kind kind) const;
     StandardRoundStatsPanel *roundTable(StatsTableRules::Kind kind) const;
 
 private:
+    friend struct Children<PrintPlayer>;
+
     void jbInit(const GolfStatsCardIndex *index);
 
     GolfPlayerPtr player;

@@ -2,6 +2,7 @@
 
 #include "golf/model/Address.h"
 #include "golf/ui/dialogs/StandardPanel.h"
+#include "golf/ui/widgets/Children.h"
 
 #include <array>
 
@@ -38,9 +39,6 @@ public:
     void setBounds(const QRect &r) { setBounds(r.x(), r.y(), r.width(), r.height()); }
 
     StandardTextField *getLine(int line) const { return lines[std::size_t(line - 1)]; }
-    StandardTextField *getAddressPC() const { return AddressPC; }
-    StandardComboBox *getCountry() const { return country; }
-    StandardTextField *getCountryMarker() const { return countryMarker; }
 
 public slots:
     void Address1_focusLost();
@@ -56,6 +54,8 @@ signals:
     void addressCreated(const AddressPtr &address);
 
 private:
+    friend struct Children<StandardAddress>;
+
     void lineFocusLost(int line);
     // Before an edit that changes the shown address: an address that is
     // nobody's yet is handed out to become the record's.

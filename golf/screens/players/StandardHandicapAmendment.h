@@ -5,6 +5,7 @@
 #include "golf/model/GolfHandicapReset.h"
 #include "golf/ui/dialogs/DialogMode.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
+#include "golf/ui/widgets/Children.h"
 
 namespace golf {
 
@@ -33,11 +34,6 @@ public:
     float getNewHandicap() const;
     const ErrorMessage &getErrorMsg() const { return errorMsg; }
 
-    StandardTextField *getDate() const { return date; }
-    StandardTextField *getOldHandicap() const { return oldHandicap; }
-    StandardTextField *getNewHandicapField() const { return newHandicap; }
-    StandardSmallButton *getDateChange() const { return dateChange; }
-
 public slots:
     void newHandicap_focusLost();
     void newHandicap_focusGained();
@@ -47,6 +43,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    friend struct Children<StandardHandicapAmendment>;
+
     StandardPanel *dateOuter;
     StandardLabel *dateLab;
     StandardTextField *date;

@@ -3,6 +3,7 @@
 #include "golf/model/GolfPlayer.h"
 #include "golf/screens/players/PlayerPanelRules.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
+#include "golf/ui/widgets/Children.h"
 
 class QButtonGroup;
 
@@ -46,17 +47,6 @@ public:
     bool loadPhoto(const QString &path);
 
     Mode getMode() const { return mode; }
-    StandardTextField *getFirstName() const { return firstName; }
-    StandardTextField *getSurname() const { return surname; }
-    StandardTextField *getTelephone() const { return Telephone; }
-    StandardTextField *getEmail() const { return Email; }
-    StandardTextField *getHandicap() const { return Handicap; }
-    StandardTextField *getPlayerNameDisplay() const { return playerNameDisplay; }
-    StandardRadioButton *getMaleButton() const { return maleButton; }
-    StandardRadioButton *getFemaleButton() const { return femaleButton; }
-    StandardTextField *getSexLabel() const { return sexLabel; }
-    StandardCheckBox *getHcap3Card() const { return Hcap3Card; }
-    StandardButton *getNewPhoto() const { return newPhoto; }
     StandardAddress *getAddress() const { return address; }
     StandardPlayerPicture *getPhotoPanel() const { return photoPanel; }
 
@@ -72,6 +62,8 @@ public slots:
     void newPhoto_actionPerformed();
 
 private:
+    friend struct Children<StandardPlayer>;
+
     void jbInit();
     void setFormat();
 

@@ -3,6 +3,7 @@
 #include "golf/model/GolfHandicapList.h"
 #include "golf/shell/GolfFileFwd.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
+#include "golf/ui/widgets/Children.h"
 
 #include <memory>
 
@@ -37,15 +38,12 @@ public:
     void CopyStats();
 
     qint64 getNow() const { return now; }
-    StandardTextField *getHcapLow() const { return HcapLow; }
-    StandardTextField *getHcapHigh() const { return HcapHigh; }
-    StandardTextField *getHcapCurr() const { return HcapCurr; }
-    // Null in the print form.
-    StandardSmallButton *getGraphButton() const { return graph; }
     // The dialog "Graph" opens, not yet shown.
     std::unique_ptr<HandicapGraph> graphDialog() const;
 
 private:
+    friend struct Children<StandardPlayerHandicap>;
+
     void jbInit();
 
     GolfPlayerPtr Player;

@@ -126,8 +126,7 @@ void CardTime::setDates()
         else
             shown->setNotSelected();
     }
-    if (datesOuterPanel->getTitle())
-        datesOuterPanel->getTitle()->getLabel()->setText(rules.monthTitle());
+    datesOuterPanel->setTitleText(rules.monthTitle());
     Hours->setText(rules.hourText());
     Minutes->setText(rules.minuteText());
     TheDate = rules.getDateTime();

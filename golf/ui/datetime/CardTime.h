@@ -2,6 +2,7 @@
 
 #include "golf/ui/datetime/CardTimeRules.h"
 #include "golf/ui/dialogs/StandardDialog.h"
+#include "golf/ui/widgets/Children.h"
 
 #include <array>
 
@@ -33,16 +34,6 @@ public:
 
     const CardTimeRules &getRules() const { return rules; }
     StandardDateNo *getDate(int cell) const { return Dates[std::size_t(cell)]; }
-    StandardTextField *getHours() const { return Hours; }
-    StandardTextField *getMinutes() const { return Minutes; }
-    StandardButton *getPrevMonth() const { return PrevMonth; }
-    StandardButton *getNextMonth() const { return NextMonth; }
-    StandardButton *getOK() const { return OK; }
-    StandardSmallButton *getHourUp() const { return HourUp; }
-    StandardSmallButton *getHourDown() const { return HourDown; }
-    StandardSmallButton *getMinuteUp() const { return MinuteUp; }
-    StandardSmallButton *getMinuteDown() const { return MinuteDown; }
-    StandardFramePanel *getDatesOuterPanel() const { return datesOuterPanel; }
 
 public slots:
     void PrevMonth_actionPerformed();
@@ -64,6 +55,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    friend struct Children<CardTime>;
+
     void jbInit();
 
     qint64 &TheDate;

@@ -33,7 +33,6 @@ public:
     // The button Return presses; none by default. A button Return may not
     // press still takes the focus, and Return then presses nothing.
     void setDefaultButton(QPushButton *button);
-    QPushButton *getDefaultButton() const { return defaultButton; }
     // The button Escape presses in place of a "Cancel" or the close box.
     void setEscapeButton(QAbstractButton *button);
 

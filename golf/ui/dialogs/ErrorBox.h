@@ -2,6 +2,7 @@
 
 #include "golf/model/ErrorMessage.h"
 #include "golf/ui/dialogs/StandardDialog.h"
+#include "golf/ui/widgets/Children.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -64,14 +65,6 @@ public:
     // lines).
     void setErrorMessage(const QString &text);
 
-    StandardButton *getOkButton() const { return okButton; }
-    StandardButton *getCancelButton() const { return cancelButton; }
-    StandardButton *getSaveButton() const { return saveButton; }
-    StandardButton *getSaveAsButton() const { return saveAsButton; }
-    StandardButton *getNoSaveButton() const { return noSaveButton; }
-    QLabel *getImage() const { return image; }
-    QPlainTextEdit *getErrorMessageArea() const { return ErrorMessageArea; }
-
 public slots:
     void saveButton_actionPerformed();
     void saveAsButton_actionPerformed();
@@ -85,6 +78,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    friend struct Children<ErrorBox>;
+
     void jbInit();
     void fitText();
     void closeWith(Answer option);

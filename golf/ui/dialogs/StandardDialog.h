@@ -3,6 +3,7 @@
 #include "golf/shell/ApplicationPropertiesLocal.h"
 #include "golf/shell/GolfFileFwd.h"
 #include "golf/ui/dialogs/PrintRequest.h"
+#include "golf/ui/widgets/Children.h"
 
 #include <QDialog>
 #include <QPixmap>
@@ -58,10 +59,6 @@ public:
     // as built.
     void setPrintObject(PrintObject object) { printObj = std::move(object); }
     const QString &getHelpID() const { return helpID; }
-    StandardSmallButton *getPrintButton() const { return print; }
-    StandardSmallButton *getHelpButton() const { return help; }
-    QLabel *getBackgroundBanner() const { return BackgroundBanner; }
-    QLabel *getBackgroundImage() const { return BackgroundImage; }
     // The F1 key's help, present only while help is bound.
     QShortcut *getHelpShortcut() const { return helpKey; }
 
@@ -82,6 +79,8 @@ protected:
     QWidget *frame;
 
 private:
+    friend struct Children<StandardDialog>;
+
     StandardDialog(QWidget *frame, const QString &title, Modality modal);
     void bindHelp();
     void showHelp();

@@ -69,4 +69,15 @@ void StandardFramePanel::changeEvent(QEvent *event)
     look.enforce(*this, *event);
 }
 
+QString StandardFramePanel::titleText() const
+{
+    return title ? title->text() : QString();
+}
+
+void StandardFramePanel::setTitleText(const QString &text)
+{
+    if (title)
+        title->setText(text);
+}
+
 } // namespace golf

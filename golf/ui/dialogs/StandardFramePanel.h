@@ -28,7 +28,11 @@ public:
     void addLabel(const QString &text);
     void addSmallLabel(const QString &text);
 
+    // The title bar, on which a caller may place buttons; null without one.
     StandardPrintSubTitlePanel *getTitle() const { return title; }
+    // The bar's text; empty without a bar, where setting it does nothing.
+    QString titleText() const;
+    void setTitleText(const QString &text);
 
     // Refused: the frame is never filled.
     void setAutoFillBackground(bool) { }

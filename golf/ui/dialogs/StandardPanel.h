@@ -1,5 +1,7 @@
 #pragma once
 
+#include "golf/ui/widgets/Children.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -27,13 +29,13 @@ public:
     void setPrintable();
     void setBackgroundImages();
 
-    QLabel *getBackground() const { return Background; }
-
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    friend struct Children<StandardPanel>;
+
     void placeBackground();
 
     QLabel *Background;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "golf/ui/widgets/Children.h"
+
 #include <QImage>
 #include <QTabWidget>
 
@@ -22,12 +24,12 @@ public:
     const QImage &getTabBackground() const { return m_tabBackground; }
     const QImage &getPaneBackground() const { return m_paneBackground; }
 
-    ImageTabbedPaneUI *getTabLook() const { return look; }
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    friend struct Children<ImageTest>;
+
     QImage m_tabBackground;
     QImage m_tabHighBackground;
     QImage m_paneBackground;

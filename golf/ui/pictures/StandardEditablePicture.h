@@ -2,6 +2,7 @@
 
 #include "golf/model/GolfPicture.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
+#include "golf/ui/widgets/Children.h"
 
 namespace golf {
 
@@ -36,12 +37,13 @@ public:
     void setEditable(bool editable);
 
     StandardPicture *getPicturePanel() const { return picturePanel; }
-    StandardButton *getChangePicture() const { return changePicture; }
 
 public slots:
     void changePicture_actionPerformed();
 
 private:
+    friend struct Children<StandardEditablePicture>;
+
     void showFitted(const GolfPicture *source);
 
     GolfPicturePtr picture;

@@ -37,4 +37,14 @@ void StandardPrintSubTitlePanel::resizeEvent(QResizeEvent *event)
     background->setGeometry(rect());
 }
 
+QString StandardPrintSubTitlePanel::text() const
+{
+    return label->text();
+}
+
+void StandardPrintSubTitlePanel::setText(const QString &text)
+{
+    label->setText(text);
+}
+
 } // namespace golf

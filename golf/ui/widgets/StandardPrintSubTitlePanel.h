@@ -1,5 +1,7 @@
 #pragma once
 
+#include "golf/ui/widgets/Children.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -16,13 +18,16 @@ public:
 
     StandardPrintSubTitlePanel(int width, const QString &text, Size size, QWidget *parent = nullptr);
 
-    QLabel *getLabel() const { return label; }
     int barHeight() const { return size == Size::Small ? 17 : 20; }
+    QString text() const;
+    void setText(const QString &text);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    friend struct Children<StandardPrintSubTitlePanel>;
+
     Size size;
     QLabel *label;
     QLabel *background;

@@ -27,6 +27,7 @@
 #include "tests/golf/competitions/CompetitionScoreCardNewChildren.h"
 #include "tests/golf/competitions/StandardStrokeplayCompetitionStandingsChildren.h"
 #include "tests/golf/screens/cards/StandardCardProbe.h"
+#include "tests/golf/window/MainAppWindowChildren.h"
 
 #include <QMenu>
 #include <QTest>
@@ -103,7 +104,7 @@ TEST(CompetitionAdministrationWindow, ACompetitionRunFromTheTreeIsKeptThroughSav
     window.action(MenuEntry::fileOpen)->trigger();
     ASSERT_NE(window.getCurrentFile(), nullptr);
     ASSERT_FALSE(window.getCurrentFile()->hasChanged());
-    StandardTree *tree = window.getMainTree();
+    StandardTree *tree = Children<MainAppWindow>::getMainTree(window);
     const StandardTreeNode *node = adminwindowtest::competitionNode(*tree->getTreeModel()->getRoot());
     ASSERT_NE(node, nullptr);
     const QModelIndex index = tree->getTreeModel()->indexOf(node);

@@ -33,6 +33,7 @@
 #include "tests/golf/competitions/StandardLeagueScoringSystemChildren.h"
 #include "tests/golf/competitions/StandardLeagueScoringSystemTableChildren.h"
 #include "tests/golf/competitions/StandardTieResolutionSelectorChildren.h"
+#include "tests/golf/ui/pictures/StandardEditablePictureChildren.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -495,16 +496,18 @@ TEST(StandardCompetitionSponsor, ModesAndTextsKeptWhenConfirmed)
         panel.setSponsor(sponsor);
         EXPECT_FALSE(Children<StandardCompetitionSponsor>::sponsorName(panel)->isEditable());
         EXPECT_FALSE(Children<StandardCompetitionSponsor>::sponsorTelephone(panel)->isEditable());
-        EXPECT_FALSE(
-            Children<StandardCompetitionSponsor>::sponsorPhotoPanel(panel)->getChangePicture()->isEnabled());
+        EXPECT_FALSE(Children<StandardEditablePicture>::getChangePicture(
+            *Children<StandardCompetitionSponsor>::sponsorPhotoPanel(panel))
+                         ->isEnabled());
         panel.commitFields();
         EXPECT_EQ(sponsor->getName(), QStringLiteral(" Acme ")) << "a read-only panel changes nothing";
     }
 
     StandardCompetitionSponsor panel(nullptr, DialogMode::Amend);
     EXPECT_TRUE(Children<StandardCompetitionSponsor>::sponsorName(panel)->isEditable());
-    EXPECT_TRUE(
-        Children<StandardCompetitionSponsor>::sponsorPhotoPanel(panel)->getChangePicture()->isEnabled());
+    EXPECT_TRUE(Children<StandardEditablePicture>::getChangePicture(
+        *Children<StandardCompetitionSponsor>::sponsorPhotoPanel(panel))
+                    ->isEnabled());
     auto sponsor = std::make_shared<GolfSponsor>();
     sponsor->setPicture(std::make_shared<GolfPicture>());
     panel.setSponsor(sponsor);

@@ -41,6 +41,8 @@
 #include "tests/golf/competitions/StandardCompetitorsChildren.h"
 #include "tests/golf/competitions/StandardLeagueScoringSystemChildren.h"
 #include "tests/golf/competitions/StandardRoundsChildren.h"
+#include "tests/golf/screens/cards/StandardCardProbe.h"
+#include "tests/golf/ui/pictures/StandardEditablePictureChildren.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -125,7 +127,7 @@ const std::vector<Edit> &edits()
                     Children<StandardRounds>::add(*Children<StandardCompetition>::competitionCards(e)),
                     [&](QWidget &d) {
                         auto &dialog = dynamic_cast<CompetitionCardNew &>(d);
-                        Children<CompetitionCardNew>::cardPanel(dialog)->card->setDateTime(early);
+                        Children<CompetitionCardNew>::cardPanel(dialog)->getCard()->setDateTime(early);
                         Children<CompetitionCardNew>::addButton(dialog)->click();
                     });
                 EXPECT_EQ(roundsOf(e).items().front()->getDateTime(), early);
@@ -148,7 +150,7 @@ const std::vector<Edit> &edits()
                     Children<StandardRounds>::amend(*Children<StandardCompetition>::competitionCards(e)),
                     [&](QWidget &d) {
                         auto &dialog = dynamic_cast<CompetitionCardAmend &>(d);
-                        Children<CompetitionCardAmend>::cardPanel(dialog)->card->setDateTime(late);
+                        Children<CompetitionCardAmend>::cardPanel(dialog)->getCard()->setDateTime(late);
                         Children<CompetitionCardAmend>::amendButton(dialog)->click();
                     });
                 EXPECT_EQ(roundsOf(e).items().at(1), first);
@@ -471,8 +473,9 @@ TEST(CompetitionEditor, AnEmptyTrophyStaysEmptyThroughAmendAndDelete)
     EXPECT_FALSE(stored->getTrophyPicture()->hasPhoto());
     CompetitionDelete dialog(
         nullptr, QStringLiteral("Delete Competition"), StandardDialog::Modality::Modal, 0, 0, file, stored);
-    EXPECT_FALSE(
-        Children<StandardCompetition>::photoPanel(*dialog.getEditor())->getChangePicture()->isEnabled());
+    EXPECT_FALSE(Children<StandardEditablePicture>::getChangePicture(
+        *Children<StandardCompetition>::photoPanel(*dialog.getEditor()))
+                     ->isEnabled());
     EXPECT_FALSE(stored->getTrophyPicture()->hasPhoto());
 }
 

@@ -16,6 +16,7 @@
 #include "golf/ui/widgets/StandardList.h"
 #include "tests/golf/competitions/CompetitionCardNewChildren.h"
 #include "tests/golf/competitions/StandardRoundsChildren.h"
+#include "tests/golf/screens/cards/StandardCardProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ void addRound(StandardRounds &rounds, qint64 date)
     competitionstest::answering([&] { Children<StandardRounds>::add(rounds)->click(); },
         [&](QWidget &d) {
             auto &dialog = dynamic_cast<CompetitionCardNew &>(d);
-            Children<CompetitionCardNew>::cardPanel(dialog)->card->setDateTime(date);
+            Children<CompetitionCardNew>::cardPanel(dialog)->getCard()->setDateTime(date);
             Children<CompetitionCardNew>::addButton(dialog)->click();
         });
 }
@@ -99,10 +100,10 @@ TEST(CompetitionRounds, ANewRoundStartsOnTheFirstCourseWithItsDefaultCard)
     const GolfCourseCardPtr expected = firstCourse->getDefaultCard(*file->getCourseCardList());
     ASSERT_NE(expected, nullptr);
     StandardCard &panel = *Children<CompetitionCardNew>::cardPanel(dialog);
-    EXPECT_EQ(panel.courseNameListBox->currentText(), firstCourse->getName());
-    EXPECT_EQ(panel.cardNameListBox->currentText(), expected->getName());
-    EXPECT_EQ(panel.card->getCourseCard()->getName(), expected->getName());
-    EXPECT_EQ(panel.card->getCompetitionRef(), QStringLiteral("Spring Medal"));
+    EXPECT_EQ(probe(panel).courseNameListBox->currentText(), firstCourse->getName());
+    EXPECT_EQ(probe(panel).cardNameListBox->currentText(), expected->getName());
+    EXPECT_EQ(panel.getCard()->getCourseCard()->getName(), expected->getName());
+    EXPECT_EQ(panel.getCard()->getCompetitionRef(), QStringLiteral("Spring Medal"));
     EXPECT_TRUE(dialog.getHelpID().isEmpty());
     Children<CompetitionCardNew>::addButton(dialog)->click();
     ASSERT_EQ(c->getNoRounds(), 1);
@@ -135,18 +136,18 @@ TEST(CompetitionRounds, ACourseWithoutCardsTakesNoTeesOfTheCourseBefore)
     CompetitionCardNew dialog(nullptr, QStringLiteral("New Competition Round"),
         StandardDialog::Modality::Modal, 0, 0, file, competition);
     StandardCard &panel = *Children<CompetitionCardNew>::cardPanel(dialog);
-    const int ashbyRow = panel.courseNameListBox->findText(QStringLiteral("Ashby"));
-    const int brookRow = panel.courseNameListBox->findText(QStringLiteral("Brook"));
+    const int ashbyRow = probe(panel).courseNameListBox->findText(QStringLiteral("Ashby"));
+    const int brookRow = probe(panel).courseNameListBox->findText(QStringLiteral("Brook"));
     ASSERT_GE(ashbyRow, 0);
     ASSERT_GE(brookRow, 0);
-    panel.courseNameListBox->setCurrentIndex(ashbyRow);
-    ASSERT_EQ(panel.cardNameListBox->currentText(), QStringLiteral("White"));
-    ASSERT_EQ(panel.card->getCourseCard()->getName(), QStringLiteral("White"));
+    probe(panel).courseNameListBox->setCurrentIndex(ashbyRow);
+    ASSERT_EQ(probe(panel).cardNameListBox->currentText(), QStringLiteral("White"));
+    ASSERT_EQ(panel.getCard()->getCourseCard()->getName(), QStringLiteral("White"));
 
-    panel.courseNameListBox->setCurrentIndex(brookRow);
-    EXPECT_EQ(panel.card->getCourse()->getName(), QStringLiteral("Brook"));
-    EXPECT_EQ(panel.cardNameListBox->count(), 0);
-    EXPECT_NE(panel.card->getCourseCard()->getName(), QStringLiteral("White"));
+    probe(panel).courseNameListBox->setCurrentIndex(brookRow);
+    EXPECT_EQ(panel.getCard()->getCourse()->getName(), QStringLiteral("Brook"));
+    EXPECT_EQ(probe(panel).cardNameListBox->count(), 0);
+    EXPECT_NE(panel.getCard()->getCourseCard()->getName(), QStringLiteral("White"));
     const QStringList titles
         = competitionstest::answering([&] { Children<CompetitionCardNew>::addButton(dialog)->click(); },
             [](QWidget &box) { competitionstest::clickButton(box, QStringLiteral("OK")); });
@@ -174,7 +175,7 @@ TEST(CompetitionRounds, AddIsRefusedWithoutACourseOrACourseCard)
         const GolfCompetitionPtr competition = std::make_shared<GolfCompetition>();
         CompetitionCardNew dialog(nullptr, QStringLiteral("New Competition Round"),
             StandardDialog::Modality::Modal, 0, 0, file, competition);
-        EXPECT_EQ(Children<CompetitionCardNew>::cardPanel(dialog)->cardNameListBox->count(), 0);
+        EXPECT_EQ(probe(*Children<CompetitionCardNew>::cardPanel(dialog)).cardNameListBox->count(), 0);
         const QStringList titles
             = competitionstest::answering([&] { Children<CompetitionCardNew>::addButton(dialog)->click(); },
                 [](QWidget &box) { competitionstest::clickButton(box, QStringLiteral("OK")); });

@@ -22,6 +22,7 @@
 #include "tests/golf/competitions/CompetitionScoreCardChangeChildren.h"
 #include "tests/golf/competitions/CompetitionScoreCardDeleteChildren.h"
 #include "tests/golf/competitions/CompetitionScoreCardNewChildren.h"
+#include "tests/golf/screens/cards/CardDisplayChildren.h"
 #include "tests/golf/screens/cards/StandardCardProbe.h"
 
 #include <QAbstractButton>
@@ -80,7 +81,7 @@ struct Society
 void setScores(StandardCard &panel, int score)
 {
     for (int h = 1; h <= 18; ++h)
-        panel.card->getHoles()->setHoleScore(h, score);
+        panel.getCard()->getHoles()->setHoleScore(h, score);
     panel.CopyCard();
 }
 
@@ -107,11 +108,11 @@ TEST(CompetitionScoreCard, TheAddDialogOffersTheOpenRoundsAndTheirMissingCompeti
     const GolfCardPtr &round2 = s.cup->getCompRoundList()->get(1);
     EXPECT_EQ(scorecardtest::entries(*Children<CompetitionScoreCardNew>::roundBox(dialog)),
         QStringList { round2->getFullName() + QStringLiteral(" (18 Holes)") });
-    EXPECT_EQ(
-        scorecardtest::entries(*Children<CompetitionScoreCardNew>::cardPanel(dialog)->playerNameListBox),
+    EXPECT_EQ(scorecardtest::entries(
+                  *probe(*Children<CompetitionScoreCardNew>::cardPanel(dialog)).playerNameListBox),
         QStringList { QStringLiteral("Cole, Ann") });
     // The chosen player's card is a copy of round 2 with his handicap.
-    const GolfCardPtr &card = Children<CompetitionScoreCardNew>::cardPanel(dialog)->card;
+    const GolfCardPtr &card = Children<CompetitionScoreCardNew>::cardPanel(dialog)->getCard();
     EXPECT_EQ(card->getPlayer(), s.cole);
     EXPECT_EQ(card->getRound(), 2);
     EXPECT_EQ(card->getDateTime(), round2->getDateTime());
@@ -127,7 +128,8 @@ TEST(CompetitionScoreCard, TheAllowanceOfTheCompetitionReachesTheNewCard)
     s.cup->setHcapMultiplier(0.5f);
     CompetitionScoreCardNew dialog(nullptr, 0, 0, s.file, s.cup);
     // Handicap 18 at half allowance: nine shots.
-    EXPECT_EQ(Children<CompetitionScoreCardNew>::cardPanel(dialog)->card->getHoles()->getShotsReceived(), 9);
+    EXPECT_EQ(
+        Children<CompetitionScoreCardNew>::cardPanel(dialog)->getCard()->getHoles()->getShotsReceived(), 9);
 }
 
 TEST(CompetitionScoreCard, ReturnInAScorePressesNeitherHelpNorAddAndEscapeAddsNoCard)
@@ -147,7 +149,7 @@ TEST(CompetitionScoreCard, ReturnInAScorePressesNeitherHelpNorAddAndEscapeAddsNo
     QTest::keyClicks(score, QStringLiteral("4"));
     QTest::keyClick(score, Qt::Key_Return);
     // The score is committed, nothing is pressed and the dialog stays.
-    EXPECT_EQ(Children<CompetitionScoreCardNew>::cardPanel(dialog)->card->getHoles()->getScore(), 4);
+    EXPECT_EQ(Children<CompetitionScoreCardNew>::cardPanel(dialog)->getCard()->getHoles()->getScore(), 4);
     EXPECT_TRUE(pressed.isEmpty()) << pressed.join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(dialog.isVisible());
     QTest::keyClick(score, Qt::Key_Escape);
@@ -162,7 +164,7 @@ TEST(CompetitionScoreCard, AddAmendAndDeleteGiveEveryCardOfThePlayerTheEnginesHa
     ASSERT_EQ(s.practice->getHandicap(), 18);
 
     CompetitionScoreCardNew adding(nullptr, 0, 0, s.file, s.cup);
-    ASSERT_EQ(Children<CompetitionScoreCardNew>::cardPanel(adding)->card->getPlayer(), s.ash);
+    ASSERT_EQ(Children<CompetitionScoreCardNew>::cardPanel(adding)->getCard()->getPlayer(), s.ash);
     // 54 gross off 18 on a par 72: far under, so the later practice card drops.
     scorecardtest::setScores(*Children<CompetitionScoreCardNew>::cardPanel(adding), 3);
     Children<CompetitionScoreCardNew>::addButton(adding)->click();
@@ -245,7 +247,7 @@ TEST(CompetitionScoreCard, AnInvalidCardStaysInTheDialog)
     scorecardtest::Society s;
     CompetitionScoreCardNew dialog(nullptr, 0, 0, s.file, s.cup);
     scorecardtest::setScores(*Children<CompetitionScoreCardNew>::cardPanel(dialog), 4);
-    Children<CompetitionScoreCardNew>::cardPanel(dialog)->card->getHoles()->setHoleScore(7, 0);
+    Children<CompetitionScoreCardNew>::cardPanel(dialog)->getCard()->getHoles()->setHoleScore(7, 0);
     const QStringList titles
         = competitionstest::answering([&] { Children<CompetitionScoreCardNew>::addButton(dialog)->click(); },
             [](QWidget &box) { competitionstest::clickButton(box, QStringLiteral("OK")); });
@@ -261,8 +263,8 @@ TEST(CompetitionScoreCard, ACardWhoseCompetitionIsGoneIsShownButNeitherAmendedNo
 
     CompetitionScoreCardView view(nullptr, 0, 0, s.file, card);
     EXPECT_EQ(view.windowTitle(), QStringLiteral("View Competition Card"));
-    EXPECT_EQ(view.getCardPanel()->competition, nullptr);
-    EXPECT_EQ(view.getCardPanel()->card->getHoles()->getScore(), 72);
+    EXPECT_EQ(Children<CardDisplay>::getCardPanel(view)->getCompetition(), nullptr);
+    EXPECT_EQ(Children<CardDisplay>::getCardPanel(view)->getCard()->getHoles()->getScore(), 72);
 
     CompetitionScoreCardAmend amending(nullptr, 0, 0, s.file, nullptr, card);
     scorecardtest::setScores(*Children<CompetitionScoreCardChange>::cardPanel(amending), 5);
@@ -285,8 +287,8 @@ TEST(CompetitionScoreCard, APracticeCardIsViewedAndDeletedFromTheFilesCards)
 {
     scorecardtest::Society s;
     CompetitionScoreCardView view(nullptr, 0, 0, s.file, s.practice);
-    EXPECT_EQ(view.getCardPanel()->competition, nullptr);
-    EXPECT_EQ(view.getCardPanel()->card->getHoles()->getScore(), 90);
+    EXPECT_EQ(Children<CardDisplay>::getCardPanel(view)->getCompetition(), nullptr);
+    EXPECT_EQ(Children<CardDisplay>::getCardPanel(view)->getCard()->getHoles()->getScore(), 90);
     EXPECT_TRUE(view.getPrintObject().has_value());
 
     CompetitionScoreCardDelete deleting(nullptr, 0, 0, s.file, nullptr, s.practice);

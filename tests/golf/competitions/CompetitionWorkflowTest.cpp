@@ -34,6 +34,7 @@
 #include "tests/golf/competitions/StandardCompetitionTypeChildren.h"
 #include "tests/golf/competitions/StandardCompetitorsChildren.h"
 #include "tests/golf/competitions/StandardRoundsChildren.h"
+#include "tests/golf/screens/cards/StandardCardProbe.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
@@ -110,7 +111,7 @@ TEST(CompetitionWorkflow, ASpringMedalSetUpThroughTheWidgetsSurvivesSaveLoadAndA
                 },
                 [&](QWidget &d) {
                     auto &round = dynamic_cast<CompetitionCardNew &>(d);
-                    Children<CompetitionCardNew>::cardPanel(round)->card->setDateTime(date);
+                    Children<CompetitionCardNew>::cardPanel(round)->getCard()->setDateTime(date);
                     Children<CompetitionCardNew>::addButton(round)->click();
                 });
         }

@@ -21,6 +21,7 @@
 #include "tests/golf/competitions/CompetitionViewChildren.h"
 #include "tests/golf/competitions/CompetitionsViewChildren.h"
 #include "tests/golf/competitions/CompetitionsViewTableChildren.h"
+#include "tests/golf/ui/dialogs/StandardDialogChildren.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -119,7 +120,7 @@ TEST(CompetitionsView, ListsBothKindsLatestEndFirstWithTheirOwnCells)
     EXPECT_EQ(rows.at(2),
         (QStringList {
             "Spring Cup", "Open", "14 Nov 2023", "14 Nov 2023", "Stroke Play Competition", "2", "1", "18" }));
-    EXPECT_TRUE(view.getPrintButton()->isVisibleTo(&view)) << "the overview prints";
+    EXPECT_TRUE(Children<StandardDialog>::getPrintButton(view)->isVisibleTo(&view)) << "the overview prints";
     const auto *printed = std::any_cast<std::shared_ptr<GolfAllCompetitionsList>>(&view.getPrintObject());
     ASSERT_NE(printed, nullptr);
     EXPECT_EQ(printed->get(), view.getCompetitionsList().get());
@@ -216,7 +217,7 @@ TEST(CompetitionView, AGivenCompetitionShowsItsOverallStandingsWithoutAChooser)
     const auto *printed = std::any_cast<GolfCompetitionPtr>(&view.getPrintObject());
     ASSERT_NE(printed, nullptr);
     EXPECT_EQ(*printed, cup);
-    EXPECT_TRUE(view.getPrintButton()->isVisibleTo(&view));
+    EXPECT_TRUE(Children<StandardDialog>::getPrintButton(view)->isVisibleTo(&view));
 }
 
 TEST(CompetitionView, TheChooserShowsTheFirstCompetitionAtOnceAndThenTheOneChosen)
@@ -250,7 +251,7 @@ TEST(CompetitionView, AFileWithoutCompetitionsGivesAnEmptyChooserAndNothingToPri
     EXPECT_EQ(Children<CompetitionView>::resultTable(view), nullptr);
     EXPECT_EQ(view.getShownCompetition(), nullptr);
     EXPECT_FALSE(view.getPrintObject().has_value());
-    EXPECT_FALSE(view.getPrintButton()->isVisibleTo(&view));
+    EXPECT_FALSE(Children<StandardDialog>::getPrintButton(view)->isVisibleTo(&view));
     view.CompetitionSelectionPanel_actionPerformed(QStringLiteral("comboBoxChanged"));
     EXPECT_EQ(Children<CompetitionView>::resultTable(view), nullptr);
 }

@@ -45,6 +45,11 @@
 #include "tests/golf/competitions/StandardCompetitionChildren.h"
 #include "tests/golf/competitions/matchplay/StandardMatchPlayCompetitionBasicChildren.h"
 #include "tests/golf/competitions/matchplay/StandardMatchPlayCompetitionChildren.h"
+#include "tests/golf/screens/courses/CourseCardFileDialogChildren.h"
+#include "tests/golf/screens/courses/StandardCourseCardChildren.h"
+#include "tests/golf/screens/courses/StandardCourseChildren.h"
+#include "tests/golf/screens/players/StandardHandicapAmendmentChildren.h"
+#include "tests/golf/screens/players/StandardPlayerChildren.h"
 
 #include <QComboBox>
 #include <QTest>
@@ -181,26 +186,31 @@ QString matchPlayName(const OpenedDialog &opened)
 
 QString courseName(const OpenedDialog &opened)
 {
-    return Children<CourseDialog>::details(dynamic_cast<CourseDialog &>(*opened.dialog))
-        ->getCourseNameField()
+    return Children<StandardCourse>::getCourseNameField(
+        *Children<CourseDialog>::details(dynamic_cast<CourseDialog &>(*opened.dialog)))
         ->text();
 }
 
 QString cardName(const OpenedDialog &opened)
 {
-    return dynamic_cast<CourseCardFileDialog &>(*opened.dialog).getCardDetails()->cardNameField()->text();
+    return Children<StandardCourseCard>::cardNameField(
+        *Children<CourseCardFileDialog>::getCardDetails(dynamic_cast<CourseCardFileDialog &>(*opened.dialog)))
+        ->text();
 }
 
 QString newHandicap(const OpenedDialog &opened)
 {
-    return as<HandicapAmendmentDialog>(opened).getHandicapAmendment()->getNewHandicapField()->text();
+    return Children<StandardHandicapAmendment>::getNewHandicapField(
+        *as<HandicapAmendmentDialog>(opened).getHandicapAmendment())
+        ->text();
 }
 
 QString playerName(const OpenedDialog &opened)
 {
     const StandardPlayer *panel
         = Children<PlayerFileDialog>::panel(dynamic_cast<PlayerFileDialog &>(*opened.dialog));
-    return panel->getFirstName()->text() + QLatin1Char(' ') + panel->getSurname()->text();
+    return Children<StandardPlayer>::getFirstName(*panel)->text() + QLatin1Char(' ')
+        + Children<StandardPlayer>::getSurname(*panel)->text();
 }
 
 const std::vector<RecordDialogCase> &recordDialogs()
@@ -284,8 +294,8 @@ const std::vector<RecordDialogCase> &recordDialogs()
             [](const OpenedDialog &opened, const GolfFile &file) {
                 const GolfPlayerPtr other = file.getPlayerList()->items().back();
                 const StandardPlayer *panel = Children<PlayerFileDialog>::panel(as<PlayerAmend>(opened));
-                retype(panel->getFirstName(), other->getFirstName());
-                retype(panel->getSurname(), other->getSurname());
+                retype(Children<StandardPlayer>::getFirstName(*panel), other->getFirstName());
+                retype(Children<StandardPlayer>::getSurname(*panel), other->getSurname());
                 return other->getFirstName() + QLatin1Char(' ') + other->getSurname();
             },
             playerName },
@@ -317,7 +327,9 @@ const std::vector<RecordDialogCase> &recordDialogs()
             [](const OpenedDialog &opened, const GolfFile &file) {
                 opened.chooser->setCurrentIndex(0);
                 const QString taken = file.getCourseList()->items().back()->getName();
-                retype(Children<CourseDialog>::details(as<CourseAmend>(opened))->getCourseNameField(), taken);
+                retype(Children<StandardCourse>::getCourseNameField(
+                           *Children<CourseDialog>::details(as<CourseAmend>(opened))),
+                    taken);
                 return taken;
             },
             courseName, false },
@@ -337,7 +349,9 @@ const std::vector<RecordDialogCase> &recordDialogs()
             // Another card of the same course has that name.
             [](const OpenedDialog &opened, const GolfFile &file) {
                 const QString taken = lastOfFirstCoursesCards(file)->getName();
-                retype(as<CourseCardAmend>(opened).getCardDetails()->cardNameField(), taken);
+                retype(Children<StandardCourseCard>::cardNameField(
+                           *Children<CourseCardFileDialog>::getCardDetails(as<CourseCardAmend>(opened))),
+                    taken);
                 return taken;
             },
             cardName },
@@ -352,7 +366,8 @@ const std::vector<RecordDialogCase> &recordDialogs()
             [](const GolfFilePtr &file, bool) { return amendmentDialog<HandicapAmendmentAmend>(file); }, true,
             // A handicap above 28 is refused.
             [](const OpenedDialog &opened, const GolfFile &) {
-                retype(as<HandicapAmendmentAmend>(opened).getHandicapAmendment()->getNewHandicapField(),
+                retype(Children<StandardHandicapAmendment>::getNewHandicapField(
+                           *as<HandicapAmendmentAmend>(opened).getHandicapAmendment()),
                     QStringLiteral("30"));
                 return newHandicap(opened);
             },

@@ -32,6 +32,11 @@
 #include "golf/ui/widgets/StandardTextField.h"
 #include "platform/InstallationSettings.h"
 #include "platform/objstream/ObjectWriter.h"
+#include "tests/golf/online/CourseDownloadSearchChildren.h"
+#include "tests/golf/online/CourseDownloadedChildren.h"
+#include "tests/golf/online/StandardCourseDownloadTableChildren.h"
+#include "tests/golf/ui/dialogs/ErrorBoxChildren.h"
+#include "tests/golf/window/MainAppWindowChildren.h"
 
 #include <QAction>
 #include <QApplication>
@@ -75,7 +80,7 @@ public:
         QObject::connect(&poll, &QTimer::timeout, [this] {
             if (auto *box = qobject_cast<golf::ErrorBox *>(QApplication::activeModalWidget())) {
                 titles.append(box->windowTitle());
-                box->getOkButton()->click();
+                golf::Children<golf::ErrorBox>::getOkButton(*box)->click();
             }
         });
         poll.start();
@@ -152,9 +157,9 @@ protected:
     {
         const int ended = search.getSearchesEnded();
         search.search_focusGained();
-        search.getSearch()->selectAll();
-        QTest::keyClicks(search.getSearch(), text);
-        QTest::keyClick(search.getSearch(), Qt::Key_Return);
+        golf::Children<golf::CourseDownloadSearch>::getSearch(search)->selectAll();
+        QTest::keyClicks(golf::Children<golf::CourseDownloadSearch>::getSearch(search), text);
+        QTest::keyClick(golf::Children<golf::CourseDownloadSearch>::getSearch(search), Qt::Key_Return);
         EXPECT_TRUE(onlinetest::waitFor([&] { return search.getSearchesEnded() == ended + 1; }));
     }
 
@@ -180,33 +185,33 @@ TEST_F(CourseDownload, DownloadingACourseAddsItWithItsOwnCardsAndOffersNothing)
     ASSERT_TRUE(window.action(MenuEntry::courseDownload)->isEnabled());
 
     int searches = 0;
-    const QStringList opened
-        = windowtest::answeringDialogs([&] { window.action(MenuEntry::courseDownload)->trigger(); },
-            [&](QWidget &dialog) {
-                if (auto *search = qobject_cast<CourseDownloadSearch *>(&dialog)) {
-                    ++searches;
-                    searchFor(*search, QStringLiteral("Royal"));
-                    // Only the course of the chosen country.
-                    ASSERT_EQ(search->getNames(), QStringList { royal });
-                    EXPECT_FALSE(search->getDownload()->isEnabled());
-                    search->getTable()->getTable()->selectRow(0);
-                    EXPECT_TRUE(search->getDownload()->isEnabled());
-                    search->getDownload()->click();
-                    return;
-                }
-                auto *downloaded = qobject_cast<golf::CourseDownloaded *>(&dialog);
-                ASSERT_TRUE(downloaded) << qPrintable(dialog.windowTitle());
-                golf::StandardTabbedPane *tabs = downloaded->getMainPane();
-                ASSERT_EQ(tabs->count(), 3);
-                EXPECT_EQ(tabs->tabText(0), QStringLiteral("Course Details"));
-                EXPECT_EQ(tabs->tabText(1), QStringLiteral("Facilities"));
-                EXPECT_EQ(tabs->tabText(2), QStringLiteral("Score Cards"));
-                for (int i = 0; i < 3; ++i)
-                    tabs->setCurrentIndex(i);
-                EXPECT_EQ(downloaded->getCardDetails()->rowCount(), 2);
-                EXPECT_EQ(downloaded->getAllCards()->size(), 2);
-                windowtest::clickButton(dialog, QStringLiteral("Add Course"));
-            });
+    const QStringList opened = windowtest::answeringDialogs(
+        [&] { window.action(MenuEntry::courseDownload)->trigger(); },
+        [&](QWidget &dialog) {
+            if (auto *search = qobject_cast<CourseDownloadSearch *>(&dialog)) {
+                ++searches;
+                searchFor(*search, QStringLiteral("Royal"));
+                // Only the course of the chosen country.
+                ASSERT_EQ(search->getNames(), QStringList { royal });
+                EXPECT_FALSE(golf::Children<golf::CourseDownloadSearch>::getDownload(*search)->isEnabled());
+                golf::Children<golf::CourseDownloadSearch>::getTable(*search)->getTable()->selectRow(0);
+                EXPECT_TRUE(golf::Children<golf::CourseDownloadSearch>::getDownload(*search)->isEnabled());
+                golf::Children<golf::CourseDownloadSearch>::getDownload(*search)->click();
+                return;
+            }
+            auto *downloaded = qobject_cast<golf::CourseDownloaded *>(&dialog);
+            ASSERT_TRUE(downloaded) << qPrintable(dialog.windowTitle());
+            golf::StandardTabbedPane *tabs = golf::Children<golf::CourseDownloaded>::getMainPane(*downloaded);
+            ASSERT_EQ(tabs->count(), 3);
+            EXPECT_EQ(tabs->tabText(0), QStringLiteral("Course Details"));
+            EXPECT_EQ(tabs->tabText(1), QStringLiteral("Facilities"));
+            EXPECT_EQ(tabs->tabText(2), QStringLiteral("Score Cards"));
+            for (int i = 0; i < 3; ++i)
+                tabs->setCurrentIndex(i);
+            EXPECT_EQ(golf::Children<golf::CourseDownloaded>::getCardDetails(*downloaded)->rowCount(), 2);
+            EXPECT_EQ(downloaded->getAllCards()->size(), 2);
+            windowtest::clickButton(dialog, QStringLiteral("Add Course"));
+        });
     EXPECT_EQ(opened,
         QStringList({ QStringLiteral("Download Course Details"), QStringLiteral("Downloaded Course") }));
     EXPECT_EQ(searches, 1);
@@ -225,7 +230,8 @@ TEST_F(CourseDownload, DownloadingACourseAddsItWithItsOwnCardsAndOffersNothing)
         }
     }
     EXPECT_EQ(addedCards, QStringList({ QStringLiteral("White"), QStringLiteral("Yellow") }));
-    EXPECT_TRUE(treeHas(*window.getMainTree()->getTreeModel()->getRoot(), royal));
+    EXPECT_TRUE(
+        treeHas(*golf::Children<golf::MainAppWindow>::getMainTree(window)->getTreeModel()->getRoot(), royal));
     // Neither the course nor its cards go back to the database.
     EXPECT_EQ(golf::CourseUpload::pending(*file, *window.getAppPropertiesLocal()).size(), offeredBefore);
 
@@ -256,26 +262,35 @@ TEST_F(CourseDownload, CancellingChangesNothingAndKeepsTheList)
     const int cardsBefore = file->getCourseCardList()->size();
 
     int searches = 0;
-    const QStringList opened
-        = windowtest::answeringDialogs([&] { window.action(MenuEntry::courseDownload)->trigger(); },
-            [&](QWidget &dialog) {
-                if (auto *search = qobject_cast<CourseDownloadSearch *>(&dialog)) {
-                    if (++searches == 1) {
-                        searchFor(*search, QStringLiteral("Old"));
-                        ASSERT_EQ(search->getNames(), QStringList { QStringLiteral("Old Course") });
-                        search->getTable()->getTable()->selectRow(0);
-                        search->getDownload()->click();
-                    } else {
-                        // Back from the cancelled download: list and selection kept.
-                        EXPECT_EQ(search->getTable()->getTableModel()->rowCount(), 1);
-                        EXPECT_EQ(search->getTable()->getTable()->selectionModel()->selectedRows().size(), 1);
-                        EXPECT_TRUE(search->getDownload()->isEnabled());
-                        search->reject();
-                    }
-                    return;
+    const QStringList opened = windowtest::answeringDialogs(
+        [&] { window.action(MenuEntry::courseDownload)->trigger(); },
+        [&](QWidget &dialog) {
+            if (auto *search = qobject_cast<CourseDownloadSearch *>(&dialog)) {
+                if (++searches == 1) {
+                    searchFor(*search, QStringLiteral("Old"));
+                    ASSERT_EQ(search->getNames(), QStringList { QStringLiteral("Old Course") });
+                    golf::Children<golf::CourseDownloadSearch>::getTable(*search)->getTable()->selectRow(0);
+                    golf::Children<golf::CourseDownloadSearch>::getDownload(*search)->click();
+                } else {
+                    // Back from the cancelled download: list and selection kept.
+                    EXPECT_EQ(golf::Children<golf::StandardCourseDownloadTable>::getTableModel(
+                                  *golf::Children<golf::CourseDownloadSearch>::getTable(*search))
+                                  ->rowCount(),
+                        1);
+                    EXPECT_EQ(golf::Children<golf::CourseDownloadSearch>::getTable(*search)
+                                  ->getTable()
+                                  ->selectionModel()
+                                  ->selectedRows()
+                                  .size(),
+                        1);
+                    EXPECT_TRUE(
+                        golf::Children<golf::CourseDownloadSearch>::getDownload(*search)->isEnabled());
+                    search->reject();
                 }
-                windowtest::clickButton(dialog, QStringLiteral("Cancel"));
-            });
+                return;
+            }
+            windowtest::clickButton(dialog, QStringLiteral("Cancel"));
+        });
     EXPECT_EQ(opened,
         QStringList({ QStringLiteral("Download Course Details"), QStringLiteral("Downloaded Course"),
             QStringLiteral("Download Course Details") }));
@@ -323,22 +338,23 @@ TEST_F(CourseDownload, APresentCourseIsGreenAndNotOfferedWhileACaseVariantIs)
     ASSERT_EQ(
         search.getNames(), QStringList({ QStringLiteral("Old Course"), QStringLiteral("OLD COURSE Links") }));
     EXPECT_EQ(search.getSelectable(), std::vector<bool>({ false, true }));
-    golf::MyTableModel *model = search.getTable()->getTableModel();
+    golf::MyTableModel *model = golf::Children<golf::StandardCourseDownloadTable>::getTableModel(
+        *golf::Children<golf::CourseDownloadSearch>::getTable(search));
     EXPECT_EQ(model->data(model->index(0, 0), Qt::ForegroundRole).value<QColor>(),
         golf::StandardApplicationSkin::STANDARDGREEN);
     EXPECT_EQ(model->data(model->index(1, 0), Qt::ForegroundRole).value<QColor>(),
         golf::StandardApplicationSkin::TABLEFOREGROUNDCOLOR);
     EXPECT_EQ(model->getValueAt(0, 1).toString(), QStringLiteral("1 Links Road Fife   KY16"));
     EXPECT_EQ(model->getValueAt(0, 2).toInt(), 2);
-    search.getTable()->getTable()->selectRow(0);
-    EXPECT_FALSE(search.getDownload()->isEnabled());
-    search.getTable()->getTable()->selectRow(1);
-    EXPECT_TRUE(search.getDownload()->isEnabled());
+    golf::Children<golf::CourseDownloadSearch>::getTable(search)->getTable()->selectRow(0);
+    EXPECT_FALSE(golf::Children<golf::CourseDownloadSearch>::getDownload(search)->isEnabled());
+    golf::Children<golf::CourseDownloadSearch>::getTable(search)->getTable()->selectRow(1);
+    EXPECT_TRUE(golf::Children<golf::CourseDownloadSearch>::getDownload(search)->isEnabled());
 
     // A second search without hits empties the list.
     searchFor(search, QStringLiteral("Nowhere"));
     EXPECT_EQ(model->rowCount(), 0);
-    EXPECT_FALSE(search.getDownload()->isEnabled());
+    EXPECT_FALSE(golf::Children<golf::CourseDownloadSearch>::getDownload(search)->isEnabled());
 }
 
 TEST_F(CourseDownload, TheCountryIsSearchedByItsEnglishNameInAnyLanguage)
@@ -350,7 +366,7 @@ TEST_F(CourseDownload, TheCountryIsSearchedByItsEnglishNameInAnyLanguage)
     const auto select = [&](const QString &code) {
         for (int i = 0; i < countries.getCountries().size(); ++i) {
             if (countries.getCountries().at(i).getCountryID() == code)
-                search.getCountry()->setCurrentIndex(i);
+                golf::Children<golf::CourseDownloadSearch>::getCountry(search)->setCurrentIndex(i);
         }
     };
     select(QStringLiteral("DE"));
@@ -370,9 +386,9 @@ TEST_F(CourseDownload, AStoredValueThatIsNoCourseIsReportedAndOpensNothing)
     search.show();
     searchFor(search, QStringLiteral("Broken"));
     ASSERT_EQ(search.getNames().size(), 1);
-    search.getTable()->getTable()->selectRow(0);
+    golf::Children<golf::CourseDownloadSearch>::getTable(search)->getTable()->selectRow(0);
     const BoxAnswers boxes;
-    search.getDownload()->click();
+    golf::Children<golf::CourseDownloadSearch>::getDownload(search)->click();
     EXPECT_TRUE(onlinetest::waitFor([&] { return !boxes.titles.isEmpty(); }));
     EXPECT_EQ(boxes.titles, QStringList { QStringLiteral("Course Not Downloaded") });
     EXPECT_EQ(file->getCourseList()->size(), 0);
@@ -411,18 +427,19 @@ TEST_F(CourseDownload, ACourseHoldingAHostileValueIsRefusedAndNothingIsAdded)
     search.show();
     searchFor(search, QStringLiteral("Hostile"));
     ASSERT_EQ(search.getNames(), QStringList { links });
-    search.getTable()->getTable()->selectRow(0);
+    golf::Children<golf::CourseDownloadSearch>::getTable(search)->getTable()->selectRow(0);
     QStringList texts;
     QTimer poll;
     poll.setInterval(20);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (auto *box = qobject_cast<golf::ErrorBox *>(QApplication::activeModalWidget())) {
-            texts.append(box->windowTitle() + QLatin1Char('|') + box->getErrorMessageArea()->toPlainText());
-            box->getOkButton()->click();
+            texts.append(box->windowTitle() + QLatin1Char('|')
+                + golf::Children<golf::ErrorBox>::getErrorMessageArea(*box)->toPlainText());
+            golf::Children<golf::ErrorBox>::getOkButton(*box)->click();
         }
     });
     poll.start();
-    search.getDownload()->click();
+    golf::Children<golf::CourseDownloadSearch>::getDownload(search)->click();
     EXPECT_TRUE(onlinetest::waitFor([&] { return !texts.isEmpty(); }));
     ASSERT_EQ(texts.size(), 1);
     EXPECT_TRUE(texts[0].startsWith(QStringLiteral("Course Not Downloaded|"))) << qPrintable(texts[0]);
@@ -453,7 +470,7 @@ TEST_F(CourseDownload, CardRowsThatCannotBeUsedAreLeftOutNamedAndTheGoodCardsDow
     search.show();
     searchFor(search, QStringLiteral("Hostile"));
     ASSERT_EQ(search.getNames(), QStringList { links });
-    search.getTable()->getTable()->selectRow(0);
+    golf::Children<golf::CourseDownloadSearch>::getTable(search)->getTable()->selectRow(0);
 
     const LoggedWarnings warnings;
     QStringList texts;
@@ -463,8 +480,9 @@ TEST_F(CourseDownload, CardRowsThatCannotBeUsedAreLeftOutNamedAndTheGoodCardsDow
     QObject::connect(&poll, &QTimer::timeout, [&] {
         QWidget *modal = QApplication::activeModalWidget();
         if (auto *box = qobject_cast<golf::ErrorBox *>(modal)) {
-            texts.append(box->windowTitle() + QLatin1Char('|') + box->getErrorMessageArea()->toPlainText());
-            box->getOkButton()->click();
+            texts.append(box->windowTitle() + QLatin1Char('|')
+                + golf::Children<golf::ErrorBox>::getErrorMessageArea(*box)->toPlainText());
+            golf::Children<golf::ErrorBox>::getOkButton(*box)->click();
         } else if (auto *downloaded = qobject_cast<golf::CourseDownloaded *>(modal)) {
             const golf::GolfCourseCardListPtr all = downloaded->getAllCards();
             for (const auto &card : all->items())
@@ -473,7 +491,7 @@ TEST_F(CourseDownload, CardRowsThatCannotBeUsedAreLeftOutNamedAndTheGoodCardsDow
         }
     });
     poll.start();
-    search.getDownload()->click();
+    golf::Children<golf::CourseDownloadSearch>::getDownload(search)->click();
     EXPECT_TRUE(onlinetest::waitFor([&] { return !offered.isEmpty() && !search.isVisible(); }));
     poll.stop();
 
@@ -512,20 +530,21 @@ TEST_F(CourseDownload, AHostThatNeverAnswersLeavesTheDialogRespondingAndCancelEn
     CourseDownloadSearch search(nullptr, 0, 0, file);
     search.show();
     search.search_focusGained();
-    search.getSearch()->setText(QStringLiteral("Old"));
+    golf::Children<golf::CourseDownloadSearch>::getSearch(search)->setText(QStringLiteral("Old"));
     search.doSearch();
     EXPECT_TRUE(search.isWaiting());
-    EXPECT_TRUE(search.getWaitLine()->isVisible());
-    EXPECT_TRUE(search.getWaitCancel()->isVisible());
+    EXPECT_TRUE(golf::Children<golf::CourseDownloadSearch>::getWaitLine(search)->isVisible());
+    EXPECT_TRUE(golf::Children<golf::CourseDownloadSearch>::getWaitCancel(search)->isVisible());
     // Typing goes on while the database is asked (a text set shows its start).
-    search.getSearch()->end(false);
-    QTest::keyClicks(search.getSearch(), QStringLiteral(" Links"));
-    EXPECT_EQ(search.getSearch()->text(), QStringLiteral("Old Links"));
+    golf::Children<golf::CourseDownloadSearch>::getSearch(search)->end(false);
+    QTest::keyClicks(golf::Children<golf::CourseDownloadSearch>::getSearch(search), QStringLiteral(" Links"));
+    EXPECT_EQ(
+        golf::Children<golf::CourseDownloadSearch>::getSearch(search)->text(), QStringLiteral("Old Links"));
     EXPECT_TRUE(search.isWaiting());
-    search.getWaitCancel()->click();
+    golf::Children<golf::CourseDownloadSearch>::getWaitCancel(search)->click();
     EXPECT_FALSE(search.isWaiting());
-    EXPECT_FALSE(search.getWaitLine()->isVisible());
-    EXPECT_TRUE(search.getGo()->isEnabled());
+    EXPECT_FALSE(golf::Children<golf::CourseDownloadSearch>::getWaitLine(search)->isVisible());
+    EXPECT_TRUE(golf::Children<golf::CourseDownloadSearch>::getGo(search)->isEnabled());
 
     // Waited for to its end, the search reports the failure.
     const BoxAnswers boxes;
@@ -543,7 +562,7 @@ TEST_F(CourseDownload, AFailedExchangeShowsTheConnectionMessageAndLogsTheDatabas
     search.show();
     searchFor(search, QStringLiteral("Old"));
     ASSERT_EQ(search.getNames(), QStringList { QStringLiteral("Old Course") });
-    search.getTable()->getTable()->selectRow(0);
+    golf::Children<golf::CourseDownloadSearch>::getTable(search)->getTable()->selectRow(0);
     {
         QSettings ini(install.path(QStringLiteral("Config/installation.ini")), QSettings::IniFormat);
         ini.setValue(QStringLiteral("CourseDatabase/password"), QStringLiteral("not-the-password"));
@@ -554,7 +573,8 @@ TEST_F(CourseDownload, AFailedExchangeShowsTheConnectionMessageAndLogsTheDatabas
         std::function<void()> exchange;
         QString logged;
     } cases[] = {
-        { "download", [&] { search.getDownload()->click(); }, QStringLiteral("The course download failed:") },
+        { "download", [&] { golf::Children<golf::CourseDownloadSearch>::getDownload(search)->click(); },
+            QStringLiteral("The course download failed:") },
         { "search", [&] { search.doSearch(); }, QStringLiteral("The course database search failed:") },
     };
     for (const auto &c : cases) {
@@ -564,9 +584,9 @@ TEST_F(CourseDownload, AFailedExchangeShowsTheConnectionMessageAndLogsTheDatabas
         poll.setInterval(20);
         QObject::connect(&poll, &QTimer::timeout, [&] {
             if (auto *box = qobject_cast<golf::ErrorBox *>(QApplication::activeModalWidget())) {
-                texts.append(
-                    box->windowTitle() + QLatin1Char('|') + box->getErrorMessageArea()->toPlainText());
-                box->getOkButton()->click();
+                texts.append(box->windowTitle() + QLatin1Char('|')
+                    + golf::Children<golf::ErrorBox>::getErrorMessageArea(*box)->toPlainText());
+                golf::Children<golf::ErrorBox>::getOkButton(*box)->click();
             }
         });
         poll.start();

@@ -15,6 +15,9 @@
 #include "golf/ui/widgets/StandardPassword.h"
 #include "golf/ui/widgets/StandardTextArea.h"
 #include "golf/ui/widgets/StandardTextField.h"
+#include "tests/golf/online/CreateWebSiteChildren.h"
+#include "tests/golf/online/StandardWebHostDetailsChildren.h"
+#include "tests/golf/online/WebUpdateProgressChildren.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -72,8 +75,8 @@ TEST(CreateWebSite, TypedDetailsUploadAndASecondRunIsCancelled)
     {
         CreateWebSite dialog(
             nullptr, QStringLiteral("Create Website"), StandardDialog::Modality::Modal, 0, 0, file);
-        webType(dialog.getDetails()->getHost(), account.host);
-        webType(dialog.getDetails()->getAccount(), account.account);
+        webType(Children<StandardWebHostDetails>::getHost(*dialog.getDetails()), account.host);
+        webType(Children<StandardWebHostDetails>::getAccount(*dialog.getDetails()), account.account);
         // Typed, never left: the text still counts.
         webType(dialog.getDetails()->getPassword(), account.password);
         dialog.startUpload();
@@ -84,13 +87,15 @@ TEST(CreateWebSite, TypedDetailsUploadAndASecondRunIsCancelled)
         EXPECT_EQ(progress.result(), 0);
         EXPECT_GT(webWaitForRun(progress), 0);
         QCoreApplication::processEvents();
-        EXPECT_EQ(progress.getStatus()->text(), QStringLiteral("Complete (no errors)"))
-            << progress.getErrorList()->toPlainText().toStdString();
-        EXPECT_EQ(progress.getItemProgress()->value(), progress.getItemProgress()->maximum());
-        EXPECT_EQ(progress.getTotalProgress()->value(), 100);
-        EXPECT_FALSE(progress.getOk()->isHidden());
-        EXPECT_TRUE(progress.getCancel()->isHidden());
-        progress.getOk()->click();
+        EXPECT_EQ(
+            Children<WebUpdateProgress>::getStatus(progress)->text(), QStringLiteral("Complete (no errors)"))
+            << Children<WebUpdateProgress>::getErrorList(progress)->toPlainText().toStdString();
+        EXPECT_EQ(Children<WebUpdateProgress>::getItemProgress(progress)->value(),
+            Children<WebUpdateProgress>::getItemProgress(progress)->maximum());
+        EXPECT_EQ(Children<WebUpdateProgress>::getTotalProgress(progress)->value(), 100);
+        EXPECT_FALSE(Children<WebUpdateProgress>::getOk(progress)->isHidden());
+        EXPECT_TRUE(Children<WebUpdateProgress>::getCancel(progress)->isHidden());
+        Children<WebUpdateProgress>::getOk(progress)->click();
         EXPECT_EQ(progress.result(), int(QDialog::Accepted));
         dialog.waitForRun();
     }
@@ -102,15 +107,17 @@ TEST(CreateWebSite, TypedDetailsUploadAndASecondRunIsCancelled)
 
     CreateWebSite again(
         nullptr, QStringLiteral("Create Website"), StandardDialog::Modality::Modal, 0, 0, file);
-    EXPECT_EQ(again.getDetails()->getAccount()->text(), account.account);
+    EXPECT_EQ(Children<StandardWebHostDetails>::getAccount(*again.getDetails())->text(), account.account);
     again.startUpload();
-    again.getProgress()->getCancel()->click();
-    again.getProgress()->getCancel()->click();
+    Children<WebUpdateProgress>::getCancel(*again.getProgress())->click();
+    Children<WebUpdateProgress>::getCancel(*again.getProgress())->click();
     webWaitForRun(*again.getProgress());
     QCoreApplication::processEvents();
-    EXPECT_EQ(again.getProgress()->getStatus()->text(), QStringLiteral("Interrupted transfer"));
-    EXPECT_TRUE(
-        again.getProgress()->getErrorList()->toPlainText().endsWith(QStringLiteral("Interrupted transfer")));
+    EXPECT_EQ(Children<WebUpdateProgress>::getStatus(*again.getProgress())->text(),
+        QStringLiteral("Interrupted transfer"));
+    EXPECT_TRUE(Children<WebUpdateProgress>::getErrorList(*again.getProgress())
+                    ->toPlainText()
+                    .endsWith(QStringLiteral("Interrupted transfer")));
     again.waitForRun();
 
     // Saved and loaded: the details stay, the password only sealed.
@@ -133,11 +140,11 @@ TEST(CreateWebSite, CancelAfterEditingChangesNothing)
     CreateWebSite dialog(
         nullptr, QStringLiteral("Create Website"), StandardDialog::Modality::Modal, 0, 0, file);
     dialog.show();
-    webType(dialog.getDetails()->getAccount(), QStringLiteral("after"));
-    dialog.getDetails()->getHost()->setFocus();
+    webType(Children<StandardWebHostDetails>::getAccount(*dialog.getDetails()), QStringLiteral("after"));
+    Children<StandardWebHostDetails>::getHost(*dialog.getDetails())->setFocus();
     dialog.getDetails()->account_focusLost();
     EXPECT_EQ(dialog.getDetails()->getCopy().getAccount(), QStringLiteral("after"));
-    dialog.getCancel()->click();
+    Children<CreateWebSite>::getCancel(dialog)->click();
     EXPECT_EQ(dialog.result(), int(QDialog::Rejected));
     EXPECT_EQ(file->getProperties()->getAccount(), QStringLiteral("before"));
     EXPECT_FALSE(file->hasChanged());
@@ -163,20 +170,20 @@ TEST(WebUpdateProgress, ControlsStandWhereTheDialogPlacesThemAndTheirTextsFit)
         QRect place;
     } controls[] = {
         { "Current Status", find(QStringLiteral("Current Status")), QRect(10, 45, 375, 20) },
-        { "status field", progress.getStatus(), QRect(10, 70, 375, 20) },
+        { "status field", Children<WebUpdateProgress>::getStatus(progress), QRect(10, 70, 375, 20) },
         { "Profile Progress", find(QStringLiteral("Profile Progress")), QRect(10, 100, 102, 20) },
-        { "profile bar", progress.getItemProgress(), QRect(10, 125, 375, 20) },
+        { "profile bar", Children<WebUpdateProgress>::getItemProgress(progress), QRect(10, 125, 375, 20) },
         { "Total Progress", find(QStringLiteral("Total Progress")), QRect(10, 155, 102, 20) },
-        { "total bar", progress.getTotalProgress(), QRect(10, 180, 375, 20) },
+        { "total bar", Children<WebUpdateProgress>::getTotalProgress(progress), QRect(10, 180, 375, 20) },
         { "Errors", find(QStringLiteral("Errors")), QRect(10, 205, 375, 20) },
-        { "error list", progress.getErrorList(), QRect(10, 230, 375, 100) },
-        { "OK", progress.getOk(), QRect(157, 350, 70, 20) },
+        { "error list", Children<WebUpdateProgress>::getErrorList(progress), QRect(10, 230, 375, 100) },
+        { "OK", Children<WebUpdateProgress>::getOk(progress), QRect(157, 350, 70, 20) },
     };
     // The content block is moved into the dialog's margins as a whole:
     // "Cancel Update" at (117, 350) gives its corner.
-    const QWidget *content = progress.getCancel()->parentWidget();
-    const QPoint origin = progress.getCancel()->pos() - QPoint(117, 350);
-    EXPECT_EQ(progress.getCancel()->width(), 150);
+    const QWidget *content = Children<WebUpdateProgress>::getCancel(progress)->parentWidget();
+    const QPoint origin = Children<WebUpdateProgress>::getCancel(progress)->pos() - QPoint(117, 350);
+    EXPECT_EQ(Children<WebUpdateProgress>::getCancel(progress)->width(), 150);
     for (const auto &c : controls) {
         ASSERT_TRUE(c.control) << c.what;
         // The skin's labels and buttons keep a height of their own.
@@ -198,7 +205,8 @@ TEST(WebUpdateProgress, ARunOverPlayersOnlyEndsWithBothBarsFullAndNeverBusy)
     WebUpdateProgress progress(
         nullptr, QStringLiteral("Web Upload Progress..."), StandardDialog::Modality::Modal);
     progress.show();
-    QProgressBar *bars[] = { progress.getItemProgress(), progress.getTotalProgress() };
+    QProgressBar *bars[] = { Children<WebUpdateProgress>::getItemProgress(progress),
+        Children<WebUpdateProgress>::getTotalProgress(progress) };
     // A bar whose range is empty is drawn as the toolkit's busy bar.
     QStringList busy;
     for (QProgressBar *bar : bars) {
@@ -213,8 +221,9 @@ TEST(WebUpdateProgress, ARunOverPlayersOnlyEndsWithBothBarsFullAndNeverBusy)
     run.run();
     QCoreApplication::processEvents();
 
-    EXPECT_EQ(progress.getStatus()->text(), QStringLiteral("Complete (no errors)"))
-        << progress.getErrorList()->toPlainText().toStdString();
+    EXPECT_EQ(
+        Children<WebUpdateProgress>::getStatus(progress)->text(), QStringLiteral("Complete (no errors)"))
+        << Children<WebUpdateProgress>::getErrorList(progress)->toPlainText().toStdString();
     EXPECT_FALSE(progress.isRunning());
     EXPECT_TRUE(busy.isEmpty()) << busy.join(QStringLiteral(", ")).toStdString();
     for (QProgressBar *bar : bars) {

@@ -12,6 +12,7 @@
 #include "golf/ui/widgets/StandardRadioButton.h"
 #include "golf/ui/widgets/StandardTextArea.h"
 #include "golf/ui/widgets/StandardTextField.h"
+#include "tests/golf/online/StandardWebPropertiesChildren.h"
 
 #include <QTest>
 
@@ -34,10 +35,14 @@ TEST(AmendWebSite, ANewFileShowsTheDefaultTexts)
     auto file = std::make_shared<golf::GolfFile>(QStringLiteral("Untitled1"));
     const auto dialog = amendDialog(file);
     golf::StandardWebProperties *panel = golf::Children<golf::AmendWebSite>::panel(*dialog);
-    EXPECT_EQ(panel->getWebTitle()->text(), file->getProperties()->getWebSiteName());
-    EXPECT_EQ(panel->getWebsiteInfo()->toPlainText(), file->getProperties()->getWebSiteGeneralInfo());
-    EXPECT_EQ(panel->getPlain()->isChecked(), file->getProperties()->isInfoPlain());
-    EXPECT_NE(panel->getHtml()->isChecked(), file->getProperties()->isInfoPlain());
+    EXPECT_EQ(Children<StandardWebProperties>::getWebTitle(*panel)->text(),
+        file->getProperties()->getWebSiteName());
+    EXPECT_EQ(Children<StandardWebProperties>::getWebsiteInfo(*panel)->toPlainText(),
+        file->getProperties()->getWebSiteGeneralInfo());
+    EXPECT_EQ(
+        Children<StandardWebProperties>::getPlain(*panel)->isChecked(), file->getProperties()->isInfoPlain());
+    EXPECT_NE(
+        Children<StandardWebProperties>::getHtml(*panel)->isChecked(), file->getProperties()->isInfoPlain());
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Amend Website Details"));
 }
 
@@ -59,10 +64,11 @@ TEST(AmendWebSite, AmendTakesTheTypedValuesAndMarksTheFileChangedCancelKeepsAll)
         const auto dialog = amendDialog(file);
         dialog->show();
         golf::StandardWebProperties *panel = golf::Children<golf::AmendWebSite>::panel(*dialog);
-        panel->getWebTitle()->selectAll();
+        Children<StandardWebProperties>::getWebTitle(*panel)->selectAll();
         // Typed, never leaving the field.
-        QTest::keyClicks(panel->getWebTitle(), QStringLiteral("Archers Online"));
-        panel->getPlain()->click();
+        QTest::keyClicks(golf::Children<golf::StandardWebProperties>::getWebTitle(*panel),
+            QStringLiteral("Archers Online"));
+        golf::Children<golf::StandardWebProperties>::getPlain(*panel)->click();
         EXPECT_EQ(file->getProperties()->getWebSiteName(), golf::GolfFileProperties().getWebSiteName());
         EXPECT_FALSE(file->getProperties()->isInfoPlain());
         golf::Children<golf::AmendWebSite>::amend(*dialog)->click();
@@ -84,11 +90,12 @@ TEST(AmendWebSite, AmendTakesTheTypedValuesAndMarksTheFileChangedCancelKeepsAll)
         const auto dialog = amendDialog(loaded);
         dialog->show();
         golf::StandardWebProperties *panel = golf::Children<golf::AmendWebSite>::panel(*dialog);
-        panel->getWebTitle()->selectAll();
-        QTest::keyClicks(panel->getWebTitle(), QStringLiteral("Elsewhere"));
-        panel->getWebsiteInfo()->selectAll();
-        QTest::keyClicks(panel->getWebsiteInfo(), QStringLiteral("<b>News</b>"));
-        panel->getHtml()->click();
+        Children<StandardWebProperties>::getWebTitle(*panel)->selectAll();
+        QTest::keyClicks(Children<StandardWebProperties>::getWebTitle(*panel), QStringLiteral("Elsewhere"));
+        Children<StandardWebProperties>::getWebsiteInfo(*panel)->selectAll();
+        QTest::keyClicks(
+            Children<StandardWebProperties>::getWebsiteInfo(*panel), QStringLiteral("<b>News</b>"));
+        Children<StandardWebProperties>::getHtml(*panel)->click();
         golf::Children<golf::AmendWebSite>::cancel(*dialog)->click();
     }
     EXPECT_FALSE(loaded->hasChanged());

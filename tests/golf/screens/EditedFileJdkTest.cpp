@@ -37,6 +37,11 @@
 #include "golf/ui/widgets/StandardComboBox.h"
 #include "golf/ui/widgets/StandardTextField.h"
 #include "tests/golf/screens/cards/StandardCardProbe.h"
+#include "tests/golf/screens/courses/StandardCourseCardChildren.h"
+#include "tests/golf/screens/courses/StandardCourseCardsChildren.h"
+#include "tests/golf/screens/courses/StandardCourseChildren.h"
+#include "tests/golf/screens/players/StandardHandicapAmendmentChildren.h"
+#include "tests/golf/screens/players/StandardPlayerChildren.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -99,11 +104,15 @@ TEST(EditedFileJdk, PlayerResetCourseCardAndPracticeCardFromTheDialogsStayAFixed
         PlayerNew dialog(nullptr, QStringLiteral("New Player"), Modal::Modal, 0, 0, file->getPlayerList());
         showActive(dialog);
         StandardPlayer *panel = Children<PlayerNew>::panel(dialog);
-        type(panel->getFirstName(), QStringLiteral("Ann"), panel->getSurname());
-        type(panel->getSurname(), QStringLiteral("Lee"), panel->getEmail());
-        type(panel->getEmail(), QStringLiteral("ann@example.org"), panel->getTelephone());
-        QTest::mouseClick(panel->getHcap3Card(), Qt::LeftButton);
-        type(panel->getHandicap(), QStringLiteral("18.4"), panel->getTelephone());
+        type(Children<StandardPlayer>::getFirstName(*panel), QStringLiteral("Ann"),
+            Children<StandardPlayer>::getSurname(*panel));
+        type(Children<StandardPlayer>::getSurname(*panel), QStringLiteral("Lee"),
+            Children<StandardPlayer>::getEmail(*panel));
+        type(Children<StandardPlayer>::getEmail(*panel), QStringLiteral("ann@example.org"),
+            Children<StandardPlayer>::getTelephone(*panel));
+        QTest::mouseClick(Children<StandardPlayer>::getHcap3Card(*panel), Qt::LeftButton);
+        type(Children<StandardPlayer>::getHandicap(*panel), QStringLiteral("18.4"),
+            Children<StandardPlayer>::getTelephone(*panel));
         QTest::mouseClick(Children<PlayerNew>::addButton(dialog), Qt::LeftButton);
         ASSERT_EQ(dialog.result(), QDialog::Accepted);
     }
@@ -119,7 +128,8 @@ TEST(EditedFileJdk, PlayerResetCourseCardAndPracticeCardFromTheDialogsStayAFixed
             [](QWidget &details) {
                 auto *panel = details.findChild<StandardHandicapAmendment *>();
                 ASSERT_NE(panel, nullptr);
-                typeAndTab(panel->getNewHandicapField(), QStringLiteral("16"));
+                typeAndTab(
+                    Children<StandardHandicapAmendment>::getNewHandicapField(*panel), QStringLiteral("16"));
                 windowtest::clickButton(details, QStringLiteral("Add"));
             });
     }
@@ -129,18 +139,25 @@ TEST(EditedFileJdk, PlayerResetCourseCardAndPracticeCardFromTheDialogsStayAFixed
         CourseNew dialog(nullptr, QStringLiteral("New Golf Course"), 0, 0, file);
         showActive(dialog);
         StandardCourse *details = Children<CourseDialog>::details(dialog);
-        type(details->getCourseNameField(), QStringLiteral("Ashby"), details->getTelephoneField());
-        type(details->getTelephoneField(), QStringLiteral("01632 960123"), details->getWebsiteField());
-        type(details->getWebsiteField(), QStringLiteral("www.ashby.org"), details->getCourseNameField());
+        type(Children<StandardCourse>::getCourseNameField(*details), QStringLiteral("Ashby"),
+            Children<StandardCourse>::getTelephoneField(*details));
+        type(Children<StandardCourse>::getTelephoneField(*details), QStringLiteral("01632 960123"),
+            Children<StandardCourse>::getWebsiteField(*details));
+        type(Children<StandardCourse>::getWebsiteField(*details), QStringLiteral("www.ashby.org"),
+            Children<StandardCourse>::getCourseNameField(*details));
         windowtest::answeringDialogs(
-            [&] { QTest::mouseClick(Children<CourseDialog>::cards(dialog)->getAddCard(), Qt::LeftButton); },
+            [&] {
+                QTest::mouseClick(
+                    Children<StandardCourseCards>::getAddCard(*Children<CourseDialog>::cards(dialog)),
+                    Qt::LeftButton);
+            },
             [](QWidget &modal) {
                 auto *cardDialog = qobject_cast<CourseCardDialog *>(&modal);
                 ASSERT_NE(cardDialog, nullptr);
                 StandardCourseCard *card = Children<CourseCardDialog>::cardDetails(*cardDialog);
-                QLineEdit *away = card->sssField();
-                type(card->cardNameField(), QStringLiteral("White"), away);
-                type(card->sssField(), QStringLiteral("70"), card->parCell(1));
+                QLineEdit *away = Children<StandardCourseCard>::sssField(*card);
+                type(Children<StandardCourseCard>::cardNameField(*card), QStringLiteral("White"), away);
+                type(Children<StandardCourseCard>::sssField(*card), QStringLiteral("70"), card->parCell(1));
                 for (int h = 1; h <= 18; ++h) {
                     type(card->parCell(h), QString::number(h % 3 == 0 ? 3 : 4), away);
                     type(card->yardsCell(h), QString::number(300 + h), away);
@@ -160,9 +177,9 @@ TEST(EditedFileJdk, PlayerResetCourseCardAndPracticeCardFromTheDialogsStayAFixed
         showActive(dialog);
         int strokes = 0;
         StandardCard &panel = *Children<PracticeCardNew>::cardPanel(dialog);
-        panel.playerNameListBox->setCurrentIndex(0);
-        panel.courseNameListBox->setCurrentIndex(0);
-        ASSERT_EQ(panel.card->getCourseCard()->getName(), QStringLiteral("White"));
+        probe(panel).playerNameListBox->setCurrentIndex(0);
+        probe(panel).courseNameListBox->setCurrentIndex(0);
+        ASSERT_EQ(panel.getCard()->getCourseCard()->getName(), QStringLiteral("White"));
         for (int h = 1; h <= 18; ++h) {
             type(probe(panel).Score[std::size_t(h - 1)], QString::number(h % 4 + 3), probe(panel).CourseSSS);
             strokes += h % 4 + 3;

@@ -8,6 +8,7 @@
 #include "golf/screens/courses/BlankCardPages.h"
 #include "golf/screens/courses/StandardBlankCard.h"
 #include "tests/golf/screens/cards/StandardCardProbe.h"
+#include "tests/golf/screens/courses/StandardBlankCardChildren.h"
 
 #include <QLabel>
 
@@ -63,11 +64,13 @@ TEST(SponsorBlock, BothCardsShowItExactlyWhenTheSponsorHoldsSomething)
         const GolfCardPtr blankCard = BlankCardPages::prepareCard(*competition, 1, 0, nullptr);
         ASSERT_NE(blankCard, nullptr);
         const StandardBlankCard blank(blankCard, *competition);
-        ASSERT_EQ(blank.getSponsorByLab() != nullptr, c.shows);
+        ASSERT_EQ(Children<StandardBlankCard>::getSponsorByLab(blank) != nullptr, c.shows);
         if (c.shows)
-            EXPECT_EQ(blank.getSponsorByLab()->text(), QStringLiteral("Sponsored by"));
-        const QLabel *line
-            = blank.getSponsorWebsiteLab() ? blank.getSponsorWebsiteLab() : blank.getSponsorTelephoneLab();
+            EXPECT_EQ(
+                Children<StandardBlankCard>::getSponsorByLab(blank)->text(), QStringLiteral("Sponsored by"));
+        const QLabel *line = Children<StandardBlankCard>::getSponsorWebsiteLab(blank)
+            ? Children<StandardBlankCard>::getSponsorWebsiteLab(blank)
+            : Children<StandardBlankCard>::getSponsorTelephoneLab(blank);
         EXPECT_EQ(line ? line->text() : QString(), QString::fromUtf8(c.firstLine));
     }
 }

@@ -17,6 +17,9 @@
 #include "golf/ui/widgets/StandardCheckBox.h"
 #include "golf/ui/widgets/StandardComboBox.h"
 #include "golf/ui/widgets/StandardLabel.h"
+#include "tests/golf/stats/StandardDatesLegendChildren.h"
+#include "tests/golf/stats/StandardGraphDialogChildren.h"
+#include "tests/golf/stats/StandardSmoothLinesLegendChildren.h"
 
 #include <QImage>
 
@@ -59,8 +62,8 @@ TEST(StatsGraphDialogs, AHoleGraphOpensSmoothedAndSwitchesItsFourLines)
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Player Statistics"));
     EXPECT_EQ(dialog->getHelpID(), QStringLiteral("GraphInfo"));
     ASSERT_EQ(dialog->getGraphLines().size(), 4);
-    EXPECT_EQ(dialog->getStatsPanel()->size(), QSize(600, 400));
-    EXPECT_EQ(dialog->getStatsPanel()->getYTitle(),
+    EXPECT_EQ(Children<StandardGraphDialog>::getStatsPanel(*dialog)->size(), QSize(600, 400));
+    EXPECT_EQ(Children<StandardGraphDialog>::getStatsPanel(*dialog)->getYTitle(),
         choice.percentage ? QStringLiteral("Percentage") : choice.yTitle);
     EXPECT_EQ(smoothing(*dialog), QList<bool>({ true, true, true, true }));
 
@@ -74,16 +77,19 @@ TEST(StatsGraphDialogs, AHoleGraphOpensSmoothedAndSwitchesItsFourLines)
     EXPECT_EQ(legend->getLabel()[3]->text(), choice.lineNames[3]);
     EXPECT_EQ(dialog->getSmoothPanel()->pos(), QPoint(5, legend->geometry().bottom() + 6));
     // The dialog moves its whole content below the banner.
-    EXPECT_EQ(dialog->getFramePanel()->pos() - dialog->getStatsPanel()->pos(), QPoint(620, 0));
-    EXPECT_EQ(dialog->getFramePanel()->size(), QSize(210, dialog->getSmoothPanel()->geometry().bottom() + 6));
+    EXPECT_EQ(Children<StandardGraphDialog>::getFramePanel(*dialog)->pos()
+            - Children<StandardGraphDialog>::getStatsPanel(*dialog)->pos(),
+        QPoint(620, 0));
+    EXPECT_EQ(Children<StandardGraphDialog>::getFramePanel(*dialog)->size(),
+        QSize(210, dialog->getSmoothPanel()->geometry().bottom() + 6));
 
-    dialog->getSmoothPanel()->getSmooth()->setChecked(false);
+    Children<StandardSmoothLinesLegend>::getSmooth(*dialog->getSmoothPanel())->setChecked(false);
     EXPECT_EQ(smoothing(*dialog), QList<bool>({ false, false, false, false }));
     for (const auto &line : dialog->getGraphLines())
         EXPECT_TRUE(line->getShowPlots());
 
     // A hidden line keeps the window; "Last Month" then "All" restores it.
-    StandardStatsGraph *graph = dialog->getStatsPanel();
+    StandardStatsGraph *graph = Children<StandardGraphDialog>::getStatsPanel(*dialog);
     QImage image(graph->size(), QImage::Format_ARGB32);
     graph->render(&image);
     const StatsGraphRules::Window all = graph->getWindow();
@@ -92,11 +98,13 @@ TEST(StatsGraphDialogs, AHoleGraphOpensSmoothedAndSwitchesItsFourLines)
     graph->render(&image);
     EXPECT_EQ(graph->getWindow().startX, all.startX);
     EXPECT_EQ(graph->getWindow().startY, all.startY);
-    dialog->getResultsSelectPanel()->getDatesShow()->setCurrentIndex(StandardStatsGraph::LAST_MONTH);
+    Children<StandardDatesLegend>::getDatesShow(*dialog->getResultsSelectPanel())
+        ->setCurrentIndex(StandardStatsGraph::LAST_MONTH);
     EXPECT_EQ(graph->getView(), StandardStatsGraph::LAST_MONTH);
     graph->render(&image);
     EXPECT_GT(graph->getWindow().startX, all.startX);
-    dialog->getResultsSelectPanel()->getDatesShow()->setCurrentIndex(StandardStatsGraph::ALL);
+    Children<StandardDatesLegend>::getDatesShow(*dialog->getResultsSelectPanel())
+        ->setCurrentIndex(StandardStatsGraph::ALL);
     graph->render(&image);
     EXPECT_EQ(graph->getWindow().startX, all.startX);
     EXPECT_EQ(graph->getWindow().endX, all.endX);
@@ -109,7 +117,8 @@ TEST(StatsGraphDialogs, ThePrintOutShowsAllDatesWithTheKey)
     StandardPlayerStats page(stats, &frame, stats->getPlayer(), 0, 0);
     const auto choice = StatsGraphChoice::holeGraph(StatsTableRules::STABLEFORD, Row::Played);
     const auto dialog = page.graphDialog(choice, StandardPlayerStats::Graph::Hole, &frame, 0, 0);
-    dialog->getResultsSelectPanel()->getDatesShow()->setCurrentIndex(StandardStatsGraph::LAST_YEAR);
+    Children<StandardDatesLegend>::getDatesShow(*dialog->getResultsSelectPanel())
+        ->setCurrentIndex(StandardStatsGraph::LAST_YEAR);
 
     PrintKindTable table;
     StatsGraphPrintOut::addKinds(table);
@@ -124,7 +133,7 @@ TEST(StatsGraphDialogs, ThePrintOutShowsAllDatesWithTheKey)
     ASSERT_NE(graph, nullptr);
     EXPECT_EQ(graph->size(), QSize(450, 300));
     EXPECT_EQ(graph->getView(), StandardStatsGraph::ALL);
-    EXPECT_EQ(graph->getYTitle(), dialog->getStatsPanel()->getYTitle());
+    EXPECT_EQ(graph->getYTitle(), Children<StandardGraphDialog>::getStatsPanel(*dialog)->getYTitle());
     EXPECT_EQ(graph->getGraphLines(), dialog->getGraphLines());
     auto *key = pageFrame->findChild<StandardLineLegend *>();
     ASSERT_NE(key, nullptr);
@@ -161,7 +170,7 @@ TEST(StatsGraphDialogs, TheLegendDrawsEachLineAsTheGraphDoes)
         EXPECT_FALSE(sample->showsMarkers());
         EXPECT_FALSE(sampleShowsMarker(*sample));
     }
-    dialog->getSmoothPanel()->getSmooth()->setChecked(false);
+    Children<StandardSmoothLinesLegend>::getSmooth(*dialog->getSmoothPanel())->setChecked(false);
     for (int i = 0; i < samples.size(); ++i) {
         EXPECT_TRUE(samples[i]->showsMarkers()) << i;
         EXPECT_TRUE(sampleShowsMarker(*samples[i])) << i;
@@ -184,9 +193,9 @@ TEST(StatsGraphDialogs, ARoundGraphSwitchesOnlyTheScore)
         StandardPlayerStats::Graph::Round, &frame, 0, 0);
     ASSERT_EQ(dialog->getGraphLines().size(), 4);
     EXPECT_EQ(smoothing(*dialog), QList<bool>({ true, true, true, true }));
-    dialog->getSmoothPanel()->getSmooth()->setChecked(false);
+    Children<StandardSmoothLinesLegend>::getSmooth(*dialog->getSmoothPanel())->setChecked(false);
     EXPECT_EQ(smoothing(*dialog), QList<bool>({ false, true, true, true }));
-    dialog->getSmoothPanel()->getSmooth()->setChecked(true);
+    Children<StandardSmoothLinesLegend>::getSmooth(*dialog->getSmoothPanel())->setChecked(true);
     EXPECT_EQ(smoothing(*dialog), QList<bool>({ true, true, true, true }));
 }
 
@@ -204,10 +213,11 @@ TEST(StatsGraphDialogs, TheHandicapGraphAndTheKey)
     QWidget frame;
     HandicapGraph dialog(&frame, lines, QSize(600, 400), QStringLiteral("Handicap Graph For Ann Archer"), {});
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Player Handicap Graph"));
-    EXPECT_EQ(dialog.getStatsPanel()->getYTitle(), QStringLiteral("Handicap/Strokes"));
+    EXPECT_EQ(Children<StandardGraphDialog>::getStatsPanel(dialog)->getYTitle(),
+        QStringLiteral("Handicap/Strokes"));
     EXPECT_EQ(dialog.getResultsSelectPanel()->size(), QSize(200, 50));
     EXPECT_EQ(dialog.getLegend()->pos(), QPoint(5, 60));
-    dialog.getSmoothPanel()->getSmooth()->setChecked(false);
+    Children<StandardSmoothLinesLegend>::getSmooth(*dialog.getSmoothPanel())->setChecked(false);
     EXPECT_EQ(smoothing(dialog), QList<bool>({ false, false, true }));
 
     StandardLineLegend key(QString(), lines);

@@ -11,6 +11,9 @@
 #include "golf/ui/widgets/StandardPrintSubTitlePanel.h"
 #include "golf/ui/widgets/StandardSmallButton.h"
 #include "golf/ui/widgets/StandardTextField.h"
+#include "tests/golf/stats/StandardRoundStatsPanelChildren.h"
+#include "tests/golf/stats/StandardStatsPanelChildren.h"
+#include "tests/golf/ui/widgets/StandardPrintSubTitlePanelChildren.h"
 
 #include <QLabel>
 
@@ -73,8 +76,10 @@ TEST(StandardStatsPanel, BothFormsShowTheEnginesTexts)
             EXPECT_TRUE(table->cell(Row::Pars, 3)->text().isEmpty());
             table->setStats(stats);
             EXPECT_EQ(table->size(), QSize(width, 305));
-            EXPECT_EQ(table->getTitle()->getLabel()->text(), StatsTableRules::holeTitle(kind));
-            EXPECT_EQ(table->getInnerPanel()->geometry(), QRect(5, 25, width - 10, 275));
+            EXPECT_EQ(Children<StandardPrintSubTitlePanel>::getLabel(*table->getTitle())->text(),
+                StatsTableRules::holeTitle(kind));
+            EXPECT_EQ(Children<StandardStatsPanel>::getInnerPanel(*table)->geometry(),
+                QRect(5, 25, width - 10, 275));
             EXPECT_EQ(table->findChildren<StandardSmallButton *>().size(), onScreen ? 10 : 0);
             for (int row = 0; row < StatsTableRules::RowCount; ++row) {
                 EXPECT_EQ(table->rowLabel(Row(row))->text(), StatsTableRules::rowHeading(kind, Row(row)));
@@ -144,8 +149,9 @@ TEST(StandardRoundStatsPanel, BothFormsShowTheRoundTexts)
             EXPECT_EQ(table->size(), QSize(width, 60));
             table->setStats(stats);
             EXPECT_EQ(table->size(), QSize(width, 80));
-            EXPECT_EQ(table->getTitle()->getLabel()->text(), StatsTableRules::roundTitle(kind));
-            EXPECT_EQ(table->getAverageButRounds() != nullptr, onScreen);
+            EXPECT_EQ(Children<StandardPrintSubTitlePanel>::getLabel(*table->getTitle())->text(),
+                StatsTableRules::roundTitle(kind));
+            EXPECT_EQ(Children<StandardRoundStatsPanel>::getAverageButRounds(*table) != nullptr, onScreen);
             for (int column = 0; column < 4; ++column) {
                 EXPECT_EQ(table->field(column)->text(), StatsTableRules::roundCell(*stats, kind, column));
                 EXPECT_EQ(table->field(column)->geometry(), QRect(5 + 59 * column, 25, 55, 20));
@@ -156,7 +162,7 @@ TEST(StandardRoundStatsPanel, BothFormsShowTheRoundTexts)
     net.setStats(stats);
     EXPECT_EQ(net.field(1)->text(), QStringLiteral("-4"));
     QSignalSpy spy(&net, &StandardRoundStatsPanel::graphRequested);
-    net.getAverageButRounds()->click();
+    Children<StandardRoundStatsPanel>::getAverageButRounds(net)->click();
     ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(spy.at(0).at(0).value<StatsGraphChoice>().title, QStringLiteral("Nett Round Scores For "));
 }

@@ -42,7 +42,15 @@
 #include "golf/ui/widgets/StandardComboBox.h"
 #include "golf/ui/widgets/StandardSmallButton.h"
 #include "golf/ui/widgets/StandardTextField.h"
+#include "tests/golf/print/PrintPreviewChildren.h"
 #include "tests/golf/screens/cards/StandardCardProbe.h"
+#include "tests/golf/screens/players/PrintPlayerChildren.h"
+#include "tests/golf/screens/players/StandardPlayerHandicapChildren.h"
+#include "tests/golf/stats/StandardDatesLegendChildren.h"
+#include "tests/golf/stats/StandardGraphDialogChildren.h"
+#include "tests/golf/stats/StandardSmoothLinesLegendChildren.h"
+#include "tests/golf/ui/dialogs/StandardDialogChildren.h"
+#include "tests/golf/window/MainAppWindowChildren.h"
 
 #include <QApplication>
 #include <QFile>
@@ -108,7 +116,7 @@ using windowtest::findNode;
 void viewPlayerAnswered(windowtest::ScriptedWindow &window, const GolfPlayerPtr &player,
     const std::function<void(PlayerDisplay &display)> &answer)
 {
-    StandardTree *tree = window.getMainTree();
+    StandardTree *tree = Children<MainAppWindow>::getMainTree(window);
     StandardTreeModel *model = tree->getTreeModel();
     const StandardTreeNode *node = findNode(*model->getRoot(),
         [&](const StandardTreeNode &n) { return n.getUserObject().as<GolfPlayer>() == player; });
@@ -187,14 +195,14 @@ TEST(PlayerStatsScreens, ViewPlayerShowsTheEnginesTextsAndCountsANewCard)
     {
         PracticeCardNew add(&window, 0, 0, file);
         StandardCard &panel = *Children<PracticeCardNew>::cardPanel(add);
-        panel.playerNameListBox->setCurrentIndex(
-            panel.playerNameListBox->findText(player->getFullName(true)));
-        ASSERT_EQ(panel.card->getPlayer(), player);
-        panel.courseNameListBox->setCurrentIndex(0);
+        probe(panel).playerNameListBox->setCurrentIndex(
+            probe(panel).playerNameListBox->findText(player->getFullName(true)));
+        ASSERT_EQ(panel.getCard()->getPlayer(), player);
+        probe(panel).courseNameListBox->setCurrentIndex(0);
         for (int h = 1; h <= 18; ++h) {
             StandardCardNumberTextfield *cell = probe(panel).Score[std::size_t(h - 1)];
             cell->selectAll();
-            QTest::keyClicks(cell, QString::number(panel.card->getHoles()->getHolePar(h) + 1));
+            QTest::keyClicks(cell, QString::number(panel.getCard()->getHoles()->getHolePar(h) + 1));
             panel.setScore(cell, h);
         }
         QTest::mouseClick(Children<PracticeCardNew>::addButton(add), Qt::LeftButton);
@@ -280,44 +288,45 @@ TEST(PlayerStatsScreens, GraphsOfViewPlayerPrintAllDatesAndChangeNothing)
                 const auto &lines = dialog->getGraphLines();
                 ASSERT_EQ(lines.size(), 4);
                 EXPECT_FALSE(lines[3]->getPlots()->isEmpty());
-                StandardStatsGraph *graph = dialog->getStatsPanel();
+                StandardStatsGraph *graph = Children<StandardGraphDialog>::getStatsPanel(*dialog);
                 const StatsGraphRules::Window all = paintedWindow(*graph);
 
                 dialog->getLegend()->getShow()[1]->click();
                 EXPECT_FALSE(lines[1]->getShowLine());
-                dialog->getSmoothPanel()->getSmooth()->click();
+                Children<StandardSmoothLinesLegend>::getSmooth(*dialog->getSmoothPanel())->click();
                 for (const auto &line : lines)
                     EXPECT_FALSE(line->getSmoothLine());
-                dialog->getResultsSelectPanel()->getDatesShow()->setCurrentIndex(
-                    StandardStatsGraph::LAST_YEAR);
+                Children<StandardDatesLegend>::getDatesShow(*dialog->getResultsSelectPanel())
+                    ->setCurrentIndex(StandardStatsGraph::LAST_YEAR);
                 const StatsGraphRules::Window lastYear = paintedWindow(*graph);
                 EXPECT_GT(lastYear.startX, all.startX);
 
                 // Print: through the print options to the preview of "Print Graph".
-                const QStringList previews
-                    = windowtest::answeringDialogs([&] { dialog->getPrintButton()->click(); },
-                        [&](QWidget &shown) {
-                            auto *preview = qobject_cast<PrintPreview *>(&shown);
-                            ASSERT_NE(preview, nullptr);
-                            EXPECT_EQ(preview->rules().totalPages(), 1);
-                            PrintPageFrame *sheet = preview->getCanvas()->getPage();
-                            ASSERT_NE(sheet, nullptr);
-                            EXPECT_EQ(sheet->title(), QStringLiteral("Player Stats Graph"));
-                            auto *printed = sheet->findChild<StandardStatsGraph *>();
-                            ASSERT_NE(printed, nullptr);
-                            EXPECT_EQ(printed->getView(), StandardStatsGraph::ALL);
-                            EXPECT_EQ(printed->getGraphLines(), lines);
-                            const StatsGraphRules::Window printedWindow = paintedWindow(*printed);
-                            EXPECT_EQ(printedWindow.startX, all.startX);
-                            EXPECT_EQ(printedWindow.endX, all.endX);
-                            preview->reject();
-                        });
+                const QStringList previews = windowtest::answeringDialogs(
+                    [&] { Children<StandardDialog>::getPrintButton(*dialog)->click(); },
+                    [&](QWidget &shown) {
+                        auto *preview = qobject_cast<PrintPreview *>(&shown);
+                        ASSERT_NE(preview, nullptr);
+                        EXPECT_EQ(preview->rules().totalPages(), 1);
+                        PrintPageFrame *sheet = Children<PrintPreview>::getCanvas(*preview)->getPage();
+                        ASSERT_NE(sheet, nullptr);
+                        EXPECT_EQ(sheet->title(), QStringLiteral("Player Stats Graph"));
+                        auto *printed = sheet->findChild<StandardStatsGraph *>();
+                        ASSERT_NE(printed, nullptr);
+                        EXPECT_EQ(printed->getView(), StandardStatsGraph::ALL);
+                        EXPECT_EQ(printed->getGraphLines(), lines);
+                        const StatsGraphRules::Window printedWindow = paintedWindow(*printed);
+                        EXPECT_EQ(printedWindow.startX, all.startX);
+                        EXPECT_EQ(printedWindow.endX, all.endX);
+                        preview->reject();
+                    });
                 EXPECT_EQ(previews.size(), 1);
                 dialog->reject();
             });
         EXPECT_EQ(graphs, QStringList { QStringLiteral("Player Statistics") });
 
-        StandardSmallButton *handicapGraph = display.getHandicap()->getGraphButton();
+        StandardSmallButton *handicapGraph
+            = Children<StandardPlayerHandicap>::getGraphButton(*display.getHandicap());
         ASSERT_NE(handicapGraph, nullptr);
         const QStringList handicaps = windowtest::answeringDialogs([&] { handicapGraph->click(); },
             [&](QWidget &opened) {
@@ -352,7 +361,8 @@ TEST(PrintPlayer, EightPanelsSideBySideWithinThePage)
     file->getPlayerList()->add(player);
     PrintPlayer page(player, *file);
 
-    std::vector<QRect> panels = { page.getPlayerDetailsPanel()->geometry(), page.getHandicap()->geometry() };
+    std::vector<QRect> panels
+        = { Children<PrintPlayer>::getPlayerDetailsPanel(page)->geometry(), page.getHandicap()->geometry() };
     for (const StatsTableRules::Kind kind : kinds) {
         EXPECT_FALSE(page.holeTable(kind)->hasButtons());
         panels.push_back(page.holeTable(kind)->geometry());

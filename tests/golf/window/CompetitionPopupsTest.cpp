@@ -35,6 +35,7 @@
 #include "tests/golf/competitions/CompetitionsViewTableChildren.h"
 #include "tests/golf/competitions/StandardCompetitionChildren.h"
 #include "tests/golf/ui/dialogs/ModalAnswers.h"
+#include "tests/golf/window/MainAppWindowChildren.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -72,11 +73,11 @@ protected:
     {
         windowtest::openJdkSociety(window, install.path(QString()));
         ASSERT_NE(file(), nullptr);
-        ASSERT_NE(window.getMainTree(), nullptr);
+        ASSERT_NE(Children<MainAppWindow>::getMainTree(window), nullptr);
     }
 
     const GolfFilePtr &file() const { return window.getCurrentFile(); }
-    StandardTreeModel *model() const { return window.getMainTree()->getTreeModel(); }
+    StandardTreeModel *model() const { return Children<MainAppWindow>::getMainTree(window)->getTreeModel(); }
 
     const StandardTreeNode *node(const Find &wanted) const { return findNode(*model()->getRoot(), wanted); }
 
@@ -113,7 +114,7 @@ protected:
     {
         if (!row)
             return nullptr;
-        StandardTree *tree = window.getMainTree();
+        StandardTree *tree = Children<MainAppWindow>::getMainTree(window);
         const QModelIndex index = model()->indexOf(row);
         tree->scrollTo(index);
         QApplication::processEvents();

@@ -7,6 +7,7 @@
 #include "golf/window/FairvaleHelp.h"
 #include "golf/window/HelpFavourites.h"
 #include "golf/window/HelpWindow.h"
+#include "tests/golf/window/HelpWindowChildren.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -50,7 +51,7 @@ HelpWindow &openAt(MainAppWindow &window, const char *helpID)
     window.getHelpBroker().showTopic(QLatin1String(helpID));
     HelpWindow *help = window.getHelpSet()->getWindow();
     EXPECT_NE(help, nullptr);
-    QTabWidget *tabs = help->getTabs();
+    QTabWidget *tabs = golf::Children<golf::HelpWindow>::getTabs(*help);
     for (int tab = 0; tab < tabs->count(); ++tab) {
         if (tabs->tabText(tab) == QLatin1String("Favourites"))
             tabs->setCurrentIndex(tab);
@@ -62,7 +63,9 @@ HelpWindow &openAt(MainAppWindow &window, const char *helpID)
 
 QPushButton *button(HelpWindow &help, const char *text)
 {
-    for (QPushButton *candidate : help.getFavourites()->parentWidget()->findChildren<QPushButton *>()) {
+    for (QPushButton *candidate : golf::Children<golf::HelpWindow>::getFavourites(help)
+                                      ->parentWidget()
+                                      ->findChildren<QPushButton *>()) {
         if (candidate->text() == QLatin1String(text))
             return candidate;
     }
@@ -73,14 +76,14 @@ QPushButton *button(HelpWindow &help, const char *text)
 QStringList listed(const HelpWindow &help)
 {
     QStringList titles;
-    for (int row = 0; row < help.getFavourites()->count(); ++row)
-        titles << help.getFavourites()->item(row)->text();
+    for (int row = 0; row < golf::Children<golf::HelpWindow>::getFavourites(help)->count(); ++row)
+        titles << golf::Children<golf::HelpWindow>::getFavourites(help)->item(row)->text();
     return titles;
 }
 
 void clickRow(HelpWindow &help, int row)
 {
-    QListWidget *list = help.getFavourites();
+    QListWidget *list = golf::Children<golf::HelpWindow>::getFavourites(help);
     QListWidgetItem *item = list->item(row);
     ASSERT_NE(item, nullptr);
     list->scrollToItem(item);

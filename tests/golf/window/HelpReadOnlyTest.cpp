@@ -7,6 +7,7 @@
 #include "golf/window/HelpWindow.h"
 #include "golf/window/MainAppWindow.h"
 #include "platform/InstallFolder.h"
+#include "tests/golf/window/HelpWindowChildren.h"
 
 #include <QApplication>
 #include <QFile>
@@ -45,7 +46,7 @@ TEST(HelpReadOnlyInstallation, TheProgramStartsOpensHelpAndKeepsFavourites)
         ASSERT_NE(help, nullptr);
         QApplication::processEvents();
         EXPECT_EQ(help->getBrowser()->documentTitle(), page) << "start " << start;
-        QListWidget *favourites = help->getFavourites();
+        QListWidget *favourites = golf::Children<golf::HelpWindow>::getFavourites(*help);
         if (start == 0) {
             EXPECT_EQ(favourites->count(), 0);
             for (QPushButton *button : favourites->parentWidget()->findChildren<QPushButton *>()) {

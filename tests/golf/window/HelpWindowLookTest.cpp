@@ -5,6 +5,7 @@
 #include "golf/ui/widgets/StandardTabbedPane.h"
 #include "golf/ui/widgets/StandardTextField.h"
 #include "golf/window/HelpWindow.h"
+#include "tests/golf/window/HelpWindowChildren.h"
 
 #include <QApplication>
 #include <QHelpEngine>
@@ -50,7 +51,7 @@ TEST(TabLook, EveryTabPaneAndTheHelpWindowsTabsShowTheOneLook)
     // Declared after the engine: the window holds the engine's widgets and
     // goes first.
     HelpWindow help(engine, nullptr);
-    QTabBar &helpTabs = *help.getTabs()->tabBar();
+    QTabBar &helpTabs = *Children<HelpWindow>::getTabs(help)->tabBar();
     ASSERT_EQ(helpTabs.count(), 4);
 
     const struct Case
@@ -67,7 +68,7 @@ TEST(TabLook, EveryTabPaneAndTheHelpWindowsTabsShowTheOneLook)
     }
 
     // The index's filter field, and the page around it, are the skin's.
-    help.getTabs()->setCurrentIndex(1);
+    Children<HelpWindow>::getTabs(help)->setCurrentIndex(1);
     QLineEdit *filter = nullptr;
     for (QLineEdit *field : help.findChildren<QLineEdit *>()) {
         if (field->placeholderText() == QLatin1String("Look for"))

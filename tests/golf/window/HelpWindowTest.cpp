@@ -10,6 +10,8 @@
 #include "golf/window/HelpWindow.h"
 #include "golf/window/HelpWindowPlacement.h"
 #include "golf/window/MenuEntry.h"
+#include "tests/golf/window/HelpWindowChildren.h"
+#include "tests/golf/window/TopicChooserChildren.h"
 
 #include <QAction>
 #include <QApplication>
@@ -105,14 +107,14 @@ void answerChooser(int row, QStringList &offered)
             ADD_FAILURE() << "no topic chooser";
             return;
         }
-        for (int item = 0; item < chooser->getTopics()->count(); ++item)
-            offered << chooser->getTopics()->item(item)->text();
+        for (int item = 0; item < golf::Children<golf::TopicChooser>::getTopics(*chooser)->count(); ++item)
+            offered << golf::Children<golf::TopicChooser>::getTopics(*chooser)->item(item)->text();
         if (row < 0) {
             QTest::keyClick(chooser, Qt::Key_Escape);
             return;
         }
-        chooser->getTopics()->setCurrentRow(row);
-        QTest::keyClick(chooser->getTopics(), Qt::Key_Return);
+        golf::Children<golf::TopicChooser>::getTopics(*chooser)->setCurrentRow(row);
+        QTest::keyClick(golf::Children<golf::TopicChooser>::getTopics(*chooser), Qt::Key_Return);
     });
 }
 
@@ -127,7 +129,7 @@ TEST(HelpWindow, EnterInLookForOpensTheKeywordAndAKeywordOfSeveralPagesOffersThe
         QSignalSpy created(engine.indexModel(), &QHelpIndexModel::indexCreated);
         ASSERT_TRUE(created.wait(30000));
     }
-    QLineEdit *lookFor = help.getIndexFilter();
+    QLineEdit *lookFor = golf::Children<golf::HelpWindow>::getIndexFilter(help);
     const auto lookUp = [lookFor](const char *words) {
         lookFor->clear();
         QTest::keyClicks(lookFor, QLatin1String(words));
@@ -169,8 +171,8 @@ TEST(HelpWindow, ANarrowWindowKeepsItsContentsAboveThePage)
     help.resize(480, 400);
     QApplication::processEvents();
     EXPECT_EQ(help.size(), QSize(480, 400));
-    ASSERT_TRUE(help.getTabs()->isVisible());
-    QRect tabs = placeOf(help.getTabs());
+    ASSERT_TRUE(golf::Children<golf::HelpWindow>::getTabs(help)->isVisible());
+    QRect tabs = placeOf(golf::Children<golf::HelpWindow>::getTabs(help));
     QRect page = placeOf(help.getBrowser());
     EXPECT_LE(tabs.bottom(), page.top());
     EXPECT_GE(tabs.height(), 100);
@@ -179,7 +181,7 @@ TEST(HelpWindow, ANarrowWindowKeepsItsContentsAboveThePage)
     // Wide again, they stand side by side.
     help.resize(900, 640);
     QApplication::processEvents();
-    tabs = placeOf(help.getTabs());
+    tabs = placeOf(golf::Children<golf::HelpWindow>::getTabs(help));
     page = placeOf(help.getBrowser());
     EXPECT_LE(tabs.right(), page.left());
     EXPECT_GE(page.width(), 500);
@@ -195,7 +197,7 @@ TEST(HelpWindow, TheSearchResultsPagingButtonsCanBeRead)
     // Shown where the search has its least room: the narrowest window that
     // keeps the tabs.
     help.resize(HelpWindow::STACKEDWIDTH, 500);
-    help.getTabs()->setCurrentIndex(2);
+    golf::Children<golf::HelpWindow>::getTabs(help)->setCurrentIndex(2);
     QApplication::processEvents();
     QHelpSearchResultWidget *results = window.getHelpSet()->getEngine().searchEngine()->resultWidget();
     const QList<QToolButton *> buttons = results->findChildren<QToolButton *>();
@@ -268,17 +270,17 @@ TEST(HelpWindow, EscapeAndCtrlWCloseItAndTheIndexTabTakesTheTyping)
         HelpWindow &help = openAt(window, "WhatIsQZ");
         ASSERT_TRUE(help.isVisible());
         // From the index's field too.
-        help.getTabs()->setCurrentIndex(1);
+        golf::Children<golf::HelpWindow>::getTabs(help)->setCurrentIndex(1);
         QApplication::setActiveWindow(&help);
         QApplication::processEvents();
-        EXPECT_EQ(QApplication::focusWidget(), help.getIndexFilter());
+        EXPECT_EQ(QApplication::focusWidget(), golf::Children<golf::HelpWindow>::getIndexFilter(help));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("bye"));
-        EXPECT_EQ(help.getIndexFilter()->text(), QStringLiteral("bye"));
+        EXPECT_EQ(golf::Children<golf::HelpWindow>::getIndexFilter(help)->text(), QStringLiteral("bye"));
         QTest::keySequence(QApplication::focusWidget(), key);
         QApplication::processEvents();
         EXPECT_FALSE(help.isVisible()) << key.toString().toStdString();
-        help.getIndexFilter()->clear();
-        help.getTabs()->setCurrentIndex(0);
+        golf::Children<golf::HelpWindow>::getIndexFilter(help)->clear();
+        golf::Children<golf::HelpWindow>::getTabs(help)->setCurrentIndex(0);
     }
 }
 

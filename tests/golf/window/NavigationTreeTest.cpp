@@ -20,6 +20,7 @@
 #include "golf/ui/tree/StandardTree.h"
 #include "golf/window/GolfTreeBuilder.h"
 #include "golf/window/TreeRefresh.h"
+#include "tests/golf/window/MainAppWindowChildren.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -306,9 +307,9 @@ TEST(MainAppWindowTree, TheSocietyShowsWithCompetitionsOpenAndARefreshKeepsWhatT
 {
     const windowtest::Installation install;
     windowtest::ScriptedWindow window;
-    EXPECT_EQ(window.getMainTree(), nullptr);
+    EXPECT_EQ(Children<MainAppWindow>::getMainTree(window), nullptr);
     windowtest::openJdkSociety(window, install.path(QString()), windowtest::Show::No);
-    StandardTree *tree = window.getMainTree();
+    StandardTree *tree = Children<MainAppWindow>::getMainTree(window);
     ASSERT_NE(tree, nullptr);
     StandardTreeModel *model = tree->getTreeModel();
     StandardTreeNode *fileNode = model->getRoot()->getChildAt(0);
@@ -329,7 +330,7 @@ TEST(MainAppWindowTree, TheSocietyShowsWithCompetitionsOpenAndARefreshKeepsWhatT
     file->getPlayerList()->add(player);
     window.refreshTree();
 
-    EXPECT_EQ(window.getMainTree(), tree);
+    EXPECT_EQ(Children<MainAppWindow>::getMainTree(window), tree);
     EXPECT_EQ(players->getName(), QStringLiteral("Players (8)"));
     EXPECT_EQ(players->getIndex(lastPlayer), players->getChildCount() - 2);
     EXPECT_TRUE(tree->isExpanded(model->indexOf(players)));
@@ -339,7 +340,7 @@ TEST(MainAppWindowTree, TheSocietyShowsWithCompetitionsOpenAndARefreshKeepsWhatT
 
     // A resize lays the window out again without closing what was opened.
     window.setSkin();
-    EXPECT_EQ(window.getMainTree(), tree);
+    EXPECT_EQ(Children<MainAppWindow>::getMainTree(window), tree);
     EXPECT_TRUE(tree->isExpanded(model->indexOf(players)));
     EXPECT_TRUE(tree->isExpanded(model->indexOf(lastPlayer)));
 }
@@ -368,7 +369,7 @@ TEST(MainAppWindowTree, ARefreshShowsTheCardsOfOpenedAndUnopenedGroupsAndKeepsTh
     const windowtest::Installation install;
     windowtest::ScriptedWindow window;
     windowtest::openJdkSociety(window, install.path(QString()), windowtest::Show::Yes);
-    StandardTree *tree = window.getMainTree();
+    StandardTree *tree = Children<MainAppWindow>::getMainTree(window);
     ASSERT_NE(tree, nullptr);
     StandardTreeModel *model = tree->getTreeModel();
     StandardTreeNode *players = model->getRoot()->getChildAt(0)->getChildAt(0);

@@ -25,6 +25,7 @@
 #include "tests/golf/competitions/matchplay/MatchPlayCompetitionNewChildren.h"
 #include "tests/golf/competitions/matchplay/StandardMatchPlayCompetitionBasicChildren.h"
 #include "tests/golf/competitions/matchplay/StandardMatchPlayCompetitionChildren.h"
+#include "tests/golf/window/MainAppWindowChildren.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -200,7 +201,7 @@ TEST(PopupMenuRules, TheWindowOpensNothingOnEmptySpaceAndTheRowsMenuOnARow)
     const windowtest::Installation install;
     windowtest::ScriptedWindow window;
     windowtest::openJdkSociety(window, install.path(QString()));
-    StandardTree *tree = window.getMainTree();
+    StandardTree *tree = Children<MainAppWindow>::getMainTree(window);
     ASSERT_NE(tree, nullptr);
     const QPoint below(5, tree->viewport()->height() - 2);
     ASSERT_FALSE(tree->indexAt(below).isValid());
@@ -269,7 +270,7 @@ TEST(PopupMenuRules, ADoubleClickSelectsAPlayersCardButNotARoundCard)
     const windowtest::Installation install;
     windowtest::ScriptedWindow window;
     windowtest::openJdkSociety(window, install.path(QString()), windowtest::Show::No);
-    StandardTree *tree = window.getMainTree();
+    StandardTree *tree = Children<MainAppWindow>::getMainTree(window);
     ASSERT_NE(tree, nullptr);
     StandardTreeModel *model = tree->getTreeModel();
     const StandardTreeNode *roundCard = findNode(*model->getRoot(), [](const StandardTreeNode &node) {
@@ -298,7 +299,7 @@ TEST(PopupMenuRules, NewCourseCardAddsTheAcceptedCardToTheFileAndACancelAddsNoth
     const windowtest::Installation install;
     windowtest::ScriptedWindow window;
     windowtest::openJdkSociety(window, install.path(QString()));
-    StandardTree *tree = window.getMainTree();
+    StandardTree *tree = Children<MainAppWindow>::getMainTree(window);
     ASSERT_NE(tree, nullptr);
     StandardTreeModel *model = tree->getTreeModel();
     const StandardTreeNode *courseNode = findNode(*model->getRoot(),
@@ -360,7 +361,7 @@ TEST(PopupMenuRules, TheMatchPlayEntriesMarkTheFileAndTheTreeShowsWhatTheyAdded)
     const windowtest::Installation install;
     windowtest::ScriptedWindow window;
     windowtest::openJdkSociety(window, install.path(QString()));
-    StandardTree *tree = window.getMainTree();
+    StandardTree *tree = Children<MainAppWindow>::getMainTree(window);
     ASSERT_NE(tree, nullptr);
     const auto listNode = [&] {
         return findNode(*tree->getTreeModel()->getRoot(), [](const StandardTreeNode &node) {

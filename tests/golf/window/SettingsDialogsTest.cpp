@@ -17,6 +17,9 @@
 
 #include "Society.h"
 #include "platform/JavaText.h"
+#include "tests/golf/window/AboutChildren.h"
+#include "tests/golf/window/LocationAmendChildren.h"
+#include "tests/golf/window/StandardInternetPropertiesChildren.h"
 
 #include <QAction>
 #include <QApplication>
@@ -60,17 +63,20 @@ TEST(ApplicationPropertiesAmend, TheTwoBoxesDecideDownloadCourseAndTheCourseOffe
     EXPECT_FALSE(golf::CourseUpload::pending(*society, *window.getAppPropertiesLocal()).isEmpty());
 
     // Unticking the connection box disables the database box but keeps its tick.
-    const QStringList opened
-        = windowtest::answeringDialogs([&] { window.action(MenuEntry::inetOptions)->trigger(); },
-            [](QWidget &dialog) {
-                auto &options = static_cast<golf::ApplicationPropertiesAmend &>(dialog);
-                golf::StandardInternetProperties *panel = options.getInternetProperties();
-                EXPECT_TRUE(panel->getUseDatabase()->isChecked());
-                panel->getInternetConnected()->setChecked(false);
-                EXPECT_FALSE(panel->getUseDatabase()->isEnabled());
-                EXPECT_TRUE(panel->getUseDatabase()->isChecked());
-                windowtest::clickButton(dialog, QStringLiteral("OK"));
-            });
+    const QStringList opened = windowtest::answeringDialogs(
+        [&] { window.action(MenuEntry::inetOptions)->trigger(); },
+        [](QWidget &dialog) {
+            auto &options = static_cast<golf::ApplicationPropertiesAmend &>(dialog);
+            golf::StandardInternetProperties *panel = options.getInternetProperties();
+            EXPECT_TRUE(
+                golf::Children<golf::StandardInternetProperties>::getUseDatabase(*panel)->isChecked());
+            golf::Children<golf::StandardInternetProperties>::getInternetConnected(*panel)->setChecked(false);
+            EXPECT_FALSE(
+                golf::Children<golf::StandardInternetProperties>::getUseDatabase(*panel)->isEnabled());
+            EXPECT_TRUE(
+                golf::Children<golf::StandardInternetProperties>::getUseDatabase(*panel)->isChecked());
+            windowtest::clickButton(dialog, QStringLiteral("OK"));
+        });
     EXPECT_EQ(opened, QStringList { QStringLiteral("Options") });
     EXPECT_FALSE(window.action(MenuEntry::courseDownload)->isEnabled());
     EXPECT_TRUE(golf::CourseUpload::pending(*society, *window.getAppPropertiesLocal()).isEmpty());
@@ -82,15 +88,18 @@ TEST(ApplicationPropertiesAmend, TheTwoBoxesDecideDownloadCourseAndTheCourseOffe
 
     // The About box shows it.
     golf::About about(&window, 0, 0, *window.getAppPropertiesLocal()->getMainAppProps());
-    EXPECT_EQ(about.getInternetField()->text(), QStringLiteral("No"));
-    EXPECT_EQ(about.getLanguageField()->text(), QStringLiteral("English"));
+    EXPECT_EQ(golf::Children<golf::About>::getInternetField(about)->text(), QStringLiteral("No"));
+    EXPECT_EQ(golf::Children<golf::About>::getLanguageField(about)->text(), QStringLiteral("English"));
 
     // Connected again, the database box unticked: the terms are declined.
     windowtest::answeringDialogs([&] { window.action(MenuEntry::inetOptions)->trigger(); },
         [](QWidget &dialog) {
             auto &options = static_cast<golf::ApplicationPropertiesAmend &>(dialog);
-            options.getInternetProperties()->getInternetConnected()->setChecked(true);
-            options.getInternetProperties()->getUseDatabase()->setChecked(false);
+            golf::Children<golf::StandardInternetProperties>::getInternetConnected(
+                *options.getInternetProperties())
+                ->setChecked(true);
+            golf::Children<golf::StandardInternetProperties>::getUseDatabase(*options.getInternetProperties())
+                ->setChecked(false);
             windowtest::clickButton(dialog, QStringLiteral("OK"));
         });
     EXPECT_FALSE(window.action(MenuEntry::courseDownload)->isEnabled());
@@ -119,7 +128,9 @@ TEST(ApplicationPropertiesAmend, TickingTheDatabaseBoxAsksForTheTermsAtOnce)
         windowtest::answeringDialogs([&] { window.action(MenuEntry::inetOptions)->trigger(); },
             [&](QWidget &dialog) {
                 auto &options = static_cast<golf::ApplicationPropertiesAmend &>(dialog);
-                golf::StandardCheckBox *box = options.getInternetProperties()->getUseDatabase();
+                golf::StandardCheckBox *box
+                    = golf::Children<golf::StandardInternetProperties>::getUseDatabase(
+                        *options.getInternetProperties());
                 EXPECT_FALSE(box->isChecked());
                 inner = windowtest::answeringDialogs([&] { box->setChecked(true); },
                     [&](QWidget &terms) { windowtest::clickButton(terms, QString::fromUtf8(c.answer)); });
@@ -141,8 +152,9 @@ TEST(StandardInternetProperties, AcceptedTermsShowTheBoxTickedWithoutAsking)
     const QStringList asked = windowtest::answeringDialogs(
         [&] {
             golf::StandardInternetProperties panel(&window, window.getAppPropertiesLocal());
-            EXPECT_TRUE(panel.getUseDatabase()->isChecked());
-            EXPECT_TRUE(panel.getInternetConnected()->isChecked());
+            EXPECT_TRUE(golf::Children<golf::StandardInternetProperties>::getUseDatabase(panel)->isChecked());
+            EXPECT_TRUE(
+                golf::Children<golf::StandardInternetProperties>::getInternetConnected(panel)->isChecked());
             EXPECT_EQ(panel.height(), golf::StandardInternetProperties::HEIGHT + 20);
         },
         [](QWidget &dialog) { static_cast<QDialog &>(dialog).reject(); });
@@ -158,8 +170,9 @@ TEST(LocationAmend, TheChosenCountrySetsTheLocaleAndIsSaved)
     // A stored code that names no entry exactly starts at the first.
     {
         golf::LocationAmend dialog(&window, 0, 0);
-        EXPECT_EQ(dialog.getCountryBox()->currentIndex(), 0);
-        EXPECT_EQ(dialog.getCountryBox()->count(), golf::Address::CountriesList().getCountries().size());
+        EXPECT_EQ(golf::Children<golf::LocationAmend>::getCountryBox(dialog)->currentIndex(), 0);
+        EXPECT_EQ(golf::Children<golf::LocationAmend>::getCountryBox(dialog)->count(),
+            golf::Address::CountriesList().getCountries().size());
     }
     const auto &countries = golf::Address::CountriesList().getCountries();
     int us = -1;
@@ -170,7 +183,8 @@ TEST(LocationAmend, TheChosenCountrySetsTheLocaleAndIsSaved)
     ASSERT_GE(us, 0);
     windowtest::answeringDialogs([&] { window.action(MenuEntry::prefferenceOptions)->trigger(); },
         [&](QWidget &dialog) {
-            static_cast<golf::LocationAmend &>(dialog).getCountryBox()->setCurrentIndex(us);
+            golf::Children<golf::LocationAmend>::getCountryBox(static_cast<golf::LocationAmend &>(dialog))
+                ->setCurrentIndex(us);
             windowtest::clickButton(dialog, QStringLiteral("OK"));
         });
     EXPECT_EQ(QLocale().territory(), QLocale::UnitedStates);
@@ -180,7 +194,7 @@ TEST(LocationAmend, TheChosenCountrySetsTheLocaleAndIsSaved)
 
     // Opened again, the stored country is selected.
     golf::LocationAmend again(&window, 0, 0);
-    EXPECT_EQ(again.getCountryBox()->currentIndex(), us);
+    EXPECT_EQ(golf::Children<golf::LocationAmend>::getCountryBox(again)->currentIndex(), us);
 }
 
 TEST(SettingsDialogRules, WithoutAStoredCountryTheLocalesCountryIsOffered)
@@ -210,7 +224,7 @@ TEST(FirstRun, WithoutASystemLanguageTheKeysAnswerBothDialogsAndTheDatesStayEngl
                     ? QApplication::focusWidget()->property("text").toString()
                     : QString();
             } else if (auto *country = qobject_cast<golf::LocationAmend *>(&dialog)) {
-                offered = country->getCountryBox()->currentText();
+                offered = golf::Children<golf::LocationAmend>::getCountryBox(*country)->currentText();
                 // From the country box to "OK".
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             }

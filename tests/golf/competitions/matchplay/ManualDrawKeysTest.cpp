@@ -7,6 +7,7 @@
 #include "golf/ui/widgets/StandardButton.h"
 #include "golf/ui/widgets/StandardSmallButton.h"
 #include "tests/golf/competitions/matchplay/StandardMatchPlayResultsChildren.h"
+#include "tests/golf/ui/dialogs/ErrorBoxChildren.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -40,13 +41,14 @@ TEST(StandardMatchPlayResults, TheManualDrawQuestionAnsweredByReturnOrEscapeDraw
                 QApplication::setActiveWindow(box);
                 QApplication::processEvents();
                 focused = box->focusWidget() ? box->focusWidget()->property("text").toString() : QString();
-                cancelIsDefault = box->getCancelButton()->isDefault() && !box->getOkButton()->isDefault();
-                warns = box->getImage()->pixmap().toImage()
+                cancelIsDefault = Children<ErrorBox>::getCancelButton(*box)->isDefault()
+                    && !Children<ErrorBox>::getOkButton(*box)->isDefault();
+                warns = Children<ErrorBox>::getImage(*box)->pixmap().toImage()
                     == box->style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32).toImage();
                 QTest::keyClick(QApplication::focusWidget(), key);
                 // Whatever the key did, the box must be gone before the next case.
                 if (box->isVisible())
-                    box->getCancelButton()->click();
+                    Children<ErrorBox>::getCancelButton(*box)->click();
             });
         EXPECT_EQ(asked, QStringList { QStringLiteral("Do you really wish to draw this round") });
         EXPECT_EQ(focused, QStringLiteral("Cancel"));

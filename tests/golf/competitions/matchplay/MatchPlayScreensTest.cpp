@@ -40,6 +40,7 @@
 #include "tests/golf/competitions/matchplay/StandardMatchPlayCompetitionChildren.h"
 #include "tests/golf/competitions/matchplay/StandardMatchPlayResultsChildren.h"
 #include "tests/golf/competitions/matchplay/StandardMatchPlayTieChildren.h"
+#include "tests/golf/ui/pictures/StandardEditablePictureChildren.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -412,10 +413,10 @@ TEST(MatchPlayCompetitionNew, AddsUnderANewNameOnly)
     c->setName(QStringLiteral("New Competition"));
     const GolfFilePtr file = matchplaytest::fileWith(c);
     MatchPlayCompetitionNew dialog(nullptr, QStringLiteral("New Matchplay Competition Knockout"), 0, 0, file);
-    EXPECT_TRUE(
-        Children<StandardMatchPlayCompetition>::photoPanel(*Children<MatchPlayCompetitionNew>::editor(dialog))
-            ->getChangePicture()
-            ->isEnabled());
+    EXPECT_TRUE(Children<StandardEditablePicture>::getChangePicture(
+        *Children<StandardMatchPlayCompetition>::photoPanel(
+            *Children<MatchPlayCompetitionNew>::editor(dialog)))
+                    ->isEnabled());
     const QStringList titles
         = answering([&] { Children<MatchPlayCompetitionNew>::addButton(dialog)->click(); }, okToAll);
     EXPECT_EQ(titles, QStringList { QStringLiteral("Competition Already Exists") });
@@ -440,8 +441,8 @@ TEST(MatchPlayCompetitionDelete, RemovesTheChosenCompetition)
         nullptr, QStringLiteral("Delete Matchplay Knockout Competition"), 0, 0, file, nullptr);
     ASSERT_NE(dialog.getChooser(), nullptr);
     EXPECT_EQ(dialog.getCompetition(), c);
-    EXPECT_FALSE(Children<StandardMatchPlayCompetition>::photoPanel(*dialog.getEditor())
-                     ->getChangePicture()
+    EXPECT_FALSE(Children<StandardEditablePicture>::getChangePicture(
+        *Children<StandardMatchPlayCompetition>::photoPanel(*dialog.getEditor()))
                      ->isEnabled());
     dialog.getDeleteButton()->click();
     EXPECT_EQ(file->getMatchPlayCompetitionList()->size(), 0);

@@ -12,6 +12,7 @@
 #include "golf/print/lists/PlayerListPrintOut.h"
 #include "golf/shell/GolfFile.h"
 #include "platform/JavaText.h"
+#include "tests/golf/print/PrintPageFrameChildren.h"
 
 #include <QDateTime>
 
@@ -44,7 +45,7 @@ QStringList firstPageTexts(GolfPrint &job)
 {
     const auto frame = job.getPage(0);
     QStringList texts;
-    for (auto *cell : frame->mainPanel()->findChildren<PrintTableCell *>())
+    for (auto *cell : Children<PrintPageFrame>::mainPanel(*frame)->findChildren<PrintTableCell *>())
         texts << cell->text();
     return texts;
 }
@@ -137,7 +138,8 @@ TEST(CourseListPrintOut, ListsEveryCourseWithItsNumbersAndEmail)
     // The columns take the room their values need: every name, number and
     // e-mail address prints whole, the table as wide as before.
     const auto frame = job->getPage(0);
-    const QList<PrintTableCell *> cells = frame->mainPanel()->findChildren<PrintTableCell *>();
+    const QList<PrintTableCell *> cells
+        = Children<PrintPageFrame>::mainPanel(*frame)->findChildren<PrintTableCell *>();
     ASSERT_EQ(cells.size(), 4 * (rows.size() + 1));
     for (const PrintTableCell *cell : cells) {
         SCOPED_TRACE(cell->text().toStdString());
@@ -249,7 +251,8 @@ TEST(AllCompetitionsListPrintOut, StrokeAndMatchPlayCompetitionsInListOrder)
     // Every value stands inside its cell with a gap on either side: the
     // two dates never run together.
     const auto frame = job->getPage(0);
-    const QList<PrintTableCell *> cells = frame->mainPanel()->findChildren<PrintTableCell *>();
+    const QList<PrintTableCell *> cells
+        = Children<PrintPageFrame>::mainPanel(*frame)->findChildren<PrintTableCell *>();
     ASSERT_FALSE(cells.isEmpty());
     const int nameColumn = (*std::min_element(cells.begin(), cells.end(), [](auto *a, auto *b) {
         return a->x() < b->x();

@@ -22,6 +22,11 @@
 #include "golf/ui/widgets/StandardLabel.h"
 #include "golf/ui/widgets/StandardRadioButton.h"
 #include "golf/ui/widgets/StandardSmallButton.h"
+#include "tests/golf/print/PrintPreviewChildren.h"
+#include "tests/golf/print/options/PrintOptionsDialogChildren.h"
+#include "tests/golf/print/options/StandardCompetitionPrintOptionsChildren.h"
+#include "tests/golf/ui/dialogs/ErrorBoxChildren.h"
+#include "tests/golf/ui/dialogs/StandardDialogChildren.h"
 
 #include <QApplication>
 #include <QPrintDialog>
@@ -76,9 +81,11 @@ TEST(StandardCompetitionPrintOptions, AnUnfinishedOneRoundCompetitionOffersItsBl
 {
     StandardCompetitionPrintOptions options(cup(3, 1, 0, GolfCompetition::HCAP_APP_NEVER));
     EXPECT_EQ(options.size(), QSize(300, 95));
-    EXPECT_EQ(options.getRoundsPanel()->geometry(), QRect(5, 5, 290, 85));
-    EXPECT_TRUE(options.getOverallStandings()->isChecked());
-    EXPECT_EQ(options.getOverallStandings()->text(), QStringLiteral("Print Overall Standings"));
+    EXPECT_EQ(
+        Children<StandardCompetitionPrintOptions>::getRoundsPanel(options)->geometry(), QRect(5, 5, 290, 85));
+    EXPECT_TRUE(Children<StandardCompetitionPrintOptions>::getOverallStandings(options)->isChecked());
+    EXPECT_EQ(Children<StandardCompetitionPrintOptions>::getOverallStandings(options)->text(),
+        QStringLiteral("Print Overall Standings"));
     EXPECT_FALSE(options.getRoundResult(0)->isEnabled());
     EXPECT_TRUE(options.getRoundCards(0)->isEnabled());
     EXPECT_FALSE(options.getRoundCards(0)->isChecked());
@@ -92,7 +99,7 @@ TEST(StandardCompetitionPrintOptions, TheSelectionIsTheBoxesStateAndDisabledBoxe
     options.getRoundCards(1)->setChecked(true);
     // Disabled: never part of the selection.
     options.getRoundCards(2)->setChecked(true);
-    options.getOverallStandings()->setChecked(false);
+    Children<StandardCompetitionPrintOptions>::getOverallStandings(options)->setChecked(false);
     const auto selection = std::any_cast<GolfCompetitionPrintObject>(options.getPrintObject());
     EXPECT_FALSE(selection.printOverallStandings);
     EXPECT_EQ(selection.printRoundResult, (std::vector<bool> { true, false, false }));
@@ -106,8 +113,8 @@ TEST(PrintOptionsDialog, OkReadsTheSelectionAndCancelLeavesNone)
     PrintOptionsDialog dialog(nullptr, QStringLiteral("Competition Print Options"),
         StandardDialog::Modality::Modal, 40, 60, printable->getPrintOptionPanel());
     EXPECT_EQ(dialog.pos(), QPoint(40, 60));
-    EXPECT_EQ(dialog.getOkButton()->text(), QStringLiteral("OK"));
-    QTest::mouseClick(dialog.getOkButton(), Qt::LeftButton);
+    EXPECT_EQ(Children<PrintOptionsDialog>::getOkButton(dialog)->text(), QStringLiteral("OK"));
+    QTest::mouseClick(Children<PrintOptionsDialog>::getOkButton(dialog), Qt::LeftButton);
     ASSERT_TRUE(dialog.getPrintObject().has_value());
     const auto job = printable->getPrintJob(dialog.getPrintObject(), nullptr);
     ASSERT_NE(job, nullptr);
@@ -115,7 +122,7 @@ TEST(PrintOptionsDialog, OkReadsTheSelectionAndCancelLeavesNone)
     EXPECT_EQ(job->getPages(), 1);
     EXPECT_EQ(job->getDetails().first(), QStringLiteral("Competition Details"));
 
-    QTest::mouseClick(dialog.getCancelButton(), Qt::LeftButton);
+    QTest::mouseClick(Children<PrintOptionsDialog>::getCancelButton(dialog), Qt::LeftButton);
     EXPECT_FALSE(dialog.getPrintObject().has_value());
 }
 
@@ -182,14 +189,15 @@ TEST(PrintButton, APlayerListPreviewsItsListFortyPixelsFromTheDialog)
     QString title;
     QString pageText;
     QPoint at;
-    whileModal([&] { QTest::mouseClick(dialog.getPrintButton(), Qt::LeftButton); }, { [&](QWidget *modal) {
-        auto *preview = qobject_cast<PrintPreview *>(modal);
-        ASSERT_NE(preview, nullptr);
-        title = preview->getCanvas()->getPage()->title();
-        pageText = preview->getPageLab()->text();
-        at = preview->pos();
-        preview->close();
-    } });
+    whileModal([&] { QTest::mouseClick(Children<StandardDialog>::getPrintButton(dialog), Qt::LeftButton); },
+        { [&](QWidget *modal) {
+            auto *preview = qobject_cast<PrintPreview *>(modal);
+            ASSERT_NE(preview, nullptr);
+            title = Children<PrintPreview>::getCanvas(*preview)->getPage()->title();
+            pageText = Children<PrintPreview>::getPageLab(*preview)->text();
+            at = preview->pos();
+            preview->close();
+        } });
     EXPECT_EQ(title, QStringLiteral("Player Details List"));
     EXPECT_EQ(pageText, QStringLiteral("Page 1 of 1"));
     EXPECT_EQ(at, QPoint(240, 140));
@@ -209,7 +217,7 @@ TEST(PrintButton, ACompetitionWithEveryBoxClearedEndsWithNothingToPrint)
 
     QString optionsTitle;
     QString message;
-    whileModal([&] { QTest::mouseClick(dialog.getPrintButton(), Qt::LeftButton); },
+    whileModal([&] { QTest::mouseClick(Children<StandardDialog>::getPrintButton(dialog), Qt::LeftButton); },
         {
             [&](QWidget *modal) {
                 auto *options = qobject_cast<PrintOptionsDialog *>(modal);
@@ -217,14 +225,14 @@ TEST(PrintButton, ACompetitionWithEveryBoxClearedEndsWithNothingToPrint)
                 optionsTitle = options->windowTitle();
                 auto *panel = dynamic_cast<StandardCompetitionPrintOptions *>(options->getPrintOptionPanel());
                 ASSERT_NE(panel, nullptr);
-                panel->getOverallStandings()->setChecked(false);
-                QTest::mouseClick(options->getOkButton(), Qt::LeftButton);
+                Children<StandardCompetitionPrintOptions>::getOverallStandings(*panel)->setChecked(false);
+                QTest::mouseClick(Children<PrintOptionsDialog>::getOkButton(*options), Qt::LeftButton);
             },
             [&](QWidget *modal) {
                 auto *box = qobject_cast<ErrorBox *>(modal);
                 ASSERT_NE(box, nullptr);
                 message = box->windowTitle();
-                QTest::mouseClick(box->getOkButton(), Qt::LeftButton);
+                QTest::mouseClick(Children<ErrorBox>::getOkButton(*box), Qt::LeftButton);
             },
         });
     EXPECT_EQ(optionsTitle, QStringLiteral("Competition Print Options"));
@@ -241,11 +249,12 @@ TEST(PrintButton, CancellingTheCompetitionOptionsEndsTheRequestSilently)
     content->setBounds(0, 0, 100, 15);
     dialog.setBackgroundImage(QPixmap());
     dialog.setBounds(0, 0, 0, 0);
-    whileModal([&] { QTest::mouseClick(dialog.getPrintButton(), Qt::LeftButton); }, { [](QWidget *modal) {
-        auto *options = qobject_cast<PrintOptionsDialog *>(modal);
-        ASSERT_NE(options, nullptr);
-        QTest::mouseClick(options->getCancelButton(), Qt::LeftButton);
-    } });
+    whileModal([&] { QTest::mouseClick(Children<StandardDialog>::getPrintButton(dialog), Qt::LeftButton); },
+        { [](QWidget *modal) {
+            auto *options = qobject_cast<PrintOptionsDialog *>(modal);
+            ASSERT_NE(options, nullptr);
+            QTest::mouseClick(Children<PrintOptionsDialog>::getCancelButton(*options), Qt::LeftButton);
+        } });
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 

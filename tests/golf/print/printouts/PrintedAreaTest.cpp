@@ -22,6 +22,7 @@
 #include "golf/screens/courses/CoursePrintOut.h"
 #include "golf/screens/players/PlayerPrintOut.h"
 #include "golf/shell/GolfFile.h"
+#include "tests/golf/print/PrintPageFrameChildren.h"
 
 #include <QPainter>
 #include <QPushButton>
@@ -41,11 +42,11 @@ QRect paintedOutside(PrintPageFrame &frame)
 {
     constexpr int margin = 500;
     const QColor unused(255, 0, 255);
-    const QRect area = frame.mainPanel()->rect();
+    const QRect area = Children<PrintPageFrame>::mainPanel(frame)->rect();
     QImage canvas(area.size() + QSize(2 * margin, 2 * margin), QImage::Format_RGB32);
     canvas.fill(unused);
     QPainter painter(&canvas);
-    PageRenderer::drawComponent(painter, frame.mainPanel(), QPoint(margin, margin));
+    PageRenderer::drawComponent(painter, Children<PrintPageFrame>::mainPanel(frame), QPoint(margin, margin));
     painter.end();
     const QRect inside = area.translated(margin, margin);
     QRect outside;
@@ -79,7 +80,8 @@ void expectEveryPageInside(PrintDocument &job, const std::string &what)
         EXPECT_TRUE(outside.isEmpty())
             << what << " page " << i + 1 << " paints over " << outside.x() << "," << outside.y() << " "
             << outside.width() << "x" << outside.height() << " beyond its content area of "
-            << frame->mainPanel()->width() << "x" << frame->mainPanel()->height();
+            << Children<PrintPageFrame>::mainPanel(*frame)->width() << "x"
+            << Children<PrintPageFrame>::mainPanel(*frame)->height();
         EXPECT_EQ(printedButtons(*frame).join(QStringLiteral(", ")).toStdString(), std::string())
             << what << " page " << i + 1;
     }

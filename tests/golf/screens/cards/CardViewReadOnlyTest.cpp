@@ -7,6 +7,7 @@
 #include "golf/screens/cards/CardDisplay.h"
 #include "golf/screens/cards/CardView.h"
 #include "golf/ui/widgets/StandardButton.h"
+#include "tests/golf/screens/cards/CardViewChildren.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -52,7 +53,7 @@ TEST(CardView, FindingAndViewingCardsLeaveTheSavedFileAsItWas)
                     nullptr, QStringLiteral("Find Cards"), StandardDialog::Modality::Modal, 0, 0, file);
                 view.show();
                 view.grab();
-                QTest::mouseClick(view.getFindButton(), Qt::LeftButton);
+                QTest::mouseClick(Children<CardView>::getFindButton(view), Qt::LeftButton);
                 view.grab();
             } },
         { "a competition card viewed",

@@ -77,7 +77,7 @@ TEST(PracticeCardAmend, TheFirstCardShownRecomputesItsHandicapWhenItsDateMoves)
     };
     for (const Case &c : cases) {
         panel.setDate(c.date);
-        EXPECT_EQ(panel.card->getHandicap(), c.handicap) << (c.date - amended) / day;
+        EXPECT_EQ(panel.getCard()->getHandicap(), c.handicap) << (c.date - amended) / day;
         EXPECT_EQ(probe(panel).STDHandicap->text().toInt(), c.handicap) << (c.date - amended) / day;
     }
     // The card itself is not changed until Amend is pressed.

@@ -13,6 +13,7 @@
 #include "golf/screens/courses/StandardCourseListBox.h"
 #include "golf/screens/players/StandardPlayerListBox.h"
 #include "golf/shell/GolfFile.h"
+#include "tests/golf/screens/cards/StandardCardProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -56,9 +57,9 @@ TEST(PracticeCardNew, EachCourseChosenBringsItsOwnTeesAndACourseWithoutCardsIsNo
 
     PracticeCardNew dialog(nullptr, 0, 0, file);
     StandardCard &panel = *Children<PracticeCardNew>::cardPanel(dialog);
-    panel.playerNameListBox->setCurrentIndex(0);
-    ASSERT_EQ(panel.card->getPlayer(), player);
-    EXPECT_EQ(panel.courseNameListBox->findText(QStringLiteral("Carr")), -1);
+    probe(panel).playerNameListBox->setCurrentIndex(0);
+    ASSERT_EQ(panel.getCard()->getPlayer(), player);
+    EXPECT_EQ(probe(panel).courseNameListBox->findText(QStringLiteral("Carr")), -1);
 
     struct Step
     {
@@ -69,14 +70,14 @@ TEST(PracticeCardNew, EachCourseChosenBringsItsOwnTeesAndACourseWithoutCardsIsNo
         { "Brook", -1, "White" } };
     for (const Step &step : steps) {
         SCOPED_TRACE(step.course);
-        panel.courseNameListBox->setCurrentIndex(
-            panel.courseNameListBox->findText(QString::fromLatin1(step.course)));
+        probe(panel).courseNameListBox->setCurrentIndex(
+            probe(panel).courseNameListBox->findText(QString::fromLatin1(step.course)));
         if (step.cardRow >= 0)
-            panel.cardNameListBox->setCurrentIndex(step.cardRow);
-        EXPECT_EQ(panel.card->getCourse()->getName(), QString::fromLatin1(step.course));
-        EXPECT_EQ(panel.card->getCourseCard()->getName(), QString::fromLatin1(step.tees));
-        ASSERT_TRUE(panel.card->getCourseCard()->getCourse());
-        EXPECT_EQ(panel.card->getCourseCard()->getCourse()->getName(), QString::fromLatin1(step.course));
-        EXPECT_EQ(PracticeCardRules::missingChoice(*panel.card, true), std::nullopt);
+            probe(panel).cardNameListBox->setCurrentIndex(step.cardRow);
+        EXPECT_EQ(panel.getCard()->getCourse()->getName(), QString::fromLatin1(step.course));
+        EXPECT_EQ(panel.getCard()->getCourseCard()->getName(), QString::fromLatin1(step.tees));
+        ASSERT_TRUE(panel.getCard()->getCourseCard()->getCourse());
+        EXPECT_EQ(panel.getCard()->getCourseCard()->getCourse()->getName(), QString::fromLatin1(step.course));
+        EXPECT_EQ(PracticeCardRules::missingChoice(*panel.getCard(), true), std::nullopt);
     }
 }

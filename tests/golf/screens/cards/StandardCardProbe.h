@@ -49,6 +49,10 @@ struct StandardCardProbe
         , STDInStb(c.STDInStb)
         , STDStb(c.STDStb)
         , STDHandicap(c.STDHandicap)
+        , playerNameListBox(c.playerNameListBox)
+        , courseNameListBox(c.courseNameListBox)
+        , cardNameListBox(c.cardNameListBox)
+        , focusPolicy(c.focusPolicy)
     {
     }
 
@@ -71,6 +75,11 @@ struct StandardCardProbe
     StandardCardTitleTextfield *STDOutNet, *STDInNet, *STDNetScr;
     StandardCardTitleTextfield *STDOutStb, *STDInStb, *STDStb;
     StandardCardTitleTextfield *STDHandicap;
+
+    StandardPlayerListBox *playerNameListBox;
+    StandardCourseListBox *courseNameListBox;
+    StandardCourseCardListBox *cardNameListBox;
+    CardFocusTraversalPolicy *focusPolicy;
 };
 
 inline StandardCardProbe probe(const StandardCard &card)

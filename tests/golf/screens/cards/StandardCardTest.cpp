@@ -21,6 +21,7 @@
 #include "golf/ui/widgets/StandardCheckBox.h"
 #include "golf/ui/widgets/StandardComboBox.h"
 #include "golf/ui/widgets/StandardTextField.h"
+#include "tests/golf/screens/cards/CardViewChildren.h"
 #include "tests/golf/screens/cards/StandardCardProbe.h"
 
 #include <QFontInfo>
@@ -43,7 +44,7 @@ void type(StandardCard &panel, StandardCardNumberTextfield *cell, int hole, cons
 // Every cell and sum the panel shows, against the records' own values.
 void expectPanelShowsTheRecords(const StandardCard &panel)
 {
-    const GolfCardHoles &holes = *panel.card->getHoles();
+    const GolfCardHoles &holes = *panel.getCard()->getHoles();
     for (int h = 1; h <= 18; ++h) {
         SCOPED_TRACE(h);
         const std::size_t i = std::size_t(h - 1);
@@ -96,7 +97,7 @@ TEST(StandardCard, ScoringThroughThePanelShowsTheRecordsOwnFigures)
         StandardCard panel(
             nullptr, DialogMode::Add, file->getCompetitionList(), StandardCard::CardType::Practice);
         panel.setCourseCard(*tees);
-        panel.card->getHoles()->setMultiplier(c.allowance);
+        panel.getCard()->getHoles()->setMultiplier(c.allowance);
         panel.setHandicap(c.handicap);
         for (int hole : c.excluded)
             probe(panel).Include[std::size_t(hole - 1)]->click();
@@ -106,15 +107,16 @@ TEST(StandardCard, ScoringThroughThePanelShowsTheRecordsOwnFigures)
         }
         for (int h = 1; h <= 18; ++h)
             type(panel, probe(panel).Score[std::size_t(h - 1)], h,
-                QString::number(panel.card->getHoles()->getHolePar(h) + c.over));
+                QString::number(panel.getCard()->getHoles()->getHolePar(h) + c.over));
         for (int hole : c.excluded)
-            EXPECT_FALSE(panel.card->getHoles()->getHoleEnabled(hole));
-        EXPECT_EQ(panel.card->getHoles()->getEnabledHoles(), c.nineHoles ? 9 : 18 - int(c.excluded.size()));
+            EXPECT_FALSE(panel.getCard()->getHoles()->getHoleEnabled(hole));
+        EXPECT_EQ(
+            panel.getCard()->getHoles()->getEnabledHoles(), c.nineHoles ? 9 : 18 - int(c.excluded.size()));
         expectPanelShowsTheRecords(panel);
         // A refused entry puts the stored value back.
         type(panel, probe(panel).Score[0], 1, QStringLiteral("120"));
-        EXPECT_EQ(
-            probe(panel).Score[0]->text(), QString::number(panel.card->getHoles()->getHolePar(1) + c.over));
+        EXPECT_EQ(probe(panel).Score[0]->text(),
+            QString::number(panel.getCard()->getHoles()->getHolePar(1) + c.over));
     }
 }
 
@@ -127,15 +129,15 @@ TEST(StandardCard, ThreeUnderParShowsTheEagleMarker)
         nullptr, DialogMode::Add, file->getCompetitionList(), StandardCard::CardType::Practice);
     panel.setCourseCard(*file->getCourseCardList()->items().front());
     int hole = 1;
-    while (hole < 18 && panel.card->getHoles()->getHolePar(hole) < 4)
+    while (hole < 18 && panel.getCard()->getHoles()->getHolePar(hole) < 4)
         ++hole;
-    const int par = panel.card->getHoles()->getHolePar(hole);
+    const int par = panel.getCard()->getHoles()->getHolePar(hole);
     ASSERT_GE(par, 4);
     const int other = hole == 1 ? 2 : 1;
     const std::size_t at = std::size_t(hole - 1);
     type(panel, probe(panel).Score[at], hole, QString::number(par - 3));
     type(panel, probe(panel).Score[std::size_t(other - 1)], other,
-        QString::number(panel.card->getHoles()->getHolePar(other) + 3));
+        QString::number(panel.getCard()->getHoles()->getHolePar(other) + 3));
     EXPECT_EQ(probe(panel).Score[at]->getType(), StandardCardNumberTextfield::EAGLE);
     EXPECT_EQ(probe(panel).Score[std::size_t(other - 1)]->getType(), StandardCardNumberTextfield::OTHER);
 }
@@ -145,7 +147,7 @@ TEST(StandardCard, TheTabPolicysFirstLastAndDefaultAreTheYardsOfHoleOne)
     auto competitions = std::make_shared<GolfCompetitionList>();
     for (const DialogMode mode : { DialogMode::Add, DialogMode::View }) {
         StandardCard panel(nullptr, mode, competitions, StandardCard::CardType::Practice);
-        const CardFocusTraversalPolicy &policy = *panel.getFocusPolicy();
+        const CardFocusTraversalPolicy &policy = *probe(panel).focusPolicy;
         EXPECT_EQ(policy.getFirstComponent(), probe(panel).Yards[0]) << int(mode);
         EXPECT_EQ(policy.getLastComponent(), probe(panel).Yards[0]) << int(mode);
         EXPECT_EQ(policy.getDefaultComponent(), probe(panel).Yards[0]) << int(mode);
@@ -185,19 +187,19 @@ TEST(PracticeCardDialogs, ACardEnteredThroughTheWidgetsRecomputesThePlayersHandi
     PracticeCardNew add(nullptr, 0, 0, file);
     StandardCard &panel = *Children<PracticeCardNew>::cardPanel(add);
     EXPECT_EQ(probe(panel).competitionLab->text(), QStringLiteral("Practice Card"));
-    EXPECT_TRUE(panel.playerNameListBox->isVisibleTo(&panel));
-    panel.playerNameListBox->setCurrentIndex(1);
-    ASSERT_EQ(panel.card->getPlayer(), player);
-    panel.courseNameListBox->setCurrentIndex(0);
-    ASSERT_FALSE(panel.card->getCourseCard()->getName().isEmpty());
+    EXPECT_TRUE(probe(panel).playerNameListBox->isVisibleTo(&panel));
+    probe(panel).playerNameListBox->setCurrentIndex(1);
+    ASSERT_EQ(panel.getCard()->getPlayer(), player);
+    probe(panel).courseNameListBox->setCurrentIndex(0);
+    ASSERT_FALSE(panel.getCard()->getCourseCard()->getName().isEmpty());
     // The day before the player's first card, far over par.
-    panel.card->setDateTime(file->getCardList()->items().front()->getDateTime() - 86400000);
+    panel.getCard()->setDateTime(file->getCardList()->items().front()->getDateTime() - 86400000);
     for (int h = 1; h <= 18; ++h)
         type(panel, probe(panel).Score[std::size_t(h - 1)], h,
-            QString::number(panel.card->getHoles()->getHolePar(h) + 4));
+            QString::number(panel.getCard()->getHoles()->getHolePar(h) + 4));
     if (!probe(panel).useForHandicap->isChecked())
         probe(panel).useForHandicap->click();
-    ASSERT_TRUE(panel.card->getHandicapFrom());
+    ASSERT_TRUE(panel.getCard()->getHandicapFrom());
     QTest::mouseClick(Children<PracticeCardNew>::addButton(add), Qt::LeftButton);
     EXPECT_EQ(add.result(), QDialog::Accepted);
     ASSERT_EQ(file->getCardList()->items().size(), count + 1);
@@ -222,7 +224,7 @@ TEST(PracticeCardDialogs, ACardEnteredThroughTheWidgetsRecomputesThePlayersHandi
     StandardCard &amended = *Children<PracticeCardSelection>::cardPanel(amend);
     for (int h = 1; h <= 18; ++h)
         type(amended, probe(amended).Score[std::size_t(h - 1)], h,
-            QString::number(amended.card->getHoles()->getHolePar(h) - 1));
+            QString::number(amended.getCard()->getHoles()->getHolePar(h) - 1));
     QTest::mouseClick(Children<PracticeCardSelection>::commitButton(amend), Qt::LeftButton);
     EXPECT_EQ(amend.result(), QDialog::Accepted);
     EXPECT_EQ(added->getHoles()->getHoleScore(1), added->getHoles()->getHolePar(1) - 1);
@@ -253,12 +255,12 @@ TEST(CardView, FindLiesInsideTheCriteriaFrame)
     ASSERT_TRUE(loaded);
     const GolfFilePtr file(loaded.get(), [](GolfFile *) {});
     CardView view(nullptr, QStringLiteral("Find Cards"), StandardDialog::Modality::Modal, 0, 0, file);
-    const QWidget *find = view.getFindButton();
+    const QWidget *find = Children<CardView>::getFindButton(view);
     const QWidget *frame = find->parentWidget();
     // The frame's etched border is two pixels wide.
     EXPECT_TRUE(frame->rect().adjusted(2, 2, -2, -2).contains(find->geometry()))
         << find->y() << " + " << find->height() << " in " << frame->height();
-    const QWidget *above = view.getCompetitionBox()->parentWidget();
+    const QWidget *above = Children<CardView>::getCompetitionBox(view)->parentWidget();
     EXPECT_GT(find->y(), above->geometry().bottom());
 }
 

@@ -24,6 +24,10 @@
 #include "golf/ui/widgets/StandardIcon.h"
 #include "golf/ui/widgets/StandardLabel.h"
 #include "golf/ui/widgets/StandardTextField.h"
+#include "tests/golf/screens/courses/CourseCardFileDialogChildren.h"
+#include "tests/golf/screens/courses/StandardCourseCardChildren.h"
+#include "tests/golf/screens/courses/StandardCourseCardsChildren.h"
+#include "tests/golf/ui/dialogs/ErrorBoxChildren.h"
 #include "tests/golf/ui/dialogs/ModalAnswers.h"
 
 #include <QApplication>
@@ -101,7 +105,7 @@ Shown answering(const std::function<void()> &action, const std::function<void(QW
     modalanswers::answering(action, [&](QWidget &modal) {
         if (auto *box = qobject_cast<ErrorBox *>(&modal)) {
             shown.titles << box->windowTitle();
-            shown.texts << box->getErrorMessageArea()->toPlainText();
+            shown.texts << Children<ErrorBox>::getErrorMessageArea(*box)->toPlainText();
         }
         answer(modal);
     });
@@ -111,7 +115,7 @@ Shown answering(const std::function<void()> &action, const std::function<void(QW
 void clickOk(QWidget &modal)
 {
     if (auto *box = qobject_cast<ErrorBox *>(&modal))
-        QTest::mouseClick(box->getOkButton(), Qt::LeftButton);
+        QTest::mouseClick(Children<ErrorBox>::getOkButton(*box), Qt::LeftButton);
 }
 
 } // namespace
@@ -122,7 +126,7 @@ TEST(StandardCourseCard, UntickingIncHidesTheHoleAndTheSumsDropIt)
     StandardCourseCard panel(DialogMode::Add);
     panel.setCard(*validCard(links, QStringLiteral("White")));
     show(panel);
-    EXPECT_EQ(panel.titleLine()->text(), QStringLiteral("Links Score Card"));
+    EXPECT_EQ(Children<StandardCourseCard>::titleLine(panel)->text(), QStringLiteral("Links Score Card"));
     EXPECT_EQ(panel.outPar(), QStringLiteral("36"));
     EXPECT_EQ(panel.totalYards(), QStringLiteral("7200"));
 
@@ -145,12 +149,14 @@ TEST(StandardCourseCard, EditsGoIntoTheCopyAndRefusedTextsShowTheOldValue)
     StandardCourseCard panel(DialogMode::Amend);
     panel.setCard(*original);
     show(panel);
-    type(panel, panel.parCell(3), QStringLiteral("5"), panel.sssField());
-    type(panel, panel.parCell(4), QStringLiteral("4x"), panel.sssField());
-    type(panel, panel.siCell(2), QStringLiteral("25"), panel.sssField());
-    type(panel, panel.yardsCell(1), QStringLiteral("385"), panel.sssField());
-    type(panel, panel.sssField(), QStringLiteral("70"), panel.cardNameField());
-    type(panel, panel.cardNameField(), QStringLiteral("Blue"), panel.sssField());
+    type(panel, panel.parCell(3), QStringLiteral("5"), Children<StandardCourseCard>::sssField(panel));
+    type(panel, panel.parCell(4), QStringLiteral("4x"), Children<StandardCourseCard>::sssField(panel));
+    type(panel, panel.siCell(2), QStringLiteral("25"), Children<StandardCourseCard>::sssField(panel));
+    type(panel, panel.yardsCell(1), QStringLiteral("385"), Children<StandardCourseCard>::sssField(panel));
+    type(panel, Children<StandardCourseCard>::sssField(panel), QStringLiteral("70"),
+        Children<StandardCourseCard>::cardNameField(panel));
+    type(panel, Children<StandardCourseCard>::cardNameField(panel), QStringLiteral("Blue"),
+        Children<StandardCourseCard>::sssField(panel));
     const GolfCardHoles &edited = *panel.getCourseCard()->getHoles();
     EXPECT_EQ(edited.getHolePar(3), 5);
     EXPECT_EQ(panel.parCell(4)->text(), QStringLiteral("4"));
@@ -180,12 +186,13 @@ TEST(StandardCourseCard, ReadOnlyModesHideColourAndIncludeButKeepTheTeeColour)
         StandardCourseCard panel(c.mode);
         panel.setCard(*red);
         show(panel);
-        EXPECT_EQ(panel.colourList()->isVisible(), c.editable) << int(c.mode);
-        EXPECT_EQ(panel.colourLabel()->isVisible(), c.editable) << int(c.mode);
+        EXPECT_EQ(Children<StandardCourseCard>::colourList(panel)->isVisible(), c.editable) << int(c.mode);
+        EXPECT_EQ(Children<StandardCourseCard>::colourLabel(panel)->isVisible(), c.editable) << int(c.mode);
         EXPECT_EQ(panel.includeBox(1)->isVisibleTo(&panel), c.editable) << int(c.mode);
         EXPECT_EQ(panel.parCell(1)->isReadOnly(), !c.editable) << int(c.mode);
-        EXPECT_EQ(panel.cardNameField()->isReadOnly(), !c.editable) << int(c.mode);
-        EXPECT_EQ(panel.sssField()->isReadOnly(), !c.editable) << int(c.mode);
+        EXPECT_EQ(Children<StandardCourseCard>::cardNameField(panel)->isReadOnly(), !c.editable)
+            << int(c.mode);
+        EXPECT_EQ(Children<StandardCourseCard>::sssField(panel)->isReadOnly(), !c.editable) << int(c.mode);
         EXPECT_EQ(panel.yardsCell(7)->shownBackground(), Skin::cardBackGround[2]) << int(c.mode);
     }
 }
@@ -198,7 +205,7 @@ TEST(StandardCourseCard, ChoosingAColourRecoloursTheYardsAtOnce)
         = int(std::find(Skin::cardColorName.begin(), Skin::cardColorName.end(), QStringLiteral("Red"))
             - Skin::cardColorName.begin());
     ASSERT_LT(red, Skin::TEECOLOURS);
-    panel.colourList()->setCurrentIndex(red);
+    Children<StandardCourseCard>::colourList(panel)->setCurrentIndex(red);
     EXPECT_EQ(panel.getCourseCard()->getColor(), red);
     EXPECT_EQ(panel.yardsCell(12)->shownBackground(), Skin::cardBackGround[std::size_t(red)]);
     EXPECT_EQ(panel.yardsCell(12)->shownText(), Skin::cardForeGround[std::size_t(red)]);
@@ -211,7 +218,7 @@ TEST(StandardCourseCard, TabWalksParYardsSIHoleByHoleSkippingLeftOutHoles)
     StandardCourseCard panel(DialogMode::Add);
     panel.setCard(*card);
     show(panel);
-    const CardFocusTraversalPolicy &policy = *panel.focusPolicy();
+    const CardFocusTraversalPolicy &policy = *Children<StandardCourseCard>::focusPolicy(panel);
     struct Case
     {
         QLineEdit *from;
@@ -233,8 +240,8 @@ TEST(StandardCourseCard, TabWalksParYardsSIHoleByHoleSkippingLeftOutHoles)
     QTest::keyClick(panel.siCell(9), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), panel.parCell(10));
     // The card name first and by default, the par of hole 1 last.
-    EXPECT_EQ(policy.getFirstComponent(), panel.cardNameField());
-    EXPECT_EQ(policy.getDefaultComponent(), panel.cardNameField());
+    EXPECT_EQ(policy.getFirstComponent(), Children<StandardCourseCard>::cardNameField(panel));
+    EXPECT_EQ(policy.getDefaultComponent(), Children<StandardCourseCard>::cardNameField(panel));
     EXPECT_EQ(policy.getLastComponent(), panel.parCell(1));
 }
 
@@ -364,8 +371,8 @@ TEST(StandardCourseCards, RowsShowEachCardWithItsIconDefaultMarkAndButtons)
         EXPECT_TRUE(row.amend->isEnabled());
         EXPECT_TRUE(row.delete_->isEnabled());
     }
-    ASSERT_NE(amend.getAddCard(), nullptr);
-    EXPECT_EQ(amend.getAddCard()->geometry().topLeft(), QPoint(168, 100));
+    ASSERT_NE(Children<StandardCourseCards>::getAddCard(amend), nullptr);
+    EXPECT_EQ(Children<StandardCourseCards>::getAddCard(amend)->geometry().topLeft(), QPoint(168, 100));
 
     amend.setDefault(0);
     EXPECT_TRUE(amend.isDefaultRow(0));
@@ -373,7 +380,7 @@ TEST(StandardCourseCards, RowsShowEachCardWithItsIconDefaultMarkAndButtons)
     EXPECT_TRUE(yellow->isDefaultCard()) << "the flags change only when the dialog commits";
 
     StandardCourseCards view(DialogMode::View, list, nullptr, nullptr, nullptr, links);
-    EXPECT_EQ(view.getAddCard(), nullptr);
+    EXPECT_EQ(Children<StandardCourseCards>::getAddCard(view), nullptr);
     EXPECT_FALSE(view.row(0).amend->isEnabled());
     EXPECT_FALSE(view.row(0).delete_->isEnabled());
     EXPECT_TRUE(view.row(0).view->isEnabled());
@@ -383,7 +390,7 @@ TEST(StandardCourseCards, RowsShowEachCardWithItsIconDefaultMarkAndButtons)
 
     const GolfCourseCardList empty;
     StandardCourseCards none(DialogMode::Add, empty, nullptr, nullptr, nullptr, links);
-    EXPECT_EQ(none.getAddCard()->geometry().topLeft(), QPoint(168, 40));
+    EXPECT_EQ(Children<StandardCourseCards>::getAddCard(none)->geometry().topLeft(), QPoint(168, 40));
 }
 
 // Through the widgets: a card added, a hole's par and SI amended, a card
@@ -404,19 +411,22 @@ TEST(StandardCourseCards, AddAmendDefaultAndDeleteReachTheSavedFile)
     show(panel);
 
     // "Add Card": a card named Blue with SSS 71.
-    answering([&] { QTest::mouseClick(panel.getAddCard(), Qt::LeftButton); },
+    answering([&] { QTest::mouseClick(Children<StandardCourseCards>::getAddCard(panel), Qt::LeftButton); },
         [](QWidget &modal) {
             auto *dialog = qobject_cast<CourseCardDialog *>(&modal);
             if (!dialog)
                 return clickOk(modal);
             StandardCourseCard *card = Children<CourseCardDialog>::cardDetails(*dialog);
             QWidget &w = *dialog;
-            type(w, card->cardNameField(), QStringLiteral("Blue"), card->sssField());
-            type(w, card->sssField(), QStringLiteral("71"), card->parCell(1));
+            type(w, Children<StandardCourseCard>::cardNameField(*card), QStringLiteral("Blue"),
+                Children<StandardCourseCard>::sssField(*card));
+            type(w, Children<StandardCourseCard>::sssField(*card), QStringLiteral("71"), card->parCell(1));
             for (int h = 1; h <= 18; ++h) {
-                type(w, card->parCell(h), QStringLiteral("4"), card->sssField());
-                type(w, card->yardsCell(h), QStringLiteral("350"), card->sssField());
-                type(w, card->siCell(h), QString::number(19 - h), card->sssField());
+                type(w, card->parCell(h), QStringLiteral("4"), Children<StandardCourseCard>::sssField(*card));
+                type(w, card->yardsCell(h), QStringLiteral("350"),
+                    Children<StandardCourseCard>::sssField(*card));
+                type(w, card->siCell(h), QString::number(19 - h),
+                    Children<StandardCourseCard>::sssField(*card));
             }
             QTest::mouseClick(dialog->getActionButton(), Qt::LeftButton);
         });
@@ -434,9 +444,12 @@ TEST(StandardCourseCards, AddAmendDefaultAndDeleteReachTheSavedFile)
             if (!dialog)
                 return clickOk(modal);
             StandardCourseCard *card = Children<CourseCardDialog>::cardDetails(*dialog);
-            type(*dialog, card->parCell(7), QStringLiteral("3"), card->sssField());
-            type(*dialog, card->siCell(7), QStringLiteral("8"), card->sssField());
-            type(*dialog, card->siCell(8), QStringLiteral("7"), card->sssField());
+            type(*dialog, card->parCell(7), QStringLiteral("3"),
+                Children<StandardCourseCard>::sssField(*card));
+            type(
+                *dialog, card->siCell(7), QStringLiteral("8"), Children<StandardCourseCard>::sssField(*card));
+            type(
+                *dialog, card->siCell(8), QStringLiteral("7"), Children<StandardCourseCard>::sssField(*card));
             QTest::mouseClick(dialog->getActionButton(), Qt::LeftButton);
         });
     EXPECT_EQ(panel.row(2).par->text(), QStringLiteral("71"));
@@ -511,8 +524,8 @@ TEST(CourseCardDelete, WithNoCardToShowNoCellTakesTyping)
         StandardCourseCard *panel;
         bool editable;
     } cases[] = {
-        { "delete", remove.getCardDetails(), false },
-        { "amend", amend.getCardDetails(), true },
+        { "delete", Children<CourseCardFileDialog>::getCardDetails(remove), false },
+        { "amend", Children<CourseCardFileDialog>::getCardDetails(amend), true },
     };
     for (const auto &c : cases) {
         int editable = 0;
@@ -521,8 +534,8 @@ TEST(CourseCardDelete, WithNoCardToShowNoCellTakesTyping)
                 editable += cell->isReadOnly() ? 0 : 1;
         }
         EXPECT_EQ(editable, c.editable ? 54 : 0) << c.what;
-        EXPECT_EQ(!c.panel->sssField()->isReadOnly(), c.editable) << c.what;
-        EXPECT_TRUE(c.panel->cardNameField()->isReadOnly()) << c.what;
+        EXPECT_EQ(!Children<StandardCourseCard>::sssField(*c.panel)->isReadOnly(), c.editable) << c.what;
+        EXPECT_TRUE(Children<StandardCourseCard>::cardNameField(*c.panel)->isReadOnly()) << c.what;
     }
     EXPECT_EQ(remove.getCard(), nullptr);
     QTest::mouseClick(remove.getDeleteButton(), Qt::LeftButton);
@@ -552,10 +565,12 @@ TEST(CourseCardAmend, AmendAndDeleteWorkOnTheFilesOwnCards)
         CourseCardAmend dialog(nullptr, QStringLiteral("Amend Golf Course Card"), 0, 0, file, yellow);
         EXPECT_FALSE(dialog.showsListBox());
         show(dialog);
-        StandardCourseCard *panel = dialog.getCardDetails();
-        EXPECT_FALSE(panel->cardNameField()->isReadOnly()) << "a shown card is editable whole";
-        type(dialog, panel->cardNameField(), QStringLiteral("Blue"), panel->sssField());
-        type(dialog, panel->parCell(2), QStringLiteral("5"), panel->sssField());
+        StandardCourseCard *panel = Children<CourseCardFileDialog>::getCardDetails(dialog);
+        EXPECT_FALSE(Children<StandardCourseCard>::cardNameField(*panel)->isReadOnly())
+            << "a shown card is editable whole";
+        type(dialog, Children<StandardCourseCard>::cardNameField(*panel), QStringLiteral("Blue"),
+            Children<StandardCourseCard>::sssField(*panel));
+        type(dialog, panel->parCell(2), QStringLiteral("5"), Children<StandardCourseCard>::sssField(*panel));
         QTest::mouseClick(dialog.getAmendButton(), Qt::LeftButton);
         EXPECT_FALSE(dialog.isVisible());
     }
@@ -571,13 +586,14 @@ TEST(CourseCardAmend, AmendAndDeleteWorkOnTheFilesOwnCards)
         CourseCardDelete dialog(nullptr, QStringLiteral("Delete Golf Course Card"), 0, 0, file, nullptr);
         EXPECT_TRUE(dialog.showsListBox());
         EXPECT_EQ(dialog.getCard(), heathWhite);
-        StandardCourseListBox *courseBox = dialog.getCourseSelectionPanel()->getNameBox();
+        StandardCourseListBox *courseBox
+            = Children<CourseCardFileDialog>::getCourseSelectionPanel(dialog)->getNameBox();
         courseBox->setCurrentIndex(1);
         StandardCourseCardListBox *cardBox = dialog.getCourseCardSelectionPanel()->getNameBox();
         ASSERT_EQ(cardBox->count(), 2);
         cardBox->setCurrentIndex(1);
         EXPECT_EQ(dialog.getCard(), white);
-        EXPECT_TRUE(dialog.getCardDetails()->parCell(1)->isReadOnly());
+        EXPECT_TRUE(Children<CourseCardFileDialog>::getCardDetails(dialog)->parCell(1)->isReadOnly());
         show(dialog);
         QTest::mouseClick(dialog.getDeleteButton(), Qt::LeftButton);
     }

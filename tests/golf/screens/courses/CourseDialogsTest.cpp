@@ -28,6 +28,10 @@
 #include "golf/ui/widgets/StandardIconButton.h"
 #include "golf/ui/widgets/StandardTable.h"
 #include "golf/ui/widgets/StandardTextField.h"
+#include "tests/golf/screens/courses/CoursesViewChildren.h"
+#include "tests/golf/screens/courses/StandardCourseChildren.h"
+#include "tests/golf/ui/dialogs/ErrorBoxChildren.h"
+#include "tests/golf/ui/dialogs/StandardDialogChildren.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -59,8 +63,9 @@ QStringList clickAnswering(QPushButton *button)
     timer.setInterval(5);
     QObject::connect(&timer, &QTimer::timeout, [&messages] {
         if (auto *box = qobject_cast<ErrorBox *>(QApplication::activeModalWidget())) {
-            messages << box->windowTitle() + " / " + box->getErrorMessageArea()->toPlainText();
-            QTest::mouseClick(box->getOkButton(), Qt::LeftButton);
+            messages << box->windowTitle() + " / "
+                    + Children<ErrorBox>::getErrorMessageArea(*box)->toPlainText();
+            QTest::mouseClick(Children<ErrorBox>::getOkButton(*box), Qt::LeftButton);
         }
     });
     timer.start();
@@ -96,13 +101,15 @@ TEST(CourseNew, RefusesAnEmptyOrTakenNameAndAddsAValidCourse)
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(QStringLiteral("Please enter a course name")))
         << qPrintable(messages[0]);
-    type(Children<CourseDialog>::details(dialog)->getCourseNameField(), QStringLiteral("Ashby"));
+    type(Children<StandardCourse>::getCourseNameField(*Children<CourseDialog>::details(dialog)),
+        QStringLiteral("Ashby"));
     messages = clickAnswering(dialog.getActionButton());
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(QStringLiteral("Please enter a new course name or amend the original")));
     EXPECT_EQ(file->getCourseList()->size(), 2);
 
-    type(Children<CourseDialog>::details(dialog)->getCourseNameField(), QStringLiteral("Carden"));
+    type(Children<StandardCourse>::getCourseNameField(*Children<CourseDialog>::details(dialog)),
+        QStringLiteral("Carden"));
     Children<CourseDialog>::facilities(dialog)->getBox(CourseFacility::Pro)->click();
     EXPECT_TRUE(clickAnswering(dialog.getActionButton()).isEmpty());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -125,16 +132,20 @@ TEST(CourseAmend, ChosenFromTheBoxItRefusesAnotherCoursesNameAndKeepsItsOwn)
     EXPECT_NE(dialog.result(), QDialog::Accepted);
 
     Children<CourseDialog>::choice(dialog)->getNameBox()->setCurrentIndex(0);
-    EXPECT_EQ(Children<CourseDialog>::details(dialog)->getCourseNameField()->text(), QStringLiteral("Ashby"));
-    type(Children<CourseDialog>::details(dialog)->getCourseNameField(), QStringLiteral("Brook"));
+    EXPECT_EQ(Children<StandardCourse>::getCourseNameField(*Children<CourseDialog>::details(dialog))->text(),
+        QStringLiteral("Ashby"));
+    type(Children<StandardCourse>::getCourseNameField(*Children<CourseDialog>::details(dialog)),
+        QStringLiteral("Brook"));
     const QStringList messages = clickAnswering(dialog.getActionButton());
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(
         messages[0].contains(QStringLiteral("This course name is already taken, please choose another")));
     EXPECT_EQ(ashby->getName(), QStringLiteral("Ashby"));
 
-    type(Children<CourseDialog>::details(dialog)->getCourseNameField(), QStringLiteral("Ashby"));
-    type(Children<CourseDialog>::details(dialog)->getEmailField(), QStringLiteral("club@ashby.example"));
+    type(Children<StandardCourse>::getCourseNameField(*Children<CourseDialog>::details(dialog)),
+        QStringLiteral("Ashby"));
+    type(Children<StandardCourse>::getEmailField(*Children<CourseDialog>::details(dialog)),
+        QStringLiteral("club@ashby.example"));
     EXPECT_TRUE(clickAnswering(dialog.getActionButton()).isEmpty());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(ashby->getCourseAddress()->getEmail(), QStringLiteral("club@ashby.example"));
@@ -187,7 +198,8 @@ TEST(CourseAmend, TheScoreCardsTabShowsTheCoursesCardsAndKeepsThemOnARename)
     dialog.show();
     ASSERT_NE(Children<CourseDialog>::cards(dialog), nullptr);
     EXPECT_EQ(Children<CourseDialog>::cards(dialog)->rowCount(), 2);
-    type(Children<CourseDialog>::details(dialog)->getCourseNameField(), QStringLiteral("Brook Vale"));
+    type(Children<StandardCourse>::getCourseNameField(*Children<CourseDialog>::details(dialog)),
+        QStringLiteral("Brook Vale"));
     EXPECT_TRUE(clickAnswering(dialog.getActionButton()).isEmpty());
     ASSERT_EQ(file->getCourseCardList()->size(), 4);
     const GolfCourseCardList own(*file->getCourseCardList(), *brook);
@@ -203,7 +215,8 @@ TEST(CourseAmend, CancelLeavesTheStoredCourseAsItWas)
     CourseAmend dialog(nullptr, QStringLiteral("Amend Course"), 0, 0, ashby, file);
     dialog.show();
     EXPECT_EQ(Children<CourseDialog>::choice(dialog), nullptr);
-    type(Children<CourseDialog>::details(dialog)->getCourseNameField(), QStringLiteral("Ashby Park"));
+    type(Children<StandardCourse>::getCourseNameField(*Children<CourseDialog>::details(dialog)),
+        QStringLiteral("Ashby Park"));
     Children<CourseDialog>::facilities(dialog)->getBox(CourseFacility::Shop)->click();
     QTest::mouseClick(dialog.getCancelButton(), Qt::LeftButton);
     EXPECT_EQ(ashby->getName(), QStringLiteral("Ashby"));
@@ -216,7 +229,8 @@ TEST(CourseDelete, RemovesTheCourseAndEveryCardOfIt)
     const GolfCoursePtr ashby = file->getCourseList()->getCourse(QStringLiteral("Ashby"));
     CourseDelete dialog(nullptr, QStringLiteral("Delete Course"), 0, 0, file, ashby);
     dialog.show();
-    EXPECT_FALSE(Children<CourseDialog>::details(dialog)->getCourseNameField()->isEditable());
+    EXPECT_FALSE(
+        Children<StandardCourse>::getCourseNameField(*Children<CourseDialog>::details(dialog))->isEditable());
     EXPECT_FALSE(Children<CourseDialog>::facilities(dialog)->getBox(CourseFacility::Shop)->isEnabled());
     QTest::mouseClick(dialog.getActionButton(), Qt::LeftButton);
     EXPECT_EQ(file->getCourseList()->size(), 1);
@@ -231,9 +245,11 @@ TEST(CourseView, ShowsTheCourseReadOnlyWithAPrintButton)
     const GolfCoursePtr brook = file->getCourseList()->getCourse(QStringLiteral("Brook"));
     CourseView dialog(nullptr, QStringLiteral("View Course"), 0, 0, file, brook);
     EXPECT_EQ(dialog.getActionButton(), nullptr);
-    EXPECT_NE(dialog.getPrintButton(), nullptr);
-    EXPECT_EQ(Children<CourseDialog>::details(dialog)->getCourseNameField()->text(), QStringLiteral("Brook"));
-    EXPECT_FALSE(Children<CourseDialog>::details(dialog)->getCourseNameField()->isEditable());
+    EXPECT_NE(Children<StandardDialog>::getPrintButton(dialog), nullptr);
+    EXPECT_EQ(Children<StandardCourse>::getCourseNameField(*Children<CourseDialog>::details(dialog))->text(),
+        QStringLiteral("Brook"));
+    EXPECT_FALSE(
+        Children<StandardCourse>::getCourseNameField(*Children<CourseDialog>::details(dialog))->isEditable());
 }
 
 TEST(CoursesView, ViewCourseWaitsForARowAndTheTableReadsEachCourse)
@@ -242,16 +258,16 @@ TEST(CoursesView, ViewCourseWaitsForARowAndTheTableReadsEachCourse)
     file->getCourseList()->items().front()->getCourseAddress()->setTelephone(QStringLiteral("01632 1"));
     CoursesView dialog(nullptr, QStringLiteral("View Courses"), 0, 0, file);
     dialog.show();
-    EXPECT_FALSE(dialog.getViewCourse()->isEnabled());
-    QAbstractItemModel *model = dialog.getTable()->model();
+    EXPECT_FALSE(Children<CoursesView>::getViewCourse(dialog)->isEnabled());
+    QAbstractItemModel *model = Children<CoursesView>::getTable(dialog)->model();
     ASSERT_EQ(model->rowCount(), 2);
     EXPECT_EQ(model->data(model->index(0, 0)).toString(), QStringLiteral("Ashby"));
     EXPECT_EQ(model->data(model->index(0, 1)).toString(), QStringLiteral("01632 1"));
     EXPECT_EQ(model->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Email"));
-    dialog.getTable()->selectRow(1);
-    EXPECT_TRUE(dialog.getViewCourse()->isEnabled());
-    dialog.getTable()->clearSelection();
-    EXPECT_FALSE(dialog.getViewCourse()->isEnabled());
+    Children<CoursesView>::getTable(dialog)->selectRow(1);
+    EXPECT_TRUE(Children<CoursesView>::getViewCourse(dialog)->isEnabled());
+    Children<CoursesView>::getTable(dialog)->clearSelection();
+    EXPECT_FALSE(Children<CoursesView>::getViewCourse(dialog)->isEnabled());
     EXPECT_EQ(CoursesViewTableRules::header(4), QStringLiteral("invalid"));
     EXPECT_EQ(
         CoursesViewTableRules::value(*file->getCourseList()->items().front(), 7), QStringLiteral("error"));
@@ -286,7 +302,7 @@ TEST(CoursePrintOut, TheCourseAndAPanelForEachOfItsCardsInPagesThatFitAPrintedPa
     EXPECT_EQ(cards, 2);
     const auto *details = pages.front()->findChild<StandardCourse *>();
     ASSERT_NE(details, nullptr);
-    EXPECT_EQ(details->getCourseNameField()->text(), QStringLiteral("Brook"));
+    EXPECT_EQ(Children<StandardCourse>::getCourseNameField(*details)->text(), QStringLiteral("Brook"));
     EXPECT_EQ(pages.back()->findChild<StandardCourse *>(), nullptr);
 
     // The one panel of the whole course holds them all.

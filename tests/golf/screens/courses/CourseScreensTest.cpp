@@ -23,6 +23,10 @@
 #include "golf/ui/widgets/StandardIconButton.h"
 #include "golf/ui/widgets/StandardSmallButton.h"
 #include "golf/ui/widgets/StandardTextField.h"
+#include "tests/golf/screens/courses/StandardBlankCardChildren.h"
+#include "tests/golf/screens/courses/StandardCourseChildren.h"
+#include "tests/golf/screens/courses/StandardCourseFacilitiesChildren.h"
+#include "tests/golf/ui/dialogs/ErrorBoxChildren.h"
 
 #include <QApplication>
 #include <QFile>
@@ -55,8 +59,8 @@ QStringList answeringMessages(const std::function<void()> &action)
     timer.setInterval(5);
     QObject::connect(&timer, &QTimer::timeout, [&messages] {
         if (auto *box = qobject_cast<ErrorBox *>(QApplication::activeModalWidget())) {
-            messages << box->getErrorMessageArea()->toPlainText();
-            QTest::mouseClick(box->getOkButton(), Qt::LeftButton);
+            messages << Children<ErrorBox>::getErrorMessageArea(*box)->toPlainText();
+            QTest::mouseClick(Children<ErrorBox>::getOkButton(*box), Qt::LeftButton);
         }
     });
     timer.start();
@@ -102,22 +106,23 @@ TEST(StandardCourse, ViewFollowsTheWebAddressAndRefusesWhatIsNotAWebPage)
     StandardCourse panel(DialogMode::Amend);
     panel.setBrowserLaunch(recording(logs.path(), started));
     panel.show();
-    EXPECT_FALSE(panel.getViewButton()->isEnabled());
+    EXPECT_FALSE(Children<StandardCourse>::getViewButton(panel)->isEnabled());
 
     for (const char *address : { "javascript:alert(document.cookie)", "file:///etc/passwd" }) {
-        type(panel.getWebsiteField(), QString::fromLatin1(address));
-        ASSERT_TRUE(panel.getViewButton()->isEnabled()) << address;
-        const QStringList messages
-            = answeringMessages([&] { QTest::mouseClick(panel.getViewButton(), Qt::LeftButton); });
+        type(Children<StandardCourse>::getWebsiteField(panel), QString::fromLatin1(address));
+        ASSERT_TRUE(Children<StandardCourse>::getViewButton(panel)->isEnabled()) << address;
+        const QStringList messages = answeringMessages(
+            [&] { QTest::mouseClick(Children<StandardCourse>::getViewButton(panel), Qt::LeftButton); });
         ASSERT_EQ(messages.size(), 1) << address;
         EXPECT_TRUE(messages[0].contains(QStringLiteral("http://"))) << address;
     }
     EXPECT_EQ(started.count, 0);
 
-    type(panel.getWebsiteField(), QStringLiteral("  https://ashby.example/tees?a=1&b=$(id)  "));
+    type(Children<StandardCourse>::getWebsiteField(panel),
+        QStringLiteral("  https://ashby.example/tees?a=1&b=$(id)  "));
     EXPECT_EQ(panel.getCourse()->getWebsite(), QStringLiteral("https://ashby.example/tees?a=1&b=$(id)"));
-    const QStringList none
-        = answeringMessages([&] { QTest::mouseClick(panel.getViewButton(), Qt::LeftButton); });
+    const QStringList none = answeringMessages(
+        [&] { QTest::mouseClick(Children<StandardCourse>::getViewButton(panel), Qt::LeftButton); });
     EXPECT_TRUE(none.isEmpty());
     EXPECT_EQ(started.count, 1);
     EXPECT_EQ(started.program, QStringLiteral("xdg-open"));
@@ -126,9 +131,10 @@ TEST(StandardCourse, ViewFollowsTheWebAddressAndRefusesWhatIsNotAWebPage)
     delete started.process;
 
     // An address typed without its scheme is kept as typed and opened as http.
-    type(panel.getWebsiteField(), QStringLiteral("www.ashby.org"));
-    EXPECT_TRUE(
-        answeringMessages([&] { QTest::mouseClick(panel.getViewButton(), Qt::LeftButton); }).isEmpty());
+    type(Children<StandardCourse>::getWebsiteField(panel), QStringLiteral("www.ashby.org"));
+    EXPECT_TRUE(answeringMessages([&] {
+        QTest::mouseClick(Children<StandardCourse>::getViewButton(panel), Qt::LeftButton);
+    }).isEmpty());
     EXPECT_EQ(started.count, 2);
     EXPECT_EQ(started.arguments, QStringList { QStringLiteral("http://www.ashby.org") });
     EXPECT_EQ(panel.getCourse()->getWebsite(), QStringLiteral("www.ashby.org"));
@@ -145,14 +151,14 @@ TEST(StandardCourse, ACourseWithoutAnAddressGetsOneWhenTypedInto)
     const struct
     {
         const char *what;
-        StandardTextField *(StandardCourse::*field)() const;
+        StandardTextField *(*field)(const StandardCourse &);
         QString (*stored)(const Address &);
     } cases[] = {
-        { "telephone", &StandardCourse::getTelephoneField,
+        { "telephone", &Children<StandardCourse>::getTelephoneField,
             [](const Address &a) { return a.getTelephone(); } },
-        { "booking", &StandardCourse::getBookingField,
+        { "booking", &Children<StandardCourse>::getBookingField,
             [](const Address &a) { return a.getContactTelephone(); } },
-        { "e-mail", &StandardCourse::getEmailField, [](const Address &a) { return a.getEmail(); } },
+        { "e-mail", &Children<StandardCourse>::getEmailField, [](const Address &a) { return a.getEmail(); } },
         { "line 2", nullptr, [](const Address &a) { return a.getAddress(2); } },
     };
     for (const auto &c : cases) {
@@ -160,7 +166,7 @@ TEST(StandardCourse, ACourseWithoutAnAddressGetsOneWhenTypedInto)
         StandardCourse panel(DialogMode::Amend);
         panel.changeCourse(bare);
         panel.show();
-        StandardTextField *field = c.field ? (panel.*c.field)() : panel.getAddress()->getLine(2);
+        StandardTextField *field = c.field ? c.field(panel) : panel.getAddress()->getLine(2);
         EXPECT_EQ(field->text(), QString());
         type(field, QString());
         EXPECT_EQ(panel.getCourse()->getCourseAddress(), nullptr) << "nothing typed, nothing made";
@@ -204,12 +210,12 @@ TEST(StandardCourse, ValidationTextsComeFromTheCourseThePanelHolds)
 
     StandardCourse panel(DialogMode::Add);
     panel.show();
-    type(panel.getCourseNameField(), QStringLiteral("   "));
+    type(Children<StandardCourse>::getCourseNameField(panel), QStringLiteral("   "));
     EXPECT_FALSE(panel.getCourse()->isValid());
     EXPECT_EQ(panel.getCourse()->getError().getTitle(), QStringLiteral("Course name is not valid"));
     EXPECT_EQ(panel.getCourse()->getError().getMessage(), QStringLiteral("Please enter a course name"));
 
-    type(panel.getCourseNameField(), QStringLiteral(" Ashby "));
+    type(Children<StandardCourse>::getCourseNameField(panel), QStringLiteral(" Ashby "));
     ASSERT_TRUE(panel.getCourse()->isValid());
     EXPECT_FALSE(panel.getCourse()->addCourse(courses));
     EXPECT_EQ(panel.getCourse()->getError().getTitle(), QStringLiteral("Course Already Exists"));
@@ -261,15 +267,15 @@ TEST(StandardCourseFacilities, UntickingTheClubhouseClearsAndDisablesItsDetails)
     StandardCourseFacilities panel(DialogMode::Add);
     panel.show();
     QTest::mouseClick(panel.getButton(CourseFacility::ClubHouse), Qt::LeftButton);
-    EXPECT_FALSE(panel.getClubFood()->isEnabled());
+    EXPECT_FALSE(Children<StandardCourseFacilities>::getClubFood(panel)->isEnabled());
     panel.getBox(CourseFacility::ClubHouse)->click();
-    ASSERT_TRUE(panel.getClubFood()->isEnabled());
-    panel.getClubFood()->click();
+    ASSERT_TRUE(Children<StandardCourseFacilities>::getClubFood(panel)->isEnabled());
+    Children<StandardCourseFacilities>::getClubFood(panel)->click();
     EXPECT_TRUE(panel.getCourse()->getClubHouse()->getFood());
     panel.getBox(CourseFacility::ClubHouse)->click();
     EXPECT_EQ(panel.getCourse()->getClubHouse(), nullptr);
-    EXPECT_FALSE(panel.getClubFood()->isChecked());
-    EXPECT_FALSE(panel.getClubFood()->isEnabled());
+    EXPECT_FALSE(Children<StandardCourseFacilities>::getClubFood(panel)->isChecked());
+    EXPECT_FALSE(Children<StandardCourseFacilities>::getClubFood(panel)->isEnabled());
 }
 
 TEST(CourseAmending, NameClubhouseAndRangeSurviveASaveAndLoad)
@@ -294,10 +300,10 @@ TEST(CourseAmending, NameClubhouseAndRangeSurviveASaveAndLoad)
     facilities.changeCourse(*stored);
     details.show();
     facilities.show();
-    type(details.getCourseNameField(), QStringLiteral("Ashby Park"));
+    type(Children<StandardCourse>::getCourseNameField(details), QStringLiteral("Ashby Park"));
     QTest::mouseClick(facilities.getButton(CourseFacility::ClubHouse), Qt::LeftButton);
-    facilities.getClubBar()->click();
-    facilities.getClubChanging()->click();
+    Children<StandardCourseFacilities>::getClubBar(facilities)->click();
+    Children<StandardCourseFacilities>::getClubChanging(facilities)->click();
     QTest::mouseClick(facilities.getButton(CourseFacility::Shop), Qt::LeftButton);
     facilities.getBox(CourseFacility::Shop)->click();
 
@@ -365,9 +371,11 @@ TEST(BlankCardPages, TwoRoundsForFiveCompetitorsGiveSevenPagesWithTheHandicapAtE
             const GolfCardPtr &c = card->getCard();
             const GolfHandicapList history(c->getPlayer(), *file->getCardList(),
                 *file->getHandicapResetList(), file->getCompetitionList()->getCardSources());
-            EXPECT_EQ(card->getHandicap()->text(), QString::number(history.getHandicap(c->getDateTime())));
-            seen.emplace_back(
-                c->getRound(), card->getPlayerName()->text() + " " + card->getHandicap()->text());
+            EXPECT_EQ(Children<StandardBlankCard>::getHandicap(*card)->text(),
+                QString::number(history.getHandicap(c->getDateTime())));
+            seen.emplace_back(c->getRound(),
+                Children<StandardBlankCard>::getPlayerName(*card)->text() + " "
+                    + Children<StandardBlankCard>::getHandicap(*card)->text());
         }
     }
     ASSERT_EQ(seen.size(), 10u);
@@ -386,13 +394,14 @@ TEST(StandardBlankCard, HeaderAndTotalsCarryThePlayingHandicap)
     card->setHandicap(18);
     StandardBlankCard blank(card, *competition);
     EXPECT_EQ(blank.size(), QSize(600, 445));
-    EXPECT_EQ(blank.getCompetitionLab()->text(), QStringLiteral("Spring Cup - Round 1"));
-    EXPECT_EQ(blank.getPlayerName()->text(), QStringLiteral("Ann Archer"));
-    EXPECT_EQ(blank.getCourse()->text(), QStringLiteral("Ashby"));
-    EXPECT_EQ(blank.getShots()->text(), QStringLiteral("18"));
-    EXPECT_EQ(blank.getHcap()->cell(2)->text(), QStringLiteral("18"));
-    EXPECT_EQ(blank.getNett()->cell(2)->text(), QStringLiteral("54"));
-    EXPECT_EQ(blank.getSponsorByLab(), nullptr);
+    EXPECT_EQ(Children<StandardBlankCard>::getCompetitionLab(blank)->text(),
+        QStringLiteral("Spring Cup - Round 1"));
+    EXPECT_EQ(Children<StandardBlankCard>::getPlayerName(blank)->text(), QStringLiteral("Ann Archer"));
+    EXPECT_EQ(Children<StandardBlankCard>::getCourse(blank)->text(), QStringLiteral("Ashby"));
+    EXPECT_EQ(Children<StandardBlankCard>::getShots(blank)->text(), QStringLiteral("18"));
+    EXPECT_EQ(Children<StandardBlankCard>::getHcap(blank)->cell(2)->text(), QStringLiteral("18"));
+    EXPECT_EQ(Children<StandardBlankCard>::getNett(blank)->cell(2)->text(), QStringLiteral("54"));
+    EXPECT_EQ(Children<StandardBlankCard>::getSponsorByLab(blank), nullptr);
     EXPECT_EQ(BlankCardPages::prepareCard(*competition, 2, 0, nullptr), nullptr);
     EXPECT_EQ(BlankCardPages::prepareCard(*competition, 1, 1, nullptr), nullptr);
 }
@@ -421,7 +430,7 @@ TEST(StandardBlankCard, ALongNameShowsFromItsStartInASmallerFace)
         const GolfCardPtr card = BlankCardPages::prepareCard(*competition, 1, 0, nullptr);
         ASSERT_NE(card, nullptr);
         StandardBlankCard blank(card, *competition);
-        const QLabel *name = blank.getPlayerName();
+        const QLabel *name = Children<StandardBlankCard>::getPlayerName(blank);
         const QString full
             = QString::fromLatin1(c.firstName) + QLatin1Char(' ') + QString::fromLatin1(c.surname);
         const int room = name->width() - 2 * StandardBlankCard::ValueBoxInset;
@@ -437,7 +446,8 @@ TEST(StandardBlankCard, ALongNameShowsFromItsStartInASmallerFace)
             EXPECT_TRUE(name->alignment() & Qt::AlignLeft);
         }
         // A name that fits in the card's face keeps it.
-        EXPECT_EQ(name->font().pixelSize() == blank.getDate()->font().pixelSize(),
-            QFontMetrics(blank.getDate()->font()).horizontalAdvance(full) <= room);
+        EXPECT_EQ(name->font().pixelSize() == Children<StandardBlankCard>::getDate(blank)->font().pixelSize(),
+            QFontMetrics(Children<StandardBlankCard>::getDate(blank)->font()).horizontalAdvance(full)
+                <= room);
     }
 }

@@ -33,6 +33,11 @@
 #include "golf/ui/widgets/StandardSmallButton.h"
 #include "golf/ui/widgets/StandardTable.h"
 #include "golf/ui/widgets/StandardTextField.h"
+#include "tests/golf/screens/players/StandardAddressChildren.h"
+#include "tests/golf/screens/players/StandardHandicapAmendmentChildren.h"
+#include "tests/golf/screens/players/StandardPlayerChildren.h"
+#include "tests/golf/screens/players/StandardPlayerHandicapChildren.h"
+#include "tests/golf/stats/StandardGraphDialogChildren.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -96,14 +101,14 @@ TEST(PlayerScreens, APlayerIsAddedRenamedGivenAResetAndDeletedThroughTheWidgets)
             = windowtest::answeringDialogs([&] { click(Children<PlayerNew>::addButton(dialog)); },
                 [](QWidget &box) { windowtest::clickButton(box, QStringLiteral("OK")); });
         EXPECT_EQ(boxes, QStringList { QStringLiteral("First name is not valid") });
-        type(panel->getFirstName(), QStringLiteral("  Ann "));
-        type(panel->getSurname(), QStringLiteral("Lee"));
-        EXPECT_EQ(panel->getFirstName()->text(), QStringLiteral("Ann"));
-        click(panel->getHcap3Card());
-        EXPECT_TRUE(panel->getHandicap()->isEnabled());
-        type(panel->getHandicap(), QStringLiteral("30"));
-        EXPECT_EQ(panel->getHandicap()->text(), QStringLiteral("28.0"));
-        type(panel->getHandicap(), QStringLiteral("12.3"));
+        type(Children<StandardPlayer>::getFirstName(*panel), QStringLiteral("  Ann "));
+        type(Children<StandardPlayer>::getSurname(*panel), QStringLiteral("Lee"));
+        EXPECT_EQ(Children<StandardPlayer>::getFirstName(*panel)->text(), QStringLiteral("Ann"));
+        click(Children<StandardPlayer>::getHcap3Card(*panel));
+        EXPECT_TRUE(Children<StandardPlayer>::getHandicap(*panel)->isEnabled());
+        type(Children<StandardPlayer>::getHandicap(*panel), QStringLiteral("30"));
+        EXPECT_EQ(Children<StandardPlayer>::getHandicap(*panel)->text(), QStringLiteral("28.0"));
+        type(Children<StandardPlayer>::getHandicap(*panel), QStringLiteral("12.3"));
         click(Children<PlayerNew>::addButton(dialog));
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
     }
@@ -116,7 +121,8 @@ TEST(PlayerScreens, APlayerIsAddedRenamedGivenAResetAndDeletedThroughTheWidgets)
     {
         PlayerAmend dialog(nullptr, QStringLiteral("Amend Player"), Modal::Modal, 0, 0, file, ann);
         showActive(dialog);
-        type(Children<PlayerFileDialog>::panel(dialog)->getSurname(), QStringLiteral("Leigh"));
+        type(Children<StandardPlayer>::getSurname(*Children<PlayerFileDialog>::panel(dialog)),
+            QStringLiteral("Leigh"));
         // Only the copy has changed until "Amend".
         EXPECT_EQ(ann->getSurname(), QStringLiteral("Lee"));
         click(dialog.getAmendButton());
@@ -129,15 +135,16 @@ TEST(PlayerScreens, APlayerIsAddedRenamedGivenAResetAndDeletedThroughTheWidgets)
             nullptr, QStringLiteral("Amend Player Handicap"), Modal::Modal, 0, 0, file, ann);
         showActive(dialog);
         EXPECT_FALSE(Children<PlayerAmendHandicap>::amendButton(dialog)->isEnabled());
-        const QStringList opened
-            = windowtest::answeringDialogs([&] { click(Children<PlayerAmendHandicap>::addButton(dialog)); },
-                [](QWidget &details) {
-                    auto *panel = details.findChild<StandardHandicapAmendment *>();
-                    ASSERT_NE(panel, nullptr);
-                    type(panel->getNewHandicapField(), QStringLiteral("16"));
-                    EXPECT_EQ(panel->getNewHandicapField()->text(), QStringLiteral("16.0"));
-                    windowtest::clickButton(details, QStringLiteral("Add"));
-                });
+        const QStringList opened = windowtest::answeringDialogs(
+            [&] { click(Children<PlayerAmendHandicap>::addButton(dialog)); },
+            [](QWidget &details) {
+                auto *panel = details.findChild<StandardHandicapAmendment *>();
+                ASSERT_NE(panel, nullptr);
+                type(Children<StandardHandicapAmendment>::getNewHandicapField(*panel), QStringLiteral("16"));
+                EXPECT_EQ(Children<StandardHandicapAmendment>::getNewHandicapField(*panel)->text(),
+                    QStringLiteral("16.0"));
+                windowtest::clickButton(details, QStringLiteral("Add"));
+            });
         EXPECT_EQ(opened, QStringList { QStringLiteral("Handicap Amendment Details") });
         StandardHandicapChangesTable *table = Children<PlayerAmendHandicap>::handicapAmendments(dialog);
         ASSERT_EQ(table->getTable()->model()->rowCount(), 2);
@@ -229,7 +236,7 @@ TEST(PlayerScreens, APlayerWithoutAnAddressShowsItEmptyAndGetsOneWhenTypedInto)
         { StandardPlayer::Mode::View, StandardPlayer::Mode::Delete, StandardPlayer::Mode::Print }) {
         StandardPlayer panel(mode, nullptr);
         panel.changePlayer(*ann);
-        EXPECT_EQ(panel.getTelephone()->text(), QString());
+        EXPECT_EQ(Children<StandardPlayer>::getTelephone(panel)->text(), QString());
         EXPECT_EQ(panel.getAddress()->getLine(1)->text(), QString());
     }
     {
@@ -237,7 +244,7 @@ TEST(PlayerScreens, APlayerWithoutAnAddressShowsItEmptyAndGetsOneWhenTypedInto)
         PlayerAmend dialog(nullptr, QStringLiteral("Amend Player"), Modal::Modal, 0, 0, file, bob);
         showActive(dialog);
         StandardPlayer *panel = Children<PlayerFileDialog>::panel(dialog);
-        type(panel->getEmail(), QString());
+        type(Children<StandardPlayer>::getEmail(*panel), QString());
         type(panel->getAddress()->getLine(2), QString());
         click(dialog.getAmendButton());
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -247,10 +254,10 @@ TEST(PlayerScreens, APlayerWithoutAnAddressShowsItEmptyAndGetsOneWhenTypedInto)
         PlayerAmend dialog(nullptr, QStringLiteral("Amend Player"), Modal::Modal, 0, 0, file, ann);
         showActive(dialog);
         StandardPlayer *panel = Children<PlayerFileDialog>::panel(dialog);
-        EXPECT_EQ(panel->getEmail()->text(), QString());
+        EXPECT_EQ(Children<StandardPlayer>::getEmail(*panel)->text(), QString());
         type(panel->getAddress()->getLine(1), QStringLiteral("1 High Street"));
-        type(panel->getTelephone(), QStringLiteral("01632 960001"));
-        type(panel->getAddress()->getAddressPC(), QStringLiteral("B10 0CD"));
+        type(Children<StandardPlayer>::getTelephone(*panel), QStringLiteral("01632 960001"));
+        type(Children<StandardAddress>::getAddressPC(*panel->getAddress()), QStringLiteral("B10 0CD"));
         EXPECT_EQ(panel->getAddress()->getLine(1)->text(), QStringLiteral("1 High Street"));
         EXPECT_EQ(ann->getPlayerAddress(), nullptr) << "only the copy has changed";
         click(dialog.getAmendButton());
@@ -335,7 +342,8 @@ TEST(PlayerScreens, AnAmendmentDialogChangesTheFileOnlyOnItsButton)
             const QStringList opened = windowtest::answeringDialogs([&] { click(opener); },
                 [&](QWidget &details) {
                     if (c.typed)
-                        type(details.findChild<StandardHandicapAmendment *>()->getNewHandicapField(),
+                        type(Children<StandardHandicapAmendment>::getNewHandicapField(
+                                 *details.findChild<StandardHandicapAmendment *>()),
                             QStringLiteral("20"));
                     windowtest::clickButton(details, confirmed ? c.button : QStringLiteral("Cancel"));
                 });
@@ -368,9 +376,10 @@ TEST(PlayerScreens, APlayerPrintsOnePlayerStatsPageOfHisDetailsAndHandicap)
     EXPECT_EQ(frame->title(), QStringLiteral("Player Stats"));
     auto *page = frame->findChild<PrintPlayer *>();
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->getPlayerDetails()->getPlayerNameDisplay()->text(), player->getFullName(false));
+    EXPECT_EQ(Children<StandardPlayer>::getPlayerNameDisplay(*page->getPlayerDetails())->text(),
+        player->getFullName(false));
     const auto engine = PlayerAmendHandicapRules::engineFor(*file, player);
-    EXPECT_EQ(page->getHandicap()->getHcapCurr()->text().toFloat(),
+    EXPECT_EQ(Children<StandardPlayerHandicap>::getHcapCurr(*page->getHandicap())->text().toFloat(),
         engine->getFloatHandicap(page->getHandicap()->getNow()));
 }
 
@@ -382,21 +391,22 @@ TEST(PlayerScreens, HandicapDetailsOpenTheHandicapGraphOnScreenOnly)
     QWidget frame;
     PlayerDisplay display(&frame, 10, 20, player, file);
     StandardPlayerHandicap *handicap = display.getHandicap();
-    ASSERT_NE(handicap->getGraphButton(), nullptr);
-    EXPECT_EQ(handicap->getGraphButton()->text(), QStringLiteral("Graph"));
+    ASSERT_NE(Children<StandardPlayerHandicap>::getGraphButton(*handicap), nullptr);
+    EXPECT_EQ(Children<StandardPlayerHandicap>::getGraphButton(*handicap)->text(), QStringLiteral("Graph"));
     // The small button keeps the height of its font.
-    EXPECT_EQ(handicap->getGraphButton()->pos(), QPoint(185, 25));
-    EXPECT_EQ(handicap->getGraphButton()->width(), 50);
+    EXPECT_EQ(Children<StandardPlayerHandicap>::getGraphButton(*handicap)->pos(), QPoint(185, 25));
+    EXPECT_EQ(Children<StandardPlayerHandicap>::getGraphButton(*handicap)->width(), 50);
     const auto dialog = handicap->graphDialog();
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Player Handicap Graph"));
     ASSERT_EQ(dialog->getGraphLines().size(), 2);
     EXPECT_EQ(dialog->getGraphLines()[0]->getName(), QStringLiteral("Handicap"));
     EXPECT_EQ(dialog->getGraphLines()[1]->getName(), QStringLiteral("Gross Round Score"));
-    EXPECT_EQ(dialog->getStatsPanel()->getTitle(), "Handicap Graph For " + player->getFullName(false));
+    EXPECT_EQ(Children<StandardGraphDialog>::getStatsPanel(*dialog)->getTitle(),
+        "Handicap Graph For " + player->getFullName(false));
     EXPECT_EQ(dialog->getGraphLines()[0]->getLineColor(), StandardApplicationSkin::GRAPHLINE1COLOR.rgba());
     const auto engine = PlayerAmendHandicapRules::engineFor(*file, player);
     EXPECT_EQ(dialog->getGraphLines()[1]->getPlots()->size(), engine->getCardGraphList()->size());
 
     const StandardPlayerHandicap printed(player, *file);
-    EXPECT_EQ(printed.getGraphButton(), nullptr);
+    EXPECT_EQ(Children<StandardPlayerHandicap>::getGraphButton(printed), nullptr);
 }

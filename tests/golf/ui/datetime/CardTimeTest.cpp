@@ -6,6 +6,7 @@
 #include "golf/ui/widgets/StandardPrintSubTitlePanel.h"
 #include "golf/ui/widgets/StandardSmallButton.h"
 #include "golf/ui/widgets/StandardTextField.h"
+#include "tests/golf/ui/datetime/CardTimeChildren.h"
 
 #include <QLabel>
 #include <QTest>
@@ -42,22 +43,22 @@ TEST(CardTime, ShowsTheCallersDateAndWritesEveryChangeIntoIt)
     CardTime dialog(nullptr, QStringLiteral("Date"), StandardDialog::Modality::Modal, 100, 100, date);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Select Date & Time"));
     EXPECT_EQ(dialog.pos(), QPoint(140, 140));
-    EXPECT_EQ(dialog.getDatesOuterPanel()->getTitle()->getLabel()->text(), QStringLiteral("Mar 2025"));
-    EXPECT_EQ(dialog.getHours()->text(), QStringLiteral("23"));
-    EXPECT_EQ(dialog.getMinutes()->text(), QStringLiteral("00"));
+    EXPECT_EQ(Children<CardTime>::getDatesOuterPanel(dialog)->titleText(), QStringLiteral("Mar 2025"));
+    EXPECT_EQ(Children<CardTime>::getHours(dialog)->text(), QStringLiteral("23"));
+    EXPECT_EQ(Children<CardTime>::getMinutes(dialog)->text(), QStringLiteral("00"));
     // 1 March 2025 is a Saturday: day 14 is in cell 6 + 13.
     EXPECT_TRUE(dialog.getDate(19)->isSelected());
     EXPECT_EQ(dialog.getDate(19)->getNumberText(), QStringLiteral("14"));
     EXPECT_EQ(dialog.getDate(19)->getText(), QString());
     EXPECT_TRUE(dialog.getDate(5)->isHidden());
 
-    QTest::mouseClick(dialog.getHourUp(), Qt::LeftButton);
+    QTest::mouseClick(Children<CardTime>::getHourUp(dialog), Qt::LeftButton);
     EXPECT_EQ(moment(date), QDateTime(QDate(2025, 3, 15), QTime(0, 0)));
-    EXPECT_EQ(dialog.getHours()->text(), QStringLiteral("00"));
+    EXPECT_EQ(Children<CardTime>::getHours(dialog)->text(), QStringLiteral("00"));
     EXPECT_TRUE(dialog.getDate(20)->isSelected());
     EXPECT_FALSE(dialog.getDate(19)->isSelected());
 
-    QTest::mouseClick(dialog.getMinuteDown(), Qt::LeftButton);
+    QTest::mouseClick(Children<CardTime>::getMinuteDown(dialog), Qt::LeftButton);
     EXPECT_EQ(moment(date), QDateTime(QDate(2025, 3, 14), QTime(23, 59)));
 
     QTest::mouseClick(dialog.getDate(8), Qt::LeftButton);
@@ -71,12 +72,12 @@ TEST(CardTime, TypedTimesOutsideTheirRangeShowTheOldValueAgain)
 {
     qint64 date = at(2025, 6, 1, 14, 45);
     CardTime dialog(nullptr, QString(), StandardDialog::Modality::Modal, 0, 0, date);
-    type(*dialog.getHours(), QStringLiteral("24"));
-    EXPECT_EQ(dialog.getHours()->text(), QStringLiteral("14"));
-    type(*dialog.getHours(), QStringLiteral("ab"));
-    EXPECT_EQ(dialog.getHours()->text(), QStringLiteral("14"));
-    type(*dialog.getMinutes(), QStringLiteral("7"));
-    EXPECT_EQ(dialog.getMinutes()->text(), QStringLiteral("07"));
+    type(*Children<CardTime>::getHours(dialog), QStringLiteral("24"));
+    EXPECT_EQ(Children<CardTime>::getHours(dialog)->text(), QStringLiteral("14"));
+    type(*Children<CardTime>::getHours(dialog), QStringLiteral("ab"));
+    EXPECT_EQ(Children<CardTime>::getHours(dialog)->text(), QStringLiteral("14"));
+    type(*Children<CardTime>::getMinutes(dialog), QStringLiteral("7"));
+    EXPECT_EQ(Children<CardTime>::getMinutes(dialog)->text(), QStringLiteral("07"));
     EXPECT_EQ(moment(date), QDateTime(QDate(2025, 6, 1), QTime(14, 7)));
 }
 
@@ -98,7 +99,7 @@ TEST(CardTime, KeysThatAreNoDigitsAreRefusedInTheHourAndMinuteFields)
     for (const Case &c : cases) {
         qint64 date = at(2025, 6, 1, 14, 45);
         CardTime dialog(nullptr, QString(), StandardDialog::Modality::Modal, 0, 0, date);
-        StandardTextField *hours = dialog.getHours();
+        StandardTextField *hours = Children<CardTime>::getHours(dialog);
         hours->clear();
         QTest::keyClicks(hours, c.typed);
         emit hours->focusLost();
@@ -107,9 +108,9 @@ TEST(CardTime, KeysThatAreNoDigitsAreRefusedInTheHourAndMinuteFields)
     }
     qint64 date = at(2025, 6, 1, 14, 45);
     CardTime dialog(nullptr, QString(), StandardDialog::Modality::Modal, 0, 0, date);
-    dialog.getMinutes()->clear();
-    QTest::keyClicks(dialog.getMinutes(), QStringLiteral("5 m"));
-    EXPECT_EQ(dialog.getMinutes()->text(), QStringLiteral("5"));
+    Children<CardTime>::getMinutes(dialog)->clear();
+    QTest::keyClicks(Children<CardTime>::getMinutes(dialog), QStringLiteral("5 m"));
+    EXPECT_EQ(Children<CardTime>::getMinutes(dialog)->text(), QStringLiteral("5"));
 }
 
 TEST(CardTime, ChangingTheMonthAloneKeepsTheDate)
@@ -117,15 +118,15 @@ TEST(CardTime, ChangingTheMonthAloneKeepsTheDate)
     const qint64 opened = at(2025, 1, 10, 9, 5);
     qint64 date = opened;
     CardTime dialog(nullptr, QString(), StandardDialog::Modality::Modal, 0, 0, date);
-    QTest::mouseClick(dialog.getPrevMonth(), Qt::LeftButton);
-    EXPECT_EQ(dialog.getDatesOuterPanel()->getTitle()->getLabel()->text(), QStringLiteral("Dec 2024"));
+    QTest::mouseClick(Children<CardTime>::getPrevMonth(dialog), Qt::LeftButton);
+    EXPECT_EQ(Children<CardTime>::getDatesOuterPanel(dialog)->titleText(), QStringLiteral("Dec 2024"));
     // 1 December 2024 is a Sunday.
     EXPECT_EQ(dialog.getDate(0)->getNumberText(), QStringLiteral("1"));
     for (int i = 0; i < CardTimeRules::CellCount; ++i)
         EXPECT_FALSE(dialog.getDate(i)->isSelected()) << i;
-    QTest::mouseClick(dialog.getNextMonth(), Qt::LeftButton);
-    QTest::mouseClick(dialog.getNextMonth(), Qt::LeftButton);
-    QTest::mouseClick(dialog.getOK(), Qt::LeftButton);
+    QTest::mouseClick(Children<CardTime>::getNextMonth(dialog), Qt::LeftButton);
+    QTest::mouseClick(Children<CardTime>::getNextMonth(dialog), Qt::LeftButton);
+    QTest::mouseClick(Children<CardTime>::getOK(dialog), Qt::LeftButton);
     EXPECT_EQ(date, opened);
     EXPECT_FALSE(dialog.isVisible());
 }

@@ -7,6 +7,7 @@
 #include "golf/ui/widgets/StandardCheckBox.h"
 #include "golf/ui/widgets/StandardSmallButton.h"
 #include "golf/ui/widgets/StandardTextField.h"
+#include "tests/golf/ui/dialogs/StandardDialogChildren.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -152,7 +153,7 @@ TEST(DialogKeys, ReturnInAFieldCommitsItAndPressesNoButtonUnlessOneIsTheDefault)
         QSignalSpy committed(dialog.low, &StandardTextField::focusLost);
         QSignalSpy okPressed(dialog.ok, &QPushButton::clicked);
         QSignalSpy cancelPressed(dialog.cancel, &QPushButton::clicked);
-        QSignalSpy helpPressed(dialog.getHelpButton(), &QPushButton::clicked);
+        QSignalSpy helpPressed(Children<StandardDialog>::getHelpButton(dialog), &QPushButton::clicked);
         dialog.low->setFocus();
         QTest::keyClicks(dialog.low, QStringLiteral("12"));
         QTest::keyClick(dialog.low, Qt::Key_Return);
@@ -255,7 +256,7 @@ public:
     QPushButton *button(const QString &text) const
     {
         if (text == u"Help")
-            return getHelpButton();
+            return Children<StandardDialog>::getHelpButton(*this);
         for (QPushButton *b : findChildren<QPushButton *>()) {
             if (b->text() == text)
                 return b;
@@ -361,7 +362,7 @@ TEST(DialogKeys, ReturnPressesTheFocusedButtonButNeverHelpOrOneThatDeletesOrDisc
             }
             const auto buttonOf = [&](const QString &text) -> QPushButton * {
                 if (text == u"Help")
-                    return dialog->getHelpButton();
+                    return Children<StandardDialog>::getHelpButton(*dialog);
                 for (QPushButton *b : dialog->findChildren<QPushButton *>()) {
                     if (b->text() == text && b->isVisibleTo(dialog.get()))
                         return b;

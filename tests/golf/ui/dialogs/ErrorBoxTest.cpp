@@ -4,6 +4,8 @@
 #include "golf/ui/dialogs/StandardFramePanel.h"
 #include "golf/ui/widgets/StandardButton.h"
 #include "golf/ui/widgets/StandardSmallButton.h"
+#include "tests/golf/ui/dialogs/ErrorBoxChildren.h"
+#include "tests/golf/ui/dialogs/StandardDialogChildren.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -46,14 +48,16 @@ TEST(ErrorBox, EachTypeShowsItsButtonsAndTakesItsSize)
         EXPECT_EQ(box.size(), c.size) << int(c.type);
         EXPECT_EQ(box.pos(), QPoint(140, 140)) << int(c.type);
         EXPECT_EQ(box.windowTitle(), QStringLiteral("Invalid Handicap"));
-        EXPECT_EQ(box.getErrorMessageArea()->toPlainText(), QStringLiteral("The handicap must be a number."));
-        EXPECT_TRUE(box.getPrintButton()->isHidden());
-        EXPECT_TRUE(box.getHelpButton()->isHidden());
+        EXPECT_EQ(Children<ErrorBox>::getErrorMessageArea(box)->toPlainText(),
+            QStringLiteral("The handicap must be a number."));
+        EXPECT_TRUE(Children<StandardDialog>::getPrintButton(box)->isHidden());
+        EXPECT_TRUE(Children<StandardDialog>::getHelpButton(box)->isHidden());
         box.show();
         QStringList shown;
         QList<QRect> shownBounds;
-        for (StandardButton *button : { box.getSaveButton(), box.getSaveAsButton(), box.getNoSaveButton(),
-                 box.getOkButton(), box.getCancelButton() }) {
+        for (StandardButton *button : { Children<ErrorBox>::getSaveButton(box),
+                 Children<ErrorBox>::getSaveAsButton(box), Children<ErrorBox>::getNoSaveButton(box),
+                 Children<ErrorBox>::getOkButton(box), Children<ErrorBox>::getCancelButton(box) }) {
             if (button->isVisible()) {
                 shown.append(button->text());
                 shownBounds.append(button->geometry());
@@ -61,9 +65,9 @@ TEST(ErrorBox, EachTypeShowsItsButtonsAndTakesItsSize)
         }
         EXPECT_EQ(shown, c.visible) << int(c.type);
         EXPECT_EQ(shownBounds, c.bounds) << int(c.type);
-        EXPECT_EQ(box.getImage()->geometry(), c.icon) << int(c.type);
+        EXPECT_EQ(Children<ErrorBox>::getImage(box)->geometry(), c.icon) << int(c.type);
         const int textWidth = c.type == ErrorBox::SAVE_CONFIRM ? 380 : 270;
-        EXPECT_EQ(box.getErrorMessageArea()->size(), QSize(textWidth, 60)) << int(c.type);
+        EXPECT_EQ(Children<ErrorBox>::getErrorMessageArea(box)->size(), QSize(textWidth, 60)) << int(c.type);
     }
 }
 
@@ -72,7 +76,7 @@ TEST(ErrorBox, TheErrorIconPaintsInTheBannerInFrontOfEverything)
     for (ErrorBox::Kind type : { ErrorBox::OK_BOX, ErrorBox::SAVE_CONFIRM }) {
         ErrorBox box(nullptr, 0, 0, message, type);
         const QImage picture = testing::paint(box);
-        const QRect icon = box.getImage()->geometry();
+        const QRect icon = Children<ErrorBox>::getImage(box)->geometry();
         EXPECT_EQ(picture.pixelColor(icon.x() + 5, icon.y() + 16),
             testing::SkinFixture::fixtureColour(QStringLiteral("ErrorImage.gif")));
         EXPECT_NE(picture.pixelColor(icon.x() - 5, icon.y() + 16),
@@ -85,23 +89,23 @@ TEST(ErrorBox, EachButtonGivesItsResultCodeAndCloses)
     struct Case
     {
         ErrorBox::Kind type;
-        StandardButton *(ErrorBox::*button)() const;
+        StandardButton *(*button)(const ErrorBox &);
         ErrorBox::Answer result;
     };
     const Case cases[] = {
-        { ErrorBox::OK_BOX, &ErrorBox::getOkButton, ErrorBox::OK },
-        { ErrorBox::OK_CANCEL_BOX, &ErrorBox::getOkButton, ErrorBox::OK },
-        { ErrorBox::OK_CANCEL_BOX, &ErrorBox::getCancelButton, ErrorBox::CANCEL },
-        { ErrorBox::SAVE_CONFIRM, &ErrorBox::getSaveButton, ErrorBox::SAVE },
-        { ErrorBox::SAVE_CONFIRM, &ErrorBox::getSaveAsButton, ErrorBox::SAVEAS },
-        { ErrorBox::SAVE_CONFIRM, &ErrorBox::getNoSaveButton, ErrorBox::NOSAVE },
+        { ErrorBox::OK_BOX, &Children<ErrorBox>::getOkButton, ErrorBox::OK },
+        { ErrorBox::OK_CANCEL_BOX, &Children<ErrorBox>::getOkButton, ErrorBox::OK },
+        { ErrorBox::OK_CANCEL_BOX, &Children<ErrorBox>::getCancelButton, ErrorBox::CANCEL },
+        { ErrorBox::SAVE_CONFIRM, &Children<ErrorBox>::getSaveButton, ErrorBox::SAVE },
+        { ErrorBox::SAVE_CONFIRM, &Children<ErrorBox>::getSaveAsButton, ErrorBox::SAVEAS },
+        { ErrorBox::SAVE_CONFIRM, &Children<ErrorBox>::getNoSaveButton, ErrorBox::NOSAVE },
     };
     for (const Case &c : cases) {
         ErrorBox box(nullptr, 0, 0, message, c.type);
         box.show();
         EXPECT_EQ(box.getSelectedOption(), c.type == ErrorBox::SAVE_CONFIRM ? ErrorBox::SAVE : ErrorBox::OK);
-        QTest::mouseClick((box.*c.button)(), Qt::LeftButton);
-        EXPECT_EQ(box.getSelectedOption(), c.result) << (box.*c.button)()->text().toStdString();
+        QTest::mouseClick(c.button(box), Qt::LeftButton);
+        EXPECT_EQ(box.getSelectedOption(), c.result) << c.button(box)->text().toStdString();
         EXPECT_FALSE(box.isVisible());
     }
 }
@@ -136,7 +140,7 @@ TEST(ErrorBox, TheCloseBoxLeavesItOpenAndEscapeAnswersAsCancelOrTheOnlyButton)
         EXPECT_EQ(box.isVisible(), !c.closesOnEscape) << int(c.type);
         EXPECT_EQ(box.getSelectedOption(), c.result) << int(c.type);
         if (!c.closesOnEscape) {
-            QTest::mouseClick(box.getNoSaveButton(), Qt::LeftButton);
+            QTest::mouseClick(Children<ErrorBox>::getNoSaveButton(box), Qt::LeftButton);
             EXPECT_EQ(box.getSelectedOption(), ErrorBox::NOSAVE);
         }
     }
@@ -147,19 +151,19 @@ TEST(ErrorBox, TheFirstButtonHasTheFocusIsNoDefaultAndAnswersReturnOrSpace)
     struct Case
     {
         ErrorBox::Kind type;
-        StandardButton *(ErrorBox::*button)() const;
+        StandardButton *(*button)(const ErrorBox &);
         ErrorBox::Answer result;
     };
     const Case cases[] = {
-        { ErrorBox::OK_BOX, &ErrorBox::getOkButton, ErrorBox::OK },
-        { ErrorBox::OK_CANCEL_BOX, &ErrorBox::getOkButton, ErrorBox::OK },
-        { ErrorBox::SAVE_CONFIRM, &ErrorBox::getSaveButton, ErrorBox::SAVE },
+        { ErrorBox::OK_BOX, &Children<ErrorBox>::getOkButton, ErrorBox::OK },
+        { ErrorBox::OK_CANCEL_BOX, &Children<ErrorBox>::getOkButton, ErrorBox::OK },
+        { ErrorBox::SAVE_CONFIRM, &Children<ErrorBox>::getSaveButton, ErrorBox::SAVE },
     };
     for (const Case &c : cases) {
         for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Space }) {
             ErrorBox box(nullptr, 0, 0, message, c.type);
             showActive(box);
-            StandardButton *first = (box.*c.button)();
+            StandardButton *first = c.button(box);
             EXPECT_EQ(box.focusWidget(), first) << first->text().toStdString();
             for (QPushButton *button : box.findChildren<QPushButton *>())
                 EXPECT_FALSE(button->isDefault()) << button->text().toStdString();
@@ -176,18 +180,18 @@ TEST(ErrorBox, APreselectedButtonIsTheDefaultHasTheFocusAndAnswersReturn)
     {
         ErrorBox::Kind type;
         ErrorBox::Answer preselected;
-        StandardButton *(ErrorBox::*button)() const;
+        StandardButton *(*button)(const ErrorBox &);
     };
     const Case cases[] = {
-        { ErrorBox::OK_CANCEL_BOX, ErrorBox::CANCEL, &ErrorBox::getCancelButton },
-        { ErrorBox::OK_CANCEL_BOX, ErrorBox::OK, &ErrorBox::getOkButton },
-        { ErrorBox::SAVE_CONFIRM, ErrorBox::SAVEAS, &ErrorBox::getSaveAsButton },
+        { ErrorBox::OK_CANCEL_BOX, ErrorBox::CANCEL, &Children<ErrorBox>::getCancelButton },
+        { ErrorBox::OK_CANCEL_BOX, ErrorBox::OK, &Children<ErrorBox>::getOkButton },
+        { ErrorBox::SAVE_CONFIRM, ErrorBox::SAVEAS, &Children<ErrorBox>::getSaveAsButton },
     };
     for (const Case &c : cases) {
         ErrorBox box(nullptr, 0, 0, message, c.type);
         box.preselect(c.preselected);
         showActive(box);
-        StandardButton *chosen = (box.*c.button)();
+        StandardButton *chosen = c.button(box);
         EXPECT_EQ(box.focusWidget(), chosen) << chosen->text().toStdString();
         EXPECT_TRUE(chosen->isDefault());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -208,7 +212,7 @@ TEST(ErrorBox, SelectedOptionShowsTheBoxAndReturnsThePressedButton)
     QTimer::singleShot(0, [] {
         for (QWidget *window : QApplication::topLevelWidgets()) {
             if (auto *box = qobject_cast<ErrorBox *>(window); box && box->isVisible())
-                QTest::mouseClick(box->getNoSaveButton(), Qt::LeftButton);
+                QTest::mouseClick(Children<ErrorBox>::getNoSaveButton(*box), Qt::LeftButton);
         }
     });
     EXPECT_EQ(ErrorBox::selectedOption(nullptr, 10, 10, message, ErrorBox::SAVE_CONFIRM), ErrorBox::NOSAVE);
@@ -225,7 +229,7 @@ TEST(ErrorBox, ALongMessageWrapsAtWordsAndTheBoxGrowsToShowItWhole)
         ErrorBox box(nullptr, 100, 100, ErrorMessage(QStringLiteral("File Error"), longText), type);
         box.show();
         QApplication::processEvents();
-        QPlainTextEdit *area = box.getErrorMessageArea();
+        QPlainTextEdit *area = Children<ErrorBox>::getErrorMessageArea(box);
         const QTextBlock block = area->document()->firstBlock();
         ASSERT_NE(block.layout(), nullptr);
         EXPECT_GE(block.layout()->lineCount(), 4);
@@ -261,7 +265,7 @@ TEST(ErrorBox, AMessageBeyondTheTallestBoxScrollsByWholeLines)
     ErrorBox box(nullptr, 0, 0, ErrorMessage(QStringLiteral("File Error"), text), ErrorBox::OK_BOX);
     box.show();
     QApplication::processEvents();
-    QPlainTextEdit *area = box.getErrorMessageArea();
+    QPlainTextEdit *area = Children<ErrorBox>::getErrorMessageArea(box);
     EXPECT_LE(area->height(), ErrorBox::MaxTextHeight);
     EXPECT_GT(area->height(), ErrorBox::TextHeight);
     EXPECT_TRUE(area->verticalScrollBar()->isVisible());

@@ -8,6 +8,9 @@
 #include "golf/ui/pictures/StandardEditablePicture.h"
 #include "golf/ui/pictures/StandardPicture.h"
 #include "golf/ui/widgets/StandardButton.h"
+#include "tests/golf/ui/dialogs/ErrorBoxChildren.h"
+#include "tests/golf/ui/pictures/ImageTestChildren.h"
+#include "tests/golf/ui/pictures/StandardEditablePictureChildren.h"
 
 #include <QApplication>
 #include <QFile>
@@ -75,8 +78,10 @@ TEST(StandardEditablePicture, LaysOutTheBoxAndButtonAndShowsAFittedCopy)
     StandardEditablePicture editable(nullptr, given, 150, 205);
     EXPECT_EQ(editable.size(), QSize(160, 240));
     EXPECT_EQ(editable.getPicturePanel()->geometry(), QRect(5, 5, 150, 205));
-    EXPECT_EQ(editable.getChangePicture()->geometry(), QRect(5, 210, 150, 25));
-    EXPECT_EQ(editable.getChangePicture()->text(), QStringLiteral("Change Image"));
+    EXPECT_EQ(
+        Children<StandardEditablePicture>::getChangePicture(editable)->geometry(), QRect(5, 210, 150, 25));
+    EXPECT_EQ(Children<StandardEditablePicture>::getChangePicture(editable)->text(),
+        QStringLiteral("Change Image"));
     ASSERT_NE(editable.getPicturePanel()->getImage(), nullptr);
     EXPECT_EQ(editable.getPicturePanel()->getImage()->getWidth(), 150);
     EXPECT_EQ(editable.getPicturePanel()->getImage()->getHeight(), 75);
@@ -100,9 +105,9 @@ TEST(StandardEditablePicture, ShowingNoPictureOrAnEmptyOneKeepsItAsGiven)
     EXPECT_EQ(editable.getPicturePanel()->getImage(), nullptr);
 
     editable.setEditable(false);
-    EXPECT_FALSE(editable.getChangePicture()->isEnabled());
+    EXPECT_FALSE(Children<StandardEditablePicture>::getChangePicture(editable)->isEnabled());
     editable.setEditable(true);
-    EXPECT_TRUE(editable.getChangePicture()->isEnabled());
+    EXPECT_TRUE(Children<StandardEditablePicture>::getChangePicture(editable)->isEnabled());
 }
 
 TEST(StandardEditablePicture, UnreadableFileGivesFileErrorAndKeepsThePicture)
@@ -140,7 +145,8 @@ TEST(StandardEditablePicture, UnreadableFileGivesFileErrorAndKeepsThePicture)
         QString shown;
         QTimer::singleShot(0, [&shown] {
             if (auto *box = qobject_cast<ErrorBox *>(QApplication::activeModalWidget())) {
-                shown = box->windowTitle() + QLatin1Char('|') + box->getErrorMessageArea()->toPlainText();
+                shown = box->windowTitle() + QLatin1Char('|')
+                    + Children<ErrorBox>::getErrorMessageArea(*box)->toPlainText();
                 box->okButton_actionPerformed();
             }
         });
@@ -198,7 +204,7 @@ TEST(ImageTabbedPaneUI, TheSelectedTabStandsTallerWithYellowText)
     tabs.addTab(new QWidget, QStringLiteral("Statistics"));
     tabs.resize(300, 200);
     tabs.show();
-    ImageTabbedPaneUI &bar = *tabs.getTabLook();
+    ImageTabbedPaneUI &bar = *Children<ImageTest>::getTabLook(tabs);
     const QColor beside = bar.palette().color(QPalette::Window);
     for (int current : { 0, 1 }) {
         tabs.setCurrentIndex(current);
