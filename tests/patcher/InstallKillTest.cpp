@@ -169,13 +169,15 @@ TEST(InstallKill, AFileNameOf240CharactersInstalls)
     writeFile(install.path(relative), "the old one");
     {
         InstallTransaction transaction(install.path(QString()));
-        QString why;
-        ASSERT_TRUE(transaction.plan({ { relative, false } }, { 1, 0, 6 }, &why)) << why.toStdString();
-        ASSERT_TRUE(transaction.writeFile(relative, bytes.constData(), bytes.size(), &why))
-            << why.toStdString();
-        ASSERT_TRUE(transaction.checkFile(relative, bytes.constData(), bytes.size(), &why))
-            << why.toStdString();
-        ASSERT_TRUE(transaction.commit({ 1, 0, 6 }, &why)) << why.toStdString();
+        const auto done = [](const patcher::InstallStepOutcome &step) -> testing::AssertionResult {
+            if (step)
+                return testing::AssertionSuccess();
+            return testing::AssertionFailure() << step.detail().toStdString();
+        };
+        ASSERT_TRUE(done(transaction.plan({ { relative, false } }, { 1, 0, 6 })));
+        ASSERT_TRUE(done(transaction.writeFile(relative, bytes.constData(), bytes.size())));
+        ASSERT_TRUE(done(transaction.checkFile(relative, bytes.constData(), bytes.size())));
+        ASSERT_TRUE(done(transaction.commit({ 1, 0, 6 })));
     }
     EXPECT_EQ(readFile(install.path(relative)), bytes);
     EXPECT_EQ(readFile(install.path(QStringLiteral("Config/version.vrs"))), "01.00.006");
@@ -238,18 +240,17 @@ void installByHand(const Installation &install)
     const QByteArray notes = "new notes";
     const QByteArray banner = "the new banner";
     InstallTransaction transaction(install.path(QString()));
-    QString why;
+    const patcher::InstallStepOutcome planned
+        = transaction.plan({ { QStringLiteral("Extra"), true }, { QStringLiteral("Extra/notes.txt"), false },
+                               { QStringLiteral("Default/banner.gif"), false } },
+            { 1, 0, 6 });
+    ASSERT_TRUE(planned) << planned.detail().toStdString();
+    const patcher::InstallStepOutcome created = transaction.createDirectory(QStringLiteral("Extra"));
+    ASSERT_TRUE(created) << created.detail().toStdString();
+    ASSERT_TRUE(transaction.writeFile(QStringLiteral("Extra/notes.txt"), notes.constData(), notes.size()));
     ASSERT_TRUE(
-        transaction.plan({ { QStringLiteral("Extra"), true }, { QStringLiteral("Extra/notes.txt"), false },
-                             { QStringLiteral("Default/banner.gif"), false } },
-            { 1, 0, 6 }, &why))
-        << why.toStdString();
-    ASSERT_TRUE(transaction.createDirectory(QStringLiteral("Extra"), &why)) << why.toStdString();
-    ASSERT_TRUE(
-        transaction.writeFile(QStringLiteral("Extra/notes.txt"), notes.constData(), notes.size(), &why));
-    ASSERT_TRUE(
-        transaction.writeFile(QStringLiteral("Default/banner.gif"), banner.constData(), banner.size(), &why));
-    transaction.commit({ 1, 0, 6 }, &why);
+        transaction.writeFile(QStringLiteral("Default/banner.gif"), banner.constData(), banner.size()));
+    transaction.commit({ 1, 0, 6 });
 }
 
 } // namespace installkilltest
@@ -313,13 +314,14 @@ TEST(InstallKill, AVersionTextThatCannotBeReplacedRollsTheInstallationBack)
     const QStringList before = patchertest::listing(install.path(QString()));
     const QByteArray banner = "the new banner";
     InstallTransaction transaction(install.path(QString()));
-    QString why;
-    ASSERT_TRUE(transaction.plan({ { QStringLiteral("Default/banner.gif"), false } }, { 1, 0, 6 }, &why));
+    ASSERT_TRUE(transaction.plan({ { QStringLiteral("Default/banner.gif"), false } }, { 1, 0, 6 }));
     ASSERT_TRUE(
-        transaction.writeFile(QStringLiteral("Default/banner.gif"), banner.constData(), banner.size(), &why));
-    EXPECT_FALSE(transaction.commit({ 1, 0, 6 }, &why));
-    EXPECT_TRUE(why.contains(QStringLiteral("version.vrs"))) << why.toStdString();
-    EXPECT_FALSE(transaction.versionFileFailed());
+        transaction.writeFile(QStringLiteral("Default/banner.gif"), banner.constData(), banner.size()));
+    const patcher::InstallStepOutcome committed = transaction.commit({ 1, 0, 6 });
+    // Refused, not VersionNotWritten: version.vs is not what failed.
+    EXPECT_EQ(committed.cause(), patcher::InstallCause::Refused);
+    EXPECT_TRUE(committed.detail().contains(QStringLiteral("version.vrs")))
+        << committed.detail().toStdString();
     EXPECT_EQ(patchertest::listing(install.path(QString())), before);
 }
 
