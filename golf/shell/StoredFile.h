@@ -19,7 +19,7 @@ enum class StoredFileCause {
     Missing,
     // Read: a folder or anything else that is no plain file.
     NotAFile,
-    // Read: there, but it cannot be opened or read.
+    // Read: there, but it cannot be opened.
     Unreadable,
     // Read: larger than the caller allows.
     TooLarge,
@@ -35,8 +35,7 @@ public:
     StoredFile() = delete;
 
     // The file's bytes; none when it is missing, unreadable, not a regular
-    // file or larger than `maxBytes`. `error` (if given) says which, in
-    // words for the log.
+    // file or larger than `maxBytes`. `error` (if given) says which.
     static std::optional<QByteArray> read(const QString &path, qint64 maxBytes, QString *error = nullptr);
 
     // Opens `file` (its name already set) for reading in pieces, with the
