@@ -77,14 +77,14 @@ public:
         counts.prepared += db->statementsPrepared();
     }
 
-    bool begin(QString *error) override { return db->begin(error); }
-    bool empty(const QString &table, QString *error) override { return db->empty(table, error); }
-    bool insert(const QString &table, const golf::WebRows &rows, QString *error) override
+    golf::WebStatementOutcome begin() override { return db->begin(); }
+    golf::WebStatementOutcome empty(const QString &table) override { return db->empty(table); }
+    golf::WebStatementOutcome insert(const QString &table, const golf::WebRows &rows) override
     {
         counts.rows += qint64(rows.size());
-        return db->insert(table, rows, error);
+        return db->insert(table, rows);
     }
-    bool commit(QString *error) override { return db->commit(error); }
+    golf::WebStatementOutcome commit() override { return db->commit(); }
     void rollback() override { db->rollback(); }
     bool isLost() const override { return db->isLost(); }
     QStringList nonTransactional(const QStringList &tables) override { return db->nonTransactional(tables); }
@@ -102,15 +102,15 @@ public:
         : counts(into)
     {
     }
-    bool begin(QString *) override { return true; }
-    bool empty(const QString &, QString *) override { return true; }
-    bool insert(const QString &, const golf::WebRows &rows, QString *) override
+    golf::WebStatementOutcome begin() override { return {}; }
+    golf::WebStatementOutcome empty(const QString &) override { return {}; }
+    golf::WebStatementOutcome insert(const QString &, const golf::WebRows &rows) override
     {
         counts.rows += qint64(rows.size());
         ++counts.statements;
-        return true;
+        return {};
     }
-    bool commit(QString *) override { return true; }
+    golf::WebStatementOutcome commit() override { return {}; }
     void rollback() override { }
     bool isLost() const override { return false; }
     QStringList nonTransactional(const QStringList &) override { return {}; }
@@ -146,8 +146,11 @@ protected:
         auto db
             = std::make_unique<golf::WebAccountDatabase>(platform::InstallationSettings::load(webIniFile()),
                 account.host, account.account, account.password);
-        if (!db->open(error))
+        const golf::WebStatementOutcome opened = db->open();
+        if (!opened) {
+            *error = opened.detail();
             return nullptr;
+        }
         return std::make_unique<CountingStatements>(std::move(db), counts);
     }
 

@@ -32,33 +32,28 @@ EntryBytes::EntryBytes(std::shared_ptr<const File> file, qint64 offset, qint64 l
 {
 }
 
-bool EntryBytes::read(qint64 at, char *into, qint64 count, QString *why) const
+BytesOutcome EntryBytes::read(qint64 at, char *into, qint64 count) const
 {
-    if (at < 0 || count < 0 || count > length - at) {
-        if (why)
-            *why = QStringLiteral("no bytes %1 to %2 in an entry of %3").arg(at).arg(at + count).arg(length);
-        return false;
-    }
+    if (at < 0 || count < 0 || count > length - at)
+        return { BytesCause::OutOfRange,
+            QStringLiteral("no bytes %1 to %2 in an entry of %3").arg(at).arg(at + count).arg(length) };
     for (qint64 have = 0; have < count;) {
         const ssize_t got = ::pread(file->fd, into + have, std::size_t(count - have), offset + at + have);
         if (got < 0 && errno == EINTR)
             continue;
-        if (got <= 0) {
-            if (why)
-                *why = QStringLiteral("cannot read the package's entries from %1: %2")
-                           .arg(file->name,
-                               got < 0 ? PosixFile::errorText() : QStringLiteral("it ends early"));
-            return false;
-        }
+        if (got <= 0)
+            return { BytesCause::Unreadable,
+                QStringLiteral("cannot read the package's entries from %1: %2")
+                    .arg(file->name, got < 0 ? PosixFile::errorText() : QStringLiteral("it ends early")) };
         have += got;
     }
-    return true;
+    return {};
 }
 
 QByteArray EntryBytes::bytes() const
 {
     QByteArray whole(length, Qt::Uninitialized);
-    if (!read(0, whole.data(), length, nullptr))
+    if (!read(0, whole.data(), length))
         return {};
     return whole;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Outcome.h"
 #include "platform/objstream/FieldIo.h"
 
 #include <QByteArray>
@@ -9,14 +10,23 @@
 
 namespace patcher {
 
+// Why the bytes of a file to install could not be read.
+enum class BytesCause {
+    Done,
+    // The range asked for is not within the file's bytes.
+    OutOfRange,
+    // The file that keeps them failed or ended early.
+    Unreadable,
+};
+using BytesOutcome = platform::Outcome<BytesCause>;
+
 // The bytes of a file to install, read in pieces.
 class FileBytes
 {
 public:
     virtual qint64 size() const = 0;
-    // `count` bytes from `at` into `into`; false, with the reason in `why`,
-    // when they cannot be read.
-    virtual bool read(qint64 at, char *into, qint64 count, QString *why) const = 0;
+    // `count` bytes from `at` into `into`.
+    virtual BytesOutcome read(qint64 at, char *into, qint64 count) const = 0;
 
 protected:
     ~FileBytes() = default;
@@ -32,7 +42,7 @@ public:
     EntryBytes(std::shared_ptr<const File> file, qint64 offset, qint64 length);
 
     qint64 size() const override { return length; }
-    bool read(qint64 at, char *into, qint64 count, QString *why) const override;
+    BytesOutcome read(qint64 at, char *into, qint64 count) const override;
     // All of it, for writing the entry again.
     QByteArray bytes() const;
 

@@ -180,21 +180,19 @@ std::optional<InstallJournal> InstallJournal::parse(const QByteArray &bytes, QSt
     return journal;
 }
 
-bool InstallJournal::save(QString *why) const
+LauncherFileOutcome InstallJournal::save() const
 {
-    return LauncherFiles::write(FileName, toBytes(), why);
+    return LauncherFiles::write(FileName, toBytes());
 }
 
-bool InstallJournal::remove(QString *why) const
+LauncherFileOutcome InstallJournal::remove() const
 {
     const QString root = platform::InstallFolder::root();
-    if (::unlink(nativeBelow(root, FileName).constData()) != 0 && errno != ENOENT) {
-        if (why)
-            *why = QStringLiteral("cannot delete %1: %2").arg(FileName, PosixFile::errorText());
-        return false;
-    }
+    if (::unlink(nativeBelow(root, FileName).constData()) != 0 && errno != ENOENT)
+        return { LauncherFileCause::NotRemoved,
+            QStringLiteral("cannot delete %1: %2").arg(FileName, PosixFile::errorText()) };
     LauncherFiles::syncFolder(root + QStringLiteral("/Config"));
-    return true;
+    return {};
 }
 
 void InstallJournal::rollBack() const
@@ -206,11 +204,10 @@ void InstallJournal::rollBack() const
     if (state == State::Moving) {
         InstallJournal undoing = *this;
         undoing.state = State::Undoing;
-        QString why;
         if (!step())
             return;
-        if (!undoing.save(&why))
-            qCWarning(launcherLog).noquote() << "The undoing is not recorded:" << why;
+        if (const LauncherFileOutcome saved = undoing.save(); !saved)
+            qCWarning(launcherLog).noquote() << "The undoing is not recorded:" << saved.detail();
     }
     const bool moved = state != State::Staging;
     for (std::size_t i = entries.size(); i-- > 0;) {
@@ -252,9 +249,8 @@ void InstallJournal::rollBack() const
     syncFoldersOf(root, entries);
     if (!step())
         return;
-    QString why;
-    if (!remove(&why))
-        qCWarning(launcherLog).noquote() << why;
+    if (const LauncherFileOutcome removed = remove(); !removed)
+        qCWarning(launcherLog).noquote() << removed.detail();
 }
 
 void InstallJournal::rollForward() const
@@ -281,14 +277,14 @@ void InstallJournal::rollForward() const
             return;
         move(root, versionTemporary(), QStringLiteral("Config/version.vs"));
     }
-    QString why;
     // A journal that does not move version.vrs itself.
     if (!versionText) {
         if (!step())
             return;
-        if (!LauncherFiles::write(
-                QStringLiteral("Config/version.vrs"), version.toDotString().toLocal8Bit(), &why))
-            qCWarning(launcherLog).noquote() << why;
+        const LauncherFileOutcome written
+            = LauncherFiles::write(QStringLiteral("Config/version.vrs"), version.toDotString().toLocal8Bit());
+        if (!written)
+            qCWarning(launcherLog).noquote() << written.detail();
     }
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (entries[i].directory || !exists(root, aside(i)))
@@ -299,8 +295,8 @@ void InstallJournal::rollForward() const
     }
     if (!step())
         return;
-    if (!remove(&why))
-        qCWarning(launcherLog).noquote() << why;
+    if (const LauncherFileOutcome removed = remove(); !removed)
+        qCWarning(launcherLog).noquote() << removed.detail();
 }
 
 void InstallJournal::recover()
@@ -321,7 +317,7 @@ void InstallJournal::recover()
     const std::optional<InstallJournal> journal = bytes ? parse(*bytes, &why) : std::nullopt;
     if (!journal) {
         qCWarning(launcherLog).noquote() << "The unfinished installation's journal is not used:" << why;
-        InstallJournal().remove(&why);
+        InstallJournal().remove();
         return;
     }
     if (journal->state == State::Moving && !exists(root, journal->versionTemporary())) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "patcher/LauncherFiles.h"
 #include "patcher/Version.h"
 
 #include <QByteArray>
@@ -57,8 +58,8 @@ public:
     static std::optional<InstallJournal> parse(const QByteArray &bytes, QString *why = nullptr);
 
     // Written, synced, then moved into place.
-    bool save(QString *why) const;
-    bool remove(QString *why) const;
+    LauncherFileOutcome save() const;
+    LauncherFileOutcome remove() const;
 
     // Puts back what the moves did and removes what was made; version.vs
     // and version.vrs keep the installed version. Once the moves have

@@ -31,11 +31,12 @@ std::atomic<int> stepsToStop { -1 };
 const QString VersionText = QStringLiteral("Config/version.vrs");
 std::atomic<bool> stopped { false };
 
-bool stepFails(QString *why, const QString &reason)
+using Cause = InstallCause;
+
+// A place InstallPath refuses.
+InstallStepOutcome refusedPlace(const QString &why)
 {
-    if (why)
-        *why = reason;
-    return false;
+    return { Cause::Refused, why };
 }
 
 // The file's status without following a link; false when nothing is there.
@@ -57,10 +58,10 @@ public:
     {
     }
     qint64 size() const override { return count; }
-    bool read(qint64 at, char *into, qint64 length, QString *) const override
+    BytesOutcome read(qint64 at, char *into, qint64 length) const override
     {
         std::memcpy(into, bytes + at, std::size_t(length));
-        return true;
+        return {};
     }
 
 private:
@@ -70,40 +71,40 @@ private:
 
 // A new file at `path` (never through a link) holding `bytes`, synced,
 // with the permissions `mode`.
-bool writeNew(const QString &path, const FileBytes &bytes, mode_t mode, QString *why)
+InstallStepOutcome writeNew(const QString &path, const FileBytes &bytes, mode_t mode)
 {
     const int fd = ::open(
         PosixFile::native(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd < 0)
-        return stepFails(why, QStringLiteral("cannot create %1: %2").arg(path, PosixFile::errorText()));
+        return { Cause::NotWritten,
+            QStringLiteral("cannot create %1: %2").arg(path, PosixFile::errorText()) };
     const std::unique_ptr<char[]> piece = std::make_unique_for_overwrite<char[]>(std::size_t(PieceBytes));
     bool written = true;
-    QString error;
     for (qint64 at = 0; written && at < bytes.size(); at += PieceBytes) {
         const qint64 count = std::min(PieceBytes, bytes.size() - at);
-        if (!bytes.read(at, piece.get(), count, &error)) {
+        if (const BytesOutcome read = bytes.read(at, piece.get(), count); !read) {
             ::close(fd);
-            return stepFails(why, error);
+            return { Cause::NotWritten, read.detail() };
         }
         written = PosixFile::writeAll(fd, piece.get(), count);
     }
     written = written && ::fsync(fd) == 0 && (mode == 0 || ::fchmod(fd, mode) == 0);
-    error = written ? QString() : PosixFile::errorText();
+    QString error = written ? QString() : PosixFile::errorText();
     if (::close(fd) != 0 && written) {
         written = false;
         error = PosixFile::errorText();
     }
     if (!written)
-        return stepFails(why, QStringLiteral("cannot write %1: %2").arg(path, error));
-    return true;
+        return { Cause::NotWritten, QStringLiteral("cannot write %1: %2").arg(path, error) };
+    return {};
 }
 
 // Whether the plain file at `path` holds exactly `bytes`.
-bool holdsExactly(const QString &path, const FileBytes &bytes, QString *why)
+InstallStepOutcome holdsExactly(const QString &path, const FileBytes &bytes)
 {
     const int fd = ::open(PosixFile::native(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)
-        return stepFails(why, QStringLiteral("cannot open %1: %2").arg(path, PosixFile::errorText()));
+        return { Cause::NotReadBack, QStringLiteral("cannot open %1: %2").arg(path, PosixFile::errorText()) };
     const qint64 size = bytes.size();
     const std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(std::size_t(PieceBytes));
     const std::unique_ptr<char[]> expected = std::make_unique_for_overwrite<char[]>(std::size_t(PieceBytes));
@@ -116,16 +117,15 @@ bool holdsExactly(const QString &path, const FileBytes &bytes, QString *why)
                 continue;
             const QString error = PosixFile::errorText();
             ::close(fd);
-            return stepFails(why, QStringLiteral("cannot read %1: %2").arg(path, error));
+            return { Cause::NotReadBack, QStringLiteral("cannot read %1: %2").arg(path, error) };
         }
         if (got == 0)
             break;
-        QString error;
         if (at + got > size)
             same = false;
-        else if (!bytes.read(at, expected.get(), got, &error)) {
+        else if (const BytesOutcome read = bytes.read(at, expected.get(), got); !read) {
             ::close(fd);
-            return stepFails(why, error);
+            return { Cause::NotReadBack, read.detail() };
         } else if (std::memcmp(buffer.get(), expected.get(), std::size_t(got)) != 0)
             same = false;
         at += got;
@@ -134,8 +134,9 @@ bool holdsExactly(const QString &path, const FileBytes &bytes, QString *why)
     }
     ::close(fd);
     if (!same || at != size)
-        return stepFails(why, QStringLiteral("%1 does not hold the %2 bytes written").arg(path).arg(size));
-    return true;
+        return { Cause::NotReadBack,
+            QStringLiteral("%1 does not hold the %2 bytes written").arg(path).arg(size) };
+    return {};
 }
 
 QString newTag()
@@ -185,15 +186,16 @@ bool InstallTransaction::proceed()
     return false;
 }
 
-bool InstallTransaction::plan(const std::vector<Planned> &entries, const Version &installing, QString *why)
+InstallStepOutcome InstallTransaction::plan(const std::vector<Planned> &entries, const Version &installing)
 {
     journal.tag = newTag();
     journal.version = installing;
     std::set<QString> written;
     for (const Planned &planned : entries) {
-        const std::optional<QString> path = InstallPath::onDisk(root, planned.relative, why);
+        QString why;
+        const std::optional<QString> path = InstallPath::onDisk(root, planned.relative, &why);
         if (!path)
-            return false;
+            return refusedPlace(why);
         struct stat status;
         const bool there = statusOf(*path, status);
         InstallJournal::Entry entry;
@@ -214,56 +216,59 @@ bool InstallTransaction::plan(const std::vector<Planned> &entries, const Version
     textEntry.replacing
         = statusOf(root + QLatin1Char('/') + VersionText, textStatus) || written.count(VersionText) > 0;
     journal.entries.push_back(textEntry);
-    if (!journal.save(why))
-        return false;
+    if (const LauncherFileOutcome saved = journal.save(); !saved)
+        return { Cause::JournalNotWritten, saved.detail() };
     planned = true;
-    return true;
+    return {};
 }
 
-bool InstallTransaction::createDirectory(const QString &relative, QString *why)
+InstallStepOutcome InstallTransaction::createDirectory(const QString &relative)
 {
     if (!planned || next >= packageEntries || !journal.entries[next].directory
         || journal.entries[next].relative != relative)
-        return stepFails(why, QStringLiteral("the folder %1 was not planned here").arg(relative));
-    const std::optional<QString> path = InstallPath::onDisk(root, relative, why);
+        return { Cause::OutOfPlan, QStringLiteral("the folder %1 was not planned here").arg(relative) };
+    QString why;
+    const std::optional<QString> path = InstallPath::onDisk(root, relative, &why);
     if (!path)
-        return false;
+        return refusedPlace(why);
     ++next;
     struct stat status;
     if (statusOf(*path, status)) {
         if (S_ISDIR(status.st_mode))
-            return true;
-        return stepFails(why, QStringLiteral("%1 is there but is no folder").arg(*path));
+            return {};
+        return { Cause::Refused, QStringLiteral("%1 is there but is no folder").arg(*path) };
     }
     if (::mkdir(PosixFile::native(*path).constData(), 0777) != 0)
-        return stepFails(
-            why, QStringLiteral("cannot create the folder %1: %2").arg(*path, PosixFile::errorText()));
-    return true;
+        return { Cause::NotWritten,
+            QStringLiteral("cannot create the folder %1: %2").arg(*path, PosixFile::errorText()) };
+    return {};
 }
 
-bool InstallTransaction::writeFile(const QString &relative, const char *bytes, qint64 size, QString *why)
+InstallStepOutcome InstallTransaction::writeFile(const QString &relative, const char *bytes, qint64 size)
 {
-    return writeFile(relative, MemoryBytes(bytes, size), why);
+    return writeFile(relative, MemoryBytes(bytes, size));
 }
 
-bool InstallTransaction::writeFile(const QString &relative, const FileBytes &bytes, QString *why)
+InstallStepOutcome InstallTransaction::writeFile(const QString &relative, const FileBytes &bytes)
 {
     if (!planned || next >= packageEntries || journal.entries[next].directory
         || journal.entries[next].relative != relative)
-        return stepFails(why, QStringLiteral("the file %1 was not planned here").arg(relative));
-    const std::optional<QString> path = InstallPath::onDisk(root, relative, why);
+        return { Cause::OutOfPlan, QStringLiteral("the file %1 was not planned here").arg(relative) };
+    QString why;
+    const std::optional<QString> path = InstallPath::onDisk(root, relative, &why);
     if (!path)
-        return false;
+        return refusedPlace(why);
     const QString temporary = root + QLatin1Char('/') + journal.temporary(next);
     ++next;
     struct stat status;
     const bool replacing = statusOf(*path, status);
     if (replacing && !S_ISREG(status.st_mode))
-        return stepFails(why, QStringLiteral("%1 is there but is no plain file").arg(*path));
+        return { Cause::Refused, QStringLiteral("%1 is there but is no plain file").arg(*path) };
     // A replaced file passes its permissions on.
-    if (!writeNew(temporary, bytes, replacing ? status.st_mode & 07777 : 0, why))
-        return false;
-    return holdsExactly(temporary, bytes, why);
+    if (const InstallStepOutcome written = writeNew(temporary, bytes, replacing ? status.st_mode & 07777 : 0);
+        !written)
+        return written;
+    return holdsExactly(temporary, bytes);
 }
 
 int InstallTransaction::stagedFile(const QString &relative) const
@@ -275,62 +280,54 @@ int InstallTransaction::stagedFile(const QString &relative) const
     return -1;
 }
 
-bool InstallTransaction::checkDirectory(const QString &relative, QString *why) const
+InstallStepOutcome InstallTransaction::checkDirectory(const QString &relative) const
 {
-    const std::optional<QString> path = InstallPath::onDisk(root, relative, why);
+    QString why;
+    const std::optional<QString> path = InstallPath::onDisk(root, relative, &why);
     if (!path)
-        return false;
+        return refusedPlace(why);
     struct stat status;
     if (!statusOf(*path, status) || !S_ISDIR(status.st_mode))
-        return stepFails(why, QStringLiteral("%1 is no folder").arg(*path));
-    return true;
+        return { Cause::NotReadBack, QStringLiteral("%1 is no folder").arg(*path) };
+    return {};
 }
 
-bool InstallTransaction::checkFile(
-    const QString &relative, const char *bytes, qint64 size, QString *why) const
+InstallStepOutcome InstallTransaction::checkFile(
+    const QString &relative, const char *bytes, qint64 size) const
 {
-    return checkFile(relative, MemoryBytes(bytes, size), why);
+    return checkFile(relative, MemoryBytes(bytes, size));
 }
 
-bool InstallTransaction::checkFile(const QString &relative, const FileBytes &bytes, QString *why) const
+InstallStepOutcome InstallTransaction::checkFile(const QString &relative, const FileBytes &bytes) const
 {
-    const std::optional<QString> path = InstallPath::onDisk(root, relative, why);
+    QString why;
+    const std::optional<QString> path = InstallPath::onDisk(root, relative, &why);
     if (!path)
-        return false;
+        return refusedPlace(why);
     const int entry = stagedFile(relative);
     if (entry < 0)
-        return stepFails(why, QStringLiteral("%1 was not written").arg(*path));
+        return { Cause::NotReadBack, QStringLiteral("%1 was not written").arg(*path) };
     const QString staged = root + QLatin1Char('/') + journal.temporary(std::size_t(entry));
     struct stat status;
     if (!statusOf(staged, status) || !S_ISREG(status.st_mode))
-        return stepFails(why, QStringLiteral("%1 is no plain file").arg(staged));
-    return holdsExactly(staged, bytes, why);
+        return { Cause::NotReadBack, QStringLiteral("%1 is no plain file").arg(staged) };
+    return holdsExactly(staged, bytes);
 }
 
-bool InstallTransaction::commit(const Version &installed, QString *why)
+InstallStepOutcome InstallTransaction::commit(const Version &installed)
 {
-    QString reason;
-    const bool done = commitAll(installed, reason);
-    if (!done && why)
-        *why = reason;
-    return done;
-}
-
-bool InstallTransaction::commitAll(const Version &installed, QString &reason)
-{
-    QString *why = &reason;
+    const InstallStepOutcome stop { Cause::Stopped, QStringLiteral("stopped") };
     if (!planned || next != packageEntries) {
         rollback();
-        return stepFails(why, QStringLiteral("the installation was not complete"));
+        return { Cause::OutOfPlan, QStringLiteral("the installation was not complete") };
     }
     const QString versionFile = QStringLiteral("Config/version.vs");
     for (const QString &file : { versionFile, VersionText }) {
         const QString refused = LauncherFiles::refusal(file);
         if (!refused.isEmpty()) {
             LauncherFiles::writeFailureLog(refused);
-            versionFailed = file == versionFile;
             rollback();
-            return stepFails(why, refused);
+            return { file == versionFile ? Cause::VersionNotWritten : Cause::Refused, refused };
         }
     }
     // version.vrs is moved into place with the package's files, so that
@@ -338,54 +335,61 @@ bool InstallTransaction::commitAll(const Version &installed, QString &reason)
     struct stat textStatus;
     if (statusOf(root + QLatin1Char('/') + VersionText, textStatus) && !S_ISREG(textStatus.st_mode)) {
         rollback();
-        return stepFails(why, QStringLiteral("%1 is there but is no plain file").arg(VersionText));
+        return { Cause::Refused, QStringLiteral("%1 is there but is no plain file").arg(VersionText) };
     }
     journal.version = installed;
     const QByteArray text = installed.toDotString().toLocal8Bit();
-    if (!writeNew(root + QLatin1Char('/') + journal.temporary(journal.entries.size() - 1),
-            MemoryBytes(text.constData(), text.size()), 0, why)) {
+    if (const InstallStepOutcome written
+        = writeNew(root + QLatin1Char('/') + journal.temporary(journal.entries.size() - 1),
+            MemoryBytes(text.constData(), text.size()), 0);
+        !written) {
         rollback();
-        return false;
+        return written;
     }
     const QByteArray version = PatcherStreams::writeVersion(installed);
-    if (!writeNew(root + QLatin1Char('/') + journal.versionTemporary(),
-            MemoryBytes(version.constData(), version.size()), 0, why)) {
-        versionFailed = true;
+    if (const InstallStepOutcome written = writeNew(root + QLatin1Char('/') + journal.versionTemporary(),
+            MemoryBytes(version.constData(), version.size()), 0);
+        !written) {
         rollback();
-        return false;
+        return { Cause::VersionNotWritten, written.detail() };
     }
     // A launcher ended here, or while the journal is rewritten, leaves the
     // staging journal, which names every temporary.
     if (!proceed())
-        return stepFails(why, QStringLiteral("stopped"));
+        return stop;
     journal.state = InstallJournal::State::Moving;
-    if (!journal.save(why)) {
+    if (const LauncherFileOutcome saved = journal.save(); !saved) {
         journal.state = InstallJournal::State::Staging;
         rollback();
-        return false;
+        return { Cause::JournalNotWritten, saved.detail() };
     }
-    const auto move = [this](const QString &from, const QString &to, QString *why) {
+    const auto move = [this](const QString &from, const QString &to) -> InstallStepOutcome {
         if (::rename(PosixFile::native(root + QLatin1Char('/') + from).constData(),
                 PosixFile::native(root + QLatin1Char('/') + to).constData())
             == 0)
-            return true;
-        return stepFails(
-            why, QStringLiteral("cannot move %1 to %2: %3").arg(from, to, PosixFile::errorText()));
+            return {};
+        return { Cause::NotWritten,
+            QStringLiteral("cannot move %1 to %2: %3").arg(from, to, PosixFile::errorText()) };
+    };
+    // A step stopped by the test, or a move that failed.
+    const auto moved = [&](const QString &from, const QString &to) -> InstallStepOutcome {
+        const InstallStepOutcome outcome = proceed() ? move(from, to) : stop;
+        if (outcome)
+            return outcome;
+        if (!finished)
+            rollback();
+        return stopped ? stop : outcome;
     };
     for (std::size_t i = 0; i < journal.entries.size(); ++i) {
         const InstallJournal::Entry &entry = journal.entries[i];
         if (entry.directory)
             continue;
-        if (entry.replacing && (!proceed() || !move(entry.relative, journal.aside(i), why))) {
-            if (!finished)
-                rollback();
-            return stopped ? stepFails(why, QStringLiteral("stopped")) : false;
+        if (entry.replacing) {
+            if (const InstallStepOutcome aside = moved(entry.relative, journal.aside(i)); !aside)
+                return aside;
         }
-        if (!proceed() || !move(journal.temporary(i), entry.relative, why)) {
-            if (!finished)
-                rollback();
-            return stopped ? stepFails(why, QStringLiteral("stopped")) : false;
-        }
+        if (const InstallStepOutcome placed = moved(journal.temporary(i), entry.relative); !placed)
+            return placed;
     }
     std::set<QString> folders;
     for (const InstallJournal::Entry &entry : journal.entries)
@@ -393,32 +397,30 @@ bool InstallTransaction::commitAll(const Version &installed, QString &reason)
     for (const QString &folder : folders)
         LauncherFiles::syncFolder(root + QLatin1Char('/') + folder);
     if (!proceed())
-        return stepFails(why, QStringLiteral("stopped"));
-    if (!move(journal.versionTemporary(), versionFile, why)) {
-        versionFailed = true;
+        return stop;
+    if (const InstallStepOutcome placed = move(journal.versionTemporary(), versionFile); !placed) {
         rollback();
-        return false;
+        return { Cause::VersionNotWritten, placed.detail() };
     }
     LauncherFiles::syncFolder(root + QStringLiteral("/Config"));
     finished = true;
     // Past this point the installation is done; what follows is finished
     // by the next start if it does not get through.
     if (!proceed())
-        return stepFails(why, QStringLiteral("stopped"));
+        return stop;
     for (std::size_t i = 0; i < journal.entries.size(); ++i) {
         if (!journal.entries[i].replacing)
             continue;
         if (!proceed())
-            return stepFails(why, QStringLiteral("stopped"));
+            return stop;
         if (::unlink(PosixFile::native(root + QLatin1Char('/') + journal.aside(i)).constData()) != 0)
             qCWarning(launcherLog).noquote() << "Cannot delete" << journal.aside(i) << PosixFile::errorText();
     }
     if (!proceed())
-        return stepFails(why, QStringLiteral("stopped"));
-    QString journalError;
-    if (!journal.remove(&journalError))
-        qCWarning(launcherLog).noquote() << journalError;
-    return true;
+        return stop;
+    if (const LauncherFileOutcome removed = journal.remove(); !removed)
+        qCWarning(launcherLog).noquote() << removed.detail();
+    return {};
 }
 
 void InstallTransaction::rollback()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "patcher/InstallJournal.h"
+#include "platform/Outcome.h"
 
 #include <QString>
 
@@ -10,6 +11,28 @@ namespace patcher {
 
 class FileBytes;
 class Version;
+
+// Why a step of an installation failed.
+enum class InstallCause {
+    Done,
+    // The entry is not the next one planned, or the commit came before
+    // every entry was written.
+    OutOfPlan,
+    // The place is refused: a path that leaves the folder or passes a link,
+    // or something of the other kind (or no plain file) standing there.
+    Refused,
+    // A file or folder could not be created, written or moved into place.
+    NotWritten,
+    // What was written cannot be read back, or does not hold the bytes.
+    NotReadBack,
+    // The journal could not be written.
+    JournalNotWritten,
+    // Commit: Config/version.vs could not be written; all is rolled back.
+    VersionNotWritten,
+    // A test stopped the installation there (stopBeforeStep).
+    Stopped,
+};
+using InstallStepOutcome = platform::Outcome<InstallCause>;
 
 // The files of one package, installed all or nothing below the
 // installation folder, also across a launcher ended half-way. The entries
@@ -39,26 +62,25 @@ public:
     // Every entry, in the order the calls below take them; writes the
     // journal before anything else is written.
     // `installing` is the version the package leads to.
-    bool plan(const std::vector<Planned> &entries, const Version &installing, QString *why);
+    InstallStepOutcome plan(const std::vector<Planned> &entries, const Version &installing);
 
-    // The next planned entry; each step fails, with the reason in `why`,
-    // where a link, a missing parent or an entry of the other kind stands.
+    // The next planned entry; each step fails where a link, a missing
+    // parent or an entry of the other kind stands.
     // One folder level; an existing folder is left as it is.
-    bool createDirectory(const QString &relative, QString *why);
-    bool writeFile(const QString &relative, const FileBytes &bytes, QString *why);
-    bool writeFile(const QString &relative, const char *bytes, qint64 size, QString *why);
+    InstallStepOutcome createDirectory(const QString &relative);
+    InstallStepOutcome writeFile(const QString &relative, const FileBytes &bytes);
+    InstallStepOutcome writeFile(const QString &relative, const char *bytes, qint64 size);
     // Whether the folder is there, or the file to be moved into place
     // holds exactly these bytes.
-    bool checkDirectory(const QString &relative, QString *why) const;
-    bool checkFile(const QString &relative, const FileBytes &bytes, QString *why) const;
-    bool checkFile(const QString &relative, const char *bytes, qint64 size, QString *why) const;
+    InstallStepOutcome checkDirectory(const QString &relative) const;
+    InstallStepOutcome checkFile(const QString &relative, const FileBytes &bytes) const;
+    InstallStepOutcome checkFile(const QString &relative, const char *bytes, qint64 size) const;
 
     // Moves everything into place and records `installed` in both version
-    // files. When either cannot be written, rolls back and fails.
-    bool commit(const Version &installed, QString *why);
+    // files. When either cannot be written, rolls back and fails
+    // (VersionNotWritten for version.vs).
+    InstallStepOutcome commit(const Version &installed);
     void rollback();
-    // Whether the commit failed at writing version.vs.
-    bool versionFileFailed() const { return versionFailed; }
 
     // For tests: the installation stops before its `step`th move, rename
     // or removal of a commit from now on, counted across transactions, and
@@ -70,7 +92,6 @@ public:
     static bool testStep();
 
 private:
-    bool commitAll(const Version &installed, QString &reason);
     bool proceed();
     // The planned file entry whose temporary was last written for `relative`.
     int stagedFile(const QString &relative) const;
@@ -82,7 +103,6 @@ private:
     std::size_t packageEntries = 0;
     bool planned = false;
     bool finished = false;
-    bool versionFailed = false;
 };
 
 } // namespace patcher

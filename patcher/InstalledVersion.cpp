@@ -55,9 +55,10 @@ VersionPtr InstalledVersion::read()
     VersionPtr version = parseDotText(contents(QStringLiteral("Config/version.vrs")));
     if (!version)
         version = std::make_shared<Version>(1, 0, 0);
-    if (!LauncherFiles::write(
-            QStringLiteral("Config/version.vs"), PatcherStreams::writeVersion(*version), &why))
-        qCWarning(launcherLog).noquote() << "The installed version cannot be written:" << why;
+    const LauncherFileOutcome written
+        = LauncherFiles::write(QStringLiteral("Config/version.vs"), PatcherStreams::writeVersion(*version));
+    if (!written)
+        qCWarning(launcherLog).noquote() << "The installed version cannot be written:" << written.detail();
     return version;
 }
 

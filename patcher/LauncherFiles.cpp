@@ -86,16 +86,18 @@ void LauncherFiles::report(const QString &relative, const QString &refused)
         writeFailureLog(refused);
 }
 
-bool LauncherFiles::write(const QString &relative, const QByteArray &bytes, QString *why)
+LauncherFileOutcome LauncherFiles::write(const QString &relative, const QByteArray &bytes)
 {
+    using Cause = LauncherFileCause;
     const QString refused = refusal(relative);
     if (!refused.isEmpty()) {
         report(relative, refused);
-        return failWith(why, refused);
+        return { Cause::Refused, refused };
     }
     const QString path = onDisk(relative);
-    if (!makeFolderOf(path, why))
-        return false;
+    QString why;
+    if (!makeFolderOf(path, &why))
+        return { Cause::NotWritten, why };
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
     const QString temporary
         = path.left(slash + 1) + QLatin1Char('.') + path.mid(slash + 1) + QStringLiteral(".fvnew");
@@ -103,7 +105,8 @@ bool LauncherFiles::write(const QString &relative, const QByteArray &bytes, QStr
     const int fd
         = ::open(temporaryName.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd < 0)
-        return failWith(why, QStringLiteral("cannot create %1: %2").arg(temporary, PosixFile::errorText()));
+        return { Cause::NotWritten,
+            QStringLiteral("cannot create %1: %2").arg(temporary, PosixFile::errorText()) };
     bool written = PosixFile::writeAll(fd, bytes.constData(), bytes.size()) && ::fsync(fd) == 0;
     QString error = written ? QString() : PosixFile::errorText();
     if (::close(fd) != 0 && written) {
@@ -112,17 +115,17 @@ bool LauncherFiles::write(const QString &relative, const QByteArray &bytes, QStr
     }
     if (!written) {
         ::unlink(temporaryName.constData());
-        return failWith(why, QStringLiteral("cannot write %1: %2").arg(temporary, error));
+        return { Cause::NotWritten, QStringLiteral("cannot write %1: %2").arg(temporary, error) };
     }
     // The name itself may have become a link meanwhile; the move replaces
     // a link rather than following it.
     if (::rename(temporaryName.constData(), QFile::encodeName(path).constData()) != 0) {
         error = PosixFile::errorText();
         ::unlink(temporaryName.constData());
-        return failWith(why, QStringLiteral("cannot move %1 into place: %2").arg(path, error));
+        return { Cause::NotWritten, QStringLiteral("cannot move %1 into place: %2").arg(path, error) };
     }
     syncFolder(path.left(slash));
-    return true;
+    return {};
 }
 
 std::optional<QByteArray> LauncherFiles::read(const QString &relative, qint64 maxBytes, QString *why)
@@ -204,16 +207,15 @@ int LauncherFiles::openTruncated(const QString &relative, QString *why)
 
 void LauncherFiles::writeFailureLog(const QString &text)
 {
-    QString why;
-    if (!write(FailureLog, text.toUtf8(), &why))
-        qCWarning(launcherLog).noquote() << "Cannot write the failure log:" << why;
+    if (const LauncherFileOutcome written = write(FailureLog, text.toUtf8()); !written)
+        qCWarning(launcherLog).noquote() << "Cannot write the failure log:" << written.detail();
 }
 
 void LauncherFiles::writeReadBackLog(const QString &text)
 {
-    QString why;
-    if (!write(QStringLiteral("Logs/errorlog3.txt"), text.toLocal8Bit(), &why))
-        qCWarning(launcherLog).noquote() << "Cannot write the read-back log:" << why;
+    if (const LauncherFileOutcome written = write(QStringLiteral("Logs/errorlog3.txt"), text.toLocal8Bit());
+        !written)
+        qCWarning(launcherLog).noquote() << "Cannot write the read-back log:" << written.detail();
 }
 
 bool LauncherFiles::syncFolder(const QString &path)

@@ -1,11 +1,27 @@
 #pragma once
 
+#include "platform/Outcome.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <optional>
 
 namespace patcher {
+
+// Why a launcher file was not written or removed.
+enum class LauncherFileCause {
+    Done,
+    // A link, a folder that is no folder or anything else in the way (see
+    // LauncherFiles::refusal).
+    Refused,
+    // Its folder could not be made, or the file not written or moved into
+    // place.
+    NotWritten,
+    // The file could not be deleted.
+    NotRemoved,
+};
+using LauncherFileOutcome = platform::Outcome<LauncherFileCause>;
 
 // The launcher's own files below the installation folder (the version
 // files, the settings, the journal, the logs) and the folders that hold
@@ -34,7 +50,7 @@ public:
     // Replaces the file whole: a temporary beside it, synced, moved into
     // place and the folder synced; a missing folder is made. A refusal is
     // reported (console and Logs/errorlog2.txt) and nothing is written.
-    static bool write(const QString &relative, const QByteArray &bytes, QString *why = nullptr);
+    static LauncherFileOutcome write(const QString &relative, const QByteArray &bytes);
     // The file's bytes; none when it is missing, refused, no plain file or
     // larger than `maxBytes`, with the reason in `why` (naming the file).
     static std::optional<QByteArray> read(const QString &relative, qint64 maxBytes, QString *why = nullptr);

@@ -101,11 +101,13 @@ bool Update::upload(const QString &fileName, UpdateProgress *frame, qint32 size)
         const std::unique_ptr<EntryStore> entries
             = EntryStore::inFolder(platform::InstallFolder::configFolder(), &why);
         VerifiedFile file(fetched);
-        bool same = entries && file.open(&why);
-        if (same) {
+        VerifiedFileOutcome same = entries ? file.open() : VerifiedFileOutcome();
+        if (entries && same) {
             stored = PatcherStreams::readUpdate(file, *entries, &why);
-            same = file.matches(&why);
+            same = file.matches();
         }
+        if (!same)
+            why = same.detail();
         if (!entries || !entries->failure().isEmpty()) {
             stored.reset();
             lastFetch = FetchOutcome::NotStored;
@@ -158,9 +160,8 @@ InstallOutcome Update::installFiles(UpdateProgress *frame)
         plan.push_back({ *relative, entry->isDirectory() });
     }
     InstallTransaction transaction(root);
-    QString why;
-    if (!transaction.plan(plan, *newVersion, &why)) {
-        failed(QStringLiteral("the installation cannot begin: %1").arg(why));
+    if (const InstallStepOutcome planned = transaction.plan(plan, *newVersion); !planned) {
+        failed(QStringLiteral("the installation cannot begin: %1").arg(planned.detail()));
         return InstallOutcome::RolledBack;
     }
     for (const FileUpdatePtr &entry : *files) {
@@ -176,9 +177,9 @@ InstallOutcome Update::installFiles(UpdateProgress *frame)
         transaction.rollback();
         return InstallOutcome::RolledBack;
     }
-    if (!writeUpdateFiles(transaction))
-        return transaction.versionFileFailed() ? InstallOutcome::VersionNotWritten
-                                               : InstallOutcome::RolledBack;
+    if (const InstallStepOutcome committed = writeUpdateFiles(transaction); !committed)
+        return committed.cause() == InstallCause::VersionNotWritten ? InstallOutcome::VersionNotWritten
+                                                                    : InstallOutcome::RolledBack;
     if (frame)
         frame->addToProgBar(totalSize);
     return InstallOutcome::Installed;
@@ -197,8 +198,8 @@ bool Update::writeFile(const FileUpdate &entry, InstallTransaction &transaction)
         return failed(why);
     if (entry.isDirectory())
         return createDirectory(*relative, transaction);
-    if (!transaction.writeFile(*relative, *entry.getFileBytes(), &why))
-        return failed(why);
+    if (const InstallStepOutcome written = transaction.writeFile(*relative, *entry.getFileBytes()); !written)
+        return failed(written.detail());
     return true;
 }
 
@@ -206,9 +207,15 @@ bool Update::checkFile(const FileUpdate &entry, InstallTransaction &transaction)
 {
     QString why;
     const std::optional<QString> relative = InstallPath::relative(entry.getLocation(), &why);
-    const bool same = relative
-        && (entry.isDirectory() ? transaction.checkDirectory(*relative, &why)
-                                : transaction.checkFile(*relative, *entry.getFileBytes(), &why));
+    bool same = false;
+    if (relative) {
+        const InstallStepOutcome checked = entry.isDirectory()
+            ? transaction.checkDirectory(*relative)
+            : transaction.checkFile(*relative, *entry.getFileBytes());
+        same = bool(checked);
+        if (!checked)
+            why = checked.detail();
+    }
     if (same) {
         qCInfo(launcherLog).noquote() << entry.getLocation() << "holds" << entry.byteCount() << "bytes";
         return true;
@@ -219,18 +226,17 @@ bool Update::checkFile(const FileUpdate &entry, InstallTransaction &transaction)
 
 bool Update::createDirectory(const QString &relative, InstallTransaction &transaction)
 {
-    QString why;
-    if (!transaction.createDirectory(relative, &why))
-        return failed(why);
+    if (const InstallStepOutcome created = transaction.createDirectory(relative); !created)
+        return failed(created.detail());
     return true;
 }
 
-bool Update::writeUpdateFiles(InstallTransaction &transaction)
+InstallStepOutcome Update::writeUpdateFiles(InstallTransaction &transaction)
 {
-    QString why;
-    if (!transaction.commit(*newVersion, &why))
-        return failed(why);
-    return true;
+    const InstallStepOutcome committed = transaction.commit(*newVersion);
+    if (!committed)
+        failed(committed.detail());
+    return committed;
 }
 
 } // namespace patcher

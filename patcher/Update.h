@@ -1,6 +1,7 @@
 #pragma once
 
 #include "patcher/FileUpdate.h"
+#include "patcher/InstallTransaction.h"
 #include "patcher/UpdateSource.h"
 #include "patcher/Version.h"
 #include "platform/JavaVector.h"
@@ -14,7 +15,6 @@
 namespace patcher {
 
 class Cancellation;
-class InstallTransaction;
 class UpdateProgress;
 
 // How installing a package ended.
@@ -62,7 +62,7 @@ public:
     bool writeFile(const FileUpdate &entry, InstallTransaction &transaction);
     bool checkFile(const FileUpdate &entry, InstallTransaction &transaction);
     bool createDirectory(const QString &relative, InstallTransaction &transaction);
-    bool writeUpdateFiles(InstallTransaction &transaction);
+    InstallStepOutcome writeUpdateFiles(InstallTransaction &transaction);
 
     const VersionPtr &getOldVersion() const { return oldVersion; }
     const VersionPtr &getNewVersion() const { return newVersion; }

@@ -768,16 +768,16 @@ VerifiedFile::~VerifiedFile()
         ::close(fd);
 }
 
-bool VerifiedFile::open(QString *why)
+VerifiedFileOutcome VerifiedFile::open()
 {
     fd = ::open(PosixFile::native(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     struct stat status;
-    if (fd < 0 || ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || ::fcntl(fd, F_SETFL, 0) != 0) {
-        if (why)
-            *why = QStringLiteral("cannot read %1 again: %2").arg(path, PosixFile::errorText());
-        return false;
-    }
-    return QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    if (fd < 0 || ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || ::fcntl(fd, F_SETFL, 0) != 0)
+        return { VerifiedFileCause::Unreadable,
+            QStringLiteral("cannot read %1 again: %2").arg(path, PosixFile::errorText()) };
+    if (!QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return { VerifiedFileCause::Unreadable, QStringLiteral("cannot read %1 again").arg(path) };
+    return {};
 }
 
 qint64 VerifiedFile::readData(char *data, qint64 maxSize)
@@ -799,7 +799,7 @@ qint64 VerifiedFile::readData(char *data, qint64 maxSize)
     }
 }
 
-bool VerifiedFile::matches(QString *why)
+VerifiedFileOutcome VerifiedFile::matches()
 {
     char rest[65536];
     while (readData(rest, sizeof rest) > 0) { }
@@ -807,10 +807,9 @@ bool VerifiedFile::matches(QString *why)
     crypto_generichash_final(
         &digest->state, reinterpret_cast<unsigned char *>(read.data()), std::size_t(read.size()));
     if (!failedRead && delivered == total && read == expected)
-        return true;
-    if (why)
-        *why = QStringLiteral("%1 changed after its signature was checked").arg(path);
-    return false;
+        return {};
+    return { VerifiedFileCause::Changed,
+        QStringLiteral("%1 changed after its signature was checked").arg(path) };
 }
 
 } // namespace patcher

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/InstallationSettings.h"
+#include "platform/Outcome.h"
 
 #include <QByteArray>
 #include <QIODevice>
@@ -136,6 +137,16 @@ private:
     const Cancellation *cancellation = nullptr;
 };
 
+// Why a checked package could not be read again as it was checked.
+enum class VerifiedFileCause {
+    Done,
+    // The file cannot be opened again, or is no plain file now.
+    Unreadable,
+    // What was read is not all of, or not only, the bytes checked.
+    Changed,
+};
+using VerifiedFileOutcome = platform::Outcome<VerifiedFileCause>;
+
 // The bytes of a package checked in its file, read from it again: what is
 // read is digested as it goes, so that matches() tells whether the file
 // still held the bytes its signature was checked over. Read-only and
@@ -146,19 +157,21 @@ public:
     explicit VerifiedFile(const Fetched &package);
     ~VerifiedFile() override;
 
-    // False, with the reason in `why`, when the file cannot be opened.
-    bool open(QString *why);
+    VerifiedFileOutcome open();
     bool isSequential() const override { return true; }
     qint64 size() const override { return total; }
     // Reads the rest of the file: whether all of it, and nothing more, was
-    // the bytes checked; the reason in `why` when not.
-    bool matches(QString *why);
+    // the bytes checked.
+    VerifiedFileOutcome matches();
 
 protected:
     qint64 readData(char *data, qint64 maxSize) override;
     qint64 writeData(const char *, qint64) override { return -1; }
 
 private:
+    // Opened by open() only, on the file checked.
+    using QIODevice::open;
+
     struct Digest;
 
     QString path;

@@ -100,26 +100,26 @@ const QVariant &insertValue(const QVariant &value)
 
 } // namespace
 
-bool InsertStatementCreator::performInsert(QString *error)
+WebStatementOutcome InsertStatementCreator::performInsert()
 {
     const int maxRows = prepared ? RowsPerStatement : std::numeric_limits<int>::max();
     for (const auto &[first, last] : statementRanges(updates, packetBytes, maxRows)) {
         const int columns = int(updates[std::size_t(first)].size());
         const int rows = last - first;
         if (prepared) {
-            QSqlQuery *insert = prepared->statement(conn, table, columns, rows, error);
+            QString error;
+            QSqlQuery *insert = prepared->statement(conn, table, columns, rows, &error);
             if (!insert)
-                return false;
+                return { WebStatementCause::Refused, error };
             int marker = 0;
             for (int r = first; r < last; ++r) {
                 for (const QVariant &value : updates[std::size_t(r)])
                     insert->bindValue(prepared->marker(marker++), insertValue(value));
             }
             if (!insert->exec()) {
-                if (error)
-                    *error = WebSqlReason::of(insert->lastError());
+                const QString reason = WebSqlReason::of(insert->lastError());
                 prepared->forget(table, columns, rows);
-                return false;
+                return { WebStatementCause::Refused, reason };
             }
             ++sent;
             continue;
@@ -133,14 +133,11 @@ bool InsertStatementCreator::performInsert(QString *error)
             }
             ok = insert.exec();
         }
-        if (!ok) {
-            if (error)
-                *error = WebSqlReason::of(insert.lastError());
-            return false;
-        }
+        if (!ok)
+            return { WebStatementCause::Refused, WebSqlReason::of(insert.lastError()) };
         ++sent;
     }
-    return true;
+    return {};
 }
 
 } // namespace golf

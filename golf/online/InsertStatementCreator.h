@@ -1,5 +1,6 @@
 #pragma once
 
+#include "golf/online/WebStatements.h"
 #include "golf/online/WebValues.h"
 
 #include <QSqlDatabase>
@@ -37,9 +38,9 @@ public:
     void add(WebRows rows);
     int size() const { return int(updates.size()); }
 
-    // Sends the rows; nothing without rows. False with the server's reason
-    // at the first statement refused (the rows before it are sent).
-    virtual bool performInsert(QString *error);
+    // Sends the rows; nothing without rows. Refused, with the server's
+    // reason, at the first statement refused (the rows before it are sent).
+    virtual WebStatementOutcome performInsert();
     int statementsSent() const { return sent; }
 
     // "INSERT INTO T VALUES (?, ?) , (?, ?)".

@@ -53,18 +53,19 @@ WebAccountDatabase::~WebAccountDatabase()
         QSqlDatabase::removeDatabase(connectionName);
 }
 
-bool WebAccountDatabase::open(QString *error)
+WebStatementOutcome WebAccountDatabase::open()
 {
     const MySqlAccount target { host.trimmed(), account, account, password, settings.webAccountTlsCa() };
-    if (!MySqlOpener::open(connectionName, target, settings, error))
-        return false;
+    QString error;
+    if (!MySqlOpener::open(connectionName, target, settings, &error))
+        return { WebStatementCause::NotOpened, error };
     QSqlDatabase db = database();
     QSqlQuery query(db);
     if (query.exec(QStringLiteral("SELECT @@max_allowed_packet")) && query.next())
         packetBytes = query.value(0).toLongLong();
     if (packetBytes <= 0)
         packetBytes = InsertStatementCreator::DefaultPacketBytes;
-    return true;
+    return {};
 }
 
 QSqlDatabase WebAccountDatabase::database() const
@@ -72,53 +73,52 @@ QSqlDatabase WebAccountDatabase::database() const
     return QSqlDatabase::database(connectionName, false);
 }
 
-bool WebAccountDatabase::failed(const QSqlError &sqlError, QString *error)
+WebStatementOutcome WebAccountDatabase::failed(const QSqlError &sqlError)
 {
     if (connectionGone(sqlError))
         lost = true;
-    if (error)
-        *error = WebSqlReason::of(sqlError);
-    return false;
+    return { lost ? WebStatementCause::ConnectionLost : WebStatementCause::Refused,
+        WebSqlReason::of(sqlError) };
 }
 
-bool WebAccountDatabase::begin(QString *error)
+WebStatementOutcome WebAccountDatabase::begin()
 {
     QSqlDatabase db = database();
     if (db.transaction())
-        return true;
-    return failed(db.lastError(), error);
+        return {};
+    return failed(db.lastError());
 }
 
-bool WebAccountDatabase::empty(const QString &table, QString *error)
+WebStatementOutcome WebAccountDatabase::empty(const QString &table)
 {
     QSqlQuery query(database());
     if (query.exec(QStringLiteral("DELETE FROM `%1`").arg(table)))
-        return true;
-    return failed(query.lastError(), error);
+        return {};
+    return failed(query.lastError());
 }
 
-bool WebAccountDatabase::insert(const QString &table, const WebRows &rows, QString *error)
+WebStatementOutcome WebAccountDatabase::insert(const QString &table, const WebRows &rows)
 {
     if (rows.empty())
-        return true;
+        return {};
     InsertStatementCreator creator(database(), table, packetBytes, &inserts);
     creator.add(rows);
-    const bool ok = creator.performInsert(error);
+    const WebStatementOutcome inserted = creator.performInsert();
     sent += creator.statementsSent();
-    if (!ok) {
-        QSqlQuery ping(database());
-        if (!ping.exec(QStringLiteral("SELECT 1")))
-            failed(ping.lastError(), nullptr);
-    }
-    return ok;
+    if (inserted)
+        return inserted;
+    QSqlQuery ping(database());
+    if (!ping.exec(QStringLiteral("SELECT 1")))
+        failed(ping.lastError());
+    return { lost ? WebStatementCause::ConnectionLost : inserted.cause(), inserted.detail() };
 }
 
-bool WebAccountDatabase::commit(QString *error)
+WebStatementOutcome WebAccountDatabase::commit()
 {
     QSqlDatabase db = database();
     if (db.commit())
-        return true;
-    return failed(db.lastError(), error);
+        return {};
+    return failed(db.lastError());
 }
 
 void WebAccountDatabase::rollback()

@@ -22,24 +22,25 @@ public:
     WebAccountDatabase(const WebAccountDatabase &) = delete;
     WebAccountDatabase &operator=(const WebAccountDatabase &) = delete;
 
-    // False with the reason when no session can be opened.
-    bool open(QString *error);
+    // NotOpened when no session can be opened.
+    WebStatementOutcome open();
     QSqlDatabase database() const;
     // Statements the inserts sent so far, and those prepared for them: the
     // inserts of one shape share one prepared statement.
     int statementsSent() const { return sent; }
     int statementsPrepared() const { return inserts.prepared(); }
 
-    bool begin(QString *error) override;
-    bool empty(const QString &table, QString *error) override;
-    bool insert(const QString &table, const WebRows &rows, QString *error) override;
-    bool commit(QString *error) override;
+    WebStatementOutcome begin() override;
+    WebStatementOutcome empty(const QString &table) override;
+    WebStatementOutcome insert(const QString &table, const WebRows &rows) override;
+    WebStatementOutcome commit() override;
     void rollback() override;
     bool isLost() const override { return lost; }
     QStringList nonTransactional(const QStringList &tables) override;
 
 private:
-    bool failed(const class QSqlError &sqlError, QString *error);
+    // The server's reason; notes a connection gone.
+    WebStatementOutcome failed(const class QSqlError &sqlError);
 
     platform::InstallationSettings settings;
     QString host;

@@ -39,10 +39,10 @@ bool WebInsertQueue::sendNow(const WebBatch &batch)
         send(batch.table, found->second);
     if (conn.isLost())
         return false;
-    QString why;
-    if (conn.insert(batch.table, batch.rows, &why))
+    const WebStatementOutcome inserted = conn.insert(batch.table, batch.rows);
+    if (inserted)
         return true;
-    error(QStringLiteral("%1 (%2): %3\n").arg(batch.table, batch.item, why));
+    error(QStringLiteral("%1 (%2): %3\n").arg(batch.table, batch.item, inserted.detail()));
     return false;
 }
 
@@ -58,25 +58,25 @@ void WebInsertQueue::send(const QString &table, Gathered &gathered)
     gathered = {};
     if (rows.rows.empty() || conn.isLost())
         return;
-    QString why;
-    if (conn.insert(table, rows.rows, &why))
+    const WebStatementOutcome inserted = conn.insert(table, rows.rows);
+    if (inserted)
         return;
-    if (rows.items.size() == 1 || conn.isLost()) {
+    if (rows.items.size() == 1 || inserted.cause() == WebStatementCause::ConnectionLost) {
         const QString items = rows.items.size() == 1
             ? rows.items.front().first
             : QStringLiteral("%1 and %2 more").arg(rows.items.front().first).arg(rows.items.size() - 1);
-        error(QStringLiteral("%1 (%2): %3\n").arg(table, items, why));
+        error(QStringLiteral("%1 (%2): %3\n").arg(table, items, inserted.detail()));
         return;
     }
     std::size_t first = 0;
     for (const auto &[item, last] : rows.items) {
-        const WebRows own(
+        const WebRows ownRows(
             rows.rows.begin() + std::ptrdiff_t(first), rows.rows.begin() + std::ptrdiff_t(last));
         first = last;
         if (conn.isLost())
             return;
-        if (!conn.insert(table, own, &why))
-            error(QStringLiteral("%1 (%2): %3\n").arg(table, item, why));
+        if (const WebStatementOutcome own = conn.insert(table, ownRows); !own)
+            error(QStringLiteral("%1 (%2): %3\n").arg(table, item, own.detail()));
     }
 }
 

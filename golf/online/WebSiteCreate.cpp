@@ -67,8 +67,12 @@ QString WebSiteCreate::getSqlDate(const std::optional<qint64> &date)
 std::unique_ptr<WebStatements> WebSiteCreate::openConnection(QString *error)
 {
     auto db = std::make_unique<WebAccountDatabase>(settings, host, account, password);
-    if (!db->open(error))
+    const WebStatementOutcome opened = db->open();
+    if (!opened) {
+        if (error)
+            *error = opened.detail();
         return nullptr;
+    }
     return db;
 }
 
@@ -107,9 +111,9 @@ void WebSiteCreate::itemDone()
 bool WebSiteCreate::emptyTables(const QStringList &tables)
 {
     for (const QString &table : tables) {
-        QString why;
-        if (!conn->empty(table, &why)) {
-            addError(QStringLiteral("%1 could not be emptied: %2\n").arg(table, why));
+        const WebStatementOutcome emptied = conn->empty(table);
+        if (!emptied) {
+            addError(QStringLiteral("%1 could not be emptied: %2\n").arg(table, emptied.detail()));
             return false;
         }
     }
@@ -134,8 +138,13 @@ WebPublishOutcome WebSiteCreate::run()
     errors.clear();
     QString why;
     conn = openConnection(&why);
-    if (conn && !conn->begin(&why))
-        conn.reset();
+    if (conn) {
+        const WebStatementOutcome begun = conn->begin();
+        if (!begun) {
+            why = begun.detail();
+            conn.reset();
+        }
+    }
     if (!conn) {
         // The user reads the general message; the console and the log
         // (the launcher keeps the program's output in Logs/) read the cause.
@@ -188,10 +197,10 @@ WebPublishOutcome WebSiteCreate::run()
                 QStringLiteral("The connection to the FairvaleWeb account was lost; nothing was changed\n"));
         } else if (interrupted() || failed) {
             conn->rollback();
-        } else if (!conn->commit(&why)) {
+        } else if (const WebStatementOutcome committed = conn->commit(); !committed) {
             conn->rollback();
-            addError(
-                QStringLiteral("The changes could not be committed, nothing was changed: %1\n").arg(why));
+            addError(QStringLiteral("The changes could not be committed, nothing was changed: %1\n")
+                         .arg(committed.detail()));
         }
     }
     queue.reset();

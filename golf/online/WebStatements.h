@@ -1,24 +1,38 @@
 #pragma once
 
 #include "golf/online/WebValues.h"
+#include "platform/Outcome.h"
 
 #include <QString>
 #include <QStringList>
 
 namespace golf {
 
+// Why an exchange with the web account's database failed; the detail is
+// the server's reason.
+enum class WebStatementCause {
+    Done,
+    // No session could be opened.
+    NotOpened,
+    // The server refused the statement.
+    Refused,
+    // The connection is gone: nothing more will reach the server.
+    ConnectionLost,
+};
+using WebStatementOutcome = platform::Outcome<WebStatementCause>;
+
 // What a publishing run asks of the web account's database: one
 // transaction, the tables emptied, the rows inserted, then committed or
-// rolled back. Each operation gives false with the reason on failure.
+// rolled back.
 class WebStatements
 {
 public:
     virtual ~WebStatements() = default;
 
-    virtual bool begin(QString *error) = 0;
-    virtual bool empty(const QString &table, QString *error) = 0;
-    virtual bool insert(const QString &table, const WebRows &rows, QString *error) = 0;
-    virtual bool commit(QString *error) = 0;
+    virtual WebStatementOutcome begin() = 0;
+    virtual WebStatementOutcome empty(const QString &table) = 0;
+    virtual WebStatementOutcome insert(const QString &table, const WebRows &rows) = 0;
+    virtual WebStatementOutcome commit() = 0;
     virtual void rollback() = 0;
     // The connection is gone: nothing more will reach the server.
     virtual bool isLost() const = 0;

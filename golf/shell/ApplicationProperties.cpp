@@ -45,36 +45,39 @@ QString ApplicationProperties::fileName()
     return platform::InstallFolder::configFile(QStringLiteral("appProps.cfg"));
 }
 
-bool ApplicationProperties::save() const
+SettingsOutcome ApplicationProperties::save() const
 {
     QString error;
     try {
         platform::objstream::ObjectWriter writer(settingsClasses());
         writer.writeObject(this);
-        if (StoredFile::write(fileName(), writer.bytes(), &error))
-            return true;
+        const StoredFileOutcome written = StoredFile::write(fileName(), writer.bytes());
+        if (written)
+            return {};
+        error = written.detail();
     } catch (const platform::objstream::StreamError &e) {
         error = e.message();
     }
     qCWarning(shellLog).noquote() << "The shared settings were not saved:" << error;
-    return false;
+    return { SettingsCause::NotWritten, error };
 }
 
-bool ApplicationProperties::load()
+SettingsOutcome ApplicationProperties::load()
 {
-    const std::optional<QByteArray> bytes = StoredFile::read(fileName(), MaxSettingsFileBytes);
+    QString error;
+    const std::optional<QByteArray> bytes = StoredFile::read(fileName(), MaxSettingsFileBytes, &error);
     if (!bytes)
-        return false;
+        return { SettingsCause::NotRead, error };
     try {
         platform::objstream::ObjectReader reader(*bytes, settingsClasses());
         const auto stored = reader.readObject<ApplicationProperties>();
         if (!stored)
-            return false;
+            return { SettingsCause::NotSettings, QStringLiteral("%1 holds no settings").arg(fileName()) };
         internetConnected = stored->internetConnected;
-        return true;
+        return {};
     } catch (const platform::objstream::StreamError &e) {
         qCDebug(shellLog).noquote() << "The shared settings file was not read:" << e.message();
-        return false;
+        return { SettingsCause::NotSettings, e.message() };
     }
 }
 

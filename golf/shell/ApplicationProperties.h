@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Outcome.h"
 #include "platform/objstream/Storable.h"
 
 #include <QString>
@@ -7,6 +8,19 @@
 #include <memory>
 
 namespace golf {
+
+// Why a settings file was not read or written.
+enum class SettingsCause {
+    Done,
+    // Load: no file that could be read there (missing, no plain file,
+    // unreadable or far too large).
+    NotRead,
+    // Load: the file holds no settings of its kind (damaged or foreign).
+    NotSettings,
+    // Save: the settings were not written.
+    NotWritten,
+};
+using SettingsOutcome = platform::Outcome<SettingsCause>;
 
 // The shared settings, kept whole in Config/appProps.cfg: whether the
 // computer has an Internet connection. The update launcher writes the file;
@@ -31,12 +45,12 @@ public:
 
     QString toString() const { return QStringLiteral("Application Properties"); }
 
-    // Writes this record to the settings file, created or replaced; false
-    // (and a warning on the console) when it cannot.
-    bool save() const;
+    // Writes this record to the settings file, created or replaced; a
+    // warning on the console too when it cannot.
+    SettingsOutcome save() const;
     // Copies internetConnected from the settings file; a missing, damaged or
-    // foreign file leaves the current value. False when nothing was read.
-    bool load();
+    // foreign file leaves the current value.
+    SettingsOutcome load();
 
     bool isInternetConnected() const { return internetConnected; }
     void setInternetConnected(bool connected) { internetConnected = connected; }

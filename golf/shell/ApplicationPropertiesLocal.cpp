@@ -47,38 +47,42 @@ QString ApplicationPropertiesLocal::fileName()
     return platform::InstallFolder::configFile(QStringLiteral("appLocalProps.cfg"));
 }
 
-bool ApplicationPropertiesLocal::save() const
+SettingsOutcome ApplicationPropertiesLocal::save() const
 {
     try {
         platform::objstream::ObjectWriter writer(localSettingsClasses());
         writer.writeObject(this);
-        return StoredFile::write(fileName(), writer.bytes());
-    } catch (const platform::objstream::StreamError &) {
-        return false;
+        const StoredFileOutcome written = StoredFile::write(fileName(), writer.bytes());
+        if (!written)
+            return { SettingsCause::NotWritten, written.detail() };
+        return {};
+    } catch (const platform::objstream::StreamError &e) {
+        return { SettingsCause::NotWritten, e.message() };
     }
 }
 
-bool ApplicationPropertiesLocal::load()
+SettingsOutcome ApplicationPropertiesLocal::load()
 {
     useDownloadDatabase = UNKNOWNDATABASE;
     country = QString();
-    const std::optional<QByteArray> bytes = StoredFile::read(fileName(), MaxLocalSettingsBytes);
+    QString error;
+    const std::optional<QByteArray> bytes = StoredFile::read(fileName(), MaxLocalSettingsBytes, &error);
     if (!bytes)
-        return false;
+        return { SettingsCause::NotRead, error };
     try {
         platform::objstream::ObjectReader reader(*bytes, localSettingsClasses());
         const auto stored = reader.readObject<ApplicationPropertiesLocal>();
         if (!stored)
-            return false;
+            return { SettingsCause::NotSettings, QStringLiteral("%1 holds no settings").arg(fileName()) };
         useDownloadDatabase = stored->useDownloadDatabase;
         country = stored->country;
     } catch (const platform::objstream::StreamError &e) {
         qCDebug(shellLog).noquote() << "The local settings file was not read:" << e.message();
-        return false;
+        return { SettingsCause::NotSettings, e.message() };
     }
     if (!country.isNull())
         setDefaultLocaleCountry(country);
-    return true;
+    return {};
 }
 
 void ApplicationPropertiesLocal::setDefaultLocaleCountry(const QString &code)

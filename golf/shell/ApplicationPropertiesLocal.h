@@ -34,13 +34,12 @@ public:
 
     QString toString() const { return QStringLiteral("Application Properties"); }
 
-    // Writes the two stored fields to the settings file; false when it
-    // cannot, which the callers ignore.
-    bool save() const;
+    // Writes the two stored fields to the settings file.
+    SettingsOutcome save() const;
     // Copies the answer and the country from the settings file and, when a
     // country is stored, sets the default locale from it. Any failure leaves
-    // the terms unanswered and no country; false then.
-    bool load();
+    // the terms unanswered and no country.
+    SettingsOutcome load();
 
     // The chosen country stands (platform::DefaultLocale): new addresses
     // take its code and dates follow a locale of it. An unknown code

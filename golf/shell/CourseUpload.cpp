@@ -25,20 +25,20 @@ public:
     {
     }
 
-    bool open(QString *error) override
+    CourseUploadOutcome open() override
     {
         if (database.open())
-            return true;
-        *error = QStringLiteral("no connection to the course database: %1").arg(lastError());
-        return false;
+            return {};
+        return { CourseUploadCause::NoConnection,
+            QStringLiteral("no connection to the course database: %1").arg(lastError()) };
     }
 
-    bool insert(int type, const QByteArray &stream, QString *error) override
+    CourseUploadOutcome insert(int type, const QByteArray &stream) override
     {
         if (database.insertUpload(type, stream))
-            return true;
-        *error = QStringLiteral("the course database refused an offered record: %1").arg(lastError());
-        return false;
+            return {};
+        return { CourseUploadCause::Refused,
+            QStringLiteral("the course database refused an offered record: %1").arg(lastError()) };
     }
 
 private:
@@ -95,13 +95,14 @@ void CourseUpload::offer(const platform::InstallationSettings &settings)
 void CourseUpload::offer(CourseUploadSink &sink)
 {
     offered = 0;
-    error.clear();
-    if (items.empty() || !sink.open(&error))
+    ended = {};
+    if (items.empty())
         return;
-    for (const Item &item : items) {
-        if (!sink.insert(item.type, item.stream, &error))
-            return;
-        ++offered;
+    ended = sink.open();
+    for (auto item = items.begin(); ended && item != items.end(); ++item) {
+        ended = sink.insert(item->type, item->stream);
+        if (ended)
+            ++offered;
     }
 }
 

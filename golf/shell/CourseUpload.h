@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Outcome.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -16,16 +18,25 @@ class ApplicationPropertiesLocal;
 class GolfFile;
 class Uploadable;
 
+// Why an offer to the course database stopped.
+enum class CourseUploadCause {
+    Done,
+    // No connection could be made.
+    NoConnection,
+    // The database refused an offered record.
+    Refused,
+};
+using CourseUploadOutcome = platform::Outcome<CourseUploadCause>;
+
 // Where offered records go: the online course database, one connection for
 // a whole offer.
 class CourseUploadSink
 {
 public:
     virtual ~CourseUploadSink() = default;
-    // False (with the reason) when no connection can be made.
-    virtual bool open(QString *error) = 0;
-    // One offered record; false (with the reason) when it is refused.
-    virtual bool insert(int type, const QByteArray &stream, QString *error) = 0;
+    virtual CourseUploadOutcome open() = 0;
+    // One offered record.
+    virtual CourseUploadOutcome insert(int type, const QByteArray &stream) = 0;
 };
 
 // The offer of a file's new courses and course cards to the course database
@@ -56,8 +67,10 @@ public:
     void markOffered();
 
     int offeredCount() const { return offered; }
-    // Why the offer stopped early; empty when everything got through.
-    const QString &getError() const { return error; }
+    // Why the offer stopped early; done when everything got through.
+    const CourseUploadOutcome &outcome() const { return ended; }
+    // The reason in words; empty when everything got through.
+    const QString &getError() const { return ended.detail(); }
 
 private:
     struct Item
@@ -69,7 +82,7 @@ private:
 
     std::vector<Item> items;
     int offered = 0;
-    QString error;
+    CourseUploadOutcome ended;
 };
 
 } // namespace golf

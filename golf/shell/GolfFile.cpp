@@ -67,17 +67,19 @@ QString failureText(const std::exception &e) noexcept
 
 using Cause = GolfFileOutcome::Cause;
 
-// Why a file could not be opened for reading, by what stands at its path.
-Cause notOpenedCause(const QFile &file)
+// Why a file could not be opened for reading.
+Cause notOpenedCause(StoredFileCause cause)
 {
-    const QFileInfo info(file.fileName());
-    if (!info.exists())
+    switch (cause) {
+    case StoredFileCause::Missing:
         return Cause::Missing;
-    if (!info.isFile())
+    case StoredFileCause::NotAFile:
         return Cause::NotAFile;
-    if (!file.isOpen())
+    case StoredFileCause::TooLarge:
+        return Cause::TooLarge;
+    default:
         return Cause::Unreadable;
-    return Cause::TooLarge;
+    }
 }
 
 } // namespace
@@ -386,9 +388,9 @@ GolfFileOutcome GolfFile::loadWhole(const QString &path)
         // Read in pieces as the records are built: the file is never held
         // whole.
         QFile file(path);
-        QString error;
-        if (!StoredFile::openForReading(file, MaxFileBytes, &error))
-            return { notOpenedCause(file), std::move(error) };
+        const StoredFileOutcome opened = StoredFile::openForReading(file, MaxFileBytes);
+        if (!opened)
+            return { notOpenedCause(opened.cause()), opened.detail() };
         const std::optional<FileStamp> before = FileStamp::ofHandle(file.handle());
         if (before)
             before->waitPastItsTick();

@@ -18,8 +18,11 @@ void report(QString *error, const QString &text)
 std::optional<QByteArray> StoredFile::read(const QString &path, qint64 maxBytes, QString *error)
 {
     QFile file(path);
-    if (!openForReading(file, maxBytes, error))
+    const StoredFileOutcome opened = openForReading(file, maxBytes);
+    if (!opened) {
+        report(error, opened.detail());
         return std::nullopt;
+    }
     // One buffer of the file's size; a file that grew meanwhile shows as one
     // byte more than that.
     QByteArray bytes(file.size() + 1, Qt::Uninitialized);
@@ -42,25 +45,22 @@ std::optional<QByteArray> StoredFile::read(const QString &path, qint64 maxBytes,
     return bytes;
 }
 
-bool StoredFile::openForReading(QFile &file, qint64 maxBytes, QString *error)
+StoredFileOutcome StoredFile::openForReading(QFile &file, qint64 maxBytes)
 {
+    using Cause = StoredFileCause;
     const QString path = file.fileName();
-    if (!QFileInfo(path).isFile()) {
-        report(error, QStringLiteral("%1 is not a file").arg(path));
-        return false;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        report(error, QStringLiteral("cannot open %1: %2").arg(path, file.errorString()));
-        return false;
-    }
-    if (file.size() > maxBytes) {
-        report(error, QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(maxBytes));
-        return false;
-    }
-    return true;
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return { info.exists() ? Cause::NotAFile : Cause::Missing,
+            QStringLiteral("%1 is not a file").arg(path) };
+    if (!file.open(QIODevice::ReadOnly))
+        return { Cause::Unreadable, QStringLiteral("cannot open %1: %2").arg(path, file.errorString()) };
+    if (file.size() > maxBytes)
+        return { Cause::TooLarge, QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(maxBytes) };
+    return {};
 }
 
-bool StoredFile::write(const QString &path, const QByteArray &bytes, QString *error)
+StoredFileOutcome StoredFile::write(const QString &path, const QByteArray &bytes)
 {
     // Thrown to leave the new file unplaced.
     struct NotWritten
@@ -68,25 +68,21 @@ bool StoredFile::write(const QString &path, const QByteArray &bytes, QString *er
         QString why;
     };
     try {
-        return write(
-            path,
-            [&](QIODevice &file) {
-                if (file.write(bytes) != bytes.size())
-                    throw NotWritten { QStringLiteral("cannot write %1: %2").arg(path, file.errorString()) };
-            },
-            error);
+        return write(path, [&](QIODevice &file) {
+            if (file.write(bytes) != bytes.size())
+                throw NotWritten { QStringLiteral("cannot write %1: %2").arg(path, file.errorString()) };
+        });
     } catch (const NotWritten &failure) {
-        report(error, failure.why);
-        return false;
+        return { StoredFileCause::NotWritten, failure.why };
     }
 }
 
-bool StoredFile::write(const QString &path, const std::function<void(QIODevice &file)> &fill, QString *error)
+StoredFileOutcome StoredFile::write(const QString &path, const std::function<void(QIODevice &file)> &fill)
 {
     const platform::ReplacementOutcome outcome = replace(path, fill, std::nullopt);
     if (!outcome)
-        report(error, outcome.detail);
-    return bool(outcome);
+        return { StoredFileCause::NotWritten, outcome.detail };
+    return {};
 }
 
 platform::ReplacementOutcome StoredFile::replace(const QString &path,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/FileReplacement.h"
+#include "platform/Outcome.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -10,6 +11,22 @@
 #include <optional>
 
 namespace golf {
+
+// Why a stored file was not read or written.
+enum class StoredFileCause {
+    Done,
+    // Read: nothing at the path.
+    Missing,
+    // Read: a folder or anything else that is no plain file.
+    NotAFile,
+    // Read: there, but it cannot be opened.
+    Unreadable,
+    // Read: larger than the caller allows.
+    TooLarge,
+    // Write: the new file was not written or not moved into place.
+    NotWritten,
+};
+using StoredFileOutcome = platform::Outcome<StoredFileCause>;
 
 // Whole-file reads and writes of the object streams the shell keeps on disk.
 class StoredFile
@@ -23,15 +40,14 @@ public:
 
     // Opens `file` (its name already set) for reading in pieces, with the
     // same refusals as read.
-    static bool openForReading(QFile &file, qint64 maxBytes, QString *error = nullptr);
+    static StoredFileOutcome openForReading(QFile &file, qint64 maxBytes);
 
     // Writes a complete new file beside `path` and only then moves it into
     // place, so a failed write leaves the previous file as it was.
-    static bool write(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+    static StoredFileOutcome write(const QString &path, const QByteArray &bytes);
     // The same with the contents written to the new file by `fill`, which
     // may throw: the previous file then stays as well.
-    static bool write(
-        const QString &path, const std::function<void(QIODevice &file)> &fill, QString *error = nullptr);
+    static StoredFileOutcome write(const QString &path, const std::function<void(QIODevice &file)> &fill);
     // The same, where a file at `path` must still be `expected` when one is
     // given (platform::replaceFile); the outcome says how it ended.
     static platform::ReplacementOutcome replace(const QString &path,

@@ -28,10 +28,10 @@ std::unique_ptr<golf::WebUpdateProgress> webPublishProgress()
 class WebAccountTakingAll : public golf::WebStatements
 {
 public:
-    bool begin(QString *) override { return true; }
-    bool empty(const QString &, QString *) override { return true; }
-    bool insert(const QString &, const golf::WebRows &, QString *) override { return true; }
-    bool commit(QString *) override { return true; }
+    golf::WebStatementOutcome begin() override { return {}; }
+    golf::WebStatementOutcome empty(const QString &) override { return {}; }
+    golf::WebStatementOutcome insert(const QString &, const golf::WebRows &) override { return {}; }
+    golf::WebStatementOutcome commit() override { return {}; }
     void rollback() override { }
     bool isLost() const override { return false; }
     QStringList nonTransactional(const QStringList &) override { return {}; }

@@ -274,11 +274,13 @@ TEST_F(Download, APackageIsCheckedInItsFileAndReadFromItNotHeldInMemory)
             QString why;
             const auto entries = patcher::EntryStore::inFolder(install.path(QStringLiteral("Config")), &why);
             ASSERT_TRUE(entries) << why.toStdString();
-            ASSERT_TRUE(file.open(&why)) << why.toStdString();
+            const patcher::VerifiedFileOutcome opened = file.open();
+            ASSERT_TRUE(opened) << opened.detail().toStdString();
             const auto update = patcher::PatcherStreams::readUpdate(file, *entries, &why);
             ASSERT_TRUE(update) << why.toStdString();
             EXPECT_EQ(*update->getNewVersion(), Version(1, 0, 6));
-            EXPECT_TRUE(file.matches(&why)) << why.toStdString();
+            const patcher::VerifiedFileOutcome same = file.matches();
+            EXPECT_TRUE(same) << same.detail().toStdString();
         }
         // A byte changed after the check, or a byte more: not the file checked.
         QByteArray flipped = package;
@@ -289,11 +291,13 @@ TEST_F(Download, APackageIsCheckedInItsFileAndReadFromItNotHeldInMemory)
             QString why;
             const auto entries = patcher::EntryStore::inMemory(&why);
             ASSERT_TRUE(entries) << why.toStdString();
-            ASSERT_TRUE(file.open(&why)) << why.toStdString();
+            const patcher::VerifiedFileOutcome opened = file.open();
+            ASSERT_TRUE(opened) << opened.detail().toStdString();
             patcher::PatcherStreams::readUpdate(file, *entries, &why);
-            EXPECT_FALSE(file.matches(&why));
-            EXPECT_TRUE(why.endsWith(QStringLiteral("changed after its signature was checked")))
-                << why.toStdString();
+            const patcher::VerifiedFileOutcome same = file.matches();
+            EXPECT_EQ(same.cause(), patcher::VerifiedFileCause::Changed);
+            EXPECT_TRUE(same.detail().endsWith(QStringLiteral("changed after its signature was checked")))
+                << same.detail().toStdString();
         }
     }
 

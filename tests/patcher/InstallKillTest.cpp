@@ -169,13 +169,15 @@ TEST(InstallKill, AFileNameOf240CharactersInstalls)
     writeFile(install.path(relative), "the old one");
     {
         InstallTransaction transaction(install.path(QString()));
-        QString why;
-        ASSERT_TRUE(transaction.plan({ { relative, false } }, { 1, 0, 6 }, &why)) << why.toStdString();
-        ASSERT_TRUE(transaction.writeFile(relative, bytes.constData(), bytes.size(), &why))
-            << why.toStdString();
-        ASSERT_TRUE(transaction.checkFile(relative, bytes.constData(), bytes.size(), &why))
-            << why.toStdString();
-        ASSERT_TRUE(transaction.commit({ 1, 0, 6 }, &why)) << why.toStdString();
+        const auto done = [](const patcher::InstallStepOutcome &step) -> testing::AssertionResult {
+            if (step)
+                return testing::AssertionSuccess();
+            return testing::AssertionFailure() << step.detail().toStdString();
+        };
+        ASSERT_TRUE(done(transaction.plan({ { relative, false } }, { 1, 0, 6 })));
+        ASSERT_TRUE(done(transaction.writeFile(relative, bytes.constData(), bytes.size())));
+        ASSERT_TRUE(done(transaction.checkFile(relative, bytes.constData(), bytes.size())));
+        ASSERT_TRUE(done(transaction.commit({ 1, 0, 6 })));
     }
     EXPECT_EQ(readFile(install.path(relative)), bytes);
     EXPECT_EQ(readFile(install.path(QStringLiteral("Config/version.vrs"))), "01.00.006");
@@ -238,18 +240,17 @@ void installByHand(const Installation &install)
     const QByteArray notes = "new notes";
     const QByteArray banner = "the new banner";
     InstallTransaction transaction(install.path(QString()));
-    QString why;
+    const patcher::InstallStepOutcome planned
+        = transaction.plan({ { QStringLiteral("Extra"), true }, { QStringLiteral("Extra/notes.txt"), false },
+                               { QStringLiteral("Default/banner.gif"), false } },
+            { 1, 0, 6 });
+    ASSERT_TRUE(planned) << planned.detail().toStdString();
+    const patcher::InstallStepOutcome created = transaction.createDirectory(QStringLiteral("Extra"));
+    ASSERT_TRUE(created) << created.detail().toStdString();
+    ASSERT_TRUE(transaction.writeFile(QStringLiteral("Extra/notes.txt"), notes.constData(), notes.size()));
     ASSERT_TRUE(
-        transaction.plan({ { QStringLiteral("Extra"), true }, { QStringLiteral("Extra/notes.txt"), false },
-                             { QStringLiteral("Default/banner.gif"), false } },
-            { 1, 0, 6 }, &why))
-        << why.toStdString();
-    ASSERT_TRUE(transaction.createDirectory(QStringLiteral("Extra"), &why)) << why.toStdString();
-    ASSERT_TRUE(
-        transaction.writeFile(QStringLiteral("Extra/notes.txt"), notes.constData(), notes.size(), &why));
-    ASSERT_TRUE(
-        transaction.writeFile(QStringLiteral("Default/banner.gif"), banner.constData(), banner.size(), &why));
-    transaction.commit({ 1, 0, 6 }, &why);
+        transaction.writeFile(QStringLiteral("Default/banner.gif"), banner.constData(), banner.size()));
+    transaction.commit({ 1, 0, 6 });
 }
 
 } // namespace installkilltest
@@ -313,13 +314,14 @@ TEST(InstallKill, AVersionTextThatCannotBeReplacedRollsTheInstallationBack)
     const QStringList before = patchertest::listing(install.path(QString()));
     const QByteArray banner = "the new banner";
     InstallTransaction transaction(install.path(QString()));
-    QString why;
-    ASSERT_TRUE(transaction.plan({ { QStringLiteral("Default/banner.gif"), false } }, { 1, 0, 6 }, &why));
+    ASSERT_TRUE(transaction.plan({ { QStringLiteral("Default/banner.gif"), false } }, { 1, 0, 6 }));
     ASSERT_TRUE(
-        transaction.writeFile(QStringLiteral("Default/banner.gif"), banner.constData(), banner.size(), &why));
-    EXPECT_FALSE(transaction.commit({ 1, 0, 6 }, &why));
-    EXPECT_TRUE(why.contains(QStringLiteral("version.vrs"))) << why.toStdString();
-    EXPECT_FALSE(transaction.versionFileFailed());
+        transaction.writeFile(QStringLiteral("Default/banner.gif"), banner.constData(), banner.size()));
+    const patcher::InstallStepOutcome committed = transaction.commit({ 1, 0, 6 });
+    // Refused, not VersionNotWritten: version.vs is not what failed.
+    EXPECT_EQ(committed.cause(), patcher::InstallCause::Refused);
+    EXPECT_TRUE(committed.detail().contains(QStringLiteral("version.vrs")))
+        << committed.detail().toStdString();
     EXPECT_EQ(patchertest::listing(install.path(QString())), before);
 }
 
@@ -370,6 +372,92 @@ private:
 };
 
 } // namespace installkilltest
+
+// Each step names why it failed, and the disk stays as it was.
+TEST(InstallKill, AFailedStepSaysWhy)
+{
+    using patcher::InstallCause;
+    using patcher::InstallStepOutcome;
+    const QString banner = QStringLiteral("Default/banner.gif");
+    const QByteArray bytes = "the new banner";
+    const struct Case
+    {
+        const char *what;
+        std::function<InstallStepOutcome(InstallTransaction &)> steps;
+        InstallCause cause;
+        const char *detail;
+    } cases[] = {
+        { "a file out of its turn",
+            [&](InstallTransaction &t) { return t.writeFile(QStringLiteral("Extra/notes.txt"), "notes", 5); },
+            InstallCause::OutOfPlan, "was not planned here" },
+        { "a commit before every entry",
+            [&](InstallTransaction &t) {
+                return t.commit({ 1, 0, 6 });
+            },
+            InstallCause::OutOfPlan, "the installation was not complete" },
+        { "a file where a folder is planned",
+            [&](InstallTransaction &t) {
+                const InstallStepOutcome written = t.writeFile(banner, bytes.constData(), bytes.size());
+                return written ? t.createDirectory(QStringLiteral("Default/banner.gif.d")) : written;
+            },
+            InstallCause::Refused, "banner.gif.d is there but is no folder" },
+        { "other bytes than written",
+            [&](InstallTransaction &t) {
+                const InstallStepOutcome written = t.writeFile(banner, bytes.constData(), bytes.size());
+                return written ? t.checkFile(banner, "other", 5) : written;
+            },
+            InstallCause::NotReadBack, "does not hold the 5 bytes written" },
+    };
+    for (const Case &c : cases) {
+        const SigningKey key;
+        const Installation install(key);
+        writeFile(install.path(QStringLiteral("Config/version.vs")),
+            patcher::PatcherStreams::writeVersion({ 1, 0, 5 }));
+        writeFile(install.path(banner), "the old banner");
+        writeFile(install.path(QStringLiteral("Default/banner.gif.d")), "a plain file");
+        const QStringList before = patchertest::listing(install.path(QString()));
+        {
+            InstallTransaction transaction(install.path(QString()));
+            ASSERT_TRUE(
+                transaction.plan({ { banner, false }, { QStringLiteral("Default/banner.gif.d"), true },
+                                     { QStringLiteral("Extra/notes.txt"), false } },
+                    { 1, 0, 6 }))
+                << c.what;
+            const InstallStepOutcome failed = c.steps(transaction);
+            EXPECT_EQ(failed.cause(), c.cause) << c.what << ": " << failed.detail().toStdString();
+            EXPECT_TRUE(failed.detail().contains(QLatin1String(c.detail))) << failed.detail().toStdString();
+        }
+        EXPECT_EQ(patchertest::listing(install.path(QString())), before) << c.what;
+    }
+}
+
+// version.vs that cannot be replaced fails the commit as such: the update
+// tells it apart from a file that could not be installed.
+TEST(InstallKill, AVersionFileThatCannotBeReplacedFailsTheCommitAsSuch)
+{
+    const SigningKey key;
+    const Installation install(key);
+    writeFile(install.path(QStringLiteral("Config/version.vs")),
+        patcher::PatcherStreams::writeVersion({ 1, 0, 5 }));
+    writeFile(install.path(QStringLiteral("Default/banner.gif")), "the old banner");
+    // A link at version.vs is refused.
+    ASSERT_TRUE(QFile::rename(
+        install.path(QStringLiteral("Config/version.vs")), install.path(QStringLiteral("Config/held.vs"))));
+    ASSERT_TRUE(QFile::link(
+        install.path(QStringLiteral("Config/held.vs")), install.path(QStringLiteral("Config/version.vs"))));
+    const QByteArray banner = "the new banner";
+    InstallTransaction transaction(install.path(QString()));
+    ASSERT_TRUE(transaction.plan({ { QStringLiteral("Default/banner.gif"), false } }, { 1, 0, 6 }));
+    ASSERT_TRUE(
+        transaction.writeFile(QStringLiteral("Default/banner.gif"), banner.constData(), banner.size()));
+    const patcher::InstallStepOutcome committed = transaction.commit({ 1, 0, 6 });
+    EXPECT_EQ(committed.cause(), patcher::InstallCause::VersionNotWritten);
+    EXPECT_TRUE(committed.detail().contains(QStringLiteral("version.vs is a link")))
+        << committed.detail().toStdString();
+    EXPECT_EQ(readFile(install.path(QStringLiteral("Default/banner.gif"))), "the old banner");
+    EXPECT_EQ(readFile(install.path(QStringLiteral("Config/held.vs"))),
+        patcher::PatcherStreams::writeVersion({ 1, 0, 5 }));
+}
 
 TEST(InstallKill, ALauncherKilledDuringADownloadLeavesNothingAfterTheNextStart)
 {

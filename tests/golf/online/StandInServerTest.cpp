@@ -133,8 +133,7 @@ TEST(StandInServer, NoConnectionGivesThePasswordToAServerThatWantsItInClearText)
         { "the web account",
             [](const platform::InstallationSettings &settings, const QString &host) {
                 golf::WebAccountDatabase web(settings, host, QStringLiteral("fairvale"), secret);
-                QString error;
-                return web.open(&error);
+                return bool(web.open());
             } },
         { "the course search",
             [](const platform::InstallationSettings &settings, const QString &) {

@@ -64,40 +64,38 @@ QString RecordingProgress::errors() const
     return lastErrors;
 }
 
-bool RecordingStatements::begin(QString *)
+WebStatementOutcome RecordingStatements::begin()
 {
     calls << QStringLiteral("begin");
-    return true;
+    return {};
 }
 
-bool RecordingStatements::empty(const QString &table, QString *)
+WebStatementOutcome RecordingStatements::empty(const QString &table)
 {
     calls << QStringLiteral("empty ") + table;
-    return true;
+    return {};
 }
 
-bool RecordingStatements::insert(const QString &table, const WebRows &sent, QString *error)
+WebStatementOutcome RecordingStatements::insert(const QString &table, const WebRows &sent)
 {
     // As the server's side: an empty batch sends nothing.
     if (sent.empty())
-        return true;
+        return {};
     const bool refusedValue = refuseValue.isValid()
         && std::any_of(
             sent.begin(), sent.end(), [&](const WebRow &row) { return row.contains(refuseValue); });
-    if (table == refuse || refusedValue) {
-        *error = QStringLiteral("refused");
-        return false;
-    }
+    if (table == refuse || refusedValue)
+        return { WebStatementCause::Refused, QStringLiteral("refused") };
     calls << QStringLiteral("insert %1 %2").arg(table).arg(sent.size());
     WebRows &kept = rows[table];
     kept.insert(kept.end(), sent.begin(), sent.end());
-    return true;
+    return {};
 }
 
-bool RecordingStatements::commit(QString *)
+WebStatementOutcome RecordingStatements::commit()
 {
     calls << QStringLiteral("commit");
-    return true;
+    return {};
 }
 
 void RecordingStatements::rollback()
@@ -122,10 +120,10 @@ public:
         : to(to)
     {
     }
-    bool begin(QString *e) override { return to.begin(e); }
-    bool empty(const QString &t, QString *e) override { return to.empty(t, e); }
-    bool insert(const QString &t, const WebRows &r, QString *e) override { return to.insert(t, r, e); }
-    bool commit(QString *e) override { return to.commit(e); }
+    WebStatementOutcome begin() override { return to.begin(); }
+    WebStatementOutcome empty(const QString &t) override { return to.empty(t); }
+    WebStatementOutcome insert(const QString &t, const WebRows &r) override { return to.insert(t, r); }
+    WebStatementOutcome commit() override { return to.commit(); }
     void rollback() override { to.rollback(); }
     bool isLost() const override { return to.isLost(); }
     QStringList nonTransactional(const QStringList &t) override { return to.nonTransactional(t); }

@@ -46,10 +46,10 @@ private:
 class RecordingStatements : public golf::WebStatements
 {
 public:
-    bool begin(QString *error) override;
-    bool empty(const QString &table, QString *error) override;
-    bool insert(const QString &table, const golf::WebRows &rows, QString *error) override;
-    bool commit(QString *error) override;
+    golf::WebStatementOutcome begin() override;
+    golf::WebStatementOutcome empty(const QString &table) override;
+    golf::WebStatementOutcome insert(const QString &table, const golf::WebRows &rows) override;
+    golf::WebStatementOutcome commit() override;
     void rollback() override;
     bool isLost() const override { return false; }
     QStringList nonTransactional(const QStringList &) override { return {}; }

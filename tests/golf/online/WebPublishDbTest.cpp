@@ -74,10 +74,10 @@ public:
     explicit WebChecker(const WebAccount &account = webAccount())
         : db(platform::InstallationSettings::load(webIni()), account.host, account.account, account.password)
     {
-        QString why;
-        opened = db.open(&why);
+        const golf::WebStatementOutcome session = db.open();
+        opened = bool(session);
         EXPECT_TRUE(opened) << "no test server in " << webServerDir.toStdString() << ": "
-                            << why.toStdString();
+                            << session.detail().toStdString();
     }
 
     qint64 count(const QString &table)
@@ -326,8 +326,8 @@ TEST(WebPublishing, AFailedOrStoppedRunLeavesThePreviousPublication)
         killed = true;
         WebAccountDatabase killer(
             platform::InstallationSettings::load(webIni()), account.host, account.account, account.password);
-        QString why;
-        ASSERT_TRUE(killer.open(&why)) << why.toStdString();
+        const golf::WebStatementOutcome session = killer.open();
+        ASSERT_TRUE(session) << session.detail().toStdString();
         QSqlQuery ids(killer.database());
         ASSERT_TRUE(ids.exec(QStringLiteral("SELECT ID FROM information_schema.PROCESSLIST "
                                             "WHERE USER = '%1' AND ID <> CONNECTION_ID()")
@@ -588,16 +588,15 @@ TEST(WebPublishing, WithTheInstallationsCaOnlyAnEncryptedSessionPublishes)
     {
         WebAccountDatabase db(
             platform::InstallationSettings::load(tlsIni), tls.host, tls.account, tls.password);
-        QString why;
-        ASSERT_TRUE(db.open(&why)) << why.toStdString();
+        const golf::WebStatementOutcome session = db.open();
+        ASSERT_TRUE(session) << session.detail().toStdString();
         EXPECT_FALSE(MySqlOpener::sessionCipher(db.database()).isEmpty());
     }
     {
         QTemporaryDir dir;
         WebAccountDatabase db(webSettingsWithCa(dir, webServerDir + QStringLiteral("/tls/wrong-ca.pem")),
             tls.host, tls.account, tls.password);
-        QString why;
-        EXPECT_FALSE(db.open(&why));
+        EXPECT_EQ(db.open().cause(), golf::WebStatementCause::NotOpened);
     }
 
     // The driver would publish in the clear to the server without TLS.

@@ -12,6 +12,8 @@
 
 using golf::ApplicationProperties;
 using golf::ApplicationPropertiesLocal;
+using golf::SettingsCause;
+using golf::SettingsOutcome;
 using shelltest::fixture;
 using shelltest::LocaleGuard;
 using shelltest::readFile;
@@ -69,12 +71,13 @@ TEST(ApplicationProperties, AMissingDamagedOrForeignFileLeavesTheCurrentValue)
     {
         const char *what;
         std::optional<QByteArray> content;
+        SettingsCause cause;
     } cases[] = {
-        { "missing", std::nullopt },
-        { "empty", QByteArray() },
-        { "truncated", offline.left(offline.size() - 1) },
-        { "foreign class", fixture("appLocalProps-gb.cfg") },
-        { "not a stream", QByteArray("internetConnected=false\n") },
+        { "missing", std::nullopt, SettingsCause::NotRead },
+        { "empty", QByteArray(), SettingsCause::NotSettings },
+        { "truncated", offline.left(offline.size() - 1), SettingsCause::NotSettings },
+        { "foreign class", fixture("appLocalProps-gb.cfg"), SettingsCause::NotSettings },
+        { "not a stream", QByteArray("internetConnected=false\n"), SettingsCause::NotSettings },
     };
     for (const auto &c : cases) {
         QFile::remove(ApplicationProperties::fileName());
@@ -84,7 +87,9 @@ TEST(ApplicationProperties, AMissingDamagedOrForeignFileLeavesTheCurrentValue)
         for (const bool before : { true, false }) {
             ApplicationProperties shared;
             shared.setInternetConnected(before);
-            EXPECT_FALSE(shared.load()) << c.what;
+            const SettingsOutcome loaded = shared.load();
+            EXPECT_EQ(loaded.cause(), c.cause) << c.what;
+            EXPECT_FALSE(loaded.detail().isEmpty()) << c.what;
             EXPECT_EQ(shared.isInternetConnected(), before) << c.what;
         }
     }
@@ -94,7 +99,9 @@ TEST(ApplicationProperties, ASaveIntoAMissingConfigFolderFailsQuietly)
 {
     const shelltest::Installation install;
     ASSERT_TRUE(QDir(install.path("Config")).removeRecursively());
-    EXPECT_FALSE(ApplicationProperties().save());
+    const SettingsOutcome saved = ApplicationProperties().save();
+    EXPECT_EQ(saved.cause(), SettingsCause::NotWritten);
+    EXPECT_TRUE(saved.detail().contains(QStringLiteral("appProps.cfg"))) << saved.detail().toStdString();
 }
 
 TEST(ApplicationPropertiesLocal, WritesTheSettingsFileByteForByteAsTheJdk)
@@ -174,7 +181,7 @@ TEST(ApplicationPropertiesLocal, ADamagedOrForeignFileGivesTheDefaults)
         ApplicationPropertiesLocal local;
         local.setUseDownloadDatabase(ApplicationPropertiesLocal::NODATABASE);
         local.setCountry(QStringLiteral("de"));
-        EXPECT_FALSE(local.load());
+        EXPECT_EQ(local.load().cause(), SettingsCause::NotSettings);
         EXPECT_EQ(local.getUseDownloadDatabase(), ApplicationPropertiesLocal::UNKNOWNDATABASE);
         EXPECT_TRUE(local.getCountry().isNull());
     }

@@ -26,23 +26,21 @@ public:
     {
     }
 
-    bool open(QString *error) override
+    golf::CourseUploadOutcome open() override
     {
         ++opened;
         if (!opens)
-            *error = QStringLiteral("connection refused");
-        return opens;
+            return { golf::CourseUploadCause::NoConnection, QStringLiteral("connection refused") };
+        return {};
     }
 
-    bool insert(int type, const QByteArray &stream, QString *error) override
+    golf::CourseUploadOutcome insert(int type, const QByteArray &stream) override
     {
-        if (int(types.size()) >= accepting) {
-            *error = QStringLiteral("table full");
-            return false;
-        }
+        if (int(types.size()) >= accepting)
+            return { golf::CourseUploadCause::Refused, QStringLiteral("table full") };
         types.push_back(type);
         EXPECT_TRUE(stream.startsWith(QByteArray::fromHex("ACED0005")));
-        return true;
+        return {};
     }
 
     int accepting;
@@ -87,6 +85,7 @@ TEST(CourseUploadSteps, OffersCourseCardsThenCoursesOverOneConnection)
     EXPECT_EQ(flags(*file), (std::vector<bool> { false, true, false, false, false }));
     upload.markOffered();
     EXPECT_EQ(flags(*file), std::vector<bool>(5, true));
+    EXPECT_TRUE(upload.outcome());
     EXPECT_TRUE(upload.getError().isEmpty());
 }
 
@@ -97,11 +96,13 @@ TEST(CourseUploadSteps, StopsAtTheFirstFailureAndKeepsTheReason)
         int accepted;
         bool opens;
         std::vector<bool> flags;
+        golf::CourseUploadCause cause;
         const char *reason;
     } cases[] = {
-        { 1, true, { true, false, false, false, false }, "table full" },
-        { 0, true, std::vector<bool>(5, false), "table full" },
-        { 100, false, std::vector<bool>(5, false), "connection refused" },
+        { 1, true, { true, false, false, false, false }, golf::CourseUploadCause::Refused, "table full" },
+        { 0, true, std::vector<bool>(5, false), golf::CourseUploadCause::Refused, "table full" },
+        { 100, false, std::vector<bool>(5, false), golf::CourseUploadCause::NoConnection,
+            "connection refused" },
     };
     for (const Case &c : cases) {
         const auto file = shelltest::smallSociety(QStringLiteral("Untitled1"));
@@ -113,6 +114,7 @@ TEST(CourseUploadSteps, StopsAtTheFirstFailureAndKeepsTheReason)
         EXPECT_EQ(sink.opened, 1) << c.accepted;
         EXPECT_EQ(int(sink.types.size()), c.opens ? c.accepted : 0) << c.accepted;
         EXPECT_EQ(flags(*file), c.flags) << c.accepted;
+        EXPECT_EQ(upload.outcome().cause(), c.cause) << c.accepted;
         EXPECT_EQ(upload.getError(), QString::fromUtf8(c.reason)) << c.accepted;
     }
 }
