@@ -35,7 +35,6 @@ public:
 
     const GolfCompetitionPtr &getCompetition() const { return competition; }
     DialogMode getMode() const { return mode; }
-    bool isWide() const { return wide; }
 
     StandardTextField *getCompName() const { return compName; }
     StandardTextField *getStartDate() const { return startDate; }

@@ -24,7 +24,6 @@ public:
 
     StandardCheckBox *getInternetConnected() const { return internetConnected; }
     StandardCheckBox *getUseDatabase() const { return useDatabase; }
-    bool isInet() const { return inet; }
 
 public slots:
     virtual void useDatabase_itemStateChanged(int state);

@@ -31,8 +31,6 @@ public:
     int getChosen1() const;
     int getChosen2() const;
 
-    const MatchPlayRoundDraw::Slips &getSortedTieDrawSlips() const { return sortedTieDrawSlips; }
-
     StandardComboBox *getPlayer1() const { return player1; }
     StandardComboBox *getPlayer2() const { return player2; }
     StandardButton *getAddTie() const { return addTie; }

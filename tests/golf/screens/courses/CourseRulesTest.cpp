@@ -208,7 +208,7 @@ TEST(StandardCourseFacilitiesRules, AClubhouseFlagDifferenceMarksTheClubhouseAlo
 
 TEST(StandardBlankCardRules, HoleRowsShowTheNumbersOrDashesForAHoleNotPlayed)
 {
-    auto card = fixtures::courseCard();
+    auto card = golf::fixtures::parFours();
     card->getHoles()->setHandicap(18);
     card->getHoles()->setHoleEnabled(18, false);
     const auto first = StandardBlankCardRules::holeCells(*card->getHoles(), 1);
@@ -220,7 +220,7 @@ TEST(StandardBlankCardRules, HoleRowsShowTheNumbersOrDashesForAHoleNotPlayed)
 TEST(StandardBlankCardRules, TotalsRowsFollowTheCompetitionType)
 {
     using R = StandardBlankCardRules;
-    auto card = fixtures::courseCard();
+    auto card = golf::fixtures::parFours();
     card->getHoles()->setHandicap(18);
     const GolfCardHoles &holes = *card->getHoles();
     struct Case
