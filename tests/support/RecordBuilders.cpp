@@ -70,7 +70,8 @@ GolfCourseCardPtr parFours()
     return courseCard(course(QStringLiteral("Ashby")), QStringLiteral("White"), parFourHoles);
 }
 
-GolfCardPtr card(const GolfPlayerPtr &of, const GolfCourseCardPtr &tees, qint64 date, const CardOptions &options)
+GolfCardPtr card(
+    const GolfPlayerPtr &of, const GolfCourseCardPtr &tees, qint64 date, const CardOptions &options)
 {
     auto c = std::make_shared<GolfCard>();
     if (of)

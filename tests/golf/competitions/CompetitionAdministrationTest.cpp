@@ -372,7 +372,8 @@ TEST(CompetitionAdministration, ATieForFirstIsSettledOrLeftOpenByThePlayoffQuest
 TEST(CompetitionAdministration, TheChooserShowsTheFilesFirstCompetitionAndSwitches)
 {
     admintest::Cup society(1);
-    const GolfCompetitionPtr autumn = fixtures::competition(GolfCompetition::STROKE_PLAY, { .name = "Autumn Cup", .rounds = 1 });
+    const GolfCompetitionPtr autumn
+        = fixtures::competition(GolfCompetition::STROKE_PLAY, { .name = "Autumn Cup", .rounds = 1 });
     society.file->getCompetitionList()->add(autumn);
     CompetitionCurrentStanding dialog(nullptr, 0, 0, society.file, nullptr);
     ASSERT_NE(dialog.getCompetitionSelectionPanel(), nullptr);

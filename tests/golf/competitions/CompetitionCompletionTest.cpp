@@ -100,7 +100,8 @@ TEST(CompetitionCompletion, AnUnansweredQuestionLeavesItOpenWithoutPlayoffs)
 {
     // Three level in first: the play-off's winner first, the other two
     // level in second. First place answered, second left: both play-offs go.
-    const GolfCompetitionPtr competition = fixtures::competition(GolfCompetition::STROKE_PLAY, { .rounds = 1 });
+    const GolfCompetitionPtr competition
+        = fixtures::competition(GolfCompetition::STROKE_PLAY, { .rounds = 1 });
     for (const auto &[name, score] : { std::pair { "Ash", 3 }, { "Birch", 3 }, { "Cole", 3 }, { "Dale", 4 } })
         fixtures::addCard(*competition, fixtures::addPlayer(*competition, name), 1, fixtures::every(score));
     competition->setCompleteRounds(1);

@@ -27,7 +27,8 @@ namespace standingstest {
 // and Cole one five a round, Dunn two threes a round and no card in round 2.
 GolfCompetitionPtr medal(int type)
 {
-    GolfCompetitionPtr c = fixtures::competition(type, { .name = QStringLiteral("Summer Medal"), .rounds = 3 });
+    GolfCompetitionPtr c
+        = fixtures::competition(type, { .name = QStringLiteral("Summer Medal"), .rounds = 3 });
     c->setTieFirstPlaceResolution(GolfCompetition::TIE_ALLOW_TIES);
     c->setTieSecondPlaceResolution(GolfCompetition::TIE_ALLOW_TIES);
     c->setTieOtherPlaceResolution(GolfCompetition::TIE_ALLOW_TIES);
@@ -136,8 +137,8 @@ TEST(CompetitionStandings, ALeagueCountsPlacesAndPointsAsTheEngineTable)
 {
     // Eight players over three rounds; Vale wins rounds 1 and 2 and is
     // seventh in round 3.
-    GolfCompetitionPtr c
-        = fixtures::competition(GolfCompetition::STROKE_PLAY, { .name = QStringLiteral("Winter League"), .rounds = 3 });
+    GolfCompetitionPtr c = fixtures::competition(
+        GolfCompetition::STROKE_PLAY, { .name = QStringLiteral("Winter League"), .rounds = 3 });
     c->setLeagueCumulative(GolfCompetition::LEAGUE);
     const GolfPlayerPtr vale = fixtures::addPlayer(*c, QStringLiteral("Vale"));
     std::vector<GolfPlayerPtr> others;
@@ -286,7 +287,8 @@ TEST(CompetitionStandings, TheViewButtonsSwitchDetailsTitlesAndTheTable)
     table.setCompetition(c);
     EXPECT_EQ(table.getTitle(), QStringLiteral("Summer Medal - Overall Result"));
     // Fewer rounds leave fewer buttons.
-    table.setCompetition(fixtures::competition(GolfCompetition::STABLEFORD, { .name = QStringLiteral("Short"), .rounds = 1 }));
+    table.setCompetition(
+        fixtures::competition(GolfCompetition::STABLEFORD, { .name = QStringLiteral("Short"), .rounds = 1 }));
     EXPECT_EQ(table.getRoundButtons().size(), 1u);
 }
 

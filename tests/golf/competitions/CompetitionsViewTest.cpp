@@ -41,7 +41,8 @@ GolfFilePtr twoKindsFile()
     file->getPlayerList()->add(ashe);
     file->getPlayerList()->add(bell);
 
-    const GolfCompetitionPtr cup = fixtures::competition(GolfCompetition::STROKE_PLAY, { .name = "Spring Cup", .rounds = 1 });
+    const GolfCompetitionPtr cup
+        = fixtures::competition(GolfCompetition::STROKE_PLAY, { .name = "Spring Cup", .rounds = 1 });
     cup->getCompPlayerList()->add(ashe);
     cup->getCompPlayerList()->add(bell);
     const GolfCompetitionPtr league = std::make_shared<GolfCompetition>();

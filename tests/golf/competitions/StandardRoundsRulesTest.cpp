@@ -71,9 +71,8 @@ TEST(StandardRoundsRules, ARoundsTeesMustBeItsOwnCoursesTees)
         SCOPED_TRACE(std::string(c.teesCourse) + " " + c.cardName);
         GolfCard round;
         round.setCourse(*ashby);
-        round.setCard(
-            *golf::fixtures::courseCard(golf::fixtures::course(QString::fromLatin1(c.teesCourse)),
-                QString::fromLatin1(c.cardName), golf::fixtures::parFourHoles));
+        round.setCard(*golf::fixtures::courseCard(golf::fixtures::course(QString::fromLatin1(c.teesCourse)),
+            QString::fromLatin1(c.cardName), golf::fixtures::parFourHoles));
         const auto missing = StandardRoundsRules::missingChoice(round);
         EXPECT_EQ(missing.has_value(), !c.accepted);
         if (missing) {

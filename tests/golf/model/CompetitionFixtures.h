@@ -54,7 +54,8 @@ inline GolfPlayerPtr addPlayer(
 // second and third: 30.333... points.
 inline GolfCompetitionPtr leagueWithAThirdPoint()
 {
-    auto c = competition(GolfCompetition::STROKE_PLAY, { .name = QStringLiteral("Winter League"), .rounds = 4 });
+    auto c
+        = competition(GolfCompetition::STROKE_PLAY, { .name = QStringLiteral("Winter League"), .rounds = 4 });
     c->setLeagueCumulative(GolfCompetition::LEAGUE);
     std::vector<GolfPlayerPtr> players;
     for (const char *name : { "Ames", "Bell", "Carr", "Dean", "Eden" })

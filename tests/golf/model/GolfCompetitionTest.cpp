@@ -234,7 +234,8 @@ TEST(GolfCompetition, RemovingAMiddleRoundRenumbersCardsAndCapsCompletedRounds)
         addCard(*comp, adams, 2, every(5));
         addCard(*comp, adams, 3, fours({ { 1, 3 } }));
         // Round 3 is played on other tees.
-        auto tees = golf::fixtures::courseCard(golf::fixtures::course("Birch"), "Yellow", golf::fixtures::parFourHoles);
+        auto tees = golf::fixtures::courseCard(
+            golf::fixtures::course("Birch"), "Yellow", golf::fixtures::parFourHoles);
         tees->getHoles()->setHolePar(1, 5);
         comp->getCompRoundList()->get(2)->setCard(*tees);
         comp->setCompleteRounds(c.completeBefore);

@@ -11,8 +11,8 @@ using golf::GolfCourseCardList;
 using golf::GolfCourseCardPtr;
 using golf::GolfCoursePtr;
 
-using golf::fixtures::courseCard;
 using golf::fixtures::course;
+using golf::fixtures::courseCard;
 
 TEST(GolfCourseCardList, NewListIsEmptyAndSorted)
 {
@@ -92,8 +92,8 @@ TEST(GolfCourseCardList, RemoveAllCourseCardsRemovesEveryCardOfThatCourseName)
     const auto kent = course("Kent");
     GolfCourseCardList list;
     const auto kentWhite = courseCard(kent, "White");
-    for (const auto &c :
-        { courseCard(ashby, "Red"), courseCard(ashby, "White"), courseCard(course("Ashby"), "Yellow"), kentWhite })
+    for (const auto &c : { courseCard(ashby, "Red"), courseCard(ashby, "White"),
+             courseCard(course("Ashby"), "Yellow"), kentWhite })
         list.add(c);
 
     list.removeAllCourseCards(*ashby);

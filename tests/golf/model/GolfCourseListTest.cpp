@@ -12,8 +12,8 @@ using golf::GolfCourseCardList;
 using golf::GolfCourseList;
 using golf::GolfCoursePtr;
 
-using golf::fixtures::courseCard;
 using golf::fixtures::course;
+using golf::fixtures::courseCard;
 
 TEST(GolfCourseList, NewListIsEmptyWithAnEmptyNameAndCurrentCourse)
 {

@@ -39,7 +39,8 @@ struct Society
             players.add(p);
         for (int i = 0; i < 4; ++i)
             practice->add(practiceCard(i % 2 == 0 ? ann : bob, fixtures::startDate + i * fixtures::day));
-        const auto spring = fixtures::competition(GolfCompetition::STROKE_PLAY, { .name = "Spring Cup", .rounds = 2 });
+        const auto spring
+            = fixtures::competition(GolfCompetition::STROKE_PLAY, { .name = "Spring Cup", .rounds = 2 });
         const auto summer = fixtures::competition(1, { .name = "Summer Stableford", .rounds = 1 });
         for (const auto &competition : { spring, summer }) {
             for (const auto &p : { ann, cy })
@@ -124,7 +125,8 @@ TEST(GolfPlayerCards, EachPlayersCardsAreThoseAWalkOfTheListsFindsAfterEveryChan
             } },
         { "a competition added ahead of the others",
             [&] {
-                const auto autumn = fixtures::competition(GolfCompetition::STROKE_PLAY, { .name = "Autumn Cup", .rounds = 1 });
+                const auto autumn = fixtures::competition(
+                    GolfCompetition::STROKE_PLAY, { .name = "Autumn Cup", .rounds = 1 });
                 fixtures::addRound(*autumn, fixtures::startDate + 60 * fixtures::day);
                 fixtures::addCard(*autumn, society.cy, 1, fixtures::allFours());
                 fixtures::addCard(*autumn, society.ann, 2, fixtures::allFours());

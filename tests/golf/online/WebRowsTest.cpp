@@ -119,13 +119,15 @@ TEST(WebCompetitionRows, MarginTextsForOneNoneAndSeveral)
         GolfCompetition cup;
         cup.setName(QStringLiteral("Spring & Summer #2"));
         cup.setType(golf::CompType(c.type));
-        const auto round = golf::fixtures::card(nullptr, tees, webtest::start, { .strokes = golf::fixtures::every(0) });
+        const auto round
+            = golf::fixtures::card(nullptr, tees, webtest::start, { .strokes = golf::fixtures::every(0) });
         round->setCompetitionRef(cup.getName());
         round->setRound(1);
         cup.getCompRoundList()->add(round);
         for (const auto &p : { ann, bob }) {
             cup.getCompPlayerList()->add(p);
-            const auto entry = golf::fixtures::card(p, tees, webtest::start, { .strokes = golf::fixtures::every(4) });
+            const auto entry
+                = golf::fixtures::card(p, tees, webtest::start, { .strokes = golf::fixtures::every(4) });
             entry->getHoles()->setHoleScore(1, p == bob ? c.bobFirstHole : c.annFirstHole);
             entry->setCompetitionRef(cup.getName());
             entry->setRound(1);

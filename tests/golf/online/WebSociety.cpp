@@ -38,7 +38,11 @@ GolfCompetitionPtr competition(const QString &name, int type, const GolfCourseCa
     const std::vector<std::vector<std::pair<GolfPlayerPtr, int>>> &rounds, qint64 from)
 {
     auto cup = fixtures::competition(type,
-        { .name = name, .rounds = int(rounds.size()), .tees = tees, .firstRound = from + 7 * day, .roundStrokes = every(0) });
+        { .name = name,
+            .rounds = int(rounds.size()),
+            .tees = tees,
+            .firstRound = from + 7 * day,
+            .roundStrokes = every(0) });
     for (std::size_t r = 0; r < rounds.size(); ++r) {
         for (const auto &[p, strokes] : rounds[r]) {
             addPlayer(*cup, p);
@@ -54,8 +58,8 @@ std::shared_ptr<GolfFile> society()
     const auto ann = player(QStringLiteral("Ann"), QStringLiteral("O'Brien"), member);
     const auto bob = player(QStringLiteral("Bob"), QStringLiteral("Back\\slash"), member);
     const auto cy = player(QStringLiteral("Cy <b>"), QStringLiteral("Smith & Sons"), member);
-    const auto lukasz
-        = player(QString::fromUtf8("\xc5\x81ukasz"), QString::fromUtf8("\xc5\xbb\xc3\xb3\xc5\x82\xc4\x87"), member);
+    const auto lukasz = player(
+        QString::fromUtf8("\xc5\x81ukasz"), QString::fromUtf8("\xc5\xbb\xc3\xb3\xc5\x82\xc4\x87"), member);
     GolfPlayer::PhotoPixels photo(std::size_t(GolfPlayer::imageWidth) * GolfPlayer::imageHeight);
     for (std::size_t i = 0; i < photo.size(); ++i)
         photo[i] = qint32(0xFF000000u | quint32(i * 2654435761u >> 8));

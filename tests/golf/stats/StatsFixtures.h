@@ -40,7 +40,8 @@ inline Holes parsOf(int par3s, int par5s)
 inline GolfCardPtr card(const GolfPlayerPtr &p, qint64 date, const Holes &pars, const Holes &scores,
     int handicap = 0, const QString &competition = QString())
 {
-    const auto tees = fixtures::courseCard(nullptr, QStringLiteral("White"), { .pars = pars, .yards = all(300) });
+    const auto tees
+        = fixtures::courseCard(nullptr, QStringLiteral("White"), { .pars = pars, .yards = all(300) });
     return fixtures::card(p, tees, date,
         { .course = fixtures::course(QStringLiteral("Ashby")),
             .strokes = scores,

@@ -124,8 +124,8 @@ TEST(PrintedArea, MatchPlayDrawsStayOnTheTurnedPage)
 TEST(PrintedArea, StandingsOfSixtyPlayersStayOnTheirPages)
 {
     GolfFile file;
-    auto competition
-        = fixtures::competition(GolfCompetition::STROKE_PLAY, { .name = QStringLiteral("Captain's Prize"), .rounds = 1 });
+    auto competition = fixtures::competition(
+        GolfCompetition::STROKE_PLAY, { .name = QStringLiteral("Captain's Prize"), .rounds = 1 });
     for (int i = 0; i < 60; ++i) {
         const auto player = addPlayer(file, i);
         competition->getCompPlayerList()->add(player);
@@ -146,7 +146,8 @@ TEST(PrintedArea, ThePlayerCardAndCoursePagesStayOnTheirPages)
 {
     GolfFile file;
     const auto player = addPlayer(file, 1);
-    const auto tees = golf::fixtures::courseCard(golf::fixtures::course(QStringLiteral("Ashby Park")), QStringLiteral("White"), golf::fixtures::parFourHoles);
+    const auto tees = golf::fixtures::courseCard(golf::fixtures::course(QStringLiteral("Ashby Park")),
+        QStringLiteral("White"), golf::fixtures::parFourHoles);
     file.getCourseList()->add(tees->getCourse());
     file.getCourseCardList()->add(tees);
     for (int i = 0; i < 6; ++i) {

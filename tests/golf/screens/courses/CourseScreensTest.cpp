@@ -379,7 +379,8 @@ TEST(BlankCardPages, TwoRoundsForFiveCompetitorsGiveSevenPagesWithTheHandicapAtE
 
 TEST(StandardBlankCard, HeaderAndTotalsCarryThePlayingHandicap)
 {
-    auto competition = fixtures::competition(GolfCompetition::STROKE_PLAY, { .name = QStringLiteral("Spring Cup"), .rounds = 1 });
+    auto competition = fixtures::competition(
+        GolfCompetition::STROKE_PLAY, { .name = QStringLiteral("Spring Cup"), .rounds = 1 });
     fixtures::addPlayer(*competition, QStringLiteral("Archer"));
     const GolfCardPtr card = BlankCardPages::prepareCard(*competition, 1, 0, nullptr);
     ASSERT_NE(card, nullptr);
@@ -415,8 +416,8 @@ TEST(StandardBlankCard, ALongNameShowsFromItsStartInASmallerFace)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.surname);
-        auto competition
-            = fixtures::competition(GolfCompetition::STROKE_PLAY, { .name = QStringLiteral("Spring Cup"), .rounds = 1 });
+        auto competition = fixtures::competition(
+            GolfCompetition::STROKE_PLAY, { .name = QStringLiteral("Spring Cup"), .rounds = 1 });
         fixtures::addPlayer(*competition, QString::fromLatin1(c.surname), QString::fromLatin1(c.firstName));
         const GolfCardPtr card = BlankCardPages::prepareCard(*competition, 1, 0, nullptr);
         ASSERT_NE(card, nullptr);
