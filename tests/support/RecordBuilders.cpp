@@ -55,8 +55,9 @@ GolfCourseCardPtr courseCard(
         if (options.pars) {
             tees->getHoles()->setHolePar(hole, (*options.pars)[i]);
             tees->getHoles()->setHoleSI(hole, hole);
-            tees->getHoles()->setHoleYards(hole, options.yards[i]);
         }
+        if (options.yards)
+            tees->getHoles()->setHoleYards(hole, (*options.yards)[i]);
         if (options.holesPlayed) {
             tees->getHoles()->setHoleIncluded(hole, hole <= *options.holesPlayed);
             tees->getHoles()->setHoleEnabled(hole, hole <= *options.holesPlayed);

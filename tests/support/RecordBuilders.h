@@ -46,10 +46,10 @@ GolfCoursePtr course(const QString &name);
 struct CourseCardOptions
 {
     std::optional<int> sss;
-    // With pars, every hole gets its par, stroke index = hole number and
-    // its yards; without, the holes stay as a new card has them.
+    // With pars, every hole gets its par and stroke index = hole number;
+    // without, the holes stay as a new card has them.
     std::optional<Holes> pars;
-    Holes yards = every(400);
+    std::optional<Holes> yards;
     // Holes after these are neither included nor enabled.
     std::optional<int> holesPlayed;
 };
@@ -59,7 +59,7 @@ GolfCourseCardPtr courseCard(
     const GolfCoursePtr &ofCourse, const QString &name, const CourseCardOptions &options = {});
 
 // 18 par 4s, stroke index = hole number, 400 yards each, SSS 72.
-inline const CourseCardOptions parFourHoles { .sss = 72, .pars = every(4) };
+inline const CourseCardOptions parFourHoles { .sss = 72, .pars = every(4), .yards = every(400) };
 
 // Ashby's White tees of parFourHoles.
 GolfCourseCardPtr parFours();

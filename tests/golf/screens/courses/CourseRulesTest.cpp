@@ -12,17 +12,7 @@
 #include <gtest/gtest.h>
 
 using namespace golf;
-
-namespace {
-
-GolfCoursePtr course(const QString &name)
-{
-    auto c = std::make_shared<GolfCourse>();
-    c->setName(name);
-    return c;
-}
-
-} // namespace
+using golf::fixtures::course;
 
 TEST(StandardCourseRules, TrimmingDropsControlCharactersAndSpacesAtBothEnds)
 {
