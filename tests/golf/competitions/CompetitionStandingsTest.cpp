@@ -222,7 +222,8 @@ TEST(CompetitionStandings, ColumnWidthsTotal550InEveryView)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.rounds * 100 + c.league * 10 + c.round);
-        GolfCompetitionPtr competition = fixtures::competition(GolfCompetition::STROKE_PLAY, c.rounds);
+        GolfCompetitionPtr competition
+            = fixtures::competition(GolfCompetition::STROKE_PLAY, { .rounds = c.rounds });
         competition->setLeagueCumulative(c.league);
         StandardCompetitionResultTableModel model;
         model.setCompetition(competition);
