@@ -68,7 +68,6 @@ public:
     const VersionPtr &getNewVersion() const { return newVersion; }
     qint32 getTotalSize() const { return totalSize; }
     const FileList &getFiles() const { return *files; }
-    bool isLoaded() const { return loaded; }
     const QString &getLastError() const { return lastError; }
     // How the package file's fetch ended in the last upload; Verified when
     // the file came whole and signed, even if what it held was refused.

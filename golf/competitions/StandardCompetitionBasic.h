@@ -37,7 +37,6 @@ public:
 
     const GolfCompetitionPtr &getCompetition() const { return competition; }
     DialogMode getMode() const { return mode; }
-    bool isWide() const { return wide; }
 
     // The name as typed in the name field.
     QString typedName() const;

@@ -20,7 +20,6 @@ public:
 
     // Shows another system (or the same one changed) afresh.
     void setScoringSystem(GolfLeagueScoringSystemPtr system);
-    const GolfLeagueScoringSystemPtr &getScoringSystem() const { return leagueScoringSystem; }
 
     // "invalid" outside the three columns.
     static QString getColumnName(int column);

@@ -79,7 +79,6 @@ public:
     int getCompleteRounds() const { return completeRounds; }
     void setClosed(bool isClosed) { closed = isClosed; }
     bool isClosed() const { return closed; }
-    int getRoundTie() const { return roundTie; }
 
     const QString &getName() const { return CompName; }
     QString toString() const { return CompName; }

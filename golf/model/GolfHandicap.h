@@ -32,8 +32,6 @@ public:
     float getExactLowest() const { return Lowest; }
 
     void setHandicap(float value) { Handicap = value; }
-    void setHighest(float value) { Highest = value; }
-    void setLowest(float value) { Lowest = value; }
 
     // One decimal as the handicap figures are shown: floor(x * 10 + 0.5) / 10
     // in 32-bit float.

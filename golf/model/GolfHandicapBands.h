@@ -36,7 +36,6 @@ public:
     float getMin() const { return min; }
     int getSex() const { return sex; }
     int getType() const { return type; }
-    const std::array<GolfHandicapBand, BandCount> &getBands() const { return band; }
 
 private:
     const GolfHandicapBand *bandFor(float h) const;

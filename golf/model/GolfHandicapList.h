@@ -92,11 +92,8 @@ public:
 
     // The card (this very object) left out of the computation; none by default.
     void setCurrentlyAmending(GolfCardPtr card);
-    const GolfCardPtr &getCurrentlyAmending() const { return currentlyAmending; }
 
     const GolfPlayerPtr &getPlayer() const { return player; }
-    const GolfHandicapBands &getBands() const { return bands; }
-    bool getRule() const { return Rule; }
 
 private:
     // The figures after the items that take effect before some date.

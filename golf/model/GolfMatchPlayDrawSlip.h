@@ -22,7 +22,6 @@ public:
     const QString &getName() const { return name; }
     void setName(const QString &text) { name = text; }
     int getThisTie() const { return thisTie; }
-    void setThisTie(int n) { thisTie = n; }
     int getParent1() const { return parent1; }
     void setParent1(int n) { parent1 = n; }
     int getParent2() const { return parent2; }

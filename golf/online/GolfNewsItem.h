@@ -23,7 +23,6 @@ public:
     // "dd MMM yyyy".
     QString getDate() const;
     qint64 getDateTime() const { return date; }
-    const WebPicture &getImg() const { return img; }
     // Newest first: negative when this item is later than the other.
     int compareTo(const GolfNewsItem &other) const;
 

@@ -52,10 +52,6 @@ public:
     // The timestamp text of a date; none for none.
     static QString getSqlDate(const std::optional<qint64> &date);
 
-    const QString &getErrors() const { return errors; }
-    const std::vector<GolfNewsItem> &getNewsItems() const { return newsItemsList; }
-    // The moment the run takes as now; the clock by default.
-    void setClock(std::function<qint64()> clock) { now = std::move(clock); }
     // Asked between records, as the dialog's interrupt is: true stops the
     // run as "Cancel Update" does.
     void setCancelled(std::function<bool()> check) { cancelled = std::move(check); }

@@ -78,7 +78,6 @@ public:
 
     const std::vector<GolfFilePtr> &getFileList() const { return FileList; }
     const GolfFilePtr &getCurrentFile() const { return currentFile; }
-    int getSessionUntitledNo() const { return sessionUntitledNo; }
 
     // The filters of the choosers.
     static GolfFileFilter fairvaleFilter();

@@ -86,7 +86,6 @@ public:
 
     const std::vector<GolfFilePtr> &getFileList() const { return files.getFileList(); }
     const GolfFilePtr &getCurrentFile() const { return files.getCurrentFile(); }
-    const QString &getVersionText() const { return versionText; }
     QLabel *getVersionLabel() const;
     QLabel *getCornerImage() const;
     // The tree's pane and the file's panels, built when first needed.

@@ -23,7 +23,6 @@ public:
 
     StandardInternetProperties(QWidget *frame, ApplicationPropertiesLocalPtr appPropertiesLocal);
 
-    bool isInet() const { return inet; }
     // The boxes' ticks, for the dialog's commit.
     bool internetChosen() const;
     bool databaseChosen() const;

@@ -34,7 +34,6 @@ public:
 
     int styleHint(StyleHint hint, const QStyleOption *option = nullptr, const QWidget *widget = nullptr,
         QStyleHintReturn *returnData = nullptr) const override;
-    bool lettersShown() const { return shown; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

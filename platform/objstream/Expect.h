@@ -34,12 +34,6 @@ struct Expect
     static Expect textArray() { return { Kind::TextArray }; }
     static Expect elementArray(const RecordType &type) { return { Kind::ElementArray, &type }; }
 
-    bool isCopiedArray() const
-    {
-        return kind == Kind::PrimitiveArray || kind == Kind::RecordArray || kind == Kind::TextArray
-            || kind == Kind::ElementArray;
-    }
-
     QString recordName() const
     {
         return record->form ? QStringLiteral("class ") + record->className()

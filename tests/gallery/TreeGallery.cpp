@@ -4,6 +4,7 @@
 
 #include "Gallery.h"
 
+#include "RecordBuilders.h"
 #include "golf/model/GolfCard.h"
 #include "golf/model/GolfCompetition.h"
 #include "golf/model/GolfCompetitionList.h"
@@ -57,26 +58,18 @@ GolfPicturePtr picture(int width, int height)
     return stored;
 }
 
-GolfPlayerPtr player(const QString &surname, const QString &firstName)
-{
-    auto made = std::make_shared<GolfPlayer>();
-    made->setSurname(surname);
-    made->setFirstName(firstName);
-    return made;
-}
-
 std::unique_ptr<StandardTreeNode> society()
 {
     auto root = std::make_unique<StandardTreeNode>(
         QStringLiteral("Ashby Vale Golf Society"), TreeRecord::of(std::make_shared<GolfFile>()));
     StandardTreeNode &players
         = root->add(QStringLiteral("Players"), TreeRecord::of(std::make_shared<GolfPlayerList>()));
-    StandardTreeNode &lee = players.add(
-        QStringLiteral("Lee, Ann"), TreeRecord::of(player(QStringLiteral("Lee"), QStringLiteral("Ann"))));
+    StandardTreeNode &lee = players.add(QStringLiteral("Lee, Ann"),
+        TreeRecord::of(fixtures::player(QStringLiteral("Ann"), QStringLiteral("Lee"))));
     lee.add(QStringLiteral("12/05/2025 Meadow Links"), TreeRecord::of(std::make_shared<GolfCard>()));
     lee.add(QStringLiteral("19/05/2025 Meadow Links"), TreeRecord::of(std::make_shared<GolfCard>()));
-    players.add(
-        QStringLiteral("Kay, Tom"), TreeRecord::of(player(QStringLiteral("Kay"), QStringLiteral("Tom"))));
+    players.add(QStringLiteral("Kay, Tom"),
+        TreeRecord::of(fixtures::player(QStringLiteral("Tom"), QStringLiteral("Kay"))));
     StandardTreeNode &courses
         = root->add(QStringLiteral("Courses"), TreeRecord::of(std::make_shared<GolfCourseList>()));
     StandardTreeNode &meadow

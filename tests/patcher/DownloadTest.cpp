@@ -41,8 +41,8 @@ using patchertest::SigningKey;
 
 namespace {
 
-// A server of the test's own that answers every request one way, except
-// the files of `good`, which it serves whole.
+// A server that answers every request one way, except the files of
+// `good`, which it serves whole.
 class ShapedServer
 {
 public:
@@ -71,41 +71,20 @@ public:
 
     explicit ShapedServer(Answer answer, std::map<QByteArray, QByteArray> good = {})
         : answer(answer)
-        , good(std::move(good))
+        , http(std::move(good), [this](QTcpSocket &socket) { respond(socket); })
     {
-        EXPECT_TRUE(server.listen(QHostAddress::LocalHost));
-        QObject::connect(&server, &QTcpServer::newConnection, &server, [this] {
-            while (QTcpSocket *socket = server.nextPendingConnection())
-                QObject::connect(
-                    socket, &QTcpSocket::readyRead, socket, [this, socket] { respond(*socket); });
-        });
     }
 
-    int port() const { return server.serverPort(); }
+    int port() const { return http.port(); }
+    // The last request's headers.
+    const QByteArray &lastRequest() const { return http.lastRequest; }
     // Bytes sent after the answer's headers, over every connection.
     qint64 sent = 0;
-    // The last request's headers.
-    QByteArray lastRequest;
     QByteArray unlengthed;
 
 private:
     void respond(QTcpSocket &socket)
     {
-        QByteArray &request = requests[&socket];
-        if (request.contains("\r\n\r\n"))
-            return;
-        request += socket.readAll();
-        if (!request.contains("\r\n\r\n"))
-            return;
-        lastRequest = request;
-        const QByteArray path = request.split(' ').value(1);
-        const auto file = good.find(path.mid(path.lastIndexOf('/') + 1));
-        if (file != good.end()) {
-            socket.write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(file->second.size())
-                + "\r\nConnection: close\r\n\r\n" + file->second);
-            socket.disconnectFromHost();
-            return;
-        }
         switch (answer) {
         case Answer::Nothing:
             return;
@@ -183,9 +162,7 @@ private:
     }
 
     Answer answer;
-    std::map<QByteArray, QByteArray> good;
-    std::map<QTcpSocket *, QByteArray> requests;
-    QTcpServer server;
+    patchertest::ScriptedServer http;
 };
 
 QByteArray serverSettings(int port)
@@ -359,8 +336,8 @@ TEST_F(Download, AServerThatFallsSilentCutsShortOrSendsTooMuchInstallsNothing)
         EXPECT_TRUE(fetched.detail.contains(QLatin1String(c.said))) << fetched.detail.toStdString();
         EXPECT_TRUE(fetched.bytes.isEmpty());
         // The bytes as they were signed are asked for.
-        EXPECT_TRUE(server.lastRequest.contains("Accept-Encoding: identity"))
-            << server.lastRequest.toStdString();
+        EXPECT_TRUE(server.lastRequest().contains("Accept-Encoding: identity"))
+            << server.lastRequest().toStdString();
 
         patcher::Update update(std::make_shared<Version>(1, 0, 5), std::make_shared<Version>(1, 0, 6));
         EXPECT_FALSE(update.upload(QStringLiteral("1-0-5-1-0-6.upd"), nullptr, 1000));

@@ -14,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -329,47 +328,11 @@ namespace installkilltest {
 
 // Serves the index whole and a package's first bytes, then nothing more,
 // so that a launcher is caught in the middle of its download.
-class StallingServer
+void stall(QTcpSocket &socket)
 {
-public:
-    explicit StallingServer(std::map<QByteArray, QByteArray> served)
-        : served(std::move(served))
-    {
-        EXPECT_TRUE(server.listen(QHostAddress::LocalHost));
-        QObject::connect(&server, &QTcpServer::newConnection, &server, [this] {
-            while (QTcpSocket *socket = server.nextPendingConnection())
-                QObject::connect(
-                    socket, &QTcpSocket::readyRead, socket, [this, socket] { respond(*socket); });
-        });
-    }
-
-    quint16 port() const { return server.serverPort(); }
-
-private:
-    void respond(QTcpSocket &socket)
-    {
-        QByteArray &request = requests[&socket];
-        if (request.contains("\r\n\r\n"))
-            return;
-        request += socket.readAll();
-        if (!request.contains("\r\n\r\n"))
-            return;
-        const QByteArray path = request.split(' ').value(1);
-        const auto file = served.find(path.mid(path.lastIndexOf('/') + 1));
-        if (file == served.end()) {
-            socket.write("HTTP/1.1 200 OK\r\nContent-Length: 10000000\r\nConnection: close\r\n\r\n");
-            socket.write(QByteArray(100000, 'p'));
-            return;
-        }
-        socket.write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(file->second.size())
-            + "\r\nConnection: close\r\n\r\n" + file->second);
-        socket.disconnectFromHost();
-    }
-
-    std::map<QByteArray, QByteArray> served;
-    std::map<QTcpSocket *, QByteArray> requests;
-    QTcpServer server;
-};
+    socket.write("HTTP/1.1 200 OK\r\nContent-Length: 10000000\r\nConnection: close\r\n\r\n");
+    socket.write(QByteArray(100000, 'p'));
+}
 
 } // namespace installkilltest
 
@@ -468,7 +431,8 @@ TEST(InstallKill, ALauncherKilledDuringADownloadLeavesNothingAfterTheNextStart)
     ASSERT_TRUE(QFile::copy(QStringLiteral(FV_LAUNCHER), at("fairvale-launcher")));
     ASSERT_TRUE(QFile::copy(QStringLiteral(FV_STANDIN), at("fairvale")));
     const QByteArray index = fixture(QStringLiteral("index.idx"));
-    installkilltest::StallingServer server({ { "index.idx", index }, { "index.idx.sig", key.sign(index) } });
+    patchertest::ScriptedServer server(
+        { { "index.idx", index }, { "index.idx.sig", key.sign(index) } }, installkilltest::stall);
     // A read time-out far past the test: only the kill ends the download.
     install.writeSettings("pauseSeconds=0\nhost=127.0.0.1:" + QByteArray::number(server.port())
         + "\n[Timeouts]\nconnect=5\nread=60\n");

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTcpSocket>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -215,6 +216,37 @@ QStringList listing(const QString &root)
     }
     lines.sort();
     return lines;
+}
+
+ScriptedServer::ScriptedServer(std::map<QByteArray, QByteArray> served, Answer otherwise)
+    : served(std::move(served))
+    , otherwise(std::move(otherwise))
+{
+    EXPECT_TRUE(server.listen(QHostAddress::LocalHost));
+    QObject::connect(&server, &QTcpServer::newConnection, &server, [this] {
+        while (QTcpSocket *socket = server.nextPendingConnection())
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { respond(*socket); });
+    });
+}
+
+void ScriptedServer::respond(QTcpSocket &socket)
+{
+    QByteArray &request = requests[&socket];
+    if (request.contains("\r\n\r\n"))
+        return;
+    request += socket.readAll();
+    if (!request.contains("\r\n\r\n"))
+        return;
+    lastRequest = request;
+    const QByteArray path = request.split(' ').value(1);
+    const auto file = served.find(path.mid(path.lastIndexOf('/') + 1));
+    if (file == served.end()) {
+        otherwise(socket);
+        return;
+    }
+    socket.write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(file->second.size())
+        + "\r\nConnection: close\r\n\r\n" + file->second);
+    socket.disconnectFromHost();
 }
 
 bool serveUntil(const std::function<bool()> &done, int milliseconds)

@@ -7,9 +7,11 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace patchertest {
@@ -76,6 +78,32 @@ public:
 
 private:
     QByteArray log;
+};
+
+// An HTTP server of the test's own on a free loopback port. It reads each
+// request's headers, serves the files of `served` whole (found by the path's
+// last segment) and leaves any other request to `otherwise`, which answers
+// on the socket as the test needs (or not at all).
+class ScriptedServer
+{
+public:
+    using Answer = std::function<void(QTcpSocket &socket)>;
+
+    ScriptedServer(std::map<QByteArray, QByteArray> served, Answer otherwise);
+    ScriptedServer(const ScriptedServer &) = delete;
+    ScriptedServer &operator=(const ScriptedServer &) = delete;
+
+    quint16 port() const { return server.serverPort(); }
+    // The last request's headers.
+    QByteArray lastRequest;
+
+private:
+    void respond(QTcpSocket &socket);
+
+    std::map<QByteArray, QByteArray> served;
+    Answer otherwise;
+    std::map<QTcpSocket *, QByteArray> requests;
+    QTcpServer server;
 };
 
 // A file the reference classes wrote (tests/reference/patcher).

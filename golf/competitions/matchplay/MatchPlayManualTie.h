@@ -33,8 +33,6 @@ public:
     int getChosen1() const;
     int getChosen2() const;
 
-    const MatchPlayRoundDraw::Slips &getSortedTieDrawSlips() const { return sortedTieDrawSlips; }
-
 public slots:
     void player1_actionPerformed();
     void player2_actionPerformed();

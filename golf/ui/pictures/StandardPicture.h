@@ -21,7 +21,6 @@ public:
     // Shows another picture (null for none) and repaints.
     void changeImage(GolfPicturePtr picture);
     const GolfPicturePtr &getImage() const { return image; }
-    const QSize &getSize() const { return size; }
 
     QSize sizeHint() const override { return size; }
 

@@ -41,7 +41,7 @@ namespace admintest {
 struct Cup
 {
     GolfFilePtr file = std::make_shared<GolfFile>();
-    GolfCompetitionPtr cup = fixtures::competition(GolfCompetition::STROKE_PLAY, 2);
+    GolfCompetitionPtr cup = fixtures::competition(GolfCompetition::STROKE_PLAY, { .rounds = 2 });
     std::vector<GolfPlayerPtr> players;
 
     explicit Cup(int cards = 0)
@@ -401,7 +401,8 @@ TEST(CompetitionAdministration, ATieForFirstIsSettledOrLeftOpenByThePlayoffQuest
 TEST(CompetitionAdministration, TheChooserShowsTheFilesFirstCompetitionAndSwitches)
 {
     admintest::Cup society(1);
-    const GolfCompetitionPtr autumn = fixtures::competition(GolfCompetition::STROKE_PLAY, 1, "Autumn Cup");
+    const GolfCompetitionPtr autumn
+        = fixtures::competition(GolfCompetition::STROKE_PLAY, { .name = "Autumn Cup", .rounds = 1 });
     society.file->getCompetitionList()->add(autumn);
     CompetitionCurrentStanding dialog(nullptr, 0, 0, society.file, nullptr);
     ASSERT_NE(dialog.getCompetitionSelectionPanel(), nullptr);

@@ -43,10 +43,10 @@ namespace adminwindowtest {
 QString writeSociety(const QString &path)
 {
     GolfFile file;
-    const auto tees = fixtures::courseCard();
+    const auto tees = golf::fixtures::parFours();
     file.getCourseList()->add(tees->getCourse());
     file.getCourseCardList()->add(tees);
-    const GolfCompetitionPtr cup = fixtures::competition(GolfCompetition::STROKE_PLAY, 2);
+    const GolfCompetitionPtr cup = fixtures::competition(GolfCompetition::STROKE_PLAY, { .rounds = 2 });
     cup->setHandicapApplied(GolfCompetition::HCAP_APP_AFTER_ROUND);
     cup->setTieFirstPlaceResolution(GolfCompetition::TIE_PLAY_OFF);
     for (const char *name : { "Ash", "Birch" }) {

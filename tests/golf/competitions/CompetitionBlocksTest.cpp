@@ -1,4 +1,5 @@
 #include "CompetitionsTestSupport.h"
+#include "RecordBuilders.h"
 #include "golf/competitions/AmendLeagueScoringSystem.h"
 #include "golf/competitions/PlayerListAmend.h"
 #include "golf/competitions/ReadOnlyTextField.h"
@@ -44,6 +45,7 @@
 
 using namespace golf;
 using competitionstest::Editor;
+using golf::fixtures::player;
 
 namespace {
 
@@ -80,14 +82,6 @@ QStringList shown(const StandardList *list)
     for (int i = 0; i < list->count(); ++i)
         out << list->item(i)->text();
     return out;
-}
-
-GolfPlayerPtr player(const char *surname, const char *firstName)
-{
-    auto p = std::make_shared<GolfPlayer>();
-    p->setSurname(QString::fromLatin1(surname));
-    p->setFirstName(QString::fromLatin1(firstName));
-    return p;
 }
 
 } // namespace
@@ -244,7 +238,7 @@ TEST(StandardCompetitionBasic, LayoutsShowTheirRowsAndTheNameIsReadOnlyInView)
     auto competition = std::make_shared<GolfCompetition>();
     competition->setName(QStringLiteral("Autumn Medal"));
     competition->setClosed(true);
-    competition->getCompPlayerList()->add(player("Lee", "Ann"));
+    competition->getCompPlayerList()->add(player("Ann", "Lee"));
     StandardCompetitionBasic narrow(StandardCompetitionBasic::Layout::Narrow, DialogMode::Amend);
     narrow.refresh();
     EXPECT_EQ(Children<StandardCompetitionBasic>::compName(narrow)->text(), QString())
@@ -399,10 +393,10 @@ TEST(StandardLeagueScoringSystem, OpeningKeepsAUserDefinedTableAndOKKeepsTypedVa
 TEST(PlayerListAmend, MovesPlayersAndEnablesOnlyWhatCanAct)
 {
     auto file = std::make_shared<GolfPlayerList>();
-    const GolfPlayerPtr ann = player("Lee", "Ann");
-    const GolfPlayerPtr bob = player("Cole", "Bob");
-    const GolfPlayerPtr cat = player("Amos", "Cat");
-    const GolfPlayerPtr annTwin = player("Lee", "Ann");
+    const GolfPlayerPtr ann = player("Ann", "Lee");
+    const GolfPlayerPtr bob = player("Bob", "Cole");
+    const GolfPlayerPtr cat = player("Cat", "Amos");
+    const GolfPlayerPtr annTwin = player("Ann", "Lee");
     for (const GolfPlayerPtr &p : { ann, bob, cat, annTwin })
         file->add(p);
     auto competitors = std::make_shared<GolfPlayerList>();
@@ -453,8 +447,8 @@ TEST(StandardCompetitors, ListsTheCompetitorsAndHidesAmendWhenReadOnly)
 {
     auto file = std::make_shared<GolfPlayerList>();
     auto competitors = std::make_shared<GolfPlayerList>();
-    competitors->add(player("Lee", "Ann"));
-    competitors->add(player("Cole", "Bob"));
+    competitors->add(player("Ann", "Lee"));
+    competitors->add(player("Bob", "Cole"));
     Editor editor(nullptr);
     StandardCompetitors box(nullptr, nullptr, file, competitors, &editor);
     EXPECT_EQ(shown(Children<StandardCompetitors>::competitorsListBox(box)),
@@ -470,8 +464,8 @@ TEST(StandardCompetitors, ListsTheCompetitorsAndHidesAmendWhenReadOnly)
 TEST(StandardCompetitors, TheFocusedListsCurrentRowLooksLikeTheOthers)
 {
     auto competitors = std::make_shared<GolfPlayerList>();
-    competitors->add(player("Lee", "Ann"));
-    competitors->add(player("Cole", "Bob"));
+    competitors->add(player("Ann", "Lee"));
+    competitors->add(player("Bob", "Cole"));
     StandardCompetitors box(nullptr, nullptr, std::make_shared<GolfPlayerList>(), competitors, nullptr);
     box.show();
     box.activateWindow();
@@ -601,8 +595,8 @@ TEST(StandardCompetitionType, AmendLeagueOpensThePointsEditorOverTheHeldSystem)
 TEST(StandardCompetitors, AmendMovesPlayersThenRefreshesTheEditorAndTheList)
 {
     auto file = std::make_shared<GolfPlayerList>();
-    file->add(player("Lee", "Ann"));
-    file->add(player("Cole", "Bob"));
+    file->add(player("Ann", "Lee"));
+    file->add(player("Bob", "Cole"));
     auto competitors = std::make_shared<GolfPlayerList>();
     Editor editor(nullptr);
     StandardCompetitors box(nullptr, nullptr, file, competitors, &editor);

@@ -36,7 +36,7 @@ struct Questions
 // One round; Ash, Birch and Cole play every hole in the given scores.
 GolfCompetitionPtr oneRound(int ash, int birch, int cole)
 {
-    GolfCompetitionPtr c = fixtures::competition(GolfCompetition::STROKE_PLAY, 1);
+    GolfCompetitionPtr c = fixtures::competition(GolfCompetition::STROKE_PLAY, { .rounds = 1 });
     fixtures::addCard(*c, fixtures::addPlayer(*c, "Ash"), 1, fixtures::every(ash));
     fixtures::addCard(*c, fixtures::addPlayer(*c, "Birch"), 1, fixtures::every(birch));
     fixtures::addCard(*c, fixtures::addPlayer(*c, "Cole"), 1, fixtures::every(cole));
@@ -100,7 +100,8 @@ TEST(CompetitionCompletion, AnUnansweredQuestionLeavesItOpenWithoutPlayoffs)
 {
     // Three level in first: the play-off's winner first, the other two
     // level in second. First place answered, second left: both play-offs go.
-    const GolfCompetitionPtr competition = fixtures::competition(GolfCompetition::STROKE_PLAY, 1);
+    const GolfCompetitionPtr competition
+        = fixtures::competition(GolfCompetition::STROKE_PLAY, { .rounds = 1 });
     for (const auto &[name, score] : { std::pair { "Ash", 3 }, { "Birch", 3 }, { "Cole", 3 }, { "Dale", 4 } })
         fixtures::addCard(*competition, fixtures::addPlayer(*competition, name), 1, fixtures::every(score));
     competition->setCompleteRounds(1);
@@ -123,7 +124,7 @@ TEST(CompetitionCompletion, AnUnansweredQuestionLeavesItOpenWithoutPlayoffs)
 TEST(CompetitionCompletion, ALeagueAsksForTheTwoPlayersLevelInSecondPlace)
 {
     // Ash wins both rounds; Birch and Cole take second once each.
-    const GolfCompetitionPtr league = fixtures::competition(GolfCompetition::STROKE_PLAY, 2);
+    const GolfCompetitionPtr league = fixtures::competition(GolfCompetition::STROKE_PLAY, { .rounds = 2 });
     league->setLeagueCumulative(GolfCompetition::LEAGUE);
     league->setTieSecondPlaceResolution(GolfCompetition::TIE_PLAY_OFF);
     const GolfPlayerPtr ash = fixtures::addPlayer(*league, "Ash");

@@ -41,7 +41,7 @@ namespace scorecardtest {
 struct Society
 {
     GolfFilePtr file = std::make_shared<GolfFile>();
-    GolfCompetitionPtr cup = fixtures::competition(GolfCompetition::STROKE_PLAY, 2);
+    GolfCompetitionPtr cup = fixtures::competition(GolfCompetition::STROKE_PLAY, { .rounds = 2 });
     GolfPlayerPtr ash, birch, cole;
     GolfCardPtr practice;
 

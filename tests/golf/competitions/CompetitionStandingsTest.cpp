@@ -29,7 +29,8 @@ namespace standingstest {
 // and Cole one five a round, Dunn two threes a round and no card in round 2.
 GolfCompetitionPtr medal(int type)
 {
-    GolfCompetitionPtr c = fixtures::competition(type, 3, QStringLiteral("Summer Medal"));
+    GolfCompetitionPtr c
+        = fixtures::competition(type, { .name = QStringLiteral("Summer Medal"), .rounds = 3 });
     c->setTieFirstPlaceResolution(GolfCompetition::TIE_ALLOW_TIES);
     c->setTieSecondPlaceResolution(GolfCompetition::TIE_ALLOW_TIES);
     c->setTieOtherPlaceResolution(GolfCompetition::TIE_ALLOW_TIES);
@@ -138,8 +139,8 @@ TEST(CompetitionStandings, ALeagueCountsPlacesAndPointsAsTheEngineTable)
 {
     // Eight players over three rounds; Vale wins rounds 1 and 2 and is
     // seventh in round 3.
-    GolfCompetitionPtr c
-        = fixtures::competition(GolfCompetition::STROKE_PLAY, 3, QStringLiteral("Winter League"));
+    GolfCompetitionPtr c = fixtures::competition(
+        GolfCompetition::STROKE_PLAY, { .name = QStringLiteral("Winter League"), .rounds = 3 });
     c->setLeagueCumulative(GolfCompetition::LEAGUE);
     const GolfPlayerPtr vale = fixtures::addPlayer(*c, QStringLiteral("Vale"));
     std::vector<GolfPlayerPtr> others;
@@ -223,7 +224,8 @@ TEST(CompetitionStandings, ColumnWidthsTotal550InEveryView)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.rounds * 100 + c.league * 10 + c.round);
-        GolfCompetitionPtr competition = fixtures::competition(GolfCompetition::STROKE_PLAY, c.rounds);
+        GolfCompetitionPtr competition
+            = fixtures::competition(GolfCompetition::STROKE_PLAY, { .rounds = c.rounds });
         competition->setLeagueCumulative(c.league);
         StandardCompetitionResultTableModel model;
         model.setCompetition(competition);
@@ -239,7 +241,7 @@ TEST(CompetitionStandings, ColumnWidthsTotal550InEveryView)
     }
     // Twelve rounds leave the name its least width.
     StandardCompetitionResultTableModel many;
-    many.setCompetition(fixtures::competition(GolfCompetition::STROKE_PLAY, 12));
+    many.setCompetition(fixtures::competition(GolfCompetition::STROKE_PLAY, { .rounds = 12 }));
     EXPECT_EQ(many.columnWidths().at(1), StandardCompetitionResultTableModel::MINCOLUMNWIDTH);
 }
 
@@ -313,7 +315,8 @@ TEST(CompetitionStandings, TheViewButtonsSwitchDetailsTitlesAndTheTable)
     table.setCompetition(c);
     EXPECT_EQ(table.getTitle(), QStringLiteral("Summer Medal - Overall Result"));
     // Fewer rounds leave fewer buttons.
-    table.setCompetition(fixtures::competition(GolfCompetition::STABLEFORD, 1, QStringLiteral("Short")));
+    table.setCompetition(
+        fixtures::competition(GolfCompetition::STABLEFORD, { .name = QStringLiteral("Short"), .rounds = 1 }));
     EXPECT_EQ(table.getRoundButtons().size(), 1u);
 }
 

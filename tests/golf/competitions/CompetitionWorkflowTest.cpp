@@ -173,8 +173,8 @@ TEST(CompetitionWorkflow, ASpringMedalSetUpThroughTheWidgetsSurvivesSaveLoadAndA
 TEST(CompetitionWorkflow, PrintedStandingsCarryTheDetailsAboveTheScreensTable)
 {
     CompetitionPrintPanels::install();
-    const GolfCompetitionPtr c
-        = fixtures::competition(GolfCompetition::STROKE_PLAY, 2, QStringLiteral("Summer Medal"));
+    const GolfCompetitionPtr c = fixtures::competition(
+        GolfCompetition::STROKE_PLAY, { .name = QStringLiteral("Summer Medal"), .rounds = 2 });
     c->setTieSecondPlaceResolution(GolfCompetition::TIE_ALLOW_TIES);
     c->setTieOtherPlaceResolution(GolfCompetition::TIE_ALLOW_TIES);
     const GolfPlayerPtr ashe = fixtures::addPlayer(*c, QStringLiteral("Ashe"));

@@ -40,12 +40,13 @@ using Modal = StandardDialog::Modality;
 GolfFilePtr twoKindsFile()
 {
     auto file = std::make_shared<GolfFile>();
-    const GolfPlayerPtr ashe = fixtures::player(QStringLiteral("Ashe"));
-    const GolfPlayerPtr bell = fixtures::player(QStringLiteral("Bell"));
+    const GolfPlayerPtr ashe = golf::fixtures::player("Ann", QStringLiteral("Ashe"));
+    const GolfPlayerPtr bell = golf::fixtures::player("Ann", QStringLiteral("Bell"));
     file->getPlayerList()->add(ashe);
     file->getPlayerList()->add(bell);
 
-    const GolfCompetitionPtr cup = fixtures::competition(GolfCompetition::STROKE_PLAY, 1, "Spring Cup");
+    const GolfCompetitionPtr cup
+        = fixtures::competition(GolfCompetition::STROKE_PLAY, { .name = "Spring Cup", .rounds = 1 });
     cup->getCompPlayerList()->add(ashe);
     cup->getCompPlayerList()->add(bell);
     const GolfCompetitionPtr league = std::make_shared<GolfCompetition>();

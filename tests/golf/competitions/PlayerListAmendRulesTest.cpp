@@ -1,4 +1,5 @@
 #include "golf/competitions/PlayerListAmendRules.h"
+#include "RecordBuilders.h"
 #include "golf/model/GolfPlayer.h"
 
 #include <QStringList>
@@ -6,16 +7,9 @@
 #include <gtest/gtest.h>
 
 using namespace golf;
+using golf::fixtures::player;
 
 namespace {
-
-GolfPlayerPtr player(const char *surname, const char *firstName)
-{
-    auto p = std::make_shared<GolfPlayer>();
-    p->setSurname(QString::fromLatin1(surname));
-    p->setFirstName(QString::fromLatin1(firstName));
-    return p;
-}
 
 QStringList names(const GolfPlayerList &list)
 {
@@ -30,13 +24,13 @@ QStringList names(const GolfPlayerList &list)
 TEST(PlayerListAmendRules, APlayerNamedAsACompetitorIsNeverAvailable)
 {
     GolfPlayerList file;
-    const GolfPlayerPtr ann = player("Lee", "Ann");
-    const GolfPlayerPtr bob = player("Cole", "Bob");
-    const GolfPlayerPtr annTwin = player("Lee", "Ann");
+    const GolfPlayerPtr ann = player("Ann", "Lee");
+    const GolfPlayerPtr bob = player("Bob", "Cole");
+    const GolfPlayerPtr annTwin = player("Ann", "Lee");
     for (const GolfPlayerPtr &p : { ann, bob, annTwin })
         file.add(p);
     GolfPlayerList competitors;
-    competitors.add(player("Lee", "Ann")); // another object, the same names
+    competitors.add(player("Ann", "Lee")); // another object, the same names
 
     const GolfPlayerListPtr available = PlayerListAmendRules::availablePlayers(file, competitors);
     EXPECT_EQ(names(*available), QStringList { QStringLiteral("Cole, Bob") });
@@ -46,9 +40,9 @@ TEST(PlayerListAmendRules, APlayerNamedAsACompetitorIsNeverAvailable)
 TEST(PlayerListAmendRules, MovesKeepTheFilesObjectsInNameOrder)
 {
     GolfPlayerList file;
-    const GolfPlayerPtr zed = player("Zed", "Al");
-    const GolfPlayerPtr cole = player("Cole", "Bob");
-    const GolfPlayerPtr lee = player("Lee", "Ann");
+    const GolfPlayerPtr zed = player("Al", "Zed");
+    const GolfPlayerPtr cole = player("Bob", "Cole");
+    const GolfPlayerPtr lee = player("Ann", "Lee");
     for (const GolfPlayerPtr &p : { zed, cole, lee })
         file.add(p);
     GolfPlayerList competitors;

@@ -8,7 +8,7 @@ using namespace golf;
 
 TEST(StandardRoundsRules, RoundsAreNumberedByTheirPlaceAndCaptionedWithTheirHoles)
 {
-    const GolfCompetitionPtr c = fixtures::competition(GolfCompetition::STROKE_PLAY, 3);
+    const GolfCompetitionPtr c = fixtures::competition(GolfCompetition::STROKE_PLAY, { .rounds = 3 });
     GolfCardList &rounds = *c->getCompRoundList();
     // A round dated before the others, and one with nine holes counted.
     const GolfCardPtr early = fixtures::addRound(*c, fixtures::startDate - fixtures::day);
@@ -37,7 +37,7 @@ TEST(StandardRoundsRules, ARoundNeedsACourseAndACourseCardButNoPlayer)
     ASSERT_TRUE(StandardRoundsRules::missingChoice(blank).has_value());
     EXPECT_EQ(StandardRoundsRules::missingChoice(blank)->getTitle(), QStringLiteral("Course is not valid"));
 
-    const auto tees = fixtures::courseCard();
+    const auto tees = golf::fixtures::parFours();
     GolfCard onCourse;
     onCourse.setCourse(*tees->getCourse());
     ASSERT_TRUE(StandardRoundsRules::missingChoice(onCourse).has_value());
@@ -66,13 +66,13 @@ TEST(StandardRoundsRules, ARoundsTeesMustBeItsOwnCoursesTees)
         { "ashby", "White", false },
         { "Ashby", "", false },
     };
-    const GolfCoursePtr ashby = fixtures::courseCard()->getCourse();
+    const GolfCoursePtr ashby = golf::fixtures::parFours()->getCourse();
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.teesCourse) + " " + c.cardName);
         GolfCard round;
         round.setCourse(*ashby);
-        round.setCard(
-            *fixtures::courseCard(QString::fromLatin1(c.teesCourse), QString::fromLatin1(c.cardName)));
+        round.setCard(*golf::fixtures::courseCard(golf::fixtures::course(QString::fromLatin1(c.teesCourse)),
+            QString::fromLatin1(c.cardName), golf::fixtures::parFourHoles));
         const auto missing = StandardRoundsRules::missingChoice(round);
         EXPECT_EQ(missing.has_value(), !c.accepted);
         if (missing) {

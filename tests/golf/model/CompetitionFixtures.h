@@ -1,23 +1,21 @@
 #pragma once
 
+#include "RecordBuilders.h"
 #include "golf/model/GolfCard.h"
 #include "golf/model/GolfCompetition.h"
-#include "golf/model/GolfCourse.h"
-#include "golf/model/GolfCourseCard.h"
 #include "golf/model/GolfPlayer.h"
 
 #include <QString>
 
-#include <array>
 #include <initializer_list>
-#include <memory>
 #include <utility>
+#include <vector>
 
-// Small competitions for the tests: one course of 18 par-4 holes (SI = hole
-// number, SSS 72), players by name, round cards and competition cards with
-// the strokes given hole by hole. Cards carry handicap 0, so net = gross and
-// a 4 scores 2 stableford points.
-namespace fixtures {
+// Small competitions for the tests, on the shared builders: rounds on
+// Ashby's White tees (18 par 4s, SI = hole number, SSS 72), players by
+// name, competition cards with the strokes given hole by hole. Cards carry
+// handicap 0, so net = gross and a 4 scores 2 stableford points.
+namespace golf::fixtures {
 
 using golf::GolfCard;
 using golf::GolfCardPtr;
@@ -26,17 +24,13 @@ using golf::GolfCompetitionPtr;
 using golf::GolfPlayer;
 using golf::GolfPlayerPtr;
 
-using Strokes = std::array<int, 18>;
+using Strokes = Holes;
 
-inline constexpr qint64 day = 86'400'000;
-// 14 November 2023, noon UTC.
-inline constexpr qint64 startDate = 1'699'963'200'000;
+inline constexpr qint64 startDate = start;
 
 inline Strokes allFours()
 {
-    Strokes strokes;
-    strokes.fill(4);
-    return strokes;
+    return every(4);
 }
 
 // All fours, then the given holes (1-based) changed.
@@ -48,89 +42,11 @@ inline Strokes fours(std::initializer_list<std::pair<int, int>> changes)
     return strokes;
 }
 
-// Every hole the same score.
-inline Strokes every(int score)
-{
-    Strokes strokes;
-    strokes.fill(score);
-    return strokes;
-}
-
-inline std::shared_ptr<golf::GolfCourseCard> courseCard(
-    const QString &courseName = "Ashby", const QString &cardName = "White")
-{
-    auto course = std::make_shared<golf::GolfCourse>();
-    course->setName(courseName);
-    auto card = std::make_shared<golf::GolfCourseCard>();
-    card->setCourse(course);
-    card->setName(cardName);
-    card->setSSS(72);
-    for (int hole = 1; hole <= 18; ++hole) {
-        card->getHoles()->setHolePar(hole, 4);
-        card->getHoles()->setHoleSI(hole, hole);
-        card->getHoles()->setHoleYards(hole, 400);
-    }
-    return card;
-}
-
-inline GolfPlayerPtr player(const QString &surname, const QString &firstName = "Ann")
-{
-    auto p = std::make_shared<GolfPlayer>();
-    p->setSurname(surname);
-    p->setFirstName(firstName);
-    return p;
-}
-
+// A new competitor of that name.
 inline GolfPlayerPtr addPlayer(
     GolfCompetition &competition, const QString &surname, const QString &firstName = "Ann")
 {
-    auto p = player(surname, firstName);
-    competition.getCompPlayerList()->add(p);
-    return p;
-}
-
-inline GolfCardPtr addRound(GolfCompetition &competition, qint64 date,
-    const std::shared_ptr<golf::GolfCourseCard> &tees = courseCard())
-{
-    auto round = std::make_shared<GolfCard>();
-    round->setCourse(*tees->getCourse());
-    round->setCard(*tees);
-    round->setDateTime(date);
-    round->setCompetitionRef(competition.getName());
-    competition.getCompRoundList()->add(round);
-    for (int i = 0; i < competition.getNoRounds(); ++i)
-        competition.getCompRoundList()->get(i)->setRound(i + 1);
-    return round;
-}
-
-// A competition of the given type with `rounds` rounds a week apart.
-inline GolfCompetitionPtr competition(int type, int rounds, const QString &name = "Spring Cup")
-{
-    auto c = std::make_shared<GolfCompetition>();
-    c->setName(name);
-    c->setType(golf::CompType(type));
-    for (int r = 0; r < rounds; ++r)
-        addRound(*c, startDate + r * 7 * day);
-    return c;
-}
-
-// A competition card of the player for the round, on the round's tees and
-// date, with the strokes given.
-inline GolfCardPtr addCard(
-    GolfCompetition &competition, const GolfPlayerPtr &p, int round, const Strokes &strokes)
-{
-    const GolfCardPtr &roundCard = competition.getCompRoundList()->get(round - 1);
-    auto card = std::make_shared<GolfCard>();
-    card->setPlayer(p);
-    card->setCourse(*roundCard->getCourse());
-    card->setCard(*roundCard->getCourseCard());
-    card->setRound(round);
-    card->setDateTime(roundCard->getDateTime());
-    card->setCompetitionRef(competition.getName());
-    for (int hole = 1; hole <= 18; ++hole)
-        card->getHoles()->setHoleScore(hole, strokes[std::size_t(hole - 1)]);
-    competition.getCompCardsList()->add(card);
-    return card;
+    return addPlayer(competition, player(firstName, surname));
 }
 
 // A league of five over four rounds in which "Ann Bell" shares second place
@@ -138,7 +54,8 @@ inline GolfCardPtr addCard(
 // second and third: 30.333... points.
 inline GolfCompetitionPtr leagueWithAThirdPoint()
 {
-    auto c = competition(GolfCompetition::STROKE_PLAY, 4, QStringLiteral("Winter League"));
+    auto c
+        = competition(GolfCompetition::STROKE_PLAY, { .name = QStringLiteral("Winter League"), .rounds = 4 });
     c->setLeagueCumulative(GolfCompetition::LEAGUE);
     std::vector<GolfPlayerPtr> players;
     for (const char *name : { "Ames", "Bell", "Carr", "Dean", "Eden" })
@@ -152,4 +69,6 @@ inline GolfCompetitionPtr leagueWithAThirdPoint()
     return c;
 }
 
-} // namespace fixtures
+} // namespace golf::fixtures
+
+namespace fixtures = golf::fixtures;

@@ -36,7 +36,8 @@ TEST(DiaryLink, CompetitionNamesTravelEncodedAndComeBackWhole)
 
 TEST(DiaryLink, CompetitionsGiveTheirDiaryLinksEncoded)
 {
-    auto cup = fixtures::competition(golf::GolfCompetition::STROKE_PLAY, 2, QStringLiteral("Jack & Jill #1"));
+    auto cup = fixtures::competition(
+        golf::GolfCompetition::STROKE_PLAY, { .name = QStringLiteral("Jack & Jill #1"), .rounds = 2 });
     const QStringList links = cup->getDiaryLinks();
     ASSERT_EQ(links.size(), 2);
     EXPECT_EQ(DiaryLink::queryValue(links[1], QStringLiteral("COMPNAME")), QStringLiteral("Jack & Jill #1"));

@@ -1,5 +1,5 @@
 #include "golf/model/GolfCardList.h"
-#include "RecordFixtures.h"
+#include "RecordBuilders.h"
 
 #include <gtest/gtest.h>
 

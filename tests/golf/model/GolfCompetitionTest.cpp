@@ -78,7 +78,7 @@ TEST(GolfCompetition, EmptyNameIsRefusedWithACompetitionTitle)
 
 TEST(GolfCompetition, RenamingRewritesEveryCardsReference)
 {
-    auto comp = competition(GolfCompetition::STROKE_PLAY, 2);
+    auto comp = competition(GolfCompetition::STROKE_PLAY, { .rounds = 2 });
     const auto p = addPlayer(*comp, "Adams");
     addCard(*comp, p, 1, allFours());
     addCard(*comp, p, 2, allFours());
@@ -91,7 +91,7 @@ TEST(GolfCompetition, RenamingRewritesEveryCardsReference)
 
 TEST(GolfCompetition, DatesComeFromTheRounds)
 {
-    auto comp = competition(GolfCompetition::STROKE_PLAY, 3);
+    auto comp = competition(GolfCompetition::STROKE_PLAY, { .rounds = 3 });
     EXPECT_EQ(comp->getStartDate(), startDate);
     EXPECT_EQ(comp->getEndDate(), startDate + 14 * day);
     EXPECT_EQ(comp->getEndDateString(), platform::formatDate(startDate + 14 * day, "dd MMM yyyy"));
@@ -109,7 +109,7 @@ TEST(GolfCompetition, DatesComeFromTheRounds)
 
 TEST(GolfCompetition, RoundCardsAndMissingCards)
 {
-    auto comp = competition(GolfCompetition::STROKE_PLAY, 3);
+    auto comp = competition(GolfCompetition::STROKE_PLAY, { .rounds = 3 });
     const auto zeta = addPlayer(*comp, "Zeta");
     const auto adams = addPlayer(*comp, "Adams");
     addCard(*comp, zeta, 1, allFours());
@@ -136,8 +136,8 @@ TEST(GolfCompetition, RoundCardsAndMissingCards)
 TEST(GolfCompetition, AmendRefusesATakenNameAndAnInvalidCopy)
 {
     GolfCompetitionList list;
-    auto spring = competition(GolfCompetition::STROKE_PLAY, 1, "Spring Cup");
-    auto autumn = competition(GolfCompetition::STROKE_PLAY, 1, "Autumn Cup");
+    auto spring = competition(GolfCompetition::STROKE_PLAY, { .name = "Spring Cup", .rounds = 1 });
+    auto autumn = competition(GolfCompetition::STROKE_PLAY, { .name = "Autumn Cup", .rounds = 1 });
     list.add(spring);
     list.add(autumn);
 
@@ -162,7 +162,7 @@ TEST(GolfCompetition, AmendRefusesATakenNameAndAnInvalidCopy)
 
 TEST(GolfCompetition, CancelledEditsOfACopyLeaveTheCompetition)
 {
-    auto comp = competition(GolfCompetition::STROKE_PLAY, 2);
+    auto comp = competition(GolfCompetition::STROKE_PLAY, { .rounds = 2 });
     const auto adams = addPlayer(*comp, "Adams");
     addCard(*comp, adams, 1, allFours());
     const qint64 round2Date = comp->getCompRoundList()->get(1)->getDateTime();
@@ -193,7 +193,7 @@ TEST(GolfCompetition, CancelledEditsOfACopyLeaveTheCompetition)
 TEST(GolfCompetition, AmendCommitsTheEditedCopy)
 {
     GolfCompetitionList list;
-    auto comp = competition(GolfCompetition::STROKE_PLAY, 2);
+    auto comp = competition(GolfCompetition::STROKE_PLAY, { .rounds = 2 });
     list.add(comp);
     const auto adams = addPlayer(*comp, "Adams");
     addCard(*comp, adams, 2, allFours());
@@ -227,14 +227,15 @@ TEST(GolfCompetition, RemovingAMiddleRoundRenumbersCardsAndCapsCompletedRounds)
     const Case cases[] = { { 3, 2 }, { 1, 1 }, { 2, 1 }, { 0, 0 } };
     for (const auto &c : cases) {
         GolfCompetitionList list;
-        auto comp = competition(GolfCompetition::STROKE_PLAY, 3);
+        auto comp = competition(GolfCompetition::STROKE_PLAY, { .rounds = 3 });
         list.add(comp);
         const auto adams = addPlayer(*comp, "Adams");
         addCard(*comp, adams, 1, allFours());
         addCard(*comp, adams, 2, every(5));
         addCard(*comp, adams, 3, fours({ { 1, 3 } }));
         // Round 3 is played on other tees.
-        auto tees = courseCard("Birch", "Yellow");
+        auto tees = golf::fixtures::courseCard(
+            golf::fixtures::course("Birch"), "Yellow", golf::fixtures::parFourHoles);
         tees->getHoles()->setHolePar(1, 5);
         comp->getCompRoundList()->get(2)->setCard(*tees);
         comp->setCompleteRounds(c.completeBefore);
@@ -259,7 +260,7 @@ TEST(GolfCompetition, RemovingAMiddleRoundRenumbersCardsAndCapsCompletedRounds)
 TEST(GolfCompetition, NewFirstRoundLeavesNoRoundComplete)
 {
     GolfCompetitionList list;
-    auto comp = competition(GolfCompetition::STROKE_PLAY, 2);
+    auto comp = competition(GolfCompetition::STROKE_PLAY, { .rounds = 2 });
     list.add(comp);
     addCard(*comp, addPlayer(*comp, "Adams"), 1, allFours());
     comp->setCompleteRounds(2);
@@ -274,13 +275,13 @@ TEST(GolfCompetition, NewFirstRoundLeavesNoRoundComplete)
 
 TEST(GolfCompetition, CardsOfPlayersNoLongerCompetingAreDropped)
 {
-    auto comp = competition(GolfCompetition::STROKE_PLAY, 1);
+    auto comp = competition(GolfCompetition::STROKE_PLAY, { .rounds = 1 });
     const auto adams = addPlayer(*comp, "Adams");
     const auto zeta = addPlayer(*comp, "Zeta");
     addCard(*comp, adams, 1, allFours());
     addCard(*comp, zeta, 1, allFours());
     // A namesake who is not the competitor.
-    addCard(*comp, player("Adams"), 1, allFours());
+    addCard(*comp, golf::fixtures::player("Ann", "Adams"), 1, allFours());
     comp->getCompPlayerList()->getItem(1);
     comp->getCompPlayerList()->deleteCurrent();
     comp->removeUnwantedCards();
@@ -302,7 +303,7 @@ TEST(GolfCompetition, HandicapDatesFollowTheRule)
         { GolfCompetition::HCAP_APP_AFTER_COMP, end, end },
     };
     for (const auto &c : cases) {
-        auto comp = competition(GolfCompetition::STROKE_PLAY, 2);
+        auto comp = competition(GolfCompetition::STROKE_PLAY, { .rounds = 2 });
         const auto p = addPlayer(*comp, "Adams");
         addCard(*comp, p, 1, allFours());
         addCard(*comp, p, 2, allFours());
@@ -312,7 +313,7 @@ TEST(GolfCompetition, HandicapDatesFollowTheRule)
         EXPECT_EQ(comp->getCompCardsList()->get(1)->getApplyHandicapDate(), c.round2) << c.rule;
     }
 
-    auto comp = competition(GolfCompetition::STROKE_PLAY, 1);
+    auto comp = competition(GolfCompetition::STROKE_PLAY, { .rounds = 1 });
     const auto card = addCard(*comp, addPlayer(*comp, "Adams"), 1, allFours());
     card->setApplyHandicapDate(123);
     comp->setHandicapApplied(GolfCompetition::HandicapApplied(7));
@@ -322,7 +323,7 @@ TEST(GolfCompetition, HandicapDatesFollowTheRule)
 
 TEST(GolfCompetition, AllowanceReachesEveryCard)
 {
-    auto comp = competition(GolfCompetition::STROKE_PLAY, 1);
+    auto comp = competition(GolfCompetition::STROKE_PLAY, { .rounds = 1 });
     const auto card = addCard(*comp, addPlayer(*comp, "Adams"), 1, allFours());
     card->setHandicap(20);
     EXPECT_EQ(card->getHoles()->getNetScore(), 52);
@@ -334,7 +335,7 @@ TEST(GolfCompetition, AllowanceReachesEveryCard)
 
 TEST(GolfCompetition, CompetitionCardsEnterTheHandicapHistory)
 {
-    auto comp = competition(GolfCompetition::STROKE_PLAY, 2);
+    auto comp = competition(GolfCompetition::STROKE_PLAY, { .rounds = 2 });
     const auto adams = addPlayer(*comp, "Adams");
     adams->set3CardRule(false);
     adams->setInitialHandicap(20.0f);
@@ -375,7 +376,7 @@ TEST(GolfCompetition, CompetitionCardsEnterTheHandicapHistory)
 
 TEST(GolfCompetition, FirstPlacePlayoffOfTheLeaders)
 {
-    auto comp = competition(GolfCompetition::STROKE_PLAY, 1);
+    auto comp = competition(GolfCompetition::STROKE_PLAY, { .rounds = 1 });
     const auto zeta = addPlayer(*comp, "Zeta");
     const auto moss = addPlayer(*comp, "Moss");
     const auto adams = addPlayer(*comp, "Adams");
@@ -394,10 +395,10 @@ TEST(GolfCompetition, FirstPlacePlayoffOfTheLeaders)
     EXPECT_FALSE(comp->getWinnerPlayoff()->getWinner());
     EXPECT_TRUE(comp->getWinnerPlayoff()->isIncluded(*moss));
     EXPECT_FALSE(comp->getWinnerPlayoff()->isIncluded(*last));
-    EXPECT_FALSE(comp->getWinnerPlayoff()->isIncluded(*player("Moss")));
+    EXPECT_FALSE(comp->getWinnerPlayoff()->isIncluded(*golf::fixtures::player("Ann", "Moss")));
     comp->getWinnerPlayoff()->setWinner(moss);
     EXPECT_TRUE(comp->getWinnerPlayoff()->isWinner(*moss));
-    EXPECT_FALSE(comp->getWinnerPlayoff()->isWinner(*player("Moss")));
+    EXPECT_FALSE(comp->getWinnerPlayoff()->isWinner(*golf::fixtures::player("Ann", "Moss")));
 
     comp->getCompCardsList()->get(0)->getHoles()->setHoleScore(1, 3);
     comp->setWinnerPlayoffList();
@@ -406,7 +407,7 @@ TEST(GolfCompetition, FirstPlacePlayoffOfTheLeaders)
 
 TEST(GolfCompetition, CompletingAndReopening)
 {
-    auto comp = competition(GolfCompetition::STROKE_PLAY, 2);
+    auto comp = competition(GolfCompetition::STROKE_PLAY, { .rounds = 2 });
     comp->reopenRound();
     EXPECT_EQ(comp->getCompleteRounds(), 0);
     comp->completeRound();
@@ -432,7 +433,7 @@ TEST(GolfCompetition, PlayersPlacedFirst)
 {
     for (const GolfCompetition::LeagueCumulative format :
         { GolfCompetition::CUMULATIVE, GolfCompetition::LEAGUE }) {
-        auto comp = competition(GolfCompetition::STROKE_PLAY, 1);
+        auto comp = competition(GolfCompetition::STROKE_PLAY, { .rounds = 1 });
         comp->setLeagueCumulative(format);
         comp->setTieOtherPlaceResolution(GolfCompetition::TIE_ALLOW_TIES);
         comp->setTieFirstPlaceResolution(GolfCompetition::TIE_ALLOW_TIES);
@@ -448,7 +449,7 @@ TEST(GolfCompetition, PlayersPlacedFirst)
 
 TEST(GolfCompetition, DiaryEntriesPerRound)
 {
-    auto comp = competition(GolfCompetition::STROKE_PLAY, 2, "Cup");
+    auto comp = competition(GolfCompetition::STROKE_PLAY, { .name = "Cup", .rounds = 2 });
     EXPECT_EQ(comp->getDiaryNames(), (QStringList { "Cup - R1", "Cup - R2" }));
     EXPECT_EQ(comp->getDiaryLinks(),
         (QStringList {
@@ -458,7 +459,7 @@ TEST(GolfCompetition, DiaryEntriesPerRound)
 
 TEST(GolfCompetition, DiarySkipsAMissingRoundCardAndKeepsTheOthersRounds)
 {
-    auto comp = competition(GolfCompetition::STROKE_PLAY, 2, "Cup");
+    auto comp = competition(GolfCompetition::STROKE_PLAY, { .name = "Cup", .rounds = 2 });
     // A gap where round 2 was, as a damaged list would hold it; added to the
     // storage, since the list's own add would sort it.
     comp->getCompRoundList()->getStorage()->insert(1, nullptr);

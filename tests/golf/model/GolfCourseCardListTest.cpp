@@ -1,5 +1,5 @@
 #include "golf/model/GolfCourseCardList.h"
-#include "RecordFixtures.h"
+#include "RecordBuilders.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@ using golf::GolfCourseCardList;
 using golf::GolfCourseCardPtr;
 using golf::GolfCoursePtr;
 
-using golf::fixtures::cardOf;
 using golf::fixtures::course;
+using golf::fixtures::courseCard;
 
 TEST(GolfCourseCardList, NewListIsEmptyAndSorted)
 {
@@ -27,10 +27,10 @@ TEST(GolfCourseCardList, AddSortsByCourseNameThenCardName)
 {
     const auto ashby = course("Ashby");
     const auto kent = course("Kent");
-    const auto kentWhite = cardOf(kent, "White");
-    const auto ashbyYellow = cardOf(ashby, "Yellow");
-    const auto kentRed = cardOf(kent, "Red");
-    const auto ashbyWhite = cardOf(ashby, "White");
+    const auto kentWhite = courseCard(kent, "White");
+    const auto ashbyYellow = courseCard(ashby, "Yellow");
+    const auto kentRed = courseCard(kent, "Red");
+    const auto ashbyWhite = courseCard(ashby, "White");
 
     GolfCourseCardList list;
     for (const auto &c : { kentWhite, ashbyYellow, kentRed, ashbyWhite })
@@ -45,10 +45,10 @@ TEST(GolfCourseCardList, CardsOfACourseByNameInTheGivenOrder)
     const auto kent = course("Kent");
     GolfCourseCardList list;
     list.setOrder(u'X');
-    const auto red = cardOf(ashby, "Red");
-    const auto kentWhite = cardOf(kent, "White");
-    const auto white = cardOf(otherAshby, "White");
-    const auto blue = cardOf(ashby, "Blue");
+    const auto red = courseCard(ashby, "Red");
+    const auto kentWhite = courseCard(kent, "White");
+    const auto white = courseCard(otherAshby, "White");
+    const auto blue = courseCard(ashby, "Blue");
     for (const auto &c : { red, kentWhite, white, blue })
         list.add(c);
 
@@ -61,9 +61,9 @@ TEST(GolfCourseCardList, CardsOfACourseByNameInTheGivenOrder)
 TEST(GolfCourseCardList, MatchingCardNeedsTheSameCourseNameAndCardName)
 {
     const auto ashby = course("Ashby");
-    const auto white = cardOf(ashby, "White");
+    const auto white = courseCard(ashby, "White");
     GolfCourseCardList list;
-    list.add(cardOf(course("Kent"), "White"));
+    list.add(courseCard(course("Kent"), "White"));
     list.add(white);
 
     struct Case
@@ -79,7 +79,7 @@ TEST(GolfCourseCardList, MatchingCardNeedsTheSameCourseNameAndCardName)
         { "Moor", "White", false },
     };
     for (const auto &c : cases) {
-        const auto probe = cardOf(course(c.courseName), c.cardName);
+        const auto probe = courseCard(course(c.courseName), c.cardName);
         EXPECT_EQ(list.alreadyExists(*probe), c.found)
             << c.courseName.toStdString() << " " << c.cardName.toStdString();
         EXPECT_EQ(list.getMatchingCard(*probe), c.found ? white : nullptr);
@@ -91,9 +91,9 @@ TEST(GolfCourseCardList, RemoveAllCourseCardsRemovesEveryCardOfThatCourseName)
     const auto ashby = course("Ashby");
     const auto kent = course("Kent");
     GolfCourseCardList list;
-    const auto kentWhite = cardOf(kent, "White");
-    for (const auto &c :
-        { cardOf(ashby, "Red"), cardOf(ashby, "White"), cardOf(course("Ashby"), "Yellow"), kentWhite })
+    const auto kentWhite = courseCard(kent, "White");
+    for (const auto &c : { courseCard(ashby, "Red"), courseCard(ashby, "White"),
+             courseCard(course("Ashby"), "Yellow"), kentWhite })
         list.add(c);
 
     list.removeAllCourseCards(*ashby);
@@ -104,7 +104,7 @@ TEST(GolfCourseCardList, CloneCopiesEveryCard)
 {
     const auto ashby = course("Ashby");
     GolfCourseCardList list;
-    const auto white = cardOf(ashby, "White");
+    const auto white = courseCard(ashby, "White");
     list.add(white);
 
     const auto copy = list.clone();
@@ -119,8 +119,8 @@ TEST(GolfCourseCardList, DeleteCurrentLeavesTheCursorAndSharingSeesChanges)
 {
     const auto ashby = course("Ashby");
     GolfCourseCardList list;
-    const auto red = cardOf(ashby, "Red");
-    const auto white = cardOf(ashby, "White");
+    const auto red = courseCard(ashby, "Red");
+    const auto white = courseCard(ashby, "White");
     list.add(red);
     list.add(white);
     GolfCourseCardList shared(golf::shareStorage, list);

@@ -1,5 +1,5 @@
 #include "golf/model/GolfCourseCard.h"
-#include "RecordFixtures.h"
+#include "RecordBuilders.h"
 #include "golf/model/GolfCourse.h"
 #include "golf/model/GolfCourseCardList.h"
 

@@ -1,5 +1,5 @@
 #include "golf/model/GolfCourseList.h"
-#include "RecordFixtures.h"
+#include "RecordBuilders.h"
 #include "golf/model/GolfCourseCardList.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +12,8 @@ using golf::GolfCourseCardList;
 using golf::GolfCourseList;
 using golf::GolfCoursePtr;
 
-using golf::fixtures::cardOf;
 using golf::fixtures::course;
+using golf::fixtures::courseCard;
 
 TEST(GolfCourseList, NewListIsEmptyWithAnEmptyNameAndCurrentCourse)
 {
@@ -62,9 +62,9 @@ TEST(GolfCourseList, CoursesWithCardsAreThoseNamedByACard)
         list.add(c);
 
     GolfCourseCardList cards;
-    cards.add(cardOf(moor, "White"));
-    cards.add(cardOf(course("Ashby"), "Red"));
-    cards.add(cardOf(nullptr, "Orphan"));
+    cards.add(courseCard(moor, "White"));
+    cards.add(courseCard(course("Ashby"), "Red"));
+    cards.add(courseCard(nullptr, "Orphan"));
 
     const auto found = list.getCoursesWithCards(cards);
     EXPECT_EQ(found->items(), (std::vector<GolfCoursePtr> { ashby, moor }));

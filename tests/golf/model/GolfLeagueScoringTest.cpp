@@ -166,7 +166,7 @@ namespace {
 GolfCompetitionPtr league(const std::vector<std::vector<int>> &strokesPerRound)
 {
     const int rounds = int(strokesPerRound.front().size());
-    auto comp = competition(GolfCompetition::STROKE_PLAY, rounds);
+    auto comp = competition(GolfCompetition::STROKE_PLAY, { .rounds = rounds });
     comp->setLeagueCumulative(GolfCompetition::LEAGUE);
     comp->setTieOtherPlaceResolution(GolfCompetition::TIE_ALLOW_TIES);
     char name = 'A';
@@ -193,7 +193,7 @@ QStringList column(const QList<QStringList> &table, int cell)
 TEST(GolfLeagueTable, StandardPointsForTwelveCompetitors)
 {
     // Twelve different totals in one round.
-    auto comp = competition(GolfCompetition::STROKE_PLAY, 1);
+    auto comp = competition(GolfCompetition::STROKE_PLAY, { .rounds = 1 });
     comp->setLeagueCumulative(GolfCompetition::LEAGUE);
     for (int i = 0; i < 12; ++i)
         addCard(*comp, addPlayer(*comp, QString(QChar('A' + i))), 1, fours({ { 1, 4 + i } }));

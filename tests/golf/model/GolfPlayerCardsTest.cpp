@@ -27,9 +27,9 @@ using golf::GolfPlayerPtr;
 struct Society
 {
     GolfPlayerList players;
-    GolfPlayerPtr ann = fixtures::player("Archer", "Ann");
-    GolfPlayerPtr bob = fixtures::player("Baker", "Bob");
-    GolfPlayerPtr cy = fixtures::player("Cole", "Cy");
+    GolfPlayerPtr ann = golf::fixtures::player("Ann", "Archer");
+    GolfPlayerPtr bob = golf::fixtures::player("Bob", "Baker");
+    GolfPlayerPtr cy = golf::fixtures::player("Cy", "Cole");
     GolfCardListPtr practice = std::make_shared<GolfCardList>();
     GolfCompetitionListPtr competitions = std::make_shared<GolfCompetitionList>();
 
@@ -39,8 +39,9 @@ struct Society
             players.add(p);
         for (int i = 0; i < 4; ++i)
             practice->add(practiceCard(i % 2 == 0 ? ann : bob, fixtures::startDate + i * fixtures::day));
-        const auto spring = fixtures::competition(GolfCompetition::STROKE_PLAY, 2, "Spring Cup");
-        const auto summer = fixtures::competition(1, 1, "Summer Stableford");
+        const auto spring
+            = fixtures::competition(GolfCompetition::STROKE_PLAY, { .name = "Spring Cup", .rounds = 2 });
+        const auto summer = fixtures::competition(1, { .name = "Summer Stableford", .rounds = 1 });
         for (const auto &competition : { spring, summer }) {
             for (const auto &p : { ann, cy })
                 competition->getCompPlayerList()->add(p);
@@ -56,7 +57,7 @@ struct Society
     {
         auto card = std::make_shared<golf::GolfCard>();
         card->setPlayer(p);
-        card->setCard(*fixtures::courseCard());
+        card->setCard(*golf::fixtures::parFours());
         card->setDateTime(date);
         return card;
     }
@@ -124,7 +125,8 @@ TEST(GolfPlayerCards, EachPlayersCardsAreThoseAWalkOfTheListsFindsAfterEveryChan
             } },
         { "a competition added ahead of the others",
             [&] {
-                const auto autumn = fixtures::competition(GolfCompetition::STROKE_PLAY, 1, "Autumn Cup");
+                const auto autumn = fixtures::competition(
+                    GolfCompetition::STROKE_PLAY, { .name = "Autumn Cup", .rounds = 1 });
                 fixtures::addRound(*autumn, fixtures::startDate + 60 * fixtures::day);
                 fixtures::addCard(*autumn, society.cy, 1, fixtures::allFours());
                 fixtures::addCard(*autumn, society.ann, 2, fixtures::allFours());

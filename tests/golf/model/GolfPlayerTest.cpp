@@ -1,5 +1,5 @@
 #include "golf/model/GolfPlayer.h"
-#include "RecordFixtures.h"
+#include "RecordBuilders.h"
 
 #include "golf/model/GolfCard.h"
 #include "golf/model/GolfCardList.h"

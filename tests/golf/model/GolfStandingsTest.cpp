@@ -43,7 +43,7 @@ std::vector<Place> places(const GolfPlayerResultList &results)
 
 TEST(GolfStandings, TwoRoundStrokePlayerBeatsOneRoundPlayer)
 {
-    auto comp = competition(GolfCompetition::STROKE_PLAY, 2);
+    auto comp = competition(GolfCompetition::STROKE_PLAY, { .rounds = 2 });
     const auto twice = addPlayer(*comp, "Adams");
     const auto once = addPlayer(*comp, "Brown");
     addCard(*comp, twice, 1, every(5));
@@ -60,7 +60,7 @@ TEST(GolfStandings, EqualScoresSharePlacesOneTwoTwoFour)
 {
     for (const GolfCompetition::TieResolution otherRule :
         { GolfCompetition::TIE_COUNT_BACK, GolfCompetition::TIE_ALLOW_TIES }) {
-        auto comp = competition(GolfCompetition::STROKE_PLAY, 1);
+        auto comp = competition(GolfCompetition::STROKE_PLAY, { .rounds = 1 });
         comp->setTieOtherPlaceResolution(otherRule);
         addCard(*comp, addPlayer(*comp, "Dale"), 1, fours({ { 1, 5 }, { 2, 5 }, { 3, 5 } }));
         addCard(*comp, addPlayer(*comp, "Cole"), 1, fours({ { 1, 5 } }));
@@ -76,7 +76,7 @@ TEST(GolfStandings, EqualScoresSharePlacesOneTwoTwoFour)
 
 TEST(GolfStandings, PlayoffWinnerStandsAloneAtTheTop)
 {
-    auto comp = competition(GolfCompetition::STROKE_PLAY, 1);
+    auto comp = competition(GolfCompetition::STROKE_PLAY, { .rounds = 1 });
     // Level on 72 and not separated by the natural order, so the three go
     // to a play-off; without a winner count-back puts Cole, then Amos, ahead.
     comp->setTieOtherPlaceResolution(GolfCompetition::TIE_ALLOW_TIES);
@@ -108,7 +108,7 @@ TEST(GolfStandings, PlayoffWinnerStandsAloneAtTheTop)
 
 TEST(GolfStandings, PlayoffWinnerWithOthersLevelAfterHim)
 {
-    auto comp = competition(GolfCompetition::STROKE_PLAY, 1);
+    auto comp = competition(GolfCompetition::STROKE_PLAY, { .rounds = 1 });
     const auto amos = addPlayer(*comp, "Amos");
     const auto bell = addPlayer(*comp, "Bell");
     const auto cole = addPlayer(*comp, "Cole");
@@ -137,7 +137,7 @@ TEST(GolfStandings, CountBackOverTheLastHoles)
     };
     for (const int type : { GolfCompetition::STROKE_PLAY, GolfCompetition::STABLEFORD }) {
         for (const auto &c : cases) {
-            auto comp = competition(type, 1);
+            auto comp = competition(type, { .rounds = 1 });
             addCard(*comp, addPlayer(*comp, "Adams"), 1, allFours());
             addCard(*comp, addPlayer(*comp, "Zeta"), 1, c.winner);
             const auto results = comp->getResultsList();
@@ -149,7 +149,7 @@ TEST(GolfStandings, CountBackOverTheLastHoles)
 
 TEST(GolfStandings, CountBackStartsWithTheLastRound)
 {
-    auto comp = competition(GolfCompetition::STROKE_PLAY, 2);
+    auto comp = competition(GolfCompetition::STROKE_PLAY, { .rounds = 2 });
     const auto adams = addPlayer(*comp, "Adams");
     const auto zeta = addPlayer(*comp, "Zeta");
     addCard(*comp, adams, 1, fours({ { 18, 3 } }));
@@ -162,7 +162,7 @@ TEST(GolfStandings, CountBackStartsWithTheLastRound)
 
 TEST(GolfStandings, PlayerWhoMissedTheLastRoundLosesTheCountBack)
 {
-    auto comp = competition(GolfCompetition::STABLEFORD, 2);
+    auto comp = competition(GolfCompetition::STABLEFORD, { .rounds = 2 });
     const auto adams = addPlayer(*comp, "Adams");
     const auto zeta = addPlayer(*comp, "Zeta");
     addCard(*comp, adams, 1, every(2)); // 72 points in one round
@@ -175,7 +175,7 @@ TEST(GolfStandings, PlayerWhoMissedTheLastRoundLosesTheCountBack)
 
 TEST(GolfStandings, AllowTiesKeepsLeadersTogetherDespiteCountBack)
 {
-    auto comp = competition(GolfCompetition::STABLEFORD, 1);
+    auto comp = competition(GolfCompetition::STABLEFORD, { .rounds = 1 });
     comp->setTieFirstPlaceResolution(GolfCompetition::TIE_ALLOW_TIES);
     addCard(*comp, addPlayer(*comp, "Adams"), 1, allFours());
     addCard(*comp, addPlayer(*comp, "Zeta"), 1, fours({ { 1, 5 }, { 18, 3 } }));
@@ -186,7 +186,7 @@ TEST(GolfStandings, AllowTiesKeepsLeadersTogetherDespiteCountBack)
 
 TEST(GolfStandings, StablefordAllowTiesSkipsTheNextPosition)
 {
-    auto comp = competition(GolfCompetition::STABLEFORD, 1);
+    auto comp = competition(GolfCompetition::STABLEFORD, { .rounds = 1 });
     comp->setTieFirstPlaceResolution(GolfCompetition::TIE_ALLOW_TIES);
     comp->setTieSecondPlaceResolution(GolfCompetition::TIE_ALLOW_TIES);
     comp->setTieOtherPlaceResolution(GolfCompetition::TIE_ALLOW_TIES);
@@ -211,7 +211,7 @@ TEST(GolfStandings, SecondPlaceIsDecidedOnlyWhenFirstIsNotShared)
         { false, { { "Amos", 1, false }, { "Bell", 2, false }, { "Cole", 3, false } } },
     };
     for (const auto &c : cases) {
-        auto comp = competition(GolfCompetition::STROKE_PLAY, 1);
+        auto comp = competition(GolfCompetition::STROKE_PLAY, { .rounds = 1 });
         comp->setTieFirstPlaceResolution(GolfCompetition::TIE_ALLOW_TIES);
         comp->setTieOtherPlaceResolution(GolfCompetition::TIE_ALLOW_TIES);
         if (c.twoLeaders)
@@ -228,7 +228,7 @@ TEST(GolfStandings, LeagueRoundsUseTheNaturalOrderOnly)
 {
     for (const GolfCompetition::LeagueCumulative format :
         { GolfCompetition::LEAGUE, GolfCompetition::CUMULATIVE }) {
-        auto comp = competition(GolfCompetition::STROKE_PLAY, 1);
+        auto comp = competition(GolfCompetition::STROKE_PLAY, { .rounds = 1 });
         comp->setLeagueCumulative(format);
         comp->setTieOtherPlaceResolution(GolfCompetition::TIE_ALLOW_TIES);
         const auto adams = addPlayer(*comp, "Adams");
@@ -245,7 +245,7 @@ TEST(GolfStandings, LeagueRoundsUseTheNaturalOrderOnly)
 TEST(GolfStandings, RoundStandingsListCompetitorsWithoutACardLast)
 {
     for (const int type : { GolfCompetition::STROKE_PLAY, GolfCompetition::STABLEFORD }) {
-        auto comp = competition(type, 2);
+        auto comp = competition(type, { .rounds = 2 });
         const auto adams = addPlayer(*comp, "Adams");
         const auto zeta = addPlayer(*comp, "Zeta");
         addCard(*comp, adams, 1, allFours());
@@ -262,7 +262,7 @@ TEST(GolfStandings, RoundStandingsListCompetitorsWithoutACardLast)
 
 TEST(GolfStandings, RoundCellsShowTheScoreOfThatRound)
 {
-    auto comp = competition(GolfCompetition::STROKE_PLAY, 3);
+    auto comp = competition(GolfCompetition::STROKE_PLAY, { .rounds = 3 });
     const auto adams = addPlayer(*comp, "Adams", "Jo");
     addCard(*comp, adams, 2, fours({ { 1, 6 } }));
     addCard(*comp, adams, 3, fours({ { 1, 3 } }));
@@ -280,7 +280,7 @@ TEST(GolfStandings, RoundCellsShowTheScoreOfThatRound)
 // the first round cell on.
 TEST(GolfStandings, RoundTableGivesTheRoundsScoreFirst)
 {
-    auto comp = competition(GolfCompetition::STROKE_PLAY, 3);
+    auto comp = competition(GolfCompetition::STROKE_PLAY, { .rounds = 3 });
     const auto adams = addPlayer(*comp, "Adams", "Jo");
     const auto bell = addPlayer(*comp, "Bell", "Al");
     addCard(*comp, adams, 2, fours({ { 1, 6 } }));
@@ -299,7 +299,7 @@ TEST(GolfStandings, RoundTableGivesTheRoundsScoreFirst)
 // and come second to a man off 18 on 30.
 TEST(GolfStandings, LadyOffThirtyTwoScoresOffHerOwnHandicap)
 {
-    auto comp = competition(GolfCompetition::STABLEFORD, 1);
+    auto comp = competition(GolfCompetition::STABLEFORD, { .rounds = 1 });
     const auto lee = addPlayer(*comp, "Lee", "Ann");
     lee->setSex(GolfPlayer::FEMALE);
     lee->set3CardRule(false);
@@ -334,7 +334,7 @@ TEST(GolfStandings, LadyOffThirtyTwoScoresOffHerOwnHandicap)
 
 TEST(GolfStandings, TiedRowsAreMarkedInTheTableRows)
 {
-    auto comp = competition(GolfCompetition::STROKE_PLAY, 1);
+    auto comp = competition(GolfCompetition::STROKE_PLAY, { .rounds = 1 });
     comp->setTieFirstPlaceResolution(GolfCompetition::TIE_ALLOW_TIES);
     addCard(*comp, addPlayer(*comp, "Amos"), 1, allFours());
     addCard(*comp, addPlayer(*comp, "Bell"), 1, allFours());
@@ -346,7 +346,7 @@ TEST(GolfStandings, TiedRowsAreMarkedInTheTableRows)
 
 TEST(GolfStandings, TiedPlacesShareTheirLeaguePoints)
 {
-    auto comp = competition(GolfCompetition::STROKE_PLAY, 1);
+    auto comp = competition(GolfCompetition::STROKE_PLAY, { .rounds = 1 });
     comp->setLeagueCumulative(GolfCompetition::LEAGUE);
     comp->setTieOtherPlaceResolution(GolfCompetition::TIE_ALLOW_TIES);
     addCard(*comp, addPlayer(*comp, "Amos"), 1, every(3));
@@ -361,7 +361,7 @@ TEST(GolfStandings, TiedPlacesShareTheirLeaguePoints)
 
 TEST(GolfStandings, HtmlTableReadsExactlyAndEscapesNames)
 {
-    auto comp = competition(GolfCompetition::STROKE_PLAY, 2);
+    auto comp = competition(GolfCompetition::STROKE_PLAY, { .rounds = 2 });
     const auto ann = addPlayer(*comp, "<b>Ann", "Jo & Co");
     addCard(*comp, ann, 1, allFours());
     addCard(*comp, ann, 2, fours({ { 1, 5 } }));
@@ -389,7 +389,7 @@ TEST(GolfStandings, HtmlTableReadsExactlyAndEscapesNames)
 
 TEST(GolfStandings, XmlCountsRowsAndEscapesNames)
 {
-    auto comp = competition(GolfCompetition::STROKE_PLAY, 1);
+    auto comp = competition(GolfCompetition::STROKE_PLAY, { .rounds = 1 });
     // Both share position 1; POS counts the rows.
     comp->setTieFirstPlaceResolution(GolfCompetition::TIE_ALLOW_TIES);
     comp->setTieOtherPlaceResolution(GolfCompetition::TIE_ALLOW_TIES);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RecordFixtures.h"
+#include "RecordBuilders.h"
 #include "golf/model/GolfMatchPlayCompetition.h"
 #include "golf/model/GolfPlayer.h"
 #include "golf/model/GolfPlayerList.h"

@@ -219,7 +219,8 @@ TEST(StoredListForm, CompetitionsShareTheSocietysPlayersAndKeepPlayoffTableAndBr
 TEST(StoredListForm, WhatWeWriteTheJdkReadsAndWeReadBack)
 {
     auto society = std::make_shared<GolfPlayerList>();
-    auto competition = fixtures::competition(GolfCompetition::STROKE_PLAY, 2, QStringLiteral("Autumn <Cup>"));
+    auto competition = fixtures::competition(
+        GolfCompetition::STROKE_PLAY, { .name = QStringLiteral("Autumn <Cup>"), .rounds = 2 });
     std::vector<GolfPlayerPtr> people;
     for (const char *surname : { "Adams", "Cole", "Fox", "Orr", "Ray" }) {
         auto p = fixtures::addPlayer(*competition, QString::fromLatin1(surname));

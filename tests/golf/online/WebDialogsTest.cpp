@@ -200,8 +200,10 @@ TEST(WebUpdateProgress, ARunOverPlayersOnlyEndsWithBothBarsFullAndNeverBusy)
 {
     // Its last steps (competitions, diary, courses, cards) have no items.
     GolfFile players(QStringLiteral("players"));
-    players.getPlayerList()->add(webtest::player(QStringLiteral("Ann"), QStringLiteral("Archer")));
-    players.getPlayerList()->add(webtest::player(QStringLiteral("Bob"), QStringLiteral("Baker")));
+    players.getPlayerList()->add(
+        golf::fixtures::player(QStringLiteral("Ann"), QStringLiteral("Archer"), webtest::member));
+    players.getPlayerList()->add(
+        golf::fixtures::player(QStringLiteral("Bob"), QStringLiteral("Baker"), webtest::member));
     WebUpdateProgress progress(
         nullptr, QStringLiteral("Web Upload Progress..."), StandardDialog::Modality::Modal);
     progress.show();

@@ -527,15 +527,15 @@ TEST(WebPublishing, NamesAndEMailsOfAnyLengthArePublishedWhole)
 TEST(WebPublishing, NewsComesOnlyFromRoundsThatTwoPlayed)
 {
     auto file = std::make_shared<GolfFile>(QStringLiteral("news"));
-    const auto ann = webtest::player(QStringLiteral("Ann"), QStringLiteral("Archer"));
-    const auto bob = webtest::player(QStringLiteral("Bob"), QStringLiteral("Baker"));
-    const auto cy = webtest::player(QStringLiteral("Cy"), QStringLiteral("Cole"));
+    const auto ann = golf::fixtures::player(QStringLiteral("Ann"), QStringLiteral("Archer"), webtest::member);
+    const auto bob = golf::fixtures::player(QStringLiteral("Bob"), QStringLiteral("Baker"), webtest::member);
+    const auto cy = golf::fixtures::player(QStringLiteral("Cy"), QStringLiteral("Cole"), webtest::member);
     for (const auto &p : { ann, bob, cy })
         file->getPlayerList()->add(p);
     auto ashby = std::make_shared<GolfCourse>();
     ashby->setName(QStringLiteral("Ashby"));
     file->getCourseList()->add(ashby);
-    const auto tees = webtest::courseCard(ashby, QStringLiteral("White"), 18);
+    const auto tees = golf::fixtures::courseCard(ashby, QStringLiteral("White"), webtest::holes(18));
     file->getCourseCardList()->add(tees);
     // Twelve rounds of two cards, weekly; then, later than all of them, a
     // round nobody played and one only Ann played.

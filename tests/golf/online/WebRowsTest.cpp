@@ -99,8 +99,8 @@ TEST(WebCompetitionRows, TieResultsNameTheMargin)
 TEST(WebCompetitionRows, MarginTextsForOneNoneAndSeveral)
 {
     // The winner's lead d on both kinds: one, a count back, several.
-    const auto ann = webtest::player(QStringLiteral("Ann"), QStringLiteral("Archer"));
-    const auto bob = webtest::player(QStringLiteral("Bob"), QStringLiteral("Baker"));
+    const auto ann = golf::fixtures::player(QStringLiteral("Ann"), QStringLiteral("Archer"), webtest::member);
+    const auto bob = golf::fixtures::player(QStringLiteral("Bob"), QStringLiteral("Baker"), webtest::member);
     auto course = std::make_shared<GolfCourse>();
     course->setName(QStringLiteral("Ashby"));
     const struct
@@ -113,19 +113,21 @@ TEST(WebCompetitionRows, MarginTextsForOneNoneAndSeveral)
     } cases[] = { { 0, 4, 5, " by one shot" }, { 0, 4, 4, " on a count back" }, { 0, 4, 7, " by 3 shots" },
         { 1, 4, 5, " by one point" }, { 1, 4, 4, " on a count back" }, { 1, 3, 6, " by 3 points" } };
     for (const auto &c : cases) {
-        const auto tees = webtest::courseCard(course, QStringLiteral("White"), 18);
+        const auto tees = golf::fixtures::courseCard(course, QStringLiteral("White"), webtest::holes(18));
         for (int hole = 1; hole <= 18; ++hole)
             tees->getHoles()->setHolePar(hole, 4);
         GolfCompetition cup;
         cup.setName(QStringLiteral("Spring & Summer #2"));
         cup.setType(golf::CompType(c.type));
-        const auto round = webtest::card(nullptr, tees, webtest::start, 0);
+        const auto round
+            = golf::fixtures::card(nullptr, tees, webtest::start, { .strokes = golf::fixtures::every(0) });
         round->setCompetitionRef(cup.getName());
         round->setRound(1);
         cup.getCompRoundList()->add(round);
         for (const auto &p : { ann, bob }) {
             cup.getCompPlayerList()->add(p);
-            const auto entry = webtest::card(p, tees, webtest::start, 4);
+            const auto entry
+                = golf::fixtures::card(p, tees, webtest::start, { .strokes = golf::fixtures::every(4) });
             entry->getHoles()->setHoleScore(1, p == bob ? c.bobFirstHole : c.annFirstHole);
             entry->setCompetitionRef(cup.getName());
             entry->setRound(1);
@@ -181,12 +183,12 @@ TEST(WebCompetitionRows, ARoundWithOneCardKeepsItsRoundRowAndResults)
 
 TEST(WebCompetitionRows, ARoundIsNewsOnlyWhenTheFirstTwoPlayedIt)
 {
-    const auto ann = webtest::player(QStringLiteral("Ann"), QStringLiteral("Archer"));
-    const auto bob = webtest::player(QStringLiteral("Bob"), QStringLiteral("Baker"));
-    const auto cy = webtest::player(QStringLiteral("Cy"), QStringLiteral("Cole"));
+    const auto ann = golf::fixtures::player(QStringLiteral("Ann"), QStringLiteral("Archer"), webtest::member);
+    const auto bob = golf::fixtures::player(QStringLiteral("Bob"), QStringLiteral("Baker"), webtest::member);
+    const auto cy = golf::fixtures::player(QStringLiteral("Cy"), QStringLiteral("Cole"), webtest::member);
     auto course = std::make_shared<GolfCourse>();
     course->setName(QStringLiteral("Ashby"));
-    const auto tees = webtest::courseCard(course, QStringLiteral("White"), 18);
+    const auto tees = golf::fixtures::courseCard(course, QStringLiteral("White"), webtest::holes(18));
     const struct
     {
         const char *what;
@@ -235,8 +237,8 @@ TEST(WebCompetitionRows, TheRoundCardsCourseIsTheCourseCardsCourse)
     ashby->setName(QStringLiteral("Ashby"));
     auto renamed = std::make_shared<GolfCourse>();
     renamed->setName(QStringLiteral("Ashby Old Course"));
-    const auto tees = webtest::courseCard(ashby, QStringLiteral("White"), 18);
-    const auto ann = webtest::player(QStringLiteral("Ann"), QStringLiteral("Archer"));
+    const auto tees = golf::fixtures::courseCard(ashby, QStringLiteral("White"), webtest::holes(18));
+    const auto ann = golf::fixtures::player(QStringLiteral("Ann"), QStringLiteral("Archer"), webtest::member);
     const auto cup = webtest::competition(QStringLiteral("Cup"), 0, tees, { { { ann, 4 } } });
     cup->getCompRoundList()->items().front()->setCourse(*renamed);
     std::vector<GolfNewsItem> news;

@@ -216,8 +216,10 @@ TEST(WebSiteCreate, AStepOfNoItemsHasAFullBarAndTheRunEndsWithBothBarsFull)
     };
     const auto players = [] {
         auto file = std::make_shared<GolfFile>(QStringLiteral("players"));
-        file->getPlayerList()->add(webtest::player(QStringLiteral("Ann"), QStringLiteral("Archer")));
-        file->getPlayerList()->add(webtest::player(QStringLiteral("Bob"), QStringLiteral("Baker")));
+        file->getPlayerList()->add(
+            golf::fixtures::player(QStringLiteral("Ann"), QStringLiteral("Archer"), webtest::member));
+        file->getPlayerList()->add(
+            golf::fixtures::player(QStringLiteral("Bob"), QStringLiteral("Baker"), webtest::member));
         return file;
     }();
     const struct

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RecordBuilders.h"
 #include "golf/model/GolfCard.h"
 #include "golf/model/GolfCompetition.h"
 #include "golf/model/GolfCourseCard.h"
@@ -14,10 +15,12 @@ namespace webtest {
 constexpr qint64 start = 1'699'963'200'000;
 constexpr qint64 day = 86'400'000;
 
-golf::GolfPlayerPtr player(const QString &first, const QString &surname);
-golf::GolfCourseCardPtr courseCard(const golf::GolfCoursePtr &course, const QString &name, int holes);
-golf::GolfCardPtr card(
-    const golf::GolfPlayerPtr &p, const golf::GolfCourseCardPtr &tees, qint64 date, int strokes);
+// The society's players: an initial handicap of 12.4.
+inline constexpr golf::fixtures::PlayerOptions member { .initialHandicap = 12.4f };
+
+// Tees of par 4, 5 and 3 in turn, SSS 70, with the first `played` holes
+// played.
+golf::fixtures::CourseCardOptions holes(int played);
 
 // A competition of `type` on `tees`: round r (from 1) dated a week apart
 // after `from`, with a card of each listed player and strokes on every

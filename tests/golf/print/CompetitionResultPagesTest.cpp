@@ -17,7 +17,7 @@ namespace {
 // A two-round stroke-play competition of `players` competitors with round 1 played.
 fixtures::GolfCompetitionPtr cup(int players)
 {
-    auto competition = fixtures::competition(fixtures::GolfCompetition::STROKE_PLAY, 2);
+    auto competition = fixtures::competition(fixtures::GolfCompetition::STROKE_PLAY, { .rounds = 2 });
     competition->setLeagueCumulative(fixtures::GolfCompetition::CUMULATIVE);
     for (int i = 0; i < players; ++i) {
         const auto p

@@ -45,7 +45,8 @@ TEST(SponsorBlock, BothCardsShowItExactlyWhenTheSponsorHoldsSomething)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        const GolfCompetitionPtr competition = fixtures::competition(GolfCompetition::STROKE_PLAY, 1);
+        const GolfCompetitionPtr competition
+            = fixtures::competition(GolfCompetition::STROKE_PLAY, { .rounds = 1 });
         auto sponsor = std::make_shared<GolfSponsor>();
         c.fill(*sponsor);
         competition->setSponsor(sponsor);

@@ -1,5 +1,7 @@
 #include "Society.h"
 
+#include "RecordBuilders.h"
+
 #include "golf/model/Address.h"
 #include "golf/model/GolfCard.h"
 #include "golf/model/GolfCardHoles.h"
@@ -15,44 +17,13 @@ namespace shelltest {
 namespace {
 
 using namespace golf;
+using namespace golf::fixtures;
 
-constexpr qint64 day = 86'400'000;
-// 14 November 2023, noon UTC.
-constexpr qint64 start = 1'699'963'200'000;
+constexpr PlayerOptions member { .initialHandicap = 18.0f };
 
-GolfPlayerPtr player(const QString &first, const QString &surname)
+GolfCourseCardPtr societyTees(const GolfCoursePtr &ofCourse, const QString &name, int sss)
 {
-    auto p = std::make_shared<GolfPlayer>();
-    p->setFirstName(first);
-    p->setSurname(surname);
-    p->setInitialHandicap(18.0f);
-    return p;
-}
-
-GolfCourseCardPtr courseCard(const GolfCoursePtr &course, const QString &name, int sss)
-{
-    auto card = std::make_shared<GolfCourseCard>();
-    card->setCourse(course);
-    card->setName(name);
-    card->setSSS(sss);
-    for (int hole = 1; hole <= 18; ++hole) {
-        card->getHoles()->setHolePar(hole, 3 + hole % 3);
-        card->getHoles()->setHoleSI(hole, hole);
-        card->getHoles()->setHoleYards(hole, 150 + 10 * hole);
-    }
-    return card;
-}
-
-GolfCardPtr card(const GolfPlayerPtr &p, const GolfCourseCardPtr &tees, qint64 date, int strokes)
-{
-    auto c = std::make_shared<GolfCard>();
-    c->setPlayer(p);
-    c->setCourse(*tees->getCourse());
-    c->setCard(*tees);
-    c->setDateTime(date);
-    for (int hole = 1; hole <= 18; ++hole)
-        c->getHoles()->setHoleScore(hole, strokes);
-    return c;
+    return courseCard(ofCourse, name, { .sss = sss, .pars = mixedPars(), .yards = risingYards() });
 }
 
 } // namespace
@@ -61,9 +32,9 @@ std::unique_ptr<GolfFile> smallSociety(const QString &name)
 {
     auto file = std::make_unique<GolfFile>(name);
 
-    const auto ann = player(QStringLiteral("Ann"), QStringLiteral("Archer"));
-    const auto bob = player(QStringLiteral("Bob"), QStringLiteral("Baker"));
-    const auto cy = player(QStringLiteral("Cy"), QString::fromUtf8("C\u00f4t\u00e9"));
+    const auto ann = player(QStringLiteral("Ann"), QStringLiteral("Archer"), member);
+    const auto bob = player(QStringLiteral("Bob"), QStringLiteral("Baker"), member);
+    const auto cy = player(QStringLiteral("Cy"), QString::fromUtf8("C\u00f4t\u00e9"), member);
     GolfPlayer::PhotoPixels photo(83 * 100);
     for (std::size_t i = 0; i < photo.size(); ++i)
         photo[i] = qint32(0xFF000000u | quint32(i * 2654435761u >> 8));
@@ -71,36 +42,26 @@ std::unique_ptr<GolfFile> smallSociety(const QString &name)
     for (const auto &p : { ann, bob, cy })
         file->getPlayerList()->add(p);
 
-    auto ashby = std::make_shared<GolfCourse>();
-    ashby->setName(QStringLiteral("Ashby"));
+    auto ashby = course(QStringLiteral("Ashby"));
     ashby->setWebsite(QStringLiteral("www.ashby.example"));
-    auto brook = std::make_shared<GolfCourse>();
-    brook->setName(QStringLiteral("Brook Park"));
+    auto brook = course(QStringLiteral("Brook Park"));
     file->getCourseList()->add(ashby);
     file->getCourseList()->add(brook);
 
-    const auto white = courseCard(ashby, QStringLiteral("White"), 72);
-    const auto yellow = courseCard(ashby, QStringLiteral("Yellow"), 70);
-    const auto red = courseCard(brook, QStringLiteral("Red"), 68);
+    const auto white = societyTees(ashby, QStringLiteral("White"), 72);
+    const auto yellow = societyTees(ashby, QStringLiteral("Yellow"), 70);
+    const auto red = societyTees(brook, QStringLiteral("Red"), 68);
     for (const auto &tees : { white, yellow, red })
         file->getCourseCardList()->add(tees);
 
-    file->getCardList()->add(card(ann, white, start, 5));
-    file->getCardList()->add(card(bob, red, start + day, 4));
+    file->getCardList()->add(card(ann, white, start, { .strokes = every(5) }));
+    file->getCardList()->add(card(bob, red, start + day, { .strokes = every(4) }));
 
-    auto cup = std::make_shared<GolfCompetition>();
-    cup->setName(QStringLiteral("Spring Cup"));
-    cup->getCompPlayerList()->add(ann);
-    cup->getCompPlayerList()->add(cy);
-    const auto round = card(nullptr, yellow, start + 7 * day, 0);
-    round->setCompetitionRef(cup->getName());
-    round->setRound(1);
-    cup->getCompRoundList()->add(round);
+    auto cup = competition(GolfCompetition::STROKE_PLAY,
+        { .rounds = 1, .tees = yellow, .firstRound = start + 7 * day, .roundStrokes = every(0) });
     for (const auto &p : { ann, cy }) {
-        const auto entry = card(p, yellow, start + 7 * day, 4);
-        entry->setCompetitionRef(cup->getName());
-        entry->setRound(1);
-        cup->getCompCardsList()->add(entry);
+        addPlayer(*cup, p);
+        addCard(*cup, p, 1, every(4));
     }
     file->getCompetitionList()->add(cup);
 

@@ -15,7 +15,8 @@ TEST(CardPopupRouting, EachCardKindGoesToItsOwnDialogs)
 {
     using Dialog = CardPopupRouting::Dialog;
     GolfFile file;
-    const GolfCompetitionPtr cup = fixtures::competition(GolfCompetition::STROKE_PLAY, 1, "Spring Cup");
+    const GolfCompetitionPtr cup
+        = fixtures::competition(GolfCompetition::STROKE_PLAY, { .name = "Spring Cup", .rounds = 1 });
     file.getCompetitionList()->add(cup);
     const GolfPlayerPtr ashe = fixtures::addPlayer(*cup, QStringLiteral("Ashe"));
     const GolfCardPtr competitionCard = fixtures::addCard(*cup, ashe, 1, fixtures::allFours());

@@ -301,8 +301,8 @@ void setNine(fixtures::Strokes &strokes, int first, int figure, bool stableford)
 QString countBackWinner(const Figure &figure)
 {
     const bool stableford = figure.values.value(QStringLiteral("type")) == QLatin1String("stableford");
-    auto competition
-        = fixtures::competition(stableford ? GolfCompetition::STABLEFORD : GolfCompetition::STROKE_PLAY, 1);
+    auto competition = fixtures::competition(
+        stableford ? GolfCompetition::STABLEFORD : GolfCompetition::STROKE_PLAY, { .rounds = 1 });
     competition->setTieFirstPlaceResolution(GolfCompetition::TIE_COUNT_BACK);
     for (const QString &entry : figure.values.value(QStringLiteral("players")).split(QLatin1Char(','))) {
         const QString name = entry.section(QLatin1Char(':'), 0, 0);
@@ -321,7 +321,7 @@ QString countBackWinner(const Figure &figure)
 
 QString leaguePoints(const Figure &figure)
 {
-    auto competition = fixtures::competition(GolfCompetition::STROKE_PLAY, 1);
+    auto competition = fixtures::competition(GolfCompetition::STROKE_PLAY, { .rounds = 1 });
     golf::GolfLeagueScoringSystem &table = *competition->getLeagueScoringSystem();
     if (const QString line = figure.values.value(QStringLiteral("line")); !line.isEmpty()) {
         static const QRegularExpression form(QStringLiteral("^(\\d+)-(\\d+):(\\d+)$"));

@@ -45,7 +45,7 @@ namespace {
 // `complete` of them complete.
 GolfCompetitionPtr cup(int players, int rounds, int complete, int handicapApplied)
 {
-    auto competition = fixtures::competition(GolfCompetition::STROKE_PLAY, rounds);
+    auto competition = fixtures::competition(GolfCompetition::STROKE_PLAY, { .rounds = rounds });
     for (int i = 0; i < players; ++i) {
         const auto p = fixtures::addPlayer(*competition, QStringLiteral("Player %1").arg(i));
         for (int r = 1; r <= complete; ++r)
@@ -178,7 +178,7 @@ TEST(PrintButton, APlayerListPreviewsItsListFortyPixelsFromTheDialog)
 {
     StandardPrintRequest::install();
     auto file = std::make_shared<GolfFile>();
-    file->getPlayerList()->add(fixtures::player(QStringLiteral("Archer")));
+    file->getPlayerList()->add(golf::fixtures::player("Ann", QStringLiteral("Archer")));
     StandardDialog dialog(nullptr, QStringLiteral("Players"), StandardDialog::Modality::Modal, file,
         PrintObject(file->getPlayerList()), QString());
     auto *content = new StandardLabel(QStringLiteral("content"), &dialog);

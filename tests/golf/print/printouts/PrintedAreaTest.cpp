@@ -89,8 +89,8 @@ void expectEveryPageInside(PrintDocument &job, const std::string &what)
 
 GolfPlayerPtr addPlayer(GolfFile &file, int n)
 {
-    auto player = fixtures::player(QStringLiteral("Player %1").arg(n, 2, 10, QLatin1Char('0')),
-        n % 2 == 0 ? QStringLiteral("Ann") : QStringLiteral("Bob"));
+    auto player = golf::fixtures::player(n % 2 == 0 ? QStringLiteral("Ann") : QStringLiteral("Bob"),
+        QStringLiteral("Player %1").arg(n, 2, 10, QLatin1Char('0')));
     file.getPlayerList()->add(player);
     return player;
 }
@@ -126,8 +126,8 @@ TEST(PrintedArea, MatchPlayDrawsStayOnTheTurnedPage)
 TEST(PrintedArea, StandingsOfSixtyPlayersStayOnTheirPages)
 {
     GolfFile file;
-    auto competition
-        = fixtures::competition(GolfCompetition::STROKE_PLAY, 1, QStringLiteral("Captain's Prize"));
+    auto competition = fixtures::competition(
+        GolfCompetition::STROKE_PLAY, { .name = QStringLiteral("Captain's Prize"), .rounds = 1 });
     for (int i = 0; i < 60; ++i) {
         const auto player = addPlayer(file, i);
         competition->getCompPlayerList()->add(player);
@@ -148,7 +148,8 @@ TEST(PrintedArea, ThePlayerCardAndCoursePagesStayOnTheirPages)
 {
     GolfFile file;
     const auto player = addPlayer(file, 1);
-    const auto tees = fixtures::courseCard(QStringLiteral("Ashby Park"));
+    const auto tees = golf::fixtures::courseCard(golf::fixtures::course(QStringLiteral("Ashby Park")),
+        QStringLiteral("White"), golf::fixtures::parFourHoles);
     file.getCourseList()->add(tees->getCourse());
     file.getCourseCardList()->add(tees);
     for (int i = 0; i < 6; ++i) {

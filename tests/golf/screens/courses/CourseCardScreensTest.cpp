@@ -1,3 +1,4 @@
+#include "RecordBuilders.h"
 #include "tests/golf/screens/courses/CourseCardDialogChildren.h"
 
 #include "golf/model/GolfCourse.h"
@@ -49,27 +50,13 @@ namespace golf {
 namespace {
 
 using Skin = StandardApplicationSkin;
-
-GolfCoursePtr course(const QString &name)
-{
-    auto made = std::make_shared<GolfCourse>();
-    made->setName(name);
-    return made;
-}
+using fixtures::course;
 
 // A valid card: par 4, 400 yards, SI by hole number.
 GolfCourseCardPtr validCard(const GolfCoursePtr &of, const QString &name, int sss = 72)
 {
-    auto made = std::make_shared<GolfCourseCard>();
-    made->setCourse(of);
-    made->setName(name);
-    made->setSSS(sss);
-    for (int h = 1; h <= 18; ++h) {
-        made->getHoles()->setHolePar(h, 4);
-        made->getHoles()->setHoleYards(h, 400);
-        made->getHoles()->setHoleSI(h, h);
-    }
-    return made;
+    return fixtures::courseCard(
+        of, name, { .sss = sss, .pars = fixtures::every(4), .yards = fixtures::every(400) });
 }
 
 // Types into a cell and leaves it, as the user does.

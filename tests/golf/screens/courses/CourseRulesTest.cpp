@@ -12,17 +12,7 @@
 #include <gtest/gtest.h>
 
 using namespace golf;
-
-namespace {
-
-GolfCoursePtr course(const QString &name)
-{
-    auto c = std::make_shared<GolfCourse>();
-    c->setName(name);
-    return c;
-}
-
-} // namespace
+using golf::fixtures::course;
 
 TEST(StandardCourseRules, TrimmingDropsControlCharactersAndSpacesAtBothEnds)
 {
@@ -208,7 +198,7 @@ TEST(StandardCourseFacilitiesRules, AClubhouseFlagDifferenceMarksTheClubhouseAlo
 
 TEST(StandardBlankCardRules, HoleRowsShowTheNumbersOrDashesForAHoleNotPlayed)
 {
-    auto card = fixtures::courseCard();
+    auto card = golf::fixtures::parFours();
     card->getHoles()->setHandicap(18);
     card->getHoles()->setHoleEnabled(18, false);
     const auto first = StandardBlankCardRules::holeCells(*card->getHoles(), 1);
@@ -220,7 +210,7 @@ TEST(StandardBlankCardRules, HoleRowsShowTheNumbersOrDashesForAHoleNotPlayed)
 TEST(StandardBlankCardRules, TotalsRowsFollowTheCompetitionType)
 {
     using R = StandardBlankCardRules;
-    auto card = fixtures::courseCard();
+    auto card = golf::fixtures::parFours();
     card->getHoles()->setHandicap(18);
     const GolfCardHoles &holes = *card->getHoles();
     struct Case

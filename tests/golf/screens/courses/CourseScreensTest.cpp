@@ -339,7 +339,7 @@ TEST(BlankCardPages, TwoRoundsForFiveCompetitorsGiveSevenPagesWithTheHandicapAtE
 {
     BlankCardPages::install();
     auto file = std::make_shared<GolfFile>();
-    auto competition = fixtures::competition(GolfCompetition::STROKE_PLAY, 2);
+    auto competition = fixtures::competition(GolfCompetition::STROKE_PLAY, { .rounds = 2 });
     std::vector<GolfPlayerPtr> players;
     for (int i = 0; i < 5; ++i) {
         players.push_back(fixtures::addPlayer(*competition, QStringLiteral("Player %1").arg(i)));
@@ -387,7 +387,8 @@ TEST(BlankCardPages, TwoRoundsForFiveCompetitorsGiveSevenPagesWithTheHandicapAtE
 
 TEST(StandardBlankCard, HeaderAndTotalsCarryThePlayingHandicap)
 {
-    auto competition = fixtures::competition(GolfCompetition::STROKE_PLAY, 1, QStringLiteral("Spring Cup"));
+    auto competition = fixtures::competition(
+        GolfCompetition::STROKE_PLAY, { .name = QStringLiteral("Spring Cup"), .rounds = 1 });
     fixtures::addPlayer(*competition, QStringLiteral("Archer"));
     const GolfCardPtr card = BlankCardPages::prepareCard(*competition, 1, 0, nullptr);
     ASSERT_NE(card, nullptr);
@@ -424,8 +425,8 @@ TEST(StandardBlankCard, ALongNameShowsFromItsStartInASmallerFace)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.surname);
-        auto competition
-            = fixtures::competition(GolfCompetition::STROKE_PLAY, 1, QStringLiteral("Spring Cup"));
+        auto competition = fixtures::competition(
+            GolfCompetition::STROKE_PLAY, { .name = QStringLiteral("Spring Cup"), .rounds = 1 });
         fixtures::addPlayer(*competition, QString::fromLatin1(c.surname), QString::fromLatin1(c.firstName));
         const GolfCardPtr card = BlankCardPages::prepareCard(*competition, 1, 0, nullptr);
         ASSERT_NE(card, nullptr);

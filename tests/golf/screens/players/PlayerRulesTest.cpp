@@ -2,6 +2,7 @@
 
 #include "Society.h"
 
+#include "RecordBuilders.h"
 #include "golf/model/GolfCompetition.h"
 #include "golf/model/GolfHandicapList.h"
 #include "golf/model/GolfHandicapReset.h"
@@ -21,14 +22,6 @@
 using namespace golf;
 
 namespace {
-
-GolfPlayerPtr named(const QString &first, const QString &surname)
-{
-    auto player = std::make_shared<GolfPlayer>();
-    player->setFirstName(first);
-    player->setSurname(surname);
-    return player;
-}
 
 // A player of the society with practice cards and competition cards.
 GolfPlayerPtr playerWithAllKindsOfCards(const GolfFile &file)
@@ -161,18 +154,18 @@ TEST(PlayerPanelRules, EachModeHasItsSizeAndItsGroups)
 TEST(PlayerDialogRules, AddRefusesADuplicateNameBeforeAnInvalidPlayer)
 {
     GolfPlayerList players;
-    players.add(named(QStringLiteral("Ann"), QStringLiteral("Lee")));
+    players.add(fixtures::player(QStringLiteral("Ann"), QStringLiteral("Lee")));
     const struct
     {
         GolfPlayerPtr player;
         QString title;
         QString message;
     } cases[] = {
-        { named(QStringLiteral("Ann"), QStringLiteral("Lee")), QStringLiteral("Player Already Exists"),
-            QStringLiteral("Please enter a new player name") },
-        { named(QString(), QStringLiteral("Lee")), QStringLiteral("First name is not valid"),
+        { fixtures::player(QStringLiteral("Ann"), QStringLiteral("Lee")),
+            QStringLiteral("Player Already Exists"), QStringLiteral("Please enter a new player name") },
+        { fixtures::player(QString(), QStringLiteral("Lee")), QStringLiteral("First name is not valid"),
             QStringLiteral("Please enter a first name") },
-        { named(QStringLiteral("Bob"), QString()), QStringLiteral("Surname is not valid"),
+        { fixtures::player(QStringLiteral("Bob"), QString()), QStringLiteral("Surname is not valid"),
             QStringLiteral("Please enter a surname") },
     };
     for (const auto &c : cases) {
@@ -183,7 +176,7 @@ TEST(PlayerDialogRules, AddRefusesADuplicateNameBeforeAnInvalidPlayer)
     }
     EXPECT_EQ(players.size(), 1);
 
-    const GolfPlayerPtr bob = named(QStringLiteral("Bob"), QStringLiteral("Adams"));
+    const GolfPlayerPtr bob = fixtures::player(QStringLiteral("Bob"), QStringLiteral("Adams"));
     EXPECT_FALSE(PlayerDialogRules::addPlayer(players, bob).has_value());
     ASSERT_EQ(players.size(), 2);
     EXPECT_EQ(players.get(0), bob);
@@ -247,7 +240,7 @@ TEST(PlayerDialogRules, DeleteRemovesPracticeCardsButKeepsCompetitors)
     EXPECT_EQ(file->getPlayerList()->size(), players);
 
     // A player of no competition goes, with his practice cards.
-    const GolfPlayerPtr loner = named(QStringLiteral("Lone"), QStringLiteral("Golfer"));
+    const GolfPlayerPtr loner = fixtures::player(QStringLiteral("Lone"), QStringLiteral("Golfer"));
     file->getPlayerList()->add(loner);
     auto card = file->getCardList()->get(0)->clone();
     card->setPlayer(loner);
@@ -265,7 +258,7 @@ TEST(PlayerDialogRules, ADeletedPlayersResetsGoWithHimAndSpareHisNamesake)
     const auto file = shelltest::smallSociety(QStringLiteral("Namesake"));
     const GolfPlayerPtr kept = file->getPlayerList()->get(0);
     const int keptResets = GolfHandicapResetList(*kept, *file->getHandicapResetList()).size();
-    const GolfPlayerPtr ann = named(QStringLiteral("Ann"), QStringLiteral("Lee"));
+    const GolfPlayerPtr ann = fixtures::player(QStringLiteral("Ann"), QStringLiteral("Lee"));
     file->getPlayerList()->add(ann);
     // His own reset, and one holding a copy of him as older files have them.
     for (const GolfPlayerPtr &holder : { ann, ann->clone() }) {
@@ -281,7 +274,7 @@ TEST(PlayerDialogRules, ADeletedPlayersResetsGoWithHimAndSpareHisNamesake)
     EXPECT_EQ(GolfHandicapResetList(*kept, *file->getHandicapResetList()).size(), keptResets);
     EXPECT_EQ(file->getHandicapResetList()->getCurrent(), nullptr);
 
-    auto namesake = named(QStringLiteral("Ann"), QStringLiteral("Lee"));
+    auto namesake = fixtures::player(QStringLiteral("Ann"), QStringLiteral("Lee"));
     namesake->set3CardRule(false);
     namesake->setInitialHandicap(QStringLiteral("8.5"));
     ASSERT_FALSE(PlayerDialogRules::addPlayer(*file->getPlayerList(), namesake).has_value());
@@ -316,7 +309,7 @@ TEST(PlayerViewRules, ALargeSocietyShowsEveryPlayersOwnHandicap)
     const auto file = shelltest::smallSociety(QStringLiteral("Large"));
     const GolfCardPtr model = file->getCardList()->get(0);
     for (int i = 0; i < 300; ++i) {
-        auto player = named(QStringLiteral("First%1").arg(i), QStringLiteral("Surname%1").arg(i));
+        auto player = fixtures::player(QStringLiteral("First%1").arg(i), QStringLiteral("Surname%1").arg(i));
         player->set3CardRule(false);
         player->setInitialHandicap(float(i % 29));
         file->getPlayerList()->add(player);

@@ -1,4 +1,6 @@
 #include "golf/ui/tree/StandardTreeNode.h"
+
+#include "RecordBuilders.h"
 #include "golf/model/GolfCard.h"
 #include "golf/model/GolfCompetition.h"
 #include "golf/model/GolfCompetitionList.h"
@@ -20,23 +22,12 @@
 #include <vector>
 
 using namespace golf;
-
-namespace {
-
-GolfPlayerPtr player(const QString &surname)
-{
-    auto made = std::make_shared<GolfPlayer>();
-    made->setSurname(surname);
-    made->setFirstName(QStringLiteral("Ann"));
-    return made;
-}
-
-} // namespace
+using golf::fixtures::player;
 
 TEST(StandardTreeNode, EqualityFollowsRecordIdentityAndGroupingText)
 {
-    const auto lee = player(QStringLiteral("Lee"));
-    const auto lookalike = player(QStringLiteral("Lee"));
+    const auto lee = player(QStringLiteral("Ann"), QStringLiteral("Lee"));
+    const auto lookalike = player(QStringLiteral("Ann"), QStringLiteral("Lee"));
     const auto card = std::make_shared<GolfCard>();
 
     struct Case
@@ -73,8 +64,8 @@ TEST(StandardTreeNode, NameAndRecordChangeOnlyWhileTheNodeHoldsARecord)
     EXPECT_EQ(empty.getName(), QStringLiteral("Nobody"));
     EXPECT_TRUE(empty.getUserObject().isNull());
 
-    const auto lee = player(QStringLiteral("Lee"));
-    const auto kay = player(QStringLiteral("Kay"));
+    const auto lee = player(QStringLiteral("Ann"), QStringLiteral("Lee"));
+    const auto kay = player(QStringLiteral("Ann"), QStringLiteral("Kay"));
     StandardTreeNode held(QStringLiteral("Lee, Ann"), TreeRecord::of(lee));
     held.setName(QStringLiteral("Kay, Ann"));
     held.setUserObject(TreeRecord::of(kay));
@@ -106,7 +97,7 @@ TEST(StandardTreeNode, ChildrenKnowTheirParentAndPlace)
 
 TEST(StandardTreeNode, APopulatorBuildsTheChildrenOnceOnTheirFirstReading)
 {
-    const auto lee = player(QStringLiteral("Lee"));
+    const auto lee = player(QStringLiteral("Ann"), QStringLiteral("Lee"));
     int runs = 0;
     const auto cardsOf = [&](StandardTreeNode &group) {
         group.setPopulator([&runs](StandardTreeNode &node) {
