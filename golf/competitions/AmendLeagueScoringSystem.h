@@ -1,17 +1,16 @@
 #pragma once
 
-#include "golf/model/GolfLeagueScoringSystem.h"
-#include "golf/ui/dialogs/StandardDialog.h"
+#include "golf/competitions/CompetitionDialogTraits.h"
+#include "golf/ui/dialogs/RecordDialog.h"
 #include "golf/ui/widgets/Children.h"
 
 namespace golf {
 
-class StandardButton;
 class StandardLeagueScoringSystem;
 
 // The league points editor's dialog. The system is edited in place, so
 // there is nothing to cancel; "OK" closes it.
-class AmendLeagueScoringSystem : public StandardDialog
+class AmendLeagueScoringSystem final : public RecordDialog<LeagueScoringSystemDialogTraits>
 {
     Q_OBJECT
 
@@ -20,6 +19,10 @@ public:
         GolfLeagueScoringSystemPtr system);
 
 protected:
+    GolfLeagueScoringSystem *display(const GolfLeagueScoringSystemPtr &stored) override
+    {
+        return stored.get();
+    }
     // However the dialog closes (OK, close box, Escape), what was typed in a
     // field and not yet confirmed is kept.
     void done(int result) override;
@@ -27,9 +30,7 @@ protected:
 private:
     friend struct Children<AmendLeagueScoringSystem>;
 
-    GolfLeagueScoringSystemPtr leagueScoringSystem;
     StandardLeagueScoringSystem *panel;
-    StandardButton *jButton1;
 };
 
 } // namespace golf

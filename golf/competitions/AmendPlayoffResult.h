@@ -1,13 +1,11 @@
 #pragma once
 
-#include "golf/model/GolfCompetition.h"
-#include "golf/model/GolfPlayerList.h"
-#include "golf/ui/dialogs/StandardDialog.h"
+#include "golf/competitions/CompetitionDialogTraits.h"
+#include "golf/ui/dialogs/RecordDialog.h"
 #include "golf/ui/widgets/Children.h"
 
 namespace golf {
 
-class StandardButton;
 class StandardPlayerListBoxPanel;
 class StandardTextArea;
 
@@ -15,7 +13,7 @@ class StandardTextArea;
 // Place Playoff"): the tied players in a "Player Name" chooser; "OK"
 // records the chosen winner in the competition, "Cancel" records nothing.
 // Shown at the screen's top left, without Help.
-class AmendPlayoffResult : public StandardDialog
+class AmendPlayoffResult final : public RecordDialog<PlayoffDialogTraits>
 {
     Q_OBJECT
 public:
@@ -23,20 +21,18 @@ public:
     AmendPlayoffResult(QWidget *frame, const QString &title, Modality modal, GolfCompetitionPtr competition,
         int round, int place, GolfPlayerListPtr options);
 
-public slots:
-    void OK_actionPerformed();
+protected:
+    GolfCompetition *display(const GolfCompetitionPtr &stored) override { return stored.get(); }
+    std::optional<ErrorMessage> commitOwn(GolfCompetition &competition) override;
 
 private:
     friend struct Children<AmendPlayoffResult>;
 
-    GolfCompetitionPtr competition;
     GolfPlayerListPtr options;
     int place;
     int round;
     StandardPlayerListBoxPanel *PlayerList;
     StandardTextArea *jTextArea1;
-    StandardButton *OK;
-    StandardButton *Cancel;
 };
 
 } // namespace golf

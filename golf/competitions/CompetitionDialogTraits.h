@@ -4,6 +4,7 @@
 #include "golf/competitions/matchplay/StandardMatchPlayCompetitionListBoxPanel.h"
 #include "golf/model/GolfCard.h"
 #include "golf/model/GolfCompetition.h"
+#include "golf/model/GolfLeagueScoringSystem.h"
 #include "golf/model/GolfMatchPlayCompetition.h"
 #include "golf/model/GolfPlayerList.h"
 #include "golf/shell/GolfFile.h"
@@ -51,6 +52,23 @@ struct CompetitionCardDialogTraits
 {
     using Record = GolfCard;
     using Ptr = GolfCardPtr;
+    using Chooser = void;
+};
+
+// A league points system, always given: edited in place from the
+// competition's type.
+struct LeagueScoringSystemDialogTraits
+{
+    using Record = GolfLeagueScoringSystem;
+    using Ptr = GolfLeagueScoringSystemPtr;
+    using Chooser = void;
+};
+
+// A competition whose tied place a play-off decides, always given.
+struct PlayoffDialogTraits
+{
+    using Record = GolfCompetition;
+    using Ptr = GolfCompetitionPtr;
     using Chooser = void;
 };
 

@@ -11,11 +11,6 @@ PracticeCardDelete::PracticeCardDelete(QWidget *owner, int x, int y, GolfFilePtr
     start(*this, Layout::PlaceThenShow);
 }
 
-void PracticeCardDelete::deleteButton_actionPerformed()
-{
-    actionButton_actionPerformed();
-}
-
 std::optional<ErrorMessage> PracticeCardDelete::commit(GolfCard &, GolfFile &file)
 {
     PracticeCardRules::remove(file, getRecord());

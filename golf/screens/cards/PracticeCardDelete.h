@@ -15,9 +15,6 @@ public:
 
     StandardButton *getDeleteButton() const { return getActionButton(); }
 
-public slots:
-    void deleteButton_actionPerformed();
-
 protected:
     std::optional<ErrorMessage> commit(GolfCard &copy, GolfFile &file) override;
 };

@@ -75,9 +75,4 @@ void CourseCardFileDialog::CardName_actionPerformed(const QString &command)
         chooser_actionPerformed(command);
 }
 
-void CourseCardFileDialog::Cancel_actionPerformed()
-{
-    reject();
-}
-
 } // namespace golf

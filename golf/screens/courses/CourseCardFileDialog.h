@@ -31,7 +31,6 @@ public:
 public slots:
     void CourseName_actionPerformed(const QString &command);
     void CardName_actionPerformed(const QString &command);
-    void Cancel_actionPerformed();
 
 protected:
     CourseCardFileDialog(QWidget *frame, const QString &title, const QString &helpID, DialogMode mode, int x,

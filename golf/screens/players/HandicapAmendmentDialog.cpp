@@ -70,14 +70,4 @@ std::optional<ErrorMessage> HandicapAmendmentDialog::commit(GolfHandicapReset &c
     return std::nullopt;
 }
 
-void HandicapAmendmentDialog::confirm_actionPerformed()
-{
-    actionButton_actionPerformed();
-}
-
-void HandicapAmendmentDialog::cancel_actionPerformed()
-{
-    reject();
-}
-
 } // namespace golf

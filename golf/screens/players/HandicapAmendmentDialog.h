@@ -35,9 +35,6 @@ public:
     // The copy the panel edits.
     const GolfHandicapResetPtr &getHandicapReset() const { return edited; }
 
-public slots:
-    void cancel_actionPerformed();
-
 protected:
     // Add: `reset` is a new amendment, not yet in the file. Amend and
     // Delete: one of the file's amendments.
@@ -47,12 +44,10 @@ protected:
         int panelY, GolfFilePtr file, GolfHandicapResetPtr reset, const GolfHandicapList &engine,
         const QString &confirmText, Change change);
 
+    GolfHandicapReset *display(const GolfHandicapResetPtr &stored) override;
     // A valid new handicap (none needed to delete) commits the change and
     // the dialog closes; otherwise the message box says why and the dialog
     // stays open.
-    void confirm_actionPerformed();
-
-    GolfHandicapReset *display(const GolfHandicapResetPtr &stored) override;
     std::optional<ErrorMessage> commit(GolfHandicapReset &copy, GolfFile &file) override;
 
 private:

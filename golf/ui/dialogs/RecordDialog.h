@@ -114,7 +114,8 @@ protected:
     {
         QString action;
         QRect actionBounds;
-        QRect cancelBounds;
+        // None on a dialog that edits its record in place: no "Cancel".
+        std::optional<QRect> cancelBounds;
     };
 
     // `at` is where the dialog opens. Without a Print button.
@@ -148,11 +149,13 @@ protected:
     void addButtons(const Buttons &buttons)
     {
         actionButton = new StandardButton(buttons.action, this);
-        cancelButton = new StandardButton(QStringLiteral("Cancel"), this);
         actionButton->setBounds(buttons.actionBounds);
-        cancelButton->setBounds(buttons.cancelBounds);
         QObject::connect(
             actionButton, &QAbstractButton::clicked, this, &RecordDialog::actionButton_actionPerformed);
+        if (!buttons.cancelBounds)
+            return;
+        cancelButton = new StandardButton(QStringLiteral("Cancel"), this);
+        cancelButton->setBounds(*buttons.cancelBounds);
         // Closes as reject does, also where reject is kept from closing.
         QObject::connect(
             cancelButton, &QAbstractButton::clicked, this, [this] { this->done(QDialog::Rejected); });

@@ -8,7 +8,7 @@ namespace golf {
 template <> struct Children<AmendLeagueScoringSystem>
 {
     static StandardLeagueScoringSystem *panel(AmendLeagueScoringSystem &s) { return s.panel; }
-    static StandardButton *okButton(AmendLeagueScoringSystem &s) { return s.jButton1; }
+    static StandardButton *okButton(AmendLeagueScoringSystem &s) { return s.getActionButton(); }
 };
 
 } // namespace golf

@@ -8,8 +8,8 @@ namespace golf {
 template <> struct Children<AmendPlayoffResult>
 {
     static StandardPlayerListBoxPanel *playerList(AmendPlayoffResult &s) { return s.PlayerList; }
-    static StandardButton *okButton(AmendPlayoffResult &s) { return s.OK; }
-    static StandardButton *cancelButton(AmendPlayoffResult &s) { return s.Cancel; }
+    static StandardButton *okButton(AmendPlayoffResult &s) { return s.getActionButton(); }
+    static StandardButton *cancelButton(AmendPlayoffResult &s) { return s.getCancelButton(); }
 };
 
 } // namespace golf
