@@ -29,17 +29,6 @@ golf::GolfFilePtr society()
     return file;
 }
 
-QByteArray savedBytes(golf::GolfFile &file)
-{
-    // One path for every save, so that only the records can differ.
-    static QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("Saved.glf"));
-    EXPECT_TRUE(file.save(path)) << qPrintable(file.getLastError());
-    QFile saved(path);
-    EXPECT_TRUE(saved.open(QIODevice::ReadOnly));
-    return saved.readAll();
-}
-
 QStringList answering(const std::function<void()> &action, const std::function<void(QWidget &dialog)> &answer)
 {
     return modalanswers::answering(action, answer);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ShellTestSupport.h"
 #include "golf/shell/GolfFile.h"
 
 #include <QByteArray>
@@ -17,7 +18,7 @@ namespace competitionstest {
 golf::GolfFilePtr society();
 
 // The bytes of the file saved now.
-QByteArray savedBytes(golf::GolfFile &file);
+using shelltest::savedBytes;
 
 // Runs `action` while answering each modal dialog that opens with
 // `answer`; the titles of the dialogs in the order they opened.

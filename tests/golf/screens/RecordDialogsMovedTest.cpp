@@ -4,6 +4,7 @@
 // leaves the saved file byte for byte; the history follows the player given
 // or chosen.
 
+#include "ShellTestSupport.h"
 #include "Society.h"
 #include "WindowTestSupport.h"
 
@@ -39,15 +40,7 @@ using Modal = StandardDialog::Modality;
 
 namespace {
 
-QByteArray savedBytes(GolfFile &file)
-{
-    static QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("Saved.glf"));
-    EXPECT_TRUE(file.save(path)) << qPrintable(file.getLastError());
-    QFile saved(path);
-    EXPECT_TRUE(saved.open(QIODevice::ReadOnly));
-    return saved.readAll();
-}
+using shelltest::savedBytes;
 
 struct Opened
 {

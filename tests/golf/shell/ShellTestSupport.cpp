@@ -1,5 +1,6 @@
 #include "ShellTestSupport.h"
 
+#include "golf/shell/GolfFile.h"
 #include "platform/InstallFolder.h"
 #include "platform/SecretSeal.h"
 
@@ -43,6 +44,18 @@ QByteArray readFile(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
+}
+
+QByteArray savedBytes(golf::GolfFile &file, const QString &path)
+{
+    EXPECT_TRUE(file.save(path)) << qPrintable(file.getLastError());
+    return readFile(path);
+}
+
+QByteArray savedBytes(golf::GolfFile &file)
+{
+    static QTemporaryDir dir;
+    return savedBytes(file, dir.filePath(QStringLiteral("Saved.glf")));
 }
 
 bool writeFile(const QString &path, const QByteArray &bytes)

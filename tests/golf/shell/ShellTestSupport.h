@@ -9,6 +9,10 @@
 
 #include <optional>
 
+namespace golf {
+class GolfFile;
+}
+
 namespace shelltest {
 
 // A throwaway installation folder with its Config folder, and a seal key
@@ -33,6 +37,12 @@ QByteArray fixture(const QString &name);
 
 QByteArray readFile(const QString &path);
 bool writeFile(const QString &path, const QByteArray &bytes);
+
+// The bytes `file` saves at `path`; a refused save fails the test. Without a
+// path, at one path of the run's own, so that two saves differ only by
+// their records.
+QByteArray savedBytes(golf::GolfFile &file, const QString &path);
+QByteArray savedBytes(golf::GolfFile &file);
 
 // The JDK's reading of a stream: its objects as canonical text, and the
 // stream it writes of them again. None (with a test failure) when the JDK

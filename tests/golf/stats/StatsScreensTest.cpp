@@ -1,6 +1,7 @@
 // The statistics pages through the real screens, offscreen, over a society
 // the reference classes wrote.
 
+#include "ShellTestSupport.h"
 #include "StatsFixtures.h"
 #include "WindowTestSupport.h"
 
@@ -68,6 +69,8 @@ using namespace golf;
 using Row = StatsTableRules::Row;
 
 namespace {
+
+using shelltest::savedBytes;
 
 constexpr StatsTableRules::Kind kinds[]
     = { StandardStatsPanel::GROSS, StandardStatsPanel::NET, StandardStatsPanel::STABLEFORD };
@@ -156,14 +159,6 @@ QStringList viewPlayer(windowtest::ScriptedWindow &window, const GolfPlayerPtr &
         display.reject();
     });
     return shown;
-}
-
-QByteArray savedBytes(GolfFile &file, const QString &path)
-{
-    EXPECT_TRUE(file.save(path)) << qPrintable(file.getLastError());
-    QFile saved(path);
-    EXPECT_TRUE(saved.open(QIODevice::ReadOnly));
-    return saved.readAll();
 }
 
 // The window the graph draws, painted at its size.

@@ -207,12 +207,4 @@ void expectKeysAnsweredAsTheyShould(const Observed &seen)
         << title << ": " << seen.chainFaults.join(QStringLiteral("; ")).toStdString();
 }
 
-QByteArray savedBytes(GolfFile &file, const QString &path)
-{
-    EXPECT_TRUE(file.save(path)) << file.getLastError().toStdString();
-    QFile saved(path);
-    EXPECT_TRUE(saved.open(QIODevice::ReadOnly));
-    return saved.readAll();
-}
-
 } // namespace windowtest

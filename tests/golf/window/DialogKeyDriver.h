@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ShellTestSupport.h"
 #include "golf/shell/GolfFile.h"
 
 #include <QByteArray>
@@ -59,6 +60,6 @@ private:
 void expectKeysAnsweredAsTheyShould(const Observed &seen);
 
 // The file as it would be saved to `path`.
-QByteArray savedBytes(golf::GolfFile &file, const QString &path);
+using shelltest::savedBytes;
 
 } // namespace windowtest

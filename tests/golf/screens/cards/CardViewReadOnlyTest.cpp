@@ -2,6 +2,7 @@
 // the bytes of a save before them.
 
 #include "CardsTestSupport.h"
+#include "ShellTestSupport.h"
 
 #include "golf/model/GolfCompetitionList.h"
 #include "golf/screens/cards/CardDisplay.h"
@@ -19,13 +20,7 @@ using namespace golf;
 
 namespace {
 
-QByteArray savedBytes(GolfFile &file, const QString &path)
-{
-    EXPECT_TRUE(file.save(path)) << file.getLastError().toStdString();
-    QFile saved(path);
-    EXPECT_TRUE(saved.open(QIODevice::ReadOnly));
-    return saved.readAll();
-}
+using shelltest::savedBytes;
 
 } // namespace
 
