@@ -1,5 +1,7 @@
 #pragma once
 
+#include "patcher/windows/Children.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -27,14 +29,12 @@ public:
     void setError(int kind, const QString &message, std::function<void(bool connected)> chosen);
     void OK_actionPerformed();
 
-    QPlainTextEdit *statusArea() const { return Status; }
-    QCheckBox *checkBox() const { return inetCheck; }
-    QPushButton *button() const { return okButton; }
-
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    friend struct Children<InternetProblemWindow>;
+
     void jbInit();
     void setBackgroundImages();
 

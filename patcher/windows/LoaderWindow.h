@@ -1,6 +1,7 @@
 #pragma once
 
 #include "patcher/UpdateProgress.h"
+#include "patcher/windows/Children.h"
 
 #include <QWidget>
 
@@ -23,9 +24,6 @@ public:
     void addToProgBar(int bytes) override;
     void setProgressMaximum(int maximum);
 
-    QLineEdit *statusField() const { return Status; }
-    QProgressBar *progressBar() const { return jProgress; }
-
 signals:
     void closeRequested();
 
@@ -33,6 +31,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    friend struct Children<LoaderWindow>;
+
     void jbInit();
     void setBackgroundImages();
 

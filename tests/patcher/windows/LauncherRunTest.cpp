@@ -6,6 +6,8 @@
 #include "patcher/windows/InternetProblemWindow.h"
 #include "patcher/windows/LoaderWindow.h"
 #include "patcher/windows/PatcherApp.h"
+#include "tests/patcher/windows/InternetProblemWindowChildren.h"
+#include "tests/patcher/windows/LoaderWindowChildren.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -27,6 +29,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using patcher::Children;
+using patcher::InternetProblemWindow;
+using patcher::LoaderWindow;
 using patcher::PatcherApp;
 using patcher::Version;
 using patchertest::fixture;
@@ -83,8 +88,8 @@ void pressOk(PatcherApp &app, bool ticked)
     patcher::InternetProblemWindow &window = *app.problemWindow();
     if (!window.isVisible())
         return;
-    window.checkBox()->setChecked(ticked);
-    QTest::mouseClick(window.button(), Qt::LeftButton);
+    Children<InternetProblemWindow>::checkBox(window)->setChecked(ticked);
+    QTest::mouseClick(Children<InternetProblemWindow>::button(window), Qt::LeftButton);
 }
 
 // Serves `files` whole, and a package slowly: a few bytes at a time for
@@ -172,18 +177,20 @@ TEST(LauncherRun, TheErrorWindowsChoiceDuringThePauseIsSavedAndAnOfflineChoiceHo
                 Qt::BlockingQueuedConnection);
         });
         running = &app;
-        QSignalSpy chosen(app.problemWindow()->button(), &QPushButton::clicked);
+        QSignalSpy chosen(
+            Children<InternetProblemWindow>::button(*app.problemWindow()), &QPushButton::clicked);
 
         EXPECT_EQ(launcherruntest::runToEnd(app), 3);
 
         EXPECT_EQ(chosen.count(), 1);
-        EXPECT_EQ(app.problemWindow()->statusArea()->toPlainText(),
+        EXPECT_EQ(Children<InternetProblemWindow>::statusArea(*app.problemWindow())->toPlainText(),
             QStringLiteral("Internet Connection Error: Cannot connect to the internet, please check system "
                            "internet settings\nError: Unreachable: http://127.0.0.1:%1/Downloads/updates/"
                            "index.idx: Connection refused")
                 .arg(port));
         // "Error:" begins a line of its own.
-        EXPECT_EQ(app.problemWindow()->statusArea()->document()->blockCount(), 2);
+        EXPECT_EQ(
+            Children<InternetProblemWindow>::statusArea(*app.problemWindow())->document()->blockCount(), 2);
         EXPECT_EQ(app.problemWindow()->size(), QSize(395, 230));
         EXPECT_TRUE(installed.mainProgramRan());
         EXPECT_EQ(readFile(installed.path("Config/appProps.cfg")),
@@ -237,7 +244,7 @@ TEST(LauncherRun, APackageOf1000BytesMovesTheBarTo1000LoadedAnd2000Installed)
     files.putSigned(
         installed.key, QStringLiteral("1-0-5-1-0-6.upd"), fixture(QStringLiteral("1-0-5-1-0-6.upd")));
     PatcherApp app;
-    QProgressBar &bar = *app.loaderWindow()->progressBar();
+    QProgressBar &bar = *Children<LoaderWindow>::progressBar(*app.loaderWindow());
     QSignalSpy values(&bar, &QProgressBar::valueChanged);
     bool shown = false;
     QObject::connect(
@@ -250,7 +257,7 @@ TEST(LauncherRun, APackageOf1000BytesMovesTheBarTo1000LoadedAnd2000Installed)
     EXPECT_EQ(values.at(0).at(0).toInt(), 1000);
     EXPECT_EQ(values.at(1).at(0).toInt(), 2000);
     EXPECT_TRUE(shown);
-    EXPECT_EQ(app.loaderWindow()->statusField()->text(),
+    EXPECT_EQ(Children<LoaderWindow>::statusField(*app.loaderWindow())->text(),
         QStringLiteral("Installing Update.... Version 01.00.005 to 01.00.006 (1000 bytes)"));
     EXPECT_FALSE(app.loaderWindow()->isVisible());
     EXPECT_EQ(*patcher::InstalledVersion::read(), Version(1, 0, 6));
@@ -268,7 +275,7 @@ TEST(LauncherRun, ClosingTheProgressWindowDuringADownloadEndsTheRunWithNothingWr
     PatcherApp app;
     QString statusAtClose;
     server.trickling = [&] {
-        statusAtClose = app.loaderWindow()->statusField()->text();
+        statusAtClose = Children<LoaderWindow>::statusField(*app.loaderWindow())->text();
         EXPECT_TRUE(app.loaderWindow()->isVisible());
         app.loaderWindow()->close();
     };
@@ -298,7 +305,7 @@ TEST(LauncherRun, ClosingTheProgressWindowDuringThePauseEndsTheRunAtOnce)
     offline.setInternetConnected(false);
     ASSERT_TRUE(offline.save());
     PatcherApp app;
-    QProgressBar &bar = *app.loaderWindow()->progressBar();
+    QProgressBar &bar = *Children<LoaderWindow>::progressBar(*app.loaderWindow());
     // The bar full: the package is in place and the pause begins.
     QObject::connect(&bar, &QProgressBar::valueChanged, &bar, [&](int value) {
         if (value == bar.maximum())

@@ -1,6 +1,8 @@
 #include "patcher/windows/InternetProblemWindow.h"
 #include "patcher/windows/LoaderWindow.h"
 #include "platform/InstallFolder.h"
+#include "tests/patcher/windows/InternetProblemWindowChildren.h"
+#include "tests/patcher/windows/LoaderWindowChildren.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,6 +22,7 @@
 
 #include <optional>
 
+using patcher::Children;
 using patcher::InternetProblemWindow;
 using patcher::LoaderWindow;
 
@@ -28,19 +31,19 @@ TEST(LoaderWindow, TheBarMovesOnByTheBytesAndStaysInItsRange)
     LoaderWindow window;
     EXPECT_EQ(window.size(), QSize(395, 155));
     EXPECT_TRUE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_EQ(window.statusField()->text(), QStringLiteral("Status"));
+    EXPECT_EQ(Children<LoaderWindow>::statusField(window)->text(), QStringLiteral("Status"));
     window.setProgressMaximum(2000);
     window.addToProgBar(1000);
-    EXPECT_EQ(window.progressBar()->value(), 1000);
+    EXPECT_EQ(Children<LoaderWindow>::progressBar(window)->value(), 1000);
     window.addToProgBar(1000);
-    EXPECT_EQ(window.progressBar()->value(), 2000);
+    EXPECT_EQ(Children<LoaderWindow>::progressBar(window)->value(), 2000);
     window.addToProgBar(5);
-    EXPECT_EQ(window.progressBar()->value(), 2000);
+    EXPECT_EQ(Children<LoaderWindow>::progressBar(window)->value(), 2000);
     // A new maximum keeps the value, cut to the new range.
     window.setProgressMaximum(3000);
-    EXPECT_EQ(window.progressBar()->value(), 2000);
+    EXPECT_EQ(Children<LoaderWindow>::progressBar(window)->value(), 2000);
     window.setProgressMaximum(1500);
-    EXPECT_EQ(window.progressBar()->value(), 1500);
+    EXPECT_EQ(Children<LoaderWindow>::progressBar(window)->value(), 1500);
 }
 
 TEST(LoaderWindow, AStatusWiderThanItsFieldShowsItsStart)
@@ -50,15 +53,17 @@ TEST(LoaderWindow, AStatusWiderThanItsFieldShowsItsStart)
     window.show();
     window.setStatus(start);
     QApplication::processEvents();
-    const QImage shortText = window.statusField()->grab().toImage();
+    const QImage shortText = Children<LoaderWindow>::statusField(window)->grab().toImage();
     window.setStatus(start + QStringLiteral(" to 01.00.006 (1234567890 bytes) and a good deal more text"));
     QApplication::processEvents();
-    ASSERT_GT(window.statusField()->fontMetrics().horizontalAdvance(window.statusField()->text()),
-        window.statusField()->width());
-    const QImage longText = window.statusField()->grab().toImage();
+    ASSERT_GT(Children<LoaderWindow>::statusField(window)->fontMetrics().horizontalAdvance(
+                  Children<LoaderWindow>::statusField(window)->text()),
+        Children<LoaderWindow>::statusField(window)->width());
+    const QImage longText = Children<LoaderWindow>::statusField(window)->grab().toImage();
     // The start of the text stands where it stands when the text fits.
-    const int startWidth = window.statusField()->fontMetrics().horizontalAdvance(start);
-    ASSERT_LT(startWidth, window.statusField()->width() - 20);
+    const int startWidth
+        = Children<LoaderWindow>::statusField(window)->fontMetrics().horizontalAdvance(start);
+    ASSERT_LT(startWidth, Children<LoaderWindow>::statusField(window)->width() - 20);
     EXPECT_EQ(longText.copy(0, 0, startWidth, longText.height()),
         shortText.copy(0, 0, startWidth, shortText.height()));
 }
@@ -78,19 +83,22 @@ TEST(InternetProblemWindow, TheErrorCompletesTheWindowAndOkGivesTheChoice)
     for (const bool ticked : { true, false }) {
         InternetProblemWindow window;
         EXPECT_EQ(window.size(), QSize(395, 155));
-        EXPECT_EQ(window.statusArea()->toPlainText(), QStringLiteral("Problem"));
+        EXPECT_EQ(
+            Children<InternetProblemWindow>::statusArea(window)->toPlainText(), QStringLiteral("Problem"));
         std::optional<bool> chosen;
         window.setError(InternetProblemWindow::InternetConnectionError, QStringLiteral("why"),
             [&chosen](bool connected) { chosen = connected; });
         window.show();
         EXPECT_EQ(window.size(), QSize(395, 230));
-        EXPECT_EQ(window.statusArea()->toPlainText(), QStringLiteral("Internet Connection Error: why"));
-        EXPECT_EQ(window.checkBox()->geometry(), QRect(20, 160, 350, 20));
-        EXPECT_EQ(window.button()->geometry(), QRect(167, 190, 60, 20));
-        EXPECT_FALSE(window.checkBox()->isChecked());
+        EXPECT_EQ(Children<InternetProblemWindow>::statusArea(window)->toPlainText(),
+            QStringLiteral("Internet Connection Error: why"));
+        EXPECT_EQ(Children<InternetProblemWindow>::checkBox(window)->geometry(), QRect(20, 160, 350, 20));
+        EXPECT_EQ(Children<InternetProblemWindow>::button(window)->geometry(), QRect(167, 190, 60, 20));
+        EXPECT_FALSE(Children<InternetProblemWindow>::checkBox(window)->isChecked());
         if (ticked)
-            QTest::mouseClick(window.checkBox(), Qt::LeftButton, {}, QPoint(5, 10));
-        QTest::mouseClick(window.button(), Qt::LeftButton);
+            QTest::mouseClick(
+                Children<InternetProblemWindow>::checkBox(window), Qt::LeftButton, {}, QPoint(5, 10));
+        QTest::mouseClick(Children<InternetProblemWindow>::button(window), Qt::LeftButton);
         ASSERT_TRUE(chosen.has_value());
         EXPECT_EQ(*chosen, !ticked);
         EXPECT_FALSE(window.isVisible());
@@ -107,12 +115,13 @@ TEST(InternetProblemWindow, TheGrownWindowKeepsTheSkinBehindAndOnItsControls)
     ASSERT_NE(background, nullptr);
     // The picture reaches the bottom border, under the check box and button.
     EXPECT_EQ(background->geometry(), QRect(1, 41, 393, 230 - 42));
-    for (const QWidget *control :
-        { static_cast<QWidget *>(window.checkBox()), static_cast<QWidget *>(window.button()) }) {
+    for (const QWidget *control : { static_cast<QWidget *>(Children<InternetProblemWindow>::checkBox(window)),
+             static_cast<QWidget *>(Children<InternetProblemWindow>::button(window)) }) {
         EXPECT_TRUE(control->font().bold()) << control->metaObject()->className();
         EXPECT_EQ(control->font().pixelSize(), 11) << control->metaObject()->className();
     }
-    EXPECT_EQ(window.button()->palette().color(QPalette::ButtonText), QColor(Qt::white));
+    EXPECT_EQ(Children<InternetProblemWindow>::button(window)->palette().color(QPalette::ButtonText),
+        QColor(Qt::white));
 }
 
 TEST(InternetProblemWindow, AReasonLongerThanTheAreaIsCutAtItsEdgeAndALongPathWrapsInside)
@@ -138,7 +147,7 @@ TEST(InternetProblemWindow, AReasonLongerThanTheAreaIsCutAtItsEdgeAndALongPathWr
         window.setError(InternetProblemWindow::InternetConnectionError, c.reason, [](bool) {});
         window.show();
         QApplication::processEvents();
-        QPlainTextEdit &area = *window.statusArea();
+        QPlainTextEdit &area = *Children<InternetProblemWindow>::statusArea(window);
         EXPECT_EQ(area.geometry(), QRect(10, 70, 375, 80));
         EXPECT_FALSE(area.verticalScrollBar()->isVisible());
         EXPECT_FALSE(area.horizontalScrollBar()->isVisible());
