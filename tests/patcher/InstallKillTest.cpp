@@ -299,6 +299,21 @@ TEST(InstallKill, ALauncherEndedWhileItRecoversIsRecoveredByTheNextStart)
     EXPECT_GE(pairs, 20);
 }
 
+namespace installkilltest {
+
+// Installs a new Default/banner.gif as version 1.0.6; the commit's outcome.
+void commitNewBanner(const Installation &install, patcher::InstallStepOutcome &committed)
+{
+    const QByteArray banner = "the new banner";
+    InstallTransaction transaction(install.path(QString()));
+    ASSERT_TRUE(transaction.plan({ { QStringLiteral("Default/banner.gif"), false } }, { 1, 0, 6 }));
+    ASSERT_TRUE(
+        transaction.writeFile(QStringLiteral("Default/banner.gif"), banner.constData(), banner.size()));
+    committed = transaction.commit({ 1, 0, 6 });
+}
+
+} // namespace installkilltest
+
 TEST(InstallKill, AVersionTextThatCannotBeReplacedRollsTheInstallationBack)
 {
     const SigningKey key;
@@ -311,12 +326,8 @@ TEST(InstallKill, AVersionTextThatCannotBeReplacedRollsTheInstallationBack)
     writeFile(install.path(QStringLiteral("Config/version.vrs/held")), "in the way");
     writeFile(install.path(QStringLiteral("Default/banner.gif")), "the old banner");
     const QStringList before = patchertest::listing(install.path(QString()));
-    const QByteArray banner = "the new banner";
-    InstallTransaction transaction(install.path(QString()));
-    ASSERT_TRUE(transaction.plan({ { QStringLiteral("Default/banner.gif"), false } }, { 1, 0, 6 }));
-    ASSERT_TRUE(
-        transaction.writeFile(QStringLiteral("Default/banner.gif"), banner.constData(), banner.size()));
-    const patcher::InstallStepOutcome committed = transaction.commit({ 1, 0, 6 });
+    patcher::InstallStepOutcome committed;
+    ASSERT_NO_FATAL_FAILURE(installkilltest::commitNewBanner(install, committed));
     // Refused, not VersionNotWritten: version.vs is not what failed.
     EXPECT_EQ(committed.cause(), patcher::InstallCause::Refused);
     EXPECT_TRUE(committed.detail().contains(QStringLiteral("version.vrs")))
@@ -408,12 +419,8 @@ TEST(InstallKill, AVersionFileThatCannotBeReplacedFailsTheCommitAsSuch)
         install.path(QStringLiteral("Config/version.vs")), install.path(QStringLiteral("Config/held.vs"))));
     ASSERT_TRUE(QFile::link(
         install.path(QStringLiteral("Config/held.vs")), install.path(QStringLiteral("Config/version.vs"))));
-    const QByteArray banner = "the new banner";
-    InstallTransaction transaction(install.path(QString()));
-    ASSERT_TRUE(transaction.plan({ { QStringLiteral("Default/banner.gif"), false } }, { 1, 0, 6 }));
-    ASSERT_TRUE(
-        transaction.writeFile(QStringLiteral("Default/banner.gif"), banner.constData(), banner.size()));
-    const patcher::InstallStepOutcome committed = transaction.commit({ 1, 0, 6 });
+    patcher::InstallStepOutcome committed;
+    ASSERT_NO_FATAL_FAILURE(installkilltest::commitNewBanner(install, committed));
     EXPECT_EQ(committed.cause(), patcher::InstallCause::VersionNotWritten);
     EXPECT_TRUE(committed.detail().contains(QStringLiteral("version.vs is a link")))
         << committed.detail().toStdString();

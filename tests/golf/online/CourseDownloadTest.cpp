@@ -70,7 +70,8 @@ bool treeHas(const golf::StandardTreeNode &node, const QString &name)
     return false;
 }
 
-// Answers every message box that opens with OK; their titles.
+// Answers every message box that opens with OK; their titles, and each as
+// "title|text".
 class BoxAnswers
 {
 public:
@@ -80,12 +81,15 @@ public:
         QObject::connect(&poll, &QTimer::timeout, [this] {
             if (auto *box = qobject_cast<golf::ErrorBox *>(QApplication::activeModalWidget())) {
                 titles.append(box->windowTitle());
+                texts.append(box->windowTitle() + QLatin1Char('|')
+                    + golf::Children<golf::ErrorBox>::getErrorMessageArea(*box)->toPlainText());
                 golf::Children<golf::ErrorBox>::getOkButton(*box)->click();
             }
         });
         poll.start();
     }
     QStringList titles;
+    QStringList texts;
 
 private:
     QTimer poll;
@@ -428,17 +432,8 @@ TEST_F(CourseDownload, ACourseHoldingAHostileValueIsRefusedAndNothingIsAdded)
     searchFor(search, QStringLiteral("Hostile"));
     ASSERT_EQ(search.getNames(), QStringList { links });
     golf::Children<golf::CourseDownloadSearch>::getTable(search)->getTable()->selectRow(0);
-    QStringList texts;
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto *box = qobject_cast<golf::ErrorBox *>(QApplication::activeModalWidget())) {
-            texts.append(box->windowTitle() + QLatin1Char('|')
-                + golf::Children<golf::ErrorBox>::getErrorMessageArea(*box)->toPlainText());
-            golf::Children<golf::ErrorBox>::getOkButton(*box)->click();
-        }
-    });
-    poll.start();
+    const BoxAnswers boxes;
+    const QStringList &texts = boxes.texts;
     golf::Children<golf::CourseDownloadSearch>::getDownload(search)->click();
     EXPECT_TRUE(onlinetest::waitFor([&] { return !texts.isEmpty(); }));
     ASSERT_EQ(texts.size(), 1);
@@ -579,17 +574,8 @@ TEST_F(CourseDownload, AFailedExchangeShowsTheConnectionMessageAndLogsTheDatabas
     };
     for (const auto &c : cases) {
         const LoggedWarnings warnings;
-        QStringList texts;
-        QTimer poll;
-        poll.setInterval(20);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (auto *box = qobject_cast<golf::ErrorBox *>(QApplication::activeModalWidget())) {
-                texts.append(box->windowTitle() + QLatin1Char('|')
-                    + golf::Children<golf::ErrorBox>::getErrorMessageArea(*box)->toPlainText());
-                golf::Children<golf::ErrorBox>::getOkButton(*box)->click();
-            }
-        });
-        poll.start();
+        const BoxAnswers boxes;
+        const QStringList &texts = boxes.texts;
         c.exchange();
         EXPECT_TRUE(onlinetest::waitFor([&] { return !texts.isEmpty() && !search.isWaiting(); })) << c.what;
         ASSERT_EQ(texts.size(), 1) << c.what;
