@@ -69,7 +69,7 @@ def picture(width=5, height=4, changed=None):
 
 BASE = png(picture())
 CASES = [
-    # name, files before, files after, exit code, lines the report must hold
+    # name, files before, files after, exit code, lines the report must hold[, options]
     ("identical files", {"a.png": BASE}, {"a.png": BASE}, 0, ["1 items, 0 differing"]),
     ("other compression", {"a.png": BASE}, {"a.png": png(picture(), level=0)}, 0, ["0 differing"]),
     ("sub filter", {"a.png": BASE}, {"a.png": png(picture(), row_filter=1)}, 0, ["0 differing"]),
@@ -86,13 +86,22 @@ CASES = [
     ("missing after", {"a.png": BASE, "b.png": BASE}, {"a.png": BASE}, 1, ["b.png", "2 items, 1 differing"]),
     ("missing before", {"a.png": BASE}, {"a.png": BASE, "c.png": BASE}, 1, ["c.png", "2 items, 1 differing"]),
     ("not a PNG", {"a.png": BASE}, {"a.png": b"GIF89a"}, 2, ["unreadable: a.png"]),
+    ("a level apart, within the tolerance", {"a.png": BASE},
+     {"a.png": png(picture(changed=(3, 2, tuple(v - 1 if v else 1 for v in picture()[2][3][:3]) + (255,))))},
+     0, ["0 differing"], ["--tolerance", "2"]),
+    ("a level apart, exact", {"a.png": BASE},
+     {"a.png": png(picture(changed=(3, 2, tuple(v - 1 if v else 1 for v in picture()[2][3][:3]) + (255,))))},
+     1, ["1 of 20 pixels differ"]),
+    ("past the tolerance", {"a.png": BASE},
+     {"a.png": png(picture(changed=(3, 2, tuple((v + 3) % 256 for v in picture()[2][3][:3]) + (255,))))},
+     1, ["differs: a.png: 1 of 20 pixels differ, first at (3, 2)"], ["--tolerance", "2"]),
     ("other files ignored", {"a.png": BASE, "notes.txt": b"x"}, {"a.png": BASE}, 0, ["1 items, 0 differing"]),
 ]
 
 
 def main(script):
     failures = 0
-    for name, before, after, code, expected in CASES:
+    for name, before, after, code, expected, *options in CASES:
         with tempfile.TemporaryDirectory() as work:
             folders = []
             for side, files in (("before", before), ("after", after)):
@@ -101,7 +110,8 @@ def main(script):
                 for file, content in files.items():
                     (folder / file).write_bytes(content)
                 folders.append(str(folder))
-            result = subprocess.run([sys.executable, script, *folders], capture_output=True, text=True)
+            flags = options[0] if options else []
+            result = subprocess.run([sys.executable, script, *flags, *folders], capture_output=True, text=True)
             missing = [line for line in expected if line not in result.stdout]
             if result.returncode != code or missing:
                 failures += 1

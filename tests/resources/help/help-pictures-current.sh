@@ -8,7 +8,8 @@ shift 4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 sh "$(dirname "$0")/help-pictures.sh" "$gallery" "$stage" "$work" "$@"
-if ! python3 "$compare" "$pictures" "$work"; then
+# Edges a level apart come from the processor, not from a changed screen.
+if ! python3 "$compare" --tolerance 2 "$pictures" "$work"; then
     echo "The help pictures differ from the screens: repaint them with" >&2
     echo "    make help-pictures" >&2
     echo "and commit resources/help/pictures." >&2
