@@ -4,6 +4,9 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QTextLayout>
+
+#include <algorithm>
 
 namespace golf {
 
@@ -45,6 +48,49 @@ QString PrintTableCell::shortened(const QString &text, const QFont &font, int wi
     return metrics.elidedText(text, Qt::ElideRight, width);
 }
 
+QStringList PrintTableCell::wrapped(const QString &text, const QFont &font, int width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::max(1, width));
+        lines << text.mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    if (lines.isEmpty())
+        lines << QString();
+    return lines;
+}
+
+int PrintTableCell::extraHeight(const QFont &font, int lines)
+{
+    return std::max(0, lines - 1) * QFontMetrics(font).lineSpacing();
+}
+
+QStringList PrintTableCell::shownLines() const
+{
+    const QString shown = text().startsWith(QLatin1Char(' ')) ? text().mid(1) : text();
+    const int room = textWidth();
+    const QFontMetrics metrics(font());
+    if (metrics.horizontalAdvance(shown) <= room)
+        return { shown };
+    const int capacity
+        = std::max(1, (height() - 2 * Inset - metrics.height()) / std::max(1, metrics.lineSpacing()) + 1);
+    QStringList lines = wrapped(shown, font(), room);
+    if (capacity == 1 || lines.size() <= 1)
+        return { shortened(shown, font(), room) };
+    if (lines.size() > capacity) {
+        const QString rest = lines.mid(capacity - 1).join(QString());
+        lines = lines.mid(0, capacity - 1);
+        lines << metrics.elidedText(rest, Qt::ElideRight, room);
+    }
+    return lines;
+}
+
 void PrintTableCell::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -55,8 +101,18 @@ void PrintTableCell::paintEvent(QPaintEvent *)
     painter.setFont(font());
     const int side = Inset + Padding;
     const QRect inside = rect().adjusted(side, Inset, -side, -Inset);
-    const QString shown = text().startsWith(QLatin1Char(' ')) ? text().mid(1) : text();
-    painter.drawText(inside, int(alignment()) | Qt::TextSingleLine, shortened(shown, font(), inside.width()));
+    const QStringList lines = shownLines();
+    // The lines stand as a block in the middle of the cell.
+    const int step = fontMetrics().lineSpacing();
+    const int block = fontMetrics().height() + (int(lines.size()) - 1) * step;
+    int y = inside.top() + (inside.height() - block) / 2;
+    const int horizontal = int(alignment() & Qt::AlignHorizontal_Mask);
+    for (const QString &line : lines) {
+        const QRect band(inside.left(), y, inside.width(), fontMetrics().height());
+        painter.drawText(band, horizontal | Qt::AlignVCenter | Qt::TextSingleLine,
+            lines.size() > 1 ? line.trimmed() : line);
+        y += step;
+    }
 }
 
 } // namespace golf
