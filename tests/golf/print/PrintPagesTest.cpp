@@ -263,35 +263,55 @@ TEST(PrintTableCell, TextKeepsItsPaddingFromBothGridLines)
 
 TEST(PageRenderer, APrintedFieldShowsItsWholeTextInASmallerFaceWhereItsWidthCutsIt)
 {
-    // A text too long even for the smallest face keeps that face.
+    // A text too long even for the smallest face that reads keeps that face
+    // and wraps over the field's two lines.
     struct Case
     {
         const char *text;
         int width;
         bool smaller;
-        bool fits;
+        int lines;
     } cases[] = {
-        { "Winter Foursomes Knockout", 132, true, true },
-        { "Ladies' Matchplay Trophy Summer Cup", 132, true, true },
-        { "Midsummer Invitation Foursomes Knockout Cup 2021", 132, true, false },
-        { "Spring Medal", 132, false, true },
-        { "", 40, false, true },
+        { "Winter Foursomes Knockout", 132, true, 1 },
+        { "Ladies' Matchplay Trophy Summer Cup", 132, true, 1 },
+        { "Midsummer Invitation Foursomes Knockout Cup 2021", 132, true, 2 },
+        { "Ladies' Matchplay Trophy 2021 Spring Meeting", 140, true, 2 },
+        { "Spring Medal", 132, false, 1 },
+        { "", 40, false, 1 },
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
         QWidget page;
         page.resize(300, 40);
         auto *field = new StandardTextField(QString::fromUtf8(c.text), &page);
         field->setGeometry(10, 10, c.width, StandardTextField::HEIGHT);
         const int before = field->font().pixelSize();
-        ASSERT_GT(before, StandardTextField::MinimumFittedPixels);
+        ASSERT_GT(before, PageRenderer::SmallestFacePixels);
         const auto width = [field] { return QFontMetrics(field->font()).horizontalAdvance(field->text()); };
-        EXPECT_EQ(width() > field->textRoom().width(), c.smaller) << c.text;
-        PageRenderer::drawPagePreview(&page);
-        EXPECT_EQ(field->font().pixelSize() < before, c.smaller) << c.text;
-        EXPECT_EQ(width() <= field->textRoom().width(), c.fits) << c.text;
-        if (!c.fits)
-            EXPECT_EQ(field->font().pixelSize(), StandardTextField::MinimumFittedPixels) << c.text;
-        EXPECT_EQ(field->text(), QString::fromUtf8(c.text));
+        EXPECT_EQ(width() > field->textRoom().width(), c.smaller);
+        const QImage image = PageRenderer::drawPagePreview(&page);
+        EXPECT_EQ(field->font().pixelSize() < before, c.smaller);
+        EXPECT_GE(field->font().pixelSize(), PageRenderer::SmallestFacePixels);
+        const QStringList lines = PageRenderer::printedLines(*field);
+        ASSERT_EQ(lines.size(), c.lines);
+        EXPECT_EQ(lines.join(QString()), QString::fromUtf8(c.text));
+        if (c.lines > 1) {
+            EXPECT_EQ(field->font().pixelSize(), PageRenderer::SmallestFacePixels);
+            EXPECT_EQ(field->text(), QString::fromUtf8(c.text));
+            // Ink in both halves of the field, none outside it.
+            const int x0 = 30 + 10 + 2;
+            const int y0 = 30 + 10;
+            int upper = 0;
+            int lower = 0;
+            for (int y = y0 + 1; y < y0 + StandardTextField::HEIGHT - 1; ++y) {
+                for (int x = x0 + 2; x < x0 + c.width - 6; ++x) {
+                    if (qGray(image.pixel(x, y)) < 128)
+                        (y < y0 + StandardTextField::HEIGHT / 2 ? upper : lower) += 1;
+                }
+            }
+            EXPECT_GT(upper, 0);
+            EXPECT_GT(lower, 0);
+        }
     }
 }
 
