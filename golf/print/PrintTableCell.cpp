@@ -4,7 +4,6 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QTextLayout>
 
 #include <algorithm>
 
@@ -50,19 +49,44 @@ QString PrintTableCell::shortened(const QString &text, const QFont &font, int wi
 
 QStringList PrintTableCell::wrapped(const QString &text, const QFont &font, int width)
 {
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    QStringList lines;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(std::max(1, width));
-        lines << text.mid(line.textStart(), line.textLength());
+    // Lines break after a space, or else after the '@', '.', '-' or '/' of
+    // an address or a joined name; a piece wider than a line on its own
+    // breaks between characters.
+    const QFontMetrics metrics(font);
+    const int room = std::max(1, width);
+    const auto fits = [&](const QString &line) { return metrics.horizontalAdvance(line.trimmed()) <= room; };
+    QStringList pieces;
+    QString piece;
+    for (const QChar c : text) {
+        piece += c;
+        if (c == QLatin1Char(' ') || c == QLatin1Char('@') || c == QLatin1Char('.') || c == QLatin1Char('-')
+            || c == QLatin1Char('/')) {
+            pieces << piece;
+            piece.clear();
+        }
     }
-    layout.endLayout();
-    if (lines.isEmpty())
-        lines << QString();
+    if (!piece.isEmpty())
+        pieces << piece;
+    QStringList lines;
+    QString line;
+    for (const QString &next : pieces) {
+        if (fits(line + next)) {
+            line += next;
+            continue;
+        }
+        if (!line.isEmpty())
+            lines << line;
+        line.clear();
+        for (const QChar c : next) {
+            if (!line.isEmpty() && !fits(line + c)) {
+                lines << line;
+                line.clear();
+            }
+            line += c;
+        }
+    }
+    if (!line.isEmpty() || lines.isEmpty())
+        lines << line;
     return lines;
 }
 

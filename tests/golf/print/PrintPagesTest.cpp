@@ -144,8 +144,9 @@ TEST(PrintTableCell, AWideTextInACellOfOneLineIsShortened)
     }
 }
 
-// Lines break after a word where they can and inside a word that has no
-// room; joined they are the whole value, each within the room.
+// Lines break after a space where they can, else after an address's '@'
+// or '.' or a name's '-', and inside a piece that has no room on its own;
+// joined they are the whole value, each within the room.
 TEST(PrintTableCell, AWideTextWrapsIntoLinesThatHoldItWhole)
 {
     const QFont font = PrintTableCell(QString(), Qt::AlignLeft).font();
@@ -154,12 +155,15 @@ TEST(PrintTableCell, AWideTextWrapsIntoLinesThatHoldItWhole)
     {
         QString text;
         int width;
-        bool atWords;
+        // What every line but the last ends in; empty where a piece is too
+        // wide for a line.
+        QString endings;
     } cases[] = {
-        { QStringLiteral("Ladies' Matchplay Trophy 2021 Spring Meeting"), 110, true },
-        { QStringLiteral("maximilian.fotheringham@ashbyparkgolfandcountryclub.co.uk"), 120, false },
-        { QStringLiteral("Maximilian-Alexander Fotheringham-Smythe"), 60, false },
-        { QStringLiteral("Ann"), 60, true },
+        { QStringLiteral("Ladies' Matchplay Trophy 2021 Spring Meeting"), 110, QStringLiteral(" ") },
+        { QStringLiteral("ann.fotheringham@ashbypark-golf.co.uk"), 110, QStringLiteral("@.-") },
+        { QStringLiteral("maximilian.fotheringham@ashbyparkgolfandcountryclub.co.uk"), 120, QString() },
+        { QStringLiteral("Maximilian-Alexander Fotheringham-Smythe"), 60, QString() },
+        { QStringLiteral("Ann"), 60, QString() },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text.toStdString());
@@ -168,13 +172,13 @@ TEST(PrintTableCell, AWideTextWrapsIntoLinesThatHoldItWhole)
         EXPECT_EQ(lines.size() > 1, metrics.horizontalAdvance(c.text) > c.width);
         for (int i = 0; i < lines.size(); ++i) {
             EXPECT_LE(metrics.horizontalAdvance(lines[i].trimmed()), c.width) << lines[i].toStdString();
-            if (c.atWords && i + 1 < lines.size())
-                EXPECT_TRUE(lines[i].endsWith(QLatin1Char(' '))) << lines[i].toStdString();
+            if (!c.endings.isEmpty() && i + 1 < lines.size())
+                EXPECT_TRUE(c.endings.contains(lines[i].back())) << lines[i].toStdString();
         }
     }
 
     // A cell tall enough for the lines draws them all, and no ink below it.
-    const QString email = cases[1].text;
+    const QString email = cases[2].text;
     const int width = 120 + PrintTableCell::widthFor(0);
     const int lines = int(PrintTableCell::wrapped(email, font, 120).size());
     const int height = PrintTableLayout::CellHeight + PrintTableCell::extraHeight(font, lines);
