@@ -4,6 +4,7 @@
 #include "golf/model/GolfHandicapList.h"
 #include "golf/model/HandicapAllowance.h"
 #include "golf/print/GolfPrint.h"
+#include "golf/print/PagePrinter.h"
 #include "golf/print/PrintPageFrame.h"
 #include "golf/print/PrintTableCell.h"
 #include "golf/print/lists/AllCompetitionsListPrintOut.h"
@@ -16,6 +17,9 @@
 #include "tests/golf/print/PrintPageFrameChildren.h"
 
 #include <QDateTime>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -379,4 +383,56 @@ TEST(ListTable, AnEmptyListPrintsItsHeaderOnOnePage)
     const auto job = PlayerListPrintOut::getListPrintOut(*file.getPlayerList(), file);
     ASSERT_EQ(job->pageCount(), 1);
     EXPECT_EQ(firstPageTexts(*job).size(), 8);
+}
+
+// Pages 2 to 3 of a longer competitions list, as the print dialog's range
+// asks for them: a PDF of those two pages, holding their rows and no other.
+TEST(AllCompetitionsListPrintOut, PagesTwoToThreePrintAlone)
+{
+    QList<QStringList> rows;
+    for (int i = 0; i < 200; ++i) {
+        rows << QStringList { QStringLiteral("Competition%1").arg(i, 3, 10, QLatin1Char('0')),
+            QStringLiteral("Open"), QStringLiteral("02 Mar 2021"), QStringLiteral("01 May 2021"),
+            QStringLiteral("Stroke Play"), QStringLiteral("24"), QStringLiteral("2"), QStringLiteral("18") };
+    }
+    const auto job = AllCompetitionsListPrintOut::table().fittedTo(rows).printOut(rows);
+    ASSERT_GE(job->pageCount(), 4);
+    const QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("pages-2-3.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    const PagePrinter pages(
+        job->getJobName(), job->pageCount(), [&job](int index) { return job->frame(index); });
+    pages.setUp(printer);
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(2, 3);
+    ASSERT_FALSE(pages.print(printer).failed());
+
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") });
+    ASSERT_TRUE(reader.waitForFinished(30000));
+    const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+    // pdftotext ends every page with a form feed.
+    EXPECT_EQ(text.count(QChar(0x0c)), 2);
+    // The rows of pages 2 and 3 as the frames hold them, and no other.
+    QStringList expected;
+    for (int page = 1; page <= 2; ++page) {
+        const auto frame = job->getPage(page);
+        for (const PrintTableCell *cell :
+            Children<PrintPageFrame>::mainPanel(*frame)->findChildren<PrintTableCell *>()) {
+            if (std::any_of(rows.begin(), rows.end(),
+                    [cell](const QStringList &row) { return cell->text().mid(1) == row[0]; }))
+                expected << cell->text().mid(1);
+        }
+    }
+    QStringList printed;
+    for (const QStringList &row : rows) {
+        if (text.contains(row[0]))
+            printed << row[0];
+    }
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_EQ(printed.join(QLatin1Char(' ')), expected.join(QLatin1Char(' ')));
+    EXPECT_FALSE(printed.contains(rows.first()[0]));
+    EXPECT_FALSE(printed.contains(rows.last()[0]));
 }
