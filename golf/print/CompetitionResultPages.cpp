@@ -58,48 +58,6 @@ QList<QStringList> standingsRows(const QList<QStringList> &table)
     return rows;
 }
 
-struct Column
-{
-    const char *heading;
-    int width;
-    Qt::Alignment alignment = Qt::AlignHCenter;
-};
-
-// The columns side by side under one line of headings; the name column
-// (the second) takes what its longest name needs of the room the page
-// leaves, and a name longer still wraps.
-PrintableTable tableOf(
-    std::vector<Column> columns, const QList<QStringList> &rows, std::vector<int> pageHeight)
-{
-    const QFontMetrics metrics(PrintStyle::labelFont());
-    int total = 0;
-    for (const Column &column : columns)
-        total += column.width;
-    int widest = 0;
-    for (const QStringList &row : rows) {
-        if (row.size() > 1)
-            widest = std::max(widest, metrics.horizontalAdvance(row[1]));
-    }
-    // A row's cell is 2 units wider than its column.
-    const int need = PrintTableCell::widthFor(widest) - 2;
-    Column &name = columns[1];
-    name.width
-        = std::clamp(need, name.width, name.width + std::max(0, PrintTableLayout::PageWidth - 4 - total));
-    std::vector<PrintableTable::Heading> headings;
-    std::vector<int> widths;
-    std::vector<Qt::Alignment> alignment;
-    int x = 0;
-    for (const Column &column : columns) {
-        headings.push_back(
-            { QString::fromLatin1(column.heading), QRect(x, 0, column.width, 20), column.alignment });
-        widths.push_back(column.width);
-        alignment.push_back(column.alignment);
-        x += column.width;
-    }
-    return PrintableTable(
-        std::move(headings), std::move(widths), rows, std::move(alignment), std::move(pageHeight));
-}
-
 } // namespace
 
 void CompetitionResultPages::setDetailsPanel(DetailsPanel builder)
@@ -131,6 +89,38 @@ QString CompetitionResultPages::caption(int round) const
         : QStringLiteral("Overall Standings");
 }
 
+PrintableTable CompetitionResultPages::tableOf(std::vector<Column> columns, const QList<QStringList> &rows)
+{
+    const QFontMetrics metrics(PrintStyle::labelFont());
+    int total = 0;
+    for (const Column &column : columns)
+        total += column.width;
+    if (columns.size() > 1) {
+        int widest = 0;
+        for (const QStringList &row : rows) {
+            if (row.size() > 1)
+                widest = std::max(widest, metrics.horizontalAdvance(row[1]));
+        }
+        // A row's cell is 2 units wider than its column.
+        const int need = PrintTableCell::widthFor(widest) - 2;
+        Column &name = columns[1];
+        name.width
+            = std::clamp(need, name.width, name.width + std::max(0, PrintTableLayout::PageWidth - 4 - total));
+    }
+    std::vector<PrintableTable::Heading> headings;
+    std::vector<int> widths;
+    std::vector<Qt::Alignment> alignment;
+    int x = 0;
+    for (const Column &column : columns) {
+        headings.push_back({ column.heading, QRect(x, 0, column.width, 20), column.alignment });
+        widths.push_back(column.width);
+        alignment.push_back(column.alignment);
+        x += column.width;
+    }
+    return PrintableTable(
+        std::move(headings), std::move(widths), rows, std::move(alignment), { TablePageHeight });
+}
+
 PrintableTable CompetitionResultPages::table(int round) const
 {
     if (resultTableBuilder())
@@ -158,7 +148,7 @@ PrintableTable CompetitionResultPages::table(int round) const
         columns.insert(columns.end(),
             { { "Rounds", 200, Qt::AlignLeft }, { "Net", 50 }, { "Gross", 50 }, { "Shots", 50 } });
     }
-    return tableOf(columns, rows, { TablePageHeight });
+    return tableOf(columns, rows);
 }
 
 CompetitionPrintPlan CompetitionResultPages::plan(const GolfCompetitionPrintObject &selection) const
