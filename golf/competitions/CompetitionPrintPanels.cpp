@@ -48,14 +48,10 @@ PrintableTable CompetitionPrintPanels::table(const GolfCompetitionPtr &competiti
     const StandardCompetitionResultTableModel &model = *standings.getModel();
     const QStringList names = model.columnNames();
     const std::vector<int> widths = model.columnWidths();
-    std::vector<PrintableTable::Heading> headings;
-    std::vector<Qt::Alignment> alignment;
-    int x = 0;
+    std::vector<CompetitionResultPages::Column> columns;
     for (int column = 0; column < int(names.size()); ++column) {
-        const Qt::Alignment aligned = column == 1 ? Qt::AlignLeft : Qt::AlignHCenter;
-        headings.push_back({ names.at(column), QRect(x, 0, widths[std::size_t(column)], 20), aligned });
-        alignment.push_back(aligned);
-        x += widths[std::size_t(column)];
+        columns.push_back({ names.at(column), widths[std::size_t(column)],
+            column == 1 ? Qt::AlignLeft : Qt::AlignHCenter });
     }
     QList<QStringList> rows;
     for (int row = 0; row < model.rowCount(); ++row) {
@@ -64,7 +60,8 @@ PrintableTable CompetitionPrintPanels::table(const GolfCompetitionPtr &competiti
             cells << model.cell(row, column);
         rows << cells;
     }
-    return PrintableTable(headings, widths, rows, alignment, { CompetitionResultPages::TablePageHeight });
+    // The screen's widths, the name column wider where the page has room.
+    return CompetitionResultPages::tableOf(std::move(columns), rows);
 }
 
 } // namespace golf

@@ -1,8 +1,10 @@
 #include "golf/print/CompetitionResultPages.h"
 
 #include "golf/print/PrintStyle.h"
+#include "golf/print/PrintTableCell.h"
 #include "golf/ui/widgets/PlainLabel.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 
 #include <algorithm>
@@ -56,12 +58,6 @@ QList<QStringList> standingsRows(const QList<QStringList> &table)
     return rows;
 }
 
-PrintableTable::Heading heading(
-    const char *text, int x, int width, Qt::Alignment alignment = Qt::AlignHCenter)
-{
-    return { QString::fromLatin1(text), QRect(x, 0, width, 20), alignment };
-}
-
 } // namespace
 
 void CompetitionResultPages::setDetailsPanel(DetailsPanel builder)
@@ -93,47 +89,66 @@ QString CompetitionResultPages::caption(int round) const
         : QStringLiteral("Overall Standings");
 }
 
+PrintableTable CompetitionResultPages::tableOf(std::vector<Column> columns, const QList<QStringList> &rows)
+{
+    const QFontMetrics metrics(PrintStyle::labelFont());
+    int total = 0;
+    for (const Column &column : columns)
+        total += column.width;
+    if (columns.size() > 1) {
+        int widest = 0;
+        for (const QStringList &row : rows) {
+            if (row.size() > 1)
+                widest = std::max(widest, metrics.horizontalAdvance(row[1]));
+        }
+        // A row's cell is 2 units wider than its column.
+        const int need = PrintTableCell::widthFor(widest) - 2;
+        Column &name = columns[1];
+        name.width
+            = std::clamp(need, name.width, name.width + std::max(0, PrintTableLayout::PageWidth - 4 - total));
+    }
+    std::vector<PrintableTable::Heading> headings;
+    std::vector<int> widths;
+    std::vector<Qt::Alignment> alignment;
+    int x = 0;
+    for (const Column &column : columns) {
+        headings.push_back({ column.heading, QRect(x, 0, column.width, 20), column.alignment });
+        widths.push_back(column.width);
+        alignment.push_back(column.alignment);
+        x += column.width;
+    }
+    return PrintableTable(
+        std::move(headings), std::move(widths), rows, std::move(alignment), { TablePageHeight });
+}
+
 PrintableTable CompetitionResultPages::table(int round) const
 {
     if (resultTableBuilder())
         return resultTableBuilder()(competition, round);
-    const std::vector<int> pageHeight { TablePageHeight };
-    if (round == 0 && competition->getLeagueCumulative() == GolfCompetition::LEAGUE) {
-        QList<QStringList> rows;
+    const bool league = round == 0 && competition->getLeagueCumulative() == GolfCompetition::LEAGUE;
+    QList<QStringList> rows;
+    if (league) {
         for (const QStringList &cells : competition->getCompetitionResultTable())
             rows << cells;
+    } else {
+        rows = standingsRows(
+            round == 0 ? competition->getCompetitionResultTable() : competition->getRoundResultTable(round));
+    }
+    std::vector<Column> columns { { "Pos", 40, Qt::AlignHCenter }, { "Player Name", 200, Qt::AlignLeft } };
+    if (league) {
         // Position, name, the counts of 1st to 5th places one by one, of
         // 6th to 10th and of worse places, and the points.
-        std::vector<PrintableTable::Heading> headings { heading("Pos", 0, 40),
-            heading("Player Name", 40, 200, Qt::AlignLeft) };
-        std::vector<int> widths { 40, 200 };
-        std::vector<Qt::Alignment> alignment { Qt::AlignHCenter, Qt::AlignLeft };
-        const char *places[] = { "1", "2", "3", "4", "5", "6-10", "Other", "Points" };
-        const int placeWidths[] = { 35, 35, 35, 35, 35, 45, 50, 60 };
-        int x = 240;
-        for (std::size_t i = 0; i < std::size(places); ++i) {
-            headings.push_back(heading(places[i], x, placeWidths[i]));
-            widths.push_back(placeWidths[i]);
-            alignment.push_back(Qt::AlignHCenter);
-            x += placeWidths[i];
-        }
-        return PrintableTable(headings, widths, rows, alignment, pageHeight);
+        for (const Column &place :
+            { Column { "1", 35 }, Column { "2", 35 }, Column { "3", 35 }, Column { "4", 35 },
+                Column { "5", 35 }, Column { "6-10", 45 }, Column { "Other", 50 }, Column { "Points", 60 } })
+            columns.push_back(place);
+    } else if (competition->getType() == GolfCompetition::STABLEFORD) {
+        columns.insert(columns.end(), { { "Rounds", 200, Qt::AlignLeft }, { "Points", 60 } });
+    } else {
+        columns.insert(columns.end(),
+            { { "Rounds", 200, Qt::AlignLeft }, { "Net", 50 }, { "Gross", 50 }, { "Shots", 50 } });
     }
-    const QList<QStringList> rows = standingsRows(
-        round == 0 ? competition->getCompetitionResultTable() : competition->getRoundResultTable(round));
-    if (competition->getType() == GolfCompetition::STABLEFORD) {
-        return PrintableTable({ heading("Pos", 0, 40), heading("Player Name", 40, 200, Qt::AlignLeft),
-                                  heading("Rounds", 240, 200, Qt::AlignLeft), heading("Points", 440, 60) },
-            { 40, 200, 200, 60 }, rows, { Qt::AlignHCenter, Qt::AlignLeft, Qt::AlignLeft, Qt::AlignHCenter },
-            pageHeight);
-    }
-    return PrintableTable({ heading("Pos", 0, 40), heading("Player Name", 40, 200, Qt::AlignLeft),
-                              heading("Rounds", 240, 200, Qt::AlignLeft), heading("Net", 440, 50),
-                              heading("Gross", 490, 50), heading("Shots", 540, 50) },
-        { 40, 200, 200, 50, 50, 50 }, rows,
-        { Qt::AlignHCenter, Qt::AlignLeft, Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignHCenter,
-            Qt::AlignHCenter },
-        pageHeight);
+    return tableOf(columns, rows);
 }
 
 CompetitionPrintPlan CompetitionResultPages::plan(const GolfCompetitionPrintObject &selection) const

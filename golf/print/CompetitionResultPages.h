@@ -40,6 +40,18 @@ public:
     static void setBlankCardsPage(BlankCardsPage builder);
     static void setResultTable(ResultTable builder);
 
+    // One column of a result table.
+    struct Column
+    {
+        QString heading;
+        int width;
+        Qt::Alignment alignment = Qt::AlignHCenter;
+    };
+    // The columns side by side under one line of headings, over the table
+    // pages; the name column (the second) takes what its longest name needs
+    // of the room the page leaves, and a name longer still wraps.
+    static PrintableTable tableOf(std::vector<Column> columns, const QList<QStringList> &rows);
+
     explicit CompetitionResultPages(GolfCompetitionPtr competition);
 
     CompetitionPrintPlan plan(const GolfCompetitionPrintObject &selection) const;

@@ -3,11 +3,13 @@
 #include "golf/print/PrintPageFrame.h"
 #include "golf/print/PrintPreviewRules.h"
 #include "golf/print/PrintStyle.h"
+#include "golf/print/PrintTableCell.h"
 #include "golf/print/ScaledPrintPanel.h"
 #include "golf/ui/widgets/StandardTextField.h"
 
 #include <QPaintDevice>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QWidget>
 
 #include <algorithm>
@@ -86,14 +88,69 @@ bool drawChildrenAsPicture(QPainter &painter, QWidget *component, double scale, 
     return true;
 }
 
+// A field whose text needs more than one line: the field without its text,
+// then the lines in the middle of its text room.
+void drawWrappedField(QPainter &painter, StandardTextField *field, const QStringList &lines, QPoint at)
+{
+    painter.save();
+    painter.translate(at);
+    {
+        const QSignalBlocker quiet(field);
+        const QString text = field->text();
+        field->setText(QString());
+        field->render(&painter, QPoint(), QRegion(),
+            field->autoFillBackground() ? QWidget::DrawWindowBackground : QWidget::RenderFlags());
+        field->setText(text);
+    }
+    const QFontMetrics metrics(field->font());
+    const QRect room = field->textRoom();
+    const int block = metrics.height() + (int(lines.size()) - 1) * metrics.lineSpacing();
+    int y = (field->height() - block) / 2;
+    painter.setFont(field->font());
+    painter.setPen(field->palette().color(QPalette::Text));
+    const int horizontal = int(field->alignment() & Qt::AlignHorizontal_Mask);
+    for (const QString &line : lines) {
+        painter.drawText(QRect(room.left(), y, room.width(), metrics.height()),
+            horizontal | Qt::AlignVCenter | Qt::TextSingleLine, line.trimmed());
+        y += metrics.lineSpacing();
+    }
+    painter.restore();
+}
+
 } // namespace
+
+QStringList PageRenderer::printedLines(const StandardTextField &field)
+{
+    const QFontMetrics metrics(field.font());
+    const int room = field.textRoom().width();
+    if (metrics.horizontalAdvance(field.text()) <= room)
+        return { field.text() };
+    const int capacity
+        = std::max(1, (field.height() - 2 - metrics.height()) / std::max(1, metrics.lineSpacing()) + 1);
+    QStringList lines = PrintTableCell::wrapped(field.text(), field.font(), room);
+    if (lines.size() > capacity) {
+        const QString rest = lines.mid(capacity - 1).join(QString());
+        lines = lines.mid(0, capacity - 1);
+        lines << metrics.elidedText(rest, Qt::ElideRight, room);
+    }
+    return lines;
+}
 
 void PageRenderer::drawComponent(QPainter &painter, QWidget *component, QPoint at)
 {
     // Paper shows no tool tip: a field's whole text, in a smaller face where
-    // its width cuts it.
-    if (auto *field = qobject_cast<StandardTextField *>(component))
-        field->fitTextToRoom();
+    // its width cuts it, and wrapped where even the smallest that reads
+    // cannot hold it on one line.
+    if (auto *field = qobject_cast<StandardTextField *>(component)) {
+        field->fitTextToRoom(SmallestFacePixels);
+        if (field->echoMode() == QLineEdit::Normal) {
+            const QStringList lines = printedLines(*field);
+            if (lines.size() > 1) {
+                drawWrappedField(painter, field, lines, at);
+                return;
+            }
+        }
+    }
     painter.save();
     painter.translate(at);
     // Only opaque widgets fill their background, as on screen.

@@ -5,10 +5,12 @@
 
 namespace golf {
 
-// One cell of a printed table: an opaque label with a one-unit border whose
-// text stays on one line, a padding clear of the border on either side,
-// shortened with an ellipsis when it is wider than that room. Header cells
-// use the same label with the header's colours.
+// One cell of a printed table: an opaque label with a one-unit border and a
+// padding clear of the border on either side. A text wider than that room
+// wraps, at a word where it can and anywhere in a word that has no room,
+// over as many lines as the cell is tall enough for; only what still finds
+// no line is shortened with an ellipsis. Header cells use the same label
+// with the header's colours.
 class PrintTableCell : public QLabel
 {
     Q_OBJECT
@@ -22,6 +24,13 @@ public:
 
     // The text as it fits into `width` units in `font`.
     static QString shortened(const QString &text, const QFont &font, int width);
+    // The text broken into lines of at most `width` units; joined they give
+    // the text again.
+    static QStringList wrapped(const QString &text, const QFont &font, int width);
+    // The units a cell of `lines` lines is taller than a cell of one.
+    static int extraHeight(const QFont &font, int lines);
+    // The lines the cell draws, without the leading space.
+    QStringList shownLines() const;
     // The room the text has inside the border and the padding; the
     // padding stands for the text's leading space, which is not drawn.
     int textWidth() const { return width() - 2 * (Inset + Padding); }

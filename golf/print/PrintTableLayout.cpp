@@ -5,12 +5,13 @@
 namespace golf {
 
 PrintTableLayout::PrintTableLayout(std::vector<QRect> headingBounds, std::vector<int> columnsWidth,
-    int rowCount, int columnCount, std::vector<int> pageHeight)
+    int rowCount, int columnCount, std::vector<int> pageHeight, std::vector<int> rowExtra)
     : headings(std::move(headingBounds))
     , widths(std::move(columnsWidth))
     , rows(std::max(rowCount, 0))
     , columns(std::clamp(columnCount, 0, int(widths.size())))
     , heights(std::move(pageHeight))
+    , extra(std::move(rowExtra))
 {
     if (heights.empty())
         heights.push_back(PageHeight);
@@ -55,9 +56,10 @@ void PrintTableLayout::layOut()
     int currentY = headerHeight();
     bool tone = false;
     for (int r = 0; r < rows; ++r) {
+        const int taller = std::size_t(r) < extra.size() ? std::max(0, extra[std::size_t(r)]) : 0;
         // A header taller than the page would start page after empty page:
         // a row always goes onto a page that holds none yet.
-        if (availableHeight(k) < currentY + RowRoom && current.rowCount > 0) {
+        if (availableHeight(k) < currentY + RowRoom + taller && current.rowCount > 0) {
             laidOut.push_back(std::move(current));
             current = Page();
             current.firstRow = r;
@@ -70,12 +72,13 @@ void PrintTableLayout::layOut()
         int xacc = 0;
         for (int c = 0; c < columns; ++c) {
             const int width = widths[std::size_t(c)];
-            current.cells.push_back({ r, c, QRect(x0 + xacc, top + currentY, width + 2, CellHeight), tone });
+            current.cells.push_back(
+                { r, c, QRect(x0 + xacc, top + currentY, width + 2, CellHeight + taller), tone });
             xacc += width;
         }
         ++current.rowCount;
         tone = !tone;
-        currentY += RowStep;
+        currentY += RowStep + taller;
     }
     laidOut.push_back(std::move(current));
 }

@@ -8,7 +8,8 @@ namespace golf {
 
 // Where the header cells and the rows of a printed table fall on page-sized
 // panels: the header repeated at the top of the table on every page, rows
-// 18 units apart, every other row shaded from the first row of each page.
+// 18 units apart (a row of wrapped values taller by its extra lines), every
+// other row shaded from the first row of each page.
 // Plain geometry, so that the pagination is known without building a page.
 class PrintTableLayout
 {
@@ -44,8 +45,10 @@ public:
     // has `columns` columns of the first widths (fewer when fewer widths are
     // given). `pageHeight` is the height available on page 1, 2, ...; the
     // last entry stands for all further pages (930 when none is given).
+    // `rowExtra` is the height row r's cells take beyond one line (none for
+    // rows it does not reach).
     PrintTableLayout(std::vector<QRect> headingBounds, std::vector<int> columnsWidth, int rows, int columns,
-        std::vector<int> pageHeight);
+        std::vector<int> pageHeight, std::vector<int> rowExtra = {});
 
     // 2 + the sum of the column widths.
     int width() const { return tableWidth; }
@@ -72,6 +75,7 @@ private:
     int columns = 0;
     int tableWidth = 2;
     std::vector<int> heights;
+    std::vector<int> extra;
     std::vector<Page> laidOut;
 };
 

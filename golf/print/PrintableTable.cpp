@@ -3,6 +3,10 @@
 #include "golf/print/PrintStyle.h"
 #include "golf/print/PrintTableCell.h"
 
+#include <QFontMetrics>
+
+#include <algorithm>
+
 namespace golf {
 
 namespace {
@@ -20,6 +24,27 @@ int columnCount(const QList<QStringList> &entries, const std::vector<int> &width
     return entries.isEmpty() ? int(widths.size()) : int(entries.first().size());
 }
 
+// What each row's cells take beyond one line: the most lines a value of the
+// row wraps to in its column's room.
+std::vector<int> extraHeights(const QList<QStringList> &entries, const std::vector<int> &widths)
+{
+    const QFont font = PrintStyle::labelFont();
+    const QFontMetrics metrics(font);
+    std::vector<int> extra;
+    extra.reserve(std::size_t(entries.size()));
+    for (const QStringList &row : entries) {
+        int lines = 1;
+        for (int c = 0; c < row.size() && std::size_t(c) < widths.size(); ++c) {
+            // A row's cell is 2 units wider than its column.
+            const int room = widths[std::size_t(c)] + 2 - PrintTableCell::widthFor(0);
+            if (metrics.horizontalAdvance(row[c]) > room)
+                lines = std::max(lines, int(PrintTableCell::wrapped(row[c], font, room).size()));
+        }
+        extra.push_back(PrintTableCell::extraHeight(font, lines));
+    }
+    return extra;
+}
+
 } // namespace
 
 PrintableTable::PrintableTable(std::vector<Heading> headingCells, std::vector<int> columnsWidth,
@@ -28,7 +53,7 @@ PrintableTable::PrintableTable(std::vector<Heading> headingCells, std::vector<in
     , entries(std::move(rows))
     , alignment(std::move(columnAlignment))
     , tableLayout(boundsOf(headings), columnsWidth, int(entries.size()), columnCount(entries, columnsWidth),
-          std::move(pageHeight))
+          std::move(pageHeight), extraHeights(entries, columnsWidth))
 {
 }
 

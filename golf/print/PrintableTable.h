@@ -14,7 +14,8 @@ namespace golf {
 
 // A table of texts laid out over page-sized panels (644 x 930 units): the
 // header cells repeated on every page, rows shaded alternately, each cell
-// text behind one leading space. The list print-outs and the competition
+// text behind one leading space, a value wider than its column wrapped in a
+// taller row. The list print-outs and the competition
 // tables add each panel as a page of their print job.
 class PrintableTable
 {

@@ -4,6 +4,8 @@
 
 #include "Gallery.h"
 
+#include "golf/competitions/matchplay/MatchPlayPrintOut.h"
+
 #include "golf/model/GolfAllCompetitionsList.h"
 #include "golf/print/GolfCompetitionPrintObject.h"
 #include "golf/print/GolfPrint.h"
@@ -21,8 +23,10 @@
 #include "golf/shell/GolfFile.h"
 #include "golf/ui/widgets/StandardLabel.h"
 
+#include <QDateTime>
 #include <QLabel>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <stdexcept>
@@ -70,6 +74,44 @@ std::unique_ptr<QWidget> pdfPageOf(PrintDocument &job)
             QStringLiteral("-singlefile"), pdf, stem });
     const QImage page(stem + QStringLiteral(".png"));
     return pictureOf(page.scaled(page.size() / 4, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+// The text of a job printed to PDF as pdftotext reads it, in the order it
+// was drawn, without any white space: a value wrapped over lines reads
+// whole again.
+QString pdfText(PrintDocument &job)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("job.pdf"));
+    const PrintOutcome outcome = job.printToPdf(pdf);
+    if (outcome.failed())
+        throw std::runtime_error(outcome.detail.toStdString());
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"), { QStringLiteral("-raw"), pdf, QStringLiteral("-") });
+    if (!reader.waitForFinished(60000) || reader.exitCode() != 0)
+        throw std::runtime_error("pdftotext cannot read the printed list");
+    QString text = QString::fromUtf8(reader.readAllStandardOutput());
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    return text;
+}
+
+// Throws with the values of `rows` that the printed job does not hold
+// whole.
+void expectWholeOnPaper(PrintDocument &job, const QList<QStringList> &rows, const QString &what)
+{
+    const QString text = pdfText(job);
+    QStringList cut;
+    for (const QStringList &row : rows) {
+        for (QString value : row) {
+            value.remove(QRegularExpression(QStringLiteral("\\s")));
+            if (!value.isEmpty() && !text.contains(value))
+                cut << value;
+        }
+    }
+    if (!cut.isEmpty()) {
+        throw std::runtime_error(
+            QStringLiteral("%1 prints cut: %2").arg(what, cut.join(QStringLiteral(", "))).toStdString());
+    }
 }
 
 GolfAllCompetitionsList allCompetitions()
@@ -170,6 +212,43 @@ std::vector<Item> printItems()
         { QStringLiteral("player-list-pdf"),
             [] {
                 auto job = PlayerListPrintOut::getListPrintOut(*society()->getPlayerList(), *society());
+                return pdfPageOf(*job);
+            } },
+        // Every value of the lists and standings whole on paper, page 1 of
+        // the player list shown.
+        { QStringLiteral("printed-values-pdf"),
+            [] {
+                const auto file = society();
+                const qint64 now = QDateTime::currentMSecsSinceEpoch();
+                auto players = PlayerListPrintOut::getListPrintOut(*file->getPlayerList(), *file);
+                expectWholeOnPaper(*players, PlayerListPrintOut::rows(*file->getPlayerList(), *file, now),
+                    QStringLiteral("The player list"));
+                auto courses = CourseListPrintOut::getListPrintOut(*file->getCourseList());
+                expectWholeOnPaper(*courses, CourseListPrintOut::rows(*file->getCourseList()),
+                    QStringLiteral("The course list"));
+                const GolfAllCompetitionsList all = allCompetitions();
+                auto competitions = AllCompetitionsListPrintOut::getListPrintOut(all);
+                expectWholeOnPaper(*competitions, AllCompetitionsListPrintOut::rows(all),
+                    QStringLiteral("The competitions list"));
+                for (const auto &competition : file->getCompetitionList()->items()) {
+                    auto printable = std::make_shared<GolfCompetitionPrintable>(competition);
+                    auto job = printable->getPrintJob(
+                        GolfCompetitionPrintObject(true,
+                            std::vector<bool>(std::size_t(competition->getNoRounds()), true),
+                            std::vector<bool>(std::size_t(competition->getNoRounds()), false)),
+                        file.get());
+                    QList<QStringList> names;
+                    for (const auto &player : competition->getCompPlayerList()->items())
+                        names << QStringList { player->getFullName(true) };
+                    expectWholeOnPaper(*job, names, competition->getName());
+                }
+                return pdfPageOf(*players);
+            } },
+        // The first knock-out's draw on paper, its name in the details box.
+        { QStringLiteral("draw-pdf"),
+            [] {
+                auto job = MatchPlayPrintOut::getPrintOut(
+                    society()->getMatchPlayCompetitionList()->get(0), society());
                 return pdfPageOf(*job);
             } },
         { QStringLiteral("preview"),

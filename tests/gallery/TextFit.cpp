@@ -51,11 +51,15 @@ void checkLabel(const QLabel &label, QStringList &out)
         || (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
         return;
     const int margins = 2 * label.margin() + std::max(label.indent(), 0);
-    // A printed table's cell draws its text inside its border, and gives up
-    // a leading padding space where the text fits without it.
+    // A printed table's cell draws its text inside its border, gives up a
+    // leading padding space where the text fits without it, and wraps a
+    // longer one over its lines: it is cut only where those lines do not
+    // hold the whole text.
     const auto *cell = qobject_cast<const golf::PrintTableCell *>(&label);
     const int has = cell ? cell->textWidth() : label.contentsRect().width() - margins;
     const QString shown = cell && text.startsWith(QLatin1Char(' ')) ? text.mid(1) : text;
+    if (cell && cell->shownLines().join(QString()) == shown)
+        return;
     const int needs = widestLine(label.fontMetrics(), shown);
     if (needs > has)
         out << finding(label, text, needs, has);
@@ -240,8 +244,6 @@ const std::vector<KnownOverflow> knownOverflows = {
     { "cards-", "StandardTextField", "", 172, "the card panel's course field is 180 pixels wide" },
     { "competition-views-list", "StandardTable", "", 168, "the competitions list's \"Competition Name\" column "
         "is 170 pixels wide" },
-    { "print-competition-list", "PrintTableCell", "", 178, "the printed competition list is 640 units wide: "
-        "the dates, the type and the numbers leave a 40-character name 178" },
     { "competition", "StandardTextField", "", 192, "the competition details panel's wide name field and the "
         "sponsor panel's fields are 200 pixels wide" },
     { "stroke-play-", "StandardTextField", "", 172, "the card panel's course field is 180 pixels wide" },
@@ -257,10 +259,6 @@ const std::vector<KnownOverflow> knownOverflows = {
         "130 and its second column's labels at x 275" },
     { "", "ReadOnlyTextField", "", 192, "the sponsor panel's fields are 200 pixels wide; editable, a field "
         "scrolls its text (read-only, it ends it in an ellipsis)" },
-    { "print-player-list", "PrintTableCell", "@", 174, "the printed player list is 640 units wide: a "
-        "30-character name, four handicaps and a telephone number leave the e-mail 174 inside its padding" },
-    { "print-course-list", "PrintTableCell", "", 210, "the printed course list is 640 units wide: two full "
-        "telephone numbers leave a 40-character name and a long e-mail 210 each" },
 };
 // clang-format on
 

@@ -41,6 +41,18 @@ void showFitted(QWidget &widget, const QString &text, int room, void (*set)(QWid
     set(widget, metrics.elidedText(text, Qt::ElideRight, room));
 }
 
+// On paper, which has no tool tip, a name shows whole: in a smaller face,
+// down to the 7 px that still reads, and cut only below that.
+void showOnPaper(QWidget &widget, const QString &text, int room, void (*set)(QWidget &, const QString &))
+{
+    constexpr int smallestPixels = 7;
+    QFont face = widget.font();
+    while (face.pixelSize() > smallestPixels && QFontMetrics(face).horizontalAdvance(text) > room)
+        face.setPixelSize(face.pixelSize() - 1);
+    widget.setFont(face);
+    showFitted(widget, text, room, set);
+}
+
 // The room a radio button gives its text beside the indicator.
 int radioRoom(const QRadioButton &button)
 {
@@ -287,6 +299,14 @@ void StandardMatchPlayTie::setPrint()
     okButton->setVisible(false);
     resetButton->setVisible(false);
     setViewOnly(true);
+    if (!tie || !competition)
+        return;
+    const QString name1 = MatchPlayTieRules::sideName(*competition, *tie, 1);
+    const QString name2 = MatchPlayTieRules::sideName(*competition, *tie, 2);
+    showOnPaper(*player1, name1, radioRoom(*player1), setButtonText);
+    showOnPaper(*player2, name2, radioRoom(*player2), setButtonText);
+    showOnPaper(*player1Lab, name1, 150, setLabelText);
+    showOnPaper(*player2Lab, name2, 150, setLabelText);
 }
 
 } // namespace golf

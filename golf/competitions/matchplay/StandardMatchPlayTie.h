@@ -47,6 +47,8 @@ public:
     void setComplete();
     void resetFields();
     void resetTie();
+    // The tie as a printed draw shows it: no buttons, and the names whole in
+    // a smaller face where they need it.
     void setPrint();
 
     const GolfMatchPlayTiePtr &getTie() const { return tie; }

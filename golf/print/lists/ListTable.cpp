@@ -24,28 +24,47 @@ ListTable ListTable::fittedTo(const QList<QStringList> &rows) const
 {
     const QFontMetrics metrics(PrintStyle::labelFont());
     const std::size_t columns = columnsWidth.size();
+    // The columns a heading stands over, by its place in the shape.
+    std::vector<int> edges { 0 };
+    for (int width : columnsWidth)
+        edges.push_back(edges.back() + width);
+    const auto columnAt = [&edges](int x) {
+        return int(std::upper_bound(edges.begin(), edges.end(), x) - edges.begin()) - 1;
+    };
+    std::vector<std::pair<int, int>> spans;
+    for (const auto &heading : headings) {
+        const int first = std::clamp(columnAt(heading.bounds.left()), 0, int(columns) - 1);
+        const int last = std::clamp(
+            columnAt(heading.bounds.left() + heading.bounds.width() - 1), first, int(columns) - 1);
+        spans.emplace_back(first, last);
+    }
     std::vector<int> needs(columns);
     std::vector<int> least(columns);
     // A heading cell is as wide as its column, a row's cell 2 units wider
     // (neighbouring cells share their borders).
     for (std::size_t c = 0; c < columns; ++c) {
-        const int heading = c < headings.size() ? metrics.horizontalAdvance(headings[c].text) : 0;
+        for (std::size_t h = 0; h < headings.size(); ++h) {
+            if (spans[h] == std::pair(int(c), int(c)))
+                least[c] = std::max(
+                    least[c], PrintTableCell::widthFor(metrics.horizontalAdvance(headings[h].text)));
+        }
         int widest = 0;
         for (const QStringList &row : rows) {
             if (int(c) < row.size())
                 widest = std::max(widest, metrics.horizontalAdvance(row[int(c)]));
         }
-        least[c] = PrintTableCell::widthFor(heading);
         needs[c] = std::max(least[c], PrintTableCell::widthFor(widest) - 2);
     }
     ListTable fitted = *this;
-    fitted.columnsWidth
-        = fitWidths(needs, least, columnsWidth, std::accumulate(columnsWidth.begin(), columnsWidth.end(), 0));
-    int x = 0;
-    for (std::size_t c = 0; c < columns && c < fitted.headings.size(); ++c) {
-        QRect &bounds = fitted.headings[c].bounds;
-        bounds = QRect(x, bounds.y(), fitted.columnsWidth[c], bounds.height());
-        x += fitted.columnsWidth[c];
+    fitted.columnsWidth = fitWidths(needs, least, columnsWidth, edges.back());
+    std::vector<int> fittedEdges { 0 };
+    for (int width : fitted.columnsWidth)
+        fittedEdges.push_back(fittedEdges.back() + width);
+    for (std::size_t h = 0; h < fitted.headings.size() && columns > 0; ++h) {
+        QRect &bounds = fitted.headings[h].bounds;
+        const int left = fittedEdges[std::size_t(spans[h].first)];
+        bounds
+            = QRect(left, bounds.y(), fittedEdges[std::size_t(spans[h].second) + 1] - left, bounds.height());
     }
     return fitted;
 }

@@ -26,8 +26,9 @@ struct ListTable
 
     // The same table over the same width, its columns as wide as their
     // widest value or heading needs in the cells' face (a heading of one
-    // line per column): a column with no long value leaves its room to
-    // those that have one.
+    // line per column; a heading over several columns spans them again):
+    // a column with no long value leaves its room to those that have one,
+    // and a value still too long wraps in its cell.
     ListTable fittedTo(const QList<QStringList> &rows) const;
 
     // Widths of the columns that need `needs`: each its need and a share of

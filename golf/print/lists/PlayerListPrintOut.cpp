@@ -1,6 +1,5 @@
 #include "golf/print/lists/PlayerListPrintOut.h"
 
-#include "golf/model/GolfHandicap.h"
 #include "golf/model/GolfHandicapList.h"
 #include "golf/model/GolfPlayerList.h"
 #include "golf/print/GolfPrint.h"
@@ -14,8 +13,8 @@ namespace golf {
 
 const ListTable &PlayerListPrintOut::table()
 {
-    // Room for a 30-character name and a full telephone number; the e-mail
-    // takes what is left of the page.
+    // The shape the columns share the page in; the print-out fits them to
+    // their values.
     static const ListTable shape {
         QStringLiteral("Player Details List"),
         {
@@ -44,11 +43,11 @@ QList<QStringList> PlayerListPrintOut::rows(const GolfPlayerList &list, const Go
             player, *file.getCardList(), *file.getHandicapResetList(), competitions);
         const float exact = history.getFloatHandicap(date);
         const auto &address = player->getPlayerAddress();
+        // The allowances are the shots a competition at that allowance gives.
         entries << QStringList { player->getFullName(true), platform::floatToString(exact),
-            QString::number(GolfHandicap::roundToWhole(exact)),
-            QString::number(GolfHandicap::roundToWhole(exact * 0.875f)),
-            QString::number(GolfHandicap::roundToWhole(exact * 0.75f)),
-            address ? address->getTelephone() : QString(), address ? address->getEmail() : QString() };
+            QString::number(history.getHandicap(date)), QString::number(history.getHandicap(date, 0.875f)),
+            QString::number(history.getHandicap(date, 0.75f)), address ? address->getTelephone() : QString(),
+            address ? address->getEmail() : QString() };
     }
     return entries;
 }
@@ -56,7 +55,8 @@ QList<QStringList> PlayerListPrintOut::rows(const GolfPlayerList &list, const Go
 std::unique_ptr<GolfPrint> PlayerListPrintOut::getListPrintOut(
     const GolfPlayerList &list, const GolfFile &file)
 {
-    return table().printOut(rows(list, file, QDateTime::currentMSecsSinceEpoch()));
+    const QList<QStringList> entries = rows(list, file, QDateTime::currentMSecsSinceEpoch());
+    return table().fittedTo(entries).printOut(entries);
 }
 
 } // namespace golf

@@ -51,7 +51,11 @@ QFont sponsorLineFont(const QString &line)
     QFont font = Skin::LABELFONT();
     if (fits(font))
         return font;
-    font.setPointSizeF(QFontInfo(font).pointSizeF());
+    // Never below the floor: a face that starts there stays as it is.
+    const double start = QFontInfo(font).pointSizeF();
+    if (start - 0.5 < Layout::sponsorLineSmallestPoints)
+        return font;
+    font.setPointSizeF(start);
     while (!fits(font) && font.pointSizeF() - 0.5 >= Layout::sponsorLineSmallestPoints)
         font.setPointSizeF(font.pointSizeF() - 0.5);
     return font;

@@ -13,6 +13,8 @@
 #include "golf/competitions/StandardCompetitionBasic.h"
 #include "golf/competitions/StandardCompetitionListBox.h"
 #include "golf/competitions/StandardCompetitionListBoxPanel.h"
+#include "golf/competitions/StandardCompetitionResultTable.h"
+#include "golf/competitions/StandardCompetitionResultTableModel.h"
 #include "golf/competitions/StandardCompetitionRoundBasic.h"
 #include "golf/competitions/StandardCompetitionType.h"
 #include "golf/competitions/StandardCompetitors.h"
@@ -20,6 +22,7 @@
 #include "golf/model/GolfCompetitionList.h"
 #include "golf/print/CompetitionResultPages.h"
 #include "golf/print/GolfPrint.h"
+#include "golf/print/PrintTableCell.h"
 #include "golf/screens/cards/StandardCard.h"
 #include "golf/ui/widgets/StandardButton.h"
 #include "golf/ui/widgets/StandardList.h"
@@ -219,6 +222,35 @@ TEST(CompetitionWorkflow, PrintedStandingsCarryTheDetailsAboveTheScreensTable)
     ASSERT_FALSE(outcome.failed()) << outcome.detail.toStdString();
     EXPECT_EQ(printtest::pdfPageSizes(pdf).size(), 2u);
     EXPECT_FALSE(printtest::renderPdfPage(pdf, 1, 72).isNull());
+    CompetitionResultPages::setDetailsPanel(nullptr);
+    CompetitionResultPages::setResultTable(nullptr);
+}
+
+// The screen's name column is narrower than a long name; on paper the
+// column takes the room the page leaves, and what still does not fit wraps.
+TEST(CompetitionWorkflow, PrintedStandingsHoldLongNamesWhole)
+{
+    CompetitionPrintPanels::install();
+    // A league's table: places and points beside the name.
+    const GolfCompetitionPtr c = fixtures::leagueWithAThirdPoint();
+    const QString longName = QStringLiteral("Fotheringham-Smythe-Worthington");
+    c->getCompPlayerList()->get(0)->setSurname(longName);
+    c->getCompPlayerList()->get(0)->setFirstName(QStringLiteral("Maximilian-Alexander"));
+    c->setCompleteRounds(4);
+    const StandardCompetitionResultTable screen(c);
+    const int screenWidth = screen.getModel()->columnWidths().at(1);
+    const CompetitionResultPages pages(c);
+    std::unique_ptr<QWidget> page = pages.page(GolfCompetitionPrintObject(true, { false }, { false }), 1);
+    ASSERT_NE(page, nullptr);
+    int named = 0;
+    for (const PrintTableCell *cell : page->findChildren<PrintTableCell *>()) {
+        EXPECT_EQ(cell->shownLines().join(QString()), cell->text().mid(1));
+        EXPECT_LE(cell->geometry().right(), 644);
+        named += cell->text().contains(longName);
+        if (cell->text().trimmed() == QStringLiteral("Name"))
+            EXPECT_GT(cell->width(), screenWidth);
+    }
+    EXPECT_EQ(named, 1);
     CompetitionResultPages::setDetailsPanel(nullptr);
     CompetitionResultPages::setResultTable(nullptr);
 }

@@ -103,3 +103,34 @@ TEST(CompetitionResultPages, ACompetitionWithoutCompetitorsHasNoPages)
     EXPECT_EQ(pages.plan(everything).totalPages(), 0);
     EXPECT_EQ(pages.page(everything, 1), nullptr);
 }
+
+// A long name takes the room the page leaves the name column and wraps
+// beyond it: every printed cell holds its whole value.
+TEST(CompetitionResultPages, LongNamesPrintWholeInAWiderNameColumn)
+{
+    auto competition = cup(3);
+    const auto p
+        = fixtures::addPlayer(*competition, QStringLiteral("Maximilian-Alexander Fotheringham-Smythe"));
+    fixtures::addCard(*competition, p, 1, fixtures::every(5));
+    const auto q = fixtures::addPlayer(*competition,
+        QStringLiteral("Maximilian-Alexander Fotheringham-Smythe-Worthington-Featherstonehaugh"));
+    fixtures::addCard(*competition, q, 1, fixtures::every(6));
+    const CompetitionResultPages pages(competition);
+    const GolfCompetitionPrintObject selection(true, { true, false }, { false, false });
+    for (int page = 1; page <= 2; ++page) {
+        SCOPED_TRACE(page);
+        const auto standings = pages.page(selection, page);
+        ASSERT_NE(standings, nullptr);
+        int longNames = 0;
+        int right = 0;
+        for (const PrintTableCell *cell : standings->findChildren<PrintTableCell *>()) {
+            EXPECT_EQ(cell->shownLines().join(QString()), cell->text().mid(1));
+            longNames += cell->text().contains(QStringLiteral("Fotheringham"));
+            right = std::max(right, cell->geometry().right());
+            if (cell->text() == QStringLiteral(" Player Name"))
+                EXPECT_GT(cell->width(), 200);
+        }
+        EXPECT_EQ(longNames, 2);
+        EXPECT_LT(right, 644);
+    }
+}

@@ -16,7 +16,10 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPageLayout>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -110,7 +113,7 @@ TEST(PrintableTable, BuildsPagesWithTheHeaderRepeatedAndTextsBehindASpace)
     EXPECT_EQ(second[2]->geometry().y(), 40);
 }
 
-TEST(PrintTableCell, AWideTextIsShortenedOnOneLineNeverWrapped)
+TEST(PrintTableCell, AWideTextInACellOfOneLineIsShortened)
 {
     PrintTableCell cell(QStringLiteral(" Bartholomew Fotheringham-Smythe"), Qt::AlignLeft);
     cell.setGeometry(0, 0, 62, 20);
@@ -138,6 +141,94 @@ TEST(PrintTableCell, AWideTextIsShortenedOnOneLineNeverWrapped)
     for (int y = 20; y < 40; ++y) {
         for (int x = 0; x < 62; ++x)
             ASSERT_EQ(image.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
+    }
+}
+
+// Lines break after a space where they can, else after an address's '@'
+// or '.' or a name's '-', and inside a piece that has no room on its own;
+// joined they are the whole value, each within the room.
+TEST(PrintTableCell, AWideTextWrapsIntoLinesThatHoldItWhole)
+{
+    const QFont font = PrintTableCell(QString(), Qt::AlignLeft).font();
+    const QFontMetrics metrics(font);
+    const struct
+    {
+        QString text;
+        int width;
+        // What every line but the last ends in; empty where a piece is too
+        // wide for a line.
+        QString endings;
+    } cases[] = {
+        { QStringLiteral("Ladies' Matchplay Trophy 2021 Spring Meeting"), 110, QStringLiteral(" ") },
+        { QStringLiteral("ann.fotheringham@ashbypark-golf.co.uk"), 110, QStringLiteral("@.-") },
+        { QStringLiteral("maximilian.fotheringham@ashbyparkgolfandcountryclub.co.uk"), 120, QString() },
+        { QStringLiteral("Maximilian-Alexander Fotheringham-Smythe"), 60, QString() },
+        { QStringLiteral("Ann"), 60, QString() },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const QStringList lines = PrintTableCell::wrapped(c.text, font, c.width);
+        EXPECT_EQ(lines.join(QString()), c.text);
+        EXPECT_EQ(lines.size() > 1, metrics.horizontalAdvance(c.text) > c.width);
+        for (int i = 0; i < lines.size(); ++i) {
+            EXPECT_LE(metrics.horizontalAdvance(lines[i].trimmed()), c.width) << lines[i].toStdString();
+            if (!c.endings.isEmpty() && i + 1 < lines.size())
+                EXPECT_TRUE(c.endings.contains(lines[i].back())) << lines[i].toStdString();
+        }
+    }
+
+    // A cell tall enough for the lines draws them all, and no ink below it.
+    const QString email = cases[2].text;
+    const int width = 120 + PrintTableCell::widthFor(0);
+    const int lines = int(PrintTableCell::wrapped(email, font, 120).size());
+    const int height = PrintTableLayout::CellHeight + PrintTableCell::extraHeight(font, lines);
+    PrintTableCell cell(QLatin1Char(' ') + email, Qt::AlignLeft);
+    cell.setGeometry(0, 0, width, height);
+    EXPECT_EQ(cell.shownLines(), PrintTableCell::wrapped(email, font, 120));
+    QImage image(width, height + 20, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PageRenderer::drawComponent(painter, &cell, QPoint());
+    painter.end();
+    int inkBottom = 0;
+    for (int y = 1; y < image.height(); ++y) {
+        for (int x = 1; x < width - 1; ++x) {
+            if (y != height - 1 && qGray(image.pixel(x, y)) < 160)
+                inkBottom = y;
+        }
+    }
+    EXPECT_GT(inkBottom, height / 2);
+    EXPECT_LT(inkBottom, height - 1);
+    // Too short for them all, the last line it has ends in an ellipsis.
+    cell.setGeometry(0, 0, width, PrintTableLayout::CellHeight + PrintTableCell::extraHeight(font, 2));
+    const QStringList two = cell.shownLines();
+    ASSERT_EQ(two.size(), 2);
+    EXPECT_TRUE(two[1].endsWith(QChar(0x2026)));
+}
+
+TEST(PrintableTable, ARowWithAWrappedValueIsTallerAndPushesTheRowsBelowIt)
+{
+    const QString email = QStringLiteral("maximilian.fotheringham@ashbyparkgolfandcountryclub.co.uk");
+    QList<QStringList> entries { { QStringLiteral("Ann"), QStringLiteral("a@b.uk") },
+        { QStringLiteral("Max"), email }, { QStringLiteral("Bob"), QStringLiteral("b@b.uk") } };
+    const PrintableTable table({ { QStringLiteral("Name"), QRect(0, 0, 60, 20), Qt::AlignLeft },
+                                   { QStringLiteral("Email"), QRect(60, 0, 120, 20), Qt::AlignLeft } },
+        { 60, 120 }, entries, { Qt::AlignLeft, Qt::AlignLeft }, { 930 });
+    const auto pages = table.getPages();
+    ASSERT_EQ(pages.size(), 1u);
+    const auto cells = childrenOf<PrintTableCell>(pages[0].get());
+    ASSERT_EQ(cells.size(), 8u);
+    const QFont font = cells[0]->font();
+    const int lines = int(PrintTableCell::wrapped(email, font, 120 + 2 - PrintTableCell::widthFor(0)).size());
+    ASSERT_GT(lines, 1);
+    // Rows: cells 2-3, 4-5, 6-7.
+    EXPECT_EQ(cells[2]->height(), 20);
+    EXPECT_EQ(cells[4]->height(), 20 + PrintTableCell::extraHeight(font, lines));
+    EXPECT_EQ(cells[5]->height(), cells[4]->height());
+    EXPECT_EQ(cells[6]->y(), cells[4]->y() + 18 + PrintTableCell::extraHeight(font, lines));
+    for (std::size_t i = 2; i < cells.size(); ++i) {
+        const QStringList &row = entries[int(i / 2) - 1];
+        EXPECT_EQ(cells[i]->shownLines().join(QString()), row[int(i % 2)]);
     }
 }
 
@@ -176,35 +267,55 @@ TEST(PrintTableCell, TextKeepsItsPaddingFromBothGridLines)
 
 TEST(PageRenderer, APrintedFieldShowsItsWholeTextInASmallerFaceWhereItsWidthCutsIt)
 {
-    // A text too long even for the smallest face keeps that face.
+    // A text too long even for the smallest face that reads keeps that face
+    // and wraps over the field's two lines.
     struct Case
     {
         const char *text;
         int width;
         bool smaller;
-        bool fits;
+        int lines;
     } cases[] = {
-        { "Winter Foursomes Knockout", 132, true, true },
-        { "Ladies' Matchplay Trophy Summer Cup", 132, true, true },
-        { "Midsummer Invitation Foursomes Knockout Cup 2021", 132, true, false },
-        { "Spring Medal", 132, false, true },
-        { "", 40, false, true },
+        { "Winter Foursomes Knockout", 132, true, 1 },
+        { "Ladies' Matchplay Trophy Summer Cup", 132, true, 1 },
+        { "Midsummer Invitation Foursomes Knockout Cup 2021", 132, true, 2 },
+        { "Ladies' Matchplay Trophy 2021 Spring Meeting", 140, true, 2 },
+        { "Spring Medal", 132, false, 1 },
+        { "", 40, false, 1 },
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
         QWidget page;
         page.resize(300, 40);
         auto *field = new StandardTextField(QString::fromUtf8(c.text), &page);
         field->setGeometry(10, 10, c.width, StandardTextField::HEIGHT);
         const int before = field->font().pixelSize();
-        ASSERT_GT(before, StandardTextField::MinimumFittedPixels);
+        ASSERT_GT(before, PageRenderer::SmallestFacePixels);
         const auto width = [field] { return QFontMetrics(field->font()).horizontalAdvance(field->text()); };
-        EXPECT_EQ(width() > field->textRoom().width(), c.smaller) << c.text;
-        PageRenderer::drawPagePreview(&page);
-        EXPECT_EQ(field->font().pixelSize() < before, c.smaller) << c.text;
-        EXPECT_EQ(width() <= field->textRoom().width(), c.fits) << c.text;
-        if (!c.fits)
-            EXPECT_EQ(field->font().pixelSize(), StandardTextField::MinimumFittedPixels) << c.text;
-        EXPECT_EQ(field->text(), QString::fromUtf8(c.text));
+        EXPECT_EQ(width() > field->textRoom().width(), c.smaller);
+        const QImage image = PageRenderer::drawPagePreview(&page);
+        EXPECT_EQ(field->font().pixelSize() < before, c.smaller);
+        EXPECT_GE(field->font().pixelSize(), PageRenderer::SmallestFacePixels);
+        const QStringList lines = PageRenderer::printedLines(*field);
+        ASSERT_EQ(lines.size(), c.lines);
+        EXPECT_EQ(lines.join(QString()), QString::fromUtf8(c.text));
+        if (c.lines > 1) {
+            EXPECT_EQ(field->font().pixelSize(), PageRenderer::SmallestFacePixels);
+            EXPECT_EQ(field->text(), QString::fromUtf8(c.text));
+            // Ink in both halves of the field, none outside it.
+            const int x0 = 30 + 10 + 2;
+            const int y0 = 30 + 10;
+            int upper = 0;
+            int lower = 0;
+            for (int y = y0 + 1; y < y0 + StandardTextField::HEIGHT - 1; ++y) {
+                for (int x = x0 + 2; x < x0 + c.width - 6; ++x) {
+                    if (qGray(image.pixel(x, y)) < 128)
+                        (y < y0 + StandardTextField::HEIGHT / 2 ? upper : lower) += 1;
+                }
+            }
+            EXPECT_GT(upper, 0);
+            EXPECT_GT(lower, 0);
+        }
     }
 }
 
@@ -387,4 +498,154 @@ TEST(PagePrinter, APdfThatCannotBeWrittenIsAFailureWithItsReason)
     EXPECT_TRUE(outcome.detail.contains(QStringLiteral("/nonexistent-folder/out.pdf")));
     GolfPrint empty(QStringLiteral("Fairvale"));
     EXPECT_TRUE(empty.printToPdf(QStringLiteral("/tmp/never.pdf")).failed());
+}
+
+TEST(PageChoice, TheRangeCopiesAndOrderGiveThePagesToPrint)
+{
+    struct Case
+    {
+        int from, to, copies;
+        bool collate, lastFirst;
+        std::vector<int> expected;
+    };
+    const std::vector<Case> cases {
+        { 0, 0, 1, true, false, { 0, 1, 2, 3 } },
+        { 2, 3, 1, true, false, { 1, 2 } },
+        { 3, 3, 1, true, false, { 2 } },
+        // A range running past the last page stops there.
+        { 3, 9, 1, true, false, { 2, 3 } },
+        { 5, 9, 1, true, false, {} },
+        { 2, 3, 2, true, false, { 1, 2, 1, 2 } },
+        { 2, 3, 2, false, false, { 1, 1, 2, 2 } },
+        { 2, 3, 2, true, true, { 2, 1, 2, 1 } },
+        { 0, 0, 0, true, false, { 0, 1, 2, 3 } },
+    };
+    for (const Case &c : cases) {
+        const PageChoice choice { c.from, c.to, c.copies, c.collate, c.lastFirst };
+        EXPECT_EQ(choice.sequence(4), c.expected)
+            << c.from << "-" << c.to << " x" << c.copies << (c.collate ? " collated" : "");
+    }
+}
+
+namespace {
+
+// Four pages told apart by the colour of their top-left mark.
+const QList<QColor> &pageColours()
+{
+    static const QList<QColor> colours { Qt::red, Qt::green, Qt::blue, Qt::yellow };
+    return colours;
+}
+
+std::unique_ptr<GolfPrint> fourColouredPages()
+{
+    auto job = std::make_unique<GolfPrint>(QStringLiteral("Fairvale"));
+    for (const QColor &colour : pageColours())
+        job->addPage(
+            panelOf(644, 930, Qt::white, QRect(0, 0, 100, 60), colour), QStringLiteral("Competitions"));
+    return job;
+}
+
+PagePrinter printerOf(GolfPrint &job)
+{
+    return PagePrinter(job.getJobName(), job.pageCount(), [&job](int index) { return job.frame(index); });
+}
+
+} // namespace
+
+TEST(PagePrinter, APdfHoldsThePagesCopiesAndCollationChosen)
+{
+    QTemporaryDir dir;
+    const auto job = fourColouredPages();
+    const PagePrinter pages = printerOf(*job);
+    struct Case
+    {
+        int copies;
+        bool collate;
+        std::vector<int> expected;
+    };
+    for (const Case &c : std::vector<Case> {
+             { 1, true, { 1, 2 } }, { 2, false, { 1, 1, 2, 2 } }, { 2, true, { 1, 2, 1, 2 } } }) {
+        const QString pdf = dir.filePath(QStringLiteral("range-%1-%2.pdf").arg(c.copies).arg(c.collate));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        pages.setUp(printer);
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(2, 3);
+        printer.setCopyCount(c.copies);
+        printer.setCollateCopies(c.collate);
+        const PrintOutcome outcome = pages.print(printer);
+        ASSERT_FALSE(outcome.failed()) << outcome.detail.toStdString();
+        ASSERT_EQ(printtest::pdfPageSizes(pdf).size(), c.expected.size()) << c.copies;
+        for (std::size_t i = 0; i < c.expected.size(); ++i) {
+            const QImage page = printtest::renderPdfPage(pdf, int(i) + 1, 72);
+            ASSERT_FALSE(page.isNull());
+            EXPECT_TRUE(
+                printtest::near(page.pixel(int(56.16 + 37.5), int(56.16 + 60)), pageColours()[c.expected[i]]))
+                << "copies " << c.copies << ", sheet " << i + 1;
+        }
+    }
+}
+
+TEST(PagePrinter, ARangeBeyondTheJobIsAFailureNamingItsLastPage)
+{
+    QTemporaryDir dir;
+    const auto job = fourColouredPages();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("none.pdf")));
+    const PagePrinter pages = printerOf(*job);
+    pages.setUp(printer);
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(5, 6);
+    const PrintOutcome outcome = pages.print(printer);
+    EXPECT_TRUE(outcome.failed());
+    EXPECT_TRUE(outcome.detail.contains(QStringLiteral("page 4"))) << outcome.detail.toStdString();
+}
+
+TEST(PagePrinter, LetterPaperKeepsTheWholePageFooterIncluded)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("letter.pdf"));
+    const auto job = fourColouredPages();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    const PagePrinter pages = printerOf(*job);
+    pages.setUp(printer);
+    // A printer that takes only Letter keeps it, with the margins it has.
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+        QMarginsF(56.16, 56.16, 73.44, 0.0), QPageLayout::Point));
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(1, 1);
+    ASSERT_FALSE(pages.print(printer).failed());
+    const auto sizes = printtest::pdfPageSizes(pdf);
+    ASSERT_EQ(sizes.size(), 1u);
+    EXPECT_NEAR(sizes[0].height(), 792.0, 1.0);
+    const QImage page = printtest::renderPdfPage(pdf, 1, 72);
+    ASSERT_FALSE(page.isNull());
+    // The page number's ink (units 333-371 across, 985-1000 down) lies on
+    // the paper, scaled by 735.84 / 750.
+    const double fit = (792.0 - 56.16) / 750.0;
+    int dark = 0;
+    for (int x = int(56.16 + 0.75 * fit * 333); x < int(56.16 + 0.75 * fit * 371); ++x) {
+        for (int y = int(56.16 + 0.75 * fit * 985); y < page.height(); ++y)
+            dark += qGray(page.pixel(x, y)) < 128;
+    }
+    EXPECT_GT(dark, 0);
+    EXPECT_TRUE(
+        printtest::near(page.pixel(int(56.16 + 0.75 * fit * 50), int(56.16 + 0.75 * fit * 80)), Qt::red));
+}
+
+TEST(PagePrinter, ThePrintDialogOffersTheJobsPagesButNoPaperOrOrientation)
+{
+    const auto job = fourColouredPages();
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer);
+    printerOf(*job).setUp(dialog);
+    EXPECT_TRUE(dialog.testOption(QAbstractPrintDialog::PrintPageRange));
+    EXPECT_TRUE(dialog.testOption(QAbstractPrintDialog::PrintCollateCopies));
+    EXPECT_FALSE(dialog.testOption(QAbstractPrintDialog::PrintShowPageSize));
+    EXPECT_EQ(dialog.minPage(), 1);
+    EXPECT_EQ(dialog.maxPage(), 4);
 }

@@ -105,3 +105,23 @@ TEST(PrintTableLayout, ATableWithoutRowsIsItsHeaderOnOnePage)
     EXPECT_TRUE(layout.page(0).cells.empty());
     EXPECT_EQ(layout.page(0).headings.size(), 2u);
 }
+
+TEST(PrintTableLayout, TallerRowsPushLaterRowsDownAndOntoTheNextPage)
+{
+    // Every row 30 units taller: 48 each, so 18 rows fit under the header.
+    const std::vector<int> extra(30, 30);
+    const PrintTableLayout layout(
+        { QRect(0, 0, 100, 40), QRect(100, 0, 200, 40) }, { 100, 200 }, 30, 2, { 930 }, extra);
+    ASSERT_EQ(layout.pageCount(), 2);
+    const auto &first = layout.page(0);
+    EXPECT_EQ(first.rowCount, 18);
+    EXPECT_EQ(first.cells[0].bounds, QRect(layout.left(), 40, 102, 50));
+    EXPECT_EQ(first.cells[2].bounds.y(), 40 + 48);
+    const auto &last = first.cells.back();
+    EXPECT_LE(last.bounds.bottom(), 930);
+    EXPECT_EQ(layout.page(1).firstRow, 18);
+    // Rows the extra heights do not reach are one line high.
+    const PrintTableLayout some({ QRect(0, 0, 100, 40) }, { 100 }, 3, 1, { 930 }, { 0, 14 });
+    EXPECT_EQ(some.page(0).cells[1].bounds.height(), 34);
+    EXPECT_EQ(some.page(0).cells[2].bounds, QRect(some.left(), 40 + 18 + 32, 102, 20));
+}

@@ -20,6 +20,7 @@
 #include "golf/model/GolfPlayer.h"
 #include "golf/model/GolfPlayerList.h"
 #include "golf/print/GolfPrint.h"
+#include "golf/print/PageRenderer.h"
 #include "golf/ui/dialogs/ErrorBox.h"
 #include "golf/ui/pictures/StandardEditablePicture.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
@@ -544,6 +545,51 @@ TEST(MatchPlayPrintOut, ThePrintedDrawsNamesAreWholeWords)
         const QString whole = QString::fromUtf8(name[0]) + QLatin1Char(' ') + QString::fromUtf8(name[1]);
         EXPECT_TRUE(text.contains(whole)) << whole.toStdString() << " in\n" << text.toStdString();
     }
+}
+
+// Paper shows no tool tip: a long name prints whole in a face that still
+// reads, the competition's name wrapped in its box where it needs to be.
+TEST(MatchPlayPrintOut, LongNamesPrintWholeInAFaceThatReads)
+{
+    auto c = matchplaytest::competition(0);
+    c->setName(QStringLiteral("Ladies' Matchplay Trophy 2021 Spring Meeting"));
+    GolfPlayerList players;
+    for (const char *surname : { "Wolstenholme-Hughes", "Featherstonehaugh", "Oppenheimer-Lloyd", "Bell" }) {
+        auto player = std::make_shared<GolfPlayer>();
+        player->setFirstName(QStringLiteral("Maximilian-Alexander"));
+        player->setSurname(QString::fromLatin1(surname));
+        players.add(player);
+    }
+    c->setCompetitors(players);
+    const GolfFilePtr file = matchplaytest::fileWith(c);
+    MatchPlayRoundDraw::autoDraw(*c, 0);
+    const auto job = MatchPlayPrintOut::getPrintOut(c, file);
+    ASSERT_EQ(job->pageCount(), 1);
+    const auto frame = job->getPage(0);
+    // Drawn as on paper: the fields take their printed face.
+    PageRenderer::record(frame.get());
+    const auto ties = frame->findChildren<StandardMatchPlayTie *>();
+    ASSERT_FALSE(ties.empty());
+    int named = 0;
+    for (const StandardMatchPlayTie *tie : ties) {
+        for (QLabel *label : { static_cast<QLabel *>(Children<StandardMatchPlayTie>::player1Lab(*tie)),
+                 static_cast<QLabel *>(Children<StandardMatchPlayTie>::player2Lab(*tie)) }) {
+            if (!label->text().startsWith(QStringLiteral("Maximilian")))
+                continue;
+            ++named;
+            EXPECT_FALSE(label->text().contains(QChar(0x2026))) << label->text().toStdString();
+            EXPECT_GE(label->font().pixelSize(), 7);
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), 150);
+        }
+    }
+    EXPECT_GE(named, 4);
+    const auto basics = frame->findChildren<StandardMatchPlayCompetitionBasic *>();
+    ASSERT_EQ(basics.size(), 1u);
+    const StandardTextField &name = *Children<StandardMatchPlayCompetitionBasic>::compName(*basics.front());
+    EXPECT_GE(name.font().pixelSize(), PageRenderer::SmallestFacePixels);
+    const QStringList lines = PageRenderer::printedLines(name);
+    EXPECT_EQ(lines.join(QString()), c->getName());
+    EXPECT_EQ(lines.size(), 2);
 }
 
 TEST(MatchPlayPrintOut, APrintedDraw)

@@ -2,7 +2,9 @@
 
 #include "golf/model/GolfAllCompetitionsList.h"
 #include "golf/model/GolfHandicapList.h"
+#include "golf/model/HandicapAllowance.h"
 #include "golf/print/GolfPrint.h"
+#include "golf/print/PagePrinter.h"
 #include "golf/print/PrintPageFrame.h"
 #include "golf/print/PrintTableCell.h"
 #include "golf/print/lists/AllCompetitionsListPrintOut.h"
@@ -15,10 +17,14 @@
 #include "tests/golf/print/PrintPageFrameChildren.h"
 
 #include <QDateTime>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 
 using namespace golf;
@@ -50,7 +56,101 @@ QStringList firstPageTexts(GolfPrint &job)
     return texts;
 }
 
+// Every printed cell of every page holds its whole value, within its room
+// and on the page.
+void expectEveryCellWhole(GolfPrint &job, const QList<QStringList> &rows)
+{
+    QStringList values;
+    for (const QStringList &row : rows)
+        values << row;
+    int printed = 0;
+    for (int p = 0; p < job.pageCount(); ++p) {
+        const auto frame = job.getPage(p);
+        const QWidget *panel = Children<PrintPageFrame>::mainPanel(*frame);
+        for (const PrintTableCell *cell : panel->findChildren<PrintTableCell *>()) {
+            SCOPED_TRACE(cell->text().toStdString());
+            const QStringList lines = cell->shownLines();
+            EXPECT_EQ(lines.join(QString()), cell->text().mid(1));
+            for (const QString &line : lines)
+                EXPECT_LE(cell->fontMetrics().horizontalAdvance(line.trimmed()), cell->textWidth());
+            EXPECT_LE(cell->geometry().bottom(), panel->height());
+            printed += values.contains(cell->text().mid(1));
+        }
+    }
+    EXPECT_GE(printed, int(values.size()));
+}
+
+QString longText(const QString &start, int length)
+{
+    QString text = start;
+    while (text.size() < length)
+        text += QStringLiteral(" Fotheringham");
+    return text.left(length);
+}
+
 } // namespace
+
+// Values at the lengths users type: names that differ only at their end,
+// e-mails far wider than their column, the page as wide as before.
+TEST(ListTable, PrintedListsHoldEveryValueWhole)
+{
+    const auto email = [](int i) {
+        return QStringLiteral("member.number%1.of.the.society@ashbyparkgolfandcountryclub.co.uk").arg(i);
+    };
+    struct Case
+    {
+        const ListTable &table;
+        std::function<QStringList(int)> row;
+    };
+    const Case cases[] = {
+        { PlayerListPrintOut::table(),
+            [&](int i) {
+                return QStringList { longText(QStringLiteral("Maximilian-Alexander %1").arg(i), 40),
+                    QStringLiteral("17.7"), QStringLiteral("18"), QStringLiteral("16"), QStringLiteral("14"),
+                    QStringLiteral("+44 (0)1632 960 10%1").arg(i), email(i) };
+            } },
+        { CourseListPrintOut::table(),
+            [&](int i) {
+                return QStringList { longText(
+                                         QStringLiteral("Ashby Park Golf and Country Club %1").arg(i), 40),
+                    QStringLiteral("+44 (0)1632 960 10%1").arg(i),
+                    QStringLiteral("+44 (0)1632 960 20%1").arg(i), email(i) };
+            } },
+        { AllCompetitionsListPrintOut::table(),
+            [&](int i) {
+                return QStringList { QStringLiteral("Ladies' Matchplay Trophy 2021 Spring Meeting %1").arg(i),
+                    QStringLiteral("Open"), QStringLiteral("02 Mar 2021"), QStringLiteral("01 May 2021"),
+                    QStringLiteral("Stableford Match Play"), QStringLiteral("24"), QStringLiteral("2"),
+                    QStringLiteral("18") };
+            } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.table.title.toStdString());
+        QList<QStringList> rows;
+        for (int i = 0; i < 70; ++i)
+            rows << c.row(i);
+        const ListTable fitted = c.table.fittedTo(rows);
+        EXPECT_EQ(std::accumulate(fitted.columnsWidth.begin(), fitted.columnsWidth.end(), 0),
+            std::accumulate(c.table.columnsWidth.begin(), c.table.columnsWidth.end(), 0));
+        const auto job = fitted.printOut(rows);
+        EXPECT_GT(job->pageCount(), 1);
+        expectEveryCellWhole(*job, rows);
+    }
+    // A heading over several columns spans them again.
+    QList<QStringList> players;
+    for (int i = 0; i < 3; ++i)
+        players << cases[0].row(i);
+    const ListTable fitted = PlayerListPrintOut::table().fittedTo(players);
+    const auto &handicap = fitted.headings[1].bounds;
+    EXPECT_EQ(handicap.left(), fitted.columnsWidth[0]);
+    EXPECT_EQ(handicap.width(),
+        fitted.columnsWidth[1] + fitted.columnsWidth[2] + fitted.columnsWidth[3] + fitted.columnsWidth[4]);
+    EXPECT_EQ(fitted.headings[2].bounds.left(), handicap.left());
+    // The e-mails take room the narrow columns leave.
+    EXPECT_GT(fitted.columnsWidth[6], PlayerListPrintOut::table().columnsWidth[6]);
+    EXPECT_EQ(fitted.headings[7].bounds.right(),
+        handicap.left() + handicap.width() - 1 + fitted.columnsWidth[5] + fitted.columnsWidth[6]);
+}
 
 TEST(PlayerListPrintOut, ListsEveryPlayerWithHisHandicapsAtTheDate)
 {
@@ -84,15 +184,17 @@ TEST(PlayerListPrintOut, ListsEveryPlayerWithHisHandicapsAtTheDate)
     const QStringList texts = firstPageTexts(*job);
     EXPECT_TRUE(texts.contains(QStringLiteral(" Handicap")));
     EXPECT_TRUE(texts.contains(QStringLiteral(" Archer, Ann")));
+    expectEveryCellWhole(*job, rows);
 }
 
-TEST(PlayerListPrintOut, AllowancesComeFromTheExactHandicapNotThePlayingOne)
+TEST(PlayerListPrintOut, AllowancesAreTheShotsACompetitionAtThatAllowanceGives)
 {
-    // 13.4: full 13; 7/8 of 13.4 is 11.725 (12), of 13 it would be 11.
+    // 7/8 and 3/4 of the playing handicap, as a competition gives them:
+    // 17.7 plays 18, so 16 and 14 (not 15 and 13 from 17.7 itself).
     GolfFile file;
     auto player = std::make_shared<GolfPlayer>();
-    player->setFirstName(QStringLiteral("Zed"));
-    player->setSurname(QStringLiteral("Young"));
+    player->setFirstName(QStringLiteral("Mary"));
+    player->setSurname(QStringLiteral("Clarke"));
     player->set3CardRule(false);
     file.getPlayerList()->add(player);
     struct Case
@@ -104,18 +206,24 @@ TEST(PlayerListPrintOut, AllowancesComeFromTheExactHandicapNotThePlayingOne)
         const char *threeQuarters;
     };
     const Case cases[] = {
-        { "13.4", "13.4", "13", "12", "10" },
-        { "28.0", "28.0", "28", "25", "21" },
+        { "17.7", "17.7", "18", "16", "14" },
+        { "18.5", "18.5", "19", "17", "14" },
+        { "19.5", "19.5", "20", "18", "15" },
+        { "13.4", "13.4", "13", "11", "10" },
         { "0.4", "0.4", "0", "0", "0" },
     };
+    const qint64 today = QDateTime::currentMSecsSinceEpoch();
     for (const Case &c : cases) {
         player->setInitialHandicap(c.initial);
-        const auto row
-            = PlayerListPrintOut::rows(*file.getPlayerList(), file, QDateTime::currentMSecsSinceEpoch())[0];
+        const auto row = PlayerListPrintOut::rows(*file.getPlayerList(), file, today)[0];
         EXPECT_EQ(row.mid(1, 4),
             (QStringList { QString::fromLatin1(c.exact), QString::fromLatin1(c.full),
                 QString::fromLatin1(c.sevenEighths), QString::fromLatin1(c.threeQuarters) }))
             << c.initial;
+        // The shots a competition's cards get at those allowances.
+        const int full = QString::fromLatin1(c.full).toInt();
+        EXPECT_EQ(row[3], QString::number(HandicapAllowance::apply(full, 0.875f))) << c.initial;
+        EXPECT_EQ(row[4], QString::number(HandicapAllowance::apply(full, 0.75f))) << c.initial;
     }
 }
 
@@ -275,4 +383,56 @@ TEST(ListTable, AnEmptyListPrintsItsHeaderOnOnePage)
     const auto job = PlayerListPrintOut::getListPrintOut(*file.getPlayerList(), file);
     ASSERT_EQ(job->pageCount(), 1);
     EXPECT_EQ(firstPageTexts(*job).size(), 8);
+}
+
+// Pages 2 to 3 of a longer competitions list, as the print dialog's range
+// asks for them: a PDF of those two pages, holding their rows and no other.
+TEST(AllCompetitionsListPrintOut, PagesTwoToThreePrintAlone)
+{
+    QList<QStringList> rows;
+    for (int i = 0; i < 200; ++i) {
+        rows << QStringList { QStringLiteral("Competition%1").arg(i, 3, 10, QLatin1Char('0')),
+            QStringLiteral("Open"), QStringLiteral("02 Mar 2021"), QStringLiteral("01 May 2021"),
+            QStringLiteral("Stroke Play"), QStringLiteral("24"), QStringLiteral("2"), QStringLiteral("18") };
+    }
+    const auto job = AllCompetitionsListPrintOut::table().fittedTo(rows).printOut(rows);
+    ASSERT_GE(job->pageCount(), 4);
+    const QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("pages-2-3.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    const PagePrinter pages(
+        job->getJobName(), job->pageCount(), [&job](int index) { return job->frame(index); });
+    pages.setUp(printer);
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(2, 3);
+    ASSERT_FALSE(pages.print(printer).failed());
+
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") });
+    ASSERT_TRUE(reader.waitForFinished(30000));
+    const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+    // pdftotext ends every page with a form feed.
+    EXPECT_EQ(text.count(QChar(0x0c)), 2);
+    // The rows of pages 2 and 3 as the frames hold them, and no other.
+    QStringList expected;
+    for (int page = 1; page <= 2; ++page) {
+        const auto frame = job->getPage(page);
+        for (const PrintTableCell *cell :
+            Children<PrintPageFrame>::mainPanel(*frame)->findChildren<PrintTableCell *>()) {
+            if (std::any_of(rows.begin(), rows.end(),
+                    [cell](const QStringList &row) { return cell->text().mid(1) == row[0]; }))
+                expected << cell->text().mid(1);
+        }
+    }
+    QStringList printed;
+    for (const QStringList &row : rows) {
+        if (text.contains(row[0]))
+            printed << row[0];
+    }
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_EQ(printed.join(QLatin1Char(' ')), expected.join(QLatin1Char(' ')));
+    EXPECT_FALSE(printed.contains(rows.first()[0]));
+    EXPECT_FALSE(printed.contains(rows.last()[0]));
 }

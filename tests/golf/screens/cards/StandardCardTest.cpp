@@ -277,6 +277,23 @@ TEST(StandardCard, LongNamesShowTheirStartAndLongSponsorLinesStayBetweenTheTroph
     sponsor.setTelephone(QStringLiteral("01632 961 102"));
     const GolfCardPtr card = competition->getCompCardsList()->items().at(0);
     card->getCourse()->setName(QStringLiteral("Market Harborough Meadows Golf Centre 18"));
+    // The shrinking face stops at its floor: Qt is never asked for a size
+    // at or below nothing, even for a line too long for the floor.
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &message) { warnings << message; });
+    {
+        const QString telephone = sponsor.getTelephone();
+        sponsor.setTelephone(QString(QStringLiteral("01632 961 102 ")).repeated(60));
+        std::unique_ptr<StandardCard> tooLong(CardDisplay::viewPanel(nullptr, *card, *file, nullptr));
+        EXPECT_GE(QFontInfo(probe(*tooLong).sponsorTelephoneLab->font()).pointSizeF(),
+            StandardCardLayout::sponsorLineSmallestPoints);
+        sponsor.setTelephone(telephone);
+    }
+    qInstallMessageHandler(previous);
+    for (const QString &warning : warnings)
+        EXPECT_FALSE(warning.contains(QStringLiteral("Point size"))) << warning.toStdString();
     std::unique_ptr<StandardCard> panel(CardDisplay::viewPanel(nullptr, *card, *file, nullptr));
     // A name longer than its field shows its start, also after a refresh.
     panel->CopyCard();
