@@ -392,3 +392,34 @@ TEST(GolfFileRights, ANameRelinkedSinceItWasOpenedIsReplacedItselfNeverTheFileIt
         EXPECT_EQ(readFile(b), other);
     }
 }
+
+// File > Open of what is no data file says what it is: a device (the
+// system's null device is only looked at, never opened), a named pipe
+// (nothing waits for a writer), a folder; the file object stays empty.
+TEST(GolfFileRights, OpeningWhatIsNoPlainFileSaysWhatItIsAndNeverWaits)
+{
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    const QString pipe = work.filePath(QStringLiteral("club.glf"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    const QString linkToPipe = work.filePath(QStringLiteral("link.glf"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("club.glf"), linkToPipe));
+    const struct
+    {
+        QString path;
+        platform::FileKind kind;
+    } cases[] = {
+        { QStringLiteral("/dev/null"), platform::FileKind::Device },
+        { pipe, platform::FileKind::Fifo },
+        { linkToPipe, platform::FileKind::Fifo },
+        { work.path(), platform::FileKind::Folder },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(qPrintable(c.path));
+        GolfFile file;
+        const golf::GolfFileOutcome outcome = file.load(c.path);
+        EXPECT_EQ(outcome.cause(), golf::GolfFileOutcome::Cause::NotAFile);
+        EXPECT_EQ(outcome.kind(), c.kind);
+        EXPECT_TRUE(file.getFileName().isEmpty());
+    }
+}
