@@ -68,7 +68,6 @@ QString failureText(const std::exception &e) noexcept
 
 using Cause = GolfFileOutcome::Cause;
 
-// Why a file could not be opened for reading.
 // The name `path`, its folder's links and "." and ".." resolved, its own
 // last link not followed: two paths for one name in one folder match.
 QString namePath(const QString &path)
@@ -86,6 +85,7 @@ QString filePath(const QString &path)
     return namePath(file.isEmpty() ? path : file);
 }
 
+// Why a file could not be opened for reading.
 Cause notOpenedCause(StoredFileCause cause)
 {
     switch (cause) {
