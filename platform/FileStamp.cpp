@@ -38,6 +38,14 @@ std::optional<FileStamp> FileStamp::of(const QString &path)
     return of(info);
 }
 
+std::optional<FileStamp> FileStamp::ofName(const QString &path)
+{
+    struct stat info = {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return std::nullopt;
+    return of(info);
+}
+
 std::optional<FileStamp> FileStamp::ofHandle(int handle)
 {
     struct stat info = {};

@@ -26,6 +26,8 @@ struct FileStamp
 
     // The file at `path` (links followed); none when nothing is there.
     static std::optional<FileStamp> of(const QString &path);
+    // The name `path` itself: a link's own stamp where a link stands there.
+    static std::optional<FileStamp> ofName(const QString &path);
     // The file open as `handle`; none when the system cannot say.
     static std::optional<FileStamp> ofHandle(int handle);
     // The file as stat(2) described it.

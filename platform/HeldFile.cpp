@@ -5,13 +5,19 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
 
 HeldFile::HeldFile(const QString &path)
-    : handle(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC))
+    // Never waits: a pipe or device at the path would hold the open until
+    // someone answered it.
+    : handle(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC))
 {
+    struct stat info = {};
+    if (handle >= 0 && (::fstat(handle, &info) != 0 || !S_ISREG(info.st_mode)))
+        close();
 }
 
 HeldFile::~HeldFile()

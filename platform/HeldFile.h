@@ -14,7 +14,8 @@ namespace platform {
 class HeldFile
 {
 public:
-    // Holds nothing when there is no file at `path` to open.
+    // Holds nothing when there is no plain file at `path` to open; opening
+    // never blocks.
     explicit HeldFile(const QString &path);
     ~HeldFile();
     HeldFile(HeldFile &&other) noexcept;

@@ -20,6 +20,7 @@
 #include "platform/objstream/ObjectReader.h"
 #include "platform/objstream/ObjectWriter.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDevice>
 #include <QFileInfo>
@@ -66,6 +67,23 @@ QString failureText(const std::exception &e) noexcept
 }
 
 using Cause = GolfFileOutcome::Cause;
+
+// The name `path`, its folder's links and "." and ".." resolved, its own
+// last link not followed: two paths for one name in one folder match.
+QString namePath(const QString &path)
+{
+    const QFileInfo info(path);
+    if (const QString folder = info.absoluteDir().canonicalPath(); !folder.isEmpty())
+        return QDir(folder).filePath(info.fileName());
+    return info.absoluteFilePath();
+}
+
+// The file `path` leads to through all its links, as namePath gives it.
+QString filePath(const QString &path)
+{
+    const QString file = platform::linkedFile(path);
+    return namePath(file.isEmpty() ? path : file);
+}
 
 // Why a file could not be opened for reading.
 Cause notOpenedCause(StoredFileCause cause)
@@ -163,14 +181,29 @@ GolfFileOutcome GolfFile::save(const QString &path)
     // Only the file opened or last saved here may be replaced without a
     // question; another program's copy in its place is kept.
     std::optional<platform::FileStamp> expected;
-    if (onDisk && isOwnPath(target))
-        expected = onDisk;
+    platform::Links links = platform::Links::Follow;
+    QString writeAt = target;
+    QString file;
+    try {
+        if (onDisk && isOwnPath(target)) {
+            expected = onDisk;
+            if (replacesTheName(target))
+                links = platform::Links::ReplaceName;
+            else if (!diskFile.isEmpty())
+                writeAt = diskFile;
+        }
+        file = links == platform::Links::ReplaceName ? namePath(target) : filePath(writeAt);
+    } catch (const std::exception &e) {
+        lastError = failureText(e);
+        return { Cause::OutOfMemory, lastError };
+    }
     platform::FileStamp written;
-    GolfFileOutcome outcome = write(target, expected, written);
+    GolfFileOutcome outcome = write(writeAt, expected, links, written);
     lastError = outcome.detail();
     if (!outcome)
         return outcome;
     FileName = target;
+    diskFile.swap(file);
     onDisk = written;
     changed = false;
     return outcome;
@@ -206,8 +239,8 @@ GolfFileOutcome GolfFile::notWritten(const QString &path, int error, QString det
     return { Cause::WriteFailed, std::move(detail) };
 }
 
-GolfFileOutcome GolfFile::write(
-    const QString &path, const std::optional<platform::FileStamp> &expected, platform::FileStamp &written)
+GolfFileOutcome GolfFile::write(const QString &path, const std::optional<platform::FileStamp> &expected,
+    platform::Links links, platform::FileStamp &written)
 {
     QString error;
     int errorNumber = 0;
@@ -241,13 +274,15 @@ GolfFileOutcome GolfFile::write(
                 throw;
             }
         };
-        const platform::ReplacementOutcome outcome = StoredFile::replace(path, writeObjects, expected);
+        const platform::ReplacementOutcome outcome = StoredFile::replace(path, writeObjects, expected, links);
         if (outcome) {
             written = outcome.written;
             return {};
         }
         if (outcome.failure == platform::ReplacementOutcome::Failure::Changed)
             return { Cause::ChangedOnDisk, outcome.detail };
+        if (outcome.failure == platform::ReplacementOutcome::Failure::NotAFile)
+            return GolfFileOutcome::notAFile(outcome.found, outcome.detail);
         error = outcome.detail;
         errorNumber = outcome.error;
     } catch (const StreamError &e) {
@@ -389,8 +424,11 @@ GolfFileOutcome GolfFile::loadWhole(const QString &path)
         // whole.
         QFile file(path);
         const StoredFileOutcome opened = StoredFile::openForReading(file, MaxFileBytes);
-        if (!opened)
+        if (!opened) {
+            if (opened.cause() == StoredFileCause::NotAFile)
+                return GolfFileOutcome::notAFile(platform::fileKindAt(path), opened.detail());
             return { notOpenedCause(opened.cause()), opened.detail() };
+        }
         const std::optional<FileStamp> before = FileStamp::ofHandle(file.handle());
         if (before)
             before->waitPastItsTick();
@@ -423,6 +461,7 @@ GolfFileOutcome GolfFile::takeRecords(
     const QString &path, ReadRecords &read, const platform::FileStamp &stamp)
 {
     QString name = path;
+    QString file = filePath(path);
     std::optional<platform::FileStamp> readStamp = stamp;
     // Swaps only: cannot fail.
     const auto exchange = [&] {
@@ -438,6 +477,7 @@ GolfFileOutcome GolfFile::takeRecords(
         std::swap(memo, read.descriptors);
         std::swap(streamHandles, read.handles);
         std::swap(onDisk, readStamp);
+        diskFile.swap(file);
     };
     GolfCalendar previousCalendar = std::move(calendar);
     const qint32 previousVersion = version;
@@ -464,13 +504,19 @@ bool GolfFile::isOwnPath(const QString &path) const
 {
     if (!named || FileName.isEmpty())
         return false;
-    const auto canonical = [](const QString &p) {
-        const QFileInfo info(p);
-        if (QString whole = info.canonicalFilePath(); !whole.isEmpty())
-            return whole;
-        return info.absoluteFilePath();
-    };
-    return canonical(path) == canonical(FileName);
+    return namePath(path) == namePath(FileName) || (!diskFile.isEmpty() && filePath(path) == diskFile);
+}
+
+bool GolfFile::replacesTheName(const QString &path) const
+{
+    return !diskFile.isEmpty() && namePath(path) == namePath(FileName) && filePath(path) != diskFile;
+}
+
+std::optional<platform::FileStamp> GolfFile::stampAt(const QString &path) const
+{
+    if (replacesTheName(path))
+        return platform::FileStamp::ofName(path);
+    return platform::FileStamp::of(diskFile.isEmpty() ? path : diskFile);
 }
 
 bool GolfFile::isChangedOnDisk(const QString &path) const
@@ -478,13 +524,13 @@ bool GolfFile::isChangedOnDisk(const QString &path) const
     const QString target = glfFileName(path);
     if (!onDisk || !isOwnPath(target))
         return false;
-    const std::optional<platform::FileStamp> now = platform::FileStamp::of(target);
+    const std::optional<platform::FileStamp> now = stampAt(target);
     return now && !(*now == *onDisk);
 }
 
 void GolfFile::acceptChangeOnDisk()
 {
-    onDisk = platform::FileStamp::of(FileName);
+    onDisk = stampAt(FileName);
 }
 
 int GolfFile::getTotalCard() const

@@ -95,6 +95,9 @@ public:
     // while that is no longer the one it was opened from or last saved to
     // (replaced, written or truncated by another program since): a save
     // then refuses (ChangedOnDisk) unless acceptChangeOnDisk was called.
+    // A file opened through links is saved into the file they led to then,
+    // and the links stay; where its name now leads to another file, a save
+    // replaces the name itself and never that other file.
     bool isChangedOnDisk(const QString &path) const;
     // Lets the next save replace whatever file is now at its own path.
     void acceptChangeOnDisk();
@@ -157,8 +160,14 @@ private:
     void readRecords(QFile &file, int attempt, ReadRecords &read);
     GolfFileOutcome takeRecords(const QString &path, ReadRecords &read, const platform::FileStamp &stamp);
     bool isOwnPath(const QString &path) const;
+    // Whether a save to `path` replaces the name itself: the file's own
+    // name, which now leads to another file than the one opened or last
+    // saved (relinked by another program).
+    bool replacesTheName(const QString &path) const;
+    // The file on disk a save to `path` would replace, as it stands now.
+    std::optional<platform::FileStamp> stampAt(const QString &path) const;
     GolfFileOutcome write(const QString &path, const std::optional<platform::FileStamp> &expected,
-        platform::FileStamp &written);
+        platform::Links links, platform::FileStamp &written);
     // Why a write to `path` that failed did (the system's error number
     // `error`, 0 when none is known), with the writer's words.
     static GolfFileOutcome notWritten(const QString &path, int error, QString detail);
@@ -195,6 +204,9 @@ private:
     // The file on disk as it was read or last written here; none for a
     // file never read or written.
     std::optional<platform::FileStamp> onDisk;
+    // The file that FileName led to (through links) when it was read or
+    // last written: a save of the name writes this file.
+    QString diskFile;
     // A load has handed its reader to the ReaderRelease.
     bool readerReleased = false;
     QString lastError;

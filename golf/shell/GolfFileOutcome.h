@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FileReplacement.h"
 #include "platform/SecretSeal.h"
 
 #include <QString>
@@ -18,7 +19,8 @@ public:
         Done,
         // Load: nothing at the path.
         Missing,
-        // Load: a folder or anything else that is no plain file.
+        // Load or save: a folder or anything else that is no plain file
+        // stands there (`kind`).
         NotAFile,
         // Load: the file is there but cannot be opened (no permission).
         Unreadable,
@@ -72,18 +74,28 @@ public:
         return outcome;
     }
 
+    static GolfFileOutcome notAFile(platform::FileKind found, QString detail)
+    {
+        GolfFileOutcome outcome(Cause::NotAFile, std::move(detail));
+        outcome.found = found;
+        return outcome;
+    }
+
     explicit operator bool() const { return why == Cause::Done; }
     Cause cause() const { return why; }
     const QString &detail() const { return text; }
     // The byte of the file where reading failed; -1 when not known.
     qint64 offset() const { return at; }
     platform::SecretSeal::KeyState keyState() const { return key; }
+    // With NotAFile: what stands at the path.
+    platform::FileKind kind() const { return found; }
 
 private:
     Cause why = Cause::Done;
     QString text;
     qint64 at = -1;
     platform::SecretSeal::KeyState key = platform::SecretSeal::KeyState::Usable;
+    platform::FileKind found = platform::FileKind::Nothing;
 };
 
 } // namespace golf

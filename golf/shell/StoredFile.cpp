@@ -3,6 +3,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace golf {
 
 namespace {
@@ -53,8 +59,22 @@ StoredFileOutcome StoredFile::openForReading(QFile &file, qint64 maxBytes)
     if (!info.isFile())
         return { info.exists() ? Cause::NotAFile : Cause::Missing,
             QStringLiteral("%1 is not a file").arg(path) };
-    if (!file.open(QIODevice::ReadOnly))
+    // Opened without waiting, in case a pipe or device took the file's place
+    // since it was looked at; it must still be a plain file once open.
+    const int handle
+        = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (handle < 0)
+        return { Cause::Unreadable, QStringLiteral("cannot open %1: %2").arg(path, qt_error_string(errno)) };
+    struct stat opened = {};
+    if (::fstat(handle, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        ::close(handle);
+        return { Cause::NotAFile, QStringLiteral("%1 is not a file").arg(path) };
+    }
+    ::fcntl(handle, F_SETFL, ::fcntl(handle, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(handle);
         return { Cause::Unreadable, QStringLiteral("cannot open %1: %2").arg(path, file.errorString()) };
+    }
     if (file.size() > maxBytes)
         return { Cause::TooLarge, QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(maxBytes) };
     return {};
@@ -80,16 +100,19 @@ StoredFileOutcome StoredFile::write(const QString &path, const QByteArray &bytes
 StoredFileOutcome StoredFile::write(const QString &path, const std::function<void(QIODevice &file)> &fill)
 {
     const platform::ReplacementOutcome outcome = replace(path, fill, std::nullopt);
+    if (outcome.failure == platform::ReplacementOutcome::Failure::NotAFile)
+        return { StoredFileCause::NotAFile, outcome.detail };
     if (!outcome)
         return { StoredFileCause::NotWritten, outcome.detail };
     return {};
 }
 
 platform::ReplacementOutcome StoredFile::replace(const QString &path,
-    const std::function<void(QIODevice &file)> &fill, const std::optional<platform::FileStamp> &expected)
+    const std::function<void(QIODevice &file)> &fill, const std::optional<platform::FileStamp> &expected,
+    platform::Links links)
 {
     return platform::replaceFile(
-        path, [&](QFileDevice &file) { fill(file); }, expected);
+        path, [&](QFileDevice &file) { fill(file); }, expected, links);
 }
 
 } // namespace golf

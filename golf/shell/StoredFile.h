@@ -17,7 +17,8 @@ enum class StoredFileCause {
     Done,
     // Read: nothing at the path.
     Missing,
-    // Read: a folder or anything else that is no plain file.
+    // A folder or anything else that is no plain file stands there (a
+    // write leaves it as it is).
     NotAFile,
     // Read: there, but it cannot be opened.
     Unreadable,
@@ -51,7 +52,8 @@ public:
     // The same, where a file at `path` must still be `expected` when one is
     // given (platform::replaceFile); the outcome says how it ended.
     static platform::ReplacementOutcome replace(const QString &path,
-        const std::function<void(QIODevice &file)> &fill, const std::optional<platform::FileStamp> &expected);
+        const std::function<void(QIODevice &file)> &fill, const std::optional<platform::FileStamp> &expected,
+        platform::Links links = platform::Links::Follow);
 };
 
 } // namespace golf

@@ -100,12 +100,17 @@ QString FileCommands::notOpenedText(const QString &path, const GolfFileOutcome &
     case Cause::Missing:
         return cannot + name + QStringLiteral(" does not exist. Check its name and folder.");
     case Cause::NotAFile:
-        return cannot + name + QStringLiteral(" is a folder. Choose the data file in it.");
+        if (outcome.kind() == platform::FileKind::Folder)
+            return cannot + name + QStringLiteral(" is a folder. Choose the data file in it.");
+        return cannot + name + QStringLiteral(" is ") + platform::fileKindName(outcome.kind())
+            + QStringLiteral(", not a data file. Choose the society's data file.");
     case Cause::Unreadable:
         return cannot + QStringLiteral("you may not read ") + name
             + QStringLiteral(". Ask for access to it.");
     case Cause::TooLarge:
-        return cannot + name + QStringLiteral(" is too large. Choose the society's data file.");
+        return cannot + name
+            + QStringLiteral(" is larger than %1 MiB. This program opens data files up to that size.")
+                  .arg(GolfFile::MaxFileBytes >> 20);
     case Cause::NotDataFile:
         return cannot + name + QStringLiteral(" is not a data file. Choose the society's data file.");
     case Cause::OutOfMemory:
@@ -158,6 +163,10 @@ QString FileCommands::notSavedText(const QString &path, const GolfFileOutcome &o
     case Cause::Disconnected:
         why = QStringLiteral("its disk or share cannot be reached");
         remedy = QStringLiteral("Use Save As to another disk.");
+        break;
+    case Cause::NotAFile:
+        why = platform::fileKindName(outcome.kind()) + QStringLiteral(" stands at its name, not a file");
+        remedy = QStringLiteral("Use Save As with another name.");
         break;
     case Cause::ChangedOnDisk:
         why = QStringLiteral("another program changed the file as it was being saved");

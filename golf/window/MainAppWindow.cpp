@@ -675,8 +675,10 @@ SaveAnswer MainAppWindow::askToSave(const QString &title, const QString &text)
 
 bool MainAppWindow::confirmReplace(const QString &path)
 {
+    // Return and Escape keep the file there.
     const ErrorMessage question(QStringLiteral("File Exists"), FileCommands::replaceText(path));
-    return ErrorBox::selectedOption(this, x(), y(), question, ErrorBox::OK_CANCEL_BOX) == ErrorBox::OK;
+    return ErrorBox::selectedOption(this, x(), y(), question, ErrorBox::OK_CANCEL_BOX, ErrorBox::CANCEL)
+        == ErrorBox::OK;
 }
 
 bool MainAppWindow::confirmReplaceChanged(const QString &path)

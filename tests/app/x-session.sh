@@ -145,15 +145,18 @@ help_in_dialog() {
 # The close box: the Exit command asks about the file the commands marked
 # changed; Escape leaves the question open (it has no Cancel), "Don't Save
 # & Close" ends the program with exit code 0.
+# With "saved", the file was saved last: no question.
 close_program() {
     "$xwindow" close "$main" || fail "cannot send the close request"
-    asked=$("$xwindow" find "File not saved" 15) || fail "no question about the changed file"
-    sleep 0.5
-    xdotool key Escape
-    sleep 0.5
-    "$xwindow" find "File not saved" 1 > /dev/null || fail "Escape answered the save question"
-    read -r qx qy qw qh < <("$xwindow" geometry "$asked")
-    xdotool mousemove $((qx + 355)) $((qy + 163)) click 1
+    if [ "${1:-}" != saved ]; then
+        asked=$("$xwindow" find "File not saved" 15) || fail "no question about the changed file"
+        sleep 0.5
+        xdotool key Escape
+        sleep 0.5
+        "$xwindow" find "File not saved" 1 > /dev/null || fail "Escape answered the save question"
+        read -r qx qy qw qh < <("$xwindow" geometry "$asked")
+        xdotool mousemove $((qx + 355)) $((qy + 163)) click 1
+    fi
     for _ in $(seq 1 100); do
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
@@ -371,4 +374,58 @@ xdotool key Down Return
 score_card_keys "Add Practice Card" 187 295 212 311 practice-card-return.png
 kill -0 "$pid" 2>/dev/null || fail "the program ended while a card was keyed in"
 
-close_program
+
+# File > Save As ... onto a named pipe: Return keeps it ("File Exists" preselects
+# Cancel); told to replace it (Shift+Tab to OK, Space), the save is refused at
+# once with a message, and the pipe stays.
+pipe="$work/home/club.glf"
+mkfifo "$pipe" || fail "cannot make a named pipe"
+save_as_pipe() {
+    xdotool mousemove $((wx + 18)) $((wy + 10)) click 1
+    sleep 0.5
+    xdotool key Down Down Down Down Return
+    chooser=$("$xwindow" find "Save" 15) || fail "Save As opened no chooser"
+    sleep 0.5
+    xdotool type --delay 10 "$pipe"
+    xdotool key Return
+    "$xwindow" find "File Exists" 15 > /dev/null || fail "no question before replacing the pipe"
+    sleep 0.5
+}
+save_as_pipe
+xdotool key Return
+sleep 0.7
+"$xwindow" find "File Exists" 1 > /dev/null && fail "Return did not answer the replace question"
+"$xwindow" find "File Not Saved" 1 > /dev/null && fail "Return on the replace question wrote"
+save_as_pipe
+"$xwindow" shot "$out/save-as-pipe-question.png" || fail "no screenshot"
+xdotool key shift+Tab space
+"$xwindow" find "File Not Saved" 5 > /dev/null || fail "Save As onto a pipe gave no message at once"
+sleep 0.5
+"$xwindow" shot "$out/save-as-pipe-refused.png" || fail "no screenshot"
+xdotool key Return
+sleep 0.5
+[ -p "$pipe" ] || fail "the named pipe was replaced"
+[ -z "$(find "$work/home" -maxdepth 1 -name '.fairvale-*')" ] || fail "a temporary was left beside the pipe"
+
+# Another program replaces the society's file by a link to another society:
+# File > Save asks first ("File Changed"), and told to replace (Shift+Tab to OK,
+# Space) writes the society's own name, a plain file again, never the other.
+other="$work/home/Other Society.glf"
+cp "$society" "$other" && printf 'another society' >> "$other" && cp "$other" "$work/other-before.glf" \
+    || fail "cannot write the other society"
+rm "$society" && ln -s "Other Society.glf" "$society" || fail "cannot relink the society's file"
+xdotool mousemove $((wx + 18)) $((wy + 10)) click 1
+sleep 0.5
+xdotool key Down Down Down Return
+"$xwindow" find "File Changed" 15 > /dev/null || fail "Save did not ask before replacing the relinked file"
+sleep 0.5
+"$xwindow" shot "$out/save-relinked-question.png" || fail "no screenshot"
+xdotool key shift+Tab space
+sleep 1.5
+"$xwindow" find "File Not Saved" 1 > /dev/null && fail "the relinked file was not saved"
+cmp -s "$other" "$work/other-before.glf" || fail "the save wrote into the other society"
+[ -f "$society" ] && [ ! -L "$society" ] || fail "the society's name is not a plain file of its own"
+cmp -s "$society" "$other" && fail "the society's file holds the other society"
+[ -s "$society" ] || fail "the society's file is empty"
+
+close_program saved

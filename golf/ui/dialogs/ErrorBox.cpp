@@ -66,7 +66,8 @@ void ErrorBox::jbInit()
     ErrorMessageArea->setReadOnly(true);
     ErrorMessageArea->setPlainText(QString());
     ErrorMessageArea->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    ErrorMessageArea->setWordWrapMode(QTextOption::WordWrap);
+    // A word longer than a line (a long file name) breaks where it must.
+    ErrorMessageArea->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     // A text longer than the area scrolls; the buttons keep the focus.
     ErrorMessageArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ErrorMessageArea->setFocusPolicy(Qt::NoFocus);
@@ -183,7 +184,7 @@ std::pair<qreal, qreal> textHeight(const QPlainTextEdit &area, const QString &te
 {
     const qreal width = area.width() - 2 * area.document()->documentMargin();
     QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     qreal height = 0;
     qreal lineHeight = 0;
     for (const QString &paragraph : text.split(QLatin1Char('\n'))) {

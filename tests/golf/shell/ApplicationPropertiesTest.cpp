@@ -6,9 +6,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 using golf::ApplicationProperties;
 using golf::ApplicationPropertiesLocal;
@@ -221,4 +229,66 @@ TEST(ApplicationPropertiesLocal, TheCourseDatabaseNeedsAConnectionAndAcceptedTer
         EXPECT_EQ(local.mayUseCourseDatabase(), c.mayUse) << c.isConnected << " " << c.answer;
     }
     EXPECT_FALSE(ApplicationPropertiesLocal().mayUseCourseDatabase());
+}
+
+// Something other than a plain file at the settings file's name (a pipe,
+// a link to one, a folder, a link to a device node of the test's own) is
+// neither read nor replaced, and nothing waits on it: the settings start
+// at their defaults and a save fails naming the file, leaving it there. A
+// file nobody may read is replaced by one its user reads back.
+TEST(ApplicationPropertiesLocal, ASettingsFileThatIsNoPlainFileIsLeftAsItIsAndNothingWaitsOnIt)
+{
+    const struct Case
+    {
+        const char *what;
+        std::function<bool(const QString &file)> make;
+        mode_t kind;
+    } cases[] = {
+        { "a named pipe", [](const QString &file) { return ::mkfifo(QFile::encodeName(file), 0644) == 0; },
+            S_IFIFO },
+        { "a link to a named pipe",
+            [](const QString &file) {
+                return ::mkfifo(QFile::encodeName(file + ".pipe"), 0644) == 0
+                    && QFile::link(QFileInfo(file).fileName() + ".pipe", file);
+            },
+            S_IFLNK },
+        { "a folder", [](const QString &file) { return QDir().mkdir(file); }, S_IFDIR },
+        { "a link to a device node",
+            [](const QString &file) {
+                return ::mknod(QFile::encodeName(file + ".null"), S_IFCHR | 0666, makedev(1, 3)) == 0
+                    && QFile::link(QFileInfo(file).fileName() + ".null", file);
+            },
+            S_IFLNK },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const shelltest::Installation install;
+        const QString file = ApplicationPropertiesLocal::fileName();
+        if (!c.make(file)) {
+            ASSERT_NE(::geteuid(), 0u) << "could not make " << c.what;
+            std::printf("skipped %s: making a device node needs root\n", c.what);
+            continue;
+        }
+        ApplicationPropertiesLocal local(connected(true));
+        EXPECT_EQ(local.getUseDownloadDatabase(), ApplicationPropertiesLocal::UNKNOWNDATABASE);
+        local.setUseDownloadDatabase(ApplicationPropertiesLocal::USEDATABASE);
+        const SettingsOutcome saved = local.save();
+        EXPECT_EQ(saved.cause(), SettingsCause::NotWritten);
+        EXPECT_TRUE(saved.detail().contains(QStringLiteral("appLocalProps.cfg")))
+            << qPrintable(saved.detail());
+        struct stat after = {};
+        ASSERT_EQ(::lstat(QFile::encodeName(file), &after), 0);
+        EXPECT_EQ(after.st_mode & S_IFMT, c.kind);
+    }
+
+    const shelltest::Installation install;
+    const QString file = ApplicationPropertiesLocal::fileName();
+    ASSERT_TRUE(writeFile(file, fixture("appLocalProps-declined.cfg")));
+    ASSERT_EQ(::chmod(QFile::encodeName(file), 0), 0);
+    ApplicationPropertiesLocal local;
+    local.setUseDownloadDatabase(ApplicationPropertiesLocal::USEDATABASE);
+    local.setCountry(QStringLiteral("gb"));
+    ASSERT_TRUE(local.save());
+    EXPECT_TRUE(QFileInfo(file).permissions() & QFileDevice::ReadOwner);
+    EXPECT_EQ(readFile(file), fixture("appLocalProps-gb.cfg"));
 }

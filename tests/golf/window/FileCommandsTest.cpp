@@ -281,6 +281,9 @@ TEST(FileCommandsMessages, EachCauseSaysWhyThenWhatToDoNamingTheFileOnce)
     const auto failed = [](Cause cause, qint64 offset = -1) {
         return GolfFileOutcome(cause, QStringLiteral("log"), offset);
     };
+    using platform::FileKind;
+    const auto notAFile
+        = [](FileKind kind) { return GolfFileOutcome::notAFile(kind, QStringLiteral("log")); };
     struct Case
     {
         GolfFileOutcome outcome;
@@ -291,9 +294,14 @@ TEST(FileCommandsMessages, EachCauseSaysWhyThenWhatToDoNamingTheFileOnce)
     const QString readError = QStringLiteral("This file cannot be opened due to a read error");
     const Case opened[] = {
         { failed(Cause::Missing), cannot + "Archers.glf does not exist.", "Check its name and folder." },
-        { failed(Cause::NotAFile), cannot + "Archers.glf is a folder.", "Choose the data file in it." },
+        { notAFile(FileKind::Folder), cannot + "Archers.glf is a folder.", "Choose the data file in it." },
+        { notAFile(FileKind::Device), cannot + "Archers.glf is a device, not a data file.",
+            "Choose the society's data file." },
+        { notAFile(FileKind::Fifo), cannot + "Archers.glf is a named pipe, not a data file.",
+            "Choose the society's data file." },
         { failed(Cause::Unreadable), cannot + "you may not read Archers.glf.", "Ask for access to it." },
-        { failed(Cause::TooLarge), cannot + "Archers.glf is too large.", "Choose the society's data file." },
+        { failed(Cause::TooLarge), cannot + "Archers.glf is larger than 256 MiB.",
+            "This program opens data files up to that size." },
         { failed(Cause::NotDataFile), cannot + "Archers.glf is not a data file.",
             "Choose the society's data file." },
         { failed(Cause::ReadError, 2345),
@@ -318,6 +326,10 @@ TEST(FileCommandsMessages, EachCauseSaysWhyThenWhatToDoNamingTheFileOnce)
         { failed(Cause::ChangedOnDisk), notSaved + "another program changed the file as it was being saved.",
             "Save it again." },
         { failed(Cause::WriteFailed), notSaved + "writing it failed.", stillOpen },
+        { notAFile(FileKind::Fifo), notSaved + "a named pipe stands at its name, not a file.",
+            "Use Save As with another name." },
+        { notAFile(FileKind::Device), notSaved + "a device stands at its name, not a file.",
+            "Use Save As with another name." },
         { failed(Cause::OutOfMemory), notSaved + "not enough memory.",
             "Close other programs and save again." },
         { sealed(KeyState::Usable), notSaved + "its web password could not be sealed.", "Save it again." },

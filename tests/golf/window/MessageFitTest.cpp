@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <vector>
 
@@ -105,4 +107,34 @@ TEST(MessageFit, AWholePathDoesNotFit)
     const auto *area = box.findChild<QPlainTextEdit *>();
     ASSERT_NE(area, nullptr);
     EXPECT_GT(area->verticalScrollBar()->maximum() + area->horizontalScrollBar()->maximum(), 0);
+}
+
+// A file name as long as the disk allows, one word of 255 characters,
+// breaks across lines where it must: no line of the box runs past its side,
+// and nothing runs below it.
+TEST(MessageFit, ANameAsLongAsTheDiskAllowsWrapsSoThatEveryCharacterShows)
+{
+    const QString path = QStringLiteral("/home/secretary/") + QString(251, QLatin1Char('W')) + ".glf";
+    const QString texts[] = {
+        FileCommands::replaceText(path),
+        FileCommands::changedElsewhereText(path),
+        FileCommands::notSavedText(path, GolfFileOutcome(Cause::FileLocked, QStringLiteral("log"))),
+    };
+    for (const QString &text : texts) {
+        ErrorBox box(
+            nullptr, 0, 0, golf::ErrorMessage(QStringLiteral("File Exists"), text), ErrorBox::OK_BOX);
+        box.show();
+        QApplication::processEvents();
+        const auto *area = box.findChild<QPlainTextEdit *>();
+        ASSERT_NE(area, nullptr);
+        EXPECT_EQ(area->verticalScrollBar()->maximum(), 0) << "runs below the box: " << text.toStdString();
+        const qreal room = area->viewport()->width() - 2 * area->document()->documentMargin();
+        int lines = 0;
+        for (QTextBlock block = area->document()->begin(); block.isValid(); block = block.next()) {
+            const QTextLayout *layout = block.layout();
+            for (int i = 0; i < layout->lineCount(); ++i, ++lines)
+                EXPECT_LE(layout->lineAt(i).naturalTextWidth(), room + 0.5) << text.toStdString();
+        }
+        EXPECT_GT(lines, 2);
+    }
 }

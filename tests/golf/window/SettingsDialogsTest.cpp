@@ -27,9 +27,15 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+
+#include <sys/stat.h>
 
 using golf::ApplicationPropertiesLocal;
 using golf::MenuEntry;
@@ -249,26 +255,58 @@ TEST(FirstRun, WithoutASystemLanguageTheKeysAnswerBothDialogsAndTheDatesStayEngl
         QStringLiteral("Tuesday, 14 September 2004"));
 }
 
+// The answer that cannot be stored is reported, naming the cause: the
+// Config folder gone, or something other than a file (a folder, a named
+// pipe) at the settings file's name, named as what it is.
 TEST(DatabaseEULA, ASettingsFileThatCannotBeWrittenIsReported)
 {
-    const Installation install;
-    golf::MainAppWindow window;
-    // The Config folder is gone: the answer cannot be stored.
-    ASSERT_TRUE(QDir(install.path(QStringLiteral("Config"))).removeRecursively());
-    QStringList reports;
-    const QStringList titles = windowtest::answeringDialogs([&] { window.showFirstRunDialogs(); },
-        [&](QWidget &dialog) {
-            if (dialog.windowTitle() == QStringLiteral("EULA")) {
-                reports = windowtest::answeringDialogs(
-                    [&] { windowtest::clickButton(dialog, QStringLiteral("Accept")); },
-                    [](QWidget &box) { windowtest::clickButton(box, QStringLiteral("OK")); });
-            } else {
-                static_cast<QDialog &>(dialog).reject();
-            }
-        });
-    EXPECT_EQ(reports, QStringList { QStringLiteral("Settings Not Saved") });
-    // The answer holds for this run.
-    EXPECT_EQ(
-        window.getAppPropertiesLocal()->getUseDownloadDatabase(), ApplicationPropertiesLocal::USEDATABASE);
-    EXPECT_EQ(titles.first(), QStringLiteral("EULA"));
+    const struct Case
+    {
+        const char *what;
+        std::function<bool(const Installation &install)> make;
+        const char *says;
+    } cases[] = {
+        { "the Config folder gone",
+            [](const Installation &install) {
+                return QDir(install.path(QStringLiteral("Config"))).removeRecursively();
+            },
+            "Check that the folder exists and that you may write to it." },
+        { "a folder at the file's name",
+            [](const Installation &) { return QDir().mkdir(ApplicationPropertiesLocal::fileName()); },
+            "appLocalProps.cfg is a folder, not a file: move it aside." },
+        { "a named pipe at the file's name",
+            [](const Installation &) {
+                return ::mkfifo(QFile::encodeName(ApplicationPropertiesLocal::fileName()).constData(), 0644)
+                    == 0;
+            },
+            "appLocalProps.cfg is a named pipe, not a file: move it aside." },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const Installation install;
+        golf::MainAppWindow window;
+        ASSERT_TRUE(c.make(install));
+        QStringList reports;
+        QString text;
+        const QStringList titles = windowtest::answeringDialogs([&] { window.showFirstRunDialogs(); },
+            [&](QWidget &dialog) {
+                if (dialog.windowTitle() == QStringLiteral("EULA")) {
+                    reports = windowtest::answeringDialogs(
+                        [&] { windowtest::clickButton(dialog, QStringLiteral("Accept")); },
+                        [&](QWidget &box) {
+                            if (const auto *area = box.findChild<QPlainTextEdit *>())
+                                text = area->toPlainText();
+                            windowtest::clickButton(box, QStringLiteral("OK"));
+                        });
+                } else {
+                    static_cast<QDialog &>(dialog).reject();
+                }
+            });
+        EXPECT_EQ(reports, QStringList { QStringLiteral("Settings Not Saved") });
+        EXPECT_TRUE(text.endsWith(QString::fromUtf8(c.says))) << qPrintable(text);
+        // The answer holds for this run.
+        EXPECT_EQ(window.getAppPropertiesLocal()->getUseDownloadDatabase(),
+            ApplicationPropertiesLocal::USEDATABASE);
+        EXPECT_EQ(titles.first(), QStringLiteral("EULA"));
+    }
 }

@@ -238,7 +238,7 @@ TEST(ErrorBox, ALongMessageWrapsAtWordsAndTheBoxGrowsToShowItWhole)
             const QTextLine line = block.layout()->lineAt(i);
             EXPECT_EQ(longText.at(line.textStart() + line.textLength() - 1), QLatin1Char(' ')) << i;
         }
-        EXPECT_EQ(area->wordWrapMode(), QTextOption::WordWrap);
+        EXPECT_EQ(area->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
         // Every line shows whole: nothing to scroll, the last line's foot inside.
         EXPECT_FALSE(area->verticalScrollBar()->isVisible());
         EXPECT_EQ(area->verticalScrollBar()->maximum(), 0);
