@@ -82,7 +82,7 @@ public:
     // The stored cards of a course, from the rows under its name in the
     // order the server returns them. A card comes through when its own copy
     // of the course has the course's name (case included), country and post
-    // code (other details may differ: the card is taken onto the course),
+    // code (its other details may differ),
     // every value is within what the records accept (CourseValueChecks), it
     // passes the card's own checks (GolfCourseCard::isValid) and no earlier
     // card that came through has its name, as the course card dialog

@@ -280,8 +280,11 @@ TEST(CreateWebSite, ASavedPasswordThatCannotBeReadHereAsksForItAgain)
             }
         });
         poll.start(20);
+        // The message is posted as the dialog shows; a box opened runs
+        // until the poll answers it.
         dialog.show();
-        QTest::qWait(300);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
         poll.stop();
         EXPECT_EQ(dialog.getDetails()->getPassword()->getPassword(), c.field) << c.what;
         if (!c.asked) {
