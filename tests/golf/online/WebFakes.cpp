@@ -108,6 +108,8 @@ WebStatementOutcome RecordingStatements::insert(const QString &table, const WebR
 WebStatementOutcome RecordingStatements::commit()
 {
     record(QStringLiteral("commit"));
+    if (onCommit)
+        onCommit();
     return {};
 }
 

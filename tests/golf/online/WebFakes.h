@@ -59,6 +59,8 @@ public:
     QStringList calls;
     // When set, each call goes into this log too, as "sql: ...".
     RecordingProgress *alongside = nullptr;
+    // Called once the commit is recorded.
+    std::function<void()> onCommit;
     std::map<QString, golf::WebRows> rows;
     // Inserts into this table are refused, and so are those with a row
     // holding this value.

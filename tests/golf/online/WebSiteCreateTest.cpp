@@ -170,6 +170,19 @@ TEST(WebSiteCreate, ARunCancelledInTheBackgroundStopsBeforeItsRemainingStepsAndR
         QStringList({ "total: 0", "total: 20", "total: 100" }));
 }
 
+TEST(WebSiteCreate, ACancelAfterTheCommitIsTooLateAndTheRunSaysItIsComplete)
+{
+    const auto file = webtest::society();
+    webtest::RecordingProgress progress;
+    webtest::RecordingStatements statements;
+    statements.onCommit = [&] { progress.interrupt = true; };
+    webtest::RecordedRun run(*file, progress, &statements);
+    const WebPublishOutcome outcome = run.run();
+    EXPECT_EQ(statements.calls.back(), QStringLiteral("commit"));
+    EXPECT_EQ(outcome.outcome, WebPublished::Complete);
+    EXPECT_EQ(progress.status(), QStringLiteral("Complete (no errors)"));
+}
+
 TEST(WebSiteCreate, ARefusedStatementIsListedAndTheRunSaysSo)
 {
     const auto file = webtest::society();
