@@ -1,7 +1,6 @@
 #include "golf/online/CourseDatabaseWork.h"
 
 #include "golf/shell/CourseSearchCondition.h"
-#include "golf/shell/CourseValueChecks.h"
 #include "platform/InstallationSettings.h"
 
 #include <exception>
@@ -112,7 +111,8 @@ CourseDownloadOutcome CourseDatabaseWork::downloadNow(
             return outcome;
         case CourseDatabase::CourseRead::Status::Refused:
             outcome.outcome = CourseExchange::Unusable;
-            outcome.detail = course.error;
+            outcome.detail = course.shown;
+            outcome.logged = course.error;
             return outcome;
         case CourseDatabase::CourseRead::Status::Read:
             break;
@@ -124,12 +124,12 @@ CourseDownloadOutcome CourseDatabaseWork::downloadNow(
             outcome.detail = database.lastError();
             return outcome;
         }
-        // A row that cannot be read, or a card holding a value outside what
-        // the records take, is left out; the other cards come with the course.
-        outcome.leftOut = cards.refused + cards.hostile;
+        // The cards that came through belong to the course read, whatever
+        // details their own copies of it hold.
+        outcome.leftOut = std::move(cards.leftOut);
         for (GolfCourseCardPtr &card : cards.cards) {
-            if (CourseValueChecks::cardProblem(*card).isEmpty())
-                outcome.cards.push_back(std::move(card));
+            card->setCourse(course.course);
+            outcome.cards.push_back(std::move(card));
         }
         outcome.outcome = CourseExchange::Done;
         outcome.course = std::move(course.course);

@@ -23,7 +23,7 @@ class CourseSearchCondition;
 // How an exchange with the course database ended. Failed: no connection,
 // or a statement the server refused (the detail is the database's reason,
 // for the log only); Unusable: a stored value the records cannot take (the
-// detail says which, for the user).
+// detail says which, for the user; logged adds the reader's own reason).
 enum class CourseExchange { Done, Failed, Unusable };
 
 // A search's end: up to 50 hits when Done.
@@ -34,15 +34,16 @@ struct CourseSearchOutcome
     std::vector<CourseDatabase::Hit> hits;
 };
 
-// A download's end: the course and its usable stored cards when Done, with
-// why each card row that cannot be used was left out.
+// A download's end: the course and its usable stored cards, each taken onto
+// the course, when Done, with why each other card row was left out.
 struct CourseDownloadOutcome
 {
     CourseExchange outcome = CourseExchange::Failed;
     QString detail;
+    QString logged;
     GolfCoursePtr course;
     std::vector<GolfCourseCardPtr> cards;
-    QStringList leftOut;
+    std::vector<CourseDatabase::LeftOutCard> leftOut;
 };
 
 // One exchange with the course database at a time, away from the

@@ -260,6 +260,7 @@ void CourseDownloadSearch::downloadEnded(const CourseDownloadOutcome &outcome)
         return;
     case CourseExchange::Unusable:
         // A hostile value in the course: nothing is offered for adding.
+        qCWarning(onlineLog).noquote() << "The downloaded course cannot be used:" << outcome.logged;
         ErrorBox::selectedOption(this, x(), y(),
             ErrorMessage(QStringLiteral("Course Not Downloaded"),
                 QStringLiteral("The course stored in the Fairvale Course Database cannot be used: ")
@@ -269,18 +270,21 @@ void CourseDownloadSearch::downloadEnded(const CourseDownloadOutcome &outcome)
     case CourseExchange::Done:
         break;
     }
-    if (!outcome.leftOut.isEmpty()) {
-        for (const QString &reason : outcome.leftOut)
-            qCWarning(onlineLog).noquote() << "A downloaded course card was left out:" << reason;
-        const bool one = outcome.leftOut.size() == 1;
+    if (!outcome.leftOut.empty()) {
+        QStringList shown;
+        for (const CourseDatabase::LeftOutCard &card : outcome.leftOut) {
+            qCWarning(onlineLog).noquote() << "A downloaded course card was left out:" << card.logged;
+            shown.append(card.shown);
+        }
+        const bool one = shown.size() == 1;
         ErrorBox::selectedOption(this, x(), y(),
             ErrorMessage(QStringLiteral("Course Cards Left Out"),
                 (one ? QStringLiteral("A course card stored in the Fairvale Course Database cannot be used "
                                       "and is left out: ")
                      : QStringLiteral("%1 course cards stored in the Fairvale Course Database cannot be "
                                       "used and are left out: ")
-                            .arg(outcome.leftOut.size()))
-                    + outcome.leftOut.join(QStringLiteral("; ")) + QStringLiteral(".")),
+                            .arg(shown.size()))
+                    + shown.join(QStringLiteral("; ")) + QStringLiteral(".")),
             ErrorBox::OK_BOX);
     }
     if (CourseDownloaded::courseSaved(frame, x(), y(), currentFile, outcome.course, outcome.cards))

@@ -5,11 +5,13 @@
 #include "golf/online/WebSiteCreate.h"
 #include "golf/online/WebUpdateProgress.h"
 #include "golf/shell/GolfFile.h"
+#include "golf/ui/dialogs/ErrorBox.h"
 #include "golf/ui/dialogs/HelpKey.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/StandardButton.h"
 
 #include <QDebug>
+#include <QTimer>
 
 namespace golf {
 
@@ -47,6 +49,19 @@ CreateWebSite::CreateWebSite(
 CreateWebSite::~CreateWebSite()
 {
     waitForRun();
+}
+
+void CreateWebSite::showEvent(QShowEvent *event)
+{
+    StandardDialog::showEvent(event);
+    if (passwordNoticeShown)
+        return;
+    passwordNoticeShown = true;
+    // Once the dialog stands, so that the message comes up over it.
+    if (const std::optional<ErrorMessage> notice = jPanel1->unreadPassword())
+        QTimer::singleShot(0, this, [this, message = *notice] {
+            ErrorBox::selectedOption(this, x(), y(), message, ErrorBox::OK_BOX);
+        });
 }
 
 void CreateWebSite::startUpload()

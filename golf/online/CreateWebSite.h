@@ -40,6 +40,9 @@ public slots:
     virtual void Create_actionPerformed();
     virtual void Cancel_actionPerformed();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     friend struct Children<CreateWebSite>;
 
@@ -50,6 +53,7 @@ private:
     WebUpdateProgress *progress = nullptr;
     std::unique_ptr<WebSiteCreate> run;
     platform::BackgroundWork<WebPublishOutcome> worker;
+    bool passwordNoticeShown = false;
 };
 
 } // namespace golf

@@ -60,6 +60,18 @@ void StandardWebHostDetails::CopyProperties()
     password->setText(copy->getPassword());
 }
 
+std::optional<ErrorMessage> StandardWebHostDetails::unreadPassword() const
+{
+    if (copy->getPasswordState() != GolfFileProperties::PasswordState::Unreadable)
+        return std::nullopt;
+    QString text
+        = QStringLiteral("The saved password of the web account could not be read here (it was saved "
+                         "for another user or on another computer). Please enter the password again.");
+    if (!copy->getPasswordProblem().isEmpty())
+        text += QLatin1Char(' ') + copy->getPasswordProblem();
+    return ErrorMessage(QStringLiteral("Saved Password Not Read"), text);
+}
+
 void StandardWebHostDetails::takeTypedTexts()
 {
     if (host->text() != copy->getHost())

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "golf/model/ErrorMessage.h"
 #include "golf/shell/GolfFileFwd.h"
 #include "golf/shell/GolfFileProperties.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
 #include "golf/ui/widgets/Children.h"
+
+#include <optional>
 
 namespace golf {
 
@@ -26,6 +29,10 @@ public:
     const GolfFileProperties &getCopy() const { return *copy; }
 
     StandardPassword *getPassword() const { return password; }
+    // Why the password field is empty though the file holds a saved
+    // password (sealed for another user or key, or damaged): what the user
+    // is to do. None when the field shows the saved password.
+    std::optional<ErrorMessage> unreadPassword() const;
 
 public slots:
     virtual void password_focusLost();

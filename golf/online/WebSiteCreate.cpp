@@ -34,6 +34,7 @@
 #include <QDateTime>
 #include <QDebug>
 
+#include <algorithm>
 #include <exception>
 
 namespace golf {
@@ -42,6 +43,9 @@ const QString WebSiteCreate::CONNECTIONPROBLEM
     = QStringLiteral("Problem connecting to you FairvaleWeb account, please check your details. If you are "
                      "still having problems "
                      "contact Fairvale support");
+
+const QString WebSiteCreate::INTERRUPTED
+    = QStringLiteral("Interrupted transfer: nothing was changed, the web site stands as it was");
 
 WebSiteCreate::WebSiteCreate(const GolfFile &file, const QString &hostText, const QString &accountText,
     const QString &passwordText, WebPublishProgress &progress, WebDefaultPictures defaults,
@@ -93,19 +97,24 @@ bool WebSiteCreate::stopped() const
 
 void WebSiteCreate::initialItemProgress(int min, int max)
 {
-    itemValue = 0;
-    if (max > min) {
-        dialog.setItemRange(min, max);
-        return;
-    }
-    // A step of no items is done as it starts: its bar of one step is full.
-    dialog.setItemRange(min, min + 1);
-    dialog.setItemValue(min + 1);
+    // One step more than the items: the step's rows reaching the server, so
+    // that the bar is full only once they have (for the last step, once the
+    // run has committed). A step of no items has that step alone.
+    itemValue = min;
+    itemEnd = std::max(min, max) + 1;
+    dialog.setItemRange(min, itemEnd);
 }
 
 void WebSiteCreate::itemDone()
 {
-    dialog.setItemValue(++itemValue);
+    itemValue = std::min(itemValue + 1, itemEnd - 1);
+    dialog.setItemValue(itemValue);
+}
+
+void WebSiteCreate::itemsSent()
+{
+    itemValue = itemEnd;
+    dialog.setItemValue(itemEnd);
 }
 
 bool WebSiteCreate::emptyTables(const QStringList &tables)
@@ -136,6 +145,7 @@ WebPublishOutcome WebSiteCreate::run()
     dialog.setRunning(true);
     dialog.setStatus(QStringLiteral("Connecting..."));
     errors.clear();
+    bool committed = false;
     QString why;
     conn = openConnection(&why);
     if (conn) {
@@ -181,6 +191,9 @@ WebPublishOutcome WebSiteCreate::run()
                 queue->flush();
                 if (conn->isLost())
                     break;
+                // Rows of a cancelled run are rolled back: not shown as done.
+                if (step.total >= 0 && !interrupted())
+                    itemsSent();
                 if (!step.after.isNull())
                     dialog.setStatus(step.after);
                 if (step.total >= 0)
@@ -197,23 +210,26 @@ WebPublishOutcome WebSiteCreate::run()
                 QStringLiteral("The connection to the FairvaleWeb account was lost; nothing was changed\n"));
         } else if (interrupted() || failed) {
             conn->rollback();
-        } else if (const WebStatementOutcome committed = conn->commit(); !committed) {
+        } else if (const WebStatementOutcome commit = conn->commit(); !commit) {
             conn->rollback();
             addError(QStringLiteral("The changes could not be committed, nothing was changed: %1\n")
-                         .arg(committed.detail()));
+                         .arg(commit.detail()));
+        } else {
+            committed = true;
         }
     }
     queue.reset();
     conn.reset();
 
-    dialog.setItemRange(0, 100);
-    dialog.setItemValue(100);
+    if (committed)
+        itemsSent();
     dialog.setTotalValue(100);
     WebPublishOutcome outcome { WebPublished::Complete, errors };
-    if (interrupted()) {
-        outcome = { WebPublished::Interrupted, errors + QStringLiteral("Interrupted transfer") };
+    // A cancel that comes after the commit is too late: the site is published.
+    if (interrupted() && !committed) {
+        outcome = { WebPublished::Interrupted, errors + INTERRUPTED };
         dialog.setErrors(outcome.detail);
-        dialog.setStatus(QStringLiteral("Interrupted transfer"));
+        dialog.setStatus(QStringLiteral("Interrupted transfer: nothing was changed"));
     } else if (errors.isEmpty()) {
         dialog.setStatus(QStringLiteral("Complete (no errors)"));
     } else {

@@ -29,6 +29,8 @@ class WebSiteCreate
 {
 public:
     static const QString CONNECTIONPROBLEM;
+    // The error list's last line after a cancel.
+    static const QString INTERRUPTED;
 
     WebSiteCreate(const GolfFile &currentFile, const QString &host, const QString &account,
         const QString &password, WebPublishProgress &dialog, WebDefaultPictures defaults,
@@ -71,6 +73,8 @@ private:
     void send(const WebBatches &batches);
     void send(const WebBatch &batch);
     void itemDone();
+    // The step's rows have reached the server: its bar is full.
+    void itemsSent();
 
     const GolfFile &currentFile;
     QString host;
@@ -86,6 +90,7 @@ private:
     std::unique_ptr<WebStatements> conn;
     std::unique_ptr<WebInsertQueue> queue;
     int itemValue = 0;
+    int itemEnd = 1;
 };
 
 } // namespace golf

@@ -2,7 +2,6 @@
 
 #include "golf/shell/CourseSearchCondition.h"
 #include "golf/shell/CourseValueChecks.h"
-#include "golf/shell/CourseValueReader.h"
 #include "golf/shell/MySqlOpener.h"
 
 #include <QSqlError>
@@ -45,6 +44,41 @@ QString shownName(const QString &name)
     if (name.at(end - 1).isHighSurrogate())
         --end;
     return name.left(end) + QStringLiteral("...");
+}
+
+// What the user is told of a value that was refused, by why: the reader's
+// own words are for the log, a value out of range is said as it is.
+QString refusedValue(CourseValueReader::Refusal refusal, const QString &what, const QString &error)
+{
+    switch (refusal) {
+    case CourseValueReader::Refusal::Empty:
+        return QStringLiteral("the database's copy of %1 is empty").arg(what);
+    case CourseValueReader::Refusal::Damaged:
+        return QStringLiteral("the database's copy of %1 is damaged").arg(what);
+    case CourseValueReader::Refusal::TooLarge:
+        return QStringLiteral("%1 is larger than %2 bytes").arg(what).arg(CourseValueReader::MaxValueBytes);
+    case CourseValueReader::Refusal::Hostile:
+        break;
+    }
+    return error;
+}
+
+// Why a card's own copy of its course is of another course; empty when it
+// is of this one.
+QString otherCourse(const GolfCourse &course, const GolfCourse &own)
+{
+    if (own.getName() != course.getName())
+        return QStringLiteral("belongs to another course, \"%1\"").arg(shownName(own.getName()));
+    const auto orNone = [](const QString &text) { return text.isEmpty() ? QStringLiteral("none") : text; };
+    const QString country = countryOf(own.getCourseAddress());
+    if (country != countryOf(course.getCourseAddress()))
+        return QStringLiteral("belongs to \"%1\" in another country (%2)")
+            .arg(shownName(own.getName()), orNone(country));
+    const QString postCode = postCodeOf(own.getCourseAddress());
+    if (postCode != postCodeOf(course.getCourseAddress()))
+        return QStringLiteral("belongs to \"%1\" at another post code (%2)")
+            .arg(shownName(own.getName()), orNone(postCode));
+    return QString();
 }
 
 } // namespace
@@ -180,17 +214,19 @@ CourseDatabase::CourseRead CourseDatabase::readCourse(qint32 courseId)
     }
     read.status = CourseRead::Status::Refused;
     if (!query.next()) {
-        read.error = QStringLiteral("the course is no longer in the database");
+        read.error = read.shown = QStringLiteral("the course is no longer in the database");
         return read;
     }
-    if (query.value(0).toLongLong() > CourseValueReader::MaxValueBytes) {
+    CourseValueReader::Refusal refusal = CourseValueReader::Refusal::TooLarge;
+    if (query.value(0).toLongLong() > CourseValueReader::MaxValueBytes)
         read.error = QStringLiteral("the stored course is larger than %1 bytes")
                          .arg(CourseValueReader::MaxValueBytes);
-        return read;
-    }
-    read.course = CourseValueReader::readCourse(query.value(1).toByteArray(), &read.error);
+    else
+        read.course = CourseValueReader::readCourse(query.value(1).toByteArray(), &read.error, &refusal);
     if (read.course)
         read.status = CourseRead::Status::Read;
+    else
+        read.shown = refusedValue(refusal, QStringLiteral("the course"), read.error);
     return read;
 }
 
@@ -216,31 +252,70 @@ CourseDatabase::CardsRead CourseDatabase::readCards(const GolfCourse &course)
         errorText = query.lastError().text();
         return read;
     }
-    std::vector<GolfCourseCardPtr> found;
+    std::vector<CardRow> rows;
     for (int row = 1; query.next(); ++row) {
-        // An unreadable card is known by its row only.
-        const QString which = QStringLiteral("the stored course card in row %1 of \"%2\"").arg(row);
-        QString error;
-        if (query.value(0).toLongLong() > CourseValueReader::MaxValueBytes) {
-            read.refused.append(which.arg(shownName(course.getName()))
-                + QStringLiteral(" is larger than %1 bytes").arg(CourseValueReader::MaxValueBytes));
-            continue;
-        }
-        if (GolfCourseCardPtr card = CourseValueReader::readCardShape(query.value(1).toByteArray(), &error))
-            found.push_back(std::move(card));
+        CardRow stored { row, nullptr, CourseValueReader::Refusal::TooLarge, QString() };
+        if (query.value(0).toLongLong() > CourseValueReader::MaxValueBytes)
+            stored.error = QStringLiteral("the stored course card is larger than %1 bytes")
+                               .arg(CourseValueReader::MaxValueBytes);
         else
-            read.refused.append(
-                which.arg(shownName(course.getName())) + QStringLiteral(" cannot be read: ") + error);
+            stored.card = CourseValueReader::readCardShape(
+                query.value(1).toByteArray(), &stored.error, &stored.refusal);
+        rows.push_back(std::move(stored));
     }
     // A row that fails half way ends the read with what came before it.
+    read = sortCards(course, rows);
     read.complete = !query.lastError().isValid();
     if (!read.complete)
         errorText = query.lastError().text();
-    read.cards = cardsOfCourse(course, found);
-    for (const GolfCourseCardPtr &card : read.cards) {
-        if (const QString problem = CourseValueChecks::cardProblem(*card); !problem.isEmpty())
-            read.hostile.append(
-                QStringLiteral("the stored course card \"%1\" ").arg(shownName(card->getName())) + problem);
+    return read;
+}
+
+CourseDatabase::CardsRead CourseDatabase::sortCards(
+    const GolfCourse &course, const std::vector<CardRow> &rows)
+{
+    CardsRead read;
+    std::set<QString> names;
+    for (const CardRow &row : rows) {
+        const auto leaveOut = [&](const QString &shown, const QString &detail) {
+            QString logged = QStringLiteral("row %1 of the cards of \"%2\": %3")
+                                 .arg(row.row)
+                                 .arg(shownName(course.getName()), shown);
+            if (!detail.isEmpty() && detail != shown)
+                logged += QStringLiteral(" (") + detail + QStringLiteral(")");
+            read.leftOut.push_back({ shown, logged });
+        };
+        if (!row.card) {
+            leaveOut(refusedValue(row.refusal, QStringLiteral("the card in row %1").arg(row.row), row.error),
+                row.error);
+            continue;
+        }
+        GolfCourseCard &card = *row.card;
+        const QString which = card.getName().isEmpty()
+            ? QStringLiteral("the card without a name in row %1").arg(row.row)
+            : QStringLiteral("the card \"%1\"").arg(shownName(card.getName()));
+        if (const QString other = otherCourse(course, *card.getCourse()); !other.isEmpty()) {
+            leaveOut(which + QLatin1Char(' ') + other, QString());
+            continue;
+        }
+        if (const QString problem = CourseValueChecks::cardProblem(card); !problem.isEmpty()) {
+            leaveOut(which + QLatin1Char(' ') + problem, QString());
+            continue;
+        }
+        if (!card.isValid()) {
+            leaveOut(which + QStringLiteral(" fails the card's checks: ") + card.getErrorMsg().getTitle(),
+                card.getErrorMsg().getMessage());
+            continue;
+        }
+        // A course holds one card of a name, as the course card dialog
+        // requires: the first that can be used is kept.
+        if (!names.insert(card.getName()).second) {
+            leaveOut(QStringLiteral("a second card \"%1\", as the course has a card of that name")
+                         .arg(shownName(card.getName())),
+                QString());
+            continue;
+        }
+        read.cards.push_back(row.card);
     }
     return read;
 }
@@ -248,20 +323,12 @@ CourseDatabase::CardsRead CourseDatabase::readCards(const GolfCourse &course)
 std::vector<GolfCourseCardPtr> CourseDatabase::cardsOfCourse(
     const GolfCourse &course, const std::vector<GolfCourseCardPtr> &found)
 {
-    const QString country = countryOf(course.getCourseAddress());
-    const QString postCode = postCodeOf(course.getCourseAddress());
-    std::vector<GolfCourseCardPtr> kept;
-    std::set<QString> names;
+    std::vector<CardRow> rows;
     for (const GolfCourseCardPtr &card : found) {
-        const GolfCoursePtr &own = card ? card->getCourse() : nullptr;
-        if (!own || own->getName() != course.getName() || countryOf(own->getCourseAddress()) != country
-            || postCodeOf(own->getCourseAddress()) != postCode)
-            continue;
-        if (!names.insert(card->getName()).second)
-            continue;
-        kept.push_back(card);
+        if (card && card->getCourse())
+            rows.push_back({ int(rows.size()) + 1, card, CourseValueReader::Refusal::Damaged, QString() });
     }
-    return kept;
+    return sortCards(course, rows).cards;
 }
 
 } // namespace golf

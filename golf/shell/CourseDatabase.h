@@ -3,6 +3,7 @@
 #include "golf/model/Address.h"
 #include "golf/model/GolfCourse.h"
 #include "golf/model/GolfCourseCard.h"
+#include "golf/shell/CourseValueReader.h"
 #include "platform/InstallationSettings.h"
 
 #include <QByteArray>
@@ -55,35 +56,57 @@ public:
     bool search(const CourseSearchCondition &condition, std::vector<Hit> *hits);
 
     // A course read: its record, or why there is none. Failed: the
-    // connection or the statement failed; Refused: the stored value is
-    // missing, too large or not a course.
+    // connection or the statement failed (error is the database's reason);
+    // Refused: the stored value is missing, empty, damaged, too large or
+    // holds a value the records do not take: shown says so for the user,
+    // error gives the reader's own reason, for the log.
     struct CourseRead
     {
         enum class Status { Read, Failed, Refused };
         Status status = Status::Failed;
         GolfCoursePtr course;
+        QString shown;
         QString error;
     };
     CourseRead readCourse(qint32 courseId);
 
-    // The stored cards of a course: those of the rows under its name whose
-    // own copy of the course has that name (case included), country and
-    // post code, one per card name; values that cannot be read are skipped
-    // with their reasons (naming the row) in refused. A card of the course
-    // holding a value outside what the records accept (CourseValueChecks) is
-    // hostile: its reason (naming the card) is kept in hostile. With either,
-    // the course is not to be added. complete is false when the
-    // statement failed.
+    // A card row of the course that is left out: shown names the card (or
+    // its row, when no card can be read from it) and why, for the user;
+    // logged adds the row and the reader's own reason, for the log.
+    struct LeftOutCard
+    {
+        QString shown;
+        QString logged;
+    };
+
+    // The stored cards of a course, from the rows under its name in the
+    // order the server returns them. A card comes through when its own copy
+    // of the course has the course's name (case included), country and post
+    // code (its other details may differ),
+    // every value is within what the records accept (CourseValueChecks), it
+    // passes the card's own checks (GolfCourseCard::isValid) and no earlier
+    // card that came through has its name, as the course card dialog
+    // requires. Every other row is left out with its reason. complete is
+    // false when the statement failed.
     struct CardsRead
     {
         bool complete = false;
         std::vector<GolfCourseCardPtr> cards;
-        QStringList refused;
-        QStringList hostile;
+        std::vector<LeftOutCard> leftOut;
     };
     CardsRead readCards(const GolfCourse &course);
 
-    // The cards of `found` that belong to `course` as above, in their order.
+    // One row's card as read, or why none was (refusal and error).
+    struct CardRow
+    {
+        int row = 0;
+        GolfCourseCardPtr card;
+        CourseValueReader::Refusal refusal = CourseValueReader::Refusal::Damaged;
+        QString error;
+    };
+    // The rules above over rows already read.
+    static CardsRead sortCards(const GolfCourse &course, const std::vector<CardRow> &rows);
+    // The cards of `found` that come through for `course`, in their order.
     static std::vector<GolfCourseCardPtr> cardsOfCourse(
         const GolfCourse &course, const std::vector<GolfCourseCardPtr> &found);
 

@@ -24,11 +24,26 @@ platform::objstream::ClassRegistry courseRegistry()
         {});
 }
 
+using Refusal = CourseValueReader::Refusal;
+
+void refuse(Refusal *refusal, Refusal kind)
+{
+    if (refusal)
+        *refusal = kind;
+}
+
 template <class T>
 std::shared_ptr<T> readOne(const QByteArray &value, const platform::objstream::ClassRegistry &classes,
-    const QString &what, QString *error)
+    const QString &what, QString *error, Refusal *refusal)
 {
+    refuse(refusal, Refusal::Damaged);
+    if (value.isEmpty()) {
+        refuse(refusal, Refusal::Empty);
+        *error = QStringLiteral("the stored %1 is empty").arg(what);
+        return nullptr;
+    }
     if (value.size() > CourseValueReader::MaxValueBytes) {
+        refuse(refusal, Refusal::TooLarge);
         *error = QStringLiteral("the stored %1 is larger than %2 bytes")
                      .arg(what)
                      .arg(CourseValueReader::MaxValueBytes);
@@ -38,6 +53,7 @@ std::shared_ptr<T> readOne(const QByteArray &value, const platform::objstream::C
         platform::objstream::ObjectReader reader(value, classes);
         std::shared_ptr<T> record = reader.readObject<T>();
         if (!record) {
+            refuse(refusal, Refusal::Empty);
             *error = QStringLiteral("the stored value holds no %1").arg(what);
             return nullptr;
         }
@@ -81,35 +97,39 @@ const platform::objstream::ClassRegistry &CourseValueReader::cardClasses()
     return classes;
 }
 
-GolfCoursePtr CourseValueReader::readCourse(const QByteArray &value, QString *error)
+GolfCoursePtr CourseValueReader::readCourse(const QByteArray &value, QString *error, Refusal *refusal)
 {
-    GolfCoursePtr course = readOne<GolfCourse>(value, courseClasses(), QStringLiteral("course"), error);
+    GolfCoursePtr course
+        = readOne<GolfCourse>(value, courseClasses(), QStringLiteral("course"), error, refusal);
     if (!course)
         return nullptr;
     if (const QString problem = CourseValueChecks::courseProblem(*course); !problem.isEmpty()) {
+        refuse(refusal, Refusal::Hostile);
         *error = QStringLiteral("the stored course ") + problem;
         return nullptr;
     }
     return course;
 }
 
-GolfCourseCardPtr CourseValueReader::readCardShape(const QByteArray &value, QString *error)
+GolfCourseCardPtr CourseValueReader::readCardShape(const QByteArray &value, QString *error, Refusal *refusal)
 {
     GolfCourseCardPtr card
-        = readOne<GolfCourseCard>(value, cardClasses(), QStringLiteral("course card"), error);
+        = readOne<GolfCourseCard>(value, cardClasses(), QStringLiteral("course card"), error, refusal);
     if (card && !card->getCourse()) {
+        refuse(refusal, Refusal::Damaged);
         *error = QStringLiteral("the stored course card has no course");
         return nullptr;
     }
     return card;
 }
 
-GolfCourseCardPtr CourseValueReader::readCard(const QByteArray &value, QString *error)
+GolfCourseCardPtr CourseValueReader::readCard(const QByteArray &value, QString *error, Refusal *refusal)
 {
-    GolfCourseCardPtr card = readCardShape(value, error);
+    GolfCourseCardPtr card = readCardShape(value, error, refusal);
     if (!card)
         return nullptr;
     if (const QString problem = CourseValueChecks::cardProblem(*card); !problem.isEmpty()) {
+        refuse(refusal, Refusal::Hostile);
         *error = QStringLiteral("the stored course card ") + problem;
         return nullptr;
     }

@@ -20,18 +20,26 @@ public:
     // The largest value fetched from the database.
     static constexpr qint64 MaxValueBytes = qint64(1) << 20;
 
+    // Why a value was refused. Empty: no bytes; Damaged: no record of the
+    // column's class can be read from it (the reason names the reader's
+    // field and offset, for the log); TooLarge; Hostile: a record holding a
+    // value outside what the records accept (the reason says which).
+    enum class Refusal { Empty, Damaged, TooLarge, Hostile };
+
     // A course, its address and its seven facility records.
     static const platform::objstream::ClassRegistry &courseClasses();
     // Those, a course card, its holes block and its holes.
     static const platform::objstream::ClassRegistry &cardClasses();
 
-    // The course of a COURSEOBJECT value; null with the reason when refused.
-    static GolfCoursePtr readCourse(const QByteArray &value, QString *error);
+    // The course of a COURSEOBJECT value; null with the reason (and, when
+    // asked for, its kind) when refused.
+    static GolfCoursePtr readCourse(const QByteArray &value, QString *error, Refusal *refusal = nullptr);
     // The course card of a CARDOBJECT value; null with the reason when refused.
-    static GolfCourseCardPtr readCard(const QByteArray &value, QString *error);
+    static GolfCourseCardPtr readCard(const QByteArray &value, QString *error, Refusal *refusal = nullptr);
     // The same without CourseValueChecks: a card of the value's shape, whose
     // values are checked once it is known to belong to the course read.
-    static GolfCourseCardPtr readCardShape(const QByteArray &value, QString *error);
+    static GolfCourseCardPtr readCardShape(
+        const QByteArray &value, QString *error, Refusal *refusal = nullptr);
 };
 
 } // namespace golf

@@ -147,8 +147,11 @@ void StandardCourseCards::resetCards()
         row.par->setText(QString::number(holes.getPar()));
         row.yards->setText(QString::number(holes.getYards()));
         row.si->setText(QString::number(card->getSSS()));
-        for (QLineEdit *field : { row.cardName, row.holes, row.par, row.yards, row.si })
+        // A long name shows from its start, as every field does.
+        for (QLineEdit *field : { row.cardName, row.holes, row.par, row.yards, row.si }) {
+            field->setCursorPosition(0);
             colour(field, background, foreground);
+        }
         row.defaultButton->setSelected(rules.isDefault(card));
         row.card->show();
     }

@@ -40,6 +40,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QTcpServer>
@@ -48,7 +49,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <limits>
 
 using golf::CourseDownloadSearch;
@@ -189,9 +192,15 @@ TEST_F(CourseDownload, DownloadingACourseAddsItWithItsOwnCardsAndOffersNothing)
     ASSERT_TRUE(window.action(MenuEntry::courseDownload)->isEnabled());
 
     int searches = 0;
+    QString leftOut;
     const QStringList opened = windowtest::answeringDialogs(
         [&] { window.action(MenuEntry::courseDownload)->trigger(); },
         [&](QWidget &dialog) {
+            if (auto *box = qobject_cast<golf::ErrorBox *>(&dialog)) {
+                leftOut = golf::Children<golf::ErrorBox>::getErrorMessageArea(*box)->toPlainText();
+                golf::Children<golf::ErrorBox>::getOkButton(*box)->click();
+                return;
+            }
             if (auto *search = qobject_cast<CourseDownloadSearch *>(&dialog)) {
                 ++searches;
                 searchFor(*search, QStringLiteral("Royal"));
@@ -217,7 +226,16 @@ TEST_F(CourseDownload, DownloadingACourseAddsItWithItsOwnCardsAndOffersNothing)
             windowtest::clickButton(dialog, QStringLiteral("Add Course"));
         });
     EXPECT_EQ(opened,
-        QStringList({ QStringLiteral("Download Course Details"), QStringLiteral("Downloaded Course") }));
+        QStringList({ QStringLiteral("Download Course Details"), QStringLiteral("Course Cards Left Out"),
+            QStringLiteral("Downloaded Course") }));
+    // The Irish course's cards stored under the same name, and the second
+    // White, are named.
+    EXPECT_EQ(leftOut,
+        QStringLiteral(
+            "3 course cards stored in the Fairvale Course Database cannot be used and are left "
+            "out: the card \"White\" belongs to \"Royal Golf Club\" in another country (IE); the "
+            "card \"Yellow\" belongs to \"Royal Golf Club\" in another country (IE); a second card "
+            "\"White\", as the course has a card of that name."));
     EXPECT_EQ(searches, 1);
     EXPECT_TRUE(file->hasChanged());
 
@@ -391,10 +409,19 @@ TEST_F(CourseDownload, AStoredValueThatIsNoCourseIsReportedAndOpensNothing)
     searchFor(search, QStringLiteral("Broken"));
     ASSERT_EQ(search.getNames().size(), 1);
     golf::Children<golf::CourseDownloadSearch>::getTable(search)->getTable()->selectRow(0);
+    const LoggedWarnings warnings;
     const BoxAnswers boxes;
     golf::Children<golf::CourseDownloadSearch>::getDownload(search)->click();
     EXPECT_TRUE(onlinetest::waitFor([&] { return !boxes.titles.isEmpty(); }));
-    EXPECT_EQ(boxes.titles, QStringList { QStringLiteral("Course Not Downloaded") });
+    // The box says what is wrong; the reader's words go to the log.
+    EXPECT_EQ(boxes.texts,
+        QStringList {
+            QStringLiteral("Course Not Downloaded|The course stored in the Fairvale Course Database "
+                           "cannot be used: the database's copy of the course is damaged.") });
+    const QStringList logged
+        = warnings.lines().filter(QStringLiteral("The downloaded course cannot be used:"));
+    ASSERT_EQ(logged.size(), 1) << qPrintable(warnings.lines().join(u'\n'));
+    EXPECT_TRUE(logged[0].contains(QStringLiteral("offset"))) << qPrintable(logged[0]);
     EXPECT_EQ(file->getCourseList()->size(), 0);
     EXPECT_TRUE(search.isVisible());
 }
@@ -445,20 +472,94 @@ TEST_F(CourseDownload, ACourseHoldingAHostileValueIsRefusedAndNothingIsAdded)
     EXPECT_TRUE(search.isVisible());
 }
 
-TEST_F(CourseDownload, CardRowsThatCannotBeUsedAreLeftOutNamedAndTheGoodCardsDownloaded)
+namespace coursedownloadtest {
+
+// A card of Hostile Links as a user stored it, changed by `change`.
+QByteArray linksCard(
+    const QString &name, const std::function<void(golf::GolfCourseCard &, golf::GolfCourse &)> &change = {})
 {
-    const auto hostileCard = shelltest::storedCard(linksCourse(links), QStringLiteral("Red"));
-    hostileCard->setSSS(std::numeric_limits<int>::max());
-    const auto good = [](const char *card) {
-        return onlinetest::cardValue(links, QStringLiteral("GB"), QStringLiteral("HL1"), QLatin1String(card));
+    const golf::GolfCoursePtr own = linksCourse(links);
+    const golf::GolfCourseCardPtr card = shelltest::storedCard(own, name);
+    if (change)
+        change(*card, *own);
+    return storedValue(card);
+}
+
+} // namespace coursedownloadtest
+
+TEST_F(CourseDownload, EveryCardRowComesThroughOrIsNamedWithWhatTheSecretaryCanActOn)
+{
+    const QString longName
+        = QStringLiteral("Championship tees of the old links, played from the back in winter");
+    // The rows in the order the server returns them: each comes through as
+    // the card `text` or is named in the box and the log as `text`.
+    enum Fate { Through, Named };
+    const struct Row
+    {
+        const char *what;
+        QByteArray value;
+        Fate fate;
+        QString text;
+    } rows[] = {
+        { "a good card", linksCard(QStringLiteral("White")), Through, QStringLiteral("White") },
+        { "a value that is no card", QByteArray::fromHex("aced00057372"), Named,
+            QStringLiteral("the database's copy of the card in row 2 is damaged") },
+        { "no value", QByteArray(), Named,
+            QStringLiteral("the database's copy of the card in row 3 is empty") },
+        { "a card holding a hostile value",
+            linksCard(QStringLiteral("Red"),
+                [](golf::GolfCourseCard &card, golf::GolfCourse &) {
+                    card.setSSS(std::numeric_limits<int>::max());
+                }),
+            Named, QStringLiteral("the card \"Red\" holds an SSS of 2147483647, outside 1 to 999") },
+        { "a card using one stroke index twice",
+            linksCard(QStringLiteral("Blue"),
+                [](golf::GolfCourseCard &card, golf::GolfCourse &) { card.getHoles()->setHoleSI(2, 1); }),
+            Named, QStringLiteral("the card \"Blue\" fails the card's checks: SI is not valid") },
+        { "a card of no name", linksCard(QString()), Named,
+            QStringLiteral(
+                "the card without a name in row 6 fails the card's checks: Card Name is not valid") },
+        { "a card whose course copy differs in its details only",
+            linksCard(QStringLiteral("Green"),
+                [](golf::GolfCourseCard &, golf::GolfCourse &own) {
+                    own.setWebsite(QStringLiteral("www.example.org/old"));
+                    own.getCourseAddress()->setAddress(
+                        QStringLiteral("Old Road"), QString(), QString(), QString(), QStringLiteral("HL1"));
+                }),
+            Through, QStringLiteral("Green") },
+        { "a card whose course copy has another post code",
+            linksCard(QStringLiteral("Black"),
+                [](golf::GolfCourseCard &, golf::GolfCourse &own) {
+                    own.getCourseAddress()->setPC(QStringLiteral("HL2"));
+                }),
+            Named,
+            QStringLiteral("the card \"Black\" belongs to \"Hostile Links\" at another post code (HL2)") },
+        { "a card whose course copy is in another country",
+            linksCard(QStringLiteral("Gold"),
+                [](golf::GolfCourseCard &, golf::GolfCourse &own) {
+                    own.getCourseAddress()->setCountry(QStringLiteral("IE"));
+                }),
+            Named, QStringLiteral("the card \"Gold\" belongs to \"Hostile Links\" in another country (IE)") },
+        { "a card whose course copy names another course",
+            linksCard(QStringLiteral("Silver"),
+                [](golf::GolfCourseCard &, golf::GolfCourse &own) {
+                    own.setName(QStringLiteral("HOSTILE LINKS"));
+                }),
+            Named, QStringLiteral("the card \"Silver\" belongs to another course, \"HOSTILE LINKS\"") },
+        { "a second card of a name already read", linksCard(QStringLiteral("White")), Named,
+            QStringLiteral("a second card \"White\", as the course has a card of that name") },
+        { "a good card of the name of one left out", linksCard(QStringLiteral("Red")), Through,
+            QStringLiteral("Red") },
+        { "a good card of a long name", linksCard(longName), Through, longName },
     };
-    seeder.course(7, links, UK, 4, storedValue(linksCourse(links)));
-    // Rows 1 to 4, as the server returns them: a good card, a row that is no
-    // card, a good card, a card holding a hostile value.
-    seeder.card(links, good("White"));
-    seeder.card(links, QByteArray::fromHex("aced00057372"));
-    seeder.card(links, good("Yellow"));
-    seeder.card(links, storedValue(hostileCard));
+    seeder.course(7, links, UK, int(std::size(rows)), storedValue(linksCourse(links)));
+    QStringList through;
+    QStringList named;
+    for (const Row &row : rows) {
+        seeder.card(links, row.value);
+        (row.fate == Through ? through : named).append(row.text);
+    }
+    std::sort(through.begin(), through.end());
 
     auto file = std::make_shared<golf::GolfFile>(QStringLiteral("Untitled1"));
     CourseDownloadSearch search(nullptr, 0, 0, file);
@@ -470,6 +571,8 @@ TEST_F(CourseDownload, CardRowsThatCannotBeUsedAreLeftOutNamedAndTheGoodCardsDow
     const LoggedWarnings warnings;
     QStringList texts;
     QStringList offered;
+    bool fromStart = true;
+    bool ontoTheCourse = true;
     QTimer poll;
     poll.setInterval(20);
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -480,8 +583,14 @@ TEST_F(CourseDownload, CardRowsThatCannotBeUsedAreLeftOutNamedAndTheGoodCardsDow
             golf::Children<golf::ErrorBox>::getOkButton(*box)->click();
         } else if (auto *downloaded = qobject_cast<golf::CourseDownloaded *>(modal)) {
             const golf::GolfCourseCardListPtr all = downloaded->getAllCards();
-            for (const auto &card : all->items())
+            for (const auto &card : all->items()) {
                 offered.append(card->getName());
+                ontoTheCourse = ontoTheCourse && card->getCourse() == downloaded->getCourse();
+            }
+            const golf::StandardCourseCards &cards
+                = *golf::Children<golf::CourseDownloaded>::getCardDetails(*downloaded);
+            for (int i = 0; i < cards.rowCount(); ++i)
+                fromStart = fromStart && cards.row(i).cardName->cursorPosition() == 0;
             windowtest::clickButton(*downloaded, QStringLiteral("Add Course"));
         }
     });
@@ -490,26 +599,38 @@ TEST_F(CourseDownload, CardRowsThatCannotBeUsedAreLeftOutNamedAndTheGoodCardsDow
     EXPECT_TRUE(onlinetest::waitFor([&] { return !offered.isEmpty() && !search.isVisible(); }));
     poll.stop();
 
-    const QString unreadable
-        = QStringLiteral("the stored course card in row 2 of \"Hostile Links\" cannot be read: ");
-    const QString hostile = QStringLiteral("the stored course card \"Red\" holds an SSS of 2147483647");
     ASSERT_EQ(texts.size(), 1);
-    EXPECT_TRUE(texts[0].startsWith(QStringLiteral("Course Cards Left Out|2 course cards")))
+    EXPECT_TRUE(
+        texts[0].startsWith(QStringLiteral("Course Cards Left Out|%1 course cards").arg(named.size())))
         << qPrintable(texts[0]);
-    EXPECT_TRUE(texts[0].contains(unreadable)) << qPrintable(texts[0]);
-    EXPECT_TRUE(texts[0].contains(hostile)) << qPrintable(texts[0]);
+    EXPECT_TRUE(texts[0].endsWith(named.join(QStringLiteral("; ")) + QStringLiteral(".")))
+        << qPrintable(texts[0]);
+    // The reader's internals go to the log only.
+    for (const char *internal : { "offset", "AC ED", "field", "stream" })
+        EXPECT_FALSE(texts[0].contains(QLatin1String(internal), Qt::CaseInsensitive))
+            << internal << ": " << qPrintable(texts[0]);
     const QStringList logged
         = warnings.lines().filter(QStringLiteral("A downloaded course card was left out:"));
-    ASSERT_EQ(logged.size(), 2) << qPrintable(warnings.lines().join(u'\n'));
-    EXPECT_TRUE(logged[0].contains(unreadable)) << qPrintable(logged[0]);
-    EXPECT_TRUE(logged[1].contains(hostile)) << qPrintable(logged[1]);
+    ASSERT_EQ(logged.size(), named.size()) << qPrintable(warnings.lines().join(u'\n'));
+    for (int i = 0; i < named.size(); ++i)
+        EXPECT_TRUE(logged[i].contains(named[i])) << qPrintable(logged[i]);
+    EXPECT_TRUE(logged[0].contains(QStringLiteral("row 2 of the cards of \"Hostile Links\"")))
+        << qPrintable(logged[0]);
+    EXPECT_TRUE(logged[0].contains(QStringLiteral("offset"))) << qPrintable(logged[0]);
 
-    EXPECT_EQ(offered, QStringList({ QStringLiteral("White"), QStringLiteral("Yellow") }));
-    ASSERT_TRUE(file->getCourseList()->getCourse(links));
-    QStringList added;
-    for (const auto &card : file->getCourseCardList()->items())
-        added.append(card->getName());
-    EXPECT_EQ(added, QStringList({ QStringLiteral("White"), QStringLiteral("Yellow") }));
+    std::sort(offered.begin(), offered.end());
+    EXPECT_EQ(offered, through);
+    EXPECT_TRUE(ontoTheCourse);
+    EXPECT_TRUE(fromStart);
+    const golf::GolfCoursePtr added = file->getCourseList()->getCourse(links);
+    ASSERT_TRUE(added);
+    QStringList kept;
+    for (const auto &card : file->getCourseCardList()->items()) {
+        kept.append(card->getName());
+        EXPECT_EQ(card->getCourse(), added) << qPrintable(card->getName());
+    }
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, through);
 }
 
 TEST_F(CourseDownload, AHostThatNeverAnswersLeavesTheDialogRespondingAndCancelEndsTheWait)

@@ -9,20 +9,27 @@
 
 #include "golf/online/CreateWebSite.h"
 #include "golf/online/StandardWebHostDetails.h"
+#include "golf/online/WebSiteCreate.h"
 #include "golf/online/WebUpdateProgress.h"
 #include "golf/shell/GolfFileProperties.h"
+#include "golf/ui/dialogs/ErrorBox.h"
 #include "golf/ui/widgets/StandardButton.h"
 #include "golf/ui/widgets/StandardPassword.h"
 #include "golf/ui/widgets/StandardTextArea.h"
 #include "golf/ui/widgets/StandardTextField.h"
+#include "platform/SecretSeal.h"
 #include "tests/golf/online/CreateWebSiteChildren.h"
 #include "tests/golf/online/StandardWebHostDetailsChildren.h"
 #include "tests/golf/online/WebUpdateProgressChildren.h"
+#include "tests/golf/ui/dialogs/ErrorBoxChildren.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -114,10 +121,10 @@ TEST(CreateWebSite, TypedDetailsUploadAndASecondRunIsCancelled)
     webWaitForRun(*again.getProgress());
     QCoreApplication::processEvents();
     EXPECT_EQ(Children<WebUpdateProgress>::getStatus(*again.getProgress())->text(),
-        QStringLiteral("Interrupted transfer"));
+        QStringLiteral("Interrupted transfer: nothing was changed"));
     EXPECT_TRUE(Children<WebUpdateProgress>::getErrorList(*again.getProgress())
                     ->toPlainText()
-                    .endsWith(QStringLiteral("Interrupted transfer")));
+                    .endsWith(golf::WebSiteCreate::INTERRUPTED));
     again.waitForRun();
 
     // Saved and loaded: the details stay, the password only sealed.
@@ -232,5 +239,63 @@ TEST(WebUpdateProgress, ARunOverPlayersOnlyEndsWithBothBarsFullAndNeverBusy)
         SCOPED_TRACE(bar == bars[0] ? "profile bar" : "total bar");
         EXPECT_LT(bar->minimum(), bar->maximum());
         EXPECT_EQ(bar->value(), bar->maximum());
+    }
+}
+
+TEST(CreateWebSite, ASavedPasswordThatCannotBeReadHereAsksForItAgain)
+{
+    const shelltest::Installation install;
+    QTemporaryDir keys;
+    ASSERT_TRUE(keys.isValid());
+    const QString saved = install.path(QStringLiteral("sealed.glf"));
+    platform::SecretSeal::setKeyFile(keys.filePath(QStringLiteral("saver/seal.key")));
+    {
+        const auto file = webtest::society();
+        file->getProperties()->setPassword(QStringLiteral("secret"));
+        ASSERT_TRUE(file->save(saved)) << file->getLastError().toStdString();
+    }
+    const struct
+    {
+        const char *what;
+        QString key;
+        QString field;
+        bool asked;
+    } cases[] = {
+        { "the user who saved it", QStringLiteral("saver/seal.key"), QStringLiteral("secret"), false },
+        { "another user", QStringLiteral("other/seal.key"), QString(), true },
+    };
+    for (const auto &c : cases) {
+        platform::SecretSeal::setKeyFile(keys.filePath(c.key));
+        const auto loaded = std::make_shared<GolfFile>();
+        ASSERT_TRUE(loaded->load(saved)) << loaded->getLastError().toStdString();
+        CreateWebSite dialog(
+            nullptr, QStringLiteral("Create Website"), StandardDialog::Modality::Modal, 0, 0, loaded);
+        QStringList boxes;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto *box = qobject_cast<ErrorBox *>(QApplication::activeModalWidget())) {
+                boxes << box->windowTitle() + QLatin1Char('|')
+                        + Children<ErrorBox>::getErrorMessageArea(*box)->toPlainText();
+                Children<ErrorBox>::getOkButton(*box)->click();
+            }
+        });
+        poll.start(20);
+        // The message is posted as the dialog shows; a box opened runs
+        // until the poll answers it.
+        dialog.show();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        poll.stop();
+        EXPECT_EQ(dialog.getDetails()->getPassword()->getPassword(), c.field) << c.what;
+        if (!c.asked) {
+            EXPECT_TRUE(boxes.isEmpty()) << c.what << qPrintable(boxes.join(u'\n'));
+            continue;
+        }
+        ASSERT_EQ(boxes.size(), 1) << c.what;
+        EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("Saved Password Not Read|The saved password of the "
+                                                       "web account could not be read here")))
+            << qPrintable(boxes[0]);
+        EXPECT_TRUE(boxes[0].contains(QStringLiteral("Please enter the password again.")))
+            << qPrintable(boxes[0]);
     }
 }

@@ -52,6 +52,12 @@ QStringList RecordingProgress::log() const
     return entries;
 }
 
+void RecordingProgress::note(const QString &line)
+{
+    const std::lock_guard lock(mutex);
+    entries << line;
+}
+
 QString RecordingProgress::status() const
 {
     const std::lock_guard lock(mutex);
@@ -64,15 +70,22 @@ QString RecordingProgress::errors() const
     return lastErrors;
 }
 
+void RecordingStatements::record(const QString &call)
+{
+    calls << call;
+    if (alongside)
+        alongside->note(QStringLiteral("sql: ") + call);
+}
+
 WebStatementOutcome RecordingStatements::begin()
 {
-    calls << QStringLiteral("begin");
+    record(QStringLiteral("begin"));
     return {};
 }
 
 WebStatementOutcome RecordingStatements::empty(const QString &table)
 {
-    calls << QStringLiteral("empty ") + table;
+    record(QStringLiteral("empty ") + table);
     return {};
 }
 
@@ -86,7 +99,7 @@ WebStatementOutcome RecordingStatements::insert(const QString &table, const WebR
             sent.begin(), sent.end(), [&](const WebRow &row) { return row.contains(refuseValue); });
     if (table == refuse || refusedValue)
         return { WebStatementCause::Refused, QStringLiteral("refused") };
-    calls << QStringLiteral("insert %1 %2").arg(table).arg(sent.size());
+    record(QStringLiteral("insert %1 %2").arg(table).arg(sent.size()));
     WebRows &kept = rows[table];
     kept.insert(kept.end(), sent.begin(), sent.end());
     return {};
@@ -94,13 +107,15 @@ WebStatementOutcome RecordingStatements::insert(const QString &table, const WebR
 
 WebStatementOutcome RecordingStatements::commit()
 {
-    calls << QStringLiteral("commit");
+    record(QStringLiteral("commit"));
+    if (onCommit)
+        onCommit();
     return {};
 }
 
 void RecordingStatements::rollback()
 {
-    calls << QStringLiteral("rollback");
+    record(QStringLiteral("rollback"));
 }
 
 RecordedRun::RecordedRun(const GolfFile &file, WebPublishProgress &progress, RecordingStatements *recording)

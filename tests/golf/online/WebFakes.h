@@ -27,6 +27,8 @@ public:
     bool isInterrupted() const override { return interrupt; }
 
     QStringList log() const;
+    // Adds a line of the test's own to the log.
+    void note(const QString &line);
     QString status() const;
     QString errors() const;
 
@@ -55,11 +57,18 @@ public:
     QStringList nonTransactional(const QStringList &) override { return {}; }
 
     QStringList calls;
+    // When set, each call goes into this log too, as "sql: ...".
+    RecordingProgress *alongside = nullptr;
+    // Called once the commit is recorded.
+    std::function<void()> onCommit;
     std::map<QString, golf::WebRows> rows;
     // Inserts into this table are refused, and so are those with a row
     // holding this value.
     QString refuse;
     QVariant refuseValue;
+
+private:
+    void record(const QString &call);
 };
 
 // A run over the recording database (none: the connection is refused).

@@ -311,7 +311,7 @@ TEST(WebPublishing, AFailedOrStoppedRunLeavesThePreviousPublication)
         std::thread worker([&] { run.run(); });
         worker.join();
     }
-    EXPECT_EQ(progress.status(), QStringLiteral("Interrupted transfer"));
+    EXPECT_EQ(progress.status(), QStringLiteral("Interrupted transfer: nothing was changed"));
     {
         WebChecker checker;
         ASSERT_TRUE(checker.opened);

@@ -50,12 +50,12 @@ TEST(WebSiteCreate, StepsShowTheirTextsAndBarsInOrder)
     EXPECT_EQ(webOnly(log, QStringLiteral("total: ")),
         QStringList(
             { "total: 0", "total: 20", "total: 30", "total: 40", "total: 60", "total: 80", "total: 100" }));
-    // Each step's item range: competitions, diary, home page, players,
-    // courses and cards, cards' competitions and practice cards; then the
-    // finish's.
+    // Each step's item range, with one step more for its rows reaching the
+    // server: competitions, diary, home page, players, courses and cards,
+    // cards' competitions and practice cards.
     EXPECT_EQ(webOnly(log, QStringLiteral("item: ")),
-        QStringList({ "item: 0..3", QStringLiteral("item: 0..%1").arg(diary.getEntries().size()),
-            "item: 0..100", "item: 0..4", "item: 0..4", "item: 0..4", "item: 0..100" }));
+        QStringList({ "item: 0..4", QStringLiteral("item: 0..%1").arg(diary.getEntries().size() + 1),
+            "item: 0..101", "item: 0..5", "item: 0..5", "item: 0..5" }));
     const QStringList statuses = webOnly(log, QStringLiteral("status: "));
     for (const char *text :
         { "status: Connecting...", "status: Creating Competition Profile...Winter Knockout",
@@ -122,8 +122,14 @@ TEST(WebSiteCreate, CancelInThePlayerStepFinishesThePlayerAndRollsBack)
     EXPECT_EQ(statements.rows.count(QStringLiteral("WEBCOURSE")), 0u);
     EXPECT_FALSE(statements.calls.contains(QStringLiteral("commit")));
     EXPECT_EQ(statements.calls.back(), QStringLiteral("rollback"));
-    EXPECT_EQ(progress.status(), QStringLiteral("Interrupted transfer"));
-    EXPECT_TRUE(progress.errors().endsWith(QStringLiteral("Interrupted transfer")));
+    EXPECT_EQ(progress.status(), QStringLiteral("Interrupted transfer: nothing was changed"));
+    EXPECT_TRUE(progress.errors().endsWith(WebSiteCreate::INTERRUPTED)) << qPrintable(progress.errors());
+    // Nothing was committed: the profile bar stops short of full.
+    const QStringList ranges = webOnly(progress.log(), QStringLiteral("item: "));
+    const QStringList values = webOnly(progress.log(), QStringLiteral("value: "));
+    ASSERT_FALSE(ranges.isEmpty());
+    ASSERT_FALSE(values.isEmpty());
+    EXPECT_LT(values.back().mid(7).toInt(), ranges.back().split(QStringLiteral("..")).back().toInt());
     // The player step ends as usual; no later step runs.
     EXPECT_EQ(webOnly(progress.log(), QStringLiteral("total: ")),
         QStringList({ "total: 0", "total: 20", "total: 30", "total: 40", "total: 60", "total: 100" }));
@@ -159,9 +165,22 @@ TEST(WebSiteCreate, ARunCancelledInTheBackgroundStopsBeforeItsRemainingStepsAndR
     EXPECT_EQ(statements.rows.count(QStringLiteral("WEBPLAYER")), 0u);
     EXPECT_FALSE(statements.calls.contains(QStringLiteral("commit")));
     EXPECT_EQ(statements.calls.back(), QStringLiteral("rollback"));
-    EXPECT_EQ(progress.status(), QStringLiteral("Interrupted transfer"));
+    EXPECT_EQ(progress.status(), QStringLiteral("Interrupted transfer: nothing was changed"));
     EXPECT_EQ(webOnly(progress.log(), QStringLiteral("total: ")),
         QStringList({ "total: 0", "total: 20", "total: 100" }));
+}
+
+TEST(WebSiteCreate, ACancelAfterTheCommitIsTooLateAndTheRunSaysItIsComplete)
+{
+    const auto file = webtest::society();
+    webtest::RecordingProgress progress;
+    webtest::RecordingStatements statements;
+    statements.onCommit = [&] { progress.interrupt = true; };
+    webtest::RecordedRun run(*file, progress, &statements);
+    const WebPublishOutcome outcome = run.run();
+    EXPECT_EQ(statements.calls.back(), QStringLiteral("commit"));
+    EXPECT_EQ(outcome.outcome, WebPublished::Complete);
+    EXPECT_EQ(progress.status(), QStringLiteral("Complete (no errors)"));
 }
 
 TEST(WebSiteCreate, ARefusedStatementIsListedAndTheRunSaysSo)
@@ -205,7 +224,7 @@ TEST(WebSiteCreate, AnEmptyFileWritesOnlyTheSiteInformation)
     EXPECT_EQ(statements.calls.filter(QStringLiteral("insert ")), QStringList({ "insert WEBINFO 1" }));
 }
 
-TEST(WebSiteCreate, AStepOfNoItemsHasAFullBarAndTheRunEndsWithBothBarsFull)
+TEST(WebSiteCreate, AStepsBarIsFullOnceItsRowsAreSentAndTheLastOnceTheRunCommits)
 {
     // The profile bar as the log leaves it: its range and value.
     struct Bar
@@ -236,36 +255,51 @@ TEST(WebSiteCreate, AStepOfNoItemsHasAFullBarAndTheRunEndsWithBothBarsFull)
     for (const auto &c : cases) {
         webtest::RecordingProgress progress;
         webtest::RecordingStatements statements;
+        statements.alongside = &progress;
         webtest::RecordedRun run(*c.file, progress, &statements);
         run.run();
         EXPECT_EQ(progress.status(), QStringLiteral("Complete (no errors)")) << c.what;
         Bar bar;
         int emptySteps = 0;
         int total = 0;
+        bool committed = false;
         const QStringList log = progress.log();
-        for (qsizetype i = 0; i < log.size(); ++i) {
-            const QString &entry = log[i];
+        for (const QString &entry : log) {
             if (entry.startsWith(QStringLiteral("item: "))) {
                 const QStringList ends = entry.mid(6).split(QStringLiteral(".."));
                 bar = { ends[0].toInt(), ends[1].toInt(), ends[0].toInt() };
                 // Never the toolkit's busy bar of an empty range.
                 EXPECT_LT(bar.min, bar.max) << c.what << ": " << qPrintable(entry);
-                // A bar of one step is a step of no items, full at once.
-                if (bar.max == bar.min + 1 && i + 1 < log.size()) {
+                // A bar of one step is a step of no items.
+                if (bar.max == bar.min + 1)
                     ++emptySteps;
-                    EXPECT_EQ(log[i + 1], QStringLiteral("value: %1").arg(bar.max)) << c.what;
-                }
             } else if (entry.startsWith(QStringLiteral("value: "))) {
                 bar.value = entry.mid(7).toInt();
             } else if (entry.startsWith(QStringLiteral("total: "))) {
                 total = entry.mid(7).toInt();
+            } else if (entry == QStringLiteral("sql: commit")) {
+                committed = true;
+            } else if (entry.startsWith(QStringLiteral("sql: "))) {
+                // No row goes out while the bar shows its step done.
+                EXPECT_LT(bar.value, bar.max) << c.what << ": " << qPrintable(entry);
             }
         }
+        EXPECT_TRUE(committed) << c.what;
         EXPECT_EQ(emptySteps, c.emptySteps) << c.what;
         EXPECT_EQ(bar.min, 0) << c.what;
-        EXPECT_EQ(bar.max, 100) << c.what;
-        EXPECT_EQ(bar.value, 100) << c.what;
+        EXPECT_EQ(bar.value, bar.max) << c.what;
         EXPECT_EQ(total, 100) << c.what;
+        // The last step's bar fills after the commit, not before.
+        qsizetype lastBar = -1;
+        for (qsizetype i = 0; i < log.size(); ++i) {
+            if (log[i].startsWith(QStringLiteral("item: ")))
+                lastBar = i;
+        }
+        const qsizetype commit = log.indexOf(QStringLiteral("sql: commit"));
+        ASSERT_GT(commit, lastBar) << c.what;
+        const QString full = QStringLiteral("value: %1").arg(bar.max);
+        EXPECT_EQ(log.mid(lastBar, commit - lastBar).indexOf(full), -1) << c.what;
+        EXPECT_GT(log.lastIndexOf(full), commit) << c.what;
     }
 }
 

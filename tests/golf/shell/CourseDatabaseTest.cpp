@@ -259,7 +259,9 @@ TEST_F(CourseDatabaseExchanges, CardsAreThoseOfTheCourseItselfOncePerName)
         ASSERT_TRUE(course.course) << qPrintable(course.error);
         const CourseDatabase::CardsRead cards = database.readCards(*course.course);
         EXPECT_TRUE(cards.complete);
-        EXPECT_EQ(cards.refused.size(), 1);
+        // The other country's two, the second White, Blue and the value
+        // that is no card.
+        EXPECT_EQ(cards.leftOut.size(), 5u) << id;
         ASSERT_EQ(cards.cards.size(), 2u) << id;
         QStringList found;
         for (const auto &card : cards.cards) {
@@ -280,14 +282,21 @@ TEST_F(CourseDatabaseExchanges, StoredValuesThatAreNoCourseAreRefusedWithTheirRe
         int id;
         QByteArray value;
         QString reason;
+        QString shown;
     } cases[] = {
         { 1,
             cardValue(QStringLiteral("Old Course"), QStringLiteral("GB"), QString(), QStringLiteral("White")),
-            QStringLiteral("the stored course cannot be read") },
-        { 2, good + good, QStringLiteral("the stored course is followed by more data") },
-        { 3, good.left(good.size() - 5), QStringLiteral("the stored course cannot be read") },
+            QStringLiteral("the stored course cannot be read"),
+            QStringLiteral("the database's copy of the course is damaged") },
+        { 2, good + good, QStringLiteral("the stored course is followed by more data"),
+            QStringLiteral("the database's copy of the course is damaged") },
+        { 3, good.left(good.size() - 5), QStringLiteral("the stored course cannot be read"),
+            QStringLiteral("the database's copy of the course is damaged") },
         { 4, good + QByteArray(int(golf::CourseValueReader::MaxValueBytes), 'x'),
-            QStringLiteral("the stored course is larger than") },
+            QStringLiteral("the stored course is larger than"),
+            QStringLiteral("the course is larger than 1048576 bytes") },
+        { 5, QByteArray(""), QStringLiteral("the stored course is empty"),
+            QStringLiteral("the database's copy of the course is empty") },
     };
     for (const Case &c : cases)
         seeder.course(c.id, QStringLiteral("Old Course %1").arg(c.id), UK, 0, c.value);
@@ -298,6 +307,7 @@ TEST_F(CourseDatabaseExchanges, StoredValuesThatAreNoCourseAreRefusedWithTheirRe
         EXPECT_EQ(read.status, CourseDatabase::CourseRead::Status::Refused) << c.id;
         EXPECT_FALSE(read.course) << c.id;
         EXPECT_TRUE(read.error.startsWith(c.reason)) << c.id << ": " << qPrintable(read.error);
+        EXPECT_EQ(read.shown, c.shown) << c.id;
     }
     EXPECT_EQ(database.readCourse(99).status, CourseDatabase::CourseRead::Status::Refused);
 }

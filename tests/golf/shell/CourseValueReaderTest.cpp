@@ -18,6 +18,7 @@
 #include <limits>
 
 using golf::CourseValueReader;
+using Refusal = golf::CourseValueReader::Refusal;
 
 namespace coursevaluereadertest {
 
@@ -149,81 +150,93 @@ TEST(CourseValueReader, HostileValuesAreRefusedWithTheirReasons)
     const struct Case
     {
         const char *what;
+        Refusal refusal;
         bool asCourse;
         QByteArray value;
         QString reason;
     } cases[] = {
-        { "an address where a course belongs", true, written(course->getCourseAddress()),
+        { "an address where a course belongs", Refusal::Damaged, true, written(course->getCourseAddress()),
             QStringLiteral("the stored course cannot be read") },
-        { "a course card where a course belongs", true, written(storedCard(course, QStringLiteral("White"))),
+        { "a course card where a course belongs", Refusal::Damaged, true,
+            written(storedCard(course, QStringLiteral("White"))),
             QStringLiteral("the stored course cannot be read") },
-        { "a course where a card belongs", false, good, QStringLiteral("the stored course card") },
-        { "a player, outside the classes of a course", true, written(player),
+        { "a course where a card belongs", Refusal::Damaged, false, good,
+            QStringLiteral("the stored course card") },
+        { "a player, outside the classes of a course", Refusal::Damaged, true, written(player),
             QStringLiteral("the stored course cannot be read") },
-        { "an array claiming more than the stream holds", true, withHugeArray(good),
+        { "an array claiming more than the stream holds", Refusal::Damaged, true, withHugeArray(good),
             QStringLiteral("the stored course cannot be read") },
-        { "a truncated course", true, good.left(good.size() / 2),
+        { "a truncated course", Refusal::Damaged, true, good.left(good.size() / 2),
             QStringLiteral("the stored course cannot be read") },
-        { "only the stream header", true, good.left(4), QStringLiteral("the stored course cannot be read") },
-        { "two courses", true, written(course, storedCourse(QStringLiteral("New Links"))),
+        { "only the stream header", Refusal::Damaged, true, good.left(4),
+            QStringLiteral("the stored course cannot be read") },
+        { "two courses", Refusal::Damaged, true, written(course, storedCourse(QStringLiteral("New Links"))),
             QStringLiteral("the stored course is followed by more data") },
-        { "a course and trailing bytes", true, good + QByteArray(3, 'x'),
+        { "a course and trailing bytes", Refusal::Damaged, true, good + QByteArray(3, 'x'),
             QStringLiteral("the stored course is followed by more data") },
-        { "a value over 1 MiB", true, good + QByteArray(int(CourseValueReader::MaxValueBytes), '\0'),
+        { "a value over 1 MiB", Refusal::TooLarge, true,
+            good + QByteArray(int(CourseValueReader::MaxValueBytes), '\0'),
             QStringLiteral("the stored course is larger than 1048576 bytes") },
-        { "an empty value", true, QByteArray(), QStringLiteral("the stored course cannot be read") },
-        { "a course name beyond one stream text", true, written(longCourse),
+        { "an empty value", Refusal::Empty, true, QByteArray(),
+            QStringLiteral("the stored course is empty") },
+        { "a stream of no record", Refusal::Empty, false, QByteArray::fromHex("aced000570"),
+            QStringLiteral("the stored value holds no course card") },
+        { "a course name beyond one stream text", Refusal::Hostile, true, written(longCourse),
             QStringLiteral("the stored course has 70000 bytes in its name, more than 65535") },
-        { "an e-mail beyond one stream text", true, written(longMail),
+        { "an e-mail beyond one stream text", Refusal::Hostile, true, written(longMail),
             QStringLiteral("the stored course has 70000 bytes in its e-mail") },
-        { "a card name beyond one stream text", false,
+        { "a card name beyond one stream text", Refusal::Hostile, false,
             cardWith([&](golf::GolfCourseCard &card) { card.setName(tooLong); }),
             QStringLiteral("the stored course card has 70000 bytes in its name") },
-        { "a card of a course whose name is beyond one stream text", false,
+        { "a card of a course whose name is beyond one stream text", Refusal::Hostile, false,
             written(storedCard(longCourse, QStringLiteral("White"))),
             QStringLiteral("the stored course card has a course that has 70000 bytes in its name") },
-        { "yards at the most", false, hole(HoleField::Yards, most),
+        { "yards at the most", Refusal::Hostile, false, hole(HoleField::Yards, most),
             QStringLiteral(
                 "the stored course card holds a yardage of 2147483647 on hole 3, outside 1 to 999") },
-        { "yards at the least", false, hole(HoleField::Yards, least),
+        { "yards at the least", Refusal::Hostile, false, hole(HoleField::Yards, least),
             QStringLiteral("the stored course card holds a yardage of -2147483648 on hole 3") },
-        { "no yards", false, hole(HoleField::Yards, 0),
+        { "no yards", Refusal::Hostile, false, hole(HoleField::Yards, 0),
             QStringLiteral("the stored course card holds a yardage of 0 on hole 3") },
-        { "negative yards", false, hole(HoleField::Yards, -250),
+        { "negative yards", Refusal::Hostile, false, hole(HoleField::Yards, -250),
             QStringLiteral("the stored course card holds a yardage of -250 on hole 3") },
-        { "par at the most", false, hole(HoleField::Par, most),
+        { "par at the most", Refusal::Hostile, false, hole(HoleField::Par, most),
             QStringLiteral("the stored course card holds a par of 2147483647 on hole 3, outside 1 to 6") },
-        { "par at the least", false, hole(HoleField::Par, least),
+        { "par at the least", Refusal::Hostile, false, hole(HoleField::Par, least),
             QStringLiteral("the stored course card holds a par of -2147483648 on hole 3") },
-        { "no par", false, hole(HoleField::Par, 0),
+        { "no par", Refusal::Hostile, false, hole(HoleField::Par, 0),
             QStringLiteral("the stored course card holds a par of 0") },
-        { "a negative par", false, hole(HoleField::Par, -4),
+        { "a negative par", Refusal::Hostile, false, hole(HoleField::Par, -4),
             QStringLiteral("the stored course card holds a par of -4") },
-        { "a par of 7", false, hole(HoleField::Par, 7),
+        { "a par of 7", Refusal::Hostile, false, hole(HoleField::Par, 7),
             QStringLiteral("the stored course card holds a par of 7") },
-        { "stroke index at the most", false, hole(HoleField::SI, most),
+        { "stroke index at the most", Refusal::Hostile, false, hole(HoleField::SI, most),
             QStringLiteral(
                 "the stored course card holds a stroke index of 2147483647 on hole 3, outside 1 to 18") },
-        { "stroke index at the least", false, hole(HoleField::SI, least),
+        { "stroke index at the least", Refusal::Hostile, false, hole(HoleField::SI, least),
             QStringLiteral("the stored course card holds a stroke index of -2147483648") },
-        { "no stroke index", false, hole(HoleField::SI, 0),
+        { "no stroke index", Refusal::Hostile, false, hole(HoleField::SI, 0),
             QStringLiteral("the stored course card holds a stroke index of 0") },
-        { "a negative stroke index", false, hole(HoleField::SI, -1),
+        { "a negative stroke index", Refusal::Hostile, false, hole(HoleField::SI, -1),
             QStringLiteral("the stored course card holds a stroke index of -1") },
-        { "a score at the most", false, hole(HoleField::Score, most),
+        { "a score at the most", Refusal::Hostile, false, hole(HoleField::Score, most),
             QStringLiteral("the stored course card holds a score of 2147483647 on hole 3, outside 0 to 99") },
-        { "SSS at the most", false, cardWith([](golf::GolfCourseCard &card) { card.setSSS(most); }),
+        { "SSS at the most", Refusal::Hostile, false,
+            cardWith([](golf::GolfCourseCard &card) { card.setSSS(most); }),
             QStringLiteral("the stored course card holds an SSS of 2147483647, outside 1 to 999") },
-        { "SSS at the least", false, cardWith([](golf::GolfCourseCard &card) { card.setSSS(least); }),
+        { "SSS at the least", Refusal::Hostile, false,
+            cardWith([](golf::GolfCourseCard &card) { card.setSSS(least); }),
             QStringLiteral("the stored course card holds an SSS of -2147483648") },
-        { "no SSS", false, cardWith([](golf::GolfCourseCard &card) { card.setSSS(0); }),
+        { "no SSS", Refusal::Hostile, false, cardWith([](golf::GolfCourseCard &card) { card.setSSS(0); }),
             QStringLiteral("the stored course card holds an SSS of 0") },
-        { "a negative SSS", false, cardWith([](golf::GolfCourseCard &card) { card.setSSS(-72); }),
+        { "a negative SSS", Refusal::Hostile, false,
+            cardWith([](golf::GolfCourseCard &card) { card.setSSS(-72); }),
             QStringLiteral("the stored course card holds an SSS of -72") },
-        { "a tee colour past the skin's", false,
+        { "a tee colour past the skin's", Refusal::Hostile, false,
             cardWith([](golf::GolfCourseCard &card) { card.setColor(9); }),
             QStringLiteral("the stored course card holds the tee colour 9, outside 0 to 8") },
-        { "a negative tee colour", false, cardWith([](golf::GolfCourseCard &card) { card.setColor(least); }),
+        { "a negative tee colour", Refusal::Hostile, false,
+            cardWith([](golf::GolfCourseCard &card) { card.setColor(least); }),
             QStringLiteral("the stored course card holds the tee colour -2147483648") },
     };
     QString error;
@@ -233,9 +246,11 @@ TEST(CourseValueReader, HostileValuesAreRefusedWithTheirReasons)
         // Each value is a stream, but for the one that is meant to be empty.
         ASSERT_TRUE(!c.value.isEmpty() || QByteArray(c.what) == "an empty value") << c.what;
         QString error;
-        const bool read = c.asCourse ? bool(CourseValueReader::readCourse(c.value, &error))
-                                     : bool(CourseValueReader::readCard(c.value, &error));
+        Refusal refusal = c.refusal == Refusal::Hostile ? Refusal::Empty : Refusal::Hostile;
+        const bool read = c.asCourse ? bool(CourseValueReader::readCourse(c.value, &error, &refusal))
+                                     : bool(CourseValueReader::readCard(c.value, &error, &refusal));
         EXPECT_FALSE(read) << c.what;
         EXPECT_TRUE(error.startsWith(c.reason)) << c.what << ": " << qPrintable(error);
+        EXPECT_EQ(refusal, c.refusal) << c.what;
     }
 }
