@@ -157,11 +157,11 @@ void removeLeftRemovalLock(const QString &lockPath)
 // stands in their place instead of a file is named.
 void reportUnreadSettings()
 {
-    const QString relative = QStringLiteral("Config/installation.ini");
-    const QString path = LauncherFiles::onDisk(relative);
-    if (PosixFile::exists(path) && !QFileInfo(path).isFile())
-        LauncherFiles::report(relative,
-            QStringLiteral("%1 is no plain file: the installation settings are not read").arg(path));
+    const QString refused
+        = platform::InstallationSettings::unreadReason(platform::InstallationSettings::defaultFile());
+    if (!refused.isEmpty())
+        LauncherFiles::report(QStringLiteral("Config/installation.ini"),
+            refused + QStringLiteral(": the installation settings are not read"));
 }
 
 // A launcher that may not write the installation cannot finish one that
@@ -189,7 +189,8 @@ int PatcherSequence::pauseMilliseconds()
 {
     // Read only where the installation settings are: a pipe there would
     // block the launcher.
-    if (!QFileInfo(platform::InstallationSettings::defaultFile()).isFile())
+    if (!platform::InstallationSettings::unreadReason(platform::InstallationSettings::defaultFile()).isEmpty()
+        || !PosixFile::exists(platform::InstallationSettings::defaultFile()))
         return 10000;
     const QSettings ini(platform::InstallationSettings::defaultFile(), QSettings::IniFormat);
     bool number = false;
