@@ -173,7 +173,8 @@ void reportUnfinished()
         return;
     qCWarning(launcherLog).noquote() << QStringLiteral(
         "The installation is unfinished: an update was ended half-way (%1). A start by a user who may "
-        "write the installation will finish it.")
+        "write the installation will undo the half-installed package and install it again at the next "
+        "start connected to the internet.")
                                             .arg(journal);
 }
 
@@ -198,6 +199,12 @@ int PatcherSequence::pauseMilliseconds()
     if (!number || seconds < 0 || seconds > 60)
         return 10000;
     return seconds * 1000;
+}
+
+QString PatcherSequence::lockWaitText(int seconds)
+{
+    return QStringLiteral("Another launcher is updating this installation: this one waits %1 s more for it")
+        .arg(seconds);
 }
 
 QString PatcherSequence::connectionErrorText(const QString &failure)
@@ -251,7 +258,10 @@ StepResult PatcherSequence::installChain(UpdateSource::Origin origin)
         const bool refused = index.getLastFetch() == FetchOutcome::NoSignature
             || index.getLastFetch() == FetchOutcome::BadSignature;
         result.failed = refused ? StepResult::Failure::IndexRefused : StepResult::Failure::Index;
-        result.failure = kindOf(index.getLastFetch()) + QStringLiteral(": ") + index.getLastError();
+        result.failure = kindOf(index.getLastFetch()) + QStringLiteral(": ")
+            + (refused ? QStringLiteral("the update index is not signed by this installation's key: ")
+                       : QString())
+            + index.getLastError();
         return result;
     }
     if (index.isUpdateAvailable(*installed) >= 0) {
@@ -341,6 +351,10 @@ void PatcherSequence::doInternetPatches()
     if (cancelled.isCancelled())
         return;
     switch (result.failed) {
+    case StepResult::Failure::IndexRefused:
+        // A tampered or broken server would stop every update unseen.
+        LauncherFiles::writeReadBackLog(result.failure);
+        [[fallthrough]];
     case StepResult::Failure::Index:
     case StepResult::Failure::VersionFile:
         qCWarning(launcherLog).noquote() << "The update server cannot be used:" << result.failure;
@@ -352,7 +366,6 @@ void PatcherSequence::doInternetPatches()
         // window's box would turn every later update off.
     case StepResult::Failure::NotLoadable:
     case StepResult::Failure::Refused:
-    case StepResult::Failure::IndexRefused:
     case StepResult::Failure::Install:
         // Not the network's fault: nothing for the user to tick.
         reportFailure("The update server's packages stop:", result);
@@ -393,7 +406,15 @@ int PatcherSequence::run()
             return lock.tryLock(0);
         };
         bool locked = unwritable.isEmpty() && tryLock();
-        for (int waited = 0; !locked && unwritable.isEmpty() && waited < lockWait && !cancelled.waitFor(100);
+        // The wait is shown, and how much of it is left, each second.
+        const auto showWait = [this](int waited) {
+            if (waited == 0)
+                screens.showProgress();
+            if (waited % 1000 == 0)
+                screens.setStatus(lockWaitText((lockWait - waited + 999) / 1000));
+        };
+        for (int waited = 0; !locked && unwritable.isEmpty() && waited < lockWait
+             && (showWait(waited), !cancelled.waitFor(100));
              waited += 100) {
             if (lock.error() != QLockFile::LockFailedError) {
                 unwritable = lock.error() == QLockFile::PermissionError
