@@ -1,5 +1,6 @@
 #include "patcher/PatcherSequence.h"
 #include "patcher/windows/InternetProblemWindow.h"
+#include "patcher/windows/LauncherPictures.h"
 #include "patcher/windows/LoaderWindow.h"
 #include "platform/InstallFolder.h"
 #include "tests/patcher/windows/InternetProblemWindowChildren.h"
@@ -7,12 +8,15 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -197,6 +201,28 @@ TEST(InternetProblemWindow, AReasonOfAnyLengthShowsWholeAndALongPathWrapsInside)
         QApplication::sendEvent(area.viewport(), &wheel);
         EXPECT_GT(vertical.value(), 0) << "wheel";
     }
+}
+
+// The style sheet's pictures are held to the cap every picture of the
+// launcher has: one larger is named and left out, one at the cap is used.
+TEST(LauncherPictures, AStyleSheetPictureOverTheCapIsLeftOut)
+{
+    const QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    ASSERT_TRUE(QDir(root.path()).mkdir(QStringLiteral("Default")));
+    const QString before = platform::InstallFolder::root();
+    platform::InstallFolder::setRoot(root.path());
+    const QString picture = root.filePath(QStringLiteral("Default/button70normal.gif"));
+    for (const qint64 size : { qint64(16) << 20, (qint64(16) << 20) + 1, qint64(20) << 20 }) {
+        SCOPED_TRACE(size);
+        QFile file(picture);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(size));
+        file.close();
+        EXPECT_EQ(
+            patcher::LauncherPictures::controlsStyleSheet().contains(picture), size <= (qint64(16) << 20));
+    }
+    platform::InstallFolder::setRoot(before);
 }
 
 TEST(InternetProblemWindow, TheSystemsCloseCommandIsIgnored)
