@@ -72,6 +72,28 @@ QString folderOf(const QString &relative)
     return slash < 0 ? QString() : relative.left(slash + 1);
 }
 
+// A temporary of the launcher's own removed, whatever stands there: a
+// link or a pipe itself (never what a link names) and an empty folder,
+// which would refuse every later update. What cannot be removed is named.
+void clearTemporary(const QString &root, const QString &relative)
+{
+    const QString folder = folderOf(relative);
+    // Inside a linked folder nothing is the launcher's.
+    if (!LauncherFiles::refusal(folder.chopped(1)).isEmpty())
+        return;
+    const QByteArray path = nativeBelow(root, relative);
+    struct stat status;
+    if (::lstat(path.constData(), &status) != 0)
+        return;
+    const bool folderThere = S_ISDIR(status.st_mode);
+    if ((folderThere ? ::rmdir(path.constData()) : ::unlink(path.constData())) == 0 || errno == ENOENT)
+        return;
+    LauncherFiles::report(relative,
+        QStringLiteral("cannot remove %1 %2: %3; no update is downloaded while it is there")
+            .arg(folderThere ? QStringLiteral("the folder") : QStringLiteral("the file"),
+                root + QLatin1Char('/') + relative, PosixFile::errorText()));
+}
+
 bool isPlainRelative(const QString &relative)
 {
     if (relative.isEmpty() || relative.contains(QChar(u'\0')))
@@ -307,8 +329,7 @@ void InstallJournal::recover()
     for (const char *name : { "Config/.install.journal.fvnew", "Config/.version.vs.fvnew",
              "Config/.version.vrs.fvnew", "Logs/.errorlog2.txt.fvnew", "Logs/.errorlog3.txt.fvnew",
              UpdateSource::DownloadFile, "Config/.fventries" }) {
-        if (LauncherFiles::refusal(QString::fromLatin1(name)).isEmpty())
-            removeFile(root, QString::fromLatin1(name));
+        clearTemporary(root, QString::fromLatin1(name));
     }
     if (!exists(root, FileName) || LauncherFiles::refused(FileName))
         return;

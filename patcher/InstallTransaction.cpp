@@ -264,6 +264,14 @@ InstallStepOutcome InstallTransaction::writeFile(const QString &relative, const 
     const bool replacing = statusOf(*path, status);
     if (replacing && !S_ISREG(status.st_mode))
         return { Cause::Refused, QStringLiteral("%1 is there but is no plain file").arg(*path) };
+    // Named by the entry, not by the temporary that could not be made.
+    struct stat folderStatus;
+    if (const QString folder = path->left(path->lastIndexOf(QLatin1Char('/')));
+        !statusOf(folder, folderStatus))
+        return { Cause::NotWritten,
+            QStringLiteral("the entry %1 cannot be installed: its folder %2 is missing, and no entry of the "
+                           "package before it makes it")
+                .arg(relative, folder) };
     // A replaced file passes its permissions on.
     if (const InstallStepOutcome written = writeNew(temporary, bytes, replacing ? status.st_mode & 07777 : 0);
         !written)

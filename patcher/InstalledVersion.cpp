@@ -3,6 +3,7 @@
 #include "patcher/LauncherFiles.h"
 #include "patcher/LauncherLog.h"
 #include "patcher/PatcherStreams.h"
+#include "patcher/PosixFile.h"
 
 #include <QDebug>
 #include <QRegularExpression>
@@ -14,9 +15,17 @@ namespace {
 // A version file is a few dozen bytes.
 constexpr qint64 MaxVersionFileBytes = 4096;
 
-QByteArray contents(const QString &relative)
+const QString VersionTextFile = QStringLiteral("Config/version.vrs");
+
+// The version text the program shows; what stands there instead of a
+// plain file is named and taken as missing.
+QByteArray versionText()
 {
-    return LauncherFiles::read(relative, MaxVersionFileBytes).value_or(QByteArray());
+    QString why;
+    const std::optional<QByteArray> bytes = LauncherFiles::read(VersionTextFile, MaxVersionFileBytes, &why);
+    if (!bytes && PosixFile::exists(LauncherFiles::onDisk(VersionTextFile)))
+        LauncherFiles::report(VersionTextFile, why);
+    return bytes.value_or(QByteArray());
 }
 
 // The version record of Config/version.vs; none, with what is wrong with
@@ -49,10 +58,11 @@ VersionPtr InstalledVersion::parseDotText(const QByteArray &text)
 VersionPtr InstalledVersion::read()
 {
     QString why;
+    const QByteArray text = versionText();
     if (VersionPtr version = stored(&why))
         return version;
     qCWarning(launcherLog).noquote() << "The installed version cannot be read:" << why;
-    VersionPtr version = parseDotText(contents(QStringLiteral("Config/version.vrs")));
+    VersionPtr version = parseDotText(text);
     if (!version)
         version = std::make_shared<Version>(1, 0, 0);
     const LauncherFileOutcome written

@@ -3,6 +3,7 @@
 #include "patcher/LauncherLog.h"
 #include "patcher/PosixFile.h"
 #include "platform/InstallFolder.h"
+#include "platform/PlainFile.h"
 
 #include <QDebug>
 #include <QFile>
@@ -135,42 +136,10 @@ std::optional<QByteArray> LauncherFiles::read(const QString &relative, qint64 ma
         failWith(why, refused);
         return std::nullopt;
     }
-    const QString path = onDisk(relative);
-    const int fd
-        = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (fd < 0) {
-        failWith(why,
-            errno == ENOENT ? QStringLiteral("%1 is missing").arg(path)
-                            : QStringLiteral("cannot open %1: %2").arg(path, PosixFile::errorText()));
-        return std::nullopt;
-    }
-    struct stat status;
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > maxBytes) {
-        ::close(fd);
-        failWith(why, QStringLiteral("%1 is no plain file of at most %2 bytes").arg(path).arg(maxBytes));
-        return std::nullopt;
-    }
-    QByteArray bytes;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            failWith(why, QStringLiteral("cannot read %1: %2").arg(path, PosixFile::errorText()));
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (got == 0)
-            break;
-        bytes.append(buffer, got);
-        if (bytes.size() > maxBytes) {
-            ::close(fd);
-            failWith(why, QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(maxBytes));
-            return std::nullopt;
-        }
-    }
-    ::close(fd);
+    platform::PlainFileOutcome outcome;
+    std::optional<QByteArray> bytes = platform::PlainFile::read(onDisk(relative), maxBytes, &outcome);
+    if (!bytes)
+        failWith(why, outcome.detail());
     return bytes;
 }
 

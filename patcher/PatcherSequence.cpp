@@ -157,11 +157,11 @@ void removeLeftRemovalLock(const QString &lockPath)
 // stands in their place instead of a file is named.
 void reportUnreadSettings()
 {
-    const QString relative = QStringLiteral("Config/installation.ini");
-    const QString path = LauncherFiles::onDisk(relative);
-    if (PosixFile::exists(path) && !QFileInfo(path).isFile())
-        LauncherFiles::report(relative,
-            QStringLiteral("%1 is no plain file: the installation settings are not read").arg(path));
+    const QString refused
+        = platform::InstallationSettings::unreadReason(platform::InstallationSettings::defaultFile());
+    if (!refused.isEmpty())
+        LauncherFiles::report(QStringLiteral("Config/installation.ini"),
+            refused + QStringLiteral(": the installation settings are not read"));
 }
 
 // A launcher that may not write the installation cannot finish one that
@@ -173,7 +173,8 @@ void reportUnfinished()
         return;
     qCWarning(launcherLog).noquote() << QStringLiteral(
         "The installation is unfinished: an update was ended half-way (%1). A start by a user who may "
-        "write the installation will finish it.")
+        "write the installation will undo the half-installed package and install it again at the next "
+        "start connected to the internet.")
                                             .arg(journal);
 }
 
@@ -189,7 +190,8 @@ int PatcherSequence::pauseMilliseconds()
 {
     // Read only where the installation settings are: a pipe there would
     // block the launcher.
-    if (!QFileInfo(platform::InstallationSettings::defaultFile()).isFile())
+    if (!platform::InstallationSettings::unreadReason(platform::InstallationSettings::defaultFile()).isEmpty()
+        || !PosixFile::exists(platform::InstallationSettings::defaultFile()))
         return 10000;
     const QSettings ini(platform::InstallationSettings::defaultFile(), QSettings::IniFormat);
     bool number = false;
@@ -197,6 +199,12 @@ int PatcherSequence::pauseMilliseconds()
     if (!number || seconds < 0 || seconds > 60)
         return 10000;
     return seconds * 1000;
+}
+
+QString PatcherSequence::lockWaitText(int seconds)
+{
+    return QStringLiteral("Another launcher is updating this installation: this one waits %1 s more for it")
+        .arg(seconds);
 }
 
 QString PatcherSequence::connectionErrorText(const QString &failure)
@@ -250,7 +258,10 @@ StepResult PatcherSequence::installChain(UpdateSource::Origin origin)
         const bool refused = index.getLastFetch() == FetchOutcome::NoSignature
             || index.getLastFetch() == FetchOutcome::BadSignature;
         result.failed = refused ? StepResult::Failure::IndexRefused : StepResult::Failure::Index;
-        result.failure = kindOf(index.getLastFetch()) + QStringLiteral(": ") + index.getLastError();
+        result.failure = kindOf(index.getLastFetch()) + QStringLiteral(": ")
+            + (refused ? QStringLiteral("the update index is not signed by this installation's key: ")
+                       : QString())
+            + index.getLastError();
         return result;
     }
     if (index.isUpdateAvailable(*installed) >= 0) {
@@ -340,6 +351,10 @@ void PatcherSequence::doInternetPatches()
     if (cancelled.isCancelled())
         return;
     switch (result.failed) {
+    case StepResult::Failure::IndexRefused:
+        // A tampered or broken server would stop every update unseen.
+        LauncherFiles::writeReadBackLog(result.failure);
+        [[fallthrough]];
     case StepResult::Failure::Index:
     case StepResult::Failure::VersionFile:
         qCWarning(launcherLog).noquote() << "The update server cannot be used:" << result.failure;
@@ -351,7 +366,6 @@ void PatcherSequence::doInternetPatches()
         // window's box would turn every later update off.
     case StepResult::Failure::NotLoadable:
     case StepResult::Failure::Refused:
-    case StepResult::Failure::IndexRefused:
     case StepResult::Failure::Install:
         // Not the network's fault: nothing for the user to tick.
         reportFailure("The update server's packages stop:", result);
@@ -392,7 +406,15 @@ int PatcherSequence::run()
             return lock.tryLock(0);
         };
         bool locked = unwritable.isEmpty() && tryLock();
-        for (int waited = 0; !locked && unwritable.isEmpty() && waited < lockWait && !cancelled.waitFor(100);
+        // The wait is shown, and how much of it is left, each second.
+        const auto showWait = [this](int waited) {
+            if (waited == 0)
+                screens.showProgress();
+            if (waited % 1000 == 0)
+                screens.setStatus(lockWaitText((lockWait - waited + 999) / 1000));
+        };
+        for (int waited = 0; !locked && unwritable.isEmpty() && waited < lockWait
+             && (showWait(waited), !cancelled.waitFor(100));
              waited += 100) {
             if (lock.error() != QLockFile::LockFailedError) {
                 unwritable = lock.error() == QLockFile::PermissionError

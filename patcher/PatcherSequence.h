@@ -88,6 +88,9 @@ public:
     // milliseconds; 10,000 without one.
     static int pauseMilliseconds();
     static QString connectionErrorText(const QString &failure);
+    // The progress window's status while another launcher holds the
+    // installation, with the `seconds` this one still waits.
+    static QString lockWaitText(int seconds);
 
 private:
     void applyChoice();

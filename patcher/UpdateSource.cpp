@@ -5,12 +5,12 @@
 #include "patcher/LauncherFiles.h"
 #include "patcher/PosixFile.h"
 #include "patcher/SignatureCheck.h"
+#include "platform/PlainFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
-#include <QFileInfo>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
@@ -60,8 +60,8 @@ constexpr qint64 MaxChunkLineBytes = 1024;
 
 // One HTTP/1.1 GET on a socket of its own, waited for on the calling
 // thread's event loop: no connection within `connectMs`, nothing for
-// `readMs`, less than the floor speed's bytes over a read time-out, or the
-// whole, headers included, not there within `totalMs` ends it, and so do
+// `readMs` (a slow transfer that goes on is waited for), or the whole,
+// headers included, not there within `totalMs` ends it, and so do
 // headers over MaxHeaderBytes, a body over `maxBytes` and `cancel`. The
 // socket holds at most UpdateSource::ReadBufferBytes unread, so that a fast
 // server cannot fill memory between two reads. The body is kept in memory,
@@ -104,16 +104,6 @@ public:
         timer.setSingleShot(true);
         QObject::connect(&timer, &QTimer::timeout, &loop,
             [&] { stop(connected ? Ending::TimedOut : Ending::Unreachable); });
-        // Over each read time-out at least the floor speed's bytes come,
-        // so that a stalled transfer ends whatever its size.
-        QTimer floor;
-        QObject::connect(&floor, &QTimer::timeout, &loop, [&] {
-            // The headers are the read time-out's and the limit's.
-            if (headersWhole
-                && received - receivedAtWindow < UpdateSource::FloorBytesPerSecond * readMs / 1000)
-                stop(Ending::BelowFloor);
-            receivedAtWindow = received;
-        });
         QObject::connect(&socket, &QTcpSocket::connected, &loop, [&] {
             connected = true;
             QByteArray host = url.host(QUrl::FullyEncoded).toLatin1();
@@ -128,7 +118,6 @@ public:
             socket.write("GET " + target + " HTTP/1.1\r\nHost: " + host
                 + "\r\nAccept-Encoding: identity\r\nConnection: close\r\n\r\n");
             timer.start(readMs);
-            floor.start(readMs);
         });
         QObject::connect(&socket, &QTcpSocket::readyRead, &loop, [&] {
             const bool ended = !readAvailable(socket);
@@ -176,7 +165,6 @@ private:
         Failed,
         TimedOut,
         TooSlow,
-        BelowFloor,
         TooLarge,
         HeadersTooLarge,
         BadAnswer,
@@ -329,7 +317,6 @@ private:
     // A piece of the body, up to one byte past the cap.
     bool keep(const QByteArray &piece)
     {
-        received += piece.size();
         left -= piece.size();
         const QByteArray kept = piece.left(std::max<qint64>(maxBytes + 1 - bodySize(), 0));
         if (sink < 0) {
@@ -377,12 +364,6 @@ private:
                     QStringLiteral("%1: headers not received whole within %2 ms").arg(address).arg(totalMs));
             return failed(FetchOutcome::TooSlow,
                 QStringLiteral("%1: not received whole within %2 ms").arg(address).arg(totalMs));
-        case Ending::BelowFloor:
-            return failed(FetchOutcome::TooSlow,
-                QStringLiteral("%1: below %2 bytes/s for %3 ms")
-                    .arg(address)
-                    .arg(UpdateSource::FloorBytesPerSecond)
-                    .arg(readMs));
         case Ending::HeadersTooLarge:
             return failed(FetchOutcome::TooLarge,
                 QStringLiteral("%1: headers not received whole within %2 bytes")
@@ -451,8 +432,6 @@ private:
     qint64 length = -1;
     qint64 left = 0;
     QString encoded;
-    qint64 received = 0;
-    qint64 receivedAtWindow = 0;
     QByteArray body;
 };
 
@@ -476,30 +455,35 @@ qint64 readAt(int fd, unsigned char *into, qint64 count, qint64 at)
     return have;
 }
 
-// `path` opened for reading, a pipe there not waited on: its descriptor and
-// size, or -1 with the failure in `failure`.
+// A file that could not be read, as a fetch's outcome.
+Fetched unread(const platform::PlainFileOutcome &outcome)
+{
+    switch (outcome.cause()) {
+    case platform::PlainFileCause::Missing:
+        return failed(FetchOutcome::Missing, outcome.detail());
+    case platform::PlainFileCause::TooLarge:
+        return failed(FetchOutcome::TooLarge, outcome.detail());
+    case platform::PlainFileCause::Refused:
+        // A link or a pipe in place of an update file is named, as any of
+        // the launcher's own files is.
+        LauncherFiles::report(QStringLiteral("Updates"), outcome.detail());
+        break;
+    case platform::PlainFileCause::Done:
+    case platform::PlainFileCause::NotRead:
+        break;
+    }
+    return failed(FetchOutcome::Unreadable, outcome.detail());
+}
+
+// `path` opened for reading where a plain file stands (never through a
+// link, a pipe there not waited on): its descriptor and size, or -1 with
+// the failure in `failure`.
 int openPlain(const QString &path, qint64 maxBytes, qint64 &size, Fetched &failure)
 {
-    const int fd = ::open(PosixFile::native(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        failure = errno == ENOENT ? failed(FetchOutcome::Missing, QStringLiteral("%1 is missing").arg(path))
-                                  : failed(FetchOutcome::Unreadable,
-                                      QStringLiteral("cannot open %1: %2").arg(path, PosixFile::errorText()));
-        return -1;
-    }
-    struct stat status;
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
-        failure = failed(FetchOutcome::Unreadable, QStringLiteral("%1 is not a file").arg(path));
-        return -1;
-    }
-    if (status.st_size > maxBytes) {
-        ::close(fd);
-        failure = failed(
-            FetchOutcome::TooLarge, QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(maxBytes));
-        return -1;
-    }
-    size = status.st_size;
+    platform::PlainFileOutcome outcome;
+    const int fd = platform::PlainFile::open(path, maxBytes, &outcome, &size);
+    if (fd < 0)
+        failure = unread(outcome);
     return fd;
 }
 
@@ -589,10 +573,23 @@ Fetched UpdateSource::fetchPackage(const QString &name, qint64 expectedSize) con
         return failed(FetchOutcome::NoKey,
             QStringLiteral("%1: no [Updates] publicKey to check it by").arg(local ? path : name));
     }
-    const qint64 maxBytes = packageCap();
+    const QString address = Config::inetUpdatesLocation(settings) + name;
+    // No further than the size the signed index gives the package's
+    // entries, and the room their names and records take in its stream.
+    const qint64 indexed = expectedSize > 0 ? expectedSize + PackageStreamBytes : -1;
+    const qint64 maxBytes = indexed > 0 && indexed < packageCap() ? indexed : packageCap();
+    const auto overIndex = [&](Fetched refused) {
+        if (maxBytes == indexed && refused.outcome == FetchOutcome::TooLarge)
+            refused.detail = QStringLiteral("%1 is longer than its index entry allows: %2 bytes of entries "
+                                            "and %3 of their records, %4 bytes in all")
+                                 .arg(local ? path : address)
+                                 .arg(expectedSize)
+                                 .arg(PackageStreamBytes)
+                                 .arg(maxBytes);
+        return refused;
+    };
     Fetched signature;
     bool endedByClose = false;
-    const QString address = Config::inetUpdatesLocation(settings) + name;
     if (!local) {
         QString why;
         const int sink = LauncherFiles::openTruncated(QString::fromLatin1(DownloadFile), &why);
@@ -607,14 +604,14 @@ Fetched UpdateSource::fetchPackage(const QString &name, qint64 expectedSize) con
         const Fetched refused = body.isVerified() ? signatureRefusal(signature, address) : body;
         if (!refused.isVerified()) {
             ::unlink(PosixFile::native(path).constData());
-            return refused;
+            return overIndex(refused);
         }
     }
     qint64 size = 0;
     Fetched failure;
     const int fd = openPlain(path, maxBytes, size, failure);
     if (fd < 0)
-        return failure;
+        return overIndex(failure);
     if (local)
         signature = readFile(path + QStringLiteral(".sig"), MaxSignatureFileBytes);
     Fetched result = verifiedFile(fd, path, signature, local ? path : address, endedByClose);
@@ -714,31 +711,11 @@ Fetched UpdateSource::verified(Fetched file, const Fetched &signature, const QSt
 
 Fetched UpdateSource::readFile(const QString &path, qint64 maxBytes) const
 {
-    const QFileInfo info(path);
-    if (!info.exists())
-        return failed(FetchOutcome::Missing, QStringLiteral("%1 is missing").arg(path));
-    if (!info.isFile())
-        return failed(FetchOutcome::Unreadable, QStringLiteral("%1 is not a file").arg(path));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failed(
-            FetchOutcome::Unreadable, QStringLiteral("cannot open %1: %2").arg(path, file.errorString()));
-    if (file.size() > maxBytes)
-        return failed(
-            FetchOutcome::TooLarge, QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(maxBytes));
-    // One byte more than the file's size shows a file that grew meanwhile.
-    QByteArray bytes(file.size() + 1, Qt::Uninitialized);
-    qint64 have = 0;
-    for (qint64 got = 1; got > 0 && have < bytes.size(); have += got) {
-        got = file.read(bytes.data() + have, bytes.size() - have);
-        if (got < 0)
-            return failed(
-                FetchOutcome::Unreadable, QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
-    }
-    if (have > file.size())
-        return failed(FetchOutcome::Unreadable, QStringLiteral("%1 changed while it was read").arg(path));
-    bytes.truncate(have);
-    return whole(std::move(bytes));
+    platform::PlainFileOutcome outcome;
+    std::optional<QByteArray> bytes = platform::PlainFile::read(path, maxBytes, &outcome);
+    if (!bytes)
+        return unread(outcome);
+    return whole(std::move(*bytes));
 }
 
 Fetched UpdateSource::download(const QString &address, qint64 maxBytes, int totalMs, int sink) const
@@ -770,11 +747,11 @@ VerifiedFile::~VerifiedFile()
 
 VerifiedFileOutcome VerifiedFile::open()
 {
-    fd = ::open(PosixFile::native(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    struct stat status;
-    if (fd < 0 || ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || ::fcntl(fd, F_SETFL, 0) != 0)
+    platform::PlainFileOutcome opened;
+    fd = platform::PlainFile::open(path, std::numeric_limits<qint64>::max(), &opened);
+    if (fd < 0)
         return { VerifiedFileCause::Unreadable,
-            QStringLiteral("cannot read %1 again: %2").arg(path, PosixFile::errorText()) };
+            QStringLiteral("cannot read again: %1").arg(opened.detail()) };
     if (!QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return { VerifiedFileCause::Unreadable, QStringLiteral("cannot read %1 again").arg(path) };
     return {};

@@ -99,6 +99,8 @@ public:
     // A package as fetch() gets it, but never held whole: from the Updates
     // folder, or from the server into DownloadFile as it arrives; checked
     // against its signature in the file, and read from there (VerifiedFile).
+    // With an `expectedSize` above 0, a body longer than that and
+    // PackageStreamBytes is refused (TooLarge).
     Fetched fetchPackage(const QString &name, qint64 expectedSize = -1) const;
 
     // Where a package from the server is kept while it is checked and read.
@@ -108,6 +110,10 @@ public:
     // An index lists a few packages: far less than a package may hold.
     static constexpr qint64 MaxIndexBytes = 1 << 20;
     static constexpr qint64 FloorBytesPerSecond = 16 * 1024;
+    // What a package's stream may hold beyond the entries' bytes its index
+    // entry counts (their names, the records around them); a package body
+    // longer than both is refused as it comes.
+    static constexpr qint64 PackageStreamBytes = 1 << 20;
     // What the server's answer may hold before it is read.
     static constexpr qint64 ReadBufferBytes = 64 * 1024;
 

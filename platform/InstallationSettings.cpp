@@ -1,10 +1,13 @@
 #include "platform/InstallationSettings.h"
 
 #include "platform/InstallFolder.h"
+#include "platform/PlainFile.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+
+#include <unistd.h>
 
 namespace platform {
 
@@ -115,6 +118,21 @@ QString InstallationSettings::defaultFile()
     return InstallFolder::configFile(QStringLiteral("installation.ini"));
 }
 
+QString InstallationSettings::unreadReason(const QString &iniFile)
+{
+    // The installation's own file, not through a linked Config folder.
+    if (iniFile == defaultFile()) {
+        if (const QString refused = PlainFile::refusal(InstallFolder::configFolder());
+            refused.contains(QLatin1String(" is a link")))
+            return refused;
+    }
+    PlainFileOutcome outcome;
+    const int fd = PlainFile::open(iniFile, MaxFileBytes, &outcome);
+    if (fd >= 0)
+        ::close(fd);
+    return outcome.cause() == PlainFileCause::Missing ? QString() : outcome.detail();
+}
+
 InstallationSettings InstallationSettings::load()
 {
     return load(defaultFile());
@@ -123,11 +141,15 @@ InstallationSettings InstallationSettings::load()
 InstallationSettings InstallationSettings::load(const QString &iniFile)
 {
     InstallationSettings settings;
-    // QSettings would create nothing for a missing file, but would read a
-    // folder's name as an empty file; either way the defaults stand.
-    if (!QFileInfo(iniFile).isFile())
+    // Only a plain file at the name itself, taken as missing otherwise: a
+    // link would bring the signing key from elsewhere, a pipe would block.
+    if (!unreadReason(iniFile).isEmpty())
+        return settings;
+    const int fd = PlainFile::open(iniFile, MaxFileBytes, nullptr);
+    if (fd < 0)
         return settings;
     const QSettings ini(iniFile, QSettings::IniFormat);
+    ::close(fd);
     settings.databaseHost = textOr(ini, "CourseDatabase/host", settings.databaseHost);
     settings.databaseName = textOr(ini, "CourseDatabase/database", settings.databaseName);
     settings.databaseUser = textOr(ini, "CourseDatabase/user", settings.databaseUser);

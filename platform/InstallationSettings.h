@@ -36,7 +36,13 @@ public:
     // Config/installation.ini of the installation folder.
     static QString defaultFile();
     static InstallationSettings load();
+    static constexpr qint64 MaxFileBytes = 1 << 20;
+
+    // Defaults only where no plain file of at most MaxFileBytes stands at
+    // the name (platform::PlainFile), or the Config folder is a link.
     static InstallationSettings load(const QString &iniFile);
+    // Why `iniFile` is not read, naming it; empty when it is, or is missing.
+    static QString unreadReason(const QString &iniFile);
 
     // "host" or "host:port".
     const QString &courseDatabaseHost() const { return databaseHost; }

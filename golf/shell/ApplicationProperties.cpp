@@ -3,6 +3,7 @@
 #include "golf/shell/ShellLog.h"
 #include "golf/shell/StoredFile.h"
 #include "platform/InstallFolder.h"
+#include "platform/PlainFile.h"
 #include "platform/objstream/ClassForm.h"
 #include "platform/objstream/ClassRegistry.h"
 #include "platform/objstream/ObjectReader.h"
@@ -64,10 +65,17 @@ SettingsOutcome ApplicationProperties::save() const
 
 SettingsOutcome ApplicationProperties::load()
 {
-    QString error;
-    const std::optional<QByteArray> bytes = StoredFile::read(fileName(), MaxSettingsFileBytes, &error);
-    if (!bytes)
-        return { SettingsCause::NotRead, error };
+    // Read as every installation file is: a link or a pipe there is named
+    // and taken as missing.
+    platform::PlainFileOutcome read;
+    const std::optional<QByteArray> bytes
+        = platform::PlainFile::read(fileName(), MaxSettingsFileBytes, &read);
+    if (!bytes) {
+        if (read.cause() == platform::PlainFileCause::Refused
+            || read.cause() == platform::PlainFileCause::TooLarge)
+            qCWarning(shellLog).noquote() << read.detail();
+        return { SettingsCause::NotRead, read.detail() };
+    }
     try {
         platform::objstream::ObjectReader reader(*bytes, settingsClasses());
         const auto stored = reader.readObject<ApplicationProperties>();

@@ -4,6 +4,7 @@
 #include "golf/shell/StoredFile.h"
 #include "platform/DefaultLocale.h"
 #include "platform/InstallFolder.h"
+#include "platform/PlainFile.h"
 #include "platform/objstream/ClassForm.h"
 #include "platform/objstream/ClassRegistry.h"
 #include "platform/objstream/ObjectReader.h"
@@ -65,10 +66,17 @@ SettingsOutcome ApplicationPropertiesLocal::load()
 {
     useDownloadDatabase = UNKNOWNDATABASE;
     country = QString();
-    QString error;
-    const std::optional<QByteArray> bytes = StoredFile::read(fileName(), MaxLocalSettingsBytes, &error);
-    if (!bytes)
-        return { SettingsCause::NotRead, error };
+    // Read as every installation file is: a link or a pipe there is named
+    // and taken as missing.
+    platform::PlainFileOutcome read;
+    const std::optional<QByteArray> bytes
+        = platform::PlainFile::read(fileName(), MaxLocalSettingsBytes, &read);
+    if (!bytes) {
+        if (read.cause() == platform::PlainFileCause::Refused
+            || read.cause() == platform::PlainFileCause::TooLarge)
+            qCWarning(shellLog).noquote() << read.detail();
+        return { SettingsCause::NotRead, read.detail() };
+    }
     try {
         platform::objstream::ObjectReader reader(*bytes, localSettingsClasses());
         const auto stored = reader.readObject<ApplicationPropertiesLocal>();

@@ -1,8 +1,10 @@
 #include "golf/window/VersionFile.h"
 
+#include "golf/window/WindowLog.h"
 #include "platform/InstallFolder.h"
+#include "platform/PlainFile.h"
 
-#include <QFile>
+#include <QDebug>
 
 namespace golf {
 
@@ -20,10 +22,16 @@ QString VersionFile::path()
 
 QString VersionFile::read(const QString &file)
 {
-    QFile version(file);
-    if (!version.open(QIODevice::ReadOnly))
+    // A plain file only: a link, a folder or a pipe there (which would
+    // block the start) is named and taken as missing.
+    platform::PlainFileOutcome outcome;
+    const std::optional<QByteArray> text = platform::PlainFile::read(file, MaxVersionBytes, &outcome);
+    if (!text) {
+        if (outcome.cause() != platform::PlainFileCause::Missing)
+            qCWarning(windowLog).noquote() << outcome.detail();
         return QLatin1String("");
-    return QString::fromLocal8Bit(version.read(MaxVersionBytes));
+    }
+    return QString::fromLocal8Bit(*text);
 }
 
 QString VersionFile::labelText(const QString &versionText)

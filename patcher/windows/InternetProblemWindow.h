@@ -15,7 +15,9 @@ namespace patcher {
 
 // The error window: why the update server cannot be used, with the choice
 // to mark the computer as not connected. Frameless, 395 x 155, 395 x 230
-// once the error is set; closing it by the system does nothing.
+// once the error is set, taller for a text of more lines than its area
+// holds (which then scrolls past 330 px); closing it by the system does
+// nothing.
 class InternetProblemWindow : public QWidget
 {
     Q_OBJECT
@@ -37,6 +39,9 @@ private:
 
     void jbInit();
     void setBackgroundImages();
+    // The area made as tall as its text needs, up to its most; how much
+    // taller than drawn it is.
+    int fitText();
 
     QWidget *contentPane;
     QLabel *Banner = nullptr;

@@ -2,6 +2,7 @@
 
 #include "patcher/LauncherFiles.h"
 #include "patcher/PosixFile.h"
+#include "platform/PlainFile.h"
 
 #include <QFont>
 #include <QIcon>
@@ -10,6 +11,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <unistd.h>
 
 namespace patcher {
 
@@ -36,11 +38,20 @@ QImage picture(const char *name)
 }
 
 // The skin's picture `name` for a style sheet, which reads it itself when
-// it paints: none when what is there is no plain file.
+// it paints: none when what is there is no plain file of at most the
+// pictures' cap.
 QString styleSheetPicture(const char *name)
 {
     const QString relative = QStringLiteral("Default/") + QString::fromLatin1(name);
-    const QString refused = LauncherFiles::refusal(relative, LauncherFiles::Holds::File);
+    QString refused = LauncherFiles::refusal(relative, LauncherFiles::Holds::File);
+    if (refused.isEmpty()) {
+        platform::PlainFileOutcome outcome;
+        const int fd = platform::PlainFile::open(LauncherFiles::onDisk(relative), MaxPictureBytes, &outcome);
+        if (fd >= 0)
+            ::close(fd);
+        else if (outcome.cause() != platform::PlainFileCause::Missing)
+            refused = outcome.detail();
+    }
     if (!refused.isEmpty()) {
         LauncherFiles::report(relative, refused);
         return {};

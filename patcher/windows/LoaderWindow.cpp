@@ -4,7 +4,6 @@
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QProgressBar>
 
 #include <algorithm>
@@ -12,6 +11,9 @@
 namespace patcher {
 
 namespace {
+
+// The status field's height as the window was drawn: one line.
+constexpr int StatusHeight = 20;
 
 QFont captionFont()
 {
@@ -40,10 +42,18 @@ void LoaderWindow::jbInit()
     StatusLabel = new QLabel(QStringLiteral("Current Status"), contentPane);
     StatusLabel->setFont(captionFont());
     StatusLabel->setGeometry(10, 45, 375, 20);
-    Status = new QLineEdit(QStringLiteral("Status"), contentPane);
+    // A field of one line, as drawn; a longer status breaks into more
+    // lines and the window grows to show it whole (setStatus).
+    Status = new QLabel(QStringLiteral("Status"), contentPane);
     Status->setObjectName(QStringLiteral("Status"));
-    Status->setReadOnly(true);
-    Status->setGeometry(10, 70, 375, 20);
+    Status->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    Status->setAutoFillBackground(true);
+    Status->setBackgroundRole(QPalette::Base);
+    Status->setForegroundRole(QPalette::Text);
+    Status->setWordWrap(true);
+    Status->setIndent(2);
+    Status->setTextFormat(Qt::PlainText);
+    Status->setGeometry(10, 70, 375, StatusHeight);
     totalProg = new QLabel(QStringLiteral("Total Progress"), contentPane);
     totalProg->setFont(captionFont());
     totalProg->setGeometry(10, 100, 102, 20);
@@ -62,8 +72,15 @@ void LoaderWindow::setBackgroundImages()
 void LoaderWindow::setStatus(const QString &text)
 {
     Status->setText(text);
-    // A text wider than the field shows its start, as every field does.
-    Status->setCursorPosition(0);
+    const int grow = std::max(StatusHeight, Status->heightForWidth(Status->width())) - StatusHeight;
+    Status->resize(Status->width(), StatusHeight + grow);
+    totalProg->move(10, 100 + grow);
+    jProgress->move(10, 125 + grow);
+    if (height() != 155 + grow) {
+        setFixedSize(395, 155 + grow);
+        contentPane->resize(395, 155 + grow);
+        setBackgroundImages();
+    }
 }
 
 void LoaderWindow::addToProgBar(int bytes)

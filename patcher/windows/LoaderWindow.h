@@ -6,13 +6,13 @@
 #include <QWidget>
 
 class QLabel;
-class QLineEdit;
 class QProgressBar;
 
 namespace patcher {
 
 // The progress window: which package is loaded or installed and how far
-// the step has got. Frameless, 395 x 155. Closing it cancels the run.
+// the step has got. Frameless, 395 x 155, taller by the lines a status
+// wider than its field breaks into. Closing it cancels the run.
 class LoaderWindow : public QWidget, public UpdateProgress
 {
     Q_OBJECT
@@ -41,7 +41,7 @@ private:
     QLabel *Background = nullptr;
     QLabel *Title = nullptr;
     QLabel *StatusLabel = nullptr;
-    QLineEdit *Status = nullptr;
+    QLabel *Status = nullptr;
     QLabel *totalProg = nullptr;
     QProgressBar *jProgress = nullptr;
 };

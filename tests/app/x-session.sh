@@ -12,6 +12,8 @@
 # exit code 0 when its window is closed. With MODE "help" it opens only the
 # help: from the Help menu, then by F1 beside the competition administration
 # and the card search, with Back, Forward, Escape and a click on the dialog.
+# With MODE "pipes" it starts the program itself with pipes at files of the
+# installation it reads at start, and sees its main window.
 #     x-session.sh STAGE-DIR XWINDOW-TOOL JAVA REFERENCE-JAR SHELL-FIXTURES OUT-DIR [MODE]
 set -u
 stage=$1 xwindow=$2 java=$3 jar=$4 fixtures=$5 out=$6 mode=${7:-full}
@@ -183,6 +185,33 @@ society="$work/home/Archers Society.glf"
 "$java" -cp "$jar" golf.SocietyWriter open "$society" || fail "the reference classes wrote no society"
 
 cd "$work/install"
+if [ "$mode" = pipes ]; then
+    # Pipes no one writes at the version text, the installation settings and
+    # a picture of the skin: the program, started directly, never waits on
+    # them, shows its main window and names what it did not read.
+    for planted in Config/version.vrs Config/installation.ini Default/AppBackGround.gif; do
+        rm -f "$planted"
+        mkfifo "$planted" || fail "cannot plant a pipe at $planted"
+    done
+    HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache" \
+        QT_QPA_PLATFORM=xcb ./fairvale > "$out/program-output.txt" 2>&1 &
+    pid=$!
+    main=$("$xwindow" find "Fairvale" 15) || fail "no main window within 15 s with pipes in the installation"
+    sleep 1
+    "$xwindow" shot "$out/main-window-pipes.png" || fail "no screenshot"
+    # The version text and the background are read for the main window.
+    for planted in Config/version.vrs Default/AppBackGround.gif; do
+        for _ in $(seq 1 50); do
+            grep -q "$planted is no plain file" "$out/program-output.txt" && break
+            sleep 0.1
+        done
+        grep -q "$planted is no plain file" "$out/program-output.txt" || fail "the program did not name $planted"
+    done
+    kill "$pid"
+    wait "$pid"
+    echo "the main window showed with pipes in the installation"
+    exit 0
+fi
 HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache" \
     QT_QPA_PLATFORM=xcb ./fairvale-launcher > "$out/program-output.txt" 2>&1 &
 pid=$!

@@ -1,7 +1,8 @@
 // The update launcher's progress window part-way through an install, also
-// with a status wider than its field, and its error window with a text
-// longer than its area and a path wider than a line, its tick box
-// unticked and ticked.
+// with a status wider than its field and while it waits for another
+// launcher, and its error window with a text longer than its area and a
+// path wider than a line, its tick box unticked and ticked, and with a
+// text longer than the window grows to, scrolled to its end.
 
 #include "Gallery.h"
 
@@ -10,7 +11,10 @@
 #include "patcher/windows/LoaderWindow.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QScrollBar>
 
 namespace {
 
@@ -29,6 +33,28 @@ std::unique_ptr<QWidget> errorWindow(bool ticked)
                            "connected to the internet")),
         {});
     window->findChild<QCheckBox *>(QStringLiteral("inetCheck"))->setChecked(ticked);
+    return window;
+}
+
+// The error window with a text of more lines than it grows to, scrolled to
+// its last line.
+std::unique_ptr<QWidget> errorWindowScrolled()
+{
+    auto window = std::make_unique<patcher::InternetProblemWindow>();
+    QString reason
+        = QStringLiteral("BadSignature: the update index is not signed by this installation's key: ");
+    for (int i = 0; i < 12; ++i)
+        reason += QStringLiteral(
+            "the signature http://updates.fairvale.example:8080/Downloads/updates/index.idx.sig "
+            "does not match http://updates.fairvale.example:8080/Downloads/updates/index.idx; ");
+    reason += QStringLiteral("the end of the text.");
+    window->setError(patcher::InternetProblemWindow::InternetConnectionError,
+        patcher::PatcherSequence::connectionErrorText(reason), {});
+    // The scroll's range is known once the area has laid its text out.
+    window->show();
+    QCoreApplication::processEvents();
+    auto *area = window->findChild<QPlainTextEdit *>(QStringLiteral("Status"));
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
     return window;
 }
 
@@ -53,7 +79,14 @@ const gallery::Registration patcherItems("patcher",
                 window->addToProgBar(400);
                 return std::unique_ptr<QWidget>(std::move(window));
             } },
+        { QStringLiteral("progress-lock-wait"),
+            [] {
+                auto window = std::make_unique<patcher::LoaderWindow>();
+                window->setStatus(patcher::PatcherSequence::lockWaitText(60));
+                return std::unique_ptr<QWidget>(std::move(window));
+            } },
         { QStringLiteral("error"), [] { return errorWindow(false); } },
+        { QStringLiteral("error-scrolled"), [] { return errorWindowScrolled(); } },
         { QStringLiteral("error-ticked"), [] { return errorWindow(true); } },
     });
 

@@ -67,6 +67,9 @@ public:
         FastEndlessHeaders,
         // `unlengthed` with no Content-Length, then the connection closed.
         Unlengthed,
+        // `unlengthed` with its Content-Length, an eighth of it every
+        // quarter of the read time-out: slow, but never silent.
+        Steady,
     };
 
     explicit ShapedServer(Answer answer, std::map<QByteArray, QByteArray> good = {})
@@ -134,6 +137,23 @@ private:
         case Answer::Unlengthed:
             socket.write("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + unlengthed);
             break;
+        case Answer::Steady: {
+            socket.write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(unlengthed.size())
+                + "\r\nConnection: close\r\n\r\n");
+            auto *timer = new QTimer(&socket);
+            auto at = std::make_shared<qsizetype>(0);
+            QObject::connect(timer, &QTimer::timeout, &socket, [this, &socket, timer, at] {
+                const QByteArray piece = unlengthed.mid(*at, unlengthed.size() / 8 + 1);
+                *at += piece.size();
+                sent += socket.write(piece);
+                if (*at >= unlengthed.size()) {
+                    timer->stop();
+                    socket.disconnectFromHost();
+                }
+            });
+            timer->start(250);
+            return;
+        }
         case Answer::FastEndlessHeaders:
             socket.write("HTTP/1.1 200 OK\r\n");
             keepSending(socket, "X-Filler: " + QByteArray(1000, 'h') + "\r\n");
@@ -316,7 +336,8 @@ TEST_F(Download, AServerThatFallsSilentCutsShortOrSendsTooMuchInstallsNothing)
         { ShapedServer::Answer::CutShort, FetchOutcome::CutShort, "Connection closed" },
         { ShapedServer::Answer::LongerThanTheCap, FetchOutcome::TooLarge, "larger than 1048576 bytes" },
         { ShapedServer::Answer::UnboundedPastTheCap, FetchOutcome::TooLarge, "larger than 1048576 bytes" },
-        { ShapedServer::Answer::Trickle, FetchOutcome::TooSlow, "below 16384 bytes/s for 1000 ms" },
+        // Bytes keep coming: only the whole transfer's limit ends it.
+        { ShapedServer::Answer::Trickle, FetchOutcome::TooSlow, "not received whole within 2000 ms" },
         { ShapedServer::Answer::EndlessChunked, FetchOutcome::TooLarge, "larger than 1048576 bytes" },
         { ShapedServer::Answer::LengthFarAboveTheCap, FetchOutcome::TooLarge, "larger than 1048576 bytes" },
         { ShapedServer::Answer::Gzip, FetchOutcome::ServerError, "sent encoded (gzip)" },
@@ -389,6 +410,71 @@ TEST_F(Download, ARefusedSignatureNamesTheFileAndABodyThatMayHaveBeenCutShort)
                                      "closed the connection, so it may have been cut short")
                           .arg(c.sent.size()));
         EXPECT_FALSE(QFile::exists(install.path(QStringLiteral("Config/.fvdownload"))));
+    }
+}
+
+// A line far below the floor speed that keeps sending is waited for: the
+// package comes in about two seconds at well under 1 KiB/s and installs.
+TEST_F(Download, ASlowButSteadyServerInstallsThePackage)
+{
+    const SigningKey key;
+    const Installation install(key, Installation::Folders::Empty);
+    const QByteArray package = fixture(QStringLiteral("1-0-5-1-0-6.upd"));
+    ShapedServer server(ShapedServer::Answer::Steady, { { "1-0-5-1-0-6.upd.sig", key.sign(package) } });
+    server.unlengthed = package;
+    install.writeSettings("host=127.0.0.1:" + QByteArray::number(server.port())
+        + "\n[Timeouts]\nconnect=1\nread=1\ntotal=20\n");
+
+    patcher::Update update(std::make_shared<Version>(1, 0, 5), std::make_shared<Version>(1, 0, 6));
+    ASSERT_TRUE(update.upload(QStringLiteral("1-0-5-1-0-6.upd"), nullptr, 1000))
+        << update.getLastError().toStdString();
+    EXPECT_EQ(server.sent, package.size());
+    EXPECT_EQ(update.installFiles(nullptr), InstallOutcome::Installed) << update.getLastError().toStdString();
+    EXPECT_EQ(patchertest::readFile(install.path(QStringLiteral("Extra/notes.txt"))).size(), 1000);
+}
+
+// A package body is taken no further than its index entry allows (the
+// entries' bytes and the room of their records): a byte more is refused,
+// with or without a length, and nothing of it is kept.
+TEST_F(Download, ABodyLongerThanItsIndexEntryIsRefusedAtThatSize)
+{
+    const SigningKey key;
+    const qint64 indexed = 1000;
+    const qint64 allowed = indexed + UpdateSource::PackageStreamBytes;
+    const struct Case
+    {
+        const char *what;
+        qint64 size;
+        bool lengthed;
+        FetchOutcome outcome;
+    } cases[] = {
+        { "as long as allowed, with its length", allowed, true, FetchOutcome::Verified },
+        { "a byte more, with its length", allowed + 1, true, FetchOutcome::TooLarge },
+        { "a byte more, with no length", allowed + 1, false, FetchOutcome::TooLarge },
+        { "far more, with no length", 8 * allowed, false, FetchOutcome::TooLarge },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const Installation install(key, Installation::Folders::Empty);
+        const QByteArray body(c.size, 'b');
+        std::map<QByteArray, QByteArray> good { { "1-0-5-1-0-6.upd.sig", key.sign(body) } };
+        if (c.lengthed)
+            good["1-0-5-1-0-6.upd"] = body;
+        ShapedServer server(ShapedServer::Answer::Unlengthed, good);
+        server.unlengthed = body;
+        install.writeSettings(serverSettings(server.port()));
+
+        const patcher::Fetched fetched = UpdateSource(UpdateSource::Origin::Server)
+                                             .fetchPackage(QStringLiteral("1-0-5-1-0-6.upd"), indexed);
+        EXPECT_EQ(fetched.outcome, c.outcome) << fetched.detail.toStdString();
+        if (c.outcome == FetchOutcome::TooLarge) {
+            EXPECT_TRUE(fetched.detail.contains(
+                QStringLiteral("is longer than its index entry allows: 1000 bytes of entries")))
+                << fetched.detail.toStdString();
+            EXPECT_FALSE(QFile::exists(install.path(QStringLiteral("Config/.fvdownload"))));
+        } else {
+            EXPECT_EQ(fetched.size, allowed);
+        }
     }
 }
 
@@ -535,7 +621,7 @@ TEST(LauncherDownload, AHostileServerEndsWithinItsLimitsInBoundedMemoryAndTheMai
         { "a server that answers nothing within the read time-out", ShapedServer::Answer::Nothing, true,
             "TimedOut: ", "headers not received whole" },
         { "the index one byte every half read time-out", ShapedServer::Answer::Trickle, true,
-            "TooSlow: ", "below 16384 bytes/s" },
+            "TooSlow: ", "not received whole within" },
         { "the index in endless fast chunks", ShapedServer::Answer::EndlessChunked, true,
             "TooLarge: ", "index.idx: larger than 1048576 bytes" },
         { "the index's length far above the cap", ShapedServer::Answer::LengthFarAboveTheCap, true,
@@ -543,7 +629,7 @@ TEST(LauncherDownload, AHostileServerEndsWithinItsLimitsInBoundedMemoryAndTheMai
         { "the index's header lines as fast as the connection takes them",
             ShapedServer::Answer::FastEndlessHeaders, true, "TooLarge: ", "headers not received whole" },
         { "a package one byte every half read time-out", ShapedServer::Answer::Trickle, false,
-            "TooSlow: ", "below 16384 bytes/s" },
+            "TooSlow: ", "not received whole within" },
         { "a package in endless fast chunks", ShapedServer::Answer::EndlessChunked, false,
             "TooLarge: ", "1-0-5-1-0-6.upd: larger than 1048576 bytes" },
         { "a package's length far above the cap", ShapedServer::Answer::LengthFarAboveTheCap, false,

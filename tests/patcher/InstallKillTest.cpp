@@ -341,7 +341,8 @@ namespace installkilltest {
 // so that a launcher is caught in the middle of its download.
 void stall(QTcpSocket &socket)
 {
-    socket.write("HTTP/1.1 200 OK\r\nContent-Length: 10000000\r\nConnection: close\r\n\r\n");
+    // A length the index entry's size allows, so that the body is taken.
+    socket.write("HTTP/1.1 200 OK\r\nContent-Length: 1000000\r\nConnection: close\r\n\r\n");
     socket.write(QByteArray(100000, 'p'));
 }
 
@@ -451,7 +452,7 @@ TEST(InstallKill, ALauncherKilledDuringADownloadLeavesNothingAfterTheNextStart)
     const bool downloading
         = serveUntil([&] { return QFileInfo(at("Config/.fvdownload")).size() > 0; }, 60000);
     killed.kill();
-    ASSERT_TRUE(killed.waitForFinished(10000));
+    ASSERT_TRUE(killed.waitForFinished(10000)) << killed.readAllStandardError().toStdString();
     ASSERT_TRUE(downloading) << killed.readAllStandardError().toStdString();
     ASSERT_TRUE(QFile::exists(at("Config/.fvdownload")));
 

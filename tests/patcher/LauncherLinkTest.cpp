@@ -54,27 +54,40 @@ TEST(LauncherLinks, NoFileOrFolderOfTheLaunchersOwnIsWrittenThroughALinkOrOpened
     }
     const SigningKey key;
     enum class Planted { FileLink, FolderLink, Pipe, Folder };
+    // What is left at the name after the run, and which log names it.
+    enum class After { Kept, Removed };
+    static constexpr const char *failureLog = "Logs/errorlog2.txt";
     const struct Case
     {
-        // Made a link to an outside file, a link to a copy outside of the
-        // folder, a named pipe no one writes, or an empty folder.
+        // Made a link to a copy outside of the file (or to an outside file
+        // where there is none), a link to a copy outside of the folder, a
+        // named pipe no one writes, or an empty folder.
         const char *name;
         Planted planted;
         // Made a link to an outside file as well.
         const char *alsoLinked;
+        After after = After::Kept;
+        // The log that names the refusal; none when nothing is refused.
+        const char *log = failureLog;
     } cases[] = {
         { "Config/version.vs", Planted::FileLink, nullptr },
         { "Config/version.vrs", Planted::FileLink, nullptr },
         { "Config/appProps.cfg", Planted::FileLink, nullptr },
         { "Config/install.journal", Planted::FileLink, nullptr },
         { "Config/launcher.lock", Planted::FileLink, nullptr },
+        // The signing key and the update host are never taken from outside.
+        { "Config/installation.ini", Planted::FileLink, nullptr },
         { "Logs/errorlog.txt", Planted::FileLink, nullptr },
-        { "Logs/errorlog2.txt", Planted::FileLink, "Config/version.vrs" },
+        { "Logs/errorlog2.txt", Planted::FileLink, "Config/version.vrs", After::Kept, nullptr },
         { "Logs/errorlog3.txt", Planted::FileLink, nullptr },
+        // A validly signed package, and its signature, from outside.
+        { "Updates/1-0-5-1-0-6.upd", Planted::FileLink, nullptr, After::Kept, failureLog },
+        { "Updates/1-0-5-1-0-6.upd.sig", Planted::FileLink, nullptr, After::Kept, failureLog },
         { "Config", Planted::FolderLink, nullptr },
-        { "Logs", Planted::FolderLink, "Config/version.vrs" },
+        { "Logs", Planted::FolderLink, "Config/version.vrs", After::Kept, nullptr },
         { "Updates", Planted::FolderLink, nullptr },
         { "Config/version.vs", Planted::Pipe, nullptr },
+        { "Config/version.vrs", Planted::Pipe, nullptr },
         { "Config/install.journal", Planted::Pipe, nullptr },
         { "Logs/errorlog.txt", Planted::Pipe, nullptr },
         // Without its settings the launcher has no key and pauses its 10 s.
@@ -83,6 +96,12 @@ TEST(LauncherLinks, NoFileOrFolderOfTheLaunchersOwnIsWrittenThroughALinkOrOpened
         { "Default/QuilloBannerSmall.jpg", Planted::Pipe, nullptr },
         { "Default/AppIcon.gif", Planted::Pipe, nullptr },
         { "Config/launcher.lock", Planted::Folder, nullptr },
+        // A download left in the way of every later one is cleared: the
+        // link itself (never what it names), the pipe, the empty folder.
+        { "Config/.fvdownload", Planted::FileLink, nullptr, After::Removed, nullptr },
+        { "Config/.fvdownload", Planted::Pipe, nullptr, After::Removed, nullptr },
+        { "Config/.fvdownload", Planted::Folder, nullptr, After::Removed, nullptr },
+        { "Logs/.errorlog3.txt.fvnew", Planted::FileLink, nullptr, After::Removed, nullptr },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.name << " planted as " << int(c.planted));
@@ -95,8 +114,8 @@ TEST(LauncherLinks, NoFileOrFolderOfTheLaunchersOwnIsWrittenThroughALinkOrOpened
             ASSERT_TRUE(QDir().rename(planted, target));
             ASSERT_TRUE(QFile::link(target, planted));
         } else if (c.planted == Planted::FileLink) {
-            QFile::remove(planted);
-            writeFile(target, "outside the installation");
+            if (!QFile::rename(planted, target))
+                writeFile(target, "outside the installation");
             ASSERT_TRUE(QFile::link(target, planted));
         } else if (c.planted == Planted::Pipe) {
             QFile::remove(planted);
@@ -128,21 +147,24 @@ TEST(LauncherLinks, NoFileOrFolderOfTheLaunchersOwnIsWrittenThroughALinkOrOpened
         EXPECT_TRUE(QFile::exists(install.path(QStringLiteral("standin-record.txt"))));
         EXPECT_EQ(patchertest::listing(outside.path()), before);
         struct stat status;
-        ASSERT_EQ(::lstat(QFile::encodeName(planted).constData(), &status), 0);
-        const bool kept = c.planted == Planted::Pipe ? S_ISFIFO(status.st_mode)
-            : c.planted == Planted::Folder           ? S_ISDIR(status.st_mode)
-                                                     : S_ISLNK(status.st_mode);
-        EXPECT_TRUE(kept);
+        if (c.after == After::Removed) {
+            EXPECT_NE(::lstat(QFile::encodeName(planted).constData(), &status), 0);
+        } else {
+            ASSERT_EQ(::lstat(QFile::encodeName(planted).constData(), &status), 0);
+            const bool kept = c.planted == Planted::Pipe ? S_ISFIFO(status.st_mode)
+                : c.planted == Planted::Folder           ? S_ISDIR(status.st_mode)
+                                                         : S_ISLNK(status.st_mode);
+            EXPECT_TRUE(kept);
+        }
         // A folder at the lock is no other launcher's lock, and not waited on.
         EXPECT_FALSE(console.contains("Another launcher")) << console.toStdString();
-        // The refusal is logged wherever the failure log is the installation's own.
-        const QByteArray name = c.name;
-        if (name != "Logs/errorlog2.txt" && name != "Logs") {
-            const QByteArray failureLog = readFile(install.path(QStringLiteral("Logs/errorlog2.txt")));
-            EXPECT_TRUE(failureLog.contains(name
+        // The refusal is logged wherever the log is the installation's own.
+        if (c.log) {
+            const QByteArray log = readFile(install.path(QString::fromLatin1(c.log)));
+            EXPECT_TRUE(log.contains(QByteArray(c.name)
                 + (c.planted == Planted::Pipe || c.planted == Planted::Folder ? " is no plain file"
                                                                               : " is a link")))
-                << failureLog.toStdString();
+                << log.toStdString() << console.toStdString();
         }
     }
 }

@@ -62,6 +62,30 @@ QProcessEnvironment readableEnvironment(const QString &readable)
 
 } // namespace locktest
 
+// The wait for another launcher is not a silent one: the progress window
+// says who holds the installation and how long this launcher still waits.
+TEST(LauncherLock, TheWaitForAnotherLauncherShowsOnTheProgressWindow)
+{
+    const patchertest::SigningKey key;
+    const patchertest::Installation install(key);
+    install.writeSettings("pauseSeconds=0\n");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(FV_STANDIN), install.path(QStringLiteral("fairvale"))));
+    QLockFile held(install.path(QStringLiteral("Config/launcher.lock")));
+    ASSERT_TRUE(held.tryLock(0));
+
+    patchertest::RecordingScreens screens;
+    patcher::PatcherSequence sequence(screens);
+    sequence.setLockWait(1200);
+    EXPECT_EQ(sequence.run(), 3);
+
+    EXPECT_EQ(screens.statuses,
+        (std::vector<QString> {
+            patcher::PatcherSequence::lockWaitText(2), patcher::PatcherSequence::lockWaitText(1) }));
+    EXPECT_EQ(screens.events, (std::vector<QString> { QStringLiteral("show"), QStringLiteral("hide") }));
+    EXPECT_EQ(patcher::PatcherSequence::lockWaitText(60),
+        QStringLiteral("Another launcher is updating this installation: this one waits 60 s more for it"));
+}
+
 TEST(LauncherLock, WhileAnotherLauncherHoldsTheInstallationNothingIsInstalled)
 {
     enum class Holder { None, LiveLauncher, EndedLauncher };
@@ -200,8 +224,10 @@ TEST(LauncherLock, AnInstallationTheLauncherCannotWriteStartsTheProgramWithoutUp
         // A tree an update was ended in is named as such.
         EXPECT_EQ(console.contains(QStringLiteral("The installation is unfinished")), c.unfinished)
             << console.toStdString();
-        EXPECT_EQ(console.contains(
-                      QStringLiteral("A start by a user who may write the installation will finish it.")),
+        EXPECT_EQ(console.contains(QStringLiteral(
+                      "A start by a user who may write the installation will undo the half-installed "
+                      "package and install it again at the next start connected to the "
+                      "internet.")),
             c.unfinished)
             << console.toStdString();
         EXPECT_EQ(patchertest::listing(root), before);

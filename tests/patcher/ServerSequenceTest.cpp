@@ -293,8 +293,10 @@ TEST_F(ServerSequence, OnlyServerFaultsAndAFailedVersionRecordOpenTheConnectionW
             "InstallFailed: ", "Extra is there but is no folder" },
         { "the same in the local step", Step::Local, Fault::FileAtFolder, nullptr,
             "InstallFailed: ", "Extra is there but is no folder" },
-        { "a refused index signature", Step::Internet, Fault::IndexSignature, nullptr,
-            "BadSignature: ", "index.idx.sig does not match" },
+        // The error window says so: a tampered server would stop every update unseen.
+        { "a refused index signature", Step::Internet, Fault::IndexSignature,
+            "BadSignature: the update index is not signed by this installation's key: ", "BadSignature: ",
+            "index.idx.sig does not match" },
         { "the same in the local step", Step::Local, Fault::IndexSignature, nullptr,
             "BadSignature: ", "index.idx.sig does not match" },
         { "version.vs that cannot be replaced", Step::Internet, Fault::VersionRecordFolder,

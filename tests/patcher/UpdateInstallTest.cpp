@@ -207,3 +207,24 @@ TEST(UpdateInstall, ALinkBelowTheFolderIsNeitherFollowedNorReplaced)
     EXPECT_TRUE(QDir(outside.path()).isEmpty());
     EXPECT_EQ(patchertest::listing(install.path(QString())), before);
 }
+
+// An entry whose folder is not there, with no folder entry before it, is
+// named by itself and its folder, not by the temporary it could not make.
+TEST(UpdateInstall, AnEntryWhoseFolderIsMissingNamesTheEntryAndTheFolder)
+{
+    const SigningKey key;
+    const Installation install(key);
+    prepare(install, "index.idx", { { "1-0-6-1-0-7.upd", "1-0-6-1-0-7.upd" } });
+    ASSERT_TRUE(QDir(install.path(QStringLiteral("Default"))).removeRecursively());
+    const QStringList before = patchertest::listing(install.path(QString()));
+
+    const Index index(UpdateSource::Origin::UpdatesFolder);
+    const auto update = index.getUpdate({ 1, 0, 6 }, nullptr);
+    ASSERT_TRUE(update);
+    EXPECT_EQ(update->installFiles(nullptr), InstallOutcome::RolledBack);
+    EXPECT_EQ(update->getLastError(),
+        QStringLiteral("the entry Default/banner.gif cannot be installed: its folder %1 is missing, and no "
+                       "entry of the package before it makes it")
+            .arg(install.path(QStringLiteral("Default"))));
+    EXPECT_EQ(patchertest::listing(install.path(QString())), before);
+}

@@ -3,11 +3,13 @@
 #include "golf/ui/skin/SkinGifReader.h"
 #include "platform/BackgroundThread.h"
 #include "platform/InstallFolder.h"
+#include "platform/PlainFile.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QImageReader>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QRect>
 
@@ -149,6 +151,11 @@ QFont skinFont(bool bold, int pixelSize)
     return font;
 }
 
+Q_LOGGING_CATEGORY(skinLog, "fairvale.skin")
+
+// Far more than any of the skin's pictures; the launcher's cap too.
+constexpr qint64 MaxPictureBytes = 16 << 20;
+
 // A missing, unreadable or broken file gives a null image. The reader
 // looks at the content when the name's suffix does not fit it; the skin's
 // own GIFs are read by the skin's reader, faster, in fewer pages and without
@@ -156,15 +163,21 @@ QFont skinFont(bool bold, int pixelSize)
 QImage readImage(const QString &folder, const char *file)
 {
     const QString path = QDir(folder).filePath(QString::fromLatin1(file));
-    QFile gif(path);
-    if (gif.open(QIODevice::ReadOnly) && gif.peek(4) == "GIF8") {
-        QImage image = SkinGifReader::read(gif.readAll());
+    // Read as every installation file is: a link, a pipe (which would block
+    // the start) or a picture over the cap is named and taken as missing.
+    platform::PlainFileOutcome outcome;
+    const std::optional<QByteArray> bytes = platform::PlainFile::read(path, MaxPictureBytes, &outcome);
+    if (!bytes) {
+        if (outcome.cause() != platform::PlainFileCause::Missing)
+            qCWarning(skinLog).noquote() << outcome.detail();
+        return {};
+    }
+    if (bytes->startsWith("GIF8")) {
+        QImage image = SkinGifReader::read(*bytes);
         if (!image.isNull())
             return image;
     }
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    QImage image = reader.read();
+    QImage image = QImage::fromData(*bytes);
     return image.isNull() || image.width() <= 0 || image.height() <= 0 ? QImage() : image;
 }
 

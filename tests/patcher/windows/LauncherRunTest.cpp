@@ -11,7 +11,7 @@
 
 #include <QCheckBox>
 #include <QFile>
-#include <QLineEdit>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>

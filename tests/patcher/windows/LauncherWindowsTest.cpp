@@ -1,4 +1,6 @@
+#include "patcher/PatcherSequence.h"
 #include "patcher/windows/InternetProblemWindow.h"
+#include "patcher/windows/LauncherPictures.h"
 #include "patcher/windows/LoaderWindow.h"
 #include "platform/InstallFolder.h"
 #include "tests/patcher/windows/InternetProblemWindowChildren.h"
@@ -6,19 +8,24 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include <optional>
 
@@ -46,26 +53,36 @@ TEST(LoaderWindow, TheBarMovesOnByTheBytesAndStaysInItsRange)
     EXPECT_EQ(Children<LoaderWindow>::progressBar(window)->value(), 1500);
 }
 
-TEST(LoaderWindow, AStatusWiderThanItsFieldShowsItsStart)
+TEST(LoaderWindow, AStatusWiderThanItsFieldShowsWholeOnMoreLines)
 {
-    const QString start = QStringLiteral("Installing Update.... Version 01.00.005");
+    const QString fits = QStringLiteral("Installing Update.... Version 01.00.005");
+    const QString wide
+        = QStringLiteral("Downloading Update.... Version 10.11.123 to 10.11.124 (2147483647 bytes)");
+    const QString wider = patcher::PatcherSequence::lockWaitText(60) + QStringLiteral("; ") + wide;
     LoaderWindow window;
     window.show();
-    window.setStatus(start);
-    QApplication::processEvents();
-    const QImage shortText = Children<LoaderWindow>::statusField(window)->grab().toImage();
-    window.setStatus(start + QStringLiteral(" to 01.00.006 (1234567890 bytes) and a good deal more text"));
-    QApplication::processEvents();
-    ASSERT_GT(Children<LoaderWindow>::statusField(window)->fontMetrics().horizontalAdvance(
-                  Children<LoaderWindow>::statusField(window)->text()),
-        Children<LoaderWindow>::statusField(window)->width());
-    const QImage longText = Children<LoaderWindow>::statusField(window)->grab().toImage();
-    // The start of the text stands where it stands when the text fits.
-    const int startWidth
-        = Children<LoaderWindow>::statusField(window)->fontMetrics().horizontalAdvance(start);
-    ASSERT_LT(startWidth, Children<LoaderWindow>::statusField(window)->width() - 20);
-    EXPECT_EQ(longText.copy(0, 0, startWidth, longText.height()),
-        shortText.copy(0, 0, startWidth, shortText.height()));
+    QLabel &field = *Children<LoaderWindow>::statusField(window);
+    QProgressBar &bar = *Children<LoaderWindow>::progressBar(window);
+    int lastHeight = 0;
+    for (const QString &text : { wide, wider, fits }) {
+        SCOPED_TRACE(text.toStdString());
+        window.setStatus(text);
+        QApplication::processEvents();
+        EXPECT_EQ(field.text(), text);
+        // Every line of the text lies inside the field, the field above
+        // the bar, and the bar inside the window.
+        EXPECT_GE(field.height(), field.heightForWidth(field.width()));
+        EXPECT_LE(field.geometry().bottom(), bar.geometry().top() - 30);
+        EXPECT_EQ(window.height() - (bar.y() + bar.height()), 155 - 145);
+        if (text == fits) {
+            EXPECT_EQ(window.size(), QSize(395, 155));
+            EXPECT_EQ(field.geometry(), QRect(10, 70, 375, 20));
+        } else {
+            EXPECT_GT(field.fontMetrics().horizontalAdvance(text), field.width());
+            EXPECT_GT(window.height(), std::max(155, lastHeight));
+        }
+        lastHeight = window.height();
+    }
 }
 
 TEST(LoaderWindow, ClosingItAsksTheLauncherToCancelAndKeepsItOpen)
@@ -124,22 +141,24 @@ TEST(InternetProblemWindow, TheGrownWindowKeepsTheSkinBehindAndOnItsControls)
         QColor(Qt::white));
 }
 
-TEST(InternetProblemWindow, AReasonLongerThanTheAreaIsCutAtItsEdgeAndALongPathWrapsInside)
+TEST(InternetProblemWindow, AReasonOfAnyLengthShowsWholeAndALongPathWrapsInside)
 {
     // A name with nowhere to break between words, longer than a line.
     const QString path
         = QStringLiteral("Unreachable: ") + QStringList(10, QStringLiteral("Downloads")).join(QString());
+    const QString sentence = QStringLiteral("the update server did not answer in time");
+    enum class Shown { InTheArea, Grown, Scrolled };
     const struct Case
     {
         const char *what;
         QString reason;
-        // More lines than the area's 80 pixels hold.
-        bool cut;
+        Shown shown;
     } cases[] = {
-        { "a short reason", QStringLiteral("Unreachable: no connection"), false },
-        { "a long unbroken path", path, false },
-        { "a reason of many lines",
-            QStringList(12, QStringLiteral("the update server did not answer in time")).join(u' '), true },
+        { "a short reason", QStringLiteral("Unreachable: no connection"), Shown::InTheArea },
+        { "a long unbroken path", path, Shown::InTheArea },
+        { "a reason of many lines", QStringList(12, sentence).join(u' '), Shown::Grown },
+        { "a reason of more lines than the screen takes", QStringList(80, sentence).join(u' '),
+            Shown::Scrolled },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -148,36 +167,62 @@ TEST(InternetProblemWindow, AReasonLongerThanTheAreaIsCutAtItsEdgeAndALongPathWr
         window.show();
         QApplication::processEvents();
         QPlainTextEdit &area = *Children<InternetProblemWindow>::statusArea(window);
-        EXPECT_EQ(area.geometry(), QRect(10, 70, 375, 80));
-        EXPECT_FALSE(area.verticalScrollBar()->isVisible());
+        EXPECT_EQ(area.geometry().topLeft(), QPoint(10, 70));
+        EXPECT_EQ(area.width(), 375);
+        EXPECT_EQ(area.height() == 80, c.shown == Shown::InTheArea) << area.height();
+        EXPECT_LE(area.height(), 330);
         EXPECT_FALSE(area.horizontalScrollBar()->isVisible());
+        // The tick box and the button stay below the area, inside the window.
+        const int grow = area.height() - 80;
+        EXPECT_EQ(
+            Children<InternetProblemWindow>::checkBox(window)->geometry(), QRect(20, 160 + grow, 350, 20));
+        EXPECT_EQ(
+            Children<InternetProblemWindow>::button(window)->geometry(), QRect(167, 190 + grow, 60, 20));
+        EXPECT_EQ(window.size(), QSize(395, 230 + grow));
         // Every line fits the area's width: a word wider than it is broken.
         const QTextBlock block = area.document()->firstBlock();
         ASSERT_NE(block.layout(), nullptr);
-        qreal height = 0;
-        for (int i = 0; i < block.layout()->lineCount(); ++i) {
+        for (int i = 0; i < block.layout()->lineCount(); ++i)
             EXPECT_LE(block.layout()->lineAt(i).naturalTextWidth(), area.viewport()->width()) << i;
-            height += block.layout()->lineAt(i).height();
-        }
-        if (c.reason == path) {
+        if (c.reason == path)
             EXPECT_GT(block.layout()->lineCount(), 1);
-        }
-        EXPECT_EQ(height > area.viewport()->height(), c.cut) << height;
-        // What is cut stays cut: neither a wheel step nor a drag past the
-        // bottom edge moves the text.
         QScrollBar &vertical = *area.verticalScrollBar();
-        ASSERT_EQ(vertical.value(), 0);
-        const QPointF inside(20, 20);
-        QWheelEvent wheel(inside, area.viewport()->mapToGlobal(inside), QPoint(), QPoint(0, -120),
-            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        EXPECT_EQ(vertical.isVisible(), c.shown == Shown::Scrolled);
+        if (c.shown != Shown::Scrolled)
+            continue;
+        // The text scrolls, and the area ends where a line ends: its last
+        // line at the foot shows whole at the end of the scroll.
+        const qreal lineHeight = block.layout()->lineAt(0).height();
+        const qreal margin = area.document()->documentMargin();
+        const qreal lines = std::round((area.height() - margin) / lineHeight);
+        EXPECT_NEAR(margin + lines * lineHeight, area.height(), 1.0) << area.height();
+        QWheelEvent wheel(QPointF(20, 20), area.viewport()->mapToGlobal(QPointF(20, 20)), QPoint(),
+            QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(area.viewport(), &wheel);
-        EXPECT_EQ(vertical.value(), 0) << "wheel";
-        const QPoint below(5, area.viewport()->height() + 40);
-        QTest::mousePress(area.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-        QTest::mouseMove(area.viewport(), below);
-        QTest::mouseRelease(area.viewport(), Qt::LeftButton, {}, below);
-        EXPECT_EQ(vertical.value(), 0) << "drag";
+        EXPECT_GT(vertical.value(), 0) << "wheel";
     }
+}
+
+// The style sheet's pictures are held to the cap every picture of the
+// launcher has: one larger is named and left out, one at the cap is used.
+TEST(LauncherPictures, AStyleSheetPictureOverTheCapIsLeftOut)
+{
+    const QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    ASSERT_TRUE(QDir(root.path()).mkdir(QStringLiteral("Default")));
+    const QString before = platform::InstallFolder::root();
+    platform::InstallFolder::setRoot(root.path());
+    const QString picture = root.filePath(QStringLiteral("Default/button70normal.gif"));
+    for (const qint64 size : { qint64(16) << 20, (qint64(16) << 20) + 1, qint64(20) << 20 }) {
+        SCOPED_TRACE(size);
+        QFile file(picture);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(size));
+        file.close();
+        EXPECT_EQ(
+            patcher::LauncherPictures::controlsStyleSheet().contains(picture), size <= (qint64(16) << 20));
+    }
+    platform::InstallFolder::setRoot(before);
 }
 
 TEST(InternetProblemWindow, TheSystemsCloseCommandIsIgnored)

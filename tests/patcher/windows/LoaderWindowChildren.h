@@ -7,7 +7,7 @@ namespace patcher {
 // The children of LoaderWindow that its tests reach.
 template <> struct Children<LoaderWindow>
 {
-    static QLineEdit *statusField(const LoaderWindow &w) { return w.Status; }
+    static QLabel *statusField(const LoaderWindow &w) { return w.Status; }
     static QProgressBar *progressBar(const LoaderWindow &w) { return w.jProgress; }
 };
 

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/Outcome.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace platform {
+
+// Why a file of the installation was not read.
+enum class PlainFileCause {
+    Done,
+    // Nothing is at the name.
+    Missing,
+    // A link (never followed), a folder, a pipe or a device is there.
+    Refused,
+    // A plain file, larger than the reader takes.
+    TooLarge,
+    // The file cannot be opened or read.
+    NotRead,
+};
+using PlainFileOutcome = Outcome<PlainFileCause>;
+
+// The one rule for reading a file of the installation, for the launcher
+// and the program alike: only a plain file standing at the name itself is
+// read, never one a link names; the open never blocks (a pipe planted there
+// would hold the reader for good), and no more than a cap is taken. What is
+// refused is named in the outcome's detail.
+class PlainFile
+{
+public:
+    PlainFile() = delete;
+
+    // Why `path` may not be read as a plain file: a link, or anything but a
+    // plain file, at the name; empty when a plain file is there or nothing is.
+    static QString refusal(const QString &path);
+    // `path` open for reading in blocking mode, no larger than `maxBytes`:
+    // its descriptor (the caller closes it) and size, or -1 with the reason.
+    static int open(const QString &path, qint64 maxBytes, PlainFileOutcome *outcome, qint64 *size = nullptr);
+    // The whole file of at most `maxBytes`; none with the reason in `outcome`.
+    static std::optional<QByteArray> read(
+        const QString &path, qint64 maxBytes, PlainFileOutcome *outcome = nullptr);
+};
+
+} // namespace platform
