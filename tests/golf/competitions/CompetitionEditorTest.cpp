@@ -182,8 +182,15 @@ const std::vector<Edit> &edits()
                 x.deletedRoundDate = roundsOf(e).items().at(1)->getDateTime();
                 Children<StandardRounds>::roundsListBox(*Children<StandardCompetition>::competitionCards(e))
                     ->setCurrentRow(1);
-                Children<StandardRounds>::deleteButton(*Children<StandardCompetition>::competitionCards(e))
-                    ->click();
+                // The round holds cards: asked first, "OK" deletes it.
+                const QStringList asked = competitionstest::answering(
+                    [&] {
+                        Children<StandardRounds>::deleteButton(
+                            *Children<StandardCompetition>::competitionCards(e))
+                            ->click();
+                    },
+                    [](QWidget &box) { competitionstest::clickButton(box, QStringLiteral("OK")); });
+                EXPECT_EQ(asked, QStringList { QStringLiteral("Round Has Score Cards") });
                 --x.rounds;
                 ASSERT_EQ(roundsOf(e).size(), x.rounds);
                 EXPECT_EQ(roundsOf(e).items().at(1)->getRound(), 2) << "the next round moves up at once";
@@ -192,14 +199,24 @@ const std::vector<Edit> &edits()
             [](StandardCompetition &e, GolfFile &, Expected &x) {
                 showTab(e, QStringLiteral("Competitors"));
                 x.removed = e.getEditedCompetition()->getCompPlayerList()->items().front();
-                answerRoundDialog(
-                    Children<StandardCompetitors>::amend(*Children<StandardCompetition>::competitors(e)),
+                // His cards go: asked after the chooser, "OK" takes him off.
+                const QStringList asked = competitionstest::answering(
+                    [&] {
+                        Children<StandardCompetitors>::amend(*Children<StandardCompetition>::competitors(e))
+                            ->click();
+                    },
                     [](QWidget &d) {
-                        auto &chooser = dynamic_cast<PlayerListAmend &>(d);
-                        Children<PlayerListAmend>::selectedList(chooser)->setCurrentRow(0);
-                        Children<PlayerListAmend>::removeButton(chooser)->click();
-                        chooser.reject();
+                        auto *chooser = qobject_cast<PlayerListAmend *>(&d);
+                        if (!chooser) {
+                            competitionstest::clickButton(d, QStringLiteral("OK"));
+                            return;
+                        }
+                        Children<PlayerListAmend>::selectedList(*chooser)->setCurrentRow(0);
+                        Children<PlayerListAmend>::removeButton(*chooser)->click();
+                        chooser->reject();
                     });
+                ASSERT_EQ(asked.size(), 2);
+                EXPECT_EQ(asked[1], QStringLiteral("Competitors Have Score Cards"));
                 EXPECT_EQ(e.getEditedCompetition()->getCompPlayerList()->size(), 1);
             } },
         { "a league row added",
@@ -513,7 +530,10 @@ TEST(CompetitionEditor, DeleteShowsTheCompetitionReadOnlyAndRemovesItWithItsPlay
         Children<StandardRounds>::roundsListBox(*Children<StandardCompetition>::competitionCards(editor))
             ->count(),
         3);
-    dialog.getDeleteButton()->click();
+    // Its cards go with it: asked first, "OK" deletes.
+    EXPECT_EQ(competitionstest::answering([&] { dialog.getDeleteButton()->click(); },
+                  [](QWidget &box) { competitionstest::clickButton(box, QStringLiteral("OK")); }),
+        QStringList { QStringLiteral("Competition Has Score Cards") });
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(file->getCompetitionList()->size(), before - 1);
     EXPECT_EQ(file->getCompetitionList()->getCompetition(editortest::chosenName), nullptr);
