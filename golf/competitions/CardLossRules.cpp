@@ -38,11 +38,12 @@ ErrorMessage CardLossRules::deleteRound(int round, int cardCount)
 
 ErrorMessage CardLossRules::removeCompetitors(int players, int cardCount)
 {
-    const QString who = players == 1 ? QStringLiteral("The player taken off holds %1 in this competition")
-                                     : QStringLiteral("The %2 players taken off hold %1 in this competition");
+    const QString who = players == 1
+        ? QStringLiteral("The player taken off holds %1 in this competition").arg(cards(cardCount))
+        : QStringLiteral("The %1 players taken off hold %2 in this competition")
+              .arg(QString::number(players), cards(cardCount));
     return ErrorMessage(QStringLiteral("Competitors Have Score Cards"),
-        who.arg(cards(cardCount), QString::number(players))
-            + QStringLiteral("; they are deleted when the competition is amended.") + Sure);
+        who + QStringLiteral("; they are deleted when the competition is amended.") + Sure);
 }
 
 CardLossRules::Removed CardLossRules::removedCompetitorCards(

@@ -67,8 +67,7 @@ QStringList PlayerDialogRules::openCompetitionsOf(const GolfPlayer &player, cons
     QStringList open;
     for (const auto &competition : file.getCompetitionList()->items()) {
         if (!competition->isClosed() && holds(*competition, player, file))
-            open.append(QStringLiteral("\"%1\": Competitions > Amend > Stroke Play/Stableford Competition, "
-                                       "\"Competitors\" tab")
+            open.append(QStringLiteral("\"%1\" (Competitions > Amend, its \"Competitors\" tab)")
                             .arg(competition->getName()));
     }
     for (const auto &competition : file.getMatchPlayCompetitionList()->items()) {
@@ -76,10 +75,9 @@ QStringList PlayerDialogRules::openCompetitionsOf(const GolfPlayer &player, cons
             continue;
         // A drawn competition's competitors stay as drawn until it is reset.
         const QString how = competition->getCompetitionDrawn()
-            ? QStringLiteral("\"Reset Competition\", then the \"Competitors\" tab")
-            : QStringLiteral("\"Competitors\" tab");
-        open.append(QStringLiteral("\"%1\": Competitions > Amend > Match Play Competition, %2")
-                        .arg(competition->getName(), how));
+            ? QStringLiteral("\"Reset Competition\", then its \"Competitors\" tab")
+            : QStringLiteral("its \"Competitors\" tab");
+        open.append(QStringLiteral("\"%1\" (Competitions > Amend, %2)").arg(competition->getName(), how));
     }
     return open;
 }
@@ -94,7 +92,7 @@ std::optional<ErrorMessage> PlayerDialogRules::deletePlayer(const GolfPlayerPtr 
     const QStringList open = openCompetitionsOf(*player, file);
     if (!open.isEmpty())
         return ErrorMessage(QStringLiteral("Player Cannot Be Deleted"),
-            QStringLiteral("This player plays in competitions not yet complete. Remove him from each, or "
+            QStringLiteral("This player plays in competitions not yet complete; take him off each, or "
                            "complete it, first:\n")
                 + open.join(QLatin1Char('\n')));
     player->deletePlayer(*file.getPlayerList(), *file.getCardList());

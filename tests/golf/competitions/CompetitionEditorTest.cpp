@@ -89,6 +89,8 @@ struct Expected
     GolfPlayerPtr removed;
     std::optional<qint64> deletedRoundDate;
     int rounds = 3;
+    // Complete rounds now after a new one: the amend names them.
+    bool completeAgain = false;
 };
 
 struct Edit
@@ -137,6 +139,7 @@ const std::vector<Edit> &edits()
                               ->count(),
                     x.rounds + 1);
                 ++x.rounds;
+                x.completeAgain = e.getEditedCompetition()->getCompleteRounds() > 0;
             } },
         { "a round re-dated past another",
             [](StandardCompetition &e, GolfFile &, Expected &) {
@@ -182,7 +185,8 @@ const std::vector<Edit> &edits()
                 x.deletedRoundDate = roundsOf(e).items().at(1)->getDateTime();
                 Children<StandardRounds>::roundsListBox(*Children<StandardCompetition>::competitionCards(e))
                     ->setCurrentRow(1);
-                // The round holds cards: asked first, "OK" deletes it.
+                // A round holding cards asks first; "OK" deletes it.
+                const int cards = e.getEditedCompetition()->getCardCount(roundsOf(e).items().at(1));
                 const QStringList asked = competitionstest::answering(
                     [&] {
                         Children<StandardRounds>::deleteButton(
@@ -190,7 +194,8 @@ const std::vector<Edit> &edits()
                             ->click();
                     },
                     [](QWidget &box) { competitionstest::clickButton(box, QStringLiteral("OK")); });
-                EXPECT_EQ(asked, QStringList { QStringLiteral("Round Has Score Cards") });
+                EXPECT_EQ(asked,
+                    cards > 0 ? QStringList { QStringLiteral("Round Has Score Cards") } : QStringList {});
                 --x.rounds;
                 ASSERT_EQ(roundsOf(e).size(), x.rounds);
                 EXPECT_EQ(roundsOf(e).items().at(1)->getRound(), 2) << "the next round moves up at once";
@@ -380,9 +385,15 @@ TEST(CompetitionEditor, EveryEditAmendedReachesTheStoredCompetitionWithItsCardsA
         editortest::chooseCompetition(dialog);
         for (const editortest::Edit *edit : run)
             edit->apply(*dialog.getEditor(), *file, expected);
+        // Complete rounds that now follow one not complete are named.
+        const bool again
+            = !stored->roundsNoLongerComplete(*dialog.getEditor()->getEditedCompetition()).empty();
+        if (run.size() == 1)
+            EXPECT_EQ(again, expected.completeAgain);
         const QStringList messages = competitionstest::answering([&] { dialog.getAmendButton()->click(); },
             [](QWidget &box) { competitionstest::clickButton(box, QStringLiteral("OK")); });
-        EXPECT_TRUE(messages.isEmpty()) << qPrintable(messages.join(QStringLiteral(", ")));
+        EXPECT_EQ(
+            messages, again ? QStringList { QStringLiteral("Round To Be Completed Again") } : QStringList {});
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
         editortest::expectAmended(*file, expected, players);
     }

@@ -224,14 +224,11 @@ TEST(PlayerDelete, TheRefusalNamesEveryOpenCompetitionAndHowToTakeHimOut)
     ASSERT_EQ(lines.size(), 1 + expected.size() + knockOuts.size()) << qPrintable(refused->getMessage());
     for (int i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(lines[1 + i],
-            QStringLiteral(
-                "\"%1\": Competitions > Amend > Stroke Play/Stableford Competition, \"Competitors\" tab")
-                .arg(expected[i]));
+            QStringLiteral("\"%1\" (Competitions > Amend, its \"Competitors\" tab)").arg(expected[i]));
     }
     for (int i = 0; i < knockOuts.size(); ++i) {
         const QString line = lines[1 + expected.size() + i];
-        EXPECT_TRUE(line.startsWith(
-            QStringLiteral("\"%1\": Competitions > Amend > Match Play Competition, ").arg(knockOuts[i])));
+        EXPECT_TRUE(line.startsWith(QStringLiteral("\"%1\" (Competitions > Amend, ").arg(knockOuts[i])));
         // A drawn knock-out is reset before its competitors change.
         EXPECT_EQ(line.contains(QStringLiteral("\"Reset Competition\"")),
             file->getMatchPlayCompetitionList()->getCompetition(knockOuts[i])->getCompetitionDrawn());
