@@ -122,9 +122,9 @@ public:
     // complete here but would no longer be once the copy is taken over: a
     // round moved past one not yet complete is to be completed again.
     std::vector<int> roundsNoLongerComplete(const GolfCompetition &newCompetition) const;
-    // The cards of this competition that go with one of its round cards:
-    // those of the round it was copied from; none for a round added to the
-    // copy.
+    // How many of this competition's cards go with one of its round cards:
+    // in a copy, those of the round it was copied from, none for a round
+    // added to the copy.
     int getCardCount(const GolfCardPtr &roundCard) const;
     // A copy to edit: its own round, card and competitor lists, with copies
     // of the round and competition cards (so that edits to them reach this
