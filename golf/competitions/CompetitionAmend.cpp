@@ -1,5 +1,6 @@
 #include "golf/competitions/CompetitionAmend.h"
 
+#include "golf/competitions/CardLossRules.h"
 #include "golf/competitions/CompetitionCommitRules.h"
 #include "golf/competitions/StandardCompetition.h"
 #include "golf/competitions/StandardCompetitionListBox.h"
@@ -34,9 +35,12 @@ std::optional<ErrorMessage> CompetitionAmend::commit(GolfCompetition &copy, Golf
     getEditor()->commitTyped();
     // The editor's choices into the copy.
     getEditor()->getCompetition();
+    const std::vector<int> again = getRecord()->roundsNoLongerComplete(copy);
     ErrorMessage error;
     if (!CompetitionCommitRules::amend(file, *getRecord(), copy, error))
         return error;
+    if (!again.empty())
+        ErrorBox::selectedOption(this, x(), y(), CardLossRules::completeAgain(again), ErrorBox::OK_BOX);
     return std::nullopt;
 }
 

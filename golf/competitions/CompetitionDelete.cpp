@@ -1,10 +1,12 @@
 #include "golf/competitions/CompetitionDelete.h"
 
+#include "golf/competitions/CardLossRules.h"
 #include "golf/competitions/CompetitionCommitRules.h"
 #include "golf/competitions/StandardCompetition.h"
 #include "golf/competitions/StandardCompetitionListBox.h"
 #include "golf/competitions/StandardCompetitionListBoxPanel.h"
 #include "golf/shell/GolfFile.h"
+#include "golf/ui/dialogs/ErrorBox.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 
 namespace golf {
@@ -25,6 +27,18 @@ GolfCompetition *CompetitionDelete::display(const GolfCompetitionPtr &shown)
 {
     getEditor()->setCompetition(shown);
     return shown.get();
+}
+
+bool CompetitionDelete::goesAhead(GolfCompetition &shown)
+{
+    const int cards = shown.getCompCardsList()->size();
+    if (cards == 0)
+        return true;
+    // "Cancel", preselected, keeps the competition; only Space or a click
+    // on "OK" deletes it.
+    return ErrorBox::selectedOption(this, x(), y(), CardLossRules::deleteCompetition(shown.getName(), cards),
+               ErrorBox::OK_CANCEL_BOX, ErrorBox::CANCEL)
+        == ErrorBox::OK;
 }
 
 std::optional<ErrorMessage> CompetitionDelete::commit(GolfCompetition &, GolfFile &file)

@@ -11,8 +11,8 @@ namespace golf {
 class StandardCompetition;
 
 // "Delete Competition": the given or chosen competition shown read-only;
-// "Delete" removes it, with its rounds and cards, from the file at once and
-// recomputes the handicaps of its players.
+// "Delete" removes it, with its rounds and cards, from the file (asking first
+// where it holds cards) and recomputes the handicaps of its players.
 class CompetitionDelete final : public CompetitionCommitDialog<CompetitionDialogTraits, StandardCompetition>
 {
     Q_OBJECT
@@ -26,6 +26,8 @@ public:
 
 protected:
     GolfCompetition *display(const GolfCompetitionPtr &shown) override;
+    // A competition with cards asks first, naming how many go.
+    bool goesAhead(GolfCompetition &shown) override;
     std::optional<ErrorMessage> commit(GolfCompetition &copy, GolfFile &file) override;
 };
 

@@ -1,7 +1,10 @@
 #include "golf/competitions/StandardCompetitors.h"
 
+#include "golf/competitions/CardLossRules.h"
 #include "golf/competitions/CompetitionEditorOwner.h"
 #include "golf/competitions/PlayerListAmend.h"
+#include "golf/model/GolfCompetition.h"
+#include "golf/ui/dialogs/ErrorBox.h"
 #include "golf/ui/widgets/StandardButton.h"
 #include "golf/ui/widgets/StandardList.h"
 
@@ -74,9 +77,25 @@ void StandardCompetitors::amend_actionPerformed()
     if (!compPlayerList)
         return;
     const QPoint at = dispComp ? dispComp->getDialogPosition() : (Dialog ? Dialog->pos() : QPoint());
+    const std::vector<GolfPlayerPtr> before = compPlayerList->items();
     PlayerListAmend chooser(frame, QStringLiteral("Amend Player"), StandardDialog::Modality::Modal, at.x(),
         at.y(), playerList, compPlayerList);
     chooser.exec();
+    // Players taken off lose their cards when the competition is amended:
+    // asked first, "Cancel" (preselected) puts the competitors back.
+    if (const GolfCompetition *edited = dispComp ? dispComp->getEditedCompetition() : nullptr) {
+        const auto removed = CardLossRules::removedCompetitorCards(*edited, before, *compPlayerList);
+        if (removed.cards > 0
+            && ErrorBox::selectedOption(frame, at.x(), at.y(),
+                   CardLossRules::removeCompetitors(removed.players, removed.cards), ErrorBox::OK_CANCEL_BOX,
+                   ErrorBox::CANCEL)
+                != ErrorBox::OK) {
+            auto &storage = *compPlayerList->getStorage();
+            storage.clear();
+            for (const GolfPlayerPtr &player : before)
+                storage.add(player);
+        }
+    }
     if (dispComp)
         dispComp->CopyCompetition();
     resetList();

@@ -1,9 +1,11 @@
 #include "golf/competitions/StandardRounds.h"
 
+#include "golf/competitions/CardLossRules.h"
 #include "golf/competitions/CompetitionCardAmend.h"
 #include "golf/competitions/CompetitionCardNew.h"
 #include "golf/competitions/CompetitionEditorOwner.h"
 #include "golf/competitions/StandardRoundsRules.h"
+#include "golf/ui/dialogs/ErrorBox.h"
 #include "golf/ui/dialogs/StandardDialog.h"
 #include "golf/ui/widgets/StandardButton.h"
 #include "golf/ui/widgets/StandardList.h"
@@ -109,6 +111,17 @@ void StandardRounds::Delete_actionPerformed()
     if (!competition || row < 0)
         return;
     GolfCardList &rounds = *competition->getCompRoundList();
+    if (row >= rounds.size())
+        return;
+    const GolfCardPtr round = rounds.items()[std::size_t(row)];
+    if (const int cards = competition->getCardCount(round); cards > 0) {
+        const QPoint at = dialogPosition();
+        // "Cancel", preselected, keeps the round.
+        if (ErrorBox::selectedOption(frame, at.x(), at.y(), CardLossRules::deleteRound(row + 1, cards),
+                ErrorBox::OK_CANCEL_BOX, ErrorBox::CANCEL)
+            != ErrorBox::OK)
+            return;
+    }
     if (!rounds.getItem(row))
         return;
     rounds.deleteCurrent();

@@ -194,7 +194,8 @@ GolfCardPtr GolfCompetition::originOf(const GolfCardPtr &roundCard) const
     return roundCard;
 }
 
-void GolfCompetition::AmendCompetition(GolfCompetition &newCompetition)
+std::pair<std::vector<int>, std::vector<int>> GolfCompetition::roundPositions(
+    const GolfCompetition &newCompetition) const
 {
     const auto &oldRounds = CompRoundList->items();
     const auto &newRounds = newCompetition.CompRoundList->items();
@@ -213,16 +214,57 @@ void GolfCompetition::AmendCompetition(GolfCompetition &newCompetition)
                 oldToNew[i] = int(j) + 1;
         }
     }
+    return { oldToNew, newToOld };
+}
 
+int GolfCompetition::completeRoundsKept(
+    const GolfCompetition &newCompetition, const std::vector<int> &newToOld) const
+{
     // Rounds stay complete up to the first one that is new or was not
     // complete before.
-    for (std::size_t j = 0; j < newRounds.size(); ++j) {
+    int kept = newCompetition.completeRounds;
+    for (std::size_t j = 0; j < newToOld.size(); ++j) {
         if (newToOld[j] == 0 || newToOld[j] > completeRounds) {
-            newCompetition.completeRounds = int(j);
+            kept = int(j);
             break;
         }
     }
-    newCompetition.completeRounds = std::min<int>(newCompetition.completeRounds, int(newRounds.size()));
+    return std::min<int>(kept, int(newToOld.size()));
+}
+
+std::vector<int> GolfCompetition::roundsNoLongerComplete(const GolfCompetition &newCompetition) const
+{
+    const std::vector<int> newToOld = roundPositions(newCompetition).second;
+    const int kept = completeRoundsKept(newCompetition, newToOld);
+    std::vector<int> again;
+    for (std::size_t j = std::size_t(kept); j < newToOld.size(); ++j) {
+        if (newToOld[j] > 0 && newToOld[j] <= completeRounds)
+            again.push_back(int(j) + 1);
+    }
+    return again;
+}
+
+int GolfCompetition::getCardCount(const GolfCardPtr &roundCard) const
+{
+    int round = roundCard->getRound();
+    if (!roundOrigins.empty()) {
+        const auto copied = std::find_if(roundOrigins.begin(), roundOrigins.end(),
+            [&](const auto &origin) { return origin.first == roundCard; });
+        const GolfCardPtr origin = copied == roundOrigins.end() ? nullptr : copied->second.lock();
+        if (!origin)
+            return 0;
+        round = origin->getRound();
+    }
+    return int(std::count_if(CompCardsList->items().begin(), CompCardsList->items().end(),
+        [&](const GolfCardPtr &card) { return card->getRound() == round; }));
+}
+
+void GolfCompetition::AmendCompetition(GolfCompetition &newCompetition)
+{
+    const auto &oldRounds = CompRoundList->items();
+    const auto &newRounds = newCompetition.CompRoundList->items();
+    const auto [oldToNew, newToOld] = roundPositions(newCompetition);
+    newCompetition.completeRounds = completeRoundsKept(newCompetition, newToOld);
 
     GolfCardList &cards = *newCompetition.CompCardsList;
     cards.setFirst();

@@ -118,6 +118,14 @@ public:
     // cards follow their round to its new number and take its tees and date,
     // cards of removed rounds and of players no longer competing go.
     void AmendCompetition(GolfCompetition &newCompetition);
+    // The rounds of an edited copy, by their new numbers from 1, that are
+    // complete here but would no longer be once the copy is taken over: a
+    // round moved past one not yet complete is to be completed again.
+    std::vector<int> roundsNoLongerComplete(const GolfCompetition &newCompetition) const;
+    // How many of this competition's cards go with one of its round cards:
+    // in a copy, those of the round it was copied from, none for a round
+    // added to the copy.
+    int getCardCount(const GolfCardPtr &roundCard) const;
     // A copy to edit: its own round, card and competitor lists, with copies
     // of the round and competition cards (so that edits to them reach this
     // competition only through amend), the same players, copies of the
@@ -188,6 +196,12 @@ private:
     // The round card of this competition that a round card of a copy stands
     // for: the one it was copied from, or the card itself when shared.
     GolfCardPtr originOf(const GolfCardPtr &roundCard) const;
+    // For each round here its 1-based position among the copy's rounds, and
+    // for each of the copy's its position here; 0 for a removed or new one.
+    std::pair<std::vector<int>, std::vector<int>> roundPositions(const GolfCompetition &newCompetition) const;
+    // How many rounds stay complete once the copy with these positions is
+    // taken over.
+    int completeRoundsKept(const GolfCompetition &newCompetition, const std::vector<int> &newToOld) const;
 
     ErrorMessage errorMsg;
     QString CompName;

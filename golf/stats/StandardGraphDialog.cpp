@@ -28,6 +28,7 @@ void StandardGraphDialog::jbInit(StandardStatsGraph *graph, int x, int y, int da
     printGraph->title = graph->getTitle();
     printGraph->yTitle = graph->getYTitle();
     printGraph->percentage = graph->isPercentage();
+    printGraph->emptyText = graph->getEmptyText();
     printGraph->lines = GraphLines;
     statsPanel->setParent(this);
     statsPanel->move(0, 0);

@@ -1,5 +1,7 @@
 #include "golf/stats/StandardHandicapGraph.h"
 
+#include "golf/stats/StatsTexts.h"
+
 namespace golf {
 
 StandardHandicapGraph::StandardHandicapGraph(
@@ -7,6 +9,7 @@ StandardHandicapGraph::StandardHandicapGraph(
     : StandardStatsGraph(
         title, QString(), QStringLiteral("Handicap/Strokes"), lines, AUTO, width, height, false, parent)
 {
+    setEmptyText(StatsTexts::noHandicapCards());
 }
 
 } // namespace golf

@@ -94,8 +94,13 @@ void StandardStatsGraph::graphPaint(QPainter &painter)
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(50, 40, graphSizeX, graphSizeY);
 
-    if (window.empty)
+    if (window.empty) {
+        painter.setFont(font());
+        painter.setPen(labelColor);
+        painter.drawText(
+            QRect(60, 50, graphSizeX - 20, graphSizeY - 20), Qt::AlignCenter | Qt::TextWordWrap, emptyText);
         return;
+    }
     for (const auto &line : GraphLines) {
         if (line)
             paintLine(painter, mapping, *line);

@@ -33,6 +33,10 @@ public:
     const QString &getYTitle() const { return yTitle; }
     bool isPercentage() const { return percentage; }
     const StatsGraphRules::Lines &getGraphLines() const { return GraphLines; }
+    // What the plot shows when none of its lines has a point in the view:
+    // why there is nothing to draw. Empty by default.
+    void setEmptyText(const QString &text) { emptyText = text; }
+    const QString &getEmptyText() const { return emptyText; }
 
     // The window of the last paint.
     const StatsGraphRules::Window &getWindow() const { return window; }
@@ -57,6 +61,7 @@ private:
     bool percentage;
     int view = ALL;
     StatsGraphRules::Window window;
+    QString emptyText;
 };
 
 } // namespace golf

@@ -15,6 +15,8 @@ struct StatsGraphPrint
     QString title;
     QString yTitle;
     bool percentage = false;
+    // What the graph says when it has nothing to draw.
+    QString emptyText;
     StatsGraphRules::Lines lines;
 };
 

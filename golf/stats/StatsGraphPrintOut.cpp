@@ -15,6 +15,7 @@ std::unique_ptr<QWidget> StatsGraphPrintOut::getPrint(const StatsGraphPrint &gra
     auto *statsGraph = new StandardStatsGraph(graph.title, QString(), graph.yTitle, graph.lines,
         StandardStatsGraph::AUTO, 450, 300, graph.percentage, page.get());
     statsGraph->move(0, 0);
+    statsGraph->setEmptyText(graph.emptyText);
     statsGraph->setView(StandardStatsGraph::ALL);
     auto *keyPanel = new StandardFramePanel(page.get());
     auto *key = new StandardLineLegend(QString(), graph.lines, keyPanel);

@@ -52,4 +52,13 @@ QString StatsTexts::floatText(float value)
     return platform::floatToString(value);
 }
 
+QString StatsTexts::noHandicapCards()
+{
+    return QStringLiteral(
+        "No card counts towards this player's handicap, so there is nothing to draw. The graph "
+        "shows the practice cards marked for the handicap and the stroke play competition "
+        "cards whose handicaps are applied; stableford cards and cards of competitions whose "
+        "handicaps are never applied do not count.");
+}
+
 } // namespace golf

@@ -25,6 +25,9 @@ public:
     static QString signedAverage(float value);
     // The shortest decimal that reads back as the float: "0.0", "2.0", "0.67".
     static QString floatText(float value);
+    // Why a handicap graph is empty: the cards it draws are those of the
+    // handicap history, and none of the player's cards is among them.
+    static QString noHandicapCards();
 };
 
 } // namespace golf

@@ -8,7 +8,9 @@
 # month with events, a player's details with help beside them, help beside
 # the competition administration (kept above the main window after a click
 # on it) and beside the player's details after it, a competition card's and
-# a practice card's keys, and ends with
+# a practice card's keys, a course renamed and its cards found by the new
+# name, a player of a complete competition deleted with his results kept, a
+# round with cards deleted only after its question, and ends with
 # exit code 0 when its window is closed. With MODE "help" it opens only the
 # help: from the Help menu, then by F1 beside the competition administration
 # and the card search, with Back, Forward, Escape and a click on the dialog.
@@ -457,4 +459,155 @@ cmp -s "$other" "$work/other-before.glf" || fail "the save wrote into the other 
 cmp -s "$society" "$other" && fail "the society's file holds the other society"
 [ -s "$society" ] || fail "the society's file is empty"
 
-close_program saved
+# The facts the reference classes read in the saved society.
+facts() { "$java" -cp "$jar" golf.SocietyFacts "$1" || fail "the reference classes cannot read $1"; }
+
+# File > Save; SHOT keeps the screen after it.
+#     save_file SHOT
+save_file() {
+    xdotool mousemove $((wx + 18)) $((wy + 10)) click 1
+    sleep 0.5
+    xdotool key Down Down Down Return
+    sleep 1.5
+    "$xwindow" shot "$out/$1" || fail "no screenshot"
+}
+
+# Courses > Course > Amend: "Ashby" renamed "Ashby Park GC"; Find Cards with
+# that course finds its cards (the first opens), and the saved file's cards
+# carry the new name.
+xdotool mousemove $((wx + 150)) $((wy + 8)) click 1
+sleep 0.5
+xdotool key Down Right Down Return
+dialog=$("$xwindow" find "Amend Golf Course" 15) || fail "no course amend dialog"
+sleep 0.7
+read -r dx dy _ _ < <("$xwindow" geometry "$dialog")
+xdotool mousemove $((dx + 194)) $((dy + 80)) click 1
+sleep 0.7
+xdotool mousemove $((dx + 138)) $((dy + 82)) click 1
+sleep 0.7
+xdotool mousemove $((dx + 257)) $((dy + 153)) click 1
+xdotool key ctrl+a
+xdotool type --delay 30 "Ashby Park GC"
+xdotool key Tab
+sleep 0.3
+xdotool mousemove $((dx + 246)) $((dy + 468)) click 1
+sleep 1
+"$xwindow" find "Amend Golf Course" 1 > /dev/null && fail "the course amend dialog stayed"
+xdotool mousemove $((wx + 53)) $((wy + 8)) click 1
+sleep 0.5
+xdotool key Down Down Down Down Return
+search=$("$xwindow" find "Find Cards" 15) || fail "no card search"
+sleep 0.7
+read -r sx sy _ _ < <("$xwindow" geometry "$search")
+# Course: the first course after "All", then "Find".
+xdotool mousemove $((sx + 125)) $((sy + 518)) click 1
+sleep 0.7
+xdotool key Down Return
+sleep 0.5
+xdotool mousemove $((sx + 124)) $((sy + 603)) click 1
+sleep 0.7
+"$xwindow" shot "$out/find-cards-renamed-course.png" || fail "no screenshot"
+xdotool mousemove $((sx + 300)) $((sy + 88)) click 1
+sleep 0.3
+xdotool mousemove $((sx + 598)) $((sy + 623)) click 1
+"$xwindow" find "Golf Card" 15 > /dev/null || fail "Find Cards found no card of the renamed course"
+sleep 0.7
+"$xwindow" shot "$out/find-cards-renamed-course-card.png" || fail "no screenshot"
+xdotool key Escape
+sleep 0.7
+xdotool key Escape
+sleep 0.7
+"$xwindow" find "Find Cards" 1 > /dev/null && fail "Escape did not close the card search"
+save_file renamed-course-saved.png
+facts "$society" > "$work/renamed.txt"
+grep -q "^card Ashby Park GC | " "$work/renamed.txt" || fail "no saved card carries the new course name"
+grep -q "^card Ashby | " "$work/renamed.txt" && fail "a saved card kept the old course name"
+
+# A society whose last player, Gus Gore, played only a complete competition:
+# Players > Delete refuses Ann Archer, naming her open competitions, and
+# deletes Gus; his card stays in "Competition 0" under his name.
+finished="$work/home/Finished Society.glf"
+"$java" -cp "$jar" golf.SocietyWriter finished "$finished" || fail "the reference classes wrote no society"
+xdotool mousemove $((wx + 18)) $((wy + 10)) click 1
+sleep 0.5
+xdotool key Down Down Return
+chooser=$("$xwindow" find "Open" 15) || fail "no file chooser"
+read -r cx cy cw ch < <("$xwindow" geometry "$chooser")
+xdotool mousemove $((cx + cw / 2)) $((cy + ch / 2))
+sleep 0.5
+xdotool type --delay 10 "$finished"
+xdotool key Return
+"$xwindow" find "Fairvale - $finished" 15 > /dev/null || fail "the finished society did not open"
+sleep 1
+xdotool mousemove $((wx + 98)) $((wy + 8)) click 1
+sleep 0.5
+xdotool key Down Down Down Return
+dialog=$("$xwindow" find "Delete Player" 15) || fail "no player delete dialog"
+sleep 0.7
+read -r dx dy _ _ < <("$xwindow" geometry "$dialog")
+xdotool mousemove $((dx + 122)) $((dy + 534)) click 1
+"$xwindow" find "Player Cannot Be Deleted" 15 > /dev/null || fail "a player of open competitions was not refused"
+sleep 0.5
+"$xwindow" shot "$out/player-delete-refused.png" || fail "no screenshot"
+xdotool key Return
+sleep 0.7
+"$xwindow" find "Player Cannot Be Deleted" 1 > /dev/null && fail "Return did not close the refusal"
+xdotool mousemove $((dx + 188)) $((dy + 80)) click 1
+sleep 0.5
+xdotool key End Return
+sleep 0.5
+"$xwindow" shot "$out/player-delete-finished.png" || fail "no screenshot"
+xdotool mousemove $((dx + 122)) $((dy + 534)) click 1
+sleep 1
+"$xwindow" find "Player Cannot Be Deleted" 1 > /dev/null && fail "the player of a complete competition was refused"
+"$xwindow" find "Delete Player" 1 > /dev/null && fail "the player delete dialog stayed"
+xdotool mousemove $((wx + 218)) $((wy + 8)) click 1
+sleep 0.5
+xdotool key Down Down Down Down Right Return
+admin=$("$xwindow" find "Administer Competition" 15) || fail "no competition administration dialog"
+sleep 1
+"$xwindow" shot "$out/player-deleted-results.png" || fail "no screenshot"
+xdotool key Escape
+sleep 0.7
+save_file player-deleted-saved.png
+facts "$finished" > "$work/finished.txt"
+grep -q "^player Gore, Gus$" "$work/finished.txt" && fail "the deleted player is still listed"
+grep -q "^card .* | Competition 0 | Gore$" "$work/finished.txt" || fail "the deleted player's result went"
+grep -q "^card .* |  | Gore$" "$work/finished.txt" && fail "the deleted player's practice cards stayed"
+
+# Competitions > Amend > Stroke Play/Stableford Competition: "Competition 0"
+# shown first, its one round (three cards) on the "Rounds" tab. "Delete"
+# asks first: Return keeps the round ("Cancel" is the default), the
+# question comes again; Shift+Tab and Space answer "OK" and the round goes.
+xdotool mousemove $((wx + 218)) $((wy + 8)) click 1
+sleep 0.5
+xdotool key Down Down Right Return
+dialog=$("$xwindow" find "Amend Competition" 15) || fail "no competition amend dialog"
+sleep 0.7
+read -r dx dy _ _ < <("$xwindow" geometry "$dialog")
+xdotool mousemove $((dx + 254)) $((dy + 119)) click 1
+sleep 0.5
+xdotool mousemove $((dx + 160)) $((dy + 167)) click 1
+sleep 0.3
+xdotool mousemove $((dx + 329)) $((dy + 433)) click 1
+"$xwindow" find "Round Has Score Cards" 15 > /dev/null || fail "a round with cards was deleted unasked"
+sleep 0.5
+"$xwindow" shot "$out/round-delete-question.png" || fail "no screenshot"
+xdotool key Return
+sleep 0.7
+"$xwindow" find "Round Has Score Cards" 1 > /dev/null && fail "Return did not answer the question"
+xdotool mousemove $((dx + 329)) $((dy + 433)) click 1
+"$xwindow" find "Round Has Score Cards" 15 > /dev/null || fail "Return deleted the round"
+sleep 0.5
+xdotool key shift+Tab space
+sleep 0.7
+"$xwindow" find "Round Has Score Cards" 1 > /dev/null && fail "Space on OK did not answer the question"
+"$xwindow" shot "$out/round-deleted.png" || fail "no screenshot"
+xdotool mousemove $((dx + 329)) $((dy + 433)) click 1
+"$xwindow" find "Round Has Score Cards" 2 > /dev/null && fail "the round stayed after OK"
+xdotool mousemove $((dx + 224)) $((dy + 490)) click 1
+sleep 1
+"$xwindow" find "Amend Competition" 1 > /dev/null && fail "the competition amend dialog stayed"
+kill -0 "$pid" 2>/dev/null || fail "the program ended while records were edited"
+
+close_program

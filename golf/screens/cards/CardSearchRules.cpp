@@ -6,6 +6,9 @@
 #include "platform/JavaText.h"
 
 #include <QDateTime>
+#include <QSet>
+
+#include <algorithm>
 
 namespace golf {
 
@@ -30,7 +33,30 @@ QStringList CardSearchRules::courseEntries(const GolfFile &file)
     QStringList entries { QStringLiteral("All") };
     for (const GolfCoursePtr &course : file.getCourseList()->items())
         entries.append(course->getName());
+    entries.append(formerCourseNames(file));
     return entries;
+}
+
+QStringList CardSearchRules::formerCourseNames(const GolfFile &file)
+{
+    QSet<QString> listed;
+    for (const GolfCoursePtr &course : file.getCourseList()->items())
+        listed.insert(course->getName());
+    QSet<QString> former;
+    const auto gather = [&](const GolfCardList &cards) {
+        for (const GolfCardPtr &card : cards.items()) {
+            const GolfCoursePtr &course = card->getCourse();
+            if (course && !course->getName().isEmpty() && !listed.contains(course->getName()))
+                former.insert(course->getName());
+        }
+    };
+    gather(*file.getCardList());
+    for (const GolfCompetitionPtr &competition : file.getCompetitionList()->items())
+        gather(*competition->getCompCardsList());
+    QStringList names(former.begin(), former.end());
+    std::sort(names.begin(), names.end(),
+        [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseSensitive) < 0; });
+    return names;
 }
 
 QStringList CardSearchRules::competitionEntries(const GolfFile &file)
@@ -98,8 +124,17 @@ GolfCardListPtr CardSearchRules::search(const GolfFile &file, const GolfCardList
         chosenPlayer = players[std::size_t(player - 1)];
     GolfCoursePtr chosenCourse;
     const auto &courses = file.getCourseList()->items();
-    if (course > 0 && course <= int(courses.size()))
+    if (course > 0 && course <= int(courses.size())) {
         chosenCourse = courses[std::size_t(course - 1)];
+    } else if (course > int(courses.size())) {
+        // The cards match a course by its name.
+        const QStringList former = formerCourseNames(file);
+        const int at = course - 1 - int(courses.size());
+        if (at < former.size()) {
+            chosenCourse = std::make_shared<GolfCourse>();
+            chosenCourse->setName(former[at]);
+        }
+    }
     QString competitionName;
     bool practiceOnly = competition == 1;
     const auto &competitions = file.getCompetitionList()->items();

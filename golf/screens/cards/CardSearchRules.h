@@ -26,9 +26,12 @@ public:
         int high = 0;
     };
 
-    // The entries of the three choice boxes.
+    // The entries of the three choice boxes. The courses are the course
+    // list's, then the names the cards carry of courses no longer in it
+    // (deleted ones), in name order.
     static QStringList playerEntries(const GolfFile &file);
     static QStringList courseEntries(const GolfFile &file);
+    static QStringList formerCourseNames(const GolfFile &file);
     static QStringList competitionEntries(const GolfFile &file);
 
     // Every card of the file, the records themselves, earliest first: the

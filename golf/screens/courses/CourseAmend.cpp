@@ -2,6 +2,7 @@
 
 #include "golf/model/GolfCourseCardList.h"
 #include "golf/model/GolfCourseList.h"
+#include "golf/screens/courses/CourseRenameRules.h"
 #include "golf/screens/courses/StandardCourse.h"
 #include "golf/screens/courses/StandardCourseCards.h"
 #include "golf/screens/courses/StandardCourseFacilities.h"
@@ -28,8 +29,10 @@ std::optional<ErrorMessage> CourseAmend::commit(GolfCourse &copy, GolfFile &file
 {
     const GolfCoursePtr &course = getRecord();
     getFacilities()->addDetailsToCourse(copy);
+    const QString oldName = course->getName();
     if (!course->amend(copy, *file.getCourseList()))
         return course->getError();
+    CourseRenameRules::renameOnCards(file, oldName, course->getName());
     GolfCourseCardList &fileCards = *file.getCourseCardList();
     std::vector<GolfCourseCardPtr> oldCards = GolfCourseCardList(fileCards, *course).items();
     for (const GolfCourseCardPtr &card : tabCards()) {

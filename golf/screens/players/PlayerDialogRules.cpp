@@ -41,34 +41,60 @@ std::optional<ErrorMessage> PlayerDialogRules::amendPlayer(
     return std::nullopt;
 }
 
-bool PlayerDialogRules::playsInCompetitions(const GolfPlayer &player, const GolfFile &file)
+namespace {
+
+// A competitor list that shares the file's own list loses the player with
+// it, so it never holds him back.
+bool listsHim(const GolfPlayerListPtr &competitors, const GolfPlayer &player, const GolfFile &file)
 {
-    // A competitor list that shares the file's own list loses the player
-    // with it.
-    const auto &own = file.getPlayerList()->getStorage();
-    const auto listsHim = [&](const GolfPlayerListPtr &competitors) {
-        return competitors && competitors->getStorage() != own && competitors->alreadyInList(player);
-    };
-    for (const auto &competition : file.getCompetitionList()->items()) {
-        for (const GolfCardPtr &card : competition->getCompetitionCards()) {
-            if (card && card->getPlayer().get() == &player)
-                return true;
-        }
-        if (listsHim(competition->getCompPlayerList()))
+    return competitors && competitors->getStorage() != file.getPlayerList()->getStorage()
+        && competitors->alreadyInList(player);
+}
+
+bool holds(const GolfCompetition &competition, const GolfPlayer &player, const GolfFile &file)
+{
+    for (const GolfCardPtr &card : competition.getCompetitionCards()) {
+        if (card && card->getPlayer().get() == &player)
             return true;
+    }
+    return listsHim(competition.getCompPlayerList(), player, file);
+}
+
+} // namespace
+
+QStringList PlayerDialogRules::openCompetitionsOf(const GolfPlayer &player, const GolfFile &file)
+{
+    QStringList open;
+    for (const auto &competition : file.getCompetitionList()->items()) {
+        if (!competition->isClosed() && holds(*competition, player, file))
+            open.append(QStringLiteral("\"%1\" (Competitions > Amend, its \"Competitors\" tab)")
+                            .arg(competition->getName()));
     }
     for (const auto &competition : file.getMatchPlayCompetitionList()->items()) {
-        if (listsHim(competition->getCompetitors()))
-            return true;
+        if (competition->getCompetitionComplete() || !listsHim(competition->getCompetitors(), player, file))
+            continue;
+        // A drawn competition's competitors stay as drawn until it is reset.
+        const QString how = competition->getCompetitionDrawn()
+            ? QStringLiteral("\"Reset Competition\", then its \"Competitors\" tab")
+            : QStringLiteral("its \"Competitors\" tab");
+        open.append(QStringLiteral("\"%1\" (Competitions > Amend, %2)").arg(competition->getName(), how));
     }
-    return false;
+    return open;
+}
+
+bool PlayerDialogRules::playsInCompetitions(const GolfPlayer &player, const GolfFile &file)
+{
+    return !openCompetitionsOf(player, file).isEmpty();
 }
 
 std::optional<ErrorMessage> PlayerDialogRules::deletePlayer(const GolfPlayerPtr &player, GolfFile &file)
 {
-    if (playsInCompetitions(*player, file))
+    const QStringList open = openCompetitionsOf(*player, file);
+    if (!open.isEmpty())
         return ErrorMessage(QStringLiteral("Player Cannot Be Deleted"),
-            QStringLiteral("This player plays in a competition, please remove him from it first"));
+            QStringLiteral("This player plays in competitions not yet complete; take him off each, or "
+                           "complete it, first:\n")
+                + open.join(QLatin1Char('\n')));
     player->deletePlayer(*file.getPlayerList(), *file.getCardList());
     GolfHandicapResetList &resets = *file.getHandicapResetList();
     resets.setFirst();

@@ -3,6 +3,8 @@
 #include "golf/model/ErrorMessage.h"
 #include "golf/model/GolfPlayer.h"
 
+#include <QStringList>
+
 #include <optional>
 
 namespace golf {
@@ -29,13 +31,18 @@ public:
     static std::optional<ErrorMessage> amendPlayer(
         const GolfPlayerPtr &player, GolfPlayer &edited, GolfFile &file);
 
-    // A player who plays in a competition (a competitor, or a card in one) is
-    // kept, so that no competition refers to a player the file no longer
-    // lists. Otherwise the player, all his practice cards and his handicap
-    // resets go: resets find their player by name, so left behind they would
-    // pass to a later player of his name.
+    // A player who plays in a competition not yet complete (a competitor,
+    // or a card in one) is kept, and the message names each such
+    // competition with how to take him out of it. Otherwise the player, all
+    // his practice cards and his handicap resets go: resets find their
+    // player by name, so left behind they would pass to a later player of
+    // his name. The complete competitions keep him among their competitors
+    // and keep his cards, so that his results stand under his name.
     static std::optional<ErrorMessage> deletePlayer(const GolfPlayerPtr &player, GolfFile &file);
     static bool playsInCompetitions(const GolfPlayer &player, const GolfFile &file);
+    // The competitions not yet complete that hold the player, each as its
+    // name and how to take him out, in list order (stroke play first).
+    static QStringList openCompetitionsOf(const GolfPlayer &player, const GolfFile &file);
 };
 
 } // namespace golf

@@ -82,6 +82,8 @@ public:
     {
         if (!record || !shown || commits == Commits::Nothing || (commits == Commits::IntoFile && !file))
             return;
+        if (!goesAhead(*shown))
+            return;
         const auto refused = commits == Commits::IntoFile ? commit(*shown, *file) : commitOwn(*shown);
         if (refused) {
             QWidget *over = refusalOver == Over::Frame ? this->frame : this;
@@ -204,6 +206,14 @@ protected:
         Q_UNUSED(copy);
         Q_UNUSED(file);
         return std::nullopt;
+    }
+    // Whether the action goes ahead: a dialog whose action destroys more
+    // than the user sees asks here first; false leaves all as it was and
+    // the dialog open.
+    virtual bool goesAhead(Record &copy)
+    {
+        Q_UNUSED(copy);
+        return true;
     }
     // The same for a dialog whose Form says Commits::IntoOwn.
     virtual std::optional<ErrorMessage> commitOwn(Record &copy)

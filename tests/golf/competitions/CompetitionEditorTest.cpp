@@ -89,6 +89,8 @@ struct Expected
     GolfPlayerPtr removed;
     std::optional<qint64> deletedRoundDate;
     int rounds = 3;
+    // Complete rounds now after a new one: the amend names them.
+    bool completeAgain = false;
 };
 
 struct Edit
@@ -137,6 +139,7 @@ const std::vector<Edit> &edits()
                               ->count(),
                     x.rounds + 1);
                 ++x.rounds;
+                x.completeAgain = e.getEditedCompetition()->getCompleteRounds() > 0;
             } },
         { "a round re-dated past another",
             [](StandardCompetition &e, GolfFile &, Expected &) {
@@ -182,8 +185,17 @@ const std::vector<Edit> &edits()
                 x.deletedRoundDate = roundsOf(e).items().at(1)->getDateTime();
                 Children<StandardRounds>::roundsListBox(*Children<StandardCompetition>::competitionCards(e))
                     ->setCurrentRow(1);
-                Children<StandardRounds>::deleteButton(*Children<StandardCompetition>::competitionCards(e))
-                    ->click();
+                // A round holding cards asks first; "OK" deletes it.
+                const int cards = e.getEditedCompetition()->getCardCount(roundsOf(e).items().at(1));
+                const QStringList asked = competitionstest::answering(
+                    [&] {
+                        Children<StandardRounds>::deleteButton(
+                            *Children<StandardCompetition>::competitionCards(e))
+                            ->click();
+                    },
+                    [](QWidget &box) { competitionstest::clickButton(box, QStringLiteral("OK")); });
+                EXPECT_EQ(asked,
+                    cards > 0 ? QStringList { QStringLiteral("Round Has Score Cards") } : QStringList {});
                 --x.rounds;
                 ASSERT_EQ(roundsOf(e).size(), x.rounds);
                 EXPECT_EQ(roundsOf(e).items().at(1)->getRound(), 2) << "the next round moves up at once";
@@ -192,14 +204,24 @@ const std::vector<Edit> &edits()
             [](StandardCompetition &e, GolfFile &, Expected &x) {
                 showTab(e, QStringLiteral("Competitors"));
                 x.removed = e.getEditedCompetition()->getCompPlayerList()->items().front();
-                answerRoundDialog(
-                    Children<StandardCompetitors>::amend(*Children<StandardCompetition>::competitors(e)),
+                // His cards go: asked after the chooser, "OK" takes him off.
+                const QStringList asked = competitionstest::answering(
+                    [&] {
+                        Children<StandardCompetitors>::amend(*Children<StandardCompetition>::competitors(e))
+                            ->click();
+                    },
                     [](QWidget &d) {
-                        auto &chooser = dynamic_cast<PlayerListAmend &>(d);
-                        Children<PlayerListAmend>::selectedList(chooser)->setCurrentRow(0);
-                        Children<PlayerListAmend>::removeButton(chooser)->click();
-                        chooser.reject();
+                        auto *chooser = qobject_cast<PlayerListAmend *>(&d);
+                        if (!chooser) {
+                            competitionstest::clickButton(d, QStringLiteral("OK"));
+                            return;
+                        }
+                        Children<PlayerListAmend>::selectedList(*chooser)->setCurrentRow(0);
+                        Children<PlayerListAmend>::removeButton(*chooser)->click();
+                        chooser->reject();
                     });
+                ASSERT_EQ(asked.size(), 2);
+                EXPECT_EQ(asked[1], QStringLiteral("Competitors Have Score Cards"));
                 EXPECT_EQ(e.getEditedCompetition()->getCompPlayerList()->size(), 1);
             } },
         { "a league row added",
@@ -363,9 +385,15 @@ TEST(CompetitionEditor, EveryEditAmendedReachesTheStoredCompetitionWithItsCardsA
         editortest::chooseCompetition(dialog);
         for (const editortest::Edit *edit : run)
             edit->apply(*dialog.getEditor(), *file, expected);
+        // Complete rounds that now follow one not complete are named.
+        const bool again
+            = !stored->roundsNoLongerComplete(*dialog.getEditor()->getEditedCompetition()).empty();
+        if (run.size() == 1)
+            EXPECT_EQ(again, expected.completeAgain);
         const QStringList messages = competitionstest::answering([&] { dialog.getAmendButton()->click(); },
             [](QWidget &box) { competitionstest::clickButton(box, QStringLiteral("OK")); });
-        EXPECT_TRUE(messages.isEmpty()) << qPrintable(messages.join(QStringLiteral(", ")));
+        EXPECT_EQ(
+            messages, again ? QStringList { QStringLiteral("Round To Be Completed Again") } : QStringList {});
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
         editortest::expectAmended(*file, expected, players);
     }
@@ -513,7 +541,10 @@ TEST(CompetitionEditor, DeleteShowsTheCompetitionReadOnlyAndRemovesItWithItsPlay
         Children<StandardRounds>::roundsListBox(*Children<StandardCompetition>::competitionCards(editor))
             ->count(),
         3);
-    dialog.getDeleteButton()->click();
+    // Its cards go with it: asked first, "OK" deletes.
+    EXPECT_EQ(competitionstest::answering([&] { dialog.getDeleteButton()->click(); },
+                  [](QWidget &box) { competitionstest::clickButton(box, QStringLiteral("OK")); }),
+        QStringList { QStringLiteral("Competition Has Score Cards") });
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(file->getCompetitionList()->size(), before - 1);
     EXPECT_EQ(file->getCompetitionList()->getCompetition(editortest::chosenName), nullptr);

@@ -78,7 +78,9 @@ TEST(CompetitionRounds, CaptionsCarryTheRoundAndItsHolesAndFollowTheDates)
 
     // Deleting the middle of the rounds renumbers the later ones at once.
     Children<StandardRounds>::roundsListBox(rounds)->setCurrentRow(1);
-    Children<StandardRounds>::deleteButton(rounds)->click();
+    // It holds cards: asked first.
+    competitionstest::answering([&] { Children<StandardRounds>::deleteButton(rounds)->click(); },
+        [](QWidget &box) { competitionstest::clickButton(box, QStringLiteral("OK")); });
     const QStringList after = roundstest::listed(rounds);
     ASSERT_EQ(after.size(), 3);
     for (int i = 0; i < after.size(); ++i)

@@ -257,6 +257,44 @@ TEST(GolfCompetition, RemovingAMiddleRoundRenumbersCardsAndCapsCompletedRounds)
     }
 }
 
+// A round moved by its date past rounds of others: the rounds that were
+// complete and come after the first round not complete are to be completed
+// again, and the amend keeps the rounds before that one complete.
+TEST(GolfCompetition, ARoundMovedPastAnOpenRoundIsNoLongerComplete)
+{
+    struct Case
+    {
+        int completeBefore;
+        int moved; // the round moved, from 1
+        qint64 to; // its new date
+        std::vector<int> again;
+        int completeAfter;
+    };
+    // Rounds on startDate, +7 and +14 days.
+    const Case cases[] = {
+        { 2, 1, startDate + 20 * day, { 3 }, 1 },
+        { 2, 1, startDate + 10 * day, {}, 2 },
+        { 3, 1, startDate + 20 * day, {}, 3 },
+        { 1, 2, startDate + 20 * day, {}, 1 },
+        { 2, 2, startDate + 20 * day, { 3 }, 1 },
+        { 0, 1, startDate + 20 * day, {}, 0 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(
+            testing::Message() << "complete " << c.completeBefore << ", round " << c.moved << " moved");
+        GolfCompetitionList list;
+        auto comp = competition(GolfCompetition::STROKE_PLAY, { .rounds = 3 });
+        list.add(comp);
+        comp->setCompleteRounds(c.completeBefore);
+        auto copy = comp->clone();
+        copy->getCompRoundList()->get(c.moved - 1)->setDateTime(c.to);
+        copy->getCompRoundList()->sort();
+        EXPECT_EQ(comp->roundsNoLongerComplete(*copy), c.again);
+        ASSERT_TRUE(comp->amend(*copy, list));
+        EXPECT_EQ(comp->getCompleteRounds(), c.completeAfter);
+    }
+}
+
 TEST(GolfCompetition, NewFirstRoundLeavesNoRoundComplete)
 {
     GolfCompetitionList list;

@@ -1,5 +1,7 @@
 #include "StatsFixtures.h"
 
+#include "golf/model/GolfHandicapList.h"
+#include "golf/model/GolfHandicapResetList.h"
 #include "golf/print/GolfPrint.h"
 #include "golf/print/PrintPageFrame.h"
 #include "golf/print/options/PrintKindTable.h"
@@ -13,6 +15,7 @@
 #include "golf/stats/StandardStatsGraph.h"
 #include "golf/stats/StatsGraphPrintOut.h"
 #include "golf/stats/StatsTableRules.h"
+#include "golf/stats/StatsTexts.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
 #include "golf/ui/widgets/StandardCheckBox.h"
 #include "golf/ui/widgets/StandardComboBox.h"
@@ -227,6 +230,72 @@ TEST(StatsGraphDialogs, TheHandicapGraphAndTheKey)
     EXPECT_EQ(key.getLabel()[1]->pos(), QPoint(60, 32));
     EXPECT_EQ(key.getLabel()[1]->width(), 110);
     EXPECT_TRUE(key.getShow()[0]->isHidden());
+}
+
+QImage drawn(StandardStatsGraph &graph)
+{
+    QImage image(graph.size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    graph.render(&image);
+    return image;
+}
+
+// Black pixels in the middle of a graph's plot, where an empty graph's
+// words stand.
+int wordsInThePlot(StandardStatsGraph &graph)
+{
+    const QImage image = drawn(graph);
+    int dark = 0;
+    for (int y = graph.height() / 2 - 40; y < graph.height() / 2 + 20; ++y) {
+        for (int x = 80; x < graph.width() - 80; ++x)
+            dark += qGray(image.pixel(x, y)) < 40;
+    }
+    return dark;
+}
+
+// Three rounds that do not count for the handicap (practice cards not
+// marked for it, a stableford card) leave the handicap history without a
+// card: the graph says why it has nothing to draw, on screen and on paper.
+// A history with cards draws them and no words.
+TEST(StatsGraphDialogs, AHandicapGraphWithoutCountingCardsSaysWhy)
+{
+    for (const bool counting : { false, true }) {
+        SCOPED_TRACE(counting ? "cards counting" : "no card counting");
+        GolfFile file;
+        const auto meg = player(QStringLiteral("Margaret"), QStringLiteral("Hughes"));
+        for (int i = 0; i < 3; ++i) {
+            auto played = card(meg, start + i * 40 * day, parsOf(4, 4), all(6), 28);
+            played->setHandicapFrom(counting);
+            played->setApplyHandicapDate(start + i * 40 * day);
+            file.getCardList()->add(played);
+        }
+        const GolfHandicapList history(meg, *file.getCardList(), *file.getHandicapResetList(),
+            file.getCompetitionList()->getCardSources());
+        QWidget frame;
+        const auto dialog = HandicapGraph::forHandicaps(history, &frame, 0, 0, nullptr);
+        StandardStatsGraph &graph = *Children<StandardGraphDialog>::getStatsPanel(*dialog);
+        EXPECT_EQ(graph.getEmptyText(), StatsTexts::noHandicapCards());
+        const QImage withWords = drawn(graph);
+        EXPECT_EQ(graph.getWindow().empty, !counting);
+        if (counting) {
+            // The words stay out of a graph with points.
+            graph.setEmptyText(QString());
+            EXPECT_EQ(drawn(graph), withWords);
+            continue;
+        }
+        const int words = wordsInThePlot(graph);
+        graph.setEmptyText(QString());
+        EXPECT_GT(words - wordsInThePlot(graph), 100) << "the words are drawn";
+
+        const auto job = dialog->getPrintOut();
+        ASSERT_EQ(job->pageCount(), 1);
+        auto *printed = job->frame(0)->findChild<StandardStatsGraph *>();
+        ASSERT_NE(printed, nullptr);
+        EXPECT_EQ(printed->getEmptyText(), StatsTexts::noHandicapCards());
+        const int printedWords = wordsInThePlot(*printed);
+        printed->setEmptyText(QString());
+        EXPECT_GT(printedWords - wordsInThePlot(*printed), 100);
+    }
 }
 
 } // namespace

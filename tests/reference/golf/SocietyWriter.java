@@ -563,6 +563,19 @@ public final class SocietyWriter {
             second.CompCardsList.Items = cards.size();
             second.completeRounds -= 1;
             write(out, society);
+        } else if (mode.equals("finished")) {
+            // No knock-outs, and the last player has also played the first
+            // competition, which is complete: he plays in no open one.
+            SocietyWriter writer = new SocietyWriter(true);
+            Object[] society = writer.society(7, 3, 30, 4, 0);
+            GolfPlayer last = (GolfPlayer) ((GolfPlayerList) society[0]).PlayerList.lastElement();
+            GolfCompetition first = (GolfCompetition) ((GolfCompetitionList) society[4]).CompetitionList.get(0);
+            first.CompPlayerList.PlayerList.add(last);
+            first.CompPlayerList.Items = first.CompPlayerList.PlayerList.size();
+            GolfCard round = (GolfCard) first.CompRoundList.CardList.get(0);
+            first.CompCardsList.CardList.add(writer.card(last, round.CourseCard, first.CompName, 1, round.Date.getTime()));
+            first.CompCardsList.Items = first.CompCardsList.CardList.size();
+            write(out, society);
         } else if (mode.equals("extreme")) {
             // The first course card's holes and the first practice card's at
             // the ends of int (holes 1 to 9 at the largest, 10 to 18 at the
@@ -593,6 +606,6 @@ public final class SocietyWriter {
                 Integer.parseInt(args[3]), Integer.parseInt(args[4]), Integer.parseInt(args[5]), 20));
         else
             throw new IllegalArgumentException(
-                "mode: small, long, upgrade, damaged, open, extreme, society or photos");
+                "mode: small, long, upgrade, damaged, open, finished, extreme, society or photos");
     }
 }
