@@ -12,6 +12,10 @@
 # exit code 0 when its window is closed. With MODE "help" it opens only the
 # help: from the Help menu, then by F1 beside the competition administration
 # and the card search, with Back, Forward, Escape and a click on the dialog.
+# With MODE "markup" the society holds a player named in markup (a picture
+# tag of /dev/zero among it): the mouse rests on the cut name in the diary,
+# View > Players and the practice card's Player box; each time a tool tip
+# shows and the program's resident memory stays within 50 MB.
 #     x-session.sh STAGE-DIR XWINDOW-TOOL JAVA REFERENCE-JAR SHELL-FIXTURES OUT-DIR [MODE]
 set -u
 stage=$1 xwindow=$2 java=$3 jar=$4 fixtures=$5 out=$6 mode=${7:-full}
@@ -177,7 +181,8 @@ cp "$fixtures/appLocalProps-gb.cfg" "$work/install/Config/appLocalProps.cfg" || 
 cp "$fixtures/appProps-offline.cfg" "$work/install/Config/appProps.cfg" || fail "no offline settings fixture"
 printf '[Updates]\npauseSeconds=0\n' > "$work/install/Config/installation.ini"
 society="$work/home/Archers Society.glf"
-"$java" -cp "$jar" golf.SocietyWriter open "$society" || fail "the reference classes wrote no society"
+"$java" -cp "$jar" golf.SocietyWriter "$([ "$mode" = markup ] && echo markup || echo open)" "$society" \
+    || fail "the reference classes wrote no society"
 
 cd "$work/install"
 HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache" \
@@ -247,7 +252,7 @@ if [ "$mode" = help ]; then
     # View > Cards: the card search.
     xdotool mousemove $((wx + 53)) $((wy + 8)) click 1
     sleep 0.5
-    xdotool key Down Down Down Down Return
+    xdotool key Down Down Down Return
     search=$("$xwindow" find "Find Cards" 15) || fail "no card search"
     sleep 0.5
     help_in_dialog "$search" "Finding and viewing cards" help-find-cards
@@ -255,6 +260,79 @@ if [ "$mode" = help ]; then
     sleep 0.7
     "$xwindow" find "Find Cards" 1 > /dev/null && fail "Escape did not close the card search"
     kill -0 "$pid" 2>/dev/null || fail "the program ended while help was shown"
+    close_program
+    exit 0
+fi
+
+if [ "$mode" = markup ]; then
+    program=$(pgrep -P "$pid" -x fairvale) || fail "no program under the launcher"
+    rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$program/status"; }
+    # The mouse rests at X,Y over WHAT for 3 s: a tool tip shows, and the
+    # program's resident memory stays within 50 MB of what it was (a tip
+    # read as markup would load the endless picture); the screen kept as
+    # SHOT.
+    rest_on() {
+        local x=$1 y=$2 what=$3 shot=$4 base now tip
+        base=$(rss_kb)
+        xdotool mousemove "$x" "$y"
+        sleep 0.1
+        xdotool mousemove $((x + 1)) "$y"
+        for _ in $(seq 1 30); do
+            now=$(rss_kb)
+            if [ "$now" -gt $((base + 51200)) ]; then
+                kill -9 "$program"
+                fail "resting on $what the program grew from $base kB to $now kB"
+            fi
+            sleep 0.1
+        done
+        "$xwindow" shot "$out/$shot" || fail "no screenshot"
+        tip=$("$xwindow" tip 1) || fail "no tool tip over $what"
+        echo "resting on $what: $base kB, then $(rss_kb) kB; tip at $tip"
+        xdotool mousemove 5 790
+        sleep 0.5
+    }
+    # The diary on 2 March 2021: the markup-named player's practice card is
+    # its second entry.
+    months=$(( ($(date -u +%Y) - 2021) * 12 + 10#$(date -u +%m) - 3 ))
+    xdotool mousemove $((wx + 427)) $((wy + 136))
+    for _ in $(seq 1 "$months"); do
+        xdotool click 1
+        sleep 0.03
+    done
+    sleep 0.3
+    xdotool mousemove $((wx + 488)) $((wy + 185)) click 1
+    sleep 0.7
+    rest_on $((wx + 535)) $((wy + 400)) "the diary entry" markup-diary-tip.png
+    # View > Players: the player is the fourth row.
+    xdotool mousemove $((wx + 53)) $((wy + 8)) click 1
+    sleep 0.5
+    xdotool key Down Return
+    view=$("$xwindow" find "Players View" 15) || fail "no players view"
+    sleep 0.7
+    read -r vx vy _ _ < <("$xwindow" geometry "$view")
+    rest_on $((vx + 100)) $((vy + 143)) "the players view's name" markup-players-view-tip.png
+    xdotool key Escape
+    sleep 0.7
+    "$xwindow" find "Players View" 1 > /dev/null && fail "Escape did not close the players view"
+    # Practice Cards > New: the player chosen in the Player box.
+    xdotool mousemove $((wx + 300)) $((wy + 8)) click 1
+    sleep 0.5
+    xdotool key Down Return
+    card=$("$xwindow" find "Add Practice Card" 15) || fail "no practice card dialog"
+    sleep 0.7
+    read -r kx ky _ _ < <("$xwindow" geometry "$card")
+    # The box's list in the players view's order: the fourth.
+    xdotool mousemove $((kx + 420)) $((ky + 211)) click 1
+    sleep 0.5
+    xdotool key Down Down Down Return
+    sleep 0.5
+    xdotool mousemove 5 790
+    sleep 0.3
+    rest_on $((kx + 420)) $((ky + 211)) "the Player box" markup-practice-card-tip.png
+    xdotool key Escape
+    sleep 0.7
+    "$xwindow" find "Add Practice Card" 1 > /dev/null && fail "Escape did not close the practice card dialog"
+    kill -0 "$program" 2>/dev/null || fail "the program ended while names were hovered"
     close_program
     exit 0
 fi
