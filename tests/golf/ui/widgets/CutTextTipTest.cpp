@@ -76,5 +76,31 @@ TEST(CutTextTip, AFixedWidthFieldOrColumnShowsACutValueWholeAsItsToolTip)
     }
 }
 
+// A table whose delegate draws its cells in a face of its own measures its
+// cuts in that face: a name that fits the table's face but not the cells'
+// still shows whole as its tip.
+TEST(CutTextTip, ATableMeasuresItsCutsInTheFaceItsCellsAreDrawnIn)
+{
+    const QString name = QStringLiteral("Maximilian-Alexander Fotheringham");
+    QStandardItemModel model(1, 1);
+    model.setItem(0, 0, new QStandardItem(name));
+    StandardTable table(&model);
+    QFont small = table.font();
+    small.setPixelSize(8);
+    table.setFont(small);
+    QFont wide = small;
+    wide.setPixelSize(16);
+    wide.setBold(true);
+    const int column = QFontMetrics(small).horizontalAdvance(name) + 20;
+    ASSERT_GT(QFontMetrics(wide).horizontalAdvance(name), column);
+    table.setColumnWidth(0, column);
+    table.resize(column + 100, 100);
+    table.show();
+    const QPoint cell = table.visualRect(model.index(0, 0)).center();
+    EXPECT_EQ(tipAt(*table.viewport(), cell), QString()) << "the name fits the table's own face";
+    table.setCellFont(wide);
+    EXPECT_EQ(tipAt(*table.viewport(), cell), name);
+}
+
 } // namespace
 } // namespace golf
