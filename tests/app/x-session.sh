@@ -15,7 +15,9 @@
 # With MODE "markup" the society holds a player named in markup (a picture
 # tag of /dev/zero among it): the mouse rests on the cut name in the diary,
 # View > Players and the practice card's Player box; each time a tool tip
-# shows and the program's resident memory stays within 50 MB.
+# shows and the program's resident memory stays within 50 MB. A failed
+# upload to the web account is then in Logs/errorlog.txt while the program
+# runs.
 #     x-session.sh STAGE-DIR XWINDOW-TOOL JAVA REFERENCE-JAR SHELL-FIXTURES OUT-DIR [MODE]
 set -u
 stage=$1 xwindow=$2 java=$3 jar=$4 fixtures=$5 out=$6 mode=${7:-full}
@@ -333,6 +335,33 @@ if [ "$mode" = markup ]; then
     sleep 0.7
     "$xwindow" find "Add Practice Card" 1 > /dev/null && fail "Escape did not close the practice card dialog"
     kill -0 "$program" 2>/dev/null || fail "the program ended while names were hovered"
+    # Website > Upload Website to a web account nobody listens for: once the
+    # upload's window reports the failure, the log holds its cause while the
+    # program runs.
+    xdotool mousemove $((wx + 423)) $((wy + 8)) click 1
+    sleep 0.5
+    xdotool key Down Down Return
+    upload=$("$xwindow" find "Create Website" 15) || fail "no Create Website dialog"
+    sleep 0.7
+    read -r ux uy _ _ < <("$xwindow" geometry "$upload")
+    for field in "80 127.0.0.1:1" "105 nobody" "130 not-a-password"; do
+        xdotool mousemove $((ux + 215)) $((uy + ${field%% *})) click 1
+        xdotool key ctrl+a
+        xdotool type --delay 10 "${field#* }"
+    done
+    xdotool mousemove $((ux + 124)) $((uy + 183)) click 1
+    "$xwindow" find "Web Upload Progress" 15 > /dev/null || fail "no upload progress window"
+    sleep 1
+    "$xwindow" shot "$out/markup-upload-failed.png" || fail "no screenshot"
+    kill -0 "$program" 2>/dev/null || fail "the program ended with the failed upload"
+    grep -q "The web account connection failed:" "$work/install/Logs/errorlog.txt" \
+        || fail "the log does not hold the failed connection while the program runs"
+    grep -q "not-a-password" "$work/install/Logs/errorlog.txt" && fail "the password reached the log"
+    xdotool key Escape
+    sleep 0.7
+    "$xwindow" find "Web Upload Progress" 1 > /dev/null && xdotool key Escape && sleep 0.7
+    "$xwindow" find "Create Website" 1 > /dev/null && xdotool key Escape && sleep 0.7
+    "$xwindow" shot "$out/markup-upload-closed.png" || fail "no screenshot"
     close_program
     exit 0
 fi
