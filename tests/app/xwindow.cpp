@@ -93,8 +93,8 @@ Window findTip(Display *display)
         int format;
         unsigned long items, after;
         unsigned char *data = nullptr;
-        if (XGetWindowProperty(display, children[i], typeAtom, 0, 16, False, XA_ATOM, &type, &format, &items,
-                &after, &data)
+        if (XGetWindowProperty(
+                display, children[i], typeAtom, 0, 16, False, XA_ATOM, &type, &format, &items, &after, &data)
                 == Success
             && data) {
             const auto *types = reinterpret_cast<const Atom *>(data);
@@ -145,6 +145,13 @@ int shot(Display *display, const char *file)
     return picture.save(QString::fromLocal8Bit(file), "PNG") ? 0 : 1;
 }
 
+// A window that goes while it is looked at is no failure of the tool: the
+// default handler would end it.
+int ignoreError(Display *, XErrorEvent *)
+{
+    return 0;
+}
+
 } // namespace
 
 // The clipboard is read through the toolkit, which speaks the selection
@@ -168,8 +175,8 @@ int main(int argc, char **argv)
     if (argc == 3 && std::strcmp(argv[1], "clipboard") == 0)
         return clipboard(argc, argv, std::atoi(argv[2]));
     if (argc < 3) {
-        std::fprintf(
-            stderr, "usage: xwindow find|title|geometry|close|shot|above|transient|clipboard|tip ARGUMENT...\n");
+        std::fprintf(stderr,
+            "usage: xwindow find|title|geometry|close|shot|above|transient|clipboard|tip ARGUMENT...\n");
         return 2;
     }
     Display *display = XOpenDisplay(nullptr);
@@ -177,6 +184,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "xwindow: no X display\n");
         return 2;
     }
+    XSetErrorHandler(ignoreError);
     const std::string command = argv[1];
     int result = 0;
     if (command == "find" && argc == 4) {

@@ -3,6 +3,7 @@
 #include "golf/competitions/StandardCompetitionResultTableRenderer.h"
 #include "golf/print/PrintTableCell.h"
 #include "golf/ui/widgets/CutTextTip.h"
+#include "golf/ui/widgets/StandardComboBox.h"
 #include "golf/ui/widgets/StandardTable.h"
 #include "golf/ui/widgets/StandardTableCellRenderer.h"
 #include "golf/ui/widgets/StandardTextField.h"
@@ -148,7 +149,7 @@ void checkHeader(const QHeaderView &header, QStringList &out)
     }
 }
 
-void checkComboBox(const QComboBox &box, QStringList &out)
+void checkComboBox(QComboBox &box, Surface surface, QStringList &out)
 {
     const QString text = box.currentText();
     if (text.isEmpty())
@@ -162,6 +163,12 @@ void checkComboBox(const QComboBox &box, QStringList &out)
     const int needs = box.fontMetrics().horizontalAdvance(text);
     if (needs > has)
         out << finding(box, text, needs, has);
+    // On a screen a cut choice ends in an ellipsis and shows whole as the
+    // box's tool tip.
+    auto *standard = surface == Surface::Screen ? qobject_cast<golf::StandardComboBox *>(&box) : nullptr;
+    if (standard && standard->shownText() != text
+        && (!standard->shownText().endsWith(QChar(0x2026)) || !tipShowsWhole(box, box.rect().center(), text)))
+        out << cutWithoutTip(box, text);
 }
 
 // The body cells of the record tables, row by row as far as they are shown;
@@ -218,8 +225,8 @@ QStringList textOverflows(QWidget &screen, Surface surface)
             checkHeader(*header, out);
         else if (auto *table = qobject_cast<QTableView *>(widget))
             checkCells(*table, surface, out);
-        else if (const auto *box = qobject_cast<QComboBox *>(widget))
-            checkComboBox(*box, out);
+        else if (auto *box = qobject_cast<QComboBox *>(widget))
+            checkComboBox(*box, surface, out);
     }
     return out;
 }

@@ -54,6 +54,10 @@ TEST(CutTextTip, AFixedWidthFieldOrColumnShowsACutValueWholeAsItsToolTip)
         box.setBounds(0, 0, 70, StandardComboBox::HEIGHT);
         box.show();
         EXPECT_EQ(tipAt(box, QPoint(10, 10)), QString::fromLatin1(c.shown));
+        // What the 70-pixel box cuts ends in an ellipsis, tip or none.
+        const bool cut = text.size() > 5;
+        EXPECT_EQ(box.shownText().endsWith(QChar(0x2026)), cut) << box.shownText().toStdString();
+        EXPECT_EQ(box.shownText() == text, !cut);
 
         QStandardItemModel model(1, 2);
         model.setItem(0, 0, new QStandardItem(text));
