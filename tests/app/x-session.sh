@@ -17,10 +17,12 @@
 # View > Players and the practice card's Player box; each time a tool tip
 # shows and the program's resident memory stays within 50 MB. A failed
 # upload to the web account is then in Logs/errorlog.txt while the program
-# runs.
-#     x-session.sh STAGE-DIR XWINDOW-TOOL JAVA REFERENCE-JAR SHELL-FIXTURES OUT-DIR [MODE]
+# runs. With MODE "course" and DB, the test course database's folder, a
+# course named in markup is searched in Download Course and its cut name
+# rested on likewise.
+#     x-session.sh STAGE-DIR XWINDOW-TOOL JAVA REFERENCE-JAR SHELL-FIXTURES OUT-DIR [MODE [DB]]
 set -u
-stage=$1 xwindow=$2 java=$3 jar=$4 fixtures=$5 out=$6 mode=${7:-full}
+stage=$1 xwindow=$2 java=$3 jar=$4 fixtures=$5 out=$6 mode=${7:-full} db=${8:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAILED: $*" >&2; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; exit 1; }
@@ -169,7 +171,8 @@ close_program() {
     code=$?
     [ "$code" -eq 0 ] || fail "exit code $code"
     cp "$work/install/Logs/errorlog.txt" "$out/program-log.txt" 2>/dev/null
-    grep -qx "ExitValue: 0" "$out/program-output.txt" || fail "the launcher did not report the program's exit"
+    [ "$starter" != ./fairvale-launcher ] || grep -qx "ExitValue: 0" "$out/program-output.txt" \
+        || fail "the launcher did not report the program's exit"
     grep -q "device not open" "$out/program-output.txt" && fail "the launcher read a channel that was not open"
     grep -q "LeakSanitizer" "$out/program-output.txt" "$out/program-log.txt" && fail "a leak at exit"
     echo "closed with exit code 0"
@@ -186,9 +189,33 @@ society="$work/home/Archers Society.glf"
 "$java" -cp "$jar" golf.SocietyWriter "$([ "$mode" = markup ] && echo markup || echo open)" "$society" \
     || fail "the reference classes wrote no society"
 
+# With MODE "course" the course database is the test server in DB (its
+# installation.ini and checker.ini), holding a course named in markup; the
+# program starts connected, without its launcher (which would look for
+# updates).
+starter=./fairvale-launcher
+if [ "$mode" = course ]; then
+    cp "$fixtures/appProps-connected.cfg" "$work/install/Config/appProps.cfg" || fail "no connected settings fixture"
+    { cat "$db/installation.ini"; printf '[Updates]\npauseSeconds=0\n'; } > "$work/install/Config/installation.ini" \
+        || fail "no course database settings"
+    checker() { awk -F= -v key="$1" '$1 == key { print substr($0, length(key) + 2) }' "$db/checker.ini"; }
+    checker_host=$(checker host)
+    course_sql() {
+        mariadb --no-defaults --host=127.0.0.1 --port="${checker_host##*:}" --user="$(checker user)" \
+            --password="$(checker password)" fairvale_QZ -e "$1"
+    }
+    course_name='<img src="/dev/zero"> Castle Mark Golf and Country Club (East)'
+    course_sql "DELETE FROM COURSE WHERE COURSEID = 80080; DELETE FROM ADDRESS WHERE COURSEID = 80080;
+        INSERT INTO COURSE (COURSEID, NAME, COUNTRY, CARDS) VALUES (80080, '$course_name', 'United Kingdom', 0);
+        INSERT INTO ADDRESS (COURSEID, NAME, ADDRESS1) VALUES (80080, '$course_name', '1 Links Road');" \
+        || fail "the course could not be planted"
+    trap 'course_sql "DELETE FROM COURSE WHERE COURSEID = 80080; DELETE FROM ADDRESS WHERE COURSEID = 80080;"; rm -rf "$work"' EXIT
+    starter=./fairvale
+fi
+
 cd "$work/install"
 HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache" \
-    QT_QPA_PLATFORM=xcb ./fairvale-launcher > "$out/program-output.txt" 2>&1 &
+    QT_QPA_PLATFORM=xcb "$starter" > "$out/program-output.txt" 2>&1 &
 pid=$!
 
 main=$("$xwindow" find "Fairvale" 30) || fail "no main window"
@@ -266,8 +293,12 @@ if [ "$mode" = help ]; then
     exit 0
 fi
 
-if [ "$mode" = markup ]; then
-    program=$(pgrep -P "$pid" -x fairvale) || fail "no program under the launcher"
+if [ "$mode" = markup ] || [ "$mode" = course ]; then
+    if [ "$mode" = course ]; then
+        program=$pid
+    else
+        program=$(pgrep -P "$pid" -x fairvale) || fail "no program under the launcher"
+    fi
     rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$program/status"; }
     # The mouse rests at X,Y over WHAT for 3 s: a tool tip shows, and the
     # program's resident memory stays within 50 MB of what it was (a tip
@@ -293,6 +324,29 @@ if [ "$mode" = markup ]; then
         xdotool mousemove 5 790
         sleep 0.5
     }
+    if [ "$mode" = course ]; then
+        # Courses > Download Course, the course searched by a word of its name.
+        xdotool mousemove $((wx + 151)) $((wy + 8)) click 1
+        sleep 0.5
+        xdotool key Down Down Return
+        search=$("$xwindow" find "Download Course Details" 15) || fail "no Download Course dialog"
+        sleep 0.7
+        read -r sx sy _ _ < <("$xwindow" geometry "$search")
+        "$xwindow" shot "$out/course-search.png" || fail "no screenshot"
+        xdotool mousemove $((sx + 200)) $((sy + 55)) click 1
+        xdotool key ctrl+a
+        xdotool type --delay 10 "Castle Mark"
+        xdotool key Return
+        sleep 2
+        "$xwindow" shot "$out/course-found.png" || fail "no screenshot"
+        rest_on $((sx + 100)) $((sy + 133)) "the found course's name" course-tip.png
+        xdotool key Escape
+        sleep 0.7
+        "$xwindow" find "Download Course Details" 1 > /dev/null && fail "Escape did not close Download Course"
+        kill -0 "$program" 2>/dev/null || fail "the program ended while the course was hovered"
+        close_program
+        exit 0
+    fi
     # The diary on 2 March 2021: the markup-named player's practice card is
     # its second entry.
     months=$(( ($(date -u +%Y) - 2021) * 12 + 10#$(date -u +%m) - 3 ))
