@@ -25,7 +25,13 @@ set -u
 stage=$1 xwindow=$2 java=$3 jar=$4 fixtures=$5 out=$6 mode=${7:-full} db=${8:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-fail() { echo "FAILED: $*" >&2; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; exit 1; }
+fail() {
+    echo "FAILED: $*" >&2
+    # The screen as the failure left it.
+    "$xwindow" shot "$out/failed.png" 2>/dev/null
+    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
+    exit 1
+}
 
 # Keys in the score card dialog TITLE, whose score cells (31 x 17) lie at the
 # offsets X1,Y1 and X2,Y2 from its corner: a click in the first and a typed 4
@@ -281,7 +287,7 @@ if [ "$mode" = help ]; then
     # View > Cards: the card search.
     xdotool mousemove $((wx + 53)) $((wy + 8)) click 1
     sleep 0.5
-    xdotool key Down Down Down Return
+    xdotool key Down Down Down Down Return
     search=$("$xwindow" find "Find Cards" 15) || fail "no card search"
     sleep 0.5
     help_in_dialog "$search" "Finding and viewing cards" help-find-cards
