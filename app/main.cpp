@@ -5,6 +5,7 @@
 #include "golf/print/options/PrintKindTable.h"
 #include "golf/print/options/StandardPrintRequest.h"
 #include "golf/screens/courses/BlankCardPages.h"
+#include "golf/shell/ProgramLog.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/window/openers/PrintKinds.h"
 
@@ -12,6 +13,7 @@
 
 int main(int argc, char *argv[])
 {
+    golf::ProgramLog::install();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Fairvale"));
     golf::GolfApplication::setNativeLook();

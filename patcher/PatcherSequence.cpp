@@ -458,7 +458,19 @@ int PatcherSequence::run()
 int PatcherSequence::runApp()
 {
     QString why;
-    const int logHandle = LauncherFiles::openTruncated(QStringLiteral("Logs/errorlog.txt"), &why);
+    const QString logName = QStringLiteral("Logs/errorlog.txt");
+    // The last session's log stays beside the new one: the cause of a crash
+    // is still there after the next start.
+    const QString previousName = QStringLiteral("Logs/errorlog-previous.txt");
+    if (QFileInfo::exists(LauncherFiles::onDisk(logName))
+        && !LauncherFiles::refused(logName, LauncherFiles::Holds::File)
+        && !LauncherFiles::refused(previousName, LauncherFiles::Holds::File)
+        && ::rename(QFile::encodeName(LauncherFiles::onDisk(logName)).constData(),
+               QFile::encodeName(LauncherFiles::onDisk(previousName)).constData())
+            != 0)
+        qCWarning(launcherLog).noquote()
+            << "The last session's log cannot be kept:" << PosixFile::errorText();
+    const int logHandle = LauncherFiles::openTruncated(logName, &why);
     QFile log;
     // Without the log the program still starts, its output dropped.
     QIODevice *output

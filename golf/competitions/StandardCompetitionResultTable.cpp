@@ -46,6 +46,7 @@ StandardCompetitionResultTable::StandardCompetitionResultTable(GolfCompetitionPt
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->verticalHeader()->hide();
     table->setItemDelegate(new StandardCompetitionResultTableRenderer(table));
+    table->setCellFont(StandardCompetitionResultTableRenderer::cellFont());
     QFont heading = StandardCompetitionResultTableRenderer::cellFont();
     table->horizontalHeader()->setFont(heading);
     table->horizontalHeader()->setSectionsMovable(false);

@@ -1,7 +1,6 @@
 #include "golf/competitions/StandardCompetitionSponsor.h"
 
 #include "golf/competitions/CompetitionTextRules.h"
-#include "golf/competitions/ReadOnlyTextField.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
 #include "golf/ui/dialogs/StandardPanel.h"
 #include "golf/ui/pictures/StandardEditablePicture.h"
@@ -28,7 +27,7 @@ StandardCompetitionSponsor::StandardCompetitionSponsor(QWidget *frame, DialogMod
         label->setBounds(2, y + 2, 110, StandardLabel::HEIGHT);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         // Read-only, a text the field cuts ends in an ellipsis.
-        auto *field = new ReadOnlyTextField(sponsorDetails);
+        auto *field = new StandardTextField(sponsorDetails);
         field->setBounds(115, y, 200, StandardTextField::HEIGHT);
         return field;
     };

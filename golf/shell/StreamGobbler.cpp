@@ -163,7 +163,10 @@ void StreamGobbler::write(const QByteArray &bytes)
 {
     if (!os)
         return;
-    if (os->write(bytes) < 0)
+    // A file log is written through at once: a failure is there while the
+    // process runs, and stays there if the copier is killed.
+    auto *file = qobject_cast<QFileDevice *>(os);
+    if (os->write(bytes) < 0 || (file && !file->flush()))
         qCWarning(shellLog).noquote() << "The" << type << "stream could not be copied:" << os->errorString();
 }
 

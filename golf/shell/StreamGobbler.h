@@ -13,7 +13,8 @@ namespace golf {
 
 // Drains one output channel of a started process to its end, so that the
 // process never blocks on a full pipe, copying each line (followed by the
-// line separator) to a log when one is given and dropping it otherwise. A
+// line separator) to a log when one is given and dropping it otherwise (a
+// file log is flushed after each line, so it holds every line as it comes). A
 // last line without a line end is copied with one. A line longer than
 // MaxPendingLine is copied on in pieces as it arrives, so that the pending
 // text stays bounded whatever the process writes. The log stays open: its

@@ -1,6 +1,7 @@
 #include "golf/window/StandardDiaryMainEntry.h"
 
 #include "golf/ui/skin/StandardApplicationSkin.h"
+#include "golf/ui/widgets/CutTextTip.h"
 #include "golf/window/DiaryRules.h"
 
 #include <QLabel>
@@ -36,7 +37,7 @@ void StandardDiaryMainEntry::setEntry(const GolfCalendar::Entry &value)
     entry = value;
     timeText = value.getTimeString();
     name = value.getName();
-    setToolTip(timeText + QLatin1Char(' ') + name);
+    setToolTip(CutTextTip::plain(timeText + QLatin1Char(' ') + name));
     showTexts();
     icon->setPixmap(DiaryRules::isCard(value) ? Skin::DIARYCARD() : Skin::DIARYCOMPETITION());
 }

@@ -16,12 +16,26 @@
 # and the card search, with Back, Forward, Escape and a click on the dialog.
 # With MODE "pipes" it starts the program itself with pipes at files of the
 # installation it reads at start, and sees its main window.
-#     x-session.sh STAGE-DIR XWINDOW-TOOL JAVA REFERENCE-JAR SHELL-FIXTURES OUT-DIR [MODE]
+# With MODE "markup" the society holds a player named in markup (a picture
+# tag of /dev/zero among it): the mouse rests on the cut name in the diary,
+# View > Players and the practice card's Player box; each time a tool tip
+# shows and the program's resident memory stays within 50 MB. A failed
+# upload to the web account is then in Logs/errorlog.txt while the program
+# runs. With MODE "course" and DB, the test course database's folder, a
+# course named in markup is searched in Download Course and its cut name
+# rested on likewise.
+#     x-session.sh STAGE-DIR XWINDOW-TOOL JAVA REFERENCE-JAR SHELL-FIXTURES OUT-DIR [MODE [DB]]
 set -u
-stage=$1 xwindow=$2 java=$3 jar=$4 fixtures=$5 out=$6 mode=${7:-full}
+stage=$1 xwindow=$2 java=$3 jar=$4 fixtures=$5 out=$6 mode=${7:-full} db=${8:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-fail() { echo "FAILED: $*" >&2; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; exit 1; }
+fail() {
+    echo "FAILED: $*" >&2
+    # The screen as the failure left it.
+    "$xwindow" shot "$out/failed.png" 2>/dev/null
+    [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
+    exit 1
+}
 
 # Keys in the score card dialog TITLE, whose score cells (31 x 17) lie at the
 # offsets X1,Y1 and X2,Y2 from its corner: a click in the first and a typed 4
@@ -170,7 +184,8 @@ close_program() {
     code=$?
     [ "$code" -eq 0 ] || fail "exit code $code"
     cp "$work/install/Logs/errorlog.txt" "$out/program-log.txt" 2>/dev/null
-    grep -qx "ExitValue: 0" "$out/program-output.txt" || fail "the launcher did not report the program's exit"
+    [ "$starter" != ./fairvale-launcher ] || grep -qx "ExitValue: 0" "$out/program-output.txt" \
+        || fail "the launcher did not report the program's exit"
     grep -q "device not open" "$out/program-output.txt" && fail "the launcher read a channel that was not open"
     grep -q "LeakSanitizer" "$out/program-output.txt" "$out/program-log.txt" && fail "a leak at exit"
     echo "closed with exit code 0"
@@ -184,7 +199,32 @@ cp "$fixtures/appLocalProps-gb.cfg" "$work/install/Config/appLocalProps.cfg" || 
 cp "$fixtures/appProps-offline.cfg" "$work/install/Config/appProps.cfg" || fail "no offline settings fixture"
 printf '[Updates]\npauseSeconds=0\n' > "$work/install/Config/installation.ini"
 society="$work/home/Archers Society.glf"
-"$java" -cp "$jar" golf.SocietyWriter open "$society" || fail "the reference classes wrote no society"
+"$java" -cp "$jar" golf.SocietyWriter "$([ "$mode" = markup ] && echo markup || echo open)" "$society" \
+    || fail "the reference classes wrote no society"
+
+# With MODE "course" the course database is the test server in DB (its
+# installation.ini and checker.ini), holding a course named in markup; the
+# program starts connected, without its launcher (which would look for
+# updates).
+starter=./fairvale-launcher
+if [ "$mode" = course ]; then
+    cp "$fixtures/appProps-connected.cfg" "$work/install/Config/appProps.cfg" || fail "no connected settings fixture"
+    { cat "$db/installation.ini"; printf '[Updates]\npauseSeconds=0\n'; } > "$work/install/Config/installation.ini" \
+        || fail "no course database settings"
+    checker() { awk -F= -v key="$1" '$1 == key { print substr($0, length(key) + 2) }' "$db/checker.ini"; }
+    checker_host=$(checker host)
+    course_sql() {
+        mariadb --no-defaults --host=127.0.0.1 --port="${checker_host##*:}" --user="$(checker user)" \
+            --password="$(checker password)" fairvale_QZ -e "$1"
+    }
+    course_name='<img src="/dev/zero"> Castle Mark Golf and Country Club (East)'
+    course_sql "DELETE FROM COURSE WHERE COURSEID = 80080; DELETE FROM ADDRESS WHERE COURSEID = 80080;
+        INSERT INTO COURSE (COURSEID, NAME, COUNTRY, CARDS) VALUES (80080, '$course_name', 'United Kingdom', 0);
+        INSERT INTO ADDRESS (COURSEID, NAME, ADDRESS1) VALUES (80080, '$course_name', '1 Links Road');" \
+        || fail "the course could not be planted"
+    trap 'course_sql "DELETE FROM COURSE WHERE COURSEID = 80080; DELETE FROM ADDRESS WHERE COURSEID = 80080;"; rm -rf "$work"' EXIT
+    starter=./fairvale
+fi
 
 cd "$work/install"
 if [ "$mode" = pipes ]; then
@@ -215,7 +255,7 @@ if [ "$mode" = pipes ]; then
     exit 0
 fi
 HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache" \
-    QT_QPA_PLATFORM=xcb ./fairvale-launcher > "$out/program-output.txt" 2>&1 &
+    QT_QPA_PLATFORM=xcb "$starter" > "$out/program-output.txt" 2>&1 &
 pid=$!
 
 main=$("$xwindow" find "Fairvale" 30) || fail "no main window"
@@ -289,6 +329,133 @@ if [ "$mode" = help ]; then
     sleep 0.7
     "$xwindow" find "Find Cards" 1 > /dev/null && fail "Escape did not close the card search"
     kill -0 "$pid" 2>/dev/null || fail "the program ended while help was shown"
+    close_program
+    exit 0
+fi
+
+if [ "$mode" = markup ] || [ "$mode" = course ]; then
+    if [ "$mode" = course ]; then
+        program=$pid
+    else
+        program=$(pgrep -P "$pid" -x fairvale) || fail "no program under the launcher"
+    fi
+    rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$program/status"; }
+    # The mouse rests at X,Y over WHAT for 3 s: a tool tip shows, and the
+    # program's resident memory stays within 50 MB of what it was (a tip
+    # read as markup would load the endless picture); the screen kept as
+    # SHOT.
+    rest_on() {
+        local x=$1 y=$2 what=$3 shot=$4 base now tip
+        base=$(rss_kb)
+        xdotool mousemove "$x" "$y"
+        sleep 0.1
+        xdotool mousemove $((x + 1)) "$y"
+        for _ in $(seq 1 30); do
+            now=$(rss_kb)
+            if [ "$now" -gt $((base + 51200)) ]; then
+                kill -9 "$program"
+                fail "resting on $what the program grew from $base kB to $now kB"
+            fi
+            sleep 0.1
+        done
+        "$xwindow" shot "$out/$shot" || fail "no screenshot"
+        tip=$("$xwindow" tip 1) || fail "no tool tip over $what"
+        echo "resting on $what: $base kB, then $(rss_kb) kB; tip at $tip"
+        xdotool mousemove 5 790
+        sleep 0.5
+    }
+    if [ "$mode" = course ]; then
+        # Courses > Download Course, the course searched by a word of its name.
+        xdotool mousemove $((wx + 151)) $((wy + 8)) click 1
+        sleep 0.5
+        xdotool key Down Down Return
+        search=$("$xwindow" find "Download Course Details" 15) || fail "no Download Course dialog"
+        sleep 0.7
+        read -r sx sy _ _ < <("$xwindow" geometry "$search")
+        "$xwindow" shot "$out/course-search.png" || fail "no screenshot"
+        xdotool mousemove $((sx + 200)) $((sy + 55)) click 1
+        xdotool key ctrl+a
+        xdotool type --delay 10 "Castle Mark"
+        xdotool key Return
+        sleep 2
+        "$xwindow" shot "$out/course-found.png" || fail "no screenshot"
+        rest_on $((sx + 100)) $((sy + 133)) "the found course's name" course-tip.png
+        xdotool key Escape
+        sleep 0.7
+        "$xwindow" find "Download Course Details" 1 > /dev/null && fail "Escape did not close Download Course"
+        kill -0 "$program" 2>/dev/null || fail "the program ended while the course was hovered"
+        close_program
+        exit 0
+    fi
+    # The diary on 2 March 2021: the markup-named player's practice card is
+    # its second entry.
+    months=$(( ($(date -u +%Y) - 2021) * 12 + 10#$(date -u +%m) - 3 ))
+    xdotool mousemove $((wx + 427)) $((wy + 136))
+    for _ in $(seq 1 "$months"); do
+        xdotool click 1
+        sleep 0.03
+    done
+    sleep 0.3
+    xdotool mousemove $((wx + 488)) $((wy + 185)) click 1
+    sleep 0.7
+    rest_on $((wx + 535)) $((wy + 400)) "the diary entry" markup-diary-tip.png
+    # View > Players: the player is the fourth row.
+    xdotool mousemove $((wx + 53)) $((wy + 8)) click 1
+    sleep 0.5
+    xdotool key Down Return
+    view=$("$xwindow" find "Players View" 15) || fail "no players view"
+    sleep 0.7
+    read -r vx vy _ _ < <("$xwindow" geometry "$view")
+    rest_on $((vx + 100)) $((vy + 143)) "the players view's name" markup-players-view-tip.png
+    xdotool key Escape
+    sleep 0.7
+    "$xwindow" find "Players View" 1 > /dev/null && fail "Escape did not close the players view"
+    # Practice Cards > New: the player chosen in the Player box.
+    xdotool mousemove $((wx + 300)) $((wy + 8)) click 1
+    sleep 0.5
+    xdotool key Down Return
+    card=$("$xwindow" find "Add Practice Card" 15) || fail "no practice card dialog"
+    sleep 0.7
+    read -r kx ky _ _ < <("$xwindow" geometry "$card")
+    # The box's list in the players view's order: the fourth.
+    xdotool mousemove $((kx + 420)) $((ky + 211)) click 1
+    sleep 0.5
+    xdotool key Down Down Down Return
+    sleep 0.5
+    xdotool mousemove 5 790
+    sleep 0.3
+    rest_on $((kx + 420)) $((ky + 211)) "the Player box" markup-practice-card-tip.png
+    xdotool key Escape
+    sleep 0.7
+    "$xwindow" find "Add Practice Card" 1 > /dev/null && fail "Escape did not close the practice card dialog"
+    kill -0 "$program" 2>/dev/null || fail "the program ended while names were hovered"
+    # Website > Upload Website to a web account nobody listens for: once the
+    # upload's window reports the failure, the log holds its cause while the
+    # program runs.
+    xdotool mousemove $((wx + 423)) $((wy + 8)) click 1
+    sleep 0.5
+    xdotool key Down Down Return
+    upload=$("$xwindow" find "Create Website" 15) || fail "no Create Website dialog"
+    sleep 0.7
+    read -r ux uy _ _ < <("$xwindow" geometry "$upload")
+    for field in "80 127.0.0.1:1" "105 nobody" "130 not-a-password"; do
+        xdotool mousemove $((ux + 215)) $((uy + ${field%% *})) click 1
+        xdotool key ctrl+a
+        xdotool type --delay 10 "${field#* }"
+    done
+    xdotool mousemove $((ux + 124)) $((uy + 183)) click 1
+    "$xwindow" find "Web Upload Progress" 15 > /dev/null || fail "no upload progress window"
+    sleep 1
+    "$xwindow" shot "$out/markup-upload-failed.png" || fail "no screenshot"
+    kill -0 "$program" 2>/dev/null || fail "the program ended with the failed upload"
+    grep -q "The web account connection failed:" "$work/install/Logs/errorlog.txt" \
+        || fail "the log does not hold the failed connection while the program runs"
+    grep -q "not-a-password" "$work/install/Logs/errorlog.txt" && fail "the password reached the log"
+    xdotool key Escape
+    sleep 0.7
+    "$xwindow" find "Web Upload Progress" 1 > /dev/null && xdotool key Escape && sleep 0.7
+    "$xwindow" find "Create Website" 1 > /dev/null && xdotool key Escape && sleep 0.7
+    "$xwindow" shot "$out/markup-upload-closed.png" || fail "no screenshot"
     close_program
     exit 0
 fi

@@ -7,6 +7,7 @@
 //     xwindow above ID OTHER              succeeds when ID is stacked above OTHER
 //     xwindow transient ID                the window ID stays above (0: none)
 //     xwindow clipboard SECONDS           the clipboard's text, once it holds one
+//     xwindow tip SECONDS                 x y width height of a shown tool tip
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -73,6 +74,40 @@ Window findWindow(Display *display, const std::string &prefix)
     return found;
 }
 
+// A mapped top-level tool tip; 0 if none.
+Window findTip(Display *display)
+{
+    const Atom typeAtom = XInternAtom(display, "_NET_WM_WINDOW_TYPE", False);
+    const Atom tipType = XInternAtom(display, "_NET_WM_WINDOW_TYPE_TOOLTIP", False);
+    Window root, parent;
+    Window *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        return 0;
+    Window found = 0;
+    for (unsigned int i = count; i-- > 0 && !found;) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable)
+            continue;
+        Atom type;
+        int format;
+        unsigned long items, after;
+        unsigned char *data = nullptr;
+        if (XGetWindowProperty(
+                display, children[i], typeAtom, 0, 16, False, XA_ATOM, &type, &format, &items, &after, &data)
+                == Success
+            && data) {
+            const auto *types = reinterpret_cast<const Atom *>(data);
+            for (unsigned long k = 0; k < items; ++k)
+                found = types[k] == tipType ? children[i] : found;
+            XFree(data);
+        }
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
 // Where a top-level window stands among the root's children, bottom first;
 // -1 if it is none of them.
 int stackingPlace(Display *display, Window window)
@@ -110,6 +145,13 @@ int shot(Display *display, const char *file)
     return picture.save(QString::fromLocal8Bit(file), "PNG") ? 0 : 1;
 }
 
+// A window that goes while it is looked at is no failure of the tool: the
+// default handler would end it.
+int ignoreError(Display *, XErrorEvent *)
+{
+    return 0;
+}
+
 } // namespace
 
 // The clipboard is read through the toolkit, which speaks the selection
@@ -133,8 +175,8 @@ int main(int argc, char **argv)
     if (argc == 3 && std::strcmp(argv[1], "clipboard") == 0)
         return clipboard(argc, argv, std::atoi(argv[2]));
     if (argc < 3) {
-        std::fprintf(
-            stderr, "usage: xwindow find|title|geometry|close|shot|above|transient|clipboard ARGUMENT...\n");
+        std::fprintf(stderr,
+            "usage: xwindow find|title|geometry|close|shot|above|transient|clipboard|tip ARGUMENT...\n");
         return 2;
     }
     Display *display = XOpenDisplay(nullptr);
@@ -142,6 +184,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "xwindow: no X display\n");
         return 2;
     }
+    XSetErrorHandler(ignoreError);
     const std::string command = argv[1];
     int result = 0;
     if (command == "find" && argc == 4) {
@@ -151,6 +194,15 @@ int main(int argc, char **argv)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         if (window)
             std::printf("%lu\n", window);
+        result = window ? 0 : 1;
+    } else if (command == "tip") {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(std::atoi(argv[2]));
+        Window window = 0;
+        while (!(window = findTip(display)) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        XWindowAttributes attributes;
+        if (window && XGetWindowAttributes(display, window, &attributes))
+            std::printf("%d %d %d %d\n", attributes.x, attributes.y, attributes.width, attributes.height);
         result = window ? 0 : 1;
     } else if (command == "title") {
         std::printf("%s\n", titleOf(display, std::strtoul(argv[2], nullptr, 10)).c_str());

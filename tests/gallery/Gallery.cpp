@@ -182,7 +182,7 @@ std::unique_ptr<QWidget> pagePicture(QWidget &page)
     auto label = std::make_unique<QLabel>();
     label->setPixmap(QPixmap::fromImage(image));
     label->resize(image.size());
-    label->setProperty(PageOverflowsProperty, textOverflows(page));
+    label->setProperty(PageOverflowsProperty, textOverflows(page, Surface::Paper));
     if (!markupValue.isEmpty()) {
         int shown = 0;
         label->setProperty(PageMarkupProperty, ownMarkupLabels(page, markupValue, &shown));

@@ -1,13 +1,19 @@
 #include "TextFit.h"
 
-#include "golf/competitions/ReadOnlyTextField.h"
+#include "golf/competitions/StandardCompetitionResultTableRenderer.h"
 #include "golf/print/PrintTableCell.h"
+#include "golf/ui/widgets/CutTextTip.h"
+#include "golf/ui/widgets/StandardComboBox.h"
+#include "golf/ui/widgets/StandardTable.h"
 #include "golf/ui/widgets/StandardTableCellRenderer.h"
+#include "golf/ui/widgets/StandardTextField.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +22,7 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionHeader>
 #include <QTableView>
+#include <QToolTip>
 #include <QTreeView>
 
 #include <algorithm>
@@ -89,13 +96,34 @@ void checkButton(const QAbstractButton &button, QStringList &out)
         out << finding(button, text, needs, has);
 }
 
-void checkField(const QLineEdit &field, QStringList &out)
+// Whether a tool-tip request at `at` in `widget` shows `whole`, as text.
+bool tipShowsWhole(QWidget &widget, const QPoint &at, const QString &whole)
 {
-    // A read-only field that ends a cut text in an ellipsis shows what fits.
-    const auto *eliding = qobject_cast<const golf::ReadOnlyTextField *>(&field);
+    QToolTip::hideText();
+    QHelpEvent request(QEvent::ToolTip, at, widget.mapToGlobal(at));
+    QApplication::sendEvent(&widget, &request);
+    const QString shown = QToolTip::text();
+    QToolTip::hideText();
+    return shown == golf::CutTextTip::plain(whole);
+}
+
+QString cutWithoutTip(const QWidget &widget, const QString &text)
+{
+    return QStringLiteral("%1 '%2' is cut without the whole text as its tool tip")
+        .arg(QString::fromLatin1(widget.metaObject()->className()), text);
+}
+
+void checkField(QLineEdit &field, Surface surface, QStringList &out)
+{
+    // On a screen a read-only field that ends a cut text in an ellipsis
+    // shows what fits, and the whole text as its tool tip.
+    auto *eliding = surface == Surface::Screen ? qobject_cast<golf::StandardTextField *>(&field) : nullptr;
     const QString text = eliding ? eliding->shownText() : field.text();
     if (text.isEmpty() || field.echoMode() != QLineEdit::Normal)
         return;
+    if (eliding && text != field.text()
+        && (!text.endsWith(QChar(0x2026)) || !tipShowsWhole(field, field.rect().center(), field.text())))
+        out << cutWithoutTip(field, field.text());
     const QMargins margins = field.textMargins();
     const int has = field.contentsRect().width() - margins.left() - margins.right() - 2 * LINEEDITMARGIN;
     const int needs = field.fontMetrics().horizontalAdvance(text);
@@ -125,7 +153,7 @@ void checkHeader(const QHeaderView &header, QStringList &out)
     }
 }
 
-void checkComboBox(const QComboBox &box, QStringList &out)
+void checkComboBox(QComboBox &box, Surface surface, QStringList &out)
 {
     const QString text = box.currentText();
     if (text.isEmpty())
@@ -139,33 +167,49 @@ void checkComboBox(const QComboBox &box, QStringList &out)
     const int needs = box.fontMetrics().horizontalAdvance(text);
     if (needs > has)
         out << finding(box, text, needs, has);
+    // On a screen a cut choice ends in an ellipsis and shows whole as the
+    // box's tool tip.
+    auto *standard = surface == Surface::Screen ? qobject_cast<golf::StandardComboBox *>(&box) : nullptr;
+    if (standard && standard->shownText() != text
+        && (!standard->shownText().endsWith(QChar(0x2026)) || !tipShowsWhole(box, box.rect().center(), text)))
+        out << cutWithoutTip(box, text);
 }
 
-// The body cells of the record tables, row by row as far as they are shown.
-void checkCells(const QTableView &table, QStringList &out)
+// The body cells of the record tables, row by row as far as they are shown;
+// on a screen a cut cell shows its whole text as its tool tip.
+void checkCells(QTableView &table, Surface surface, QStringList &out)
 {
-    if (!qobject_cast<golf::StandardTableCellRenderer *>(table.itemDelegate()) || !table.model())
+    const bool recordLook = qobject_cast<golf::StandardTableCellRenderer *>(table.itemDelegate())
+        || qobject_cast<golf::StandardCompetitionResultTableRenderer *>(table.itemDelegate());
+    if (!recordLook || !table.model())
         return;
     const QAbstractItemModel &model = *table.model();
-    const QFontMetrics metrics(table.font());
     for (int row = 0; row < model.rowCount(); ++row) {
         if (table.rowViewportPosition(row) > table.viewport()->height())
             break;
         for (int column = 0; column < model.columnCount(); ++column) {
             if (table.isColumnHidden(column))
                 continue;
-            const QString text = model.index(row, column).data().toString();
+            const QModelIndex cell = model.index(row, column);
+            const QString text = cell.data().toString();
+            const auto *standard = qobject_cast<const golf::StandardTable *>(&table);
+            const QFontMetrics metrics(standard ? standard->cellFont() : table.font());
             const int has = table.columnWidth(column) - golf::StandardTableCellRenderer::LEFTMARGIN;
             const int needs = metrics.horizontalAdvance(text);
-            if (!text.isEmpty() && needs > has)
-                out << finding(table, text, needs, has);
+            if (text.isEmpty() || needs <= has)
+                continue;
+            out << finding(table, text, needs, has);
+            const QPoint over = table.visualRect(cell).intersected(table.viewport()->rect()).center();
+            if (surface == Surface::Screen && !cell.data(Qt::ToolTipRole).isValid()
+                && !tipShowsWhole(*table.viewport(), over, text))
+                out << cutWithoutTip(table, text);
         }
     }
 }
 
 } // namespace
 
-QStringList textOverflows(QWidget &screen)
+QStringList textOverflows(QWidget &screen, Surface surface)
 {
     QStringList out;
     QList<QWidget *> widgets = screen.findChildren<QWidget *>();
@@ -179,14 +223,14 @@ QStringList textOverflows(QWidget &screen)
             checkLabel(*label, out);
         else if (const auto *button = qobject_cast<QAbstractButton *>(widget))
             checkButton(*button, out);
-        else if (const auto *field = qobject_cast<QLineEdit *>(widget))
-            checkField(*field, out);
+        else if (auto *field = qobject_cast<QLineEdit *>(widget))
+            checkField(*field, surface, out);
         else if (const auto *header = qobject_cast<QHeaderView *>(widget))
             checkHeader(*header, out);
-        else if (const auto *table = qobject_cast<QTableView *>(widget))
-            checkCells(*table, out);
-        else if (const auto *box = qobject_cast<QComboBox *>(widget))
-            checkComboBox(*box, out);
+        else if (auto *table = qobject_cast<QTableView *>(widget))
+            checkCells(*table, surface, out);
+        else if (auto *box = qobject_cast<QComboBox *>(widget))
+            checkComboBox(*box, surface, out);
     }
     return out;
 }
@@ -257,8 +301,6 @@ const std::vector<KnownOverflow> knownOverflows = {
         "x 130 in a 285-pixel inner panel" },
     { "matchplay-", "StandardTextField", "", 132, "the knock-out's wide details panel has its name field at x "
         "130 and its second column's labels at x 275" },
-    { "", "ReadOnlyTextField", "", 192, "the sponsor panel's fields are 200 pixels wide; editable, a field "
-        "scrolls its text (read-only, it ends it in an ellipsis)" },
 };
 // clang-format on
 
@@ -266,6 +308,9 @@ const std::vector<KnownOverflow> knownOverflows = {
 
 bool isKnownOverflow(const QString &item, const QString &finding)
 {
+    // A cut text without its whole value as a tool tip is never known.
+    if (!finding.contains(QLatin1String("' needs ")))
+        return false;
     return std::any_of(knownOverflows.begin(), knownOverflows.end(), [&](const KnownOverflow &known) {
         const QString widget = finding.section(QLatin1Char(' '), 0, 0);
         return item.startsWith(QLatin1String(known.item))

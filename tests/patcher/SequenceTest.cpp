@@ -406,6 +406,12 @@ TEST_F(Sequence, TheMainProgramRunsInTheInstallationFolderWithItsOutputAndErrors
     const QByteArray record = readFile(path("standin-record.txt"));
     EXPECT_EQ(record, QFileInfo(path(".")).canonicalFilePath().toUtf8() + "\n0\n");
     EXPECT_FALSE(QFile::exists(path("Logs/errorlog2.txt")));
+    // The last session's log is kept beside the new one, at every start.
+    EXPECT_EQ(readFile(path("Logs/errorlog-previous.txt")), QByteArray("old lines\n"));
+    const QByteArray first = readFile(path("Logs/errorlog.txt"));
+    EXPECT_EQ(sequence.runApp(), 3);
+    EXPECT_EQ(readFile(path("Logs/errorlog-previous.txt")), first);
+    expectStandInLog(readFile(path("Logs/errorlog.txt")));
 }
 
 TEST_F(Sequence, AMissingMainProgramIsLoggedAndGivesExitCode1)

@@ -8,6 +8,7 @@
 #include "golf/shell/GolfFile.h"
 #include "golf/ui/dialogs/StandardPanel.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
+#include "golf/ui/widgets/CutTextTip.h"
 #include "golf/ui/widgets/StandardLabel.h"
 #include "golf/ui/widgets/StandardRadioButton.h"
 #include "golf/ui/widgets/StandardSmallButton.h"
@@ -184,8 +185,8 @@ void StandardMatchPlayTie::setTie(GolfMatchPlayTiePtr t, GolfMatchPlayCompetitio
     showFitted(*player2, name2, radioRoom(*player2), setButtonText);
     showFitted(*player1Lab, name1, 150, setLabelText);
     showFitted(*player2Lab, name2, 150, setLabelText);
-    player1Lab->setToolTip(name1);
-    player2Lab->setToolTip(name2);
+    player1Lab->setToolTip(CutTextTip::plain(name1));
+    player2Lab->setToolTip(CutTextTip::plain(name2));
     showShots();
 
     if (!tie->getTieComplete()) {

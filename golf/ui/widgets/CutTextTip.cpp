@@ -1,6 +1,7 @@
 #include "golf/ui/widgets/CutTextTip.h"
 
 #include <QHelpEvent>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QWidget>
 
@@ -16,8 +17,15 @@ bool CutTextTip::show(const QHelpEvent &event, QWidget &widget, const QFontMetri
 {
     if (!isCut(metrics, text, room.width()))
         return false;
-    QToolTip::showText(event.globalPos(), text, &widget, room);
+    QToolTip::showText(event.globalPos(), plain(text), &widget, room);
     return true;
+}
+
+QString CutTextTip::plain(const QString &text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
 }
 
 } // namespace golf

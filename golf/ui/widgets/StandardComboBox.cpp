@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStylePainter>
 
 namespace golf {
 
@@ -47,17 +48,43 @@ bool StandardComboBox::event(QEvent *event)
     if (event->type() == QEvent::ToolTip && toolTip().isEmpty()) {
         QStyleOptionComboBox option;
         initStyleOption(&option);
+        // The style draws the label a pixel inside the field at either side.
         const QRect room
-            = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+            = style()
+                  ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this)
+                  .adjusted(1, 0, -1, 0);
         if (CutTextTip::show(*static_cast<QHelpEvent *>(event), *this, fontMetrics(), currentText(), room))
             return true;
     }
     return QComboBox::event(event);
 }
 
+QString StandardComboBox::shownText() const
+{
+    if (isEditable())
+        return currentText();
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QRect room
+        = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    return fontMetrics().elidedText(currentText(), Qt::ElideRight, room.width() - 2);
+}
+
 void StandardComboBox::paintEvent(QPaintEvent *event)
 {
-    QComboBox::paintEvent(event);
+    if (isEditable() || (currentIndex() < 0 && !placeholderText().isEmpty())) {
+        QComboBox::paintEvent(event);
+    } else {
+        // As the toolkit draws the box, but a choice it cuts ends in an
+        // ellipsis.
+        QStylePainter face(this);
+        face.setPen(palette().color(QPalette::Text));
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        face.drawComplexControl(QStyle::CC_ComboBox, option);
+        option.currentText = shownText();
+        face.drawControl(QStyle::CE_ComboBoxLabel, option);
+    }
     QPainter painter(this);
     painter.setPen(BORDER);
     painter.setBrush(Qt::NoBrush);

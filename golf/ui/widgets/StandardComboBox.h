@@ -24,6 +24,10 @@ public:
     }
     void setBounds(int x, int y, int width, int height);
 
+    // The choice as the box shows it: a choice wider than the box is shown
+    // from its start, with an ellipsis where it is cut.
+    QString shownText() const;
+
 signals:
     void actionPerformed(const QString &command);
 

@@ -67,7 +67,7 @@ bool StandardTable::viewportEvent(QEvent *event)
         const auto &help = *static_cast<QHelpEvent *>(event);
         const QModelIndex index = indexAt(help.pos());
         if (index.isValid() && !index.data(Qt::ToolTipRole).isValid()
-            && CutTextTip::show(help, *viewport(), QFontMetrics(font()),
+            && CutTextTip::show(help, *viewport(), QFontMetrics(cellFont()),
                 index.data(Qt::DisplayRole).toString(), visualRect(index).adjusted(2, 0, -2, 0)))
             return true;
     }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QFont>
 #include <QTableView>
+
+#include <optional>
 
 namespace golf {
 
@@ -19,10 +22,18 @@ public:
     // and no horizontal one, the body drawn by StandardTableCellRenderer.
     void setRecordLook();
 
+    // The face the cells are drawn in: the table's own unless a delegate
+    // draws them in another, set here so that a cut is measured in it.
+    QFont cellFont() const { return ownCellFont.value_or(font()); }
+    void setCellFont(const QFont &face) { ownCellFont = face; }
+
 protected:
     // A cell whose value is wider than its column shows the whole value as
     // its tool tip, unless the model gives one of its own.
     bool viewportEvent(QEvent *event) override;
+
+private:
+    std::optional<QFont> ownCellFont;
 };
 
 } // namespace golf

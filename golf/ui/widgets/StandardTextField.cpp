@@ -78,6 +78,17 @@ QRect StandardTextField::textRoom() const
         .adjusted(2, 0, -2, 0);
 }
 
+bool StandardTextField::elides() const
+{
+    return isReadOnly() && !hasFocus() && echoMode() == Normal
+        && CutTextTip::isCut(fontMetrics(), text(), textRoom().width());
+}
+
+QString StandardTextField::shownText() const
+{
+    return elides() ? fontMetrics().elidedText(text(), Qt::ElideRight, textRoom().width()) : text();
+}
+
 void StandardTextField::fitTextToRoom(int smallest)
 {
     if (echoMode() != Normal)
@@ -101,7 +112,15 @@ bool StandardTextField::event(QEvent *event)
 
 void StandardTextField::paintEvent(QPaintEvent *event)
 {
-    QLineEdit::paintEvent(event);
+    if (!elides()) {
+        QLineEdit::paintEvent(event);
+    } else {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().color(QPalette::Base));
+        painter.setPen(palette().color(QPalette::Text));
+        painter.setFont(font());
+        painter.drawText(textRoom(), int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine), shownText());
+    }
     QPainter painter(this);
     painter.setPen(borderColor());
     painter.setBrush(Qt::NoBrush);

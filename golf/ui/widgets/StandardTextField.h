@@ -8,7 +8,10 @@ namespace golf {
 
 // A skin text field, 20 high, always white: a light-blue one-pixel border
 // while editable, a black one when read-only. Focus-out is signalled so
-// screens can commit the text when the field loses the focus.
+// screens can commit the text when the field loses the focus. Read-only and
+// without the focus, a text wider than its room shows from its start with
+// an ellipsis where it is cut (the whole text stays its value and shows as
+// its tool tip); editable, the field scrolls its text.
 class StandardTextField : public QLineEdit
 {
     Q_OBJECT
@@ -37,6 +40,8 @@ public:
     QColor borderColor() const;
     // The room the text has inside the border and margins.
     QRect textRoom() const;
+    // The text as the field shows it now.
+    QString shownText() const;
     // A smaller face, a pixel at a time down to `smallest`, until the whole
     // text fits its room: a printed page cannot show it as a tool tip.
     void fitTextToRoom(int smallest = MinimumFittedPixels);
@@ -54,6 +59,8 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    bool elides() const;
+
     LockedLook look { { QPalette::Base, QPalette::Window }, LockedLook::Font::Free };
 };
 

@@ -2,7 +2,6 @@
 #include "RecordBuilders.h"
 #include "golf/competitions/AmendLeagueScoringSystem.h"
 #include "golf/competitions/PlayerListAmend.h"
-#include "golf/competitions/ReadOnlyTextField.h"
 #include "golf/competitions/StandardCompetitionBasic.h"
 #include "golf/competitions/StandardCompetitionListBox.h"
 #include "golf/competitions/StandardCompetitionListBoxPanel.h"
@@ -545,8 +544,7 @@ TEST(StandardCompetitionSponsor, ACutReadOnlyTextEndsInAnEllipsis)
         panel.resize(StandardCompetitionSponsor::WIDTH, StandardCompetitionSponsor::HEIGHT);
         panel.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
-        auto *field
-            = qobject_cast<ReadOnlyTextField *>(Children<StandardCompetitionSponsor>::sponsorWeb(panel));
+        StandardTextField *field = Children<StandardCompetitionSponsor>::sponsorWeb(panel);
         ASSERT_NE(field, nullptr);
         const bool readOnly = mode != DialogMode::Amend;
         EXPECT_EQ(field->text(), web);
@@ -558,8 +556,7 @@ TEST(StandardCompetitionSponsor, ACutReadOnlyTextEndsInAnEllipsis)
         } else {
             EXPECT_EQ(shown, web);
         }
-        auto *telephone = qobject_cast<ReadOnlyTextField *>(
-            Children<StandardCompetitionSponsor>::sponsorTelephone(panel));
+        StandardTextField *telephone = Children<StandardCompetitionSponsor>::sponsorTelephone(panel);
         ASSERT_NE(telephone, nullptr);
         EXPECT_EQ(telephone->shownText(), phone) << "a text that fits shows whole";
     }

@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStringList>
@@ -35,13 +36,18 @@ void keepWarning(QtMsgType type, const QMessageLogContext &, const QString &mess
         warnings << message;
 }
 
-Drained drain(const QString &script, bool keepError = true)
+void ensureApplication()
 {
     static int argc = 1;
     static char name[] = "shell_tests";
     static char *argv[] = { name, nullptr };
     if (!QCoreApplication::instance())
         new QCoreApplication(argc, argv);
+}
+
+Drained drain(const QString &script, bool keepError = true)
+{
+    ensureApplication();
 
     Drained drained;
     QBuffer outLog(&drained.output);
@@ -173,4 +179,41 @@ TEST(StreamGobbler, AProcessThatCannotStartEndsBothDrains)
     QCoreApplication::processEvents();
     EXPECT_TRUE(out->isFinished());
     EXPECT_TRUE(err->isFinished());
+}
+
+TEST(StreamGobbler, AFileLogHoldsEachLineWhileTheProcessRuns)
+{
+    ensureApplication();
+    const QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString go = dir.filePath(QStringLiteral("go"));
+    QFile log(dir.filePath(QStringLiteral("errorlog.txt")));
+    ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+    QProcess process;
+    auto *err = new golf::StreamGobbler(&process, QProcess::StandardError, QStringLiteral("ERROR"), &log);
+    err->start();
+    // The process writes a line, then waits until the line is read back from
+    // the file on disk.
+    process.start(QStringLiteral("/bin/sh"),
+        { QStringLiteral("-c"),
+            QStringLiteral("echo failed >&2; while [ ! -e '%1' ]; do sleep 0.05; done; echo ended >&2")
+                .arg(go) });
+    const auto onDisk = [&] {
+        QFile written(log.fileName());
+        return written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
+    };
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (onDisk() == "failed\n" && !QFileInfo::exists(go))
+            QFile(go).open(QIODevice::WriteOnly);
+    });
+    QObject::connect(err, &golf::StreamGobbler::finished, &loop, &QEventLoop::quit);
+    poll.start(20);
+    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_TRUE(QFileInfo::exists(go)) << "the line was not in the file while the process ran";
+    EXPECT_TRUE(err->isFinished());
+    process.waitForFinished();
+    EXPECT_EQ(onDisk(), QByteArray("failed\nended\n"));
 }

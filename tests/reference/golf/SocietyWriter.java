@@ -65,6 +65,8 @@ public final class SocietyWriter {
     private final boolean upToDate;
     private final int photoEvery;
     private boolean longTexts;
+    // The surname of the fourth player, when set.
+    private String markupSurname;
     private int serial;
 
     private SocietyWriter(boolean upToDate) {
@@ -150,6 +152,8 @@ public final class SocietyWriter {
         GolfPlayer p = new GolfPlayer();
         p.Surname = text(SURNAME[n % SURNAME.length] + (n < SURNAME.length ? "" : " " + n));
         p.FirstName = text(FIRST[n % FIRST.length]);
+        if (markupSurname != null && n == 3)
+            p.Surname = text(markupSurname);
         p.PlayerAddress = address(n);
         if (longTexts) {
             p.Surname = text(LONG_SURNAME[n % LONG_SURNAME.length]);
@@ -555,8 +559,13 @@ public final class SocietyWriter {
             GolfCardHoles holes = ((GolfCard) ((GolfCardList) society[3]).CardList.get(2)).CourseCard.Holes;
             holes.Holes = java.util.Arrays.copyOf(holes.Holes, 17);
             write(out, society);
-        } else if (mode.equals("open")) {
-            Object[] society = new SocietyWriter(true).society(7, 3, 30, 4, 2);
+        } else if (mode.equals("open") || mode.equals("markup")) {
+            SocietyWriter writer = new SocietyWriter(true);
+            // One player named in markup, a picture tag of an endless file
+            // among it, long enough to be cut in every list.
+            if (mode.equals("markup"))
+                writer.markupSurname = "<b>Dale</b> <img src=\"/dev/zero\"> Fotheringham-Smythe";
+            Object[] society = writer.society(7, 3, 30, 4, 2);
             GolfCompetition second = (GolfCompetition) ((GolfCompetitionList) society[4]).CompetitionList.get(1);
             Vector cards = second.CompCardsList.CardList;
             cards.remove(cards.size() - 1);
@@ -606,6 +615,6 @@ public final class SocietyWriter {
                 Integer.parseInt(args[3]), Integer.parseInt(args[4]), Integer.parseInt(args[5]), 20));
         else
             throw new IllegalArgumentException(
-                "mode: small, long, upgrade, damaged, open, finished, extreme, society or photos");
+                "mode: small, long, upgrade, damaged, open, finished, markup, extreme, society or photos");
     }
 }

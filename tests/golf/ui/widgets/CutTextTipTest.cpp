@@ -54,6 +54,10 @@ TEST(CutTextTip, AFixedWidthFieldOrColumnShowsACutValueWholeAsItsToolTip)
         box.setBounds(0, 0, 70, StandardComboBox::HEIGHT);
         box.show();
         EXPECT_EQ(tipAt(box, QPoint(10, 10)), QString::fromLatin1(c.shown));
+        // What the 70-pixel box cuts ends in an ellipsis, tip or none.
+        const bool cut = text.size() > 5;
+        EXPECT_EQ(box.shownText().endsWith(QChar(0x2026)), cut) << box.shownText().toStdString();
+        EXPECT_EQ(box.shownText() == text, !cut);
 
         QStandardItemModel model(1, 2);
         model.setItem(0, 0, new QStandardItem(text));
@@ -74,6 +78,32 @@ TEST(CutTextTip, AFixedWidthFieldOrColumnShowsACutValueWholeAsItsToolTip)
         }
         EXPECT_EQ(tipAt(*table.viewport(), table.visualRect(model.index(0, 1)).center()), QString());
     }
+}
+
+// A table whose delegate draws its cells in a face of its own measures its
+// cuts in that face: a name that fits the table's face but not the cells'
+// still shows whole as its tip.
+TEST(CutTextTip, ATableMeasuresItsCutsInTheFaceItsCellsAreDrawnIn)
+{
+    const QString name = QStringLiteral("Maximilian-Alexander Fotheringham");
+    QStandardItemModel model(1, 1);
+    model.setItem(0, 0, new QStandardItem(name));
+    StandardTable table(&model);
+    QFont small = table.font();
+    small.setPixelSize(8);
+    table.setFont(small);
+    QFont wide = small;
+    wide.setPixelSize(16);
+    wide.setBold(true);
+    const int column = QFontMetrics(small).horizontalAdvance(name) + 20;
+    ASSERT_GT(QFontMetrics(wide).horizontalAdvance(name), column);
+    table.setColumnWidth(0, column);
+    table.resize(column + 100, 100);
+    table.show();
+    const QPoint cell = table.visualRect(model.index(0, 0)).center();
+    EXPECT_EQ(tipAt(*table.viewport(), cell), QString()) << "the name fits the table's own face";
+    table.setCellFont(wide);
+    EXPECT_EQ(tipAt(*table.viewport(), cell), name);
 }
 
 } // namespace
