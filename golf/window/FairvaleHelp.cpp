@@ -227,34 +227,56 @@ void FairvaleHelp::giveBack()
         window->show();
 }
 
-QList<QRect> FairvaleHelp::controlsOf(const QWidget &window)
+namespace {
+
+// What a user works with in `window` in screen coordinates, each as edited
+// (fields, choosers, check boxes and buttons) or read (texts, lists, tables
+// and the rest).
+void visitControls(const QWidget &window, QList<QRect> *read, QList<QRect> *edited)
 {
-    QList<QRect> controls;
     const std::function<void(const QWidget &)> visit = [&](const QWidget &parent) {
         for (const QWidget *child : parent.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
             if (child->isWindow() || !child->isVisible())
                 continue;
             const auto *label = qobject_cast<const QLabel *>(child);
-            const bool control = qobject_cast<const QAbstractButton *>(child)
-                || qobject_cast<const QLineEdit *>(child) || qobject_cast<const QComboBox *>(child)
-                || qobject_cast<const QAbstractSpinBox *>(child)
-                || qobject_cast<const QAbstractScrollArea *>(child) || qobject_cast<const QTabBar *>(child)
-                || qobject_cast<const QAbstractSlider *>(child) || (label && !label->text().isEmpty());
-            if (control)
-                controls.append(QRect(child->mapToGlobal(QPoint(0, 0)), child->size()));
-            else
+            const QRect place(child->mapToGlobal(QPoint(0, 0)), child->size());
+            const bool edits = qobject_cast<const QAbstractButton *>(child) || qobject_cast<const QLineEdit *>(child)
+                || qobject_cast<const QComboBox *>(child) || qobject_cast<const QAbstractSpinBox *>(child);
+            const bool reads = qobject_cast<const QAbstractScrollArea *>(child)
+                || qobject_cast<const QTabBar *>(child) || qobject_cast<const QAbstractSlider *>(child)
+                || (label && !label->text().isEmpty());
+            if (edits && edited)
+                edited->append(place);
+            else if ((edits || reads) && read)
+                read->append(place);
+            else if (!edits && !reads)
                 visit(*child);
         }
     };
     visit(window);
+}
+
+} // namespace
+
+QList<QRect> FairvaleHelp::controlsOf(const QWidget &window)
+{
+    QList<QRect> controls;
+    visitControls(window, &controls, nullptr);
     return controls;
+}
+
+QList<QRect> FairvaleHelp::editedOf(const QWidget &window)
+{
+    QList<QRect> edited;
+    visitControls(window, nullptr, &edited);
+    return edited;
 }
 
 QRect FairvaleHelp::placeBeside(const QWidget &window, const QSize &preferred, const QRect &screen)
 {
     HelpWindowPlacement::Asker asker;
     asker.frame = window.frameGeometry();
-    asker.controls = controlsOf(window);
+    visitControls(window, &asker.controls, &asker.edited);
     // The main window's menu bar, whichever window asks.
     for (const QWidget *up = &window; up; up = up->parentWidget()) {
         const auto *main = qobject_cast<const QMainWindow *>(up);

@@ -149,6 +149,9 @@ HelpWindow::HelpWindow(QHelpEngine &helpEngine, QWidget *parent)
     SkinnedWindow::apply(*this);
     // A tool window of the window it belongs to: kept above it while open.
     setWindowFlags(windowFlags() | Qt::Tool);
+    // Readable while any dialog is open: a modal dialog blocks a group
+    // leader only when the dialog is its own (the topic chooser).
+    setAttribute(Qt::WA_GroupLeader);
     resize(900, 640);
 
     auto *index = new QWidget(tabs);
@@ -170,7 +173,8 @@ HelpWindow::HelpWindow(QHelpEngine &helpEngine, QWidget *parent)
     splitter->addWidget(tabs);
     splitter->addWidget(browser);
     splitter->setStretchFactor(1, 3);
-    splitter->setSizes({ 260, 640 });
+    splitter->setChildrenCollapsible(false);
+    splitter->setSizes({ SIDEPANE, 640 });
     setCentralWidget(splitter);
 
     const auto show = [this](const QUrl &url) { browser->setSource(url); };
@@ -284,13 +288,31 @@ void HelpWindow::closeEvent(QCloseEvent *event)
 void HelpWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    // Narrow, the contents, index, search and favourites stand above the
-    // page rather than beside it, so that both stay readable.
-    const Qt::Orientation wanted = width() < STACKEDWIDTH ? Qt::Vertical : Qt::Horizontal;
-    if (splitter->orientation() != wanted) {
-        splitter->setOrientation(wanted);
-        splitter->setSizes(wanted == Qt::Vertical ? QList<int> { 2, 3 } : QList<int> { 260, 640 });
+    arrange(false);
+}
+
+void HelpWindow::arrange(bool afresh)
+{
+    // The contents, index, search and favourites stand beside the page only
+    // where the page keeps room to be read; else above it, each the window's
+    // whole width.
+    const int side = tabs->minimumSizeHint().width();
+    const int besideFrom = std::max(STACKEDWIDTH, READABLEPAGE + splitter->handleWidth() + side);
+    const Qt::Orientation wanted = width() < besideFrom ? Qt::Vertical : Qt::Horizontal;
+    if (splitter->orientation() == wanted && !afresh) {
+        // Side by side, a pane the user widened never leaves the page less.
+        const QList<int> sizes = splitter->sizes();
+        if (wanted == Qt::Vertical || sizes.size() < 2 || sizes.at(1) >= READABLEPAGE)
+            return;
     }
+    splitter->setOrientation(wanted);
+    if (wanted == Qt::Vertical) {
+        splitter->setSizes({ 2, 3 });
+        return;
+    }
+    const int room = width() - splitter->handleWidth();
+    const int pane = std::clamp(SIDEPANE, side, std::max(side, room - READABLEPAGE));
+    splitter->setSizes({ pane, room - pane });
 }
 
 void HelpWindow::labelResultPaging()
@@ -408,6 +430,12 @@ void HelpWindow::search()
 
 void HelpWindow::showTopic(const QString &helpID)
 {
+    // Opened afresh on the contents, whatever tab was used last, and with
+    // the page's room.
+    if (!isVisible()) {
+        tabs->setCurrentIndex(0);
+        arrange(true);
+    }
     QList<QHelpLink> links = engine.documentsForIdentifier(helpID);
     if (links.isEmpty())
         links = engine.documentsForIdentifier(QStringLiteral("WhatIsQZ"));

@@ -89,8 +89,10 @@ public:
     void removeFavourite();
 
     // Narrower than this the contents, index, search and favourites stand
-    // above the page, each the window's whole width.
+    // above the page, each the window's whole width; so they do wherever
+    // beside them the page would have less than READABLEPAGE.
     static constexpr int STACKEDWIDTH = 560;
+    static constexpr int READABLEPAGE = 480;
 
 protected:
     bool event(QEvent *event) override;
@@ -110,6 +112,11 @@ private:
     void labelResultPaging();
 
     QWidget *favouritesPage();
+    // The tabs beside or above the page, as the width allows; `afresh`
+    // gives them their first sizes again.
+    void arrange(bool afresh);
+    // The width the tabs take beside the page at first.
+    static constexpr int SIDEPANE = 260;
     // The tool bar's page history and the keys that close the window.
     void buildNavigation();
 

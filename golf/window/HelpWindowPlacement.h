@@ -23,8 +23,12 @@ public:
     {
         // The asking window; beside it is tried first. Empty for none.
         QRect frame;
-        // What the user works with there (fields, lists, buttons).
+        // What the user reads and works with there (texts, lists, tables).
         QList<QRect> controls;
+        // What the user edits first there and the window's buttons (fields,
+        // choosers with their arrows, check boxes, buttons): a part of one
+        // hidden hides it whole, and costs more than any text.
+        QList<QRect> edited;
         // What the help must never cover.
         QList<QRect> keepClear;
     };
@@ -37,6 +41,11 @@ public:
     // How much of `controls` `place` hides: for each control the part of it
     // covered (0 to 1), summed.
     static double covered(const QRect &place, const QList<QRect> &controls);
+
+    // What `place` costs the asker: the part of its controls hidden, and
+    // EDITEDCOST for each edited control it touches.
+    static double cost(const QRect &place, const Asker &asker);
+    static constexpr double EDITEDCOST = 8.0;
 
     // The screen less what must stay clear: each such rectangle cuts the
     // screen off at its nearer end (above or below).
