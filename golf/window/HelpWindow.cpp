@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHelpContentModel>
@@ -33,6 +34,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <iterator>
@@ -149,9 +151,6 @@ HelpWindow::HelpWindow(QHelpEngine &helpEngine, QWidget *parent)
     SkinnedWindow::apply(*this);
     // A tool window of the window it belongs to: kept above it while open.
     setWindowFlags(windowFlags() | Qt::Tool);
-    // Readable while any dialog is open: a modal dialog blocks a group
-    // leader only when the dialog is its own (the topic chooser).
-    setAttribute(Qt::WA_GroupLeader);
     resize(900, 640);
 
     auto *index = new QWidget(tabs);
@@ -257,6 +256,8 @@ void HelpWindow::buildNavigation()
 
 bool HelpWindow::event(QEvent *event)
 {
+    if (event->type() == QEvent::WindowBlocked)
+        followModal();
     // The owner's File > Close shares the close key, and a tool window takes
     // its owner's keys: while the help has the keys, the key is the help's.
     if (event->type() == QEvent::ShortcutOverride
@@ -265,6 +266,36 @@ bool HelpWindow::event(QEvent *event)
         return true;
     }
     return QMainWindow::event(event);
+}
+
+void HelpWindow::followModal()
+{
+    // A modal dialog leaves usable only the windows it owns: the help window
+    // becomes one of the topmost modal dialog's, and so stays readable at
+    // any depth of dialogs. A dialog of the help's own (the topic chooser)
+    // blocks it, as it should.
+    QWindow *shown = windowHandle();
+    QWindow *modal = QGuiApplication::modalWindow();
+    if (!shown || !modal || modal == shown)
+        return;
+    for (const QWindow *up = modal; up; up = up->parent() ? up->parent() : up->transientParent()) {
+        if (up == shown)
+            return;
+    }
+    shown->setTransientParent(modal);
+}
+
+void HelpWindow::keepOwner()
+{
+    // Opened again with no dialog up, it stands above the window it belongs
+    // to again, not above a dialog that has gone.
+    QWindow *shown = windowHandle();
+    if (!shown || !parentWidget())
+        return;
+    if (QGuiApplication::modalWindow())
+        followModal();
+    else if (QWindow *owner = parentWidget()->window()->windowHandle(); owner && shown->transientParent() != owner)
+        shown->setTransientParent(owner);
 }
 
 void HelpWindow::keyPressEvent(QKeyEvent *event)
@@ -442,6 +473,7 @@ void HelpWindow::showTopic(const QString &helpID)
     if (!links.isEmpty())
         browser->setSource(links.first().url);
     show();
+    keepOwner();
     raise();
     activateWindow();
 }

@@ -104,6 +104,11 @@ private:
     friend struct Children<HelpWindow>;
 
     void search();
+    // Becomes a window of the topmost modal dialog, which then leaves it
+    // usable; none for a dialog of its own.
+    void followModal();
+    // Stands above its owner again once no dialog is up.
+    void keepOwner();
     // Marks the page shown in the contents, its branch opened.
     void followInContents(const QUrl &page);
     void saveFavourites() const;
