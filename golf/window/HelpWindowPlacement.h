@@ -25,12 +25,12 @@ public:
         QRect frame;
         // What the user reads and works with there (texts, lists, tables).
         QList<QRect> controls;
+        // What the help must never cover.
+        QList<QRect> keepClear;
         // What the user edits first there and the window's buttons (fields,
         // choosers with their arrows, check boxes, buttons): a part of one
         // hidden hides it whole, and costs more than any text.
         QList<QRect> edited;
-        // What the help must never cover.
-        QList<QRect> keepClear;
     };
 
     HelpWindowPlacement() = delete;

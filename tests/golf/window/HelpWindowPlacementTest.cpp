@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 using golf::HelpWindowPlacement;
 
@@ -144,6 +145,38 @@ TEST(HelpWindowPlacement, AGapBetweenControlsIsTakenWholeAndGrownToWhatCostsNoth
     EXPECT_GE(onSmall.top(), 22);
     EXPECT_LE(HelpWindowPlacement::covered(onSmall, main(small).controls),
         leastFound(main(small), small) + 0.05 + 1e-9);
+}
+
+TEST(HelpWindowPlacement, OnASmallScreenItLeavesTheFieldsChoosersAndButtonsClearFirst)
+{
+    // A card dialog in the middle of 1024 x 768: the choosers across the
+    // top (their arrows at the right end), "SSS" below, the score grid and
+    // the labels to read, the buttons at the foot and Help in the banner.
+    HelpWindowPlacement::Asker card = dialogAt({ 219, 53 }, { 586, 661 },
+        { QRect(20, 30, 80, 17), QRect(20, 55, 80, 17), QRect(20, 105, 80, 17), QRect(20, 150, 546, 400) });
+    for (const QRect &edited : { QRect(110, 30, 460, 20), QRect(110, 55, 250, 20), QRect(110, 105, 50, 20),
+             QRect(150, 610, 80, 25), QRect(250, 610, 80, 25), QRect(540, 5, 40, 18) })
+        card.edited.append(edited.translated(219, 53));
+    // A round dialog: its editable "SSS" halfway down the right-hand side.
+    HelpWindowPlacement::Asker round = dialogAt({ 219, 81 }, { 586, 606 },
+        { QRect(20, 30, 80, 17), QRect(20, 200, 546, 250), QRect(330, 120, 60, 17) });
+    for (const QRect &edited : { QRect(110, 30, 300, 20), QRect(110, 60, 300, 20), QRect(400, 120, 50, 20),
+             QRect(150, 560, 80, 25), QRect(250, 560, 80, 25) })
+        round.edited.append(edited.translated(219, 81));
+    for (const auto &[what, asker] : { std::pair { "card", card }, std::pair { "round", round } }) {
+        const QRect place = HelpWindowPlacement::place(asker, preferred, small);
+        EXPECT_GE(place.width(), HelpWindowPlacement::READABLE) << what;
+        EXPECT_GE(place.height(), 400) << what;
+        EXPECT_FALSE(place.intersects(menuBar)) << what;
+        for (const QRect &edited : asker.edited)
+            EXPECT_FALSE(place.intersects(edited)) << what << " hides an edited control at " << edited.x() << ","
+                                                   << edited.y();
+        EXPECT_LT(HelpWindowPlacement::cost(place, asker), HelpWindowPlacement::EDITEDCOST) << what;
+    }
+    // Any part of an edited control costs it whole; of the rest, the part.
+    const HelpWindowPlacement::Asker one { {}, { QRect(0, 0, 100, 10) }, {}, { QRect(200, 0, 100, 20) } };
+    EXPECT_DOUBLE_EQ(HelpWindowPlacement::cost(QRect(0, 0, 50, 5), one), 0.25);
+    EXPECT_DOUBLE_EQ(HelpWindowPlacement::cost(QRect(290, 15, 50, 50), one), HelpWindowPlacement::EDITEDCOST);
 }
 
 TEST(HelpWindowPlacement, TheRoomLeavesOutWhatMustStayClearAtItsNearerEnd)
