@@ -27,7 +27,7 @@ const char *const helpIDs[] = { "WhatIsQZ", "PlayerView", "PlayerCreate", "Playe
     "PracticeCardDelete", "StrokePlayCreate", "StrokePlayAmend", "StrokePlayDelete", "StrokePlayAdmin",
     "StrokePlayCardView", "StrokePlayCardAdd", "StrokePlayCardAmend", "StrokePlayCardDelete",
     "StrokePlayCompetitionPoints", "CompetitionView", "MatchPlayCreate", "MatchPlayAmend", "MatchPlayDelete",
-    "MatchPlayAdministration", "GraphInfo", "CourseDownload", "CompetitionRoundNew" };
+    "MatchPlayAdministration", "GraphInfo", "CourseDownload", "CompetitionRoundNew", "CompetitorsAmend" };
 
 // The full-text index reads the pages as rich text, which needs the GUI.
 QGuiApplication &application()
