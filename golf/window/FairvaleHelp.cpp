@@ -240,8 +240,9 @@ void visitControls(const QWidget &window, QList<QRect> *read, QList<QRect> *edit
                 continue;
             const auto *label = qobject_cast<const QLabel *>(child);
             const QRect place(child->mapToGlobal(QPoint(0, 0)), child->size());
-            const bool edits = qobject_cast<const QAbstractButton *>(child) || qobject_cast<const QLineEdit *>(child)
-                || qobject_cast<const QComboBox *>(child) || qobject_cast<const QAbstractSpinBox *>(child);
+            const bool edits = qobject_cast<const QAbstractButton *>(child)
+                || qobject_cast<const QLineEdit *>(child) || qobject_cast<const QComboBox *>(child)
+                || qobject_cast<const QAbstractSpinBox *>(child);
             const bool reads = qobject_cast<const QAbstractScrollArea *>(child)
                 || qobject_cast<const QTabBar *>(child) || qobject_cast<const QAbstractSlider *>(child)
                 || (label && !label->text().isEmpty());

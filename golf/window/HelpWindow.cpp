@@ -5,8 +5,8 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHelpContentModel>
 #include <QHelpContentWidget>
@@ -294,7 +294,8 @@ void HelpWindow::keepOwner()
         return;
     if (QGuiApplication::modalWindow())
         followModal();
-    else if (QWindow *owner = parentWidget()->window()->windowHandle(); owner && shown->transientParent() != owner)
+    else if (QWindow *owner = parentWidget()->window()->windowHandle();
+             owner && shown->transientParent() != owner)
         shown->setTransientParent(owner);
 }
 

@@ -145,8 +145,8 @@ TEST(HelpKey, EveryDialogWithoutAHelpButtonOpensItsPageBesideItByF1)
             } },
         { "CompetitorsAmend",
             [&] {
-                PlayerListAmend(&window, QStringLiteral("Amend Player"), Modal::Modal, 0, 0, file->getPlayerList(),
-                    strokePlay(*file)->getCompPlayerList())
+                PlayerListAmend(&window, QStringLiteral("Amend Player"), Modal::Modal, 0, 0,
+                    file->getPlayerList(), strokePlay(*file)->getCompPlayerList())
                     .exec();
             } },
         { "TaskPrinting",

@@ -169,8 +169,8 @@ TEST(HelpWindowPlacement, OnASmallScreenItLeavesTheFieldsChoosersAndButtonsClear
         EXPECT_GE(place.height(), 400) << what;
         EXPECT_FALSE(place.intersects(menuBar)) << what;
         for (const QRect &edited : asker.edited)
-            EXPECT_FALSE(place.intersects(edited)) << what << " hides an edited control at " << edited.x() << ","
-                                                   << edited.y();
+            EXPECT_FALSE(place.intersects(edited))
+                << what << " hides an edited control at " << edited.x() << "," << edited.y();
         EXPECT_LT(HelpWindowPlacement::cost(place, asker), HelpWindowPlacement::EDITEDCOST) << what;
     }
     // Any part of an edited control costs it whole; of the rest, the part.

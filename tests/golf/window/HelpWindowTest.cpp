@@ -14,9 +14,8 @@
 #include "tests/golf/window/TopicChooserChildren.h"
 
 #include <QAction>
-#include <QDialog>
-#include <QWindow>
 #include <QApplication>
+#include <QDialog>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
 #include <QHelpSearchEngine>
@@ -33,6 +32,7 @@
 #include <QTextImageFormat>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -341,8 +341,7 @@ void clickTab(HelpWindow &help, int tab)
 {
     QTabWidget *tabs = golf::Children<golf::HelpWindow>::getTabs(help);
     const QRect at = tabs->tabBar()->tabRect(tab);
-    QTest::mouseClick(
-        help.windowHandle(), Qt::LeftButton, {}, tabs->tabBar()->mapTo(&help, at.center()));
+    QTest::mouseClick(help.windowHandle(), Qt::LeftButton, {}, tabs->tabBar()->mapTo(&help, at.center()));
     QApplication::processEvents();
 }
 

@@ -30,7 +30,8 @@ QStringList parentsOf(const QString &element)
         { QStringLiteral("dt"), { QStringLiteral("dl") } },
         { QStringLiteral("dd"), { QStringLiteral("dl") } },
         { QStringLiteral("li"), { QStringLiteral("ul"), QStringLiteral("ol") } },
-        { QStringLiteral("tr"), { QStringLiteral("table"), QStringLiteral("tbody"), QStringLiteral("thead") } },
+        { QStringLiteral("tr"),
+            { QStringLiteral("table"), QStringLiteral("tbody"), QStringLiteral("thead") } },
         { QStringLiteral("td"), { QStringLiteral("tr") } },
         { QStringLiteral("th"), { QStringLiteral("tr") } },
         { QStringLiteral("head"), { QStringLiteral("html") } },
@@ -44,10 +45,12 @@ QStringList parentsOf(const QString &element)
 // an entity's rest without its ampersand; empty when nothing is.
 QString entityFault(const QString &text)
 {
-    static const QRegularExpression entity(QStringLiteral("^&(#[0-9]+|#x[0-9a-fA-F]+|[a-zA-Z][a-zA-Z0-9]*);"));
+    static const QRegularExpression entity(
+        QStringLiteral("^&(#[0-9]+|#x[0-9a-fA-F]+|[a-zA-Z][a-zA-Z0-9]*);"));
     static const QSet<QString> named { QStringLiteral("amp"), QStringLiteral("lt"), QStringLiteral("gt"),
         QStringLiteral("quot"), QStringLiteral("nbsp"), QStringLiteral("apos") };
-    for (qsizetype at = text.indexOf(QLatin1Char('&')); at >= 0; at = text.indexOf(QLatin1Char('&'), at + 1)) {
+    for (qsizetype at = text.indexOf(QLatin1Char('&')); at >= 0;
+         at = text.indexOf(QLatin1Char('&'), at + 1)) {
         const auto match = entity.match(QStringView(text).mid(at));
         if (!match.hasMatch())
             return QStringLiteral("an ampersand that starts no entity: \"%1\"").arg(text.mid(at, 12));
@@ -71,12 +74,14 @@ QStringList structureFaults(const QString &source)
         QRegularExpression::DotMatchesEverythingOption);
     QStringList open;
     qsizetype at = 0;
-    const auto lineOf = [&source](qsizetype position) { return source.left(position).count(QLatin1Char('\n')) + 1; };
+    const auto lineOf
+        = [&source](qsizetype position) { return source.left(position).count(QLatin1Char('\n')) + 1; };
     const auto checkText = [&](qsizetype from, qsizetype to) {
         const QString text = source.mid(from, to - from);
         if (text.trimmed().isEmpty())
             return;
-        const QString where = open.isEmpty() ? QStringLiteral("outside <html>") : QStringLiteral("in <%1>").arg(open.last());
+        const QString where
+            = open.isEmpty() ? QStringLiteral("outside <html>") : QStringLiteral("in <%1>").arg(open.last());
         if (open.isEmpty() || noTextIn.contains(open.last()))
             faults << QStringLiteral("line %1: text \"%2\" %3").arg(lineOf(from)).arg(text.trimmed(), where);
         if (const QString fault = entityFault(text); !fault.isEmpty())
@@ -125,8 +130,9 @@ QStringList structureFaults(const QString &source)
 
 QString page(const QString &body)
 {
-    return QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head><meta charset=\"utf-8\"><title>T</title>"
-                          "</head>\n<body>\n%1\n</body>\n</html>\n")
+    return QStringLiteral(
+        "<!DOCTYPE html>\n<html lang=\"en\">\n<head><meta charset=\"utf-8\"><title>T</title>"
+        "</head>\n<body>\n%1\n</body>\n</html>\n")
         .arg(body);
 }
 
@@ -140,17 +146,20 @@ TEST(HelpPageStructure, ABrokenPageIsFoundAndASoundOneIsNot)
     } cases[] = {
         { "a sound page", "<h1>A</h1><p>One&#39;s &amp; two</p><dl><dt>A</dt><dd>B<br>C</dd></dl>", nullptr },
         { "a list, a table and a picture",
-            "<ul class=\"see\"><li><a href=\"A.html\">A</a></li></ul><table><tr><th>M</th><td>W</td></tr></table>"
+            "<ul class=\"see\"><li><a "
+            "href=\"A.html\">A</a></li></ul><table><tr><th>M</th><td>W</td></tr></table>"
             "<p class=\"picture\"><img src=\"a.png\" alt=\"a &amp; b\"></p>",
             nullptr },
         // The round's description as it once was: a second </dd> and the
         // rest of a sentence between the list's entries.
         { "text outside the list's entries",
-            "<dl>\n<dt>Round</dt><dd>The round the card is for. Only rounds not yet complete that still lack a "
+            "<dl>\n<dt>Round</dt><dd>The round the card is for. Only rounds not yet complete that still lack "
+            "a "
             "competitor Only rounds not yet complete are offered.</dd>#39;s card are offered.</dd>\n"
             "<dt>Player</dt><dd>The competitor who played.</dd>\n</dl>",
             "text \"#39;s card are offered.\" in <dl>" },
-        { "an entity without its ampersand", "<p>The player#39;s card.</p>", "an entity without its ampersand" },
+        { "an entity without its ampersand", "<p>The player#39;s card.</p>",
+            "an entity without its ampersand" },
         { "an ampersand that starts no entity", "<p>Par & SI</p>", "an ampersand that starts no entity" },
         { "an unknown entity", "<p>&rsqou;</p>", "an unknown entity" },
         { "an element left open", "<p>One <b>two</p>", "</p> where <b> is open" },
@@ -169,9 +178,12 @@ TEST(HelpPageStructure, ABrokenPageIsFoundAndASoundOneIsNot)
             << c.what << ": " << faults.first().toStdString();
     }
     // Outside the page's <html>, and a page cut short.
-    EXPECT_TRUE(structureFaults(page(QString()) + QStringLiteral("trailing words")).join(QLatin1Char(' '))
+    EXPECT_TRUE(structureFaults(page(QString()) + QStringLiteral("trailing words"))
+                    .join(QLatin1Char(' '))
                     .contains(QStringLiteral("outside <html>")));
-    EXPECT_TRUE(structureFaults(page(QString()).left(60)).join(QLatin1Char(' ')).contains(QStringLiteral("still open")));
+    EXPECT_TRUE(structureFaults(page(QString()).left(60))
+                    .join(QLatin1Char(' '))
+                    .contains(QStringLiteral("still open")));
 }
 
 TEST(HelpPageStructure, EveryPageIsWellFormed)
@@ -183,7 +195,8 @@ TEST(HelpPageStructure, EveryPageIsWellFormed)
         QFile file(pages.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
         const QStringList faults = structureFaults(QString::fromUtf8(file.readAll()));
-        EXPECT_TRUE(faults.isEmpty()) << name.toStdString() << ":\n" << faults.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(faults.isEmpty()) << name.toStdString() << ":\n"
+                                      << faults.join(QLatin1Char('\n')).toStdString();
     }
 }
 
