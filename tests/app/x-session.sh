@@ -15,6 +15,8 @@
 #     x-session.sh STAGE-DIR XWINDOW-TOOL JAVA REFERENCE-JAR SHELL-FIXTURES OUT-DIR [MODE]
 set -u
 stage=$1 xwindow=$2 java=$3 jar=$4 fixtures=$5 out=$6 mode=${7:-full}
+# The help window's tabs: their row below its tool bar.
+TABROW=48
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAILED: $*" >&2; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; exit 1; }
@@ -81,6 +83,43 @@ help_beside() {
         || fail "the help window at $hx,$hy ${hw}x$hh is off the screen"
     [ "$hy" -ge "$menu_bottom" ] || fail "the help window at $hx,$hy covers the menu bar (to $menu_bottom)"
     echo "$help"
+}
+
+# The help window HELP takes the wheel over its page and a click on its
+# Contents tab while the dialog DIALOG waits: the page scrolls (what is
+# shown there changes) and the tab comes in front. Screens kept as
+# PREFIX-scrolled.png and PREFIX-contents.png.
+#     help_live HELP DIALOG PREFIX
+help_live() {
+    local help=$1 dialog=$2 prefix=$3 hx hy hw hh dx dy dw dh sw px py before after
+    read -r dx dy dw dh < <("$xwindow" geometry "$dialog")
+    read -r sw _ < <(xdotool getdisplaygeometry)
+    read -r hx hy hw hh < <("$xwindow" geometry "$help")
+    # Moved by the user to the side of the screen the dialog leaves free.
+    if [ $((dx + dw / 2)) -lt $((sw / 2)) ]; then hx=$((sw - hw)); else hx=0; fi
+    xdotool windowmove "$help" "$hx" "$hy"
+    sleep 0.5
+    read -r hx hy hw hh < <("$xwindow" geometry "$help")
+    # Over the page: near the help window's foot, left of its scroll bar.
+    px=$((hx + hw / 2)) py=$((hy + hh - 90))
+    before=$("$xwindow" digest $((px - 100)) $((py - 40)) 200 80)
+    xdotool mousemove "$px" "$py" click 5 click 5 click 5 click 5
+    sleep 0.7
+    after=$("$xwindow" digest $((px - 100)) $((py - 40)) 200 80)
+    "$xwindow" shot "$out/$prefix-scrolled.png" || fail "no screenshot"
+    [ "$before" != "$after" ] || fail "the help page did not scroll while \"$("$xwindow" title "$dialog")\" was open"
+    # The Search tab, then Contents: the tabs' row below the tool bar, at
+    # the help's left; the pane below them shows each tab's page.
+    xdotool mousemove $((hx + 150)) $((hy + TABROW)) click 1
+    sleep 0.5
+    before=$("$xwindow" digest $((hx + 10)) $((hy + TABROW + 20)) 200 60)
+    xdotool mousemove $((hx + 35)) $((hy + TABROW)) click 1
+    sleep 0.5
+    after=$("$xwindow" digest $((hx + 10)) $((hy + TABROW + 20)) 200 60)
+    "$xwindow" shot "$out/$prefix-contents.png" || fail "no screenshot"
+    [ "$before" != "$after" ] || fail "the help's tabs took no click while \"$("$xwindow" title "$dialog")\" was open"
+    "$xwindow" find "$("$xwindow" title "$dialog")" 1 > /dev/null || fail "the dialog closed"
+    return 0
 }
 
 # The title of window ID once it is TITLE (within 5 s); fails otherwise.
@@ -232,6 +271,24 @@ if [ "$mode" = help ]; then
     xdotool key ctrl+w
     sleep 0.7
     "$xwindow" find "Fairvale Help" 1 > /dev/null && fail "Ctrl+W did not close Help Contents"
+
+    # Help Contents, then Players > New: the help stays readable while the
+    # dialog is open.
+    xdotool mousemove $((wx + 523)) $((wy + 8)) click 1
+    sleep 0.5
+    xdotool key Down Return
+    help=$("$xwindow" find "Fairvale Help" 15) || fail "Help Contents opened no help window"
+    sleep 1
+    xdotool mousemove $((wx + 100)) $((wy + 8)) click 1
+    sleep 0.5
+    xdotool key Down Return
+    newplayer=$("$xwindow" find "New Player" 15) || fail "no New Player dialog"
+    sleep 0.7
+    help_live "$help" "$newplayer" help-under-new-player
+    "$xwindow" close "$newplayer" || fail "cannot send the close request"
+    sleep 0.7
+    "$xwindow" close "$help" || fail "cannot send the close request"
+    sleep 0.7
 
     # Competitions > Administer > Stroke Play/Stableford Competition.
     xdotool mousemove $((wx + 218)) $((wy + 8)) click 1
