@@ -230,8 +230,8 @@ void FairvaleHelp::giveBack()
 namespace {
 
 // What a user works with in `window` in screen coordinates, each as edited
-// (fields, choosers, check boxes and buttons) or read (texts, lists, tables
-// and the rest).
+// (the fields, choosers, check boxes and buttons that can be changed) or
+// read (texts, lists, tables, greyed and read-only fields).
 void visitControls(const QWidget &window, QList<QRect> *read, QList<QRect> *edited)
 {
     const std::function<void(const QWidget &)> visit = [&](const QWidget &parent) {
@@ -240,17 +240,22 @@ void visitControls(const QWidget &window, QList<QRect> *read, QList<QRect> *edit
                 continue;
             const auto *label = qobject_cast<const QLabel *>(child);
             const QRect place(child->mapToGlobal(QPoint(0, 0)), child->size());
-            const bool edits = qobject_cast<const QAbstractButton *>(child)
-                || qobject_cast<const QLineEdit *>(child) || qobject_cast<const QComboBox *>(child)
-                || qobject_cast<const QAbstractSpinBox *>(child);
+            const auto *line = qobject_cast<const QLineEdit *>(child);
+            const auto *spin = qobject_cast<const QAbstractSpinBox *>(child);
+            // What can be changed there: a greyed or read-only field is read.
+            const bool changeable
+                = child->isEnabled() && !(line && line->isReadOnly()) && !(spin && spin->isReadOnly());
+            const bool control = qobject_cast<const QAbstractButton *>(child) || line
+                || qobject_cast<const QComboBox *>(child) || spin;
+            const bool edits = control && changeable;
             const bool reads = qobject_cast<const QAbstractScrollArea *>(child)
                 || qobject_cast<const QTabBar *>(child) || qobject_cast<const QAbstractSlider *>(child)
                 || (label && !label->text().isEmpty());
             if (edits && edited)
                 edited->append(place);
-            else if ((edits || reads) && read)
+            else if ((control || reads) && read)
                 read->append(place);
-            else if (!edits && !reads)
+            else if (!control && !reads)
                 visit(*child);
         }
     };

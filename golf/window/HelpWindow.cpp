@@ -292,11 +292,22 @@ void HelpWindow::keepOwner()
     QWindow *shown = windowHandle();
     if (!shown || !parentWidget())
         return;
+    // Installed once: a window's filter is kept once however often given.
+    shown->installEventFilter(this);
     if (QGuiApplication::modalWindow())
         followModal();
     else if (QWindow *owner = parentWidget()->window()->windowHandle();
              owner && shown->transientParent() != owner)
         shown->setTransientParent(owner);
+}
+
+bool HelpWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // A press anywhere in it brings it in front of the dialog it stands
+    // beside, also where no window manager does so.
+    if (watched == windowHandle() && event->type() == QEvent::MouseButtonPress)
+        raise();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void HelpWindow::keyPressEvent(QKeyEvent *event)

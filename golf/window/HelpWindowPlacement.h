@@ -29,7 +29,7 @@ public:
         QList<QRect> keepClear;
         // What the user edits first there and the window's buttons (fields,
         // choosers with their arrows, check boxes, buttons): a part of one
-        // hidden hides it whole, and costs more than any text.
+        // hidden hides it whole, and costs more than all the texts together.
         QList<QRect> edited;
     };
 
@@ -45,7 +45,7 @@ public:
     // What `place` costs the asker: the part of its controls hidden, and
     // EDITEDCOST for each edited control it touches.
     static double cost(const QRect &place, const Asker &asker);
-    static constexpr double EDITEDCOST = 8.0;
+    static constexpr double EDITEDCOST = 1000.0;
 
     // The screen less what must stay clear: each such rectangle cuts the
     // screen off at its nearer end (above or below).
