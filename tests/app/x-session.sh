@@ -108,6 +108,10 @@ help_live() {
     after=$("$xwindow" digest $((px - 100)) $((py - 40)) 200 80)
     "$xwindow" shot "$out/$prefix-scrolled.png" || fail "no screenshot"
     [ "$before" != "$after" ] || fail "the help page did not scroll while \"$("$xwindow" title "$dialog")\" was open"
+    # A click on the page brings the help in front of the dialog.
+    xdotool click 1
+    sleep 0.5
+    "$xwindow" above "$help" "$dialog" || fail "a click on the help left \"$("$xwindow" title "$dialog")\" in front of it"
     # The Search tab, then Contents: the tabs' row below the tool bar, at
     # the help's left; the pane below them shows each tab's page.
     xdotool mousemove $((hx + 150)) $((hy + TABROW)) click 1
@@ -290,6 +294,55 @@ if [ "$mode" = help ]; then
     "$xwindow" close "$help" || fail "cannot send the close request"
     sleep 0.7
 
+    # Competitions > New > Stroke Play/Stableford Competition, help by F1
+    # lent to it; one level down, "New Competition Round" from its rounds.
+    xdotool mousemove $((wx + 218)) $((wy + 8)) click 1
+    sleep 0.5
+    xdotool key Down Right Return
+    newcomp=$("$xwindow" find "New Competition" 15) || fail "no New Competition dialog"
+    sleep 0.7
+    read -r nx ny _ _ < <("$xwindow" geometry "$newcomp")
+    echo "New Competition at $nx,$ny"
+    # Its "Rounds" tab.
+    xdotool mousemove $((nx + 254)) $((ny + 73)) click 1
+    sleep 0.5
+    help=$(help_beside "$newcomp" help-new-competition.png) || exit 1
+    # The rounds' "Add".
+    xdotool mousemove $((nx + 189)) $((ny + 387)) click 1
+    round=$("$xwindow" find "New Competition Round" 15) || fail "no New Competition Round dialog"
+    sleep 0.7
+    help_live "$help" "$round" help-under-new-competition-round
+    # F1 there, the keys given back to it by a click on its banner: the
+    # help beside it, or over the least of it, "SSS" and the choosers clear.
+    read -r rx ry _ _ < <("$xwindow" geometry "$round")
+    xdotool mousemove $((rx + 300)) $((ry + 20)) click 1
+    sleep 0.5
+    help=$(help_beside "$round" help-new-competition-round.png) || exit 1
+    expect_title "$help" "Fairvale Help - Adding a competition round" "F1 in New Competition Round"
+    "$xwindow" close "$help" || fail "cannot send the close request"
+    sleep 0.5
+    xdotool mousemove $((rx + 300)) $((ry + 20)) click 1
+    xdotool key Escape
+    sleep 0.7
+    "$xwindow" find "New Competition Round" 1 > /dev/null && fail "Escape did not close New Competition Round"
+    # The "Competitors" tab, its "Amend": F1 in "Amend Player" opens its
+    # page; the chooser closed by its close box, New Competition cancelled.
+    xdotool mousemove $((nx + 185)) $((ny + 73)) click 1
+    sleep 0.5
+    xdotool mousemove $((nx + 124)) $((ny + 387)) click 1
+    chooser=$("$xwindow" find "Amend Player" 15) || fail "no Amend Player chooser"
+    sleep 0.5
+    help=$(help_beside "$chooser" help-amend-player.png) || exit 1
+    expect_title "$help" "Fairvale Help - Choosing the competitors" "F1 in Amend Player"
+    "$xwindow" close "$help" || fail "cannot send the close request"
+    sleep 0.5
+    "$xwindow" close "$chooser" || fail "cannot send the close request"
+    sleep 0.7
+    "$xwindow" find "Amend Player" 1 > /dev/null && fail "the close box did not close Amend Player"
+    xdotool mousemove $((nx + 294)) $((ny + 444)) click 1
+    sleep 0.7
+    "$xwindow" find "New Competition" 1 > /dev/null && fail "Cancel did not close New Competition"
+
     # Competitions > Administer > Stroke Play/Stableford Competition.
     xdotool mousemove $((wx + 218)) $((wy + 8)) click 1
     sleep 0.5
@@ -297,6 +350,26 @@ if [ "$mode" = help ]; then
     admin=$("$xwindow" find "Administer Competition" 15) || fail "no competition administration dialog"
     sleep 0.5
     help_in_dialog "$admin" "Running a competition" help-administer-competition
+    # Its second competition (its last round open, one card still to enter),
+    # "Add Card", F1: the help clear of the choosers, "SSS" and the buttons.
+    read -r ax ay _ _ < <("$xwindow" geometry "$admin")
+    xdotool mousemove $((ax + 245)) $((ay + 80)) click 1
+    sleep 0.5
+    xdotool key Down Return
+    sleep 0.7
+    xdotool mousemove $((ax + 71)) $((ay + 536)) click 1
+    card=$("$xwindow" find "Add Competition Card" 15) || fail "no Add Competition Card dialog"
+    sleep 0.5
+    help=$(help_beside "$card" help-add-competition-card.png) || exit 1
+    expect_title "$help" "Fairvale Help - Adding a competition card" "F1 in Add Competition Card"
+    "$xwindow" close "$help" || fail "cannot send the close request"
+    sleep 0.5
+    "$xwindow" close "$card" || fail "cannot send the close request"
+    sleep 0.7
+    "$xwindow" find "Add Competition Card" 1 > /dev/null && fail "the competition card dialog did not close"
+    read -r kx ky _ _ < <("$xwindow" geometry "$admin")
+    xdotool mousemove $((kx + 300)) $((ky + 20)) click 1
+    sleep 0.3
     xdotool key Escape
     sleep 0.7
     "$xwindow" find "Administer Competition" 1 > /dev/null && fail "Escape did not close the administration dialog"
