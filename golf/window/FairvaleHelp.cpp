@@ -28,7 +28,11 @@
 #include <QTabBar>
 #include <QWindow>
 
+#include <algorithm>
 #include <functional>
+#include <map>
+#include <utility>
+#include <vector>
 
 namespace golf {
 
@@ -234,6 +238,13 @@ namespace {
 // read (texts, lists, tables, greyed and read-only fields).
 void visitControls(const QWidget &window, QList<QRect> *read, QList<QRect> *edited)
 {
+    // The order the user edits in: the buttons, then the focus chain's.
+    std::map<const QWidget *, int> rank;
+    int next = 0;
+    for (QWidget *at = window.nextInFocusChain(); at && at != &window && next < 100000;
+         at = at->nextInFocusChain())
+        rank.emplace(at, ++next);
+    std::vector<std::pair<int, QRect>> ordered;
     const std::function<void(const QWidget &)> visit = [&](const QWidget &parent) {
         for (const QWidget *child : parent.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
             if (child->isWindow() || !child->isVisible())
@@ -251,15 +262,24 @@ void visitControls(const QWidget &window, QList<QRect> *read, QList<QRect> *edit
             const bool reads = qobject_cast<const QAbstractScrollArea *>(child)
                 || qobject_cast<const QTabBar *>(child) || qobject_cast<const QAbstractSlider *>(child)
                 || (label && !label->text().isEmpty());
-            if (edits && edited)
-                edited->append(place);
-            else if ((control || reads) && read)
+            if (edits && edited) {
+                const auto *button = qobject_cast<const QAbstractButton *>(child);
+                const auto found = rank.find(child);
+                const int order = button && !button->isCheckable() ? 0
+                    : found != rank.end()                          ? found->second
+                                                                   : next + 1;
+                ordered.emplace_back(order, place);
+            } else if ((control || reads) && read)
                 read->append(place);
             else if (!control && !reads)
                 visit(*child);
         }
     };
     visit(window);
+    std::stable_sort(
+        ordered.begin(), ordered.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (const auto &[order, place] : ordered)
+        edited->append(place);
 }
 
 } // namespace

@@ -86,11 +86,16 @@ double HelpWindowPlacement::covered(const QRect &place, const QList<QRect> &cont
 double HelpWindowPlacement::cost(const QRect &place, const Asker &asker)
 {
     double sum = covered(place, asker.controls);
-    for (const QRect &control : asker.edited) {
-        if (place.intersects(control))
-            sum += EDITEDCOST;
+    const auto count = double(asker.edited.size());
+    double earliest = 0;
+    for (qsizetype at = 0; at < asker.edited.size(); ++at) {
+        if (!place.intersects(asker.edited.at(at)))
+            continue;
+        const double weight = (count - double(at)) / count;
+        earliest = std::max(earliest, weight);
+        sum += weight;
     }
-    return sum;
+    return sum + EDITEDCOST * earliest;
 }
 
 QRect HelpWindowPlacement::room(const QRect &screen, const QList<QRect> &keepClear)

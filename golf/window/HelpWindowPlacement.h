@@ -27,9 +27,10 @@ public:
         QList<QRect> controls;
         // What the help must never cover.
         QList<QRect> keepClear;
-        // What the user edits first there and the window's buttons (fields,
-        // choosers with their arrows, check boxes, buttons): a part of one
-        // hidden hides it whole, and costs more than all the texts together.
+        // What the user edits there and the window's buttons (fields,
+        // choosers with their arrows, check boxes, buttons), those edited
+        // first first: a part of one hidden hides it whole, and costs more
+        // than all the texts together, the more the earlier it comes.
         QList<QRect> edited;
     };
 
@@ -42,8 +43,9 @@ public:
     // covered (0 to 1), summed.
     static double covered(const QRect &place, const QList<QRect> &controls);
 
-    // What `place` costs the asker: the part of its controls hidden, and
-    // EDITEDCOST for each edited control it touches.
+    // What `place` costs the asker: the part of its controls hidden, and of
+    // the edited controls it touches the earliest's weight times EDITEDCOST
+    // (the first weighs 1, the last 1/n of n) and every one's weight.
     static double cost(const QRect &place, const Asker &asker);
     static constexpr double EDITEDCOST = 1000.0;
 

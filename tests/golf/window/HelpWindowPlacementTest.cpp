@@ -171,12 +171,35 @@ TEST(HelpWindowPlacement, OnASmallScreenItLeavesTheFieldsChoosersAndButtonsClear
         for (const QRect &edited : asker.edited)
             EXPECT_FALSE(place.intersects(edited))
                 << what << " hides an edited control at " << edited.x() << "," << edited.y();
-        EXPECT_LT(HelpWindowPlacement::cost(place, asker), HelpWindowPlacement::EDITEDCOST) << what;
+        EXPECT_LT(HelpWindowPlacement::cost(place, asker), 1.0) << what;
     }
-    // Any part of an edited control costs it whole; of the rest, the part.
-    const HelpWindowPlacement::Asker one { {}, { QRect(0, 0, 100, 10) }, {}, { QRect(200, 0, 100, 20) } };
-    EXPECT_DOUBLE_EQ(HelpWindowPlacement::cost(QRect(0, 0, 50, 5), one), 0.25);
-    EXPECT_DOUBLE_EQ(HelpWindowPlacement::cost(QRect(290, 15, 50, 50), one), HelpWindowPlacement::EDITEDCOST);
+    // Where every readable place touches something edited, it touches only
+    // what is edited last: the score cells, not the buttons or choosers.
+    HelpWindowPlacement::Asker scores = dialogAt({ 0, 0 }, { 0, 0 }, {});
+    scores.frame = QRect(80, 60, 540, 626);
+    scores.controls = { QRect(580, 335, 30, 20), QRect(100, 380, 250, 170), QRect(380, 380, 230, 240) };
+    scores.edited = { QRect(285, 646, 60, 25), QRect(355, 646, 60, 25), QRect(566, 70, 50, 20),
+        QRect(180, 130, 440, 20), QRect(180, 310, 420, 20) };
+    const qsizetype first = scores.edited.size();
+    for (int hole = 0; hole < 9; ++hole)
+        scores.edited << QRect(245, 405 + 16 * hole, 28, 17);
+    for (int hole = 0; hole < 9; ++hole)
+        scores.edited << QRect(518, 405 + 16 * hole, 28, 17);
+    const QRect place = HelpWindowPlacement::place(scores, preferred, small);
+    EXPECT_GE(place.width(), HelpWindowPlacement::READABLE);
+    EXPECT_GE(place.height(), 400);
+    for (qsizetype at = 0; at < first; ++at)
+        EXPECT_FALSE(place.intersects(scores.edited.at(at))) << "hides the edited control " << at;
+
+    // Any part of an edited control costs it whole, the more the earlier it
+    // is edited; of the rest, the part.
+    const HelpWindowPlacement::Asker two { {}, { QRect(0, 0, 100, 10) }, {},
+        { QRect(200, 0, 100, 20), QRect(400, 0, 100, 20) } };
+    const double edited = HelpWindowPlacement::EDITEDCOST;
+    EXPECT_DOUBLE_EQ(HelpWindowPlacement::cost(QRect(0, 0, 50, 5), two), 0.25);
+    EXPECT_DOUBLE_EQ(HelpWindowPlacement::cost(QRect(290, 15, 50, 50), two), edited + 1);
+    EXPECT_DOUBLE_EQ(HelpWindowPlacement::cost(QRect(490, 15, 50, 50), two), edited / 2 + 0.5);
+    EXPECT_DOUBLE_EQ(HelpWindowPlacement::cost(QRect(250, 0, 200, 5), two), edited + 1.5);
 }
 
 TEST(HelpWindowPlacement, TheRoomLeavesOutWhatMustStayClearAtItsNearerEnd)
