@@ -10,8 +10,11 @@
 # on it) and beside the player's details after it, a competition card's and
 # a practice card's keys, and ends with
 # exit code 0 when its window is closed. With MODE "help" it opens only the
-# help: from the Help menu, then by F1 beside the competition administration
-# and the card search, with Back, Forward, Escape and a click on the dialog.
+# help: from the Help menu, readable while New Player is open, then by F1 in
+# New Competition, readable under New Competition Round and by F1 there and in
+# Amend Player, beside the competition administration (with Back, Forward,
+# Escape and a click on the dialog) and Add Competition Card, the card search
+# and Competition Print Options.
 #     x-session.sh STAGE-DIR XWINDOW-TOOL JAVA REFERENCE-JAR SHELL-FIXTURES OUT-DIR [MODE]
 set -u
 stage=$1 xwindow=$2 java=$3 jar=$4 fixtures=$5 out=$6 mode=${7:-full}
@@ -384,6 +387,38 @@ if [ "$mode" = help ]; then
     xdotool key Escape
     sleep 0.7
     "$xwindow" find "Find Cards" 1 > /dev/null && fail "Escape did not close the card search"
+
+    # View > Competitions.
+    xdotool mousemove $((wx + 53)) $((wy + 8)) click 1
+    sleep 0.5
+    xdotool key Down Down Down Return
+    list=$("$xwindow" find "View Competitions" 15) || fail "no View Competitions"
+    sleep 0.7
+    read -r lx ly _ _ < <("$xwindow" geometry "$list")
+    # "Competition 1", a stableford over two rounds: "View Competition".
+    xdotool mousemove $((lx + 100)) $((ly + 160)) click 1
+    sleep 0.3
+    xdotool mousemove $((lx + 362)) $((ly + 502)) click 1
+    sleep 1
+    # Its "Print" (it opens 40 pixels in from the list, whose title its own
+    # begins): F1 in "Competition Print Options" opens the printing page.
+    vx=$((lx + 40)) vy=$((ly + 40))
+    xdotool mousemove $((vx + 573)) $((vy + 20)) click 1
+    options=$("$xwindow" find "Competition Print Options" 15) || fail "no Competition Print Options"
+    sleep 0.5
+    help=$(help_beside "$options" help-competition-print-options.png) || exit 1
+    expect_title "$help" "Fairvale Help - Printing" "F1 in Competition Print Options"
+    "$xwindow" close "$help" || fail "cannot send the close request"
+    sleep 0.5
+    "$xwindow" close "$options" || fail "cannot send the close request"
+    sleep 0.7
+    "$xwindow" find "Competition Print Options" 1 > /dev/null && fail "the print options did not close"
+    # The competition, then the list, by Escape.
+    for _ in 1 2; do
+        xdotool key Escape
+        sleep 0.7
+    done
+    "$xwindow" find "View Competition" 1 > /dev/null && fail "Escape did not close the competition views"
     kill -0 "$pid" 2>/dev/null || fail "the program ended while help was shown"
     close_program
     exit 0
