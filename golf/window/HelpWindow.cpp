@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
@@ -468,7 +469,25 @@ void HelpWindow::saveFavourites() const
 
 void HelpWindow::search()
 {
-    engine.searchEngine()->search(engine.searchEngine()->queryWidget()->searchInput());
+    engine.searchEngine()->search(searchQuery(engine.searchEngine()->queryWidget()->searchInput()));
+}
+
+QString HelpWindow::searchQuery(const QString &typed)
+{
+    // The index splits "7/8" into 7 and 8, and the search takes an unquoted
+    // slash as no word at all: such a word is looked for as the phrase it
+    // stands for. Quoted phrases, and the words and wildcards the search
+    // reads, stay as typed.
+    static const QRegularExpression piece(QStringLiteral("\"[^\"]*\"?|[^\\s\"]+"));
+    static const QRegularExpression plain(QStringLiteral("^[\\p{L}\\p{N}*?_'-]+$"));
+    QStringList pieces;
+    for (auto found = piece.globalMatch(typed); found.hasNext();) {
+        const QString word = found.next().captured();
+        pieces << (word.startsWith(QLatin1Char('"')) || plain.match(word).hasMatch()
+                ? word
+                : QLatin1Char('"') + word + QLatin1Char('"'));
+    }
+    return pieces.join(QLatin1Char(' '));
 }
 
 void HelpWindow::showTopic(const QString &helpID)

@@ -88,6 +88,10 @@ public:
     void addFavourite();
     void removeFavourite();
 
+    // What the search looks for when `typed` is typed: a word the index
+    // splits (a fraction such as 7/8, a date) as its phrase.
+    static QString searchQuery(const QString &typed);
+
     // Narrower than this the contents, index, search and favourites stand
     // above the page, each the window's whole width; so they do wherever
     // beside them the page would have less than READABLEPAGE.

@@ -411,3 +411,24 @@ TEST(HelpWindow, ItOpensOnTheContentsWithRoomToReadThePage)
     }
     help.close();
 }
+
+TEST(HelpWindow, ASearchForAFractionLooksForItsPhrase)
+{
+    const struct
+    {
+        const char *typed;
+        const char *query;
+    } cases[] = {
+        { "7/8", "\"7/8\"" },
+        { "allowance 3/4", "allowance \"3/4\"" },
+        { "count back", "count back" },
+        { "hand*", "hand*" },
+        { "\"play off\" 16.7", "\"play off\" \"16.7\"" },
+        { "  ladies'  ", "ladies'" },
+        { "", "" },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(HelpWindow::searchQuery(QString::fromUtf8(c.typed)), QString::fromUtf8(c.query)) << c.typed;
+
+    // tests/resources/help finds the pages of the phrase searched so.
+}
