@@ -32,6 +32,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextImageFormat>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -216,6 +217,14 @@ HelpWindow::HelpWindow(QHelpEngine &helpEngine, QWidget *parent)
     });
     buildNavigation();
     labelResultPaging();
+    // The last dialog gone, it stands above the window it belongs to again.
+    // Looked at once the dialog has left the modal ones.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible() && !QGuiApplication::modalWindow())
+                keepOwner();
+        });
+    });
     engine.searchEngine()->scheduleIndexDocumentation();
 }
 

@@ -375,7 +375,12 @@ TEST(HelpWindow, ItTakesClicksWhileModalDialogsAreOpenAtAnyDepth)
     });
     first.exec();
     EXPECT_EQ(seen, QList<int>({ 2, 1, 0, 3 }));
-    // With no dialog up it stands above its own window again.
+    // With no dialog up it stands above its own window again, open or
+    // opened again.
+    window.windowHandle()->requestActivate();
+    QTest::qWait(50);
+    ASSERT_NE(help.windowHandle(), nullptr);
+    EXPECT_EQ(help.windowHandle()->transientParent(), window.windowHandle());
     help.close();
     window.getHelpBroker().showTopic(QStringLiteral("WhatIsQZ"));
     QApplication::processEvents();
