@@ -4,12 +4,15 @@
 // card added to the open society with the tree's refresh after it; and every
 // command of the menus and of the tree's pop-up menus that opens a dialog,
 // timed from the trigger to its dialog up (shown and its first events
-// handled), the dialog then cancelled.
+// handled), the dialog then cancelled; and Help Contents the first time in a
+// run, to the help window up.
 
 #include "golf/screens/cards/PracticeCardRules.h"
 #include "golf/shell/GolfFile.h"
 #include "golf/ui/tree/StandardTree.h"
 #include "golf/window/CommandTable.h"
+#include "golf/window/FairvaleHelp.h"
+#include "golf/window/HelpWindow.h"
 #include "golf/window/MainAppWindow.h"
 #include "platform/InstallFolder.h"
 #include "platform/SecretSeal.h"
@@ -19,6 +22,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -273,6 +277,33 @@ void BM_PopupEntry(benchmark::State &state, const QString &entry)
     state.SkipWithError("no tree row offers the entry");
 }
 
+// Help, Help Contents the first time in a program's run: a new main window
+// (its help set not yet read) to the help window up, its first events
+// handled; the user's copy of the collection made by an earlier run.
+void BM_FirstHelpContents(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto window = std::make_unique<BenchWindow>();
+        window->show();
+        QApplication::processEvents();
+        QAction *help = window->action(golf::MenuEntry::fairvaleHelp);
+        state.ResumeTiming();
+        help->trigger();
+        QApplication::processEvents();
+        state.PauseTiming();
+        golf::FairvaleHelp *helpSet = window->getHelpSet();
+        if (!helpSet || !helpSet->getWindow() || !helpSet->getWindow()->isVisible()) {
+            state.SkipWithError("Help Contents opened no help window");
+            return;
+        }
+        window.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstHelpContents)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
+
 void registerActions()
 {
     for (const golf::Command &command : golf::CommandTable::commands()) {
@@ -301,6 +332,11 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     QTemporaryDir installation;
     QDir(installation.path()).mkpath(QStringLiteral("Config"));
+    // The staged help collection, as the installation holds it.
+    QDir(installation.path()).mkpath(QStringLiteral("FairvaleHelp"));
+    for (const char *name : { "Fairvale.qhc", "Fairvale.qch" })
+        QFile::copy(QStringLiteral(FV_STAGE_DIR "/FairvaleHelp/") + QLatin1String(name),
+            installation.filePath(QStringLiteral("FairvaleHelp/") + QLatin1String(name)));
     platform::InstallFolder::setRoot(installation.path());
     platform::SecretSeal::setKeyFile(installation.filePath(QStringLiteral("home/seal.key")));
     registerActions();

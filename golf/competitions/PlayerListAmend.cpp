@@ -1,6 +1,7 @@
 #include "golf/competitions/PlayerListAmend.h"
 
 #include "golf/competitions/PlayerListAmendRules.h"
+#include "golf/ui/dialogs/HelpKey.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
 #include "golf/ui/widgets/StandardButton.h"
 #include "golf/ui/widgets/StandardList.h"
@@ -53,6 +54,7 @@ PlayerListAmend::PlayerListAmend(QWidget *frame, const QString &title, Modality 
     removeAll->setBounds(210, 210, 90, StandardButton::HEIGHT);
     add->setEnabled(false);
     remove->setEnabled(false);
+    new HelpKey(*this, QStringLiteral("CompetitorsAmend"));
     start(*this);
 
     connect(fromList, &QListWidget::itemSelectionChanged, this, &PlayerListAmend::fromListBox_valueChanged);

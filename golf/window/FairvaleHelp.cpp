@@ -28,7 +28,11 @@
 #include <QTabBar>
 #include <QWindow>
 
+#include <algorithm>
 #include <functional>
+#include <map>
+#include <utility>
+#include <vector>
 
 namespace golf {
 
@@ -227,34 +231,78 @@ void FairvaleHelp::giveBack()
         window->show();
 }
 
-QList<QRect> FairvaleHelp::controlsOf(const QWidget &window)
+namespace {
+
+// What a user works with in `window` in screen coordinates, each as edited
+// (the fields, choosers, check boxes and buttons that can be changed) or
+// read (texts, lists, tables, greyed and read-only fields).
+void visitControls(const QWidget &window, QList<QRect> *read, QList<QRect> *edited)
 {
-    QList<QRect> controls;
+    // The order the user edits in: the buttons, then the focus chain's.
+    std::map<const QWidget *, int> rank;
+    int next = 0;
+    for (QWidget *at = window.nextInFocusChain(); at && at != &window && next < 100000;
+         at = at->nextInFocusChain())
+        rank.emplace(at, ++next);
+    std::vector<std::pair<int, QRect>> ordered;
     const std::function<void(const QWidget &)> visit = [&](const QWidget &parent) {
         for (const QWidget *child : parent.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
             if (child->isWindow() || !child->isVisible())
                 continue;
             const auto *label = qobject_cast<const QLabel *>(child);
-            const bool control = qobject_cast<const QAbstractButton *>(child)
-                || qobject_cast<const QLineEdit *>(child) || qobject_cast<const QComboBox *>(child)
-                || qobject_cast<const QAbstractSpinBox *>(child)
-                || qobject_cast<const QAbstractScrollArea *>(child) || qobject_cast<const QTabBar *>(child)
-                || qobject_cast<const QAbstractSlider *>(child) || (label && !label->text().isEmpty());
-            if (control)
-                controls.append(QRect(child->mapToGlobal(QPoint(0, 0)), child->size()));
-            else
+            const QRect place(child->mapToGlobal(QPoint(0, 0)), child->size());
+            const auto *line = qobject_cast<const QLineEdit *>(child);
+            const auto *spin = qobject_cast<const QAbstractSpinBox *>(child);
+            // What can be changed there: a greyed or read-only field is read.
+            const bool changeable
+                = child->isEnabled() && !(line && line->isReadOnly()) && !(spin && spin->isReadOnly());
+            const bool control = qobject_cast<const QAbstractButton *>(child) || line
+                || qobject_cast<const QComboBox *>(child) || spin;
+            const bool edits = control && changeable;
+            const bool reads = qobject_cast<const QAbstractScrollArea *>(child)
+                || qobject_cast<const QTabBar *>(child) || qobject_cast<const QAbstractSlider *>(child)
+                || (label && !label->text().isEmpty());
+            if (edits && edited) {
+                const auto *button = qobject_cast<const QAbstractButton *>(child);
+                const auto found = rank.find(child);
+                const int order = button && !button->isCheckable() ? 0
+                    : found != rank.end()                          ? found->second
+                                                                   : next + 1;
+                ordered.emplace_back(order, place);
+            } else if ((control || reads) && read)
+                read->append(place);
+            else if (!control && !reads)
                 visit(*child);
         }
     };
     visit(window);
+    std::stable_sort(
+        ordered.begin(), ordered.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (const auto &[order, place] : ordered)
+        edited->append(place);
+}
+
+} // namespace
+
+QList<QRect> FairvaleHelp::controlsOf(const QWidget &window)
+{
+    QList<QRect> controls;
+    visitControls(window, &controls, nullptr);
     return controls;
+}
+
+QList<QRect> FairvaleHelp::editedOf(const QWidget &window)
+{
+    QList<QRect> edited;
+    visitControls(window, nullptr, &edited);
+    return edited;
 }
 
 QRect FairvaleHelp::placeBeside(const QWidget &window, const QSize &preferred, const QRect &screen)
 {
     HelpWindowPlacement::Asker asker;
     asker.frame = window.frameGeometry();
-    asker.controls = controlsOf(window);
+    visitControls(window, &asker.controls, &asker.edited);
     // The main window's menu bar, whichever window asks.
     for (const QWidget *up = &window; up; up = up->parentWidget()) {
         const auto *main = qobject_cast<const QMainWindow *>(up);

@@ -46,6 +46,9 @@ public:
     // What a user works with in `window`, in screen coordinates: its shown
     // fields, lists, buttons and texts, as HelpWindowPlacement weighs them.
     static QList<QRect> controlsOf(const QWidget &window);
+    // Of those, what the user edits first and the buttons: fields, choosers
+    // (their arrows too), check boxes and buttons.
+    static QList<QRect> editedOf(const QWidget &window);
 
     QHelpEngine &getEngine() const { return *engine; }
     // The help window; built the first time a topic is shown.

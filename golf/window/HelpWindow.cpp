@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHelpContentModel>
 #include <QHelpContentWidget>
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
@@ -30,9 +32,11 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextImageFormat>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <iterator>
@@ -170,7 +174,8 @@ HelpWindow::HelpWindow(QHelpEngine &helpEngine, QWidget *parent)
     splitter->addWidget(tabs);
     splitter->addWidget(browser);
     splitter->setStretchFactor(1, 3);
-    splitter->setSizes({ 260, 640 });
+    splitter->setChildrenCollapsible(false);
+    splitter->setSizes({ SIDEPANE, 640 });
     setCentralWidget(splitter);
 
     const auto show = [this](const QUrl &url) { browser->setSource(url); };
@@ -212,6 +217,14 @@ HelpWindow::HelpWindow(QHelpEngine &helpEngine, QWidget *parent)
     });
     buildNavigation();
     labelResultPaging();
+    // The last dialog gone, it stands above the window it belongs to again.
+    // Looked at once the dialog has left the modal ones.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible() && !QGuiApplication::modalWindow())
+                keepOwner();
+        });
+    });
     engine.searchEngine()->scheduleIndexDocumentation();
 }
 
@@ -253,6 +266,8 @@ void HelpWindow::buildNavigation()
 
 bool HelpWindow::event(QEvent *event)
 {
+    if (event->type() == QEvent::WindowBlocked)
+        followModal();
     // The owner's File > Close shares the close key, and a tool window takes
     // its owner's keys: while the help has the keys, the key is the help's.
     if (event->type() == QEvent::ShortcutOverride
@@ -261,6 +276,48 @@ bool HelpWindow::event(QEvent *event)
         return true;
     }
     return QMainWindow::event(event);
+}
+
+void HelpWindow::followModal()
+{
+    // A modal dialog leaves usable only the windows it owns: the help window
+    // becomes one of the topmost modal dialog's, and so stays readable at
+    // any depth of dialogs. A dialog of the help's own (the topic chooser)
+    // blocks it, as it should.
+    QWindow *shown = windowHandle();
+    QWindow *modal = QGuiApplication::modalWindow();
+    if (!shown || !modal || modal == shown)
+        return;
+    for (const QWindow *up = modal; up; up = up->parent() ? up->parent() : up->transientParent()) {
+        if (up == shown)
+            return;
+    }
+    shown->setTransientParent(modal);
+}
+
+void HelpWindow::keepOwner()
+{
+    // Opened again with no dialog up, it stands above the window it belongs
+    // to again, not above a dialog that has gone.
+    QWindow *shown = windowHandle();
+    if (!shown || !parentWidget())
+        return;
+    // Installed once: a window's filter is kept once however often given.
+    shown->installEventFilter(this);
+    if (QGuiApplication::modalWindow())
+        followModal();
+    else if (QWindow *owner = parentWidget()->window()->windowHandle();
+             owner && shown->transientParent() != owner)
+        shown->setTransientParent(owner);
+}
+
+bool HelpWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // A press anywhere in it brings it in front of the dialog it stands
+    // beside, also where no window manager does so.
+    if (watched == windowHandle() && event->type() == QEvent::MouseButtonPress)
+        raise();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void HelpWindow::keyPressEvent(QKeyEvent *event)
@@ -284,13 +341,31 @@ void HelpWindow::closeEvent(QCloseEvent *event)
 void HelpWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    // Narrow, the contents, index, search and favourites stand above the
-    // page rather than beside it, so that both stay readable.
-    const Qt::Orientation wanted = width() < STACKEDWIDTH ? Qt::Vertical : Qt::Horizontal;
-    if (splitter->orientation() != wanted) {
-        splitter->setOrientation(wanted);
-        splitter->setSizes(wanted == Qt::Vertical ? QList<int> { 2, 3 } : QList<int> { 260, 640 });
+    arrange(false);
+}
+
+void HelpWindow::arrange(bool afresh)
+{
+    // The contents, index, search and favourites stand beside the page only
+    // where the page keeps room to be read; else above it, each the window's
+    // whole width.
+    const int side = tabs->minimumSizeHint().width();
+    const int besideFrom = std::max(STACKEDWIDTH, READABLEPAGE + splitter->handleWidth() + side);
+    const Qt::Orientation wanted = width() < besideFrom ? Qt::Vertical : Qt::Horizontal;
+    if (splitter->orientation() == wanted && !afresh) {
+        // Side by side, a pane the user widened never leaves the page less.
+        const QList<int> sizes = splitter->sizes();
+        if (wanted == Qt::Vertical || sizes.size() < 2 || sizes.at(1) >= READABLEPAGE)
+            return;
     }
+    splitter->setOrientation(wanted);
+    if (wanted == Qt::Vertical) {
+        splitter->setSizes({ 2, 3 });
+        return;
+    }
+    const int room = width() - splitter->handleWidth();
+    const int pane = std::clamp(SIDEPANE, side, std::max(side, room - READABLEPAGE));
+    splitter->setSizes({ pane, room - pane });
 }
 
 void HelpWindow::labelResultPaging()
@@ -403,17 +478,42 @@ void HelpWindow::saveFavourites() const
 
 void HelpWindow::search()
 {
-    engine.searchEngine()->search(engine.searchEngine()->queryWidget()->searchInput());
+    engine.searchEngine()->search(searchQuery(engine.searchEngine()->queryWidget()->searchInput()));
+}
+
+QString HelpWindow::searchQuery(const QString &typed)
+{
+    // The index splits "7/8" into 7 and 8, and the search takes an unquoted
+    // slash as no word at all: such a word is looked for as the phrase it
+    // stands for. Quoted phrases, and the words and wildcards the search
+    // reads, stay as typed.
+    static const QRegularExpression piece(QStringLiteral("\"[^\"]*\"?|[^\\s\"]+"));
+    static const QRegularExpression plain(QStringLiteral("^[\\p{L}\\p{N}*?_'-]+$"));
+    QStringList pieces;
+    for (auto found = piece.globalMatch(typed); found.hasNext();) {
+        const QString word = found.next().captured();
+        pieces << (word.startsWith(QLatin1Char('"')) || plain.match(word).hasMatch()
+                ? word
+                : QLatin1Char('"') + word + QLatin1Char('"'));
+    }
+    return pieces.join(QLatin1Char(' '));
 }
 
 void HelpWindow::showTopic(const QString &helpID)
 {
+    // Opened afresh on the contents, whatever tab was used last, and with
+    // the page's room.
+    if (!isVisible()) {
+        tabs->setCurrentIndex(0);
+        arrange(true);
+    }
     QList<QHelpLink> links = engine.documentsForIdentifier(helpID);
     if (links.isEmpty())
         links = engine.documentsForIdentifier(QStringLiteral("WhatIsQZ"));
     if (!links.isEmpty())
         browser->setSource(links.first().url);
     show();
+    keepOwner();
     raise();
     activateWindow();
 }

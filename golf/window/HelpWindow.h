@@ -88,12 +88,19 @@ public:
     void addFavourite();
     void removeFavourite();
 
+    // What the search looks for when `typed` is typed: a word the index
+    // splits (a fraction such as 7/8, a date) as its phrase.
+    static QString searchQuery(const QString &typed);
+
     // Narrower than this the contents, index, search and favourites stand
-    // above the page, each the window's whole width.
+    // above the page, each the window's whole width; so they do wherever
+    // beside them the page would have less than READABLEPAGE.
     static constexpr int STACKEDWIDTH = 560;
+    static constexpr int READABLEPAGE = 480;
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -102,6 +109,11 @@ private:
     friend struct Children<HelpWindow>;
 
     void search();
+    // Becomes a window of the topmost modal dialog, which then leaves it
+    // usable; none for a dialog of its own.
+    void followModal();
+    // Stands above its owner again once no dialog is up.
+    void keepOwner();
     // Marks the page shown in the contents, its branch opened.
     void followInContents(const QUrl &page);
     void saveFavourites() const;
@@ -110,6 +122,11 @@ private:
     void labelResultPaging();
 
     QWidget *favouritesPage();
+    // The tabs beside or above the page, as the width allows; `afresh`
+    // gives them their first sizes again.
+    void arrange(bool afresh);
+    // The width the tabs take beside the page at first.
+    static constexpr int SIDEPANE = 260;
     // The tool bar's page history and the keys that close the window.
     void buildNavigation();
 

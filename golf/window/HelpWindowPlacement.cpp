@@ -83,6 +83,21 @@ double HelpWindowPlacement::covered(const QRect &place, const QList<QRect> &cont
     return sum;
 }
 
+double HelpWindowPlacement::cost(const QRect &place, const Asker &asker)
+{
+    double sum = covered(place, asker.controls);
+    const auto count = double(asker.edited.size());
+    double earliest = 0;
+    for (qsizetype at = 0; at < asker.edited.size(); ++at) {
+        if (!place.intersects(asker.edited.at(at)))
+            continue;
+        const double weight = (count - double(at)) / count;
+        earliest = std::max(earliest, weight);
+        sum += weight;
+    }
+    return sum + EDITEDCOST * earliest;
+}
+
 QRect HelpWindowPlacement::room(const QRect &screen, const QList<QRect> &keepClear)
 {
     QRect free = screen;
@@ -135,7 +150,9 @@ QRect HelpWindowPlacement::place(const Asker &asker, QSize preferred, const QRec
     }
     // The part hidden changes evenly between such edges, so the least is
     // found at one of them.
-    for (const QRect &control : asker.controls) {
+    QList<QRect> all = asker.controls;
+    all.append(asker.edited);
+    for (const QRect &control : all) {
         lefts.insert(lefts.end(), { control.left(), control.right() + 1 });
         rights.insert(rights.end(), { control.left() - 1, control.right() });
         tops.insert(tops.end(), { control.top(), control.bottom() + 1 });
@@ -149,7 +166,7 @@ QRect HelpWindowPlacement::place(const Asker &asker, QSize preferred, const QRec
     for (const auto &[x, width] : across) {
         for (const auto &[y, tall] : down) {
             const QRect place(x, y, width, tall);
-            const Candidate candidate { place, covered(place, asker.controls) };
+            const Candidate candidate { place, cost(place, asker) };
             if (!found || better(candidate, best, frame)) {
                 best = candidate;
                 found = true;
@@ -175,9 +192,9 @@ QRect HelpWindowPlacement::place(const Asker &asker, QSize preferred, const QRec
             for (const QRect &place : edge(best.place)) {
                 if (!free.contains(place) || place.width() > wanted || place.height() > height)
                     continue;
-                const double cost = covered(place, asker.controls);
-                if (cost <= best.covered + 1e-9 && area(place) > area(best.place)) {
-                    best = { place, cost };
+                const double hidden = cost(place, asker);
+                if (hidden <= best.covered + 1e-9 && area(place) > area(best.place)) {
+                    best = { place, hidden };
                     moved = true;
                 }
             }

@@ -12,8 +12,11 @@
 # name, a player of a complete competition deleted with his results kept, a
 # round with cards deleted only after its question, and ends with
 # exit code 0 when its window is closed. With MODE "help" it opens only the
-# help: from the Help menu, then by F1 beside the competition administration
-# and the card search, with Back, Forward, Escape and a click on the dialog.
+# help: from the Help menu, readable while New Player is open, then by F1 in
+# New Competition, readable under New Competition Round and by F1 there and in
+# Amend Player, beside the competition administration (with Back, Forward,
+# Escape and a click on the dialog) and Add Competition Card, the card search
+# and Competition Print Options.
 # With MODE "pipes" it starts the program itself with pipes at files of the
 # installation it reads at start, and sees its main window.
 # With MODE "markup" the society holds a player named in markup (a picture
@@ -27,6 +30,8 @@
 #     x-session.sh STAGE-DIR XWINDOW-TOOL JAVA REFERENCE-JAR SHELL-FIXTURES OUT-DIR [MODE [DB]]
 set -u
 stage=$1 xwindow=$2 java=$3 jar=$4 fixtures=$5 out=$6 mode=${7:-full} db=${8:-}
+# The help window's tabs: their row below its tool bar.
+TABROW=48
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() {
@@ -99,6 +104,47 @@ help_beside() {
         || fail "the help window at $hx,$hy ${hw}x$hh is off the screen"
     [ "$hy" -ge "$menu_bottom" ] || fail "the help window at $hx,$hy covers the menu bar (to $menu_bottom)"
     echo "$help"
+}
+
+# The help window HELP takes the wheel over its page and a click on its
+# Contents tab while the dialog DIALOG waits: the page scrolls (what is
+# shown there changes) and the tab comes in front. Screens kept as
+# PREFIX-scrolled.png and PREFIX-contents.png.
+#     help_live HELP DIALOG PREFIX
+help_live() {
+    local help=$1 dialog=$2 prefix=$3 hx hy hw hh dx dy dw dh sw px py before after
+    read -r dx dy dw dh < <("$xwindow" geometry "$dialog")
+    read -r sw _ < <(xdotool getdisplaygeometry)
+    read -r hx hy hw hh < <("$xwindow" geometry "$help")
+    # Moved by the user to the side of the screen the dialog leaves free.
+    if [ $((dx + dw / 2)) -lt $((sw / 2)) ]; then hx=$((sw - hw)); else hx=0; fi
+    xdotool windowmove "$help" "$hx" "$hy"
+    sleep 0.5
+    read -r hx hy hw hh < <("$xwindow" geometry "$help")
+    # Over the page: near the help window's foot, left of its scroll bar.
+    px=$((hx + hw / 2)) py=$((hy + hh - 90))
+    before=$("$xwindow" digest $((px - 100)) $((py - 40)) 200 80)
+    xdotool mousemove "$px" "$py" click 5 click 5 click 5 click 5
+    sleep 0.7
+    after=$("$xwindow" digest $((px - 100)) $((py - 40)) 200 80)
+    "$xwindow" shot "$out/$prefix-scrolled.png" || fail "no screenshot"
+    [ "$before" != "$after" ] || fail "the help page did not scroll while \"$("$xwindow" title "$dialog")\" was open"
+    # A click on the page brings the help in front of the dialog.
+    xdotool click 1
+    sleep 0.5
+    "$xwindow" above "$help" "$dialog" || fail "a click on the help left \"$("$xwindow" title "$dialog")\" in front of it"
+    # The Search tab, then Contents: the tabs' row below the tool bar, at
+    # the help's left; the pane below them shows each tab's page.
+    xdotool mousemove $((hx + 150)) $((hy + TABROW)) click 1
+    sleep 0.5
+    before=$("$xwindow" digest $((hx + 10)) $((hy + TABROW + 20)) 200 60)
+    xdotool mousemove $((hx + 35)) $((hy + TABROW)) click 1
+    sleep 0.5
+    after=$("$xwindow" digest $((hx + 10)) $((hy + TABROW + 20)) 200 60)
+    "$xwindow" shot "$out/$prefix-contents.png" || fail "no screenshot"
+    [ "$before" != "$after" ] || fail "the help's tabs took no click while \"$("$xwindow" title "$dialog")\" was open"
+    "$xwindow" find "$("$xwindow" title "$dialog")" 1 > /dev/null || fail "the dialog closed"
+    return 0
 }
 
 # The title of window ID once it is TITLE (within 5 s); fails otherwise.
@@ -307,6 +353,73 @@ if [ "$mode" = help ]; then
     sleep 0.7
     "$xwindow" find "Fairvale Help" 1 > /dev/null && fail "Ctrl+W did not close Help Contents"
 
+    # Help Contents, then Players > New: the help stays readable while the
+    # dialog is open.
+    xdotool mousemove $((wx + 523)) $((wy + 8)) click 1
+    sleep 0.5
+    xdotool key Down Return
+    help=$("$xwindow" find "Fairvale Help" 15) || fail "Help Contents opened no help window"
+    sleep 1
+    xdotool mousemove $((wx + 100)) $((wy + 8)) click 1
+    sleep 0.5
+    xdotool key Down Return
+    newplayer=$("$xwindow" find "New Player" 15) || fail "no New Player dialog"
+    sleep 0.7
+    help_live "$help" "$newplayer" help-under-new-player
+    "$xwindow" close "$newplayer" || fail "cannot send the close request"
+    sleep 0.7
+    "$xwindow" close "$help" || fail "cannot send the close request"
+    sleep 0.7
+
+    # Competitions > New > Stroke Play/Stableford Competition, help by F1
+    # lent to it; one level down, "New Competition Round" from its rounds.
+    xdotool mousemove $((wx + 218)) $((wy + 8)) click 1
+    sleep 0.5
+    xdotool key Down Right Return
+    newcomp=$("$xwindow" find "New Competition" 15) || fail "no New Competition dialog"
+    sleep 0.7
+    read -r nx ny _ _ < <("$xwindow" geometry "$newcomp")
+    echo "New Competition at $nx,$ny"
+    # Its "Rounds" tab.
+    xdotool mousemove $((nx + 254)) $((ny + 73)) click 1
+    sleep 0.5
+    help=$(help_beside "$newcomp" help-new-competition.png) || exit 1
+    # The rounds' "Add".
+    xdotool mousemove $((nx + 189)) $((ny + 387)) click 1
+    round=$("$xwindow" find "New Competition Round" 15) || fail "no New Competition Round dialog"
+    sleep 0.7
+    help_live "$help" "$round" help-under-new-competition-round
+    # F1 there, the keys given back to it by a click on its banner: the
+    # help beside it, or over the least of it, "SSS" and the choosers clear.
+    read -r rx ry _ _ < <("$xwindow" geometry "$round")
+    xdotool mousemove $((rx + 300)) $((ry + 20)) click 1
+    sleep 0.5
+    help=$(help_beside "$round" help-new-competition-round.png) || exit 1
+    expect_title "$help" "Fairvale Help - Adding a competition round" "F1 in New Competition Round"
+    "$xwindow" close "$help" || fail "cannot send the close request"
+    sleep 0.5
+    xdotool mousemove $((rx + 300)) $((ry + 20)) click 1
+    xdotool key Escape
+    sleep 0.7
+    "$xwindow" find "New Competition Round" 1 > /dev/null && fail "Escape did not close New Competition Round"
+    # The "Competitors" tab, its "Amend": F1 in "Amend Player" opens its
+    # page; the chooser closed by its close box, New Competition cancelled.
+    xdotool mousemove $((nx + 185)) $((ny + 73)) click 1
+    sleep 0.5
+    xdotool mousemove $((nx + 124)) $((ny + 387)) click 1
+    chooser=$("$xwindow" find "Amend Player" 15) || fail "no Amend Player chooser"
+    sleep 0.5
+    help=$(help_beside "$chooser" help-amend-player.png) || exit 1
+    expect_title "$help" "Fairvale Help - Choosing the competitors" "F1 in Amend Player"
+    "$xwindow" close "$help" || fail "cannot send the close request"
+    sleep 0.5
+    "$xwindow" close "$chooser" || fail "cannot send the close request"
+    sleep 0.7
+    "$xwindow" find "Amend Player" 1 > /dev/null && fail "the close box did not close Amend Player"
+    xdotool mousemove $((nx + 294)) $((ny + 444)) click 1
+    sleep 0.7
+    "$xwindow" find "New Competition" 1 > /dev/null && fail "Cancel did not close New Competition"
+
     # Competitions > Administer > Stroke Play/Stableford Competition.
     xdotool mousemove $((wx + 218)) $((wy + 8)) click 1
     sleep 0.5
@@ -314,6 +427,26 @@ if [ "$mode" = help ]; then
     admin=$("$xwindow" find "Administer Competition" 15) || fail "no competition administration dialog"
     sleep 0.5
     help_in_dialog "$admin" "Running a competition" help-administer-competition
+    # Its second competition (its last round open, one card still to enter),
+    # "Add Card", F1: the help clear of the choosers, "SSS" and the buttons.
+    read -r ax ay _ _ < <("$xwindow" geometry "$admin")
+    xdotool mousemove $((ax + 245)) $((ay + 80)) click 1
+    sleep 0.5
+    xdotool key Down Return
+    sleep 0.7
+    xdotool mousemove $((ax + 71)) $((ay + 536)) click 1
+    card=$("$xwindow" find "Add Competition Card" 15) || fail "no Add Competition Card dialog"
+    sleep 0.5
+    help=$(help_beside "$card" help-add-competition-card.png) || exit 1
+    expect_title "$help" "Fairvale Help - Adding a competition card" "F1 in Add Competition Card"
+    "$xwindow" close "$help" || fail "cannot send the close request"
+    sleep 0.5
+    "$xwindow" close "$card" || fail "cannot send the close request"
+    sleep 0.7
+    "$xwindow" find "Add Competition Card" 1 > /dev/null && fail "the competition card dialog did not close"
+    read -r kx ky _ _ < <("$xwindow" geometry "$admin")
+    xdotool mousemove $((kx + 300)) $((ky + 20)) click 1
+    sleep 0.3
     xdotool key Escape
     sleep 0.7
     "$xwindow" find "Administer Competition" 1 > /dev/null && fail "Escape did not close the administration dialog"
@@ -328,6 +461,38 @@ if [ "$mode" = help ]; then
     xdotool key Escape
     sleep 0.7
     "$xwindow" find "Find Cards" 1 > /dev/null && fail "Escape did not close the card search"
+
+    # View > Competitions.
+    xdotool mousemove $((wx + 53)) $((wy + 8)) click 1
+    sleep 0.5
+    xdotool key Down Down Down Return
+    list=$("$xwindow" find "View Competitions" 15) || fail "no View Competitions"
+    sleep 0.7
+    read -r lx ly _ _ < <("$xwindow" geometry "$list")
+    # "Competition 1", a stableford over two rounds: "View Competition".
+    xdotool mousemove $((lx + 100)) $((ly + 160)) click 1
+    sleep 0.3
+    xdotool mousemove $((lx + 362)) $((ly + 502)) click 1
+    sleep 1
+    # Its "Print" (it opens 40 pixels in from the list, whose title its own
+    # begins): F1 in "Competition Print Options" opens the printing page.
+    vx=$((lx + 40)) vy=$((ly + 40))
+    xdotool mousemove $((vx + 573)) $((vy + 20)) click 1
+    options=$("$xwindow" find "Competition Print Options" 15) || fail "no Competition Print Options"
+    sleep 0.5
+    help=$(help_beside "$options" help-competition-print-options.png) || exit 1
+    expect_title "$help" "Fairvale Help - Printing" "F1 in Competition Print Options"
+    "$xwindow" close "$help" || fail "cannot send the close request"
+    sleep 0.5
+    "$xwindow" close "$options" || fail "cannot send the close request"
+    sleep 0.7
+    "$xwindow" find "Competition Print Options" 1 > /dev/null && fail "the print options did not close"
+    # The competition, then the list, by Escape.
+    for _ in 1 2; do
+        xdotool key Escape
+        sleep 0.7
+    done
+    "$xwindow" find "View Competition" 1 > /dev/null && fail "Escape did not close the competition views"
     kill -0 "$pid" 2>/dev/null || fail "the program ended while help was shown"
     close_program
     exit 0

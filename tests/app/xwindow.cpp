@@ -8,6 +8,7 @@
 //     xwindow transient ID                the window ID stays above (0: none)
 //     xwindow clipboard SECONDS           the clipboard's text, once it holds one
 //     xwindow tip SECONDS                 x y width height of a shown tool tip
+//     xwindow digest X Y W H              a digest of what the screen shows there
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -152,6 +153,24 @@ int ignoreError(Display *, XErrorEvent *)
     return 0;
 }
 
+// A digest of the screen's pixels in the rectangle: two differ when what is
+// shown there has changed.
+int digest(Display *display, int x, int y, int width, int height)
+{
+    XImage *image = XGetImage(
+        display, DefaultRootWindow(display), x, y, unsigned(width), unsigned(height), AllPlanes, ZPixmap);
+    if (!image)
+        return 1;
+    unsigned long long hash = 1469598103934665603ull;
+    for (int row = 0; row < height; ++row) {
+        for (int column = 0; column < width; ++column)
+            hash = (hash ^ (XGetPixel(image, column, row) & 0xFFFFFFu)) * 1099511628211ull;
+    }
+    XDestroyImage(image);
+    std::printf("%016llx\n", hash);
+    return 0;
+}
+
 } // namespace
 
 // The clipboard is read through the toolkit, which speaks the selection
@@ -176,7 +195,8 @@ int main(int argc, char **argv)
         return clipboard(argc, argv, std::atoi(argv[2]));
     if (argc < 3) {
         std::fprintf(stderr,
-            "usage: xwindow find|title|geometry|close|shot|above|transient|clipboard|tip ARGUMENT...\n");
+            "usage: xwindow find|title|geometry|close|shot|above|transient|clipboard|tip|digest "
+            "ARGUMENT...\n");
         return 2;
     }
     Display *display = XOpenDisplay(nullptr);
@@ -233,6 +253,9 @@ int main(int argc, char **argv)
         Window owner = 0;
         XGetTransientForHint(display, std::strtoul(argv[2], nullptr, 10), &owner);
         std::printf("%lu\n", owner);
+    } else if (command == "digest" && argc == 6) {
+        result
+            = digest(display, std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
     } else if (command == "shot") {
         result = shot(display, argv[2]);
     } else {

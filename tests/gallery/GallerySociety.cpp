@@ -329,7 +329,7 @@ void nameCompetitions(GolfFile &file)
     // three-round medal and a stableford league.
     static const char *const names[]
         = { "Spring Medal", "Captain's Day Stableford", "Summer Medal Series", "Autumn Stableford League" };
-    static const char *const knockouts[] = { "Singles Knockout", "Winter Foursomes Knockout" };
+    static const char *const knockouts[] = { "Singles Knockout", "Winter Champions Knockout" };
     int n = 0;
     for (const GolfCompetitionPtr &competition : file.getCompetitionList()->items()) {
         if (std::size_t(n) < std::size(names))

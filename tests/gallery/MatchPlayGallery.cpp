@@ -29,7 +29,7 @@ namespace {
 using namespace golf;
 
 // One of the society's own knock-outs in a society of its own, played to
-// `playedRounds` rounds: the Winter Foursomes Knockout, drawn and not yet
+// `playedRounds` rounds: the Winter Champions Knockout, drawn and not yet
 // played, or the Singles Knockout, its first round played, played on.
 struct DrawnKnockout
 {

@@ -1,5 +1,6 @@
 #include "golf/print/options/PrintOptionsDialog.h"
 
+#include "golf/ui/dialogs/HelpKey.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/StandardButton.h"
 
@@ -15,6 +16,7 @@ PrintOptionsDialog::PrintOptionsDialog(QWidget *owner, const QString &title, Mod
 {
     // The dialog's opener holds it for the length of one exec().
     setAttribute(Qt::WA_DeleteOnClose, false);
+    new HelpKey(*this, QStringLiteral("TaskPrinting"));
     const QRect bounds = optionsPanel->geometry();
     optionsPanel->setParent(this);
     optionsPanel->setGeometry(bounds);

@@ -6,12 +6,15 @@
 
 #include "golf/competitions/CompetitionCardAmend.h"
 #include "golf/competitions/CompetitionCardNew.h"
+#include "golf/competitions/PlayerListAmend.h"
 #include "golf/model/GolfCompetitionList.h"
 #include "golf/model/GolfHandicapResetList.h"
 #include "golf/model/GolfPlayerList.h"
 #include "golf/print/GolfPrint.h"
 #include "golf/print/PrintPreview.h"
+#include "golf/print/options/GolfCompetitionPrintable.h"
 #include "golf/print/options/PrintOptions.h"
+#include "golf/print/options/PrintOptionsDialog.h"
 #include "golf/screens/players/HandicapAmendmentAmend.h"
 #include "golf/screens/players/HandicapAmendmentNew.h"
 #include "golf/screens/players/PlayerAmendHandicapRules.h"
@@ -132,6 +135,18 @@ TEST(HelpKey, EveryDialogWithoutAHelpButtonOpensItsPageBesideItByF1)
             [&] {
                 PrintOptions(
                     &window, QStringLiteral("Print Options"), Modal::Modal, 0, 0, file->getPlayerList(), file)
+                    .exec();
+            } },
+        { "TaskPrinting",
+            [&] {
+                PrintOptionsDialog(&window, QStringLiteral("Competition Print Options"), Modal::Modal, 0, 0,
+                    GolfCompetitionPrintable(strokePlay(*file)).getPrintOptionPanel())
+                    .exec();
+            } },
+        { "CompetitorsAmend",
+            [&] {
+                PlayerListAmend(&window, QStringLiteral("Amend Player"), Modal::Modal, 0, 0,
+                    file->getPlayerList(), strokePlay(*file)->getCompPlayerList())
                     .exec();
             } },
         { "TaskPrinting",

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 using golf::HelpWindowPlacement;
 
@@ -144,6 +145,61 @@ TEST(HelpWindowPlacement, AGapBetweenControlsIsTakenWholeAndGrownToWhatCostsNoth
     EXPECT_GE(onSmall.top(), 22);
     EXPECT_LE(HelpWindowPlacement::covered(onSmall, main(small).controls),
         leastFound(main(small), small) + 0.05 + 1e-9);
+}
+
+TEST(HelpWindowPlacement, OnASmallScreenItLeavesTheFieldsChoosersAndButtonsClearFirst)
+{
+    // A card dialog in the middle of 1024 x 768: the choosers across the
+    // top (their arrows at the right end), "SSS" below, the score grid and
+    // the labels to read, the buttons at the foot and Help in the banner.
+    HelpWindowPlacement::Asker card = dialogAt({ 219, 53 }, { 586, 661 },
+        { QRect(20, 30, 80, 17), QRect(20, 55, 80, 17), QRect(20, 105, 80, 17), QRect(20, 150, 546, 400) });
+    for (const QRect &edited : { QRect(110, 30, 460, 20), QRect(110, 55, 250, 20), QRect(110, 105, 50, 20),
+             QRect(150, 610, 80, 25), QRect(250, 610, 80, 25), QRect(540, 5, 40, 18) })
+        card.edited.append(edited.translated(219, 53));
+    // A round dialog: its editable "SSS" halfway down the right-hand side.
+    HelpWindowPlacement::Asker round = dialogAt({ 219, 81 }, { 586, 606 },
+        { QRect(20, 30, 80, 17), QRect(20, 200, 546, 250), QRect(330, 120, 60, 17) });
+    for (const QRect &edited : { QRect(110, 30, 300, 20), QRect(110, 60, 300, 20), QRect(400, 120, 50, 20),
+             QRect(150, 560, 80, 25), QRect(250, 560, 80, 25) })
+        round.edited.append(edited.translated(219, 81));
+    for (const auto &[what, asker] : { std::pair { "card", card }, std::pair { "round", round } }) {
+        const QRect place = HelpWindowPlacement::place(asker, preferred, small);
+        EXPECT_GE(place.width(), HelpWindowPlacement::READABLE) << what;
+        EXPECT_GE(place.height(), 400) << what;
+        EXPECT_FALSE(place.intersects(menuBar)) << what;
+        for (const QRect &edited : asker.edited)
+            EXPECT_FALSE(place.intersects(edited))
+                << what << " hides an edited control at " << edited.x() << "," << edited.y();
+        EXPECT_LT(HelpWindowPlacement::cost(place, asker), 1.0) << what;
+    }
+    // Where every readable place touches something edited, it touches only
+    // what is edited last: the score cells, not the buttons or choosers.
+    HelpWindowPlacement::Asker scores = dialogAt({ 0, 0 }, { 0, 0 }, {});
+    scores.frame = QRect(80, 60, 540, 626);
+    scores.controls = { QRect(580, 335, 30, 20), QRect(100, 380, 250, 170), QRect(380, 380, 230, 240) };
+    scores.edited = { QRect(285, 646, 60, 25), QRect(355, 646, 60, 25), QRect(566, 70, 50, 20),
+        QRect(180, 130, 440, 20), QRect(180, 310, 420, 20) };
+    const qsizetype first = scores.edited.size();
+    for (int hole = 0; hole < 9; ++hole)
+        scores.edited << QRect(245, 405 + 16 * hole, 28, 17);
+    for (int hole = 0; hole < 9; ++hole)
+        scores.edited << QRect(518, 405 + 16 * hole, 28, 17);
+    const QRect place = HelpWindowPlacement::place(scores, preferred, small);
+    EXPECT_GE(place.width(), HelpWindowPlacement::READABLE);
+    EXPECT_GE(place.height(), 400);
+    for (qsizetype at = 0; at < first; ++at)
+        EXPECT_FALSE(place.intersects(scores.edited.at(at))) << "hides the edited control " << at;
+
+    // Any part of an edited control costs it whole, the more the earlier it
+    // is edited; of the rest, the part.
+    const HelpWindowPlacement::Asker two { {}, { QRect(0, 0, 100, 10) }, {},
+        { QRect(200, 0, 100, 20), QRect(400, 0, 100, 20) } };
+    const double edited = HelpWindowPlacement::EDITEDCOST;
+    EXPECT_DOUBLE_EQ(HelpWindowPlacement::cost(QRect(0, 0, 50, 5), two), 0.25);
+    EXPECT_DOUBLE_EQ(HelpWindowPlacement::cost(QRect(290, 15, 50, 50), two), edited + 1);
+    EXPECT_DOUBLE_EQ(HelpWindowPlacement::cost(QRect(490, 15, 50, 50), two), edited / 2 + 0.5);
+    EXPECT_DOUBLE_EQ(HelpWindowPlacement::cost(QRect(250, 0, 200, 5), two), edited + 1.5);
 }
 
 TEST(HelpWindowPlacement, TheRoomLeavesOutWhatMustStayClearAtItsNearerEnd)

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
 #include <QHelpSearchEngine>
@@ -31,6 +32,7 @@
 #include <QTextImageFormat>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -332,3 +334,106 @@ TEST(HelpWindow, HelpContentsOpensClearOfTheMenuBarAndOverTheLeastOfTheWindow)
 }
 
 } // namespace
+
+// Clicks on the help window's tabs, as the window system delivers them
+// (the route a modal dialog's blocking stops).
+void clickTab(HelpWindow &help, int tab)
+{
+    QTabWidget *tabs = golf::Children<golf::HelpWindow>::getTabs(help);
+    const QRect at = tabs->tabBar()->tabRect(tab);
+    QTest::mouseClick(help.windowHandle(), Qt::LeftButton, {}, tabs->tabBar()->mapTo(&help, at.center()));
+    QApplication::processEvents();
+}
+
+TEST(HelpWindow, ItTakesClicksWhileModalDialogsAreOpenAtAnyDepth)
+{
+    const Installation install(Installation::Help::With);
+    MainAppWindow window;
+    window.show();
+    ASSERT_NE(window.getHelpSet(), nullptr);
+    HelpWindow &help = openAt(window, "WhatIsQZ");
+    QTabWidget *tabs = golf::Children<golf::HelpWindow>::getTabs(help);
+    // Under the first dialog, then under the one it opens.
+    QList<int> seen;
+    QDialog first(&window);
+    QDialog second(&first);
+    QTimer::singleShot(0, &first, [&] {
+        clickTab(help, 2);
+        seen << tabs->currentIndex();
+        QTimer::singleShot(0, &second, [&] {
+            clickTab(help, 1);
+            seen << tabs->currentIndex();
+            clickTab(help, 0);
+            seen << tabs->currentIndex();
+            second.reject();
+        });
+        second.exec();
+        // The inner dialog gone, the outer one still up.
+        clickTab(help, 3);
+        seen << tabs->currentIndex();
+        first.reject();
+    });
+    first.exec();
+    EXPECT_EQ(seen, QList<int>({ 2, 1, 0, 3 }));
+    // With no dialog up it stands above its own window again, open or
+    // opened again.
+    window.windowHandle()->requestActivate();
+    QTest::qWait(50);
+    ASSERT_NE(help.windowHandle(), nullptr);
+    EXPECT_EQ(help.windowHandle()->transientParent(), window.windowHandle());
+    help.close();
+    window.getHelpBroker().showTopic(QStringLiteral("WhatIsQZ"));
+    QApplication::processEvents();
+    ASSERT_NE(help.windowHandle(), nullptr);
+    EXPECT_EQ(help.windowHandle()->transientParent(), window.windowHandle());
+    help.close();
+}
+
+TEST(HelpWindow, ItOpensOnTheContentsWithRoomToReadThePage)
+{
+    const Installation install(Installation::Help::With);
+    MainAppWindow window;
+    ASSERT_NE(window.getHelpSet(), nullptr);
+    HelpWindow &help = openAt(window, "WhatIsQZ");
+    QTabWidget *tabs = golf::Children<golf::HelpWindow>::getTabs(help);
+    const auto pageWidth = [&help] { return help.getBrowser()->width(); };
+    for (const int width : { 576, 700, 900 }) {
+        // The search tab used, the window closed and opened again at that width.
+        tabs->setCurrentIndex(2);
+        help.resize(width, 640);
+        QApplication::processEvents();
+        EXPECT_GE(pageWidth(), HelpWindow::READABLEPAGE) << width << " wide, on the search tab";
+        help.close();
+        window.getHelpBroker().showTopic(QStringLiteral("StrokePlayAdmin"));
+        help.resize(width, 640);
+        QApplication::processEvents();
+        EXPECT_EQ(tabs->currentIndex(), 0) << width;
+        EXPECT_GE(pageWidth(), HelpWindow::READABLEPAGE) << width;
+        // The wide picture of the competition screen takes the page's width.
+        const QList<qreal> drawn = pictureWidths(*help.getBrowser()->document());
+        ASSERT_FALSE(drawn.isEmpty()) << width;
+        EXPECT_GE(drawn.first(), pageWidth() - 80.0) << width;
+    }
+    help.close();
+}
+
+TEST(HelpWindow, ASearchForAFractionLooksForItsPhrase)
+{
+    const struct
+    {
+        const char *typed;
+        const char *query;
+    } cases[] = {
+        { "7/8", "\"7/8\"" },
+        { "allowance 3/4", "allowance \"3/4\"" },
+        { "count back", "count back" },
+        { "hand*", "hand*" },
+        { "\"play off\" 16.7", "\"play off\" \"16.7\"" },
+        { "  ladies'  ", "ladies'" },
+        { "", "" },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(HelpWindow::searchQuery(QString::fromUtf8(c.typed)), QString::fromUtf8(c.query)) << c.typed;
+
+    // tests/resources/help finds the pages of the phrase searched so.
+}

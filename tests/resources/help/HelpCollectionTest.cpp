@@ -27,7 +27,7 @@ const char *const helpIDs[] = { "WhatIsQZ", "PlayerView", "PlayerCreate", "Playe
     "PracticeCardDelete", "StrokePlayCreate", "StrokePlayAmend", "StrokePlayDelete", "StrokePlayAdmin",
     "StrokePlayCardView", "StrokePlayCardAdd", "StrokePlayCardAmend", "StrokePlayCardDelete",
     "StrokePlayCompetitionPoints", "CompetitionView", "MatchPlayCreate", "MatchPlayAmend", "MatchPlayDelete",
-    "MatchPlayAdministration", "GraphInfo", "CourseDownload", "CompetitionRoundNew" };
+    "MatchPlayAdministration", "GraphInfo", "CourseDownload", "CompetitionRoundNew", "CompetitorsAmend" };
 
 // The full-text index reads the pages as rich text, which needs the GUI.
 QGuiApplication &application()
@@ -143,6 +143,11 @@ TEST(HelpCollection, SearchingFindsThePagesThatExplainTheWords)
         { "ladies", "pages/TaskMedal.html" },
         { "password", "pages/WebsiteCreate.html" },
         { "zoom", "pages/TaskPrinting.html" },
+        // A fraction, as the help window looks for it: its phrase.
+        { "\"7/8\"", "pages/HandicapRules.html" },
+        { "\"3/4\"", "pages/StrokePlayCreate.html" },
+        { "launcher", "pages/TaskUpdates.html" },
+        { "favourites", "pages/HelpWindow.html" },
     };
     for (const Case &c : cases) {
         QSignalSpy searched(search, &QHelpSearchEngine::searchingFinished);
