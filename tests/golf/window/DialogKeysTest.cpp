@@ -1,8 +1,8 @@
 // Every dialog the menu bar opens over a society the reference classes
-// wrote, driven by its keys alone: Return in each one-line field presses
-// nothing and leaves the dialog open, Escape presses "Cancel" where the
-// dialog has one and closes it, Tab walks the editable widgets in reading
-// order, and no record changes.
+// wrote, driven by its keys alone: Return in each one-line field presses the
+// record dialog's action (held back, so nothing commits) and nothing else,
+// Escape presses "Cancel" where the dialog has one and closes it, Tab walks
+// the editable widgets in reading order, and no record changes.
 
 #include "DialogKeyDriver.h"
 #include "WindowTestSupport.h"

@@ -1,8 +1,10 @@
 // Every dialog a screen, a tree pop-up or a print opens (those the menu bar
 // does not open itself), built over the society the reference classes wrote
-// and driven by its keys alone: Return in each one-line field presses
-// nothing, Escape presses "Cancel" or closes it as its close box does, Tab
-// walks the editable widgets in reading order, and no record changes.
+// and driven by its keys alone: Return in each one-line field presses the
+// record dialog's action (held back, so nothing commits) and nothing else,
+// in a score card's cell not even that, Escape presses "Cancel" or closes it
+// as its close box does, Tab walks the editable widgets in reading order,
+// and no record changes.
 //
 // Left to their own tests: the message box (its OK box answers Escape with
 // OK) and the upload progress, which waits for its run.
