@@ -8,8 +8,8 @@
 # month with events, a player's details with help beside them, help beside
 # the competition administration (kept above the main window after a click
 # on it) and beside the player's details after it, a competition card's and
-# a practice card's keys, Tab through a competition's view, Return in New
-# Player's first name, and ends with
+# a practice card's keys, Tab through a competition's view and through New
+# Course Card both ways, Return in New Player's first name, and ends with
 # exit code 0 when its window is closed. With MODE "help" it opens only the
 # help: from the Help menu, then by F1 beside the competition administration
 # and the card search, with Back, Forward, Escape and a click on the dialog.
@@ -416,6 +416,34 @@ sleep 0.7
 "$xwindow" close "$list" || fail "cannot send the close request"
 sleep 0.7
 "$xwindow" find "View Competitions" 1 > /dev/null && fail "the competitions list did not close"
+
+# New Course Card from the first course's pop-up menu (Courses opened),
+# blank: Tab runs from Card Name through SSS, Colour and every hole's Inc,
+# par, yards and SI to Add (75 steps), where Space is refused for the empty
+# name; Shift+Tab runs the whole order back (78 steps) to Add again; Escape
+# is "Cancel".
+xdotool mousemove $((wx + 40)) $((wy + 272)) click 1
+sleep 0.5
+xdotool mousemove $((wx + 120)) $((wy + 290)) click 3
+sleep 0.7
+xdotool key Down Down Down Down Return
+card=$("$xwindow" find "New Course Card" 15) || fail "no New Course Card dialog"
+sleep 0.7
+"$xwindow" shot "$out/new-course-card.png" || fail "no screenshot"
+xdotool key --delay 15 $(printf 'Tab %.0s' $(seq 1 75)) space
+refused=$("$xwindow" find "Card Name is not valid" 10) || fail "75 Tabs from Card Name did not reach Add"
+sleep 0.5
+xdotool key Escape
+sleep 0.7
+"$xwindow" find "Card Name is not valid" 1 > /dev/null && fail "Escape did not close the refusal"
+xdotool key --delay 15 $(printf 'shift+Tab %.0s' $(seq 1 78)) space
+refused=$("$xwindow" find "Card Name is not valid" 10) || fail "78 Shift+Tabs from Add did not come round to Add"
+sleep 0.5
+xdotool key Escape
+sleep 0.7
+xdotool key Escape
+sleep 0.7
+"$xwindow" find "New Course Card" 1 > /dev/null && fail "Escape did not close New Course Card"
 
 # New Player from the players' pop-up menu: the surname typed, then the first
 # name, and Return there adds the player (no message, the dialog closes).
