@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 using namespace golf;
 
 namespace {
@@ -47,10 +50,29 @@ TEST(DialogKeys, EveryMenuDialogAnswersReturnWithNothingAndEscapeWithCancelAndCh
     // The society gives every kind of record, so nearly every command runs.
     EXPECT_GE(driver.observed.size(), CommandTable::commands().size() - 4);
 
+    // The button Return presses from a field: a record dialog's action,
+    // never one that deletes.
+    const std::map<QString, QString> defaults {
+        { QStringLiteral("New Player"), QStringLiteral("Add") },
+        { QStringLiteral("Amend Player"), QStringLiteral("Amend") },
+        { QStringLiteral("Delete Player"), QString() },
+        { QStringLiteral("New Golf Course"), QStringLiteral("OK") },
+        { QStringLiteral("New Competition"), QStringLiteral("Add") },
+        { QStringLiteral("Delete Competition"), QString() },
+    };
     int fields = 0;
     for (const windowtest::Observed &seen : driver.observed) {
         fields += seen.fields;
         windowtest::expectKeysAnsweredAsTheyShould(seen);
+        if (const auto expected = defaults.find(seen.title); expected != defaults.end()) {
+            EXPECT_EQ(seen.defaultButton, expected->second) << seen.title.toStdString();
+        }
+    }
+    for (const auto &entry : defaults) {
+        const QString &title = entry.first;
+        EXPECT_TRUE(std::any_of(driver.observed.begin(), driver.observed.end(),
+            [&title](const windowtest::Observed &seen) { return seen.title == title; }))
+            << title.toStdString() << " did not open";
     }
     EXPECT_GT(fields, 0);
 }

@@ -57,6 +57,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 using namespace golf;
 
@@ -323,6 +324,20 @@ TEST(DialogKeys, EveryDialogOpenedFromAScreenAnswersItsKeysAndChangesNoRecord)
     const QString path = install.path(QStringLiteral("keys.glf"));
     QByteArray before = windowtest::savedBytes(*file, path);
 
+    // The button Return presses from a field: a record dialog's action,
+    // never one that deletes.
+    const std::map<std::string, QString> defaults {
+        { "CompetitionCardNew", QStringLiteral("Add") },
+        { "CompetitionScoreCardNew", QStringLiteral("Add") },
+        { "CompetitionScoreCardDelete", QString() },
+        { "AmendPlayoffResult", QStringLiteral("OK") },
+        { "CourseCardDialog (new)", QStringLiteral("Add") },
+        { "CourseCardDialog (amend)", QStringLiteral("Amend") },
+        { "CourseCardDialog (delete)", QString() },
+        { "HandicapAmendmentNew", QStringLiteral("Add") },
+        { "HandicapAmendmentAmend", QStringLiteral("Amend") },
+        { "HandicapAmendmentDelete", QString() },
+    };
     windowtest::KeyDriver driver;
     int fields = 0;
     for (const Factory &factory : factories()) {
@@ -331,6 +346,9 @@ TEST(DialogKeys, EveryDialogOpenedFromAScreenAnswersItsKeysAndChangesNoRecord)
         driver.run([&] { factory.open(window, file); });
         ASSERT_EQ(driver.observed.size(), count + 1) << "no dialog opened";
         windowtest::expectKeysAnsweredAsTheyShould(driver.observed.back());
+        if (const auto expected = defaults.find(factory.dialog); expected != defaults.end()) {
+            EXPECT_EQ(driver.observed.back().defaultButton, expected->second);
+        }
         fields += driver.observed.back().fields;
         const QByteArray after = windowtest::savedBytes(*file, path);
         EXPECT_EQ(after, before) << factory.dialog << " changed the file";
