@@ -4,18 +4,26 @@
 // card added to the open society with the tree's refresh after it; and every
 // command of the menus and of the tree's pop-up menus that opens a dialog,
 // timed from the trigger to its dialog up (shown and its first events
-// handled), the dialog then cancelled; and Help Contents the first time in a
-// run, to the help window up.
+// handled), the dialog then cancelled; Help Contents the first time in a
+// run, to the help window up; and a card opened from Find Cards with "View
+// Card", timed from the press to the card window's last paint. The skin's
+// pictures are the staged ones.
 
+#include "golf/screens/cards/CardDisplay.h"
+#include "golf/screens/cards/CardView.h"
+#include "golf/screens/cards/CardViewTable.h"
 #include "golf/screens/cards/PracticeCardRules.h"
 #include "golf/shell/GolfFile.h"
 #include "golf/ui/tree/StandardTree.h"
+#include "golf/ui/widgets/StandardButton.h"
+#include "golf/ui/widgets/StandardTable.h"
 #include "golf/window/CommandTable.h"
 #include "golf/window/FairvaleHelp.h"
 #include "golf/window/HelpWindow.h"
 #include "golf/window/MainAppWindow.h"
 #include "platform/InstallFolder.h"
 #include "platform/SecretSeal.h"
+#include "tests/golf/screens/cards/CardViewChildren.h"
 #include "tests/golf/window/MainAppWindowChildren.h"
 
 #include <QAction>
@@ -38,6 +46,7 @@
 namespace {
 
 const QString societyFile = QStringLiteral(FV_SOCIETY_FILE);
+const QString photoSocietyFile = QStringLiteral(FV_PHOTO_SOCIETY_FILE);
 
 // The window with its file chooser answered by the society and its save
 // prompt by "Don't Save".
@@ -304,6 +313,82 @@ void BM_FirstHelpContents(benchmark::State &state)
 }
 BENCHMARK(BM_FirstHelpContents)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
+// Watches the card window a press opens: the time of its last paint, and
+// the window closed once it has been up a while (well past its last paint).
+class CardWindowWatch : public QObject
+{
+public:
+    CardWindowWatch() { qApp->installEventFilter(this); }
+    ~CardWindowWatch() override { qApp->removeEventFilter(this); }
+
+    std::optional<Clock::time_point> lastPaint;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (!widget)
+            return false;
+        auto *card = qobject_cast<golf::CardDisplay *>(widget->window());
+        if (!card)
+            return false;
+        if (event->type() == QEvent::Paint) {
+            // Timed after the paint itself: the filter sees it before.
+            QTimer::singleShot(0, this, [this] { lastPaint = Clock::now(); });
+        } else if (event->type() == QEvent::Show && widget == card) {
+            QTimer::singleShot(400, card, [card] { card->reject(); });
+        }
+        return false;
+    }
+};
+
+// "View Card" of Find Cards over a society, a card of another player each
+// time, from the press to the card window's last paint.
+void BM_ViewCardFromFindCards(benchmark::State &state)
+{
+    const QString path = state.range(0) == 0 ? photoSocietyFile : societyFile;
+    auto file = std::make_shared<golf::GolfFile>();
+    if (!file->load(path)) {
+        state.SkipWithError("the society file does not load");
+        return;
+    }
+    QWidget owner;
+    owner.resize(1000, 700);
+    owner.show();
+    golf::CardView finder(
+        &owner, QStringLiteral("Find Cards"), golf::StandardDialog::Modality::Modeless, 0, 0, file);
+    finder.show();
+    QApplication::processEvents();
+    golf::StandardTable *table = golf::Children<golf::CardView>::getTable(finder)->getTable();
+    golf::StandardButton *view = golf::Children<golf::CardView>::getViewButton(finder);
+    const int rows = table->model()->rowCount();
+    if (rows == 0) {
+        state.SkipWithError("Find Cards lists no card");
+        return;
+    }
+    int row = 0;
+    for (auto _ : state) {
+        table->selectRow(row);
+        row = (row + 97) % rows;
+        QApplication::processEvents();
+        CardWindowWatch watch;
+        const Clock::time_point start = Clock::now();
+        view->click();
+        if (!watch.lastPaint) {
+            state.SkipWithError("no card window painted");
+            return;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(*watch.lastPaint - start).count());
+    }
+}
+BENCHMARK(BM_ViewCardFromFindCards)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("cardHeavy")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->UseManualTime();
+
 void registerActions()
 {
     for (const golf::Command &command : golf::CommandTable::commands()) {
@@ -328,7 +413,10 @@ void registerActions()
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless a platform is named (xcb under xvfb-run for a real
+    // X server's figures).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QTemporaryDir installation;
     QDir(installation.path()).mkpath(QStringLiteral("Config"));
@@ -337,6 +425,11 @@ int main(int argc, char **argv)
     for (const char *name : { "Fairvale.qhc", "Fairvale.qch" })
         QFile::copy(QStringLiteral(FV_STAGE_DIR "/FairvaleHelp/") + QLatin1String(name),
             installation.filePath(QStringLiteral("FairvaleHelp/") + QLatin1String(name)));
+    // The staged skin's pictures, as the installed program paints them.
+    const QDir staged(QStringLiteral(FV_STAGE_DIR "/Default"));
+    QDir(installation.path()).mkpath(QStringLiteral("Default"));
+    for (const QString &name : staged.entryList(QDir::Files))
+        QFile::copy(staged.filePath(name), installation.filePath(QStringLiteral("Default/") + name));
     platform::InstallFolder::setRoot(installation.path());
     platform::SecretSeal::setKeyFile(installation.filePath(QStringLiteral("home/seal.key")));
     registerActions();

@@ -75,15 +75,14 @@ void StandardCompetitionResultTable::showOverall(bool overall)
 {
     overallPanel->setVisible(overall);
     roundPanel->setVisible(!overall);
-    // The buttons choose as one group: only the chosen one stands on the
-    // Tab chain and the focus moves with the choice, so no other button
-    // shows the focus beside the chosen one.
+    // Every button takes the focus from Tab, top to bottom; the focus
+    // moves with a choice made while one of them has it, so no other
+    // button shows the focus beside the chosen one.
     StandardSmallButton *chosen = overallComp;
     bool focused = false;
     const auto mark = [&](StandardSmallButton *button, bool on) {
         focused = focused || button->hasFocus();
         button->setSelectedAttribs(on);
-        button->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
         if (on)
             chosen = button;
     };

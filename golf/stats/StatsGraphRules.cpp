@@ -214,8 +214,6 @@ QList<QPointF> StatsGraphRules::smoothed(const QList<QPointF> &points)
         for (int k = 0; k < 10; ++k)
             dense.append(from + delta * k / 10.0);
     }
-    if (!points.isEmpty())
-        dense.append(points.last());
     QList<QPointF> curve;
     curve.reserve(dense.size());
     double sum = 0;

@@ -67,8 +67,10 @@ public:
     // stand: an unsmoothed line when it shows its plots, a smoothed one only
     // when it has a single point, which would not show otherwise.
     static bool drawsMarkers(const GolfGraphLine &line);
-    // Ten points for each pair, then the mean of up to 30 samples ending at
-    // each; the last point closes the curve.
+    // Ten points for each pair, the pair's second point not among them, then
+    // the mean of up to 30 samples ending at each: the curve is a trend that
+    // stops a tenth of the last step short of the last point (and is empty
+    // for a single point).
     static QList<QPointF> smoothed(const QList<QPointF> &points);
     // A segment as drawn: nothing wholly left of startX, cut at startX.
     static std::optional<QLineF> cutAtStart(QPointF from, QPointF to, double startX);

@@ -11,15 +11,17 @@ StandardFileProperties::StandardFileProperties(QWidget *parent)
 {
     StandardFramePanel *file = group(QStringLiteral("File"), 5, 5, 345, 30);
     Location = row(file, QStringLiteral("Location"), { 5, 7, 60, 15 }, { 70, 5, 270, 20 }, Qt::AlignLeft);
+    // The count fields are wide enough for every digit of a card-heavy
+    // society's counts (six digits and more).
     StandardFramePanel *players = group(QStringLiteral("Players"), 5, 55, 170, 30);
-    Players = row(players, QStringLiteral("Players"), { 5, 7, 120, 15 }, { 130, 5, 35, 20 });
+    Players = row(players, QStringLiteral("Players"), { 5, 7, 105, 15 }, { 113, 5, 52, 20 });
     StandardFramePanel *cards = group(QStringLiteral("Cards Etc"), 180, 55, 170, 55);
-    PracticeCards = row(cards, QStringLiteral("Practice Cards"), { 5, 7, 120, 15 }, { 130, 5, 30, 20 });
+    PracticeCards = row(cards, QStringLiteral("Practice Cards"), { 5, 7, 105, 15 }, { 113, 5, 52, 20 });
     CompetitionCards
-        = row(cards, QStringLiteral("Competition Cards"), { 5, 32, 120, 15 }, { 130, 30, 30, 20 });
+        = row(cards, QStringLiteral("Competition Cards"), { 5, 32, 105, 15 }, { 113, 30, 52, 20 });
     StandardFramePanel *courses = group(QStringLiteral("Courses"), 5, 105, 170, 55);
-    Courses = row(courses, QStringLiteral("Courses"), { 5, 7, 120, 15 }, { 130, 5, 35, 20 });
-    CourseCards = row(courses, QStringLiteral("Course Cards"), { 5, 32, 120, 15 }, { 130, 30, 35, 20 });
+    Courses = row(courses, QStringLiteral("Courses"), { 5, 7, 105, 15 }, { 113, 5, 52, 20 });
+    CourseCards = row(courses, QStringLiteral("Course Cards"), { 5, 32, 105, 15 }, { 113, 30, 52, 20 });
     StandardFramePanel *stroke = group(QStringLiteral("Stroke Play Competitions"), 5, 180, 345, 30);
     (new StandardLabel(QStringLiteral("Stroke Play Competitions"), stroke))->setBounds(5, 7, 145, 15);
     StrokeCompOpen = row(stroke, QStringLiteral("Open"), { 140, 7, 60, 15 }, { 205, 5, 30, 20 });
@@ -64,7 +66,11 @@ void StandardFileProperties::setBounds(int x, int y, int, int)
 
 void StandardFileProperties::setFile(const GolfFile &file)
 {
-    const FileDetailsCounts counts = FileDetailsCounts::of(file);
+    setCounts(FileDetailsCounts::of(file));
+}
+
+void StandardFileProperties::setCounts(const FileDetailsCounts &counts)
+{
     Location->setText(counts.Location);
     Location->setCursorPosition(0);
     Players->setText(QString::number(counts.Players));

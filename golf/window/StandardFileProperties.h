@@ -4,6 +4,7 @@
 
 namespace golf {
 
+struct FileDetailsCounts;
 class GolfFile;
 class StandardTextField;
 
@@ -22,6 +23,7 @@ public:
     // Keeps the position; the size is always WIDTH x HEIGHT.
     void setBounds(int x, int y, int width, int height);
     void setFile(const GolfFile &file);
+    void setCounts(const FileDetailsCounts &counts);
 
 private:
     // Reaches the fields in the tests.

@@ -8,9 +8,12 @@
 # month with events, a player's details with help beside them, help beside
 # the competition administration (kept above the main window after a click
 # on it) and beside the player's details after it, a competition card's and
-# a practice card's keys, a course renamed and its cards found by the new
-# name, a player of a complete competition deleted with his results kept, a
-# round with cards deleted only after its question, and ends with
+# a practice card's keys, Tab through a competition's view and through New
+# Course Card both ways, Return in New Player's first name, Save As onto a
+# named pipe, a save of a file relinked to another society, a course renamed
+# and its cards found by the new name, a player of a complete competition
+# deleted with his results kept, a round with cards deleted only after its
+# question, and ends with
 # exit code 0 when its window is closed. With MODE "help" it opens only the
 # help: from the Help menu, readable while New Player is open, then by F1 in
 # New Competition, readable under New Competition Round and by F1 there and in
@@ -737,6 +740,98 @@ xdotool key Down Return
 score_card_keys "Add Practice Card" 187 295 212 311 practice-card-return.png
 kill -0 "$pid" 2>/dev/null || fail "the program ended while a card was keyed in"
 
+# View > View Competitions, "Competition 2" (three rounds) viewed in its
+# "Competition View": Tab runs
+# Overall, Round 1, 2, 3, then Print and Help in the banner. Space on Round
+# 1 (one Tab) opens nothing; three Tabs on, Print opens the print options.
+# Back from Print, two Shift+Tabs reach Round 2 (Space opens nothing), three
+# more Help.
+xdotool mousemove $((wx + 53)) $((wy + 8)) click 1
+sleep 0.5
+xdotool key Down Down Down Return
+list=$("$xwindow" find "View Competitions" 15) || fail "no competitions list"
+sleep 0.5
+read -r lx ly _ _ < <("$xwindow" geometry "$list")
+# The fourth row of 18 pixels below the heading.
+xdotool mousemove $((lx + 60)) $((ly + 142)) click 1
+sleep 0.3
+xdotool mousemove $((lx + 363)) $((ly + 502)) click 1
+view=$("$xwindow" find "Competition View" 15) || fail "no competition view"
+sleep 0.7
+xdotool key Tab space
+sleep 0.7
+"$xwindow" find "Competition Print Options" 1 > /dev/null && fail "one Tab from Overall reached Print, not Round 1"
+"$xwindow" find "Fairvale Help" 1 > /dev/null && fail "one Tab from Overall reached Help, not Round 1"
+"$xwindow" shot "$out/competition-view-round-1.png" || fail "no screenshot"
+xdotool key Tab Tab Tab space
+options=$("$xwindow" find "Competition Print Options" 15) || fail "Tab from Round 1 past Rounds 2 and 3 did not reach Print"
+sleep 0.5
+xdotool key Escape
+sleep 0.7
+"$xwindow" find "Competition Print Options" 1 > /dev/null && fail "Escape did not close the print options"
+xdotool key shift+Tab shift+Tab space
+sleep 0.7
+"$xwindow" find "Fairvale Help" 1 > /dev/null && fail "two Shift+Tabs from Print reached Help, not Round 2"
+"$xwindow" shot "$out/competition-view-round-2.png" || fail "no screenshot"
+xdotool key shift+Tab shift+Tab shift+Tab space
+help=$("$xwindow" find "Fairvale Help" 15) || fail "Shift+Tab from Round 2 past Round 1 and Overall did not reach Help"
+sleep 0.5
+"$xwindow" close "$help" || fail "cannot send the close request"
+sleep 0.7
+"$xwindow" close "$view" || fail "cannot send the close request"
+sleep 0.7
+"$xwindow" find "Competition View" 1 > /dev/null && fail "the competition view did not close"
+"$xwindow" close "$list" || fail "cannot send the close request"
+sleep 0.7
+"$xwindow" find "View Competitions" 1 > /dev/null && fail "the competitions list did not close"
+
+# New Course Card from the first course's pop-up menu (Courses opened),
+# blank: Tab runs from Card Name through SSS, Colour and every hole's Inc,
+# par, yards and SI to Add (75 steps), where Space is refused for the empty
+# name; Shift+Tab runs the whole order back (78 steps) to Add again; Escape
+# is "Cancel".
+xdotool mousemove $((wx + 40)) $((wy + 272)) click 1
+sleep 0.5
+xdotool mousemove $((wx + 120)) $((wy + 290)) click 3
+sleep 0.7
+xdotool key Down Down Down Down Return
+card=$("$xwindow" find "New Course Card" 15) || fail "no New Course Card dialog"
+sleep 0.7
+"$xwindow" shot "$out/new-course-card.png" || fail "no screenshot"
+xdotool key --delay 15 $(printf 'Tab %.0s' $(seq 1 75)) space
+refused=$("$xwindow" find "Card Name is not valid" 10) || fail "75 Tabs from Card Name did not reach Add"
+sleep 0.5
+xdotool key Escape
+sleep 0.7
+"$xwindow" find "Card Name is not valid" 1 > /dev/null && fail "Escape did not close the refusal"
+xdotool key --delay 15 $(printf 'shift+Tab %.0s' $(seq 1 78)) space
+refused=$("$xwindow" find "Card Name is not valid" 10) || fail "78 Shift+Tabs from Add did not come round to Add"
+sleep 0.5
+xdotool key Escape
+sleep 0.7
+xdotool key Escape
+sleep 0.7
+"$xwindow" find "New Course Card" 1 > /dev/null && fail "Escape did not close New Course Card"
+
+# New Player from the players' pop-up menu: the surname typed, then the first
+# name, and Return there adds the player (no message, the dialog closes).
+xdotool mousemove $((wx + 100)) $((wy + 128)) click 3
+sleep 0.7
+xdotool key Down Return
+newplayer=$("$xwindow" find "New Player" 15) || fail "no New Player dialog"
+sleep 0.5
+read -r px py _ _ < <("$xwindow" geometry "$newplayer")
+xdotool mousemove $((px + 179)) $((py + 227)) click 1
+sleep 0.3
+xdotool type --delay 30 "Zimmer"
+xdotool mousemove $((px + 179)) $((py + 205)) click 1
+sleep 0.3
+xdotool type --delay 30 "Zed"
+"$xwindow" shot "$out/new-player-typed.png" || fail "no screenshot"
+xdotool key Return
+sleep 1
+"$xwindow" find "New Player" 1 > /dev/null && fail "Return in the first name did not add the player"
+kill -0 "$pid" 2>/dev/null || fail "the program ended while a player was added"
 
 # File > Save As ... onto a named pipe: Return keeps it ("File Exists" preselects
 # Cancel); told to replace it (Shift+Tab to OK, Space), the save is refused at

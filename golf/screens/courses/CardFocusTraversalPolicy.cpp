@@ -90,7 +90,11 @@ bool CardFocusTraversalPolicy::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
-    const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+    // Return in a cell goes on to the next cell as Tab does: a card is
+    // filled hole by hole, and Return there presses no button.
+    const bool enter = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+        && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const bool forward = enter || (key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
     const bool backward = key->key() == Qt::Key_Backtab
         || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
     if (!forward && !backward)

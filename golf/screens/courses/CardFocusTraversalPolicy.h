@@ -11,8 +11,9 @@ class QWidget;
 
 namespace golf {
 
-// The Tab order of a card's cells: it takes over Tab and Shift-Tab on every
-// cell of its groups and moves the focus as CardFocusOrder says. A cell is
+// The Tab order of a card's cells: it takes over Tab, Shift-Tab and Return
+// (as Tab) on every cell of its groups and moves the focus as
+// CardFocusOrder says. A cell is
 // a candidate while it is editable, enabled and shown within the owner.
 // Tab from a cell with no candidate to go to leaves the focus where it is.
 class CardFocusTraversalPolicy : public QObject

@@ -1,7 +1,6 @@
 #include "golf/screens/courses/StandardCourseCard.h"
 
 #include "golf/model/GolfCourse.h"
-#include "golf/screens/courses/CardFocusTraversalPolicy.h"
 #include "golf/screens/courses/StandardCardNumberTextfield.h"
 #include "golf/screens/courses/StandardCardTitleTextfield.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
@@ -142,16 +141,9 @@ void StandardCourseCard::jbInit()
     for (StandardCardTitleTextfield *cell : { Yards1, Yards2 })
         cell->setColors(StartYards, Skin::BLACK);
 
-    // The Tab order: par, yards and SI of each hole, hole after hole.
-    CardFocusTraversalPolicy::Cells cells;
-    for (std::size_t i = 0; i < 18; ++i) {
-        cells.push_back(Par[i]);
-        cells.push_back(Yards[i]);
-        cells.push_back(SI[i]);
-    }
-    // The card name comes first and by default; the par of hole 1 is last.
-    policy = new CardFocusTraversalPolicy(this, { cells }, { STDCardName, Par[0], STDCardName });
-
+    // Tab runs the dialog's one reading order: card name, SSS and colour,
+    // then hole by hole its Inc box, par, yards and SI, the front nine
+    // before the back nine, and on to the dialog's buttons.
     for (int h = 1; h <= 18; ++h) {
         const std::size_t i = std::size_t(h - 1);
         connect(Include[i], &QCheckBox::toggled, this, [this, h](bool on) { setHoleIncluded(h, on); });

@@ -14,7 +14,6 @@ class QLabel;
 
 namespace golf {
 
-class CardFocusTraversalPolicy;
 class StandardCardNumberTextfield;
 class StandardCardTitleTextfield;
 class StandardComboBox;
@@ -105,7 +104,6 @@ private:
     StandardCardTitleTextfield *STDCCInPar;
     StandardCardTitleTextfield *STDCCPar;
     QLabel *competitionLab;
-    CardFocusTraversalPolicy *policy = nullptr;
     bool redrawing = false;
 };
 

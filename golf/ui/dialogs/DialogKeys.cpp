@@ -148,11 +148,12 @@ DialogKeys::DialogKeys(QDialog &keysOf)
     });
 }
 
-void DialogKeys::setDefaultButton(QPushButton *button)
+void DialogKeys::setDefaultButton(QPushButton *button, Focus focus)
 {
     defaultButton = button;
+    defaultFocus = focus;
     clearDefaults();
-    if (button)
+    if (button && focus == Focus::Takes)
         button->setFocus(Qt::OtherFocusReason);
 }
 
@@ -220,7 +221,7 @@ bool DialogKeys::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() == QEvent::Show) {
         clearDefaults();
-        if (defaultButton) {
+        if (defaultButton && defaultFocus == Focus::Takes) {
             defaultButton->setFocus(Qt::OtherFocusReason);
         } else if (!dialog.focusWidget()) {
             // The first stop of the content, not a named decoration in the

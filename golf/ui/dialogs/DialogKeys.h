@@ -13,7 +13,8 @@ namespace golf {
 
 // The keys of every dialog and message box, one rule for all:
 // - no push button is a default unless the dialog names one, which then
-//   also has the focus when the dialog shows;
+//   also has the focus when the dialog shows, unless it is a form's action,
+//   which leaves the focus on the form's first field;
 // - Return or Enter presses the focused push button, unless it is the Help
 //   button or one that deletes or discards (takesNoReturn), which answer
 //   Space or a click only;
@@ -30,9 +31,13 @@ class DialogKeys : public QObject
 public:
     explicit DialogKeys(QDialog &dialog);
 
+    // Whether the default takes the focus when the dialog shows (a
+    // preselected answer) or leaves it on the first field (a form's action).
+    enum class Focus { Takes, Stays };
+
     // The button Return presses; none by default. A button Return may not
     // press still takes the focus, and Return then presses nothing.
-    void setDefaultButton(QPushButton *button);
+    void setDefaultButton(QPushButton *button, Focus focus = Focus::Takes);
     // The button Escape presses in place of a "Cancel" or the close box.
     void setEscapeButton(QAbstractButton *button);
 
@@ -69,6 +74,7 @@ private:
 
     QDialog &dialog;
     QPointer<QPushButton> defaultButton;
+    Focus defaultFocus = Focus::Takes;
     QPointer<QAbstractButton> escapeButton;
     bool escapeButtonNamed = false;
 };

@@ -2,6 +2,7 @@
 
 #include "golf/model/ErrorMessage.h"
 #include "golf/shell/GolfFile.h"
+#include "golf/ui/dialogs/DialogKeys.h"
 #include "golf/ui/dialogs/ErrorBox.h"
 #include "golf/ui/dialogs/StandardDialog.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
@@ -22,7 +23,8 @@ namespace golf {
 // the dialog, unless commit refuses with a message: then the message is
 // shown and the dialog stays open with its input kept. Cancel changes
 // nothing and closes the dialog, even one whose close box and Escape keep it
-// open.
+// open. Return in a field presses the action, as a user finishing the form
+// expects, but never one that deletes.
 //
 // A dialog over a new record is given a fresh one (so no chooser is built);
 // its display returns the copy its panel edits and its commit adds that. A
@@ -147,13 +149,17 @@ protected:
         buildChooser(form.chooserAt);
     }
 
-    // The action button and "Cancel", after the content.
+    // The action button and "Cancel", after the content. The action is the
+    // default: Return in a field or a chooser presses it (unless it deletes
+    // or discards), while the focus opens on the first field.
     void addButtons(const Buttons &buttons)
     {
         actionButton = new StandardButton(buttons.action, this);
         actionButton->setBounds(buttons.actionBounds);
         QObject::connect(
             actionButton, &QAbstractButton::clicked, this, &RecordDialog::actionButton_actionPerformed);
+        if (commits != Commits::Nothing && !buttons.action.isEmpty())
+            this->getKeys().setDefaultButton(actionButton, DialogKeys::Focus::Stays);
         if (!buttons.cancelBounds)
             return;
         cancelButton = new StandardButton(QStringLiteral("Cancel"), this);

@@ -44,8 +44,9 @@ void StandardButton::setBounds(int x, int y, int width, int height)
 
 void StandardButton::paintEvent(QPaintEvent *)
 {
+    // Nothing behind the face: the art's transparent corners show the panel
+    // the button stands on, whatever its colour.
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(238, 238, 238));
 
     const QImage *face = &normalImage;
     QColor text(255, 255, 255);

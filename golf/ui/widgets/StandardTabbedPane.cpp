@@ -36,7 +36,9 @@ int StandardTabbedPane::addTab(const QString &title, QWidget *component)
     // On the tab bar alone: a sheet on the pane would reach every page and
     // paint over the colours its widgets set themselves.
     tabBar()->setStyleSheet(tabStyleSheet());
-    setFont(StandardApplicationSkin::LABELFONT());
+    // The label font is the tabs' only: set on the pane it would reach every
+    // page, and the lists there would read bold.
+    tabBar()->setFont(StandardApplicationSkin::LABELFONT());
     return index;
 }
 

@@ -6,7 +6,8 @@
 namespace golf {
 
 // A skin tab pane: no border around the tab content and no space kept for
-// one; every tab in the print-table header green, titles in the label font.
+// one; every tab in the print-table header green, titles in the label font
+// (the tabs' alone: the pages keep their own fonts).
 class StandardTabbedPane : public QTabWidget
 {
     Q_OBJECT

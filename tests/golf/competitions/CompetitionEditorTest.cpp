@@ -66,12 +66,14 @@ void clickRadio(QAbstractButton *radio)
     QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
 }
 
-void typeAndReturn(StandardTextField *field, const QString &text)
+// Types into a field and commits it as leaving it does (Return would also
+// press the dialog's action).
+void typeAndLeave(StandardTextField *field, const QString &text)
 {
     field->selectAll();
     field->del();
     QTest::keyClicks(field, text);
-    QTest::keyClick(field, Qt::Key_Return);
+    emit field->focusLost();
 }
 
 void showTab(StandardCompetition &editor, const QString &title)
@@ -116,8 +118,8 @@ const std::vector<Edit> &edits()
         { "rename",
             [](StandardCompetition &e, GolfFile &, Expected &x) {
                 showTab(e, QStringLiteral("Basic Details"));
-                typeAndReturn(Children<StandardCompetitionBasic>::compName(
-                                  *Children<StandardCompetition>::basicCompetition(e)),
+                typeAndLeave(Children<StandardCompetitionBasic>::compName(
+                                 *Children<StandardCompetition>::basicCompetition(e)),
                     QStringLiteral("Autumn Cup"));
                 x.name = QStringLiteral("Autumn Cup");
             } },
@@ -236,11 +238,11 @@ const std::vector<Edit> &edits()
                         StandardLeagueScoringSystem &panel
                             = *Children<AmendLeagueScoringSystem>::panel(league);
                         clickRadio(Children<StandardLeagueScoringSystem>::userRadio(panel));
-                        typeAndReturn(
+                        typeAndLeave(
                             Children<StandardLeagueScoringSystem>::fromPos(panel), QStringLiteral("1"));
-                        typeAndReturn(
+                        typeAndLeave(
                             Children<StandardLeagueScoringSystem>::toPos(panel), QStringLiteral("2"));
-                        typeAndReturn(
+                        typeAndLeave(
                             Children<StandardLeagueScoringSystem>::points(panel), QStringLiteral("15"));
                         QTest::mouseClick(Children<StandardLeagueScoringSystem>::add(panel), Qt::LeftButton);
                         QTest::mouseClick(
@@ -250,8 +252,8 @@ const std::vector<Edit> &edits()
         { "a sponsor text",
             [](StandardCompetition &e, GolfFile &, Expected &) {
                 showTab(e, QStringLiteral("Sponsor"));
-                typeAndReturn(Children<StandardCompetitionSponsor>::sponsorName(
-                                  *Children<StandardCompetition>::sponsorPanelInner(e)),
+                typeAndLeave(Children<StandardCompetitionSponsor>::sponsorName(
+                                 *Children<StandardCompetition>::sponsorPanelInner(e)),
                     QStringLiteral("Fairway Motors"));
             } },
         { "the type",
@@ -345,7 +347,7 @@ TEST(CompetitionEditor, NewAndDeleteCancelledLeaveTheSavedFileByteForByte)
         CompetitionNew dialog(
             nullptr, QStringLiteral("New Competition"), StandardDialog::Modality::Modal, 0, 0, file);
         dialog.show();
-        editortest::typeAndReturn(
+        editortest::typeAndLeave(
             Children<StandardCompetitionBasic>::compName(
                 *Children<StandardCompetition>::basicCompetition(*Children<CompetitionNew>::editor(dialog))),
             QStringLiteral("Spring Medal"));

@@ -320,7 +320,7 @@ TEST(CompetitionStandings, TheViewButtonsSwitchDetailsTitlesAndTheTable)
     EXPECT_EQ(table.getRoundButtons().size(), 1u);
 }
 
-TEST(CompetitionStandings, TheFocusStaysOnTheChosenViewButtonAndUpAndDownChoose)
+TEST(CompetitionStandings, EveryViewButtonTakesTabAndTheFocusMovesWithUpAndDown)
 {
     StandardCompetitionResultTable table(standingstest::medal(GolfCompetition::STROKE_PLAY));
     table.show();
@@ -343,12 +343,14 @@ TEST(CompetitionStandings, TheFocusStaysOnTheChosenViewButtonAndUpAndDownChoose)
         auto *button = qobject_cast<StandardSmallButton *>(QApplication::focusWidget());
         return button ? button->text() : QString();
     };
-    EXPECT_EQ(onTabChain(), std::vector<QString> { QStringLiteral("Overall") });
+    const std::vector<QString> all { QStringLiteral("Overall"), QStringLiteral("Round 1"),
+        QStringLiteral("Round 2"), QStringLiteral("Round 3") };
+    EXPECT_EQ(onTabChain(), all);
 
     // A round chosen by the program takes the focus from Overall.
     ASSERT_TRUE(table.setDisplayRound(2));
     EXPECT_EQ(focused(), QStringLiteral("Round 2"));
-    EXPECT_EQ(onTabChain(), std::vector<QString> { QStringLiteral("Round 2") });
+    EXPECT_EQ(onTabChain(), all);
 
     const struct
     {
@@ -364,6 +366,6 @@ TEST(CompetitionStandings, TheFocusStaysOnTheChosenViewButtonAndUpAndDownChoose)
         QTest::keyClick(QApplication::focusWidget(), step.key);
         EXPECT_EQ(table.getDisplayRound(), step.round);
         EXPECT_EQ(focused(), QString::fromLatin1(step.focus));
-        EXPECT_EQ(onTabChain(), std::vector<QString> { QString::fromLatin1(step.focus) });
+        EXPECT_EQ(onTabChain(), all);
     }
 }

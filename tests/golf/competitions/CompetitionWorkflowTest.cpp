@@ -56,12 +56,14 @@ void clickRadio(QAbstractButton *radio)
     QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
 }
 
-void typeAndReturn(StandardTextField *field, const QString &text)
+// Types into a field and commits it as leaving it does (Return would also
+// press the dialog's action).
+void typeAndLeave(StandardTextField *field, const QString &text)
 {
     field->selectAll();
     field->del();
     QTest::keyClicks(field, text);
-    QTest::keyClick(field, Qt::Key_Return);
+    emit field->focusLost();
 }
 
 // What a user sees of the competition: its settings, rounds and competitors.
@@ -97,8 +99,8 @@ TEST(CompetitionWorkflow, ASpringMedalSetUpThroughTheWidgetsSurvivesSaveLoadAndA
             nullptr, QStringLiteral("New Competition"), StandardDialog::Modality::Modal, 0, 0, file);
         dialog.show();
         StandardCompetition &editor = *Children<CompetitionNew>::editor(dialog);
-        workflowtest::typeAndReturn(Children<StandardCompetitionBasic>::compName(
-                                        *Children<StandardCompetition>::basicCompetition(editor)),
+        workflowtest::typeAndLeave(Children<StandardCompetitionBasic>::compName(
+                                       *Children<StandardCompetition>::basicCompetition(editor)),
             QStringLiteral("Spring Medal"));
         Children<StandardCompetition>::tabbedPane(editor)->setCurrentIndex(1);
         workflowtest::clickRadio(Children<StandardCompetitionType>::jRadioButton2(
@@ -158,9 +160,8 @@ TEST(CompetitionWorkflow, ASpringMedalSetUpThroughTheWidgetsSurvivesSaveLoadAndA
         dialog.show();
         StandardCompetitionListBox *box = dialog.getChooser()->getNameBox();
         box->setCurrentIndex(box->findText(QStringLiteral("Spring Medal")));
-        workflowtest::typeAndReturn(
-            Children<StandardCompetitionBasic>::compName(
-                *Children<StandardCompetition>::basicCompetition(*dialog.getEditor())),
+        workflowtest::typeAndLeave(Children<StandardCompetitionBasic>::compName(
+                                       *Children<StandardCompetition>::basicCompetition(*dialog.getEditor())),
             QStringLiteral("Autumn Medal"));
         dialog.getCancelButton()->click();
     }

@@ -21,10 +21,12 @@
 #include "tests/golf/competitions/CompetitionViewChildren.h"
 #include "tests/golf/competitions/CompetitionsViewChildren.h"
 #include "tests/golf/competitions/CompetitionsViewTableChildren.h"
+#include "tests/golf/competitions/StandardCompetitionResultTableChildren.h"
 #include "tests/golf/ui/dialogs/StandardDialogChildren.h"
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -219,6 +221,44 @@ TEST(CompetitionView, AGivenCompetitionShowsItsOverallStandingsWithoutAChooser)
     ASSERT_NE(printed, nullptr);
     EXPECT_EQ(*printed, cup);
     EXPECT_TRUE(Children<StandardDialog>::getPrintButton(view)->isVisibleTo(&view));
+}
+
+TEST(CompetitionView, TabReachesEveryButtonInReadingOrderBothWays)
+{
+    const GolfFilePtr file = twoKindsFile();
+    GolfCompetitionPtr league;
+    for (const GolfCompetitionPtr &c : file->getCompetitionList()->items()) {
+        if (c->getName() == u"Autumn League")
+            league = c;
+    }
+    ASSERT_NE(league, nullptr);
+    CompetitionView view(nullptr, QStringLiteral("View Competition"), Modal::Modeless, 0, 0, file, league);
+    view.show();
+    QApplication::setActiveWindow(&view);
+    QApplication::processEvents();
+    StandardCompetitionResultTable *table = Children<CompetitionView>::resultTable(view);
+    ASSERT_EQ(table->getRoundButtons().size(), 2u);
+    const std::vector<QWidget *> order { Children<StandardDialog>::getPrintButton(view),
+        Children<StandardDialog>::getHelpButton(view),
+        Children<StandardCompetitionResultTable>::overallComp(*table), table->getRoundButtons()[0],
+        table->getRoundButtons()[1] };
+    order.front()->setFocus(Qt::TabFocusReason);
+    const auto walk = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        std::vector<QWidget *> visited;
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+            visited.push_back(QApplication::focusWidget());
+        }
+        return visited;
+    };
+    std::vector<QWidget *> forward(order.begin() + 1, order.end());
+    forward.push_back(order.front());
+    EXPECT_EQ(walk(Qt::Key_Tab, Qt::NoModifier), forward);
+    EXPECT_EQ(walk(Qt::Key_Backtab, Qt::ShiftModifier), std::vector<QWidget *>(order.rbegin(), order.rend()));
+    // A round reached by Tab opens with Space, as a click does.
+    table->getRoundButtons()[1]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(table->getRoundButtons()[1], Qt::Key_Space);
+    EXPECT_EQ(table->getDisplayRound(), 2);
 }
 
 TEST(CompetitionView, TheChooserShowsTheFirstCompetitionAtOnceAndThenTheOneChosen)

@@ -231,22 +231,29 @@ TEST_F(StatsGraphRulesTest, EnteringSegmentStartsOnTheLeftBorder)
     EXPECT_EQ(inside->p1(), QPointF(30, 1));
 }
 
-TEST_F(StatsGraphRulesTest, SmoothingKeepsTheLastPoint)
+TEST_F(StatsGraphRulesTest, SmoothingAveragesTenPointsAPairAndStopsShortOfTheLastPoint)
 {
     EXPECT_TRUE(Rules::smoothed({}).isEmpty());
-    EXPECT_EQ(Rules::smoothed({ { 5, 7 } }), QList<QPointF>({ { 5, 7 } }));
+    EXPECT_TRUE(Rules::smoothed({ { 5, 7 } }).isEmpty());
     const QList<QPointF> points = { { 0, 0 }, { 10, 10 }, { 20, 10 }, { 30, 40 }, { 40, 0 } };
     const QList<QPointF> curve = Rules::smoothed(points);
-    ASSERT_EQ(curve.size(), 10 * (points.size() - 1) + 1);
-    EXPECT_EQ(curve.last().x(), 40);
+    ASSERT_EQ(curve.size(), 10 * (points.size() - 1));
+    // The last dense point lies nine tenths along the last pair.
+    EXPECT_EQ(curve.last().x(), 39);
     EXPECT_EQ(curve[3], QPointF(3, 1.5)); // mean of 0, 1, 2, 3
-    // Point 40 is the mean of the 30 dense values 11 ... 40.
+    // Point 39 is the mean of the 30 dense values 10 ... 39.
+    const auto dense = [](double x) {
+        return x <= 10 ? x : x <= 20 ? 10 : x <= 30 ? 10 + 3 * (x - 20) : 40 - 4 * (x - 30);
+    };
     double sum = 0;
-    for (int i = 11; i <= 40; ++i) {
-        const double x = i;
-        sum += x <= 10 ? x : x <= 20 ? 10 : x <= 30 ? 10 + 3 * (x - 20) : 40 - 4 * (x - 30);
-    }
-    EXPECT_DOUBLE_EQ(curve[40].y(), sum / 30);
+    for (int i = 10; i <= 39; ++i)
+        sum += dense(i);
+    EXPECT_DOUBLE_EQ(curve.last().y(), sum / 30);
+    // Two points: ten dense points from the first towards the second.
+    const QList<QPointF> two = Rules::smoothed({ { 0, 9 }, { 10, 10 } });
+    ASSERT_EQ(two.size(), 10);
+    EXPECT_EQ(two.last().x(), 9);
+    EXPECT_DOUBLE_EQ(two.last().y(), 9.45); // mean of 9.0, 9.1, ..., 9.9
 }
 
 TEST_F(StatsGraphRulesTest, MappingOfA600By400Graph)

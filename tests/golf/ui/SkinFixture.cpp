@@ -17,8 +17,13 @@ SkinFixture::SkinFixture(Images images)
     if (images == Images::Present) {
         root.mkpath(QStringLiteral("Default"));
         for (const QString &name : StandardApplicationSkin::fileNames()) {
-            QImage picture(10, 10, QImage::Format_RGB32);
+            QImage picture(10, 10, QImage::Format_ARGB32);
             picture.fill(fixtureColour(name));
+            // A button's art has rounded corners: its corner pixels are clear.
+            if (name.startsWith(QLatin1String("button"))) {
+                for (const QPoint corner : { QPoint(0, 0), QPoint(9, 0), QPoint(0, 9), QPoint(9, 9) })
+                    picture.setPixelColor(corner, Qt::transparent);
+            }
             // Qt writes no GIF; the skin reads a file by its content.
             picture.save(root.filePath(QStringLiteral("Default/") + name), "PNG");
         }

@@ -8,8 +8,9 @@
 namespace golf::testing {
 
 // An installation folder whose Default/ holds every file the skin names, each
-// a 10 x 10 picture in a colour of its own (fixtureColour), or no Default/ at
-// all. The skin is built once per process, so a test program picks one.
+// a 10 x 10 picture in a colour of its own (fixtureColour; a button's face
+// with its four corner pixels clear), or no Default/ at all. The skin is built once per process, so a test
+// program picks one.
 class SkinFixture
 {
 public:

@@ -1,12 +1,14 @@
 #include "DialogKeyDriver.h"
 
 #include "golf/screens/courses/StandardCardNumberTextfield.h"
+#include "golf/screens/courses/StandardCourseCard.h"
 #include "golf/ui/dialogs/DialogKeys.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -53,6 +55,19 @@ std::pair<const QWidget *, const QWidget *> siblings(const QWidget *a, const QWi
 bool isCardCell(const QWidget *widget)
 {
     return qobject_cast<const StandardCardNumberTextfield *>(widget) != nullptr;
+}
+
+// A cell of a score card's grid, where Return goes on to the next cell; a
+// course card's cells are the form's fields.
+bool isScoreGridCell(const QWidget *widget)
+{
+    if (!isCardCell(widget))
+        return false;
+    for (const QWidget *up = widget; up; up = up->parentWidget()) {
+        if (qobject_cast<const StandardCourseCard *>(up))
+            return false;
+    }
+    return true;
 }
 
 bool reachedGroup(const QRadioButton &radio, const std::vector<QWidget *> &chain)
@@ -155,12 +170,39 @@ void KeyDriver::drive(QWidget &dialog)
         seen.hadCancel = seen.hadCancel || (button->isVisible() && button->text() == u"Cancel");
     }
     seen.chainFaults = chainFaults(dialog);
+    QPushButton *byDefault = nullptr;
+    for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
+        if (button->isDefault() && button->isVisible())
+            byDefault = button;
+    }
+    int defaultPresses = 0;
+    if (byDefault) {
+        seen.defaultButton = byDefault->text();
+        seen.defaultEnabled = byDefault->isEnabled();
+        seen.defaultAnswersReturn = DialogKeys::answersReturn(*byDefault);
+        // The press is seen and held back: the button's click does not
+        // follow, so the dialog commits nothing.
+        QObject::connect(byDefault, &QAbstractButton::pressed, &context, [&defaultPresses, byDefault] {
+            ++defaultPresses;
+            byDefault->blockSignals(true);
+        });
+    }
     for (QWidget *stop : DialogKeys::tabStops(dialog)) {
         auto *field = qobject_cast<QLineEdit *>(stop);
         if (!field || !dialog.isVisible())
             continue;
         field->setFocus(Qt::TabFocusReason);
+        const int before = defaultPresses;
         QTest::keyClick(field, Qt::Key_Return);
+        if (byDefault)
+            byDefault->blockSignals(false);
+        const bool pressedDefault = defaultPresses > before;
+        if (isScoreGridCell(field)) {
+            if (pressedDefault)
+                seen.returnPressedInGrid << describe(*field);
+        } else if (seen.defaultAnswersReturn && !pressedDefault) {
+            seen.returnMissedDefault << describe(*field);
+        }
         ++seen.fields;
     }
     seen.pressedByReturn = pressed;
@@ -193,6 +235,17 @@ bool KeyDriver::isHandled(QWidget *modal) const
 void expectKeysAnsweredAsTheyShould(const Observed &seen)
 {
     const std::string title = seen.title.toStdString();
+    if (!seen.defaultButton.isEmpty() && seen.defaultEnabled) {
+        EXPECT_TRUE(seen.defaultAnswersReturn)
+            << title << ": the default " << seen.defaultButton.toStdString()
+            << " is one Return may not press";
+    }
+    EXPECT_TRUE(seen.returnMissedDefault.isEmpty())
+        << title << ": Return did not press " << seen.defaultButton.toStdString() << " from "
+        << seen.returnMissedDefault.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(seen.returnPressedInGrid.isEmpty())
+        << title << ": Return in a score cell pressed " << seen.defaultButton.toStdString() << " from "
+        << seen.returnPressedInGrid.join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(seen.pressedByReturn.isEmpty())
         << title << ": Return pressed " << seen.pressedByReturn.join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(seen.openedByReturn.isEmpty())

@@ -23,6 +23,15 @@ struct Observed
 {
     QString title;
     int fields = 0;
+    // The button Return presses from a field ("" for none), whether it is
+    // enabled and whether Return may press it.
+    QString defaultButton;
+    bool defaultEnabled = false;
+    bool defaultAnswersReturn = false;
+    // Fields where Return did not press that default, and score-grid cells
+    // where it pressed it (Return there goes on to the next cell).
+    QStringList returnMissedDefault;
+    QStringList returnPressedInGrid;
     QStringList pressedByReturn;
     QStringList openedByReturn;
     bool openAfterReturn = false;
@@ -54,7 +63,9 @@ private:
     QStringList opened;
 };
 
-// Return pressed nothing, opened nothing and left the dialog open; Escape
+// Return in a field pressed the dialog's default (one Return may press, its
+// press held back so that nothing commits) and nothing else, in a score
+// grid's cell not even that, opened nothing and left the dialog open; Escape
 // pressed "Cancel" where there is one, and closed the dialog unless its close
 // box leaves it open too; the Tab chain is sound.
 void expectKeysAnsweredAsTheyShould(const Observed &seen);

@@ -1,8 +1,10 @@
 // Every dialog a screen, a tree pop-up or a print opens (those the menu bar
 // does not open itself), built over the society the reference classes wrote
-// and driven by its keys alone: Return in each one-line field presses
-// nothing, Escape presses "Cancel" or closes it as its close box does, Tab
-// walks the editable widgets in reading order, and no record changes.
+// and driven by its keys alone: Return in each one-line field presses the
+// record dialog's action (held back, so nothing commits) and nothing else,
+// in a score card's cell not even that, Escape presses "Cancel" or closes it
+// as its close box does, Tab walks the editable widgets in reading order,
+// and no record changes.
 //
 // Left to their own tests: the message box (its OK box answers Escape with
 // OK) and the upload progress, which waits for its run.
@@ -55,6 +57,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 using namespace golf;
 
@@ -321,6 +324,20 @@ TEST(DialogKeys, EveryDialogOpenedFromAScreenAnswersItsKeysAndChangesNoRecord)
     const QString path = install.path(QStringLiteral("keys.glf"));
     QByteArray before = windowtest::savedBytes(*file, path);
 
+    // The button Return presses from a field: a record dialog's action,
+    // never one that deletes.
+    const std::map<std::string, QString> defaults {
+        { "CompetitionCardNew", QStringLiteral("Add") },
+        { "CompetitionScoreCardNew", QStringLiteral("Add") },
+        { "CompetitionScoreCardDelete", QString() },
+        { "AmendPlayoffResult", QStringLiteral("OK") },
+        { "CourseCardDialog (new)", QStringLiteral("Add") },
+        { "CourseCardDialog (amend)", QStringLiteral("Amend") },
+        { "CourseCardDialog (delete)", QString() },
+        { "HandicapAmendmentNew", QStringLiteral("Add") },
+        { "HandicapAmendmentAmend", QStringLiteral("Amend") },
+        { "HandicapAmendmentDelete", QString() },
+    };
     windowtest::KeyDriver driver;
     int fields = 0;
     for (const Factory &factory : factories()) {
@@ -329,6 +346,9 @@ TEST(DialogKeys, EveryDialogOpenedFromAScreenAnswersItsKeysAndChangesNoRecord)
         driver.run([&] { factory.open(window, file); });
         ASSERT_EQ(driver.observed.size(), count + 1) << "no dialog opened";
         windowtest::expectKeysAnsweredAsTheyShould(driver.observed.back());
+        if (const auto expected = defaults.find(factory.dialog); expected != defaults.end()) {
+            EXPECT_EQ(driver.observed.back().defaultButton, expected->second);
+        }
         fields += driver.observed.back().fields;
         const QByteArray after = windowtest::savedBytes(*file, path);
         EXPECT_EQ(after, before) << factory.dialog << " changed the file";

@@ -12,6 +12,7 @@
 #include "golf/window/StandardFileProperties.h"
 #include "tests/golf/window/WindowProbes.h"
 
+#include <QStyle>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -65,4 +66,34 @@ TEST(StandardFileProperties, ANewFileCountsNothing)
              counts.CompetitionCards, counts.StrokeCompOpen, counts.StrokeCompComplete, counts.MatchCompOpen,
              counts.MatchCompComplete })
         EXPECT_EQ(count, 0);
+}
+
+TEST(StandardFileProperties, CountsOfACardHeavySocietyShowEveryDigit)
+{
+    FileDetailsCounts counts;
+    counts.Location = QStringLiteral("Society.glf");
+    counts.Players = 1200;
+    counts.Courses = 310;
+    counts.CourseCards = 1240;
+    counts.PracticeCards = 40050;
+    counts.CompetitionCards = 199950;
+    StandardFileProperties panel;
+    panel.setCounts(counts);
+    const std::vector<std::pair<StandardTextField *, QString>> fields {
+        { probe(panel).Players, QStringLiteral("1200") },
+        { probe(panel).Courses, QStringLiteral("310") },
+        { probe(panel).CourseCards, QStringLiteral("1240") },
+        { probe(panel).PracticeCards, QStringLiteral("40050") },
+        { probe(panel).CompetitionCards, QStringLiteral("199950") },
+    };
+    for (const auto &[field, text] : fields) {
+        EXPECT_EQ(field->text(), text);
+        // The room a line edit gives its text: inside its frame, less its
+        // own margin of 2 on each side.
+        const QMargins margins = field->textMargins();
+        const int frame = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+        const int room = field->contentsRect().width() - 2 * frame - margins.left() - margins.right() - 4;
+        EXPECT_LE(field->fontMetrics().horizontalAdvance(text), room) << text.toStdString();
+        EXPECT_LE(field->geometry().right(), field->parentWidget()->width() - 1) << "inside its group";
+    }
 }

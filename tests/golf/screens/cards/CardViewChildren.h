@@ -11,6 +11,7 @@ template <> struct Children<CardView>
     static StandardComboBox *getCompetitionBox(const CardView &s) { return s.competition; }
     static StandardButton *getFindButton(const CardView &s) { return s.find; }
     static CardViewTable *getTable(const CardView &s) { return s.table; }
+    static StandardButton *getViewButton(const CardView &s) { return s.view; }
 };
 
 } // namespace golf

@@ -4,7 +4,6 @@
 #include "golf/model/GolfCourse.h"
 #include "golf/model/GolfCourseCardList.h"
 #include "golf/model/GolfCourseList.h"
-#include "golf/screens/courses/CardFocusTraversalPolicy.h"
 #include "golf/screens/courses/CourseCardAmend.h"
 #include "golf/screens/courses/CourseCardDelete.h"
 #include "golf/screens/courses/CourseCardDialog.h"
@@ -24,12 +23,14 @@
 #include "golf/ui/widgets/StandardGeneralIconButtonSimple.h"
 #include "golf/ui/widgets/StandardIcon.h"
 #include "golf/ui/widgets/StandardLabel.h"
+#include "golf/ui/widgets/StandardSmallButton.h"
 #include "golf/ui/widgets/StandardTextField.h"
 #include "tests/golf/screens/courses/CourseCardFileDialogChildren.h"
 #include "tests/golf/screens/courses/StandardCourseCardChildren.h"
 #include "tests/golf/screens/courses/StandardCourseCardsChildren.h"
 #include "tests/golf/ui/dialogs/ErrorBoxChildren.h"
 #include "tests/golf/ui/dialogs/ModalAnswers.h"
+#include "tests/golf/ui/dialogs/StandardDialogChildren.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -198,38 +199,43 @@ TEST(StandardCourseCard, ChoosingAColourRecoloursTheYardsAtOnce)
     EXPECT_EQ(panel.yardsCell(12)->shownText(), Skin::cardForeGround[std::size_t(red)]);
 }
 
-TEST(StandardCourseCard, TabWalksParYardsSIHoleByHoleSkippingLeftOutHoles)
+TEST(CourseCardDialog, TabAndShiftTabRunOneOrderThroughEveryControl)
 {
-    const GolfCourseCardPtr card = validCard(course(QStringLiteral("Links")), QStringLiteral("White"));
+    const GolfCoursePtr links = course(QStringLiteral("Links"));
+    const GolfCourseCardPtr card = validCard(links, QStringLiteral("White"));
     card->getHoles()->setHoleIncluded(11, false);
-    StandardCourseCard panel(DialogMode::Add);
-    panel.setCard(*card);
-    show(panel);
-    const CardFocusTraversalPolicy &policy = *Children<StandardCourseCard>::focusPolicy(panel);
-    struct Case
-    {
-        QLineEdit *from;
-        bool forward;
-        QLineEdit *to;
-    };
-    const Case cases[] = {
-        { panel.parCell(1), true, panel.yardsCell(1) },
-        { panel.siCell(9), true, panel.parCell(10) },
-        { panel.siCell(18), true, panel.parCell(1) },
-        { panel.siCell(10), true, panel.parCell(12) },
-        { panel.parCell(12), false, panel.siCell(10) },
-        { panel.parCell(1), false, panel.siCell(18) },
-    };
-    for (const Case &c : cases) {
-        EXPECT_EQ(c.forward ? policy.getComponentAfter(c.from) : policy.getComponentBefore(c.from), c.to);
+    const GolfCourseCardList none;
+    CourseCardDialog dialog(
+        nullptr, QStringLiteral("New Course Card"), 0, 0, nullptr, links, DialogMode::Add, card, none);
+    show(dialog);
+    const StandardCourseCard &panel = *Children<CourseCardDialog>::cardDetails(dialog);
+    // Header, then hole by hole Inc, par, yards and SI (hole 11 left out
+    // keeps only its Inc box), the buttons, and round to the banner's Help.
+    std::vector<QWidget *> order { Children<StandardCourseCard>::cardNameField(panel),
+        Children<StandardCourseCard>::sssField(panel), Children<StandardCourseCard>::colourList(panel) };
+    for (int hole = 1; hole <= 18; ++hole) {
+        order.push_back(panel.includeBox(hole));
+        if (hole != 11)
+            order.insert(order.end(),
+                { static_cast<QWidget *>(panel.parCell(hole)), panel.yardsCell(hole), panel.siCell(hole) });
     }
-    panel.siCell(9)->setFocus();
-    QTest::keyClick(panel.siCell(9), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), panel.parCell(10));
-    // The card name first and by default, the par of hole 1 last.
-    EXPECT_EQ(policy.getFirstComponent(), Children<StandardCourseCard>::cardNameField(panel));
-    EXPECT_EQ(policy.getDefaultComponent(), Children<StandardCourseCard>::cardNameField(panel));
-    EXPECT_EQ(policy.getLastComponent(), panel.parCell(1));
+    order.insert(order.end(),
+        { static_cast<QWidget *>(dialog.getActionButton()), dialog.getCancelButton(),
+            Children<StandardDialog>::getHelpButton(dialog) });
+    ASSERT_EQ(QApplication::focusWidget(), order.front()) << "the dialog opens on the card name";
+    const auto walk = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        std::vector<QWidget *> visited;
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+            visited.push_back(QApplication::focusWidget());
+        }
+        return visited;
+    };
+    std::vector<QWidget *> forward(order.begin() + 1, order.end());
+    forward.push_back(order.front());
+    EXPECT_EQ(walk(Qt::Key_Tab, Qt::NoModifier), forward);
+    std::vector<QWidget *> backward(order.rbegin(), order.rend());
+    EXPECT_EQ(walk(Qt::Key_Backtab, Qt::ShiftModifier), backward);
 }
 
 TEST(CourseCardDialog, RefusesCardsWithTheRecordsTextsAndKeepsTheInput)

@@ -11,7 +11,6 @@ template <> struct Children<StandardCourseCard>
     static StandardTextField *cardNameField(const StandardCourseCard &s) { return s.STDCardName; }
     static StandardLabel *colourLabel(const StandardCourseCard &s) { return s.colorLabel; }
     static StandardComboBox *colourList(const StandardCourseCard &s) { return s.color; }
-    static CardFocusTraversalPolicy *focusPolicy(const StandardCourseCard &s) { return s.policy; }
     static StandardTextField *sssField(const StandardCourseCard &s) { return s.STDSSS; }
     static QLabel *titleLine(const StandardCourseCard &s) { return s.competitionLab; }
 };

@@ -86,6 +86,44 @@ std::unique_ptr<GolfFile> reloaded(GolfFile &file, const QString &path)
 
 } // namespace
 
+TEST(PlayerScreens, ReturnInTheFirstNameCommitsItAndPressesAdd)
+{
+    const windowtest::Installation install;
+    struct Case
+    {
+        const char *firstName;
+        // The message of a refusal; none where the player is added.
+        QStringList boxes;
+    };
+    const Case cases[] = {
+        { "  Bea ", {} },
+        { "", { QStringLiteral("First name is not valid") } },
+    };
+    for (const Case &c : cases) {
+        const auto file = std::make_shared<GolfFile>(QStringLiteral("Club"));
+        PlayerNew dialog(nullptr, QStringLiteral("New Player"), Modal::Modal, 0, 0, file->getPlayerList());
+        showActive(dialog);
+        StandardPlayer *panel = Children<PlayerNew>::panel(dialog);
+        StandardTextField *first = Children<StandardPlayer>::getFirstName(*panel);
+        type(Children<StandardPlayer>::getSurname(*panel), QStringLiteral("Cole"));
+        first->setFocus();
+        QTest::keyClicks(first, QString::fromLatin1(c.firstName));
+        const QStringList boxes
+            = windowtest::answeringDialogs([&] { QTest::keyClick(first, Qt::Key_Return); },
+                [](QWidget &box) { windowtest::clickButton(box, QStringLiteral("OK")); });
+        EXPECT_EQ(boxes, c.boxes) << c.firstName;
+        if (c.boxes.isEmpty()) {
+            EXPECT_EQ(dialog.result(), QDialog::Accepted);
+            ASSERT_EQ(file->getPlayerList()->size(), 1);
+            EXPECT_EQ(file->getPlayerList()->get(0)->getFullName(false), QStringLiteral("Bea Cole"));
+        } else {
+            EXPECT_TRUE(dialog.isVisible()) << "a refusal keeps the dialog and its input";
+            EXPECT_EQ(Children<StandardPlayer>::getSurname(*panel)->text(), QStringLiteral("Cole"));
+            EXPECT_EQ(file->getPlayerList()->size(), 0);
+        }
+    }
+}
+
 TEST(PlayerScreens, APlayerIsAddedRenamedGivenAResetAndDeletedThroughTheWidgets)
 {
     const windowtest::Installation install;

@@ -6,6 +6,7 @@
 #include "golf/ui/widgets/StandardButton.h"
 #include "golf/ui/widgets/StandardCheckBox.h"
 #include "golf/ui/widgets/StandardSmallButton.h"
+#include "golf/ui/widgets/StandardTextArea.h"
 #include "golf/ui/widgets/StandardTextField.h"
 #include "tests/golf/ui/dialogs/StandardDialogChildren.h"
 
@@ -169,6 +170,55 @@ TEST(DialogKeys, ReturnInAFieldCommitsItAndPressesNoButtonUnlessOneIsTheDefault)
             EXPECT_EQ(button->isDefault(), withDefault && button == dialog.cancel)
                 << button->text().toStdString();
     }
+}
+
+// A form whose action is the default: a one-line field, a notes area and
+// "Add".
+class NotesDialog : public StandardDialog
+{
+public:
+    NotesDialog()
+        : StandardDialog(nullptr, QStringLiteral("Notes"), Modality::Modal, QStringLiteral("notes"))
+    {
+        name = new StandardTextField(this);
+        name->setBounds(QRect(0, 0, 120, 20));
+        notes = new StandardTextArea(this);
+        notes->setGeometry(0, 30, 200, 60);
+        add = new StandardButton(QStringLiteral("Add"), this);
+        add->setBounds(0, 100, 60, 25);
+        getKeys().setDefaultButton(add, DialogKeys::Focus::Stays);
+        setBackgroundImage(StandardApplicationSkin::DIALOGDEFAULTBACKGROUND());
+        setBounds(0, 0, 0, 0);
+    }
+
+    StandardTextField *name;
+    StandardTextArea *notes;
+    StandardButton *add;
+};
+
+TEST(DialogKeys, AFormsActionAnswersReturnFromAFieldButNotFromATextAreaAndLeavesTheFocusOnTheField)
+{
+    NotesDialog dialog;
+    showActive(dialog);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.name) << "the form opens on its field, not its action";
+    EXPECT_TRUE(dialog.add->isDefault());
+    QSignalSpy added(dialog.add, &QPushButton::clicked);
+    dialog.notes->setFocus();
+    QTest::keyClicks(dialog.notes, QStringLiteral("first"));
+    QTest::keyClick(dialog.notes, Qt::Key_Return);
+    QTest::keyClicks(dialog.notes, QStringLiteral("second"));
+    EXPECT_EQ(dialog.notes->toPlainText(), QStringLiteral("first\nsecond")) << "Return starts a new line";
+    EXPECT_EQ(added.count(), 0);
+    QSignalSpy committed(dialog.name, &StandardTextField::focusLost);
+    dialog.name->setFocus();
+    QTest::keyClicks(dialog.name, QStringLiteral("Ann"));
+    QTest::keyClick(dialog.name, Qt::Key_Return);
+    EXPECT_EQ(committed.count(), 1) << "the field commits first";
+    EXPECT_EQ(added.count(), 1);
+    // Disabled, the action answers nothing.
+    dialog.add->setEnabled(false);
+    QTest::keyClick(dialog.name, Qt::Key_Return);
+    EXPECT_EQ(added.count(), 1);
 }
 
 TEST(DialogKeys, EscapePressesCancelOrClosesAsTheCloseBoxDoes)

@@ -8,6 +8,7 @@
 #include "golf/ui/widgets/StandardSmallButton.h"
 
 #include <QTest>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -74,14 +75,43 @@ TEST(ImageButtonPainting, FaceAndTextColourFollowTheState)
         button->setEnabled(c.enabled);
         drive(*button, c.mouse);
         const QImage picture = testing::paint(*button);
-        EXPECT_EQ(picture.pixelColor(2, 2), fileColour(c.face)) << c.state;
-        EXPECT_TRUE(shows(picture, c.text)) << c.state;
+        EXPECT_EQ(picture.pixelColor(5, 5), fileColour(c.face)) << c.state;
+        // The face, without the clear corners that show what is behind.
+        const QImage face = picture.copy(picture.rect().adjusted(2, 2, -2, -2));
+        EXPECT_TRUE(shows(face, c.text)) << c.state;
         // Blends of gray or yellow text with the face come near neither
         // white nor yellow.
         for (const QColor &other : { white, yellow }) {
             if (other != c.text) {
-                EXPECT_FALSE(shows(picture, other, 40)) << c.state;
+                EXPECT_FALSE(shows(face, other, 40)) << c.state;
             }
+        }
+    }
+}
+
+TEST(ImageButtonPainting, TheArtsClearCornersShowThePanelBehindWhateverItsColour)
+{
+    for (const QColor &panelColour :
+        { Skin::DARKGREEN, Skin::STANDARDGREEN, Skin::WHITE, QColor(200, 30, 30) }) {
+        QWidget panel;
+        panel.setAutoFillBackground(true);
+        QPalette colours = panel.palette();
+        colours.setColor(QPalette::Window, panelColour);
+        panel.setPalette(colours);
+        panel.resize(100, 60);
+        for (const bool small : { false, true }) {
+            StandardButton *button = small ? new StandardSmallButton(QStringLiteral("Round 1"), &panel)
+                                           : new StandardButton(QStringLiteral("OK"), &panel);
+            button->setBounds(10, small ? 35 : 5, 70, 20);
+        }
+        const QImage picture = testing::paint(panel);
+        for (const StandardButton *button : panel.findChildren<StandardButton *>()) {
+            const QRect at = button->geometry();
+            for (const QPoint corner : { at.topLeft(), at.topRight(), at.bottomLeft(), at.bottomRight() }) {
+                EXPECT_EQ(picture.pixelColor(corner), panelColour)
+                    << panelColour.name().toStdString() << " at " << corner.x() << "," << corner.y();
+            }
+            EXPECT_EQ(picture.pixelColor(at.left() + 5, at.top() + 5), fileColour("button70normal.gif"));
         }
     }
 }

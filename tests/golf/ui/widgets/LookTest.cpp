@@ -9,6 +9,7 @@
 #include "golf/ui/widgets/StandardList.h"
 #include "golf/ui/widgets/StandardPassword.h"
 #include "golf/ui/widgets/StandardRadioButton.h"
+#include "golf/ui/widgets/StandardTabbedPane.h"
 #include "golf/ui/widgets/StandardTableCellRenderer.h"
 #include "golf/ui/widgets/StandardTextArea.h"
 #include "golf/ui/widgets/StandardTextField.h"
@@ -20,6 +21,7 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QStyleOptionViewItem>
+#include <QTabBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -192,6 +194,21 @@ TEST(StandardList, IsWhiteWithBlackText)
     StandardList list;
     EXPECT_EQ(list.palette().color(QPalette::Base), Skin::TEXTFIELDBACKGROUNDCOLOR);
     EXPECT_EQ(list.palette().color(QPalette::Text), QColor(0, 0, 0));
+}
+
+TEST(StandardTabbedPane, TheLabelFontIsTheTabsAloneAndListsOnAPageKeepTheirOwn)
+{
+    StandardList outside;
+    StandardTabbedPane pane;
+    auto *page = new QWidget;
+    auto *list = new StandardList(page);
+    pane.addTab(QStringLiteral("Rounds"), page);
+    pane.show();
+    QApplication::processEvents();
+    EXPECT_EQ(pane.tabBar()->font().bold(), Skin::LABELFONT().bold());
+    EXPECT_EQ(pane.tabBar()->font().pixelSize(), Skin::LABELFONT().pixelSize());
+    EXPECT_EQ(list->font(), outside.font()) << "a list in the pane reads as it does elsewhere";
+    EXPECT_FALSE(list->font().bold());
 }
 
 } // namespace
