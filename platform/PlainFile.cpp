@@ -23,14 +23,14 @@ void set(PlainFileOutcome *outcome, PlainFileCause cause, const QString &detail)
         *outcome = { cause, detail };
 }
 
-QString linkRefusal(const QString &path)
+QString linkRefusal(const QString &path, const char *use = "read")
 {
-    return QStringLiteral("%1 is a link: it is not read").arg(path);
+    return QStringLiteral("%1 is a link: it is not %2").arg(path, QLatin1String(use));
 }
 
-QString kindRefusal(const QString &path)
+QString kindRefusal(const QString &path, const char *use = "read")
 {
-    return QStringLiteral("%1 is no plain file: it is not read").arg(path);
+    return QStringLiteral("%1 is no plain file: it is not %2").arg(path, QLatin1String(use));
 }
 
 } // namespace
@@ -88,6 +88,48 @@ int PlainFile::open(const QString &path, qint64 maxBytes, PlainFileOutcome *outc
     }
     if (size)
         *size = status.st_size;
+    set(outcome, PlainFileCause::Done, QString());
+    return fd;
+}
+
+int PlainFile::create(const QString &path, PlainFileOutcome *outcome)
+{
+    const QByteArray name = QFile::encodeName(path);
+    // A device is never opened: the look comes first.
+    struct stat status;
+    if (::lstat(name.constData(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        set(outcome, PlainFileCause::Refused,
+            S_ISLNK(status.st_mode) ? linkRefusal(path, "written") : kindRefusal(path, "written"));
+        return -1;
+    }
+    // What is swapped in after the look: a link is not followed, and a pipe
+    // with no reader fails at once, one with a reader is refused below.
+    const int fd
+        = ::open(name.constData(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0666);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ELOOP)
+            set(outcome, PlainFileCause::Refused, linkRefusal(path, "written"));
+        else if (error == ENXIO || error == EISDIR)
+            set(outcome, PlainFileCause::Refused, kindRefusal(path, "written"));
+        else {
+            errno = error;
+            set(outcome, PlainFileCause::NotRead,
+                QStringLiteral("cannot write %1: %2").arg(path, systemError()));
+        }
+        return -1;
+    }
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        set(outcome, PlainFileCause::Refused, kindRefusal(path, "written"));
+        return -1;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::ftruncate(fd, 0) != 0 || flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        set(outcome, PlainFileCause::NotRead, QStringLiteral("cannot write %1: %2").arg(path, systemError()));
+        ::close(fd);
+        return -1;
+    }
     set(outcome, PlainFileCause::Done, QString());
     return fd;
 }

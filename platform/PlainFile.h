@@ -18,7 +18,7 @@ enum class PlainFileCause {
     Refused,
     // A plain file, larger than the reader takes.
     TooLarge,
-    // The file cannot be opened or read.
+    // The file cannot be opened, read or written.
     NotRead,
 };
 using PlainFileOutcome = Outcome<PlainFileCause>;
@@ -39,6 +39,11 @@ public:
     // `path` open for reading in blocking mode, no larger than `maxBytes`:
     // its descriptor (the caller closes it) and size, or -1 with the reason.
     static int open(const QString &path, qint64 maxBytes, PlainFileOutcome *outcome, qint64 *size = nullptr);
+    // `path` open for writing, emptied, or a new file made there: only a
+    // plain file at the name itself, never through a link, and the open
+    // never blocks. Its descriptor (the caller closes it), or -1 with the
+    // reason.
+    static int create(const QString &path, PlainFileOutcome *outcome = nullptr);
     // The whole file of at most `maxBytes`; none with the reason in `outcome`.
     static std::optional<QByteArray> read(
         const QString &path, qint64 maxBytes, PlainFileOutcome *outcome = nullptr);
