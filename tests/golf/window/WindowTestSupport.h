@@ -49,7 +49,7 @@ private:
 // Runs `action` while answering each modal dialog that opens with `answer`;
 // the titles of the dialogs in the order they opened: the shared helper,
 // under the window suites' name for it.
-constexpr auto &answeringDialogs = modalanswers::answering;
+inline constexpr auto &answeringDialogs = modalanswers::answering;
 
 // Clicks the button of `dialog` with this text; false when it has none.
 bool clickButton(QWidget &dialog, const QString &text);
