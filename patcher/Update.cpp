@@ -76,9 +76,9 @@ QString Update::refusal(const Update &stored) const
             .arg(stored.newVersion->toDotString(), newVersion->toDotString());
     }
     for (const FileUpdatePtr &entry : *stored.files) {
-        QString why;
-        if (!InstallPath::relative(entry->getLocation(), &why))
-            return QStringLiteral("the package has an entry outside the installation folder: %1").arg(why);
+        if (const InstallPathResult relative = InstallPath::relative(entry->getLocation()); !relative)
+            return QStringLiteral("the package has an entry outside the installation folder: %1")
+                .arg(relative.detail());
     }
     return {};
 }
@@ -98,17 +98,20 @@ bool Update::upload(const QString &fileName, UpdateProgress *frame, qint32 size)
     QString why;
     std::shared_ptr<Update> stored;
     {
-        const std::unique_ptr<EntryStore> entries
-            = EntryStore::inFolder(platform::InstallFolder::configFolder(), &why);
+        const EntryStoreResult entries = EntryStore::inFolder(platform::InstallFolder::configFolder());
+        why = entries.detail();
         VerifiedFile file(fetched);
         VerifiedFileOutcome same = entries ? file.open() : VerifiedFileOutcome();
         if (entries && same) {
-            stored = PatcherStreams::readUpdate(file, *entries, &why);
+            PatcherStreamResult<Update> read = PatcherStreams::readUpdate(file, **entries);
+            why = read.detail();
+            if (read)
+                stored = std::move(read).value();
             same = file.matches();
         }
         if (!same)
             why = same.detail();
-        if (!entries || !entries->failure().isEmpty()) {
+        if (!entries || !(*entries)->failure().isEmpty()) {
             stored.reset();
             lastFetch = FetchOutcome::NotStored;
         } else if (!same) {
@@ -151,10 +154,10 @@ InstallOutcome Update::installFiles(UpdateProgress *frame)
     // Every entry's place is checked before anything is written.
     std::vector<InstallTransaction::Planned> plan;
     for (const FileUpdatePtr &entry : *files) {
-        QString why;
-        const std::optional<QString> relative = InstallPath::relative(entry->getLocation(), &why);
-        if (!relative || !InstallPath::onDisk(root, *relative, &why)) {
-            failed(QStringLiteral("the package is refused: %1").arg(why));
+        const InstallPathResult relative = InstallPath::relative(entry->getLocation());
+        const InstallPathResult path = relative ? InstallPath::onDisk(root, *relative) : relative;
+        if (!path) {
+            failed(QStringLiteral("the package is refused: %1").arg(path.detail()));
             return InstallOutcome::RolledBack;
         }
         plan.push_back({ *relative, entry->isDirectory() });
@@ -192,10 +195,9 @@ bool Update::isNextUpdate(const Version &version) const
 
 bool Update::writeFile(const FileUpdate &entry, InstallTransaction &transaction)
 {
-    QString why;
-    const std::optional<QString> relative = InstallPath::relative(entry.getLocation(), &why);
+    const InstallPathResult relative = InstallPath::relative(entry.getLocation());
     if (!relative)
-        return failed(why);
+        return failed(relative.detail());
     if (entry.isDirectory())
         return createDirectory(*relative, transaction);
     if (const InstallStepOutcome written = transaction.writeFile(*relative, *entry.getFileBytes()); !written)
@@ -205,8 +207,8 @@ bool Update::writeFile(const FileUpdate &entry, InstallTransaction &transaction)
 
 bool Update::checkFile(const FileUpdate &entry, InstallTransaction &transaction)
 {
-    QString why;
-    const std::optional<QString> relative = InstallPath::relative(entry.getLocation(), &why);
+    const InstallPathResult relative = InstallPath::relative(entry.getLocation());
+    QString why = relative.detail();
     bool same = false;
     if (relative) {
         const InstallStepOutcome checked = entry.isDirectory()

@@ -126,11 +126,10 @@ QString InstallationSettings::unreadReason(const QString &iniFile)
             refused.contains(QLatin1String(" is a link")))
             return refused;
     }
-    PlainFileOutcome outcome;
-    const int fd = PlainFile::open(iniFile, MaxFileBytes, &outcome);
-    if (fd >= 0)
-        ::close(fd);
-    return outcome.cause() == PlainFileCause::Missing ? QString() : outcome.detail();
+    const PlainFileResult<OpenPlainFile> opened = PlainFile::open(iniFile, MaxFileBytes);
+    if (opened)
+        ::close(opened->fd);
+    return opened.cause() == PlainFileCause::Missing ? QString() : opened.detail();
 }
 
 InstallationSettings InstallationSettings::load()
@@ -145,11 +144,11 @@ InstallationSettings InstallationSettings::load(const QString &iniFile)
     // link would bring the signing key from elsewhere, a pipe would block.
     if (!unreadReason(iniFile).isEmpty())
         return settings;
-    const int fd = PlainFile::open(iniFile, MaxFileBytes, nullptr);
-    if (fd < 0)
+    const PlainFileResult<OpenPlainFile> opened = PlainFile::open(iniFile, MaxFileBytes);
+    if (!opened)
         return settings;
     const QSettings ini(iniFile, QSettings::IniFormat);
-    ::close(fd);
+    ::close(opened->fd);
     settings.databaseHost = textOr(ini, "CourseDatabase/host", settings.databaseHost);
     settings.databaseName = textOr(ini, "CourseDatabase/database", settings.databaseName);
     settings.databaseUser = textOr(ini, "CourseDatabase/user", settings.databaseUser);

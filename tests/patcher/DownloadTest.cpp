@@ -268,14 +268,13 @@ TEST_F(Download, APackageIsCheckedInItsFileAndReadFromItNotHeldInMemory)
         // Read again as checked: the package's entries.
         {
             patcher::VerifiedFile file(fetched);
-            QString why;
-            const auto entries = patcher::EntryStore::inFolder(install.path(QStringLiteral("Config")), &why);
-            ASSERT_TRUE(entries) << why.toStdString();
+            const auto entries = patcher::EntryStore::inFolder(install.path(QStringLiteral("Config")));
+            ASSERT_TRUE(entries) << entries.detail().toStdString();
             const patcher::VerifiedFileOutcome opened = file.open();
             ASSERT_TRUE(opened) << opened.detail().toStdString();
-            const auto update = patcher::PatcherStreams::readUpdate(file, *entries, &why);
-            ASSERT_TRUE(update) << why.toStdString();
-            EXPECT_EQ(*update->getNewVersion(), Version(1, 0, 6));
+            const auto update = patcher::PatcherStreams::readUpdate(file, **entries);
+            ASSERT_TRUE(update) << update.detail().toStdString();
+            EXPECT_EQ(*(*update)->getNewVersion(), Version(1, 0, 6));
             const patcher::VerifiedFileOutcome same = file.matches();
             EXPECT_TRUE(same) << same.detail().toStdString();
         }
@@ -285,12 +284,11 @@ TEST_F(Download, APackageIsCheckedInItsFileAndReadFromItNotHeldInMemory)
         for (const QByteArray &changed : { flipped, package + "x" }) {
             patchertest::writeFile(fetched.path, changed);
             patcher::VerifiedFile file(fetched);
-            QString why;
-            const auto entries = patcher::EntryStore::inMemory(&why);
-            ASSERT_TRUE(entries) << why.toStdString();
+            const auto entries = patcher::EntryStore::inMemory();
+            ASSERT_TRUE(entries) << entries.detail().toStdString();
             const patcher::VerifiedFileOutcome opened = file.open();
             ASSERT_TRUE(opened) << opened.detail().toStdString();
-            patcher::PatcherStreams::readUpdate(file, *entries, &why);
+            patcher::PatcherStreams::readUpdate(file, **entries);
             const patcher::VerifiedFileOutcome same = file.matches();
             EXPECT_EQ(same.cause(), patcher::VerifiedFileCause::Changed);
             EXPECT_TRUE(same.detail().endsWith(QStringLiteral("changed after its signature was checked")))
@@ -688,7 +686,7 @@ TEST(LauncherDownload, AHostileServerEndsWithinItsLimitsInBoundedMemoryAndTheMai
             baseline = peak;
         // What the download held on top of the launcher itself.
         EXPECT_LT(peak - baseline, cap + (qint64(64) << 20)) << peak << " against " << baseline;
-        EXPECT_EQ(*patcher::PatcherStreams::readVersion(patchertest::readFile(at("Config/version.vs"))),
+        EXPECT_EQ(**patcher::PatcherStreams::readVersion(patchertest::readFile(at("Config/version.vs"))),
             Version(1, 0, 5));
         EXPECT_FALSE(QFile::exists(at("Extra")));
     }

@@ -125,7 +125,7 @@ TEST(UpdateInstall, PackagesAlongTheChainBringTheInstallationToTheLastVersion)
     const auto installed
         = patcher::PatcherStreams::readVersion(readFile(install.path(QStringLiteral("Config/version.vs"))));
     ASSERT_TRUE(installed);
-    EXPECT_EQ(installed->toString(), QStringLiteral("1-0-7"));
+    EXPECT_EQ((*installed)->toString(), QStringLiteral("1-0-7"));
 }
 
 TEST(UpdateInstall, AFailedEntryLeavesTheInstallationAsItWas)
