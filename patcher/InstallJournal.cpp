@@ -50,7 +50,8 @@ bool plainPath(const QString &root, const QString &relative)
     const InstallPathResult path = InstallPath::onDisk(root, relative);
     if (path)
         return true;
-    qCWarning(launcherLog).noquote() << "The unfinished installation leaves alone" << relative << path.detail();
+    qCWarning(launcherLog).noquote() << "The unfinished installation leaves alone" << relative
+                                     << path.detail();
     return false;
 }
 
@@ -330,7 +331,8 @@ void InstallJournal::recover()
     if (!exists(root, FileName) || LauncherFiles::refused(FileName))
         return;
     const LauncherFileResult<QByteArray> bytes = LauncherFiles::read(FileName, MaxJournalBytes);
-    const JournalResult journal = bytes ? parse(*bytes) : JournalResult(JournalCause::NotRead, bytes.detail());
+    const JournalResult journal
+        = bytes ? parse(*bytes) : JournalResult(JournalCause::NotRead, bytes.detail());
     if (!journal) {
         qCWarning(launcherLog).noquote()
             << "The unfinished installation's journal is not used:" << journal.detail();

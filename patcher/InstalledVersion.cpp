@@ -39,7 +39,8 @@ LauncherFileResult<VersionPtr> stored()
     if (version)
         return std::move(version).value();
     return { LauncherFileCause::NotRead,
-        QStringLiteral("%1 holds no version record: %2").arg(LauncherFiles::onDisk(relative), version.detail()) };
+        QStringLiteral("%1 holds no version record: %2")
+            .arg(LauncherFiles::onDisk(relative), version.detail()) };
 }
 
 } // namespace

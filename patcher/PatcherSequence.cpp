@@ -301,10 +301,11 @@ StepResult PatcherSequence::installChain(UpdateSource::Origin origin)
             break;
         update.setFrame(&screens);
         const InstallOutcome outcome = update.installFiles(&screens);
-        if (outcome != InstallOutcome::Installed) {
-            result.failed = outcome == InstallOutcome::VersionNotWritten ? StepResult::Failure::VersionFile
-                                                                         : StepResult::Failure::Install;
-            result.failure = QStringLiteral("InstallFailed: ") + update.getLastError();
+        if (!outcome) {
+            result.failed = outcome.cause() == PackageInstallCause::VersionNotWritten
+                ? StepResult::Failure::VersionFile
+                : StepResult::Failure::Install;
+            result.failure = QStringLiteral("InstallFailed: ") + outcome.detail();
             break;
         }
         ++result.installed;
@@ -472,8 +473,9 @@ int PatcherSequence::runApp()
     const LauncherFileResult<int> logHandle = LauncherFiles::openTruncated(logName);
     QFile log;
     // Without the log the program still starts, its output dropped.
-    QIODevice *output
-        = logHandle && log.open(*logHandle, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle) ? &log : nullptr;
+    QIODevice *output = logHandle && log.open(*logHandle, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)
+        ? &log
+        : nullptr;
     if (!output) {
         if (logHandle)
             ::close(*logHandle);

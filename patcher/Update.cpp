@@ -144,11 +144,12 @@ void Update::run()
 
 InstallOutcome Update::installFiles(UpdateProgress *frame)
 {
+    using Cause = PackageInstallCause;
     if (!loaded) {
         failed(QStringLiteral("the package %1 to %2 was not loaded")
                    .arg(oldVersion ? oldVersion->toDotString() : QString(),
                        newVersion ? newVersion->toDotString() : QString()));
-        return InstallOutcome::NotLoaded;
+        return { Cause::NotLoaded, lastError };
     }
     const QString root = platform::InstallFolder::root();
     // Every entry's place is checked before anything is written.
@@ -158,34 +159,35 @@ InstallOutcome Update::installFiles(UpdateProgress *frame)
         const InstallPathResult path = relative ? InstallPath::onDisk(root, *relative) : relative;
         if (!path) {
             failed(QStringLiteral("the package is refused: %1").arg(path.detail()));
-            return InstallOutcome::RolledBack;
+            return { Cause::RolledBack, lastError };
         }
         plan.push_back({ *relative, entry->isDirectory() });
     }
     InstallTransaction transaction(root);
     if (const InstallStepOutcome planned = transaction.plan(plan, *newVersion); !planned) {
         failed(QStringLiteral("the installation cannot begin: %1").arg(planned.detail()));
-        return InstallOutcome::RolledBack;
+        return { Cause::RolledBack, lastError };
     }
     for (const FileUpdatePtr &entry : *files) {
         if (frame)
             frame->setStatus(statusText("Installing", totalSize));
         if (!writeFile(*entry, transaction) || !checkFile(*entry, transaction)) {
             transaction.rollback();
-            return InstallOutcome::RolledBack;
+            return { Cause::RolledBack, lastError };
         }
     }
     if (cancellation && cancellation->isCancelled()) {
         failed(QStringLiteral("the installation of %1 was cancelled").arg(newVersion->toDotString()));
         transaction.rollback();
-        return InstallOutcome::RolledBack;
+        return { Cause::RolledBack, lastError };
     }
     if (const InstallStepOutcome committed = writeUpdateFiles(transaction); !committed)
-        return committed.cause() == InstallCause::VersionNotWritten ? InstallOutcome::VersionNotWritten
-                                                                    : InstallOutcome::RolledBack;
+        return { committed.cause() == InstallCause::VersionNotWritten ? Cause::VersionNotWritten
+                                                                      : Cause::RolledBack,
+            lastError };
     if (frame)
         frame->addToProgBar(totalSize);
-    return InstallOutcome::Installed;
+    return {};
 }
 
 bool Update::isNextUpdate(const Version &version) const

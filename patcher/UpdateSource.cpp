@@ -480,7 +480,8 @@ Fetched unread(const platform::PlainFileOutcome &outcome)
 // the failure in `failure`.
 int openPlain(const QString &path, qint64 maxBytes, qint64 &size, Fetched &failure)
 {
-    const platform::PlainFileResult<platform::OpenPlainFile> opened = platform::PlainFile::open(path, maxBytes);
+    const platform::PlainFileResult<platform::OpenPlainFile> opened
+        = platform::PlainFile::open(path, maxBytes);
     if (!opened) {
         failure = unread(opened.outcome());
         return -1;

@@ -64,7 +64,8 @@ PlainFileResult<OpenPlainFile> PlainFile::open(const QString &path, qint64 maxBy
     }
     if (status.st_size > maxBytes) {
         ::close(fd);
-        return { PlainFileCause::TooLarge, QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(maxBytes) };
+        return { PlainFileCause::TooLarge,
+            QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(maxBytes) };
     }
     // A plain file's reads never wait; blocking mode is the callers' usual one.
     const int flags = ::fcntl(fd, F_GETFL);
@@ -102,7 +103,8 @@ PlainFileResult<QByteArray> PlainFile::read(const QString &path, qint64 maxBytes
         bytes.append(buffer, qsizetype(got));
         if (bytes.size() > maxBytes) {
             ::close(fd);
-            return { PlainFileCause::TooLarge, QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(maxBytes) };
+            return { PlainFileCause::TooLarge,
+                QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(maxBytes) };
         }
     }
     ::close(fd);

@@ -67,7 +67,8 @@ SettingsOutcome ApplicationProperties::load()
 {
     // Read as every installation file is: a link or a pipe there is named
     // and taken as missing.
-    const platform::PlainFileResult<QByteArray> bytes = platform::PlainFile::read(fileName(), MaxSettingsFileBytes);
+    const platform::PlainFileResult<QByteArray> bytes
+        = platform::PlainFile::read(fileName(), MaxSettingsFileBytes);
     const platform::PlainFileOutcome read = bytes.outcome();
     if (!bytes) {
         if (read.cause() == platform::PlainFileCause::Refused

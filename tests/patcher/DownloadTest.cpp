@@ -30,7 +30,7 @@
 #include <unistd.h>
 
 using patcher::FetchOutcome;
-using patcher::InstallOutcome;
+using patcher::PackageInstallCause;
 using patcher::UpdateSource;
 using patcher::Version;
 using patchertest::FileServer;
@@ -222,7 +222,7 @@ TEST_F(Download, TheIndexAndPackageComeFromTheUpdateServer)
     patchertest::RecordingProgress progress;
     const auto update = index.getUpdate({ 1, 0, 5 }, &progress);
     ASSERT_TRUE(update);
-    EXPECT_EQ(update->installFiles(&progress), InstallOutcome::Installed)
+    EXPECT_EQ(update->installFiles(&progress).cause(), PackageInstallCause::Done)
         << update->getLastError().toStdString();
     EXPECT_EQ(progress.statuses.front(),
         QStringLiteral("Downloading Update.... Version 01.00.005 to 01.00.006 (1000 bytes)"));
@@ -360,7 +360,7 @@ TEST_F(Download, AServerThatFallsSilentCutsShortOrSendsTooMuchInstallsNothing)
 
         patcher::Update update(std::make_shared<Version>(1, 0, 5), std::make_shared<Version>(1, 0, 6));
         EXPECT_FALSE(update.upload(QStringLiteral("1-0-5-1-0-6.upd"), nullptr, 1000));
-        EXPECT_EQ(update.installFiles(nullptr), InstallOutcome::NotLoaded);
+        EXPECT_EQ(update.installFiles(nullptr).cause(), PackageInstallCause::NotLoaded);
         EXPECT_EQ(patchertest::listing(install.path(QString())), before);
     }
 }
@@ -427,7 +427,8 @@ TEST_F(Download, ASlowButSteadyServerInstallsThePackage)
     ASSERT_TRUE(update.upload(QStringLiteral("1-0-5-1-0-6.upd"), nullptr, 1000))
         << update.getLastError().toStdString();
     EXPECT_EQ(server.sent, package.size());
-    EXPECT_EQ(update.installFiles(nullptr), InstallOutcome::Installed) << update.getLastError().toStdString();
+    EXPECT_EQ(update.installFiles(nullptr).cause(), PackageInstallCause::Done)
+        << update.getLastError().toStdString();
     EXPECT_EQ(patchertest::readFile(install.path(QStringLiteral("Extra/notes.txt"))).size(), 1000);
 }
 

@@ -85,7 +85,7 @@ int installChain(const Installation &install, std::vector<QStringList> &after)
         const InstallOutcome outcome = update->installFiles(nullptr);
         if (InstallTransaction::stoppedByTest())
             return package;
-        EXPECT_EQ(outcome, InstallOutcome::Installed) << update->getLastError().toStdString();
+        EXPECT_TRUE(outcome) << outcome.detail().toStdString();
         current = *update->getNewVersion();
         after.push_back(installed(install));
     }
