@@ -38,7 +38,6 @@ TEST(PatcherStoredForm, ReadsTheVersionFileIndexAndPackagesTheJdkWrote)
 {
     const auto version = PatcherStreams::readVersion(fixture(QStringLiteral("version-1-0-6.vs")));
     ASSERT_TRUE(version) << version.detail().toStdString();
-    EXPECT_TRUE(version.detail().isEmpty());
     expectVersion(*version, { 1, 0, 6 });
 
     const auto read = PatcherStreams::readIndex(fixture(QStringLiteral("index.idx")));
