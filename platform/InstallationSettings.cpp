@@ -138,11 +138,10 @@ QString InstallationSettings::unreadReason(const QString &iniFile)
 {
     if (const QString refused = linkedFolderRefusal(iniFile); !refused.isEmpty())
         return refused;
-    PlainFileOutcome outcome;
-    const int fd = PlainFile::open(iniFile, MaxFileBytes, &outcome);
-    if (fd >= 0)
-        ::close(fd);
-    return outcome.cause() == PlainFileCause::Missing ? QString() : outcome.detail();
+    const PlainFileResult<OpenPlainFile> opened = PlainFile::open(iniFile, MaxFileBytes);
+    if (opened)
+        ::close(opened->fd);
+    return opened.cause() == PlainFileCause::Missing ? QString() : opened.detail();
 }
 
 InstallationSettings InstallationSettings::load()
@@ -159,7 +158,7 @@ InstallationSettings InstallationSettings::load(const QString &iniFile)
         return settings;
     // The file is opened once, and only here: QSettings parses a private
     // copy of its bytes, so that nothing swapped in after the look is opened.
-    const std::optional<QByteArray> bytes = PlainFile::read(iniFile, MaxFileBytes);
+    const PlainFileResult<QByteArray> bytes = PlainFile::read(iniFile, MaxFileBytes);
     if (!bytes)
         return settings;
     QTemporaryFile copy;

@@ -51,13 +51,13 @@ std::optional<QByteArray> settingsBytes(const QString &path)
                                        << "and no settings file: the favourites are not kept";
         return std::nullopt;
     }
-    platform::PlainFileOutcome outcome;
-    std::optional<QByteArray> bytes = platform::PlainFile::read(file, MaxSettingsBytes, &outcome);
-    if (!bytes && outcome.cause() == platform::PlainFileCause::Missing)
+    platform::PlainFileResult<QByteArray> bytes = platform::PlainFile::read(file, MaxSettingsBytes);
+    if (bytes)
+        return std::move(bytes).value();
+    if (bytes.cause() == platform::PlainFileCause::Missing)
         return QByteArray();
-    if (!bytes)
-        qCWarning(windowLog).noquote() << outcome.detail();
-    return bytes;
+    qCWarning(windowLog).noquote() << bytes.detail();
+    return std::nullopt;
 }
 
 // QSettings parses and writes only a private copy of the user's settings,
@@ -148,7 +148,7 @@ void HelpFavourites::save(const QList<Page> &pages)
     const platform::ReplacementOutcome outcome
         = platform::replaceFile(path, [&](QFileDevice &file) { file.write(*written); });
     if (!outcome)
-        qCWarning(windowLog).noquote() << "The help favourites are not kept:" << outcome.detail;
+        qCWarning(windowLog).noquote() << "The help favourites are not kept:" << outcome.detail();
 }
 
 void HelpFavourites::setSettingsFile(const QString &path)

@@ -23,16 +23,16 @@ namespace {
 // through a link, into a device or a pipe, and opening it never waits.
 bool openLog(QFile &log, const QString &path, QString *refused = nullptr)
 {
-    platform::PlainFileOutcome outcome;
-    const int fd = platform::PlainFile::create(path, &outcome);
-    if (fd >= 0 && log.open(fd, QIODevice::WriteOnly | QIODevice::Text, QFileDevice::AutoCloseHandle))
+    const platform::PlainFileResult<int> created = platform::PlainFile::create(path);
+    if (created && log.open(*created, QIODevice::WriteOnly | QIODevice::Text, QFileDevice::AutoCloseHandle))
         return true;
-    if (fd >= 0) {
-        ::close(fd);
-        outcome = { platform::PlainFileCause::NotRead, QStringLiteral("cannot write %1").arg(path) };
+    QString why = created.detail();
+    if (created) {
+        ::close(*created);
+        why = QStringLiteral("cannot write %1").arg(path);
     }
     if (refused)
-        *refused = outcome.detail();
+        *refused = why;
     return false;
 }
 

@@ -175,11 +175,10 @@ QImage readImage(const QString &folder, const char *file)
     const QString path = QDir(folder).filePath(QString::fromLatin1(file));
     // Read as every installation file is: a link, a pipe (which would block
     // the start) or a picture over the cap is named and taken as missing.
-    platform::PlainFileOutcome outcome;
-    const std::optional<QByteArray> bytes = platform::PlainFile::read(path, MaxPictureBytes, &outcome);
+    const platform::PlainFileResult<QByteArray> bytes = platform::PlainFile::read(path, MaxPictureBytes);
     if (!bytes) {
-        if (outcome.cause() != platform::PlainFileCause::Missing)
-            qCWarning(uiLog).noquote() << outcome.detail();
+        if (bytes.cause() != platform::PlainFileCause::Missing)
+            qCWarning(uiLog).noquote() << bytes.detail();
         return {};
     }
     if (bytes->startsWith("GIF8")) {

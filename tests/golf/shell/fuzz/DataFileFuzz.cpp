@@ -95,11 +95,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     patcher::PatcherStreams::readVersion(stream);
     if (const auto index = patcher::PatcherStreams::readIndex(stream)) {
         // Every chain ends, however its versions lead back.
-        for (const auto &version : index->getOldVersions())
-            index->getUpdatesSize(*version);
+        for (const auto &version : (*index)->getOldVersions())
+            (*index)->getUpdatesSize(*version);
     }
     if (const auto update = patcher::PatcherStreams::readUpdate(stream)) {
-        for (const auto &entry : update->getFiles())
+        for (const auto &entry : (*update)->getFiles())
             patcher::InstallPath::relative(entry->getLocation());
     }
     return 0;
