@@ -1,39 +1,51 @@
-// The dialogs over a new record, the card dialog that hands its card back and
-// the handicap history, through the record dialog base: a refused commit
-// says why over the window the dialog names and adds nothing; "Cancel"
-// leaves the saved file byte for byte; the history follows the player given
-// or chosen.
+// The protocol of the record dialog base, a row for each shape of dialog on
+// it: a refused commit says why over the window the dialog names, adds
+// nothing and keeps the dialog open; "Cancel" leaves the saved file byte for
+// byte; a view shows its record with Print and neither an action nor
+// "Cancel", and Escape closes it; the card dialog hands its card back; the
+// handicap history follows the player given or chosen.
 
 #include "ShellTestSupport.h"
 #include "Society.h"
 #include "WindowTestSupport.h"
 
+#include "tests/golf/screens/cards/CardDisplayChildren.h"
 #include "tests/golf/screens/cards/PracticeCardNewChildren.h"
 #include "tests/golf/screens/courses/CourseCardDialogChildren.h"
 #include "tests/golf/screens/players/PlayerAmendHandicapChildren.h"
 #include "tests/golf/screens/players/PlayerNewChildren.h"
+#include "tests/golf/ui/dialogs/StandardDialogChildren.h"
 
+#include "golf/competitions/CompetitionScoreCardView.h"
 #include "golf/model/GolfCourseCardList.h"
 #include "golf/model/GolfHandicapList.h"
 #include "golf/model/GolfPlayerList.h"
+#include "golf/online/CourseDownloaded.h"
+#include "golf/screens/cards/CardDisplay.h"
 #include "golf/screens/cards/PracticeCardNew.h"
+#include "golf/screens/cards/StandardCard.h"
 #include "golf/screens/courses/CourseCardDialog.h"
 #include "golf/screens/players/PlayerAmendHandicap.h"
+#include "golf/screens/players/PlayerDisplay.h"
 #include "golf/screens/players/PlayerNew.h"
 #include "golf/screens/players/StandardHandicapChangesTable.h"
+#include "golf/screens/players/StandardPlayer.h"
 #include "golf/screens/players/StandardPlayerListBox.h"
 #include "golf/screens/players/StandardPlayerListBoxPanel.h"
 #include "golf/shell/GolfFile.h"
 #include "golf/ui/widgets/StandardButton.h"
+#include "golf/ui/widgets/StandardSmallButton.h"
 #include "golf/ui/widgets/StandardTable.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 using namespace golf;
 using Modal = StandardDialog::Modality;
@@ -55,18 +67,35 @@ template <class Dialog> Opened opened(std::unique_ptr<Dialog> dialog, StandardBu
     return { std::move(dialog), action, cancel };
 }
 
-struct NewRecordCase
+// A dialog whose action commits, opened on a record it refuses.
+struct RefusalCase
 {
     const char *what;
-    // Opened over `frame` on a fresh record of `file`, nothing typed.
+    // Opened over `frame` on a record of `file` the action refuses.
     std::function<Opened(QWidget &frame, const GolfFilePtr &file)> open;
-    // The title of the message that refuses the empty record.
+    // The title of the message that refuses it.
     const char *refusal;
     // Whether the message opens over the frame rather than the dialog.
     bool overFrame;
 };
 
-const NewRecordCase newRecordCases[] = {
+// A course as the course database gives it: a copy of `held` with its cards.
+std::unique_ptr<CourseDownloaded> downloaded(
+    QWidget &frame, const GolfFilePtr &file, const GolfCoursePtr &held)
+{
+    const GolfCoursePtr course = held ? held->clone() : nullptr;
+    std::vector<GolfCourseCardPtr> cards;
+    for (const GolfCourseCardPtr &card : file->getCourseCardList()->items()) {
+        if (held && card->getCourse() == held) {
+            cards.push_back(card->clone());
+            cards.back()->setCourse(course);
+        }
+    }
+    return std::make_unique<CourseDownloaded>(
+        &frame, QStringLiteral("Downloaded Course"), Modal::Modal, 0, 0, file, course, cards);
+}
+
+const RefusalCase refusalCases[] = {
     { "New Player",
         [](QWidget &frame, const GolfFilePtr &file) {
             auto dialog = std::make_unique<PlayerNew>(
@@ -92,13 +121,77 @@ const NewRecordCase newRecordCases[] = {
             return opened(std::move(dialog), add);
         },
         "Card Name is not valid", true },
+    { "Downloaded Course under a name the file holds",
+        [](QWidget &frame, const GolfFilePtr &file) {
+            auto dialog = downloaded(frame, file, file->getCourseList()->items().front());
+            StandardButton *add = dialog->getActionButton();
+            return opened(std::move(dialog), add);
+        },
+        "Course Already Exists", false },
+    { "Downloaded Course that a failed read left empty",
+        [](QWidget &frame, const GolfFilePtr &file) {
+            auto dialog = downloaded(frame, file, nullptr);
+            StandardButton *add = dialog->getActionButton();
+            return opened(std::move(dialog), add);
+        },
+        "Course name is not valid", false },
+};
+
+// A view of one record: only Print and Help besides its content.
+struct ViewCase
+{
+    const char *what;
+    // Opened over `frame` on a record of `file`; whether it shows that
+    // record, and shows it as the record's own.
+    std::function<Opened(QWidget &frame, const GolfFilePtr &file, bool &showsIt)> open;
+};
+
+template <class Dialog> Opened openedView(std::unique_ptr<Dialog> dialog)
+{
+    StandardButton *action = dialog->getActionButton();
+    return opened(std::move(dialog), action);
+}
+
+bool showsCard(const ReadOnlyCardDialog &dialog, const GolfCard &card, const GolfCompetitionPtr &competition)
+{
+    const StandardCard *panel = Children<ReadOnlyCardDialog>::getCardPanel(dialog);
+    return panel->getCard() && panel->getCard()->getHoles()->getScore() == card.getHoles()->getScore()
+        && panel->getCompetition() == competition;
+}
+
+const ViewCase viewCases[] = {
+    { "Player Details & Statistics",
+        [](QWidget &frame, const GolfFilePtr &file, bool &showsIt) {
+            const GolfPlayerPtr player = file->getPlayerList()->items().back();
+            auto dialog = std::make_unique<PlayerDisplay>(&frame, 0, 0, player, file);
+            const GolfPlayerPtr &shown = dialog->getPlayerDetails()->getPlayer();
+            showsIt = dialog->getRecord() == player && shown != player
+                && shown->getSurname() == player->getSurname()
+                && shown->getFirstName() == player->getFirstName();
+            return openedView(std::move(dialog));
+        } },
+    { "Golf Card of a practice card",
+        [](QWidget &frame, const GolfFilePtr &file, bool &showsIt) {
+            const GolfCardPtr card = file->getCardList()->items().back();
+            auto dialog = std::make_unique<CardDisplay>(&frame, 0, 0, card, file);
+            showsIt = dialog->getRecord() == card && showsCard(*dialog, *card, nullptr);
+            return openedView(std::move(dialog));
+        } },
+    { "View Competition Card",
+        [](QWidget &frame, const GolfFilePtr &file, bool &showsIt) {
+            const GolfCompetitionPtr cup = file->getCompetitionList()->items().front();
+            const GolfCardPtr card = cup->getCompCardsList()->items().front();
+            auto dialog = std::make_unique<CompetitionScoreCardView>(&frame, 0, 0, file, card);
+            showsIt = dialog->getRecord() == card && showsCard(*dialog, *card, cup);
+            return openedView(std::move(dialog));
+        } },
 };
 
 } // namespace
 
-TEST(RecordDialogsMoved, ANewRecordRefusedSaysWhyOverItsWindowAndCancelLeavesTheFile)
+TEST(RecordDialogProtocol, ARefusedRecordSaysWhyOverItsWindowAndCancelLeavesTheFile)
 {
-    for (const NewRecordCase &c : newRecordCases) {
+    for (const RefusalCase &c : refusalCases) {
         SCOPED_TRACE(c.what);
         const GolfFilePtr file = shelltest::smallSociety(QStringLiteral("Club"));
         const QByteArray before = savedBytes(*file);
@@ -124,7 +217,31 @@ TEST(RecordDialogsMoved, ANewRecordRefusedSaysWhyOverItsWindowAndCancelLeavesThe
     }
 }
 
-TEST(RecordDialogsMoved, TheCardDialogHandsBackThePanelsCardAndOnlyOnAcceptance)
+TEST(RecordDialogProtocol, AViewShowsItsRecordWithPrintAndEscapeLeavesTheFile)
+{
+    for (const ViewCase &c : viewCases) {
+        SCOPED_TRACE(c.what);
+        const GolfFilePtr file = shelltest::smallSociety(QStringLiteral("Club"));
+        const QByteArray before = savedBytes(*file);
+        QWidget frame;
+        bool showsIt = false;
+        const Opened view = c.open(frame, file, showsIt);
+        view.dialog->show();
+        EXPECT_TRUE(showsIt);
+        EXPECT_EQ(view.action, nullptr);
+        EXPECT_EQ(view.cancel, nullptr);
+        const StandardSmallButton *print = Children<StandardDialog>::getPrintButton(*view.dialog);
+        ASSERT_NE(print, nullptr);
+        EXPECT_TRUE(print->isVisible());
+
+        QTest::keyClick(view.dialog.get(), Qt::Key_Escape);
+        EXPECT_FALSE(view.dialog->isVisible());
+        EXPECT_EQ(view.dialog->result(), QDialog::Rejected);
+        EXPECT_EQ(savedBytes(*file), before);
+    }
+}
+
+TEST(RecordDialogProtocol, TheCardDialogHandsBackThePanelsCardAndOnlyOnAcceptance)
 {
     const GolfFilePtr file = shelltest::smallSociety(QStringLiteral("Club"));
     const GolfCoursePtr course = file->getCourseList()->items().front();
@@ -147,7 +264,7 @@ TEST(RecordDialogsMoved, TheCardDialogHandsBackThePanelsCardAndOnlyOnAcceptance)
     }
 }
 
-TEST(RecordDialogsMoved, TheHandicapHistoryFollowsThePlayerGivenOrChosen)
+TEST(RecordDialogProtocol, TheHandicapHistoryFollowsThePlayerGivenOrChosen)
 {
     const GolfFilePtr file = shelltest::smallSociety(QStringLiteral("Club"));
     const auto &players = file->getPlayerList()->items();
