@@ -22,10 +22,12 @@
 #include "golf/model/GolfPlayerList.h"
 #include "golf/online/CourseDownloaded.h"
 #include "golf/screens/cards/CardDisplay.h"
+#include "golf/screens/cards/PracticeCardDialogTraits.h"
 #include "golf/screens/cards/PracticeCardNew.h"
 #include "golf/screens/cards/StandardCard.h"
 #include "golf/screens/courses/CourseCardDialog.h"
 #include "golf/screens/players/PlayerAmendHandicap.h"
+#include "golf/screens/players/PlayerDialogTraits.h"
 #include "golf/screens/players/PlayerDisplay.h"
 #include "golf/screens/players/PlayerNew.h"
 #include "golf/screens/players/StandardHandicapChangesTable.h"
@@ -53,6 +55,48 @@ using Modal = StandardDialog::Modality;
 namespace {
 
 using shelltest::savedBytes;
+
+// What the base takes as a record kind: the kinds of the dialogs, not one
+// that misses a name or whose chooser the base cannot use.
+struct WithoutChooserName
+{
+    using Record = GolfPlayer;
+    using Ptr = GolfPlayerPtr;
+};
+struct PointerToAnotherRecord
+{
+    using Record = GolfCard;
+    using Ptr = GolfPlayerPtr;
+    using Chooser = void;
+};
+struct ChooserWithoutChoice
+{
+    using Record = GolfPlayer;
+    using Ptr = GolfPlayerPtr;
+    using Chooser = StandardPlayerListBoxPanel;
+    static StandardComboBox *box(Chooser &chooser) { return chooser.getNameBox(); }
+    static const GolfPlayerListPtr &list(const GolfFile &file) { return file.getPlayerList(); }
+    static void offer(Chooser &, const GolfFile &) { }
+};
+// A chooser must be a widget built over the dialog.
+struct ListAsChooser
+{
+    using Record = GolfPlayer;
+    using Ptr = GolfPlayerPtr;
+    using Chooser = GolfPlayerList;
+    static StandardComboBox *box(Chooser &) { return nullptr; }
+    static const GolfPlayerListPtr &list(const GolfFile &file) { return file.getPlayerList(); }
+    static void offer(Chooser &, const GolfFile &) { }
+    static Ptr chosen(Chooser &) { return nullptr; }
+};
+static_assert(RecordKind<PlayerDialogTraits>);
+static_assert(RecordKind<PracticeCardDialogTraits>);
+static_assert(RecordKind<CardDisplayTraits>);
+static_assert(RecordKind<DownloadedCourseTraits>);
+static_assert(!RecordKind<WithoutChooserName>);
+static_assert(!RecordKind<PointerToAnotherRecord>);
+static_assert(!RecordKind<ChooserWithoutChoice>);
+static_assert(!RecordKind<ListAsChooser>);
 
 struct Opened
 {
