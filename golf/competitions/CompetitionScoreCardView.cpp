@@ -10,3 +10,5 @@ CompetitionScoreCardView::CompetitionScoreCardView(
 }
 
 } // namespace golf
+
+#include "moc_CompetitionScoreCardView.cpp"

@@ -146,3 +146,5 @@ bool CourseDatabaseWork::waitForAll(int milliseconds)
 }
 
 } // namespace golf
+
+#include "moc_CourseDatabaseWork.cpp"

@@ -323,3 +323,5 @@ void CourseDownloadSearch::showConnectionError()
 }
 
 } // namespace golf
+
+#include "moc_CourseDownloadSearch.cpp"

@@ -110,3 +110,5 @@ void CourseDownloaded::Add_actionPerformed()
 }
 
 } // namespace golf
+
+#include "moc_CourseDownloaded.cpp"

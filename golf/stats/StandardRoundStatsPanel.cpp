@@ -75,3 +75,5 @@ void StandardRoundStatsPanel::AverageButRound_actionPerformed()
 }
 
 } // namespace golf
+
+#include "moc_StandardRoundStatsPanel.cpp"

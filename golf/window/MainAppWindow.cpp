@@ -727,3 +727,5 @@ void MainAppWindow::showBusy(bool busy)
 }
 
 } // namespace golf
+
+#include "moc_MainAppWindow.cpp"

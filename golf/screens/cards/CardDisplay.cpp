@@ -41,3 +41,5 @@ CardDisplay::CardDisplay(QWidget *owner, int x, int y, const GolfCardPtr &card, 
 }
 
 } // namespace golf
+
+#include "moc_CardDisplay.cpp"

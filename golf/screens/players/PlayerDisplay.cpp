@@ -28,3 +28,5 @@ PlayerDisplay::PlayerDisplay(
 }
 
 } // namespace golf
+
+#include "moc_PlayerDisplay.cpp"

@@ -52,3 +52,5 @@ void StandardCheckBox::changeEvent(QEvent *event)
 }
 
 } // namespace golf
+
+#include "moc_StandardCheckBox.cpp"

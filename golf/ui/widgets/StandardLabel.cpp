@@ -63,3 +63,5 @@ void StandardLabel::changeEvent(QEvent *event)
 }
 
 } // namespace golf
+
+#include "moc_StandardLabel.cpp"
