@@ -168,3 +168,5 @@ bool BackgroundThread::waitForAll(int milliseconds)
 }
 
 } // namespace platform
+
+#include "moc_BackgroundThread.cpp"

@@ -11,3 +11,5 @@ CompetitionScoreCardView::CompetitionScoreCardView(
 }
 
 } // namespace golf
+
+#include "moc_CompetitionScoreCardView.cpp"

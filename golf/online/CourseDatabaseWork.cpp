@@ -150,3 +150,5 @@ bool CourseDatabaseWork::waitForAll(int milliseconds)
 }
 
 } // namespace golf
+
+#include "moc_CourseDatabaseWork.cpp"

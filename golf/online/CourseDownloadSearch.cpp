@@ -322,3 +322,5 @@ void CourseDownloadSearch::showConnectionError()
 }
 
 } // namespace golf
+
+#include "moc_CourseDownloadSearch.cpp"

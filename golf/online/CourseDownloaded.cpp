@@ -121,3 +121,5 @@ std::optional<ErrorMessage> CourseDownloaded::commit(GolfCourse &course, GolfFil
 }
 
 } // namespace golf
+
+#include "moc_CourseDownloaded.cpp"

@@ -70,3 +70,5 @@ void StandardRoundStatsPanel::AverageButRound_actionPerformed()
 }
 
 } // namespace golf
+
+#include "moc_StandardRoundStatsPanel.cpp"

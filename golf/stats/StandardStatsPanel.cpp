@@ -156,3 +156,5 @@ void StandardStatsPanel::OtherBut_actionPerformed()
 }
 
 } // namespace golf
+
+#include "moc_StandardStatsPanel.cpp"

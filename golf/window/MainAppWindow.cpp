@@ -557,3 +557,5 @@ void MainAppWindow::showFirstRunDialogs()
 }
 
 } // namespace golf
+
+#include "moc_MainAppWindow.cpp"

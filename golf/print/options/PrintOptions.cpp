@@ -82,3 +82,5 @@ void PrintOptions::print_actionPerformed()
 }
 
 } // namespace golf
+
+#include "moc_PrintOptions.cpp"

@@ -93,3 +93,5 @@ std::any StandardCompetitionPrintOptions::getPrintObject() const
 }
 
 } // namespace golf
+
+#include "moc_StandardCompetitionPrintOptions.cpp"

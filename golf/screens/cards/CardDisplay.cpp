@@ -71,3 +71,5 @@ CardDisplay::CardDisplay(QWidget *owner, int x, int y, const GolfCardPtr &card, 
 }
 
 } // namespace golf
+
+#include "moc_CardDisplay.cpp"

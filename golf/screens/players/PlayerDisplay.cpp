@@ -32,3 +32,5 @@ GolfPlayer *PlayerDisplay::display(const GolfPlayerPtr &stored)
 }
 
 } // namespace golf
+
+#include "moc_PlayerDisplay.cpp"

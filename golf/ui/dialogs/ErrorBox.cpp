@@ -280,3 +280,5 @@ void ErrorBox::closeEvent(QCloseEvent *event)
 }
 
 } // namespace golf
+
+#include "moc_ErrorBox.cpp"

@@ -26,3 +26,5 @@ void StandardCheckBox::setColor(int code)
 }
 
 } // namespace golf
+
+#include "moc_StandardCheckBox.cpp"

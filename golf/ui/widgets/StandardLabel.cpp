@@ -36,3 +36,5 @@ void StandardLabel::setColor(int code)
 }
 
 } // namespace golf
+
+#include "moc_StandardLabel.cpp"
