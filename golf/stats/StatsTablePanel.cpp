@@ -23,3 +23,5 @@ void StatsTablePanel::requestGraph(const StatsGraphChoice &choice)
 }
 
 } // namespace golf
+
+#include "moc_StatsTablePanel.cpp"
