@@ -139,19 +139,17 @@ public:
     }
 
 protected:
-    std::unique_ptr<golf::WebStatements> openConnection(QString *error) override
+    Opened openConnection() override
     {
         if (account.host.isEmpty())
-            return std::make_unique<DiscardingStatements>(counts);
+            return Opened(std::make_unique<DiscardingStatements>(counts));
         auto db
             = std::make_unique<golf::WebAccountDatabase>(platform::InstallationSettings::load(webIniFile()),
                 account.host, account.account, account.password);
         const golf::WebStatementOutcome opened = db->open();
-        if (!opened) {
-            *error = opened.detail();
-            return nullptr;
-        }
-        return std::make_unique<CountingStatements>(std::move(db), counts);
+        if (!opened)
+            return Opened(opened);
+        return Opened(std::make_unique<CountingStatements>(std::move(db), counts));
     }
 
 private:

@@ -86,13 +86,14 @@ public:
     {
         auto slot = std::make_shared<std::optional<Outcome>>();
         startWork([slot, work = std::move(work)](QPromise<void> &promise) { slot->emplace(work(promise)); },
-            [this, slot] { last = std::move(**slot); });
+            [this, slot] { last = std::move(*slot); });
     }
-    // What the work that finished last returned.
-    const Outcome &outcome() const { return last; }
+    // What the work that finished last returned; only once finished() has
+    // come (an outcome need have no default).
+    const Outcome &outcome() const { return *last; }
 
 private:
-    Outcome last {};
+    std::optional<Outcome> last;
 };
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "golf/online/CourseDatabaseWork.h"
 
+#include "golf/online/OnlineLog.h"
 #include "golf/shell/CourseSearchCondition.h"
 #include "platform/InstallationSettings.h"
 
@@ -55,13 +56,20 @@ bool CourseDatabaseWork::isRunning() const
 
 namespace {
 
-// Whether to stop before the next request; the outcome says so.
-template <class Outcome> bool stopHere(const CourseDatabaseWork::Cancelled &cancelled, Outcome &outcome)
+// Whether to stop before the next request.
+bool stopHere(const CourseDatabaseWork::Cancelled &cancelled)
 {
-    if (!cancelled || !cancelled())
-        return false;
-    outcome.detail = QStringLiteral("The exchange was cancelled");
-    return true;
+    return cancelled && cancelled();
+}
+
+CourseExchangeOutcome stopped()
+{
+    return { CourseExchange::Failed, QStringLiteral("The exchange was cancelled") };
+}
+
+CourseExchangeOutcome thrown(const std::exception &failure)
+{
+    return { CourseExchange::Failed, QString::fromLocal8Bit(failure.what()) };
 }
 
 } // namespace
@@ -69,28 +77,23 @@ template <class Outcome> bool stopHere(const CourseDatabaseWork::Cancelled &canc
 namespace {
 
 // Opens the database and hands it to `work`, stopping first wherever
-// `cancelled` says; a failure to open it, or any exception, ends in the
-// outcome's detail.
+// `cancelled` says; a failure to open it, or any exception, is the outcome.
 template <class Outcome, class Work>
 Outcome overDatabase(
     const platform::InstallationSettings &settings, const CourseDatabaseWork::Cancelled &cancelled, Work work)
 {
-    Outcome outcome;
     try {
-        if (stopHere(cancelled, outcome))
-            return outcome;
+        if (stopHere(cancelled))
+            return Outcome(stopped());
         CourseDatabase database(settings);
-        if (!database.open()) {
-            outcome.detail = database.lastError();
-            return outcome;
-        }
-        if (!stopHere(cancelled, outcome))
-            work(database, outcome);
+        if (const CourseExchangeOutcome opened = database.open(); !opened)
+            return Outcome(opened);
+        if (stopHere(cancelled))
+            return Outcome(stopped());
+        return work(database);
     } catch (const std::exception &failure) {
-        outcome = Outcome();
-        outcome.detail = QString::fromLocal8Bit(failure.what());
+        return Outcome(thrown(failure));
     }
-    return outcome;
 }
 
 } // namespace
@@ -99,48 +102,37 @@ CourseSearchOutcome CourseDatabaseWork::searchNow(const platform::InstallationSe
     const CourseSearchCondition &condition, const Cancelled &cancelled)
 {
     return overDatabase<CourseSearchOutcome>(
-        settings, cancelled, [&](CourseDatabase &database, CourseSearchOutcome &outcome) {
-            if (database.search(condition, &outcome.hits))
-                outcome.outcome = CourseExchange::Done;
-            else
-                outcome.detail = database.lastError();
-        });
+        settings, cancelled, [&](CourseDatabase &database) { return database.search(condition); });
 }
 
 CourseDownloadOutcome CourseDatabaseWork::downloadNow(
     const platform::InstallationSettings &settings, qint32 courseId, const Cancelled &cancelled)
 {
     return overDatabase<CourseDownloadOutcome>(
-        settings, cancelled, [&](CourseDatabase &database, CourseDownloadOutcome &outcome) {
+        settings, cancelled, [&](CourseDatabase &database) -> CourseDownloadOutcome {
             CourseDatabase::CourseRead course = database.readCourse(courseId);
             switch (course.status) {
             case CourseDatabase::CourseRead::Status::Failed:
-                outcome.detail = course.error;
-                return;
+                return { CourseExchange::Failed, course.error };
             case CourseDatabase::CourseRead::Status::Refused:
-                outcome.outcome = CourseExchange::Unusable;
-                outcome.detail = course.shown;
-                outcome.logged = course.error;
-                return;
+                qCWarning(onlineLog).noquote() << "The downloaded course cannot be used:" << course.error;
+                return { CourseExchange::Unusable, course.shown };
             case CourseDatabase::CourseRead::Status::Read:
                 break;
             }
-            if (stopHere(cancelled, outcome))
-                return;
-            CourseDatabase::CardsRead cards = database.readCards(*course.course);
-            if (!cards.complete) {
-                outcome.detail = database.lastError();
-                return;
-            }
+            if (stopHere(cancelled))
+                return CourseDownloadOutcome(stopped());
+            CourseExchangeResult<CourseDatabase::CardsRead> cards = database.readCards(*course.course);
+            if (!cards)
+                return CourseDownloadOutcome(cards.outcome());
             // The cards that came through belong to the course read, whatever
             // details their own copies of it hold.
-            outcome.leftOut = std::move(cards.leftOut);
-            for (GolfCourseCardPtr &card : cards.cards) {
+            CourseDownload download { course.course, {}, std::move(cards->leftOut) };
+            for (GolfCourseCardPtr &card : cards->cards) {
                 card->setCourse(course.course);
-                outcome.cards.push_back(std::move(card));
+                download.cards.push_back(std::move(card));
             }
-            outcome.outcome = CourseExchange::Done;
-            outcome.course = std::move(course.course);
+            return download;
         });
 }
 

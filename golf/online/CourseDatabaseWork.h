@@ -20,31 +20,21 @@ namespace golf {
 
 class CourseSearchCondition;
 
-// How an exchange with the course database ended. Failed: no connection,
-// or a statement the server refused (the detail is the database's reason,
-// for the log only); Unusable: a stored value the records cannot take (the
-// detail says which, for the user; logged adds the reader's own reason).
-enum class CourseExchange { Done, Failed, Unusable };
+// A search's end: up to 50 hits, or why there are none.
+using CourseSearchOutcome = CourseExchangeResult<std::vector<CourseDatabase::Hit>>;
 
-// A search's end: up to 50 hits when Done.
-struct CourseSearchOutcome
+// A download: the course and its usable stored cards, each taken onto the
+// course, with why each other card row was left out.
+struct CourseDownload
 {
-    CourseExchange outcome = CourseExchange::Failed;
-    QString detail;
-    std::vector<CourseDatabase::Hit> hits;
-};
-
-// A download's end: the course and its usable stored cards, each taken onto
-// the course, when Done, with why each other card row was left out.
-struct CourseDownloadOutcome
-{
-    CourseExchange outcome = CourseExchange::Failed;
-    QString detail;
-    QString logged;
     GolfCoursePtr course;
     std::vector<GolfCourseCardPtr> cards;
     std::vector<CourseDatabase::LeftOutCard> leftOut;
 };
+// Its end: the download, or why there is none. Unusable: the course's
+// stored value cannot be taken; the detail says why for the user, and the
+// reader's own reason has gone to the log.
+using CourseDownloadOutcome = CourseExchangeResult<CourseDownload>;
 
 // One exchange with the course database at a time, away from the
 // user-interface thread: the work runs in the background (with its own

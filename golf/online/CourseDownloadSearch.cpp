@@ -185,9 +185,12 @@ void CourseDownloadSearch::searchEnded(const CourseSearchOutcome &outcome)
 {
     // The database's own reason goes to the log; the user sees the
     // connection message.
-    if (outcome.outcome != CourseExchange::Done)
-        qCWarning(onlineLog).noquote() << "The course database search failed:" << outcome.detail;
-    searchCompleted(outcome.outcome == CourseExchange::Done, outcome.hits);
+    if (!outcome) {
+        qCWarning(onlineLog).noquote() << "The course database search failed:" << outcome.detail();
+        searchCompleted(false, {});
+        return;
+    }
+    searchCompleted(true, *outcome);
 }
 
 void CourseDownloadSearch::searchCompleted(bool ok, const std::vector<CourseDatabase::Hit> &hits)
@@ -252,26 +255,27 @@ void CourseDownloadSearch::download_actionPerformed()
 void CourseDownloadSearch::downloadEnded(const CourseDownloadOutcome &outcome)
 {
     endWait();
-    switch (outcome.outcome) {
+    switch (outcome.cause()) {
     case CourseExchange::Failed:
-        qCWarning(onlineLog).noquote() << "The course download failed:" << outcome.detail;
+        qCWarning(onlineLog).noquote() << "The course download failed:" << outcome.detail();
         showConnectionError();
         return;
     case CourseExchange::Unusable:
-        // A hostile value in the course: nothing is offered for adding.
-        qCWarning(onlineLog).noquote() << "The downloaded course cannot be used:" << outcome.logged;
+        // A hostile value in the course: nothing is offered for adding (the
+        // reader's own reason is in the log already).
         ErrorBox::selectedOption(this, x(), y(),
             ErrorMessage(QStringLiteral("Course Not Downloaded"),
                 QStringLiteral("The course stored in the Fairvale Course Database cannot be used: ")
-                    + outcome.detail + QStringLiteral(".")),
+                    + outcome.detail() + QStringLiteral(".")),
             ErrorBox::OK_BOX);
         return;
     case CourseExchange::Done:
         break;
     }
-    if (!outcome.leftOut.empty()) {
+    const CourseDownload &download = *outcome;
+    if (!download.leftOut.empty()) {
         QStringList shown;
-        for (const CourseDatabase::LeftOutCard &card : outcome.leftOut) {
+        for (const CourseDatabase::LeftOutCard &card : download.leftOut) {
             qCWarning(onlineLog).noquote() << "A downloaded course card was left out:" << card.logged;
             shown.append(card.shown);
         }
@@ -286,7 +290,7 @@ void CourseDownloadSearch::downloadEnded(const CourseDownloadOutcome &outcome)
                     + shown.join(QStringLiteral("; ")) + QStringLiteral(".")),
             ErrorBox::OK_BOX);
     }
-    if (CourseDownloaded::courseSaved(frame, x(), y(), currentFile, outcome.course, outcome.cards))
+    if (CourseDownloaded::courseSaved(frame, x(), y(), currentFile, download.course, download.cards))
         accept();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "golf/online/CourseDatabaseWork.h"
 #include "golf/online/CourseSearchRow.h"
 #include "golf/shell/CourseDatabase.h"
 #include "golf/ui/dialogs/StandardDialog.h"
@@ -13,10 +14,7 @@ class QItemSelection;
 
 namespace golf {
 
-class CourseDatabaseWork;
 class CourseSearchCondition;
-struct CourseDownloadOutcome;
-struct CourseSearchOutcome;
 class StandardButton;
 class StandardComboBox;
 class StandardCourseDownloadTable;

@@ -40,9 +40,9 @@ CreateWebSite::CreateWebSite(
     connect(Create, &QPushButton::clicked, this, &CreateWebSite::Create_actionPerformed);
     connect(Cancel, &QPushButton::clicked, this, &CreateWebSite::Cancel_actionPerformed);
     connect(&worker, &platform::BackgroundThread::finished, this, [this] {
-        if (worker.outcome().outcome == WebPublished::CompleteWithErrors)
+        if (worker.outcome().cause() == WebPublished::CompleteWithErrors)
             qCWarning(onlineLog).noquote() << "The web site was published with errors:\n"
-                                           << worker.outcome().detail;
+                                           << worker.outcome().detail();
     });
 }
 

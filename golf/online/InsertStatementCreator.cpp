@@ -107,10 +107,11 @@ WebStatementOutcome InsertStatementCreator::performInsert()
         const int columns = int(updates[std::size_t(first)].size());
         const int rows = last - first;
         if (prepared) {
-            QString error;
-            QSqlQuery *insert = prepared->statement(conn, table, columns, rows, &error);
-            if (!insert)
-                return { WebStatementCause::Refused, error };
+            const platform::Result<QSqlQuery *, WebStatementCause> statement
+                = prepared->statement(conn, table, columns, rows);
+            if (!statement)
+                return statement.outcome();
+            QSqlQuery *insert = *statement;
             int marker = 0;
             for (int r = first; r < last; ++r) {
                 for (const QVariant &value : updates[std::size_t(r)])

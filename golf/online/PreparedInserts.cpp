@@ -15,8 +15,8 @@ PreparedInserts::PreparedInserts(int most)
 
 PreparedInserts::~PreparedInserts() = default;
 
-QSqlQuery *PreparedInserts::statement(
-    const QSqlDatabase &db, const QString &table, int columns, int rows, QString *error)
+platform::Result<QSqlQuery *, WebStatementCause> PreparedInserts::statement(
+    const QSqlDatabase &db, const QString &table, int columns, int rows)
 {
     const Key key { table, columns, rows };
     auto found = kept.find(key);
@@ -38,11 +38,8 @@ QSqlQuery *PreparedInserts::statement(
         text += QLatin1Char(')');
     }
     auto query = std::make_unique<QSqlQuery>(db);
-    if (!query->prepare(text)) {
-        if (error)
-            *error = WebSqlReason::of(query->lastError());
-        return nullptr;
-    }
+    if (!query->prepare(text))
+        return { WebStatementCause::Refused, WebSqlReason::of(query->lastError()) };
     ++preparedCount;
     if (int(kept.size()) >= capacity) {
         const auto oldest = std::min_element(kept.begin(), kept.end(),

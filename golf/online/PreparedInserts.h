@@ -1,5 +1,7 @@
 #pragma once
 
+#include "golf/online/WebStatements.h"
+
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -24,10 +26,12 @@ public:
     PreparedInserts &operator=(const PreparedInserts &) = delete;
 
     // The statement "INSERT INTO table VALUES (:v0, ...) , ..." prepared on
-    // `db`; null with the server's reason when it cannot be prepared. Its
+    // `db` (kept here); Refused with the server's reason when it cannot be
+    // prepared. Its
     // n-th value is bound by marker(n): binding by a name made once costs
     // the driver's layer less than binding by position.
-    QSqlQuery *statement(const QSqlDatabase &db, const QString &table, int columns, int rows, QString *error);
+    platform::Result<QSqlQuery *, WebStatementCause> statement(
+        const QSqlDatabase &db, const QString &table, int columns, int rows);
     const QString &marker(int n) const { return markers[n]; }
     // Forgets the statement of this shape (after it failed).
     void forget(const QString &table, int columns, int rows);

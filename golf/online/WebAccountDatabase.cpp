@@ -56,9 +56,9 @@ WebAccountDatabase::~WebAccountDatabase()
 WebStatementOutcome WebAccountDatabase::open()
 {
     const MySqlAccount target { host.trimmed(), account, account, password, settings.webAccountTlsCa() };
-    QString error;
-    if (!MySqlOpener::open(connectionName, target, settings, &error))
-        return { WebStatementCause::NotOpened, error };
+    const MySqlOutcome opened = MySqlOpener::open(connectionName, target, settings);
+    if (!opened)
+        return { WebStatementCause::NotOpened, opened.detail() };
     QSqlDatabase db = database();
     QSqlQuery query(db);
     if (query.exec(QStringLiteral("SELECT @@max_allowed_packet")) && query.next())

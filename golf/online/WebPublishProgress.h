@@ -1,18 +1,15 @@
 #pragma once
 
+#include "platform/Outcome.h"
+
 #include <QString>
 
 namespace golf {
 
-// How a publishing run ended, as its status line says; the detail is the
-// run's error list.
-enum class WebPublished { Complete, CompleteWithErrors, Interrupted };
-
-struct WebPublishOutcome
-{
-    WebPublished outcome = WebPublished::Complete;
-    QString detail;
-};
+// How a publishing run ended, as its status line says: Done is complete
+// with no errors; otherwise the detail is the run's error list.
+enum class WebPublished { Done, CompleteWithErrors, Interrupted };
+using WebPublishOutcome = platform::Outcome<WebPublished>;
 
 // Where a publishing run shows its progress, from the run's own thread: the
 // status line, the profile bar of the step's items, the total bar, the

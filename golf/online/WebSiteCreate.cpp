@@ -68,16 +68,13 @@ QString WebSiteCreate::getSqlDate(const std::optional<qint64> &date)
     return date ? WebValues::timestamp(*date) : QString();
 }
 
-std::unique_ptr<WebStatements> WebSiteCreate::openConnection(QString *error)
+WebSiteCreate::Opened WebSiteCreate::openConnection()
 {
     auto db = std::make_unique<WebAccountDatabase>(settings, host, account, password);
     const WebStatementOutcome opened = db->open();
-    if (!opened) {
-        if (error)
-            *error = opened.detail();
-        return nullptr;
-    }
-    return db;
+    if (!opened)
+        return Opened(opened);
+    return Opened(std::move(db));
 }
 
 void WebSiteCreate::addError(const QString &message)
@@ -147,7 +144,11 @@ WebPublishOutcome WebSiteCreate::run()
     errors.clear();
     bool committed = false;
     QString why;
-    conn = openConnection(&why);
+    Opened opened = openConnection();
+    if (opened)
+        conn = std::move(opened).value();
+    else
+        why = opened.detail();
     if (conn) {
         const WebStatementOutcome begun = conn->begin();
         if (!begun) {
@@ -224,16 +225,16 @@ WebPublishOutcome WebSiteCreate::run()
     if (committed)
         itemsSent();
     dialog.setTotalValue(100);
-    WebPublishOutcome outcome { WebPublished::Complete, errors };
+    WebPublishOutcome outcome;
     // A cancel that comes after the commit is too late: the site is published.
     if (interrupted() && !committed) {
         outcome = { WebPublished::Interrupted, errors + INTERRUPTED };
-        dialog.setErrors(outcome.detail);
+        dialog.setErrors(outcome.detail());
         dialog.setStatus(QStringLiteral("Interrupted transfer: nothing was changed"));
     } else if (errors.isEmpty()) {
         dialog.setStatus(QStringLiteral("Complete (no errors)"));
     } else {
-        outcome.outcome = WebPublished::CompleteWithErrors;
+        outcome = { WebPublished::CompleteWithErrors, errors };
         dialog.setErrors(errors);
         dialog.setStatus(QStringLiteral("Complete (with errors)"));
     }

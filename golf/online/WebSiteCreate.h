@@ -4,6 +4,7 @@
 #include "golf/online/WebBatch.h"
 #include "golf/online/WebPictures.h"
 #include "golf/online/WebPublishProgress.h"
+#include "golf/online/WebStatements.h"
 #include "platform/InstallationSettings.h"
 
 #include <QString>
@@ -17,7 +18,6 @@ namespace golf {
 
 class GolfFile;
 class WebInsertQueue;
-class WebStatements;
 
 // One publishing run: the open file copied into the web account's tables in
 // six steps (competitions, calendar, home page, players, courses, cards),
@@ -59,9 +59,10 @@ public:
     void setCancelled(std::function<bool()> check) { cancelled = std::move(check); }
 
 protected:
-    // The session of the run, opened here on the run's thread; none (with
-    // the reason) when it cannot be opened.
-    virtual std::unique_ptr<WebStatements> openConnection(QString *error);
+    // The session of the run, opened here on the run's thread, or why it
+    // cannot be opened.
+    using Opened = platform::Result<std::unique_ptr<WebStatements>, WebStatementCause>;
+    virtual Opened openConnection();
 
 private:
     bool interrupted() const;

@@ -32,7 +32,7 @@ QPageLayout paperLayout()
 
 PrintOutcome failure(const QString &detail)
 {
-    return { PrintOutcome::Result::Failed, detail };
+    return { PrintCause::Failed, detail };
 }
 
 // Down-scaling that fits the A4 page into what the printer can print on.
@@ -152,7 +152,7 @@ PrintOutcome PagePrinter::printWithDialog(QWidget *parent) const
     dialog.setWindowTitle(QStringLiteral("Print"));
     setUp(dialog);
     if (dialog.exec() != QDialog::Accepted)
-        return { PrintOutcome::Result::Cancelled, QString() };
+        return { PrintCause::Cancelled, QString() };
     // A printer's own default may have come with it; a printer without A4
     // keeps its paper, and the page is fitted to that.
     printer.setPageLayout(paperLayout());
@@ -166,7 +166,7 @@ PrintOutcome PagePrinter::printToPdf(const QString &path) const
     printer.setOutputFileName(path);
     setUp(printer);
     const PrintOutcome outcome = print(printer);
-    if (!outcome.failed() && !QFileInfo(path).isFile())
+    if (outcome.cause() != PrintCause::Failed && !QFileInfo(path).isFile())
         return failure(QStringLiteral("The file %1 could not be written.").arg(path));
     return outcome;
 }

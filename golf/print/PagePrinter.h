@@ -1,5 +1,7 @@
 #pragma once
 
+#include "golf/print/PrintOutcome.h"
+
 #include <QString>
 
 #include <functional>
@@ -13,17 +15,6 @@ class QWidget;
 namespace golf {
 
 class PrintPageFrame;
-
-// How a print ended: cancelling the printer dialog is not a failure.
-struct PrintOutcome
-{
-    enum class Result { Printed, Cancelled, Failed };
-    Result result = Result::Printed;
-    // What went wrong, for the message box.
-    QString detail;
-
-    bool failed() const { return result == Result::Failed; }
-};
 
 // Which pages a printer takes, and how often: pages from 1, `from` and `to`
 // 0 for all of them.

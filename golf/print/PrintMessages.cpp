@@ -7,7 +7,7 @@ namespace golf {
 ErrorMessage PrintMessages::printFailed(const PrintOutcome &outcome)
 {
     return ErrorMessage(QStringLiteral("Printing Failed"),
-        QStringLiteral("The pages could not be printed. ") + outcome.detail);
+        QStringLiteral("The pages could not be printed. ") + outcome.detail());
 }
 
 } // namespace golf

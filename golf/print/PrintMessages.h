@@ -1,10 +1,9 @@
 #pragma once
 
 #include "golf/model/ErrorMessage.h"
+#include "golf/print/PrintOutcome.h"
 
 namespace golf {
-
-struct PrintOutcome;
 
 // The message box texts of printing.
 class PrintMessages

@@ -128,7 +128,7 @@ void PrintPreview::zoomOutButton_actionPerformed()
 void PrintPreview::printButton_actionPerformed()
 {
     const PrintOutcome outcome = job.print(this);
-    if (outcome.failed())
+    if (outcome.cause() == PrintCause::Failed)
         ErrorBox::selectedOption(this, x(), y(), PrintMessages::printFailed(outcome), ErrorBox::OK_BOX);
 }
 

@@ -57,6 +57,7 @@ QString refusedValue(CourseValueReader::Refusal refusal, const QString &what, co
         return QStringLiteral("the database's copy of %1 is damaged").arg(what);
     case CourseValueReader::Refusal::TooLarge:
         return QStringLiteral("%1 is larger than %2 bytes").arg(what).arg(CourseValueReader::MaxValueBytes);
+    case CourseValueReader::Refusal::Done:
     case CourseValueReader::Refusal::Hostile:
         break;
     }
@@ -81,6 +82,17 @@ QString otherCourse(const GolfCourse &course, const GolfCourse &own)
     return QString();
 }
 
+// A statement the server refused, with its reason.
+CourseExchangeOutcome failed(const QSqlQuery &query)
+{
+    return { CourseExchange::Failed, query.lastError().text() };
+}
+
+CourseExchangeOutcome notConnected()
+{
+    return { CourseExchange::Failed, QStringLiteral("not connected") };
+}
+
 } // namespace
 
 CourseDatabase::CourseDatabase(const platform::InstallationSettings &installation)
@@ -100,11 +112,14 @@ CourseDatabase::~CourseDatabase()
         QSqlDatabase::removeDatabase(connectionName);
 }
 
-bool CourseDatabase::open()
+CourseExchangeOutcome CourseDatabase::open()
 {
     const MySqlAccount account { settings.courseDatabaseHost(), settings.courseDatabaseName(),
         settings.courseDatabaseUser(), settings.courseDatabasePassword(), settings.courseDatabaseTlsCa() };
-    return MySqlOpener::open(connectionName, account, settings, &errorText);
+    const MySqlOutcome opened = MySqlOpener::open(connectionName, account, settings);
+    if (!opened)
+        return { CourseExchange::Failed, opened.detail() };
+    return {};
 }
 
 QSqlDatabase CourseDatabase::database() const
@@ -112,48 +127,39 @@ QSqlDatabase CourseDatabase::database() const
     return QSqlDatabase::database(connectionName, false);
 }
 
-bool CourseDatabase::insertUpload(int type, const QByteArray &stream)
+CourseExchangeOutcome CourseDatabase::insertUpload(int type, const QByteArray &stream)
 {
     QSqlDatabase db = database();
-    if (!db.isOpen()) {
-        errorText = QStringLiteral("not connected");
-        return false;
-    }
+    if (!db.isOpen())
+        return notConnected();
     QSqlQuery insert(db);
-    if (!insert.prepare(QStringLiteral("INSERT INTO UPLOADS VALUES (?, ?)"))) {
-        errorText = insert.lastError().text();
-        return false;
-    }
+    if (!insert.prepare(QStringLiteral("INSERT INTO UPLOADS VALUES (?, ?)")))
+        return failed(insert);
     insert.addBindValue(QString::number(type));
     insert.addBindValue(stream);
-    if (insert.exec())
-        return true;
-    errorText = insert.lastError().text();
-    return false;
+    if (!insert.exec())
+        return failed(insert);
+    return {};
 }
 
-bool CourseDatabase::search(const CourseSearchCondition &condition, std::vector<Hit> *hits)
+CourseExchangeResult<std::vector<CourseDatabase::Hit>> CourseDatabase::search(
+    const CourseSearchCondition &condition)
 {
+    using Found = CourseExchangeResult<std::vector<Hit>>;
     QSqlDatabase db = database();
-    if (!db.isOpen()) {
-        errorText = QStringLiteral("not connected");
-        return false;
-    }
+    if (!db.isOpen())
+        return Found(notConnected());
     std::vector<Hit> found;
     {
         QSqlQuery courses(db);
         courses.setForwardOnly(true);
         if (!courses.prepare(QStringLiteral("SELECT COURSEID, CARDS, NAME FROM COURSE WHERE ")
-                + condition.whereClause() + QStringLiteral(" ORDER BY NAME LIMIT %1").arg(MaxHits))) {
-            errorText = courses.lastError().text();
-            return false;
-        }
+                + condition.whereClause() + QStringLiteral(" ORDER BY NAME LIMIT %1").arg(MaxHits)))
+            return Found(failed(courses));
         for (const QString &value : condition.boundValues())
             courses.addBindValue(value);
-        if (!courses.exec()) {
-            errorText = courses.lastError().text();
-            return false;
-        }
+        if (!courses.exec())
+            return Found(failed(courses));
         while (courses.next() && int(found.size()) < MaxHits) {
             Hit hit;
             hit.courseId = courses.value(0).toInt();
@@ -166,28 +172,22 @@ bool CourseDatabase::search(const CourseSearchCondition &condition, std::vector<
         QSqlQuery address(db);
         address.setForwardOnly(true);
         if (!address.prepare(QStringLiteral("SELECT NAME, ADDRESS1, ADDRESS2, ADDRESS3, ADDRESS4, ADDRESSPC "
-                                            "FROM ADDRESS WHERE COURSEID = ?"))) {
-            errorText = address.lastError().text();
-            return false;
-        }
+                                            "FROM ADDRESS WHERE COURSEID = ?")))
+            return Found(failed(address));
         address.addBindValue(hit.courseId);
-        if (!address.exec()) {
-            errorText = address.lastError().text();
-            return false;
-        }
+        if (!address.exec())
+            return Found(failed(address));
         // Every stored course has its address row: a hit without one fails
         // the search.
-        if (!address.next()) {
-            errorText = QStringLiteral("the course %1 has no ADDRESS row").arg(hit.courseId);
-            return false;
-        }
+        if (!address.next())
+            return { CourseExchange::Failed,
+                QStringLiteral("the course %1 has no ADDRESS row").arg(hit.courseId) };
         hit.address = std::make_shared<Address>();
         hit.name = address.value(0).toString();
         hit.address->setAddress(address.value(1).toString(), address.value(2).toString(),
             address.value(3).toString(), address.value(4).toString(), address.value(5).toString());
     }
-    *hits = std::move(found);
-    return true;
+    return found;
 }
 
 CourseDatabase::CourseRead CourseDatabase::readCourse(qint32 courseId)
@@ -217,58 +217,51 @@ CourseDatabase::CourseRead CourseDatabase::readCourse(qint32 courseId)
         read.error = read.shown = QStringLiteral("the course is no longer in the database");
         return read;
     }
-    CourseValueReader::Refusal refusal = CourseValueReader::Refusal::TooLarge;
-    if (query.value(0).toLongLong() > CourseValueReader::MaxValueBytes)
-        read.error = QStringLiteral("the stored course is larger than %1 bytes")
-                         .arg(CourseValueReader::MaxValueBytes);
-    else
-        read.course = CourseValueReader::readCourse(query.value(1).toByteArray(), &read.error, &refusal);
-    if (read.course)
+    const CourseValueReader::Read<GolfCoursePtr> course
+        = query.value(0).toLongLong() > CourseValueReader::MaxValueBytes
+        ? CourseValueReader::Read<GolfCoursePtr>(CourseValueReader::Refusal::TooLarge,
+            QStringLiteral("the stored course is larger than %1 bytes").arg(CourseValueReader::MaxValueBytes))
+        : CourseValueReader::readCourse(query.value(1).toByteArray());
+    if (course) {
         read.status = CourseRead::Status::Read;
-    else
-        read.shown = refusedValue(refusal, QStringLiteral("the course"), read.error);
+        read.course = *course;
+    } else {
+        read.error = course.detail();
+        read.shown = refusedValue(course.cause(), QStringLiteral("the course"), read.error);
+    }
     return read;
 }
 
-CourseDatabase::CardsRead CourseDatabase::readCards(const GolfCourse &course)
+CourseExchangeResult<CourseDatabase::CardsRead> CourseDatabase::readCards(const GolfCourse &course)
 {
-    CardsRead read;
+    using Read = CourseExchangeResult<CardsRead>;
     QSqlDatabase db = database();
-    if (!db.isOpen()) {
-        errorText = QStringLiteral("not connected");
-        return read;
-    }
+    if (!db.isOpen())
+        return Read(notConnected());
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.prepare(QStringLiteral("SELECT LENGTH(CARDOBJECT), "
                                       "IF(LENGTH(CARDOBJECT) <= ?, CARDOBJECT, NULL) "
-                                      "FROM COURSECARDS WHERE COURSENAME = ?"))) {
-        errorText = query.lastError().text();
-        return read;
-    }
+                                      "FROM COURSECARDS WHERE COURSENAME = ?")))
+        return Read(failed(query));
     query.addBindValue(CourseValueReader::MaxValueBytes);
     query.addBindValue(course.getName());
-    if (!query.exec()) {
-        errorText = query.lastError().text();
-        return read;
-    }
+    if (!query.exec())
+        return Read(failed(query));
     std::vector<CardRow> rows;
     for (int row = 1; query.next(); ++row) {
-        CardRow stored { row, nullptr, CourseValueReader::Refusal::TooLarge, QString() };
         if (query.value(0).toLongLong() > CourseValueReader::MaxValueBytes)
-            stored.error = QStringLiteral("the stored course card is larger than %1 bytes")
-                               .arg(CourseValueReader::MaxValueBytes);
+            rows.push_back({ row,
+                { CourseValueReader::Refusal::TooLarge,
+                    QStringLiteral("the stored course card is larger than %1 bytes")
+                        .arg(CourseValueReader::MaxValueBytes) } });
         else
-            stored.card = CourseValueReader::readCardShape(
-                query.value(1).toByteArray(), &stored.error, &stored.refusal);
-        rows.push_back(std::move(stored));
+            rows.push_back({ row, CourseValueReader::readCardShape(query.value(1).toByteArray()) });
     }
-    // A row that fails half way ends the read with what came before it.
-    read = sortCards(course, rows);
-    read.complete = !query.lastError().isValid();
-    if (!read.complete)
-        errorText = query.lastError().text();
-    return read;
+    // A row that fails half way ends the read.
+    if (query.lastError().isValid())
+        return Read(failed(query));
+    return sortCards(course, rows);
 }
 
 CourseDatabase::CardsRead CourseDatabase::sortCards(
@@ -286,11 +279,12 @@ CourseDatabase::CardsRead CourseDatabase::sortCards(
             read.leftOut.push_back({ shown, logged });
         };
         if (!row.card) {
-            leaveOut(refusedValue(row.refusal, QStringLiteral("the card in row %1").arg(row.row), row.error),
-                row.error);
+            leaveOut(refusedValue(row.card.cause(), QStringLiteral("the card in row %1").arg(row.row),
+                         row.card.detail()),
+                row.card.detail());
             continue;
         }
-        GolfCourseCard &card = *row.card;
+        GolfCourseCard &card = **row.card;
         const QString which = card.getName().isEmpty()
             ? QStringLiteral("the card without a name in row %1").arg(row.row)
             : QStringLiteral("the card \"%1\"").arg(shownName(card.getName()));
@@ -315,7 +309,7 @@ CourseDatabase::CardsRead CourseDatabase::sortCards(
                 QString());
             continue;
         }
-        read.cards.push_back(row.card);
+        read.cards.push_back(*row.card);
     }
     return read;
 }
@@ -326,7 +320,7 @@ std::vector<GolfCourseCardPtr> CourseDatabase::cardsOfCourse(
     std::vector<CardRow> rows;
     for (const GolfCourseCardPtr &card : found) {
         if (card && card->getCourse())
-            rows.push_back({ int(rows.size()) + 1, card, CourseValueReader::Refusal::Damaged, QString() });
+            rows.push_back({ int(rows.size()) + 1, card });
     }
     return sortCards(course, rows).cards;
 }

@@ -5,6 +5,7 @@
 #include "golf/model/GolfCourseCard.h"
 #include "golf/shell/CourseValueReader.h"
 #include "platform/InstallationSettings.h"
+#include "platform/Outcome.h"
 
 #include <QByteArray>
 #include <QSqlDatabase>
@@ -16,6 +17,14 @@
 namespace golf {
 
 class CourseSearchCondition;
+
+// How an exchange with the course database ended. Failed: no connection,
+// or a statement the server refused (the detail is the database's reason,
+// for the log only); Unusable: a stored value the records cannot take (the
+// detail says which, for the user).
+enum class CourseExchange { Done, Failed, Unusable };
+using CourseExchangeOutcome = platform::Outcome<CourseExchange>;
+template <class T> using CourseExchangeResult = platform::Result<T, CourseExchange>;
 
 // One connection to the online course database (MySQL), opened for one
 // operation and closed when this object goes, so that no connection stays
@@ -31,15 +40,15 @@ public:
     CourseDatabase(const CourseDatabase &) = delete;
     CourseDatabase &operator=(const CourseDatabase &) = delete;
 
-    // False when the driver is missing, the host is unusable or the server
+    // Failed when the driver is missing, the host is unusable or the server
     // refuses the connection.
-    bool open();
+    CourseExchangeOutcome open();
     // The open connection, for statements of its own.
     QSqlDatabase database() const;
 
     // One row of UPLOADS, both values bound: the kind of the offered item
     // ("0" a course, "1" a course card) and its object stream.
-    bool insertUpload(int type, const QByteArray &stream);
+    CourseExchangeOutcome insertUpload(int type, const QByteArray &stream);
 
     // One hit of a course search: the course's key and card count from
     // COURSE, the displayed name and address from its ADDRESS row.
@@ -51,9 +60,9 @@ public:
         AddressPtr address;
     };
     static constexpr int MaxHits = 50;
-    // Up to 50 courses under the condition, in name order; false when the
+    // Up to 50 courses under the condition, in name order; Failed when the
     // connection or a statement fails or a hit has no ADDRESS row.
-    bool search(const CourseSearchCondition &condition, std::vector<Hit> *hits);
+    CourseExchangeResult<std::vector<Hit>> search(const CourseSearchCondition &condition);
 
     // A course read: its record, or why there is none. Failed: the
     // connection or the statement failed (error is the database's reason);
@@ -86,23 +95,20 @@ public:
     // every value is within what the records accept (CourseValueChecks), it
     // passes the card's own checks (GolfCourseCard::isValid) and no earlier
     // card that came through has its name, as the course card dialog
-    // requires. Every other row is left out with its reason. complete is
-    // false when the statement failed.
+    // requires. Every other row is left out with its reason. Failed when
+    // the statement failed.
     struct CardsRead
     {
-        bool complete = false;
         std::vector<GolfCourseCardPtr> cards;
         std::vector<LeftOutCard> leftOut;
     };
-    CardsRead readCards(const GolfCourse &course);
+    CourseExchangeResult<CardsRead> readCards(const GolfCourse &course);
 
-    // One row's card as read, or why none was (refusal and error).
+    // One row's card as read, or why none was.
     struct CardRow
     {
         int row = 0;
-        GolfCourseCardPtr card;
-        CourseValueReader::Refusal refusal = CourseValueReader::Refusal::Damaged;
-        QString error;
+        CourseValueReader::Read<GolfCourseCardPtr> card;
     };
     // The rules above over rows already read.
     static CardsRead sortCards(const GolfCourse &course, const std::vector<CardRow> &rows);
@@ -110,13 +116,9 @@ public:
     static std::vector<GolfCourseCardPtr> cardsOfCourse(
         const GolfCourse &course, const std::vector<GolfCourseCardPtr> &found);
 
-    // Why the last open, insert, search or card read failed.
-    const QString &lastError() const { return errorText; }
-
 private:
     platform::InstallationSettings settings;
     QString connectionName;
-    QString errorText;
 };
 
 } // namespace golf

@@ -27,25 +27,26 @@ public:
 
     CourseUploadOutcome open() override
     {
-        if (database.open())
+        const CourseExchangeOutcome opened = database.open();
+        if (opened)
             return {};
         return { CourseUploadCause::NoConnection,
-            QStringLiteral("no connection to the course database: %1").arg(lastError()) };
+            QStringLiteral("no connection to the course database: %1").arg(reason(opened)) };
     }
 
     CourseUploadOutcome insert(int type, const QByteArray &stream) override
     {
-        if (database.insertUpload(type, stream))
+        const CourseExchangeOutcome inserted = database.insertUpload(type, stream);
+        if (inserted)
             return {};
         return { CourseUploadCause::Refused,
-            QStringLiteral("the course database refused an offered record: %1").arg(lastError()) };
+            QStringLiteral("the course database refused an offered record: %1").arg(reason(inserted)) };
     }
 
 private:
-    QString lastError() const
+    static QString reason(const CourseExchangeOutcome &failed)
     {
-        const QString text = database.lastError();
-        return text.isEmpty() ? QStringLiteral("no reason given") : text;
+        return failed.detail().isEmpty() ? QStringLiteral("no reason given") : failed.detail();
     }
 
     CourseDatabase database;

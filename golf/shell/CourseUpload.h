@@ -67,10 +67,9 @@ public:
     void markOffered();
 
     int offeredCount() const { return offered; }
-    // Why the offer stopped early; done when everything got through.
+    // Why the offer stopped early, the reason in words; done when
+    // everything got through.
     const CourseUploadOutcome &outcome() const { return ended; }
-    // The reason in words; empty when everything got through.
-    const QString &getError() const { return ended.detail(); }
 
 private:
     struct Item

@@ -26,55 +26,40 @@ platform::objstream::ClassRegistry courseRegistry()
 
 using Refusal = CourseValueReader::Refusal;
 
-void refuse(Refusal *refusal, Refusal kind)
-{
-    if (refusal)
-        *refusal = kind;
-}
-
 template <class T>
-std::shared_ptr<T> readOne(const QByteArray &value, const platform::objstream::ClassRegistry &classes,
-    const QString &what, QString *error, Refusal *refusal)
+CourseValueReader::Read<std::shared_ptr<T>> readOne(
+    const QByteArray &value, const platform::objstream::ClassRegistry &classes, const QString &what)
 {
-    refuse(refusal, Refusal::Damaged);
-    if (value.isEmpty()) {
-        refuse(refusal, Refusal::Empty);
-        *error = QStringLiteral("the stored %1 is empty").arg(what);
-        return nullptr;
-    }
-    if (value.size() > CourseValueReader::MaxValueBytes) {
-        refuse(refusal, Refusal::TooLarge);
-        *error = QStringLiteral("the stored %1 is larger than %2 bytes")
-                     .arg(what)
-                     .arg(CourseValueReader::MaxValueBytes);
-        return nullptr;
-    }
+    if (value.isEmpty())
+        return { Refusal::Empty, QStringLiteral("the stored %1 is empty").arg(what) };
+    if (value.size() > CourseValueReader::MaxValueBytes)
+        return { Refusal::TooLarge,
+            QStringLiteral("the stored %1 is larger than %2 bytes")
+                .arg(what)
+                .arg(CourseValueReader::MaxValueBytes) };
     try {
         platform::objstream::ObjectReader reader(value, classes);
         std::shared_ptr<T> record = reader.readObject<T>();
-        if (!record) {
-            refuse(refusal, Refusal::Empty);
-            *error = QStringLiteral("the stored value holds no %1").arg(what);
-            return nullptr;
-        }
-        if (!reader.atEnd()) {
-            *error = QStringLiteral("the stored %1 is followed by more data at offset %2")
-                         .arg(what)
-                         .arg(reader.offset());
-            return nullptr;
-        }
+        if (!record)
+            return { Refusal::Empty, QStringLiteral("the stored value holds no %1").arg(what) };
+        if (!reader.atEnd())
+            return { Refusal::Damaged,
+                QStringLiteral("the stored %1 is followed by more data at offset %2")
+                    .arg(what)
+                    .arg(reader.offset()) };
         return record;
     } catch (const platform::objstream::StreamError &failure) {
-        *error = QStringLiteral("the stored %1 cannot be read: %2 (offset %3)")
-                     .arg(what, failure.message())
-                     .arg(failure.offset());
+        return { Refusal::Damaged,
+            QStringLiteral("the stored %1 cannot be read: %2 (offset %3)")
+                .arg(what, failure.message())
+                .arg(failure.offset()) };
     } catch (const std::bad_alloc &) {
-        *error = QStringLiteral("the stored %1 needs more memory than there is").arg(what);
+        return { Refusal::Damaged,
+            QStringLiteral("the stored %1 needs more memory than there is").arg(what) };
     } catch (const std::exception &failure) {
-        *error
-            = QStringLiteral("the stored %1 cannot be read: %2").arg(what, QString::fromUtf8(failure.what()));
+        return { Refusal::Damaged,
+            QStringLiteral("the stored %1 cannot be read: %2").arg(what, QString::fromUtf8(failure.what())) };
     }
-    return nullptr;
 }
 
 } // namespace
@@ -97,42 +82,32 @@ const platform::objstream::ClassRegistry &CourseValueReader::cardClasses()
     return classes;
 }
 
-GolfCoursePtr CourseValueReader::readCourse(const QByteArray &value, QString *error, Refusal *refusal)
+CourseValueReader::Read<GolfCoursePtr> CourseValueReader::readCourse(const QByteArray &value)
 {
-    GolfCoursePtr course
-        = readOne<GolfCourse>(value, courseClasses(), QStringLiteral("course"), error, refusal);
+    Read<GolfCoursePtr> course = readOne<GolfCourse>(value, courseClasses(), QStringLiteral("course"));
     if (!course)
-        return nullptr;
-    if (const QString problem = CourseValueChecks::courseProblem(*course); !problem.isEmpty()) {
-        refuse(refusal, Refusal::Hostile);
-        *error = QStringLiteral("the stored course ") + problem;
-        return nullptr;
-    }
+        return course;
+    if (const QString problem = CourseValueChecks::courseProblem(**course); !problem.isEmpty())
+        return { Refusal::Hostile, QStringLiteral("the stored course ") + problem };
     return course;
 }
 
-GolfCourseCardPtr CourseValueReader::readCardShape(const QByteArray &value, QString *error, Refusal *refusal)
+CourseValueReader::Read<GolfCourseCardPtr> CourseValueReader::readCardShape(const QByteArray &value)
 {
-    GolfCourseCardPtr card
-        = readOne<GolfCourseCard>(value, cardClasses(), QStringLiteral("course card"), error, refusal);
-    if (card && !card->getCourse()) {
-        refuse(refusal, Refusal::Damaged);
-        *error = QStringLiteral("the stored course card has no course");
-        return nullptr;
-    }
+    Read<GolfCourseCardPtr> card
+        = readOne<GolfCourseCard>(value, cardClasses(), QStringLiteral("course card"));
+    if (card && !(*card)->getCourse())
+        return { Refusal::Damaged, QStringLiteral("the stored course card has no course") };
     return card;
 }
 
-GolfCourseCardPtr CourseValueReader::readCard(const QByteArray &value, QString *error, Refusal *refusal)
+CourseValueReader::Read<GolfCourseCardPtr> CourseValueReader::readCard(const QByteArray &value)
 {
-    GolfCourseCardPtr card = readCardShape(value, error, refusal);
+    Read<GolfCourseCardPtr> card = readCardShape(value);
     if (!card)
-        return nullptr;
-    if (const QString problem = CourseValueChecks::cardProblem(*card); !problem.isEmpty()) {
-        refuse(refusal, Refusal::Hostile);
-        *error = QStringLiteral("the stored course card ") + problem;
-        return nullptr;
-    }
+        return card;
+    if (const QString problem = CourseValueChecks::cardProblem(**card); !problem.isEmpty())
+        return { Refusal::Hostile, QStringLiteral("the stored course card ") + problem };
     return card;
 }
 

@@ -2,6 +2,7 @@
 
 #include "golf/model/GolfCourse.h"
 #include "golf/model/GolfCourseCard.h"
+#include "platform/Outcome.h"
 #include "platform/objstream/ClassRegistry.h"
 
 #include <QByteArray>
@@ -24,22 +25,22 @@ public:
     // column's class can be read from it (the reason names the reader's
     // field and offset, for the log); TooLarge; Hostile: a record holding a
     // value outside what the records accept (the reason says which).
-    enum class Refusal { Empty, Damaged, TooLarge, Hostile };
+    enum class Refusal { Done, Empty, Damaged, TooLarge, Hostile };
+    // A record read, or why it was refused with the reason.
+    template <class T> using Read = platform::Result<T, Refusal>;
 
     // A course, its address and its seven facility records.
     static const platform::objstream::ClassRegistry &courseClasses();
     // Those, a course card, its holes block and its holes.
     static const platform::objstream::ClassRegistry &cardClasses();
 
-    // The course of a COURSEOBJECT value; null with the reason (and, when
-    // asked for, its kind) when refused.
-    static GolfCoursePtr readCourse(const QByteArray &value, QString *error, Refusal *refusal = nullptr);
-    // The course card of a CARDOBJECT value; null with the reason when refused.
-    static GolfCourseCardPtr readCard(const QByteArray &value, QString *error, Refusal *refusal = nullptr);
+    // The course of a COURSEOBJECT value (never null).
+    static Read<GolfCoursePtr> readCourse(const QByteArray &value);
+    // The course card of a CARDOBJECT value (never null).
+    static Read<GolfCourseCardPtr> readCard(const QByteArray &value);
     // The same without CourseValueChecks: a card of the value's shape, whose
     // values are checked once it is known to belong to the course read.
-    static GolfCourseCardPtr readCardShape(
-        const QByteArray &value, QString *error, Refusal *refusal = nullptr);
+    static Read<GolfCourseCardPtr> readCardShape(const QByteArray &value);
 };
 
 } // namespace golf

@@ -151,18 +151,18 @@ bool GolfFile::uploadItem(Uploadable &item)
     return true;
 }
 
-void GolfFile::uploadChanges(const ApplicationPropertiesLocal &local)
+CourseUploadOutcome GolfFile::uploadChanges(const ApplicationPropertiesLocal &local)
 {
     CourseUpload upload = CourseUpload::pending(*this, local);
     upload.offer(platform::InstallationSettings::load());
     upload.markOffered();
-    lastUploadError = upload.getError();
+    return upload.outcome();
 }
 
 GolfFileOutcome GolfFile::save(const QString &path, const ApplicationPropertiesLocal &local)
 {
     try {
-        uploadChanges(local);
+        lastUpload = uploadChanges(local);
     } catch (const std::exception &) {
         // Not offered now: offered again at the next save.
     }

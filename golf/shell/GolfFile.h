@@ -9,6 +9,7 @@
 #include "golf/model/GolfPlayerCards.h"
 #include "golf/model/GolfPlayerList.h"
 #include "golf/model/Uploadable.h"
+#include "golf/shell/CourseUpload.h"
 #include "golf/shell/GolfCalendar.h"
 #include "golf/shell/GolfFileFwd.h"
 #include "golf/shell/GolfFileOutcome.h"
@@ -68,10 +69,10 @@ public:
     // When the computer is connected and the terms were accepted: offers
     // every course card, then every course, not yet uploaded, in list order,
     // over one connection, stopping at the first failure (the rest are
-    // offered at the next save).
-    void uploadChanges(const ApplicationPropertiesLocal &local);
-    // Why the last offer stopped early, for the log; empty when it did not.
-    const QString &getLastUploadError() const { return lastUploadError; }
+    // offered at the next save). The outcome says why it stopped early.
+    CourseUploadOutcome uploadChanges(const ApplicationPropertiesLocal &local);
+    // How the offer of the last save that made one ended, for the log.
+    const CourseUploadOutcome &getLastUpload() const { return lastUpload; }
 
     void setChanged(bool value) { changed = value; }
 
@@ -210,7 +211,7 @@ private:
     // A load has handed its reader to the ReaderRelease.
     bool readerReleased = false;
     QString lastError;
-    QString lastUploadError;
+    CourseUploadOutcome lastUpload;
 };
 
 } // namespace golf

@@ -74,8 +74,8 @@ bool MySqlOpener::secureHandle(MYSQL *mysql)
     return true;
 }
 
-std::optional<QString> MySqlOpener::connectOptions(
-    const MySqlAccount &account, const platform::InstallationSettings &settings, QString *error)
+platform::Result<QString, MySqlCause> MySqlOpener::connectOptions(
+    const MySqlAccount &account, const platform::InstallationSettings &settings)
 {
     QString options = QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1;MYSQL_OPT_READ_TIMEOUT=%2;"
                                      "MYSQL_OPT_WRITE_TIMEOUT=%3")
@@ -85,16 +85,14 @@ std::optional<QString> MySqlOpener::connectOptions(
     if (account.tlsCa.isEmpty())
         return options;
     // The driver splits its options at ';' and folds runs of blanks.
-    if (account.tlsCa.contains(QLatin1Char(';')) || account.tlsCa.simplified() != account.tlsCa) {
-        *error = QStringLiteral("the certificate authority file \"%1\" cannot be named to the driver")
-                     .arg(account.tlsCa);
-        return std::nullopt;
-    }
+    if (account.tlsCa.contains(QLatin1Char(';')) || account.tlsCa.simplified() != account.tlsCa)
+        return { MySqlCause::Unusable,
+            QStringLiteral("the certificate authority file \"%1\" cannot be named to the driver")
+                .arg(account.tlsCa) };
     const QFileInfo file(account.tlsCa);
-    if (!file.isFile() || !file.isReadable()) {
-        *error = QStringLiteral("the certificate authority file \"%1\" cannot be read").arg(account.tlsCa);
-        return std::nullopt;
-    }
+    if (!file.isFile() || !file.isReadable())
+        return { MySqlCause::Unusable,
+            QStringLiteral("the certificate authority file \"%1\" cannot be read").arg(account.tlsCa) };
     return options + QStringLiteral(";SSL_CA=") + account.tlsCa;
 }
 
@@ -107,40 +105,33 @@ QString MySqlOpener::sessionCipher(const QSqlDatabase &db)
     return query.value(1).toString().trimmed();
 }
 
-bool MySqlOpener::open(const QString &connectionName, const MySqlAccount &account,
-    const platform::InstallationSettings &settings, QString *error)
+MySqlOutcome MySqlOpener::open(const QString &connectionName, const MySqlAccount &account,
+    const platform::InstallationSettings &settings)
 {
     const platform::HostAndPort server
         = platform::HostAndPort::parse(account.host, platform::InstallationSettings::DefaultMySqlPort);
-    if (server.host.isEmpty()) {
-        *error = QStringLiteral("the host is not usable");
-        return false;
-    }
-    const std::optional<QString> options = connectOptions(account, settings, error);
+    if (server.host.isEmpty())
+        return { MySqlCause::Unusable, QStringLiteral("the host is not usable") };
+    const platform::Result<QString, MySqlCause> options = connectOptions(account, settings);
     if (!options)
-        return false;
+        return options.outcome();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), connectionName);
-    if (!db.isValid()) {
-        *error = QStringLiteral("no MySQL driver");
-        return false;
-    }
+    if (!db.isValid())
+        return { MySqlCause::NoDriver, QStringLiteral("no MySQL driver") };
     db.setHostName(server.host);
     db.setPort(server.port);
     db.setDatabaseName(account.database);
     db.setUserName(account.user);
     db.setPassword(account.password);
     db.setConnectOptions(*options);
-    if (!db.open()) {
-        *error = db.lastError().text();
-        return false;
-    }
+    if (!db.open())
+        return { MySqlCause::Refused, db.lastError().text() };
     if (!account.tlsCa.isEmpty() && sessionCipher(db).isEmpty()) {
         db.close();
-        *error
-            = QStringLiteral("the server at %1 did not encrypt the connection").arg(account.host.trimmed());
-        return false;
+        return { MySqlCause::NotEncrypted,
+            QStringLiteral("the server at %1 did not encrypt the connection").arg(account.host.trimmed()) };
     }
-    return true;
+    return {};
 }
 
 } // namespace golf

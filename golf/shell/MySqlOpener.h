@@ -1,11 +1,10 @@
 #pragma once
 
 #include "platform/InstallationSettings.h"
+#include "platform/Outcome.h"
 
 #include <QSqlDatabase>
 #include <QString>
-
-#include <optional>
 
 struct st_mysql;
 
@@ -23,6 +22,20 @@ struct MySqlAccount
     QString tlsCa;
 };
 
+// Why a MySQL connection was not opened; the detail says so in words.
+enum class MySqlCause {
+    Done,
+    // The host, or the CA file, cannot be used as given.
+    Unusable,
+    // The program has no MySQL driver.
+    NoDriver,
+    // The server cannot be reached or refused the connection.
+    Refused,
+    // A CA was given but the session is in the clear.
+    NotEncrypted,
+};
+using MySqlOutcome = platform::Outcome<MySqlCause>;
+
 // Opens the program's MySQL connections (the course database's and the web
 // account's) with the installation's time-outs. With a CA file the session
 // is TLS or none, the server's certificate checked against the CA and the
@@ -33,14 +46,14 @@ class MySqlOpener
 {
 public:
     // Adds the connection `connectionName` (the caller removes it) and opens
-    // it; false with the reason.
-    static bool open(const QString &connectionName, const MySqlAccount &account,
-        const platform::InstallationSettings &settings, QString *error);
+    // it.
+    static MySqlOutcome open(const QString &connectionName, const MySqlAccount &account,
+        const platform::InstallationSettings &settings);
 
-    // The driver's options; none with the reason when the CA file cannot be
-    // passed to the driver.
-    static std::optional<QString> connectOptions(
-        const MySqlAccount &account, const platform::InstallationSettings &settings, QString *error);
+    // The driver's options; Unusable when the CA file cannot be passed to
+    // the driver.
+    static platform::Result<QString, MySqlCause> connectOptions(
+        const MySqlAccount &account, const platform::InstallationSettings &settings);
 
     // The open session's cipher, empty when it is in the clear or the
     // server does not say.

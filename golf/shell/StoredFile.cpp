@@ -11,42 +11,28 @@
 
 namespace golf {
 
-namespace {
-
-void report(QString *error, const QString &text)
-{
-    if (error)
-        *error = text;
-}
-
-} // namespace
-
-std::optional<QByteArray> StoredFile::read(const QString &path, qint64 maxBytes, QString *error)
+platform::Result<QByteArray, StoredFileCause> StoredFile::read(const QString &path, qint64 maxBytes)
 {
     QFile file(path);
     const StoredFileOutcome opened = openForReading(file, maxBytes);
-    if (!opened) {
-        report(error, opened.detail());
-        return std::nullopt;
-    }
+    if (!opened)
+        return platform::Result<QByteArray, StoredFileCause>(opened);
     // One buffer of the file's size; a file that grew meanwhile shows as one
     // byte more than that.
     QByteArray bytes(file.size() + 1, Qt::Uninitialized);
     qint64 have = 0;
     while (have < bytes.size()) {
         const qint64 got = file.read(bytes.data() + have, bytes.size() - have);
-        if (got < 0) {
-            report(error, QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
-            return std::nullopt;
-        }
+        if (got < 0)
+            return { StoredFileCause::Unreadable,
+                QStringLiteral("cannot read %1: %2").arg(path, file.errorString()) };
         if (got == 0)
             break;
         have += got;
     }
-    if (have > maxBytes || have > file.size()) {
-        report(error, QStringLiteral("%1 changed while it was read").arg(path));
-        return std::nullopt;
-    }
+    if (have > maxBytes || have > file.size())
+        return { StoredFileCause::ChangedWhileRead,
+            QStringLiteral("%1 changed while it was read").arg(path) };
     bytes.truncate(have);
     return bytes;
 }

@@ -20,10 +20,12 @@ enum class StoredFileCause {
     // A folder or anything else that is no plain file stands there (a
     // write leaves it as it is).
     NotAFile,
-    // Read: there, but it cannot be opened.
+    // Read: there, but it cannot be opened or read.
     Unreadable,
     // Read: larger than the caller allows.
     TooLarge,
+    // Read: it changed while it was read.
+    ChangedWhileRead,
     // Write: the new file was not written or not moved into place.
     NotWritten,
 };
@@ -35,9 +37,9 @@ class StoredFile
 public:
     StoredFile() = delete;
 
-    // The file's bytes; none when it is missing, unreadable, not a regular
-    // file or larger than `maxBytes`. `error` (if given) says which.
-    static std::optional<QByteArray> read(const QString &path, qint64 maxBytes, QString *error = nullptr);
+    // The file's bytes, or why not: missing, unreadable, not a regular file,
+    // larger than `maxBytes` or changed while read.
+    static platform::Result<QByteArray, StoredFileCause> read(const QString &path, qint64 maxBytes);
 
     // Opens `file` (its name already set) for reading in pieces, with the
     // same refusals as read.

@@ -156,18 +156,17 @@ GolfFileOutcome MainAppWindow::saveFile(GolfFile &file, const QString &path)
         progress.setWindowTitle(QStringLiteral("Saving"));
         progress.setWindowModality(Qt::WindowModal);
         progress.setMinimumDuration(500);
-        // Ends with why the offer stopped early, empty when all got through.
-        platform::BackgroundWork<QString> offer;
+        platform::BackgroundWork<CourseUploadOutcome> offer;
         offer.start([&upload, &settings] {
             upload.offer(settings);
-            return upload.getError();
+            return upload.outcome();
         });
         progress.setValue(0);
         offer.waitResponding();
         upload.markOffered();
-        if (!offer.outcome().isEmpty())
+        if (!offer.outcome())
             qCWarning(windowLog).noquote()
-                << "Courses not offered to the course database:" << offer.outcome();
+                << "Courses not offered to the course database:" << offer.outcome().detail();
     }
     const BusyCursor busy;
     return file.save(path);

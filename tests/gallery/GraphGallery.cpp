@@ -57,7 +57,7 @@ std::unique_ptr<QWidget> printedGraph()
     const auto job = statsGraph(false, true)->getPrintOut();
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("graph.pdf"));
-    if (job->printToPdf(pdf).failed())
+    if (!job->printToPdf(pdf).ok())
         throw std::runtime_error("the graph did not print");
     const QImage image = printtest::renderPdfPage(pdf, 1, 90);
     if (image.isNull())

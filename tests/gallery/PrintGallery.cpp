@@ -65,8 +65,8 @@ std::unique_ptr<QWidget> pdfPageOf(PrintDocument &job)
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("job.pdf"));
     const PrintOutcome outcome = job.printToPdf(pdf);
-    if (outcome.failed())
-        throw std::runtime_error(outcome.detail.toStdString());
+    if (!outcome.ok())
+        throw std::runtime_error(outcome.detail().toStdString());
     const QString stem = dir.filePath(QStringLiteral("page"));
     QProcess::execute(QStringLiteral("pdftoppm"),
         { QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
@@ -84,8 +84,8 @@ QString pdfText(PrintDocument &job)
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("job.pdf"));
     const PrintOutcome outcome = job.printToPdf(pdf);
-    if (outcome.failed())
-        throw std::runtime_error(outcome.detail.toStdString());
+    if (!outcome.ok())
+        throw std::runtime_error(outcome.detail().toStdString());
     QProcess reader;
     reader.start(QStringLiteral("pdftotext"), { QStringLiteral("-raw"), pdf, QStringLiteral("-") });
     if (!reader.waitForFinished(60000) || reader.exitCode() != 0)

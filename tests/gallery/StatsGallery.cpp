@@ -59,7 +59,7 @@ std::unique_ptr<QWidget> printedPage()
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("player.pdf"));
     const auto job = PlayerPrintOut::getPrintOut(stats()->getPlayer(), *society());
-    if (job->printToPdf(pdf).failed())
+    if (!job->printToPdf(pdf).ok())
         throw std::runtime_error("the player's page did not print");
     const QImage image = printtest::renderPdfPage(pdf, 1, 90);
     if (image.isNull())

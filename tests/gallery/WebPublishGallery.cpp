@@ -53,10 +53,7 @@ public:
     }
 
 protected:
-    std::unique_ptr<golf::WebStatements> openConnection(QString *) override
-    {
-        return std::make_unique<WebAccountTakingAll>();
-    }
+    Opened openConnection() override { return Opened(std::make_unique<WebAccountTakingAll>()); }
 };
 
 const gallery::Registration webPublishItems("web",

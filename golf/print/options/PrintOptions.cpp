@@ -77,7 +77,7 @@ void PrintOptions::print_actionPerformed()
     if (!job)
         return;
     const PrintOutcome outcome = job->print(frame);
-    if (outcome.failed())
+    if (outcome.cause() == PrintCause::Failed)
         ErrorBox::selectedOption(frame, x(), y(), PrintMessages::printFailed(outcome), ErrorBox::OK_BOX);
 }
 

@@ -220,7 +220,7 @@ TEST(CompetitionWorkflow, PrintedStandingsCarryTheDetailsAboveTheScreensTable)
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("standings.pdf"));
     const PrintOutcome outcome = job.printToPdf(pdf);
-    ASSERT_FALSE(outcome.failed()) << outcome.detail.toStdString();
+    ASSERT_TRUE(outcome.ok()) << outcome.detail().toStdString();
     EXPECT_EQ(printtest::pdfPageSizes(pdf).size(), 2u);
     EXPECT_FALSE(printtest::renderPdfPage(pdf, 1, 72).isNull());
     CompetitionResultPages::setDetailsPanel(nullptr);

@@ -331,15 +331,14 @@ TEST_F(CourseDownload, ACancelledDownloadStopsBeforeItsNextRequest)
         const golf::CourseDownloadOutcome outcome
             = golf::CourseDatabaseWork::downloadNow(settings, 2, [&] { return ++asked == cancelAt; });
         if (cancelAt == 0) {
-            EXPECT_EQ(outcome.outcome, golf::CourseExchange::Done) << outcome.detail.toStdString();
-            ASSERT_TRUE(outcome.course);
-            EXPECT_EQ(outcome.course->getName(), royal);
+            ASSERT_TRUE(outcome.ok()) << outcome.detail().toStdString();
+            ASSERT_TRUE(outcome->course);
+            EXPECT_EQ(outcome->course->getName(), royal);
             EXPECT_EQ(asked, 3);
             continue;
         }
-        EXPECT_EQ(outcome.outcome, golf::CourseExchange::Failed);
-        EXPECT_FALSE(outcome.course);
-        EXPECT_TRUE(outcome.cards.empty());
+        EXPECT_EQ(outcome.cause(), golf::CourseExchange::Failed);
+        EXPECT_EQ(outcome.detail(), QStringLiteral("The exchange was cancelled"));
         // Nothing more was asked, nor done, after the cancel.
         EXPECT_EQ(asked, cancelAt);
     }

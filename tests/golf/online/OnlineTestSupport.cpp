@@ -44,7 +44,7 @@ QByteArray cardValue(
 Seeder::Seeder()
     : database(platform::InstallationSettings::load(serverDir() + QStringLiteral("/checker.ini")))
 {
-    opened = database.open();
+    opened = database.open().ok();
     EXPECT_TRUE(opened) << "no test server in " << serverDir().toStdString();
 }
 

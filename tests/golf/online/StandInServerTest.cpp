@@ -138,9 +138,8 @@ TEST(StandInServer, NoConnectionGivesThePasswordToAServerThatWantsItInClearText)
         { "the course search",
             [](const platform::InstallationSettings &settings, const QString &) {
                 golf::CourseDatabase database(settings);
-                std::vector<golf::CourseDatabase::Hit> hits;
                 return database.open()
-                    && database.search(golf::CourseSearchCondition(QStringLiteral("Old"), QString()), &hits);
+                    && database.search(golf::CourseSearchCondition(QStringLiteral("Old"), QString()));
             } },
         { "the course upload",
             [&](const platform::InstallationSettings &settings, const QString &) {

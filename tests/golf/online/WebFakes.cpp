@@ -156,13 +156,11 @@ QImage webFakeImage(int width, int height, QRgb colour)
 
 } // namespace
 
-std::unique_ptr<WebStatements> RecordedRun::openConnection(QString *error)
+RecordedRun::Opened RecordedRun::openConnection()
 {
-    if (!statements) {
-        *error = QStringLiteral("Access denied");
-        return nullptr;
-    }
-    return std::make_unique<BorrowedStatements>(*statements);
+    if (!statements)
+        return { WebStatementCause::NotOpened, QStringLiteral("Access denied") };
+    return Opened(std::make_unique<BorrowedStatements>(*statements));
 }
 
 WebDefaultPictures defaultPictures()

@@ -79,7 +79,7 @@ public:
         const golf::GolfFile &file, golf::WebPublishProgress &progress, RecordingStatements *statements);
 
 protected:
-    std::unique_ptr<golf::WebStatements> openConnection(QString *error) override;
+    Opened openConnection() override;
 
 private:
     RecordingStatements *statements;

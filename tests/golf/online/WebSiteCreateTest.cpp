@@ -160,7 +160,7 @@ TEST(WebSiteCreate, ARunCancelledInTheBackgroundStopsBeforeItsRemainingStepsAndR
     release.release();
     publishing.waitForFinished();
 
-    EXPECT_EQ(outcome.outcome, WebPublished::Interrupted);
+    EXPECT_EQ(outcome.cause(), WebPublished::Interrupted);
     EXPECT_EQ(statements.rows[QStringLiteral("WEBCOMPETITIONS")].size(), 1u);
     EXPECT_EQ(statements.rows.count(QStringLiteral("WEBPLAYER")), 0u);
     EXPECT_FALSE(statements.calls.contains(QStringLiteral("commit")));
@@ -179,7 +179,7 @@ TEST(WebSiteCreate, ACancelAfterTheCommitIsTooLateAndTheRunSaysItIsComplete)
     webtest::RecordedRun run(*file, progress, &statements);
     const WebPublishOutcome outcome = run.run();
     EXPECT_EQ(statements.calls.back(), QStringLiteral("commit"));
-    EXPECT_EQ(outcome.outcome, WebPublished::Complete);
+    EXPECT_EQ(outcome.cause(), WebPublished::Done);
     EXPECT_EQ(progress.status(), QStringLiteral("Complete (no errors)"));
 }
 

@@ -426,7 +426,7 @@ TEST(PagePrinter, APortraitJobPrintsA4PagesWithTheContentBelowTheBanner)
     job.addPage(
         panelOf(644, 930, Qt::white, QRect(0, 0, 100, 60), Qt::blue), QStringLiteral("Player Details List"));
     const PrintOutcome outcome = job.printToPdf(pdf);
-    ASSERT_FALSE(outcome.failed()) << outcome.detail.toStdString();
+    ASSERT_TRUE(outcome.ok()) << outcome.detail().toStdString();
 
     const auto sizes = printtest::pdfPageSizes(pdf);
     ASSERT_EQ(sizes.size(), 2u);
@@ -464,7 +464,7 @@ TEST(PagePrinter, ALandscapeJobTurnsItsContentButNotItsBannerOrFooter)
     bottom->setPalette(palette);
     job.addPage(std::move(content), QStringLiteral("Match Play Draw"));
     const PrintOutcome outcome = job.printToPdf(pdf);
-    ASSERT_FALSE(outcome.failed()) << outcome.detail.toStdString();
+    ASSERT_TRUE(outcome.ok()) << outcome.detail().toStdString();
 
     const auto sizes = printtest::pdfPageSizes(pdf);
     ASSERT_EQ(sizes.size(), 1u);
@@ -494,10 +494,10 @@ TEST(PagePrinter, APdfThatCannotBeWrittenIsAFailureWithItsReason)
     GolfPrint job(QStringLiteral("Fairvale"));
     job.addPage(panelOf(644, 930, Qt::white, QRect(0, 0, 10, 10), Qt::red), QStringLiteral("Title"));
     const PrintOutcome outcome = job.printToPdf(QStringLiteral("/nonexistent-folder/out.pdf"));
-    EXPECT_TRUE(outcome.failed());
-    EXPECT_TRUE(outcome.detail.contains(QStringLiteral("/nonexistent-folder/out.pdf")));
+    EXPECT_EQ(outcome.cause(), golf::PrintCause::Failed);
+    EXPECT_TRUE(outcome.detail().contains(QStringLiteral("/nonexistent-folder/out.pdf")));
     GolfPrint empty(QStringLiteral("Fairvale"));
-    EXPECT_TRUE(empty.printToPdf(QStringLiteral("/tmp/never.pdf")).failed());
+    EXPECT_EQ(empty.printToPdf(QStringLiteral("/tmp/never.pdf")).cause(), golf::PrintCause::Failed);
 }
 
 TEST(PageChoice, TheRangeCopiesAndOrderGiveThePagesToPrint)
@@ -575,7 +575,7 @@ TEST(PagePrinter, APdfHoldsThePagesCopiesAndCollationChosen)
         printer.setCopyCount(c.copies);
         printer.setCollateCopies(c.collate);
         const PrintOutcome outcome = pages.print(printer);
-        ASSERT_FALSE(outcome.failed()) << outcome.detail.toStdString();
+        ASSERT_TRUE(outcome.ok()) << outcome.detail().toStdString();
         ASSERT_EQ(printtest::pdfPageSizes(pdf).size(), c.expected.size()) << c.copies;
         for (std::size_t i = 0; i < c.expected.size(); ++i) {
             const QImage page = printtest::renderPdfPage(pdf, int(i) + 1, 72);
@@ -599,8 +599,8 @@ TEST(PagePrinter, ARangeBeyondTheJobIsAFailureNamingItsLastPage)
     printer.setPrintRange(QPrinter::PageRange);
     printer.setFromTo(5, 6);
     const PrintOutcome outcome = pages.print(printer);
-    EXPECT_TRUE(outcome.failed());
-    EXPECT_TRUE(outcome.detail.contains(QStringLiteral("page 4"))) << outcome.detail.toStdString();
+    EXPECT_EQ(outcome.cause(), golf::PrintCause::Failed);
+    EXPECT_TRUE(outcome.detail().contains(QStringLiteral("page 4"))) << outcome.detail().toStdString();
 }
 
 TEST(PagePrinter, LetterPaperKeepsTheWholePageFooterIncluded)
@@ -618,7 +618,7 @@ TEST(PagePrinter, LetterPaperKeepsTheWholePageFooterIncluded)
         QMarginsF(56.16, 56.16, 73.44, 0.0), QPageLayout::Point));
     printer.setPrintRange(QPrinter::PageRange);
     printer.setFromTo(1, 1);
-    ASSERT_FALSE(pages.print(printer).failed());
+    ASSERT_TRUE(pages.print(printer).ok());
     const auto sizes = printtest::pdfPageSizes(pdf);
     ASSERT_EQ(sizes.size(), 1u);
     EXPECT_NEAR(sizes[0].height(), 792.0, 1.0);

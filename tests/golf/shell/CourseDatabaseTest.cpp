@@ -54,7 +54,7 @@ public:
     Seeder()
         : database(platform::InstallationSettings::load(serverDir + QStringLiteral("/checker.ini")))
     {
-        opened = database.open();
+        opened = database.open().ok();
         EXPECT_TRUE(opened) << "no test server in " << serverDir.toStdString();
     }
 
@@ -117,11 +117,14 @@ protected:
     static QStringList names(const QString &text, const QString &country = UK)
     {
         CourseDatabase database(program());
-        EXPECT_TRUE(database.open()) << qPrintable(database.lastError());
-        std::vector<CourseDatabase::Hit> hits;
-        EXPECT_TRUE(database.search(CourseSearchCondition(text, country), &hits)) << qPrintable(text);
+        const golf::CourseExchangeOutcome opened = database.open();
+        EXPECT_TRUE(opened) << qPrintable(opened.detail());
+        const auto hits = database.search(CourseSearchCondition(text, country));
+        EXPECT_TRUE(hits) << qPrintable(text) << ": " << qPrintable(hits.detail());
         QStringList found;
-        for (const CourseDatabase::Hit &hit : hits)
+        if (!hits)
+            return found;
+        for (const CourseDatabase::Hit &hit : *hits)
             found.append(hit.name);
         return found;
     }
@@ -186,21 +189,21 @@ TEST_F(CourseDatabaseExchanges, AHitWithoutAnAddressRowFailsTheWholeSearch)
     seeder.course(1, QStringLiteral("Old Course"), UK, 2);
     CourseDatabase database(program());
     ASSERT_TRUE(database.open());
-    std::vector<CourseDatabase::Hit> hits;
-    ASSERT_TRUE(database.search(CourseSearchCondition(QStringLiteral("Old"), UK), &hits));
+    const auto found = database.search(CourseSearchCondition(QStringLiteral("Old"), UK));
+    ASSERT_TRUE(found) << qPrintable(found.detail());
+    const std::vector<CourseDatabase::Hit> &hits = *found;
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_EQ(hits[0].courseId, 1);
     EXPECT_EQ(hits[0].cards, 2);
     EXPECT_EQ(hits[0].address->getAddress(1), QStringLiteral("Line of 1"));
     EXPECT_EQ(hits[0].address->getPC(), QStringLiteral("PC1"));
 
-    // The earlier hits stay as they were: no partial list.
+    // No partial list: the search fails as a whole.
     seeder.course(2, QStringLiteral("Old Links"), UK, 0, QByteArray(), false);
-    EXPECT_FALSE(database.search(CourseSearchCondition(QStringLiteral("Old"), UK), &hits));
-    EXPECT_TRUE(database.lastError().contains(QStringLiteral("the course 2 has no ADDRESS row")))
-        << qPrintable(database.lastError());
-    ASSERT_EQ(hits.size(), 1u);
-    EXPECT_EQ(hits[0].courseId, 1);
+    const auto failed = database.search(CourseSearchCondition(QStringLiteral("Old"), UK));
+    EXPECT_EQ(failed.cause(), golf::CourseExchange::Failed);
+    EXPECT_TRUE(failed.detail().contains(QStringLiteral("the course 2 has no ADDRESS row")))
+        << qPrintable(failed.detail());
 }
 
 TEST_F(CourseDatabaseExchanges, CoursesAndCardsOfOurWriterAndOfTheReferenceClassesAreRead)
@@ -219,8 +222,9 @@ TEST_F(CourseDatabaseExchanges, CoursesAndCardsOfOurWriterAndOfTheReferenceClass
     EXPECT_EQ(jdk.course->getName(), QStringLiteral("Old Jdk Links"));
     EXPECT_EQ(jdk.course->getCourseAddress()->getPC(), QStringLiteral("KY16 9XL"));
     EXPECT_TRUE(jdk.course->getClubHouse());
-    const CourseDatabase::CardsRead cards = database.readCards(*jdk.course);
-    EXPECT_TRUE(cards.complete);
+    const auto read = database.readCards(*jdk.course);
+    ASSERT_TRUE(read) << qPrintable(read.detail());
+    const CourseDatabase::CardsRead &cards = *read;
     ASSERT_EQ(cards.cards.size(), 2u);
     EXPECT_EQ(cards.cards[0]->getName(), QStringLiteral("White"));
     EXPECT_EQ(cards.cards[1]->getName(), QStringLiteral("Yellow"));
@@ -228,7 +232,9 @@ TEST_F(CourseDatabaseExchanges, CoursesAndCardsOfOurWriterAndOfTheReferenceClass
     const CourseDatabase::CourseRead ours = database.readCourse(2);
     ASSERT_EQ(ours.status, CourseDatabase::CourseRead::Status::Read) << qPrintable(ours.error);
     EXPECT_EQ(ours.course->getCourseAddress()->getPC(), QStringLiteral("KY16"));
-    EXPECT_TRUE(database.readCards(*ours.course).cards.empty());
+    const auto none = database.readCards(*ours.course);
+    ASSERT_TRUE(none) << qPrintable(none.detail());
+    EXPECT_TRUE(none->cards.empty());
 }
 
 TEST_F(CourseDatabaseExchanges, CardsAreThoseOfTheCourseItselfOncePerName)
@@ -257,8 +263,9 @@ TEST_F(CourseDatabaseExchanges, CardsAreThoseOfTheCourseItselfOncePerName)
     for (const int id : { 1, 2 }) {
         const CourseDatabase::CourseRead course = database.readCourse(id);
         ASSERT_TRUE(course.course) << qPrintable(course.error);
-        const CourseDatabase::CardsRead cards = database.readCards(*course.course);
-        EXPECT_TRUE(cards.complete);
+        const auto read = database.readCards(*course.course);
+        ASSERT_TRUE(read) << id << ": " << qPrintable(read.detail());
+        const CourseDatabase::CardsRead &cards = *read;
         // The other country's two, the second White, Blue and the value
         // that is no card.
         EXPECT_EQ(cards.leftOut.size(), 5u) << id;
@@ -321,8 +328,8 @@ TEST_F(CourseDatabaseExchanges, TheProgramsAccountCannotChangeTheCourseTables)
     EXPECT_FALSE(query.exec(QStringLiteral("SELECT * FROM UPLOADS")));
     // Without a connection every exchange fails.
     CourseDatabase closed(program());
-    std::vector<CourseDatabase::Hit> hits;
-    EXPECT_FALSE(closed.search(CourseSearchCondition(QStringLiteral("Old"), UK), &hits));
+    EXPECT_EQ(closed.search(CourseSearchCondition(QStringLiteral("Old"), UK)).cause(),
+        golf::CourseExchange::Failed);
     EXPECT_EQ(closed.readCourse(1).status, CourseDatabase::CourseRead::Status::Failed);
-    EXPECT_FALSE(closed.readCards(golf::GolfCourse()).complete);
+    EXPECT_EQ(closed.readCards(golf::GolfCourse()).cause(), golf::CourseExchange::Failed);
 }

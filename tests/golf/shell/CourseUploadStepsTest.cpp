@@ -86,7 +86,7 @@ TEST(CourseUploadSteps, OffersCourseCardsThenCoursesOverOneConnection)
     upload.markOffered();
     EXPECT_EQ(flags(*file), std::vector<bool>(5, true));
     EXPECT_TRUE(upload.outcome());
-    EXPECT_TRUE(upload.getError().isEmpty());
+    EXPECT_TRUE(upload.outcome().detail().isEmpty());
 }
 
 TEST(CourseUploadSteps, StopsAtTheFirstFailureAndKeepsTheReason)
@@ -115,7 +115,7 @@ TEST(CourseUploadSteps, StopsAtTheFirstFailureAndKeepsTheReason)
         EXPECT_EQ(int(sink.types.size()), c.opens ? c.accepted : 0) << c.accepted;
         EXPECT_EQ(flags(*file), c.flags) << c.accepted;
         EXPECT_EQ(upload.outcome().cause(), c.cause) << c.accepted;
-        EXPECT_EQ(upload.getError(), QString::fromUtf8(c.reason)) << c.accepted;
+        EXPECT_EQ(upload.outcome().detail(), QString::fromUtf8(c.reason)) << c.accepted;
     }
 }
 

@@ -40,7 +40,7 @@ public:
     Checker()
         : database(platform::InstallationSettings::load(serverDir + QStringLiteral("/checker.ini")))
     {
-        opened = database.open();
+        opened = database.open().ok();
         EXPECT_TRUE(opened) << "no test server in " << serverDir.toStdString()
                             << "; run: tests/db/mariadb-fixture.sh start " << serverDir.toStdString();
     }
@@ -139,7 +139,7 @@ TEST_F(CourseUpload, CourseCardsAreOfferedBeforeCoursesEachOnce)
     EXPECT_EQ(checker.connections() - connectionsBefore, 1);
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_EQ(flags(*file), std::vector<bool>(5, true));
-    EXPECT_TRUE(file->getLastUploadError().isEmpty());
+    EXPECT_TRUE(file->getLastUpload()) << qPrintable(file->getLastUpload().detail());
 
     const std::vector<Row> rows = checker.rows();
     ASSERT_EQ(rows.size(), 4u);
@@ -201,7 +201,8 @@ TEST_F(CourseUpload, ARefusedLoginLeavesTheFlagsClearAndTheSaveSucceeds)
     ASSERT_TRUE(file->save(path, settings));
     // One refused login ends the offer; the reason is kept for the log.
     EXPECT_EQ(checker.connections() - connectionsBefore, 1);
-    EXPECT_FALSE(file->getLastUploadError().isEmpty());
+    EXPECT_EQ(file->getLastUpload().cause(), golf::CourseUploadCause::NoConnection);
+    EXPECT_FALSE(file->getLastUpload().detail().isEmpty());
     EXPECT_FALSE(file->hasChanged());
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_EQ(flags(*file), std::vector<bool>(5, false));

@@ -98,17 +98,19 @@ using namespace coursevaluereadertest;
 
 TEST(CourseValueReader, ACourseAndACardAreReadWithWhatTheyHold)
 {
-    QString error;
-    const auto course
-        = CourseValueReader::readCourse(written(storedCourse(QStringLiteral("Old Links"))), &error);
-    ASSERT_TRUE(course) << qPrintable(error);
+    const auto read = CourseValueReader::readCourse(written(storedCourse(QStringLiteral("Old Links"))));
+    ASSERT_TRUE(read) << qPrintable(read.detail());
+    const golf::GolfCoursePtr &course = *read;
+    ASSERT_TRUE(course);
     EXPECT_EQ(course->getName(), QStringLiteral("Old Links"));
     EXPECT_EQ(course->getCourseAddress()->getPC(), QStringLiteral("KY16"));
     EXPECT_TRUE(course->getClubHouse());
 
-    const auto card = CourseValueReader::readCard(
-        written(storedCard(storedCourse(QStringLiteral("Old Links")), QStringLiteral("White"))), &error);
-    ASSERT_TRUE(card) << qPrintable(error);
+    const auto readCard = CourseValueReader::readCard(
+        written(storedCard(storedCourse(QStringLiteral("Old Links")), QStringLiteral("White"))));
+    ASSERT_TRUE(readCard) << qPrintable(readCard.detail());
+    const golf::GolfCourseCardPtr &card = *readCard;
+    ASSERT_TRUE(card);
     EXPECT_EQ(card->getName(), QStringLiteral("White"));
     ASSERT_TRUE(card->getCourse());
     EXPECT_EQ(card->getCourse()->getName(), QStringLiteral("Old Links"));
@@ -126,11 +128,10 @@ TEST(CourseValueReader, ANineHoleCardKeepsTheNewHolesLeftOut)
         = withHoleValue(withHoleValue(withHoleValue(nine, 312, HoleField::Par, 0), 312, HoleField::SI, 0),
             312, HoleField::Yards, 0);
     ASSERT_FALSE(zeroed.isEmpty());
-    QString error;
-    const auto card = CourseValueReader::readCard(zeroed, &error);
-    ASSERT_TRUE(card) << qPrintable(error);
-    EXPECT_EQ(card->getHoles()->getEnabledHoles(), 9);
-    EXPECT_EQ(card->getHoles()->getPar(), 36);
+    const auto card = CourseValueReader::readCard(zeroed);
+    ASSERT_TRUE(card) << qPrintable(card.detail());
+    EXPECT_EQ((*card)->getHoles()->getEnabledHoles(), 9);
+    EXPECT_EQ((*card)->getHoles()->getPar(), 36);
 }
 
 TEST(CourseValueReader, HostileValuesAreRefusedWithTheirReasons)
@@ -239,18 +240,16 @@ TEST(CourseValueReader, HostileValuesAreRefusedWithTheirReasons)
             cardWith([](golf::GolfCourseCard &card) { card.setColor(least); }),
             QStringLiteral("the stored course card holds the tee colour -2147483648") },
     };
-    QString error;
-    ASSERT_TRUE(CourseValueReader::readCard(goodCard, &error)) << qPrintable(error);
+    const auto goodRead = CourseValueReader::readCard(goodCard);
+    ASSERT_TRUE(goodRead) << qPrintable(goodRead.detail());
     for (const Case &c : cases) {
         ASSERT_FALSE(c.value.isEmpty() && c.reason.isEmpty()) << c.what;
         // Each value is a stream, but for the one that is meant to be empty.
         ASSERT_TRUE(!c.value.isEmpty() || QByteArray(c.what) == "an empty value") << c.what;
-        QString error;
-        Refusal refusal = c.refusal == Refusal::Hostile ? Refusal::Empty : Refusal::Hostile;
-        const bool read = c.asCourse ? bool(CourseValueReader::readCourse(c.value, &error, &refusal))
-                                     : bool(CourseValueReader::readCard(c.value, &error, &refusal));
+        const platform::Outcome<Refusal> read = c.asCourse ? CourseValueReader::readCourse(c.value).outcome()
+                                                           : CourseValueReader::readCard(c.value).outcome();
         EXPECT_FALSE(read) << c.what;
-        EXPECT_TRUE(error.startsWith(c.reason)) << c.what << ": " << qPrintable(error);
-        EXPECT_EQ(refusal, c.refusal) << c.what;
+        EXPECT_TRUE(read.detail().startsWith(c.reason)) << c.what << ": " << qPrintable(read.detail());
+        EXPECT_EQ(read.cause(), c.refusal) << c.what;
     }
 }

@@ -57,7 +57,8 @@ TEST(MySqlOpener, WithTheCaTheCourseDatabaseSessionIsEncryptedAndServes)
     const auto settings = platform::InstallationSettings::load(serverFile(QStringLiteral("tls.ini")));
     ASSERT_EQ(settings.courseDatabaseTlsCa(), serverFile(QStringLiteral("tls/ca.pem")));
     CourseDatabase database(settings);
-    ASSERT_TRUE(database.open()) << qPrintable(database.lastError());
+    const golf::CourseExchangeOutcome opened = database.open();
+    ASSERT_TRUE(opened) << qPrintable(opened.detail());
     EXPECT_FALSE(MySqlOpener::sessionCipher(database.database()).isEmpty());
     QSqlQuery query(database.database());
     ASSERT_TRUE(query.exec(QStringLiteral("SELECT COUNT(*) FROM COURSE")));
@@ -100,9 +101,10 @@ TEST(MySqlOpener, AServerWithoutTlsOrACertificateOfAnotherCaIsAConnectionFailure
         const auto settings = settingsWith(dir, c.ini, { { QStringLiteral("CourseDatabase/tlsCa"), c.ca } });
         ASSERT_EQ(settings.courseDatabaseTlsCa(), c.ca) << c.what;
         CourseDatabase database(settings);
-        EXPECT_FALSE(database.open()) << c.what;
-        EXPECT_TRUE(database.lastError().contains(QString::fromLatin1(c.reason)))
-            << c.what << ": " << qPrintable(database.lastError());
+        const golf::CourseExchangeOutcome opened = database.open();
+        EXPECT_EQ(opened.cause(), golf::CourseExchange::Failed) << c.what;
+        EXPECT_TRUE(opened.detail().contains(QString::fromLatin1(c.reason)))
+            << c.what << ": " << qPrintable(opened.detail());
         EXPECT_FALSE(database.database().isOpen()) << c.what;
     }
 }
@@ -110,10 +112,9 @@ TEST(MySqlOpener, AServerWithoutTlsOrACertificateOfAnotherCaIsAConnectionFailure
 TEST(MySqlOpener, TheCaGoesToTheDriverOnlyWhenItCanBeNamedWhole)
 {
     const platform::InstallationSettings settings;
-    QString why;
     MySqlAccount account;
-    const auto plain = MySqlOpener::connectOptions(account, settings, &why);
-    ASSERT_TRUE(plain.has_value());
+    const auto plain = MySqlOpener::connectOptions(account, settings);
+    ASSERT_TRUE(plain.ok());
     EXPECT_FALSE(plain->contains(QStringLiteral("SSL")));
     EXPECT_TRUE(plain->contains(
         QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=%1").arg(settings.connectTimeoutSeconds())));
@@ -125,15 +126,15 @@ TEST(MySqlOpener, TheCaGoesToTheDriverOnlyWhenItCanBeNamedWhole)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
     account.tlsCa = dir.filePath(QStringLiteral("ca.pem"));
-    const auto withCa = MySqlOpener::connectOptions(account, settings, &why);
-    ASSERT_TRUE(withCa.has_value()) << qPrintable(why);
+    const auto withCa = MySqlOpener::connectOptions(account, settings);
+    ASSERT_TRUE(withCa.ok()) << qPrintable(withCa.detail());
     EXPECT_TRUE(withCa->endsWith(QStringLiteral(";SSL_CA=") + account.tlsCa));
 
     // The driver would split the first at ';' and fold the second's blanks.
     for (const QString name : { QStringLiteral("a;b.pem"), QStringLiteral("a  b.pem") }) {
         account.tlsCa = dir.filePath(name);
-        why.clear();
-        EXPECT_FALSE(MySqlOpener::connectOptions(account, settings, &why).has_value()) << qPrintable(name);
-        EXPECT_TRUE(why.contains(name)) << qPrintable(why);
+        const auto refused = MySqlOpener::connectOptions(account, settings);
+        EXPECT_EQ(refused.cause(), golf::MySqlCause::Unusable) << qPrintable(name);
+        EXPECT_TRUE(refused.detail().contains(name)) << qPrintable(refused.detail());
     }
 }

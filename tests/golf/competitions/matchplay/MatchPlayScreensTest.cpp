@@ -535,7 +535,7 @@ TEST(MatchPlayPrintOut, ThePrintedDrawsNamesAreWholeWords)
 
     const QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("draw.pdf"));
-    ASSERT_FALSE(job->printToPdf(pdf).failed());
+    ASSERT_TRUE(job->printToPdf(pdf).ok());
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"),
         { QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-") });

@@ -407,7 +407,7 @@ TEST(AllCompetitionsListPrintOut, PagesTwoToThreePrintAlone)
     pages.setUp(printer);
     printer.setPrintRange(QPrinter::PageRange);
     printer.setFromTo(2, 3);
-    ASSERT_FALSE(pages.print(printer).failed());
+    ASSERT_TRUE(pages.print(printer).ok());
 
     QProcess reader;
     reader.start(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") });

@@ -263,6 +263,5 @@ TEST(PrintButton, CancellingThePrinterDialogPrintsNothingAndIsNoFailure)
         qobject_cast<QDialog *>(modal)->reject();
     } });
     EXPECT_TRUE(asked);
-    EXPECT_EQ(outcome.result, PrintOutcome::Result::Cancelled);
-    EXPECT_FALSE(outcome.failed());
+    EXPECT_EQ(outcome.cause(), golf::PrintCause::Cancelled);
 }
