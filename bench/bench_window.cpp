@@ -262,7 +262,7 @@ std::vector<QModelIndex> treeRows(golf::StandardTree &tree)
 void BM_PopupEntry(benchmark::State &state, const QString &entry)
 {
     BenchWindow &window = openWindow();
-    golf::StandardTree *tree = golf::Children<golf::MainAppWindow>::getMainTree(window);
+    golf::StandardTree *tree = platform::Children<golf::MainAppWindow>::getMainTree(window);
     if (!tree) {
         state.SkipWithError("the window shows no tree");
         return;
@@ -359,8 +359,8 @@ void BM_ViewCardFromFindCards(benchmark::State &state)
         &owner, QStringLiteral("Find Cards"), golf::StandardDialog::Modality::Modeless, 0, 0, file);
     finder.show();
     QApplication::processEvents();
-    golf::StandardTable *table = golf::Children<golf::CardView>::getTable(finder)->getTable();
-    golf::StandardButton *view = golf::Children<golf::CardView>::getViewButton(finder);
+    golf::StandardTable *table = platform::Children<golf::CardView>::getTable(finder)->getTable();
+    golf::StandardButton *view = platform::Children<golf::CardView>::getViewButton(finder);
     const int rows = table->model()->rowCount();
     if (rows == 0) {
         state.SkipWithError("Find Cards lists no card");

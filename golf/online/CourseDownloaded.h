@@ -4,7 +4,7 @@
 #include "golf/model/GolfCourseCard.h"
 #include "golf/model/GolfCourseCardList.h"
 #include "golf/ui/dialogs/StandardDialog.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 #include <vector>
 
@@ -35,15 +35,13 @@ public:
 
     bool isSaved() const { return saved; }
     const GolfCoursePtr &getCourse() const { return course; }
-    StandardCourse *getCourseDetails() const { return CourseDetails; }
-    StandardCourseFacilities *getCourseFacilities() const { return courseFacilities; }
 
 public slots:
     void Cancel_actionPerformed();
     void Add_actionPerformed();
 
 private:
-    friend struct Children<CourseDownloaded>;
+    friend struct platform::Children<CourseDownloaded>;
 
     void jbInit();
 

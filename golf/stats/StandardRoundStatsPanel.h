@@ -3,7 +3,7 @@
 #include "golf/stats/GolfPlayerStats.h"
 #include "golf/stats/StatsTableRules.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 #include <array>
 #include <memory>
@@ -47,7 +47,7 @@ signals:
     void graphRequested(const StatsGraphChoice &choice, QWidget *frame, int x, int y);
 
 private:
-    friend struct Children<StandardRoundStatsPanel>;
+    friend struct platform::Children<StandardRoundStatsPanel>;
 
     void jbInit(bool withButton);
     void setFields();

@@ -3,7 +3,7 @@
 #include "golf/stats/GolfPlayerStats.h"
 #include "golf/stats/StatsTableRules.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 #include <array>
 #include <memory>
@@ -44,8 +44,6 @@ public:
     {
         return cells[std::size_t(row)][std::size_t(column)];
     }
-    StandardLabel *rowLabel(StatsTableRules::Row row) const { return rowLabels[std::size_t(row)]; }
-    StandardSmallButton *graphButton(StatsTableRules::Row row) const { return buttons[std::size_t(row)]; }
 
     // What the row's "Graph" button draws.
     StatsGraphChoice graphChoice(StatsTableRules::Row row) const;
@@ -55,7 +53,10 @@ signals:
     void graphRequested(const StatsGraphChoice &choice, QWidget *frame, int x, int y);
 
 private:
-    friend struct Children<StandardStatsPanel>;
+    friend struct platform::Children<StandardStatsPanel>;
+
+    StandardLabel *rowLabel(StatsTableRules::Row row) const { return rowLabels[std::size_t(row)]; }
+    StandardSmallButton *graphButton(StatsTableRules::Row row) const { return buttons[std::size_t(row)]; }
 
     void jbInit(bool withButtons);
     void setFields();

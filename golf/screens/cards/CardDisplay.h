@@ -3,7 +3,7 @@
 #include "golf/model/GolfCard.h"
 #include "golf/shell/GolfFileFwd.h"
 #include "golf/ui/dialogs/StandardDialog.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 namespace golf {
 
@@ -25,7 +25,7 @@ public:
         QWidget *owner, const GolfCard &card, const GolfFile &file, QWidget *parent);
 
 private:
-    friend struct Children<CardDisplay>;
+    friend struct platform::Children<CardDisplay>;
 
     StandardCard *cardPanel;
 };

@@ -71,14 +71,14 @@ const NewRecordCase newRecordCases[] = {
         [](QWidget &frame, const GolfFilePtr &file) {
             auto dialog = std::make_unique<PlayerNew>(
                 &frame, QStringLiteral("New Player"), Modal::Modal, 0, 0, file->getPlayerList());
-            StandardButton *add = Children<PlayerNew>::addButton(*dialog);
+            StandardButton *add = platform::Children<PlayerNew>::addButton(*dialog);
             return opened(std::move(dialog), add);
         },
         "First name is not valid", false },
     { "Add Practice Card",
         [](QWidget &frame, const GolfFilePtr &file) {
             auto dialog = std::make_unique<PracticeCardNew>(&frame, 0, 0, file);
-            StandardButton *add = Children<PracticeCardNew>::addButton(*dialog);
+            StandardButton *add = platform::Children<PracticeCardNew>::addButton(*dialog);
             return opened(std::move(dialog), add);
         },
         "Player is not valid", false },
@@ -142,7 +142,8 @@ TEST(RecordDialogsMoved, TheCardDialogHandsBackThePanelsCardAndOnlyOnAcceptance)
             continue;
         }
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
-        EXPECT_EQ(dialog.getCourseCard(), Children<CourseCardDialog>::cardDetails(dialog)->getCourseCard());
+        EXPECT_EQ(dialog.getCourseCard(),
+            platform::Children<CourseCardDialog>::cardDetails(dialog)->getCourseCard());
         EXPECT_NE(dialog.getCourseCard(), given) << "the panel's copy, not the caller's card";
     }
 }
@@ -153,31 +154,33 @@ TEST(RecordDialogsMoved, TheHandicapHistoryFollowsThePlayerGivenOrChosen)
     const auto &players = file->getPlayerList()->items();
     ASSERT_GE(players.size(), 2u);
     const auto historyOf = [](PlayerAmendHandicap &dialog) {
-        return Children<PlayerAmendHandicap>::handicapAmendments(dialog)->getHandicapList()->getPlayer();
+        return platform::Children<PlayerAmendHandicap>::handicapAmendments(dialog)
+            ->getHandicapList()
+            ->getPlayer();
     };
 
     PlayerAmendHandicap chosen(
         nullptr, QStringLiteral("Amend Player Handicap"), Modal::Modal, 0, 0, file, nullptr);
-    StandardPlayerListBoxPanel *choice = Children<PlayerAmendHandicap>::playerSelection(chosen);
+    StandardPlayerListBoxPanel *choice = platform::Children<PlayerAmendHandicap>::playerSelection(chosen);
     ASSERT_NE(choice, nullptr);
     EXPECT_EQ(choice->getNameBox()->count(), int(players.size()));
     EXPECT_EQ(historyOf(chosen), players.front());
     EXPECT_EQ(chosen.getRecord(), players.front());
-    ASSERT_NE(Children<PlayerAmendHandicap>::handicap(chosen), nullptr);
+    ASSERT_NE(platform::Children<PlayerAmendHandicap>::handicap(chosen), nullptr);
     // A row selected, then another player chosen: his history, nothing selected to act on.
-    Children<PlayerAmendHandicap>::handicapAmendments(chosen)->getTable()->selectRow(0);
+    platform::Children<PlayerAmendHandicap>::handicapAmendments(chosen)->getTable()->selectRow(0);
     choice->getNameBox()->setCurrentIndex(1);
     EXPECT_EQ(historyOf(chosen), players[1]);
     EXPECT_EQ(chosen.getRecord(), players[1]);
-    EXPECT_FALSE(Children<PlayerAmendHandicap>::amendButton(chosen)->isEnabled());
-    EXPECT_FALSE(Children<PlayerAmendHandicap>::deleteButton(chosen)->isEnabled());
+    EXPECT_FALSE(platform::Children<PlayerAmendHandicap>::amendButton(chosen)->isEnabled());
+    EXPECT_FALSE(platform::Children<PlayerAmendHandicap>::deleteButton(chosen)->isEnabled());
     // The dialog has no action of its own.
     EXPECT_EQ(chosen.getActionButton(), nullptr);
 
     PlayerAmendHandicap given(
         nullptr, QStringLiteral("Amend Player Handicap"), Modal::Modal, 0, 0, file, players.back());
-    EXPECT_EQ(Children<PlayerAmendHandicap>::playerSelection(given), nullptr);
+    EXPECT_EQ(platform::Children<PlayerAmendHandicap>::playerSelection(given), nullptr);
     EXPECT_EQ(historyOf(given), players.back());
     // The figures panel comes with a chosen player only.
-    EXPECT_EQ(Children<PlayerAmendHandicap>::handicap(given), nullptr);
+    EXPECT_EQ(platform::Children<PlayerAmendHandicap>::handicap(given), nullptr);
 }

@@ -22,6 +22,7 @@
 #include "golf/ui/dialogs/HelpKey.h"
 #include "golf/window/FairvaleHelp.h"
 #include "golf/window/HelpWindow.h"
+#include "tests/golf/window/HelpWindowChildren.h"
 
 #include <QAction>
 #include <QApplication>
@@ -56,7 +57,7 @@ Answer pressF1(MainAppWindow &window, QWidget &dialog)
     Answer answer { dialog.windowTitle(), HelpKey::of(dialog), {}, false };
     if (FairvaleHelp *help = window.getHelpSet();
         help && help->getWindow() && help->getWindow()->isVisible()) {
-        answer.page = help->getWindow()->getBrowser()->source();
+        answer.page = platform::Children<golf::HelpWindow>::getBrowser(*help->getWindow())->source();
         // A window of the dialog's own, which the dialog leaves usable.
         answer.besideTheDialog = help->getWindow()->parentWidget() == &dialog;
         help->getWindow()->close();

@@ -20,6 +20,8 @@
 #include "golf/window/StandardDiaryMainEntry.h"
 #include "golf/window/StandardMenu.h"
 #include "golf/window/StandardMenuItem.h"
+#include "tests/golf/window/HelpWindowChildren.h"
+#include "tests/golf/window/MainAppWindowChildren.h"
 
 #include <QAction>
 #include <QApplication>
@@ -138,12 +140,14 @@ TEST(MainAppWindowStart, TheVersionLabelShowsTheInstalledVersionWhole)
     const Installation install;
     ASSERT_TRUE(shelltest::writeFile(install.path(QStringLiteral("Config/version.vrs")), "01.02.003\n"));
     const MainAppWindow window;
-    EXPECT_EQ(window.getVersionLabel()->text(), QStringLiteral("English v01.02.003\n"));
+    EXPECT_EQ(platform::Children<golf::MainAppWindow>::getVersionLabel(window)->text(),
+        QStringLiteral("English v01.02.003\n"));
     EXPECT_EQ(window.getAppPropertiesLocal()->getMainAppProps()->getVersion(), QStringLiteral("01.02.003\n"));
 
     QFile::remove(install.path(QStringLiteral("Config/version.vrs")));
     const MainAppWindow without;
-    EXPECT_EQ(without.getVersionLabel()->text(), QStringLiteral("English v"));
+    EXPECT_EQ(platform::Children<golf::MainAppWindow>::getVersionLabel(without)->text(),
+        QStringLiteral("English v"));
 }
 
 TEST(MainAppWindowStart, WithoutTheHelpFolderHelpDoesNothingAndTheWindowWorks)
@@ -166,10 +170,12 @@ TEST(MainAppWindowStart, HelpContentsOpensTheHelpWindowAtTheMainTopic)
     golf::HelpWindow *help = window.getHelpSet()->getWindow();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
-    EXPECT_EQ(help->getBrowser()->documentTitle(), QStringLiteral("Welcome to Fairvale"));
+    EXPECT_EQ(platform::Children<golf::HelpWindow>::getBrowser(*help)->documentTitle(),
+        QStringLiteral("Welcome to Fairvale"));
     // Every help id of the screens has its page.
     window.getHelpBroker().showTopic(QStringLiteral("MatchPlayAdministration"));
-    EXPECT_EQ(help->getBrowser()->documentTitle(), QStringLiteral("Running a match-play knockout"));
+    EXPECT_EQ(platform::Children<golf::HelpWindow>::getBrowser(*help)->documentTitle(),
+        QStringLiteral("Running a match-play knockout"));
     help->close();
 }
 
@@ -206,7 +212,9 @@ TEST(MainAppWindowStart, OneClickOnAContentsEntryOpensItsPageAndTheContentsFollo
         contents->scrollTo(entry);
         QApplication::processEvents();
         QTest::mouseClick(contents->viewport(), Qt::LeftButton, {}, contents->visualRect(entry).center());
-        EXPECT_EQ(help->getBrowser()->documentTitle(), QLatin1String(c.title)) << c.id;
+        EXPECT_EQ(
+            platform::Children<golf::HelpWindow>::getBrowser(*help)->documentTitle(), QLatin1String(c.title))
+            << c.id;
     }
     // A page opened by its id, or by a link of another page, is marked in
     // the contents, its branch opened.
@@ -215,7 +223,7 @@ TEST(MainAppWindowStart, OneClickOnAContentsEntryOpensItsPageAndTheContentsFollo
         EXPECT_EQ(contents->currentIndex(), contents->indexOf(pageOf(id))) << id;
         EXPECT_TRUE(contents->isExpanded(contents->currentIndex().parent())) << id;
     }
-    help->getBrowser()->setSource(pageOf("CountBack"));
+    platform::Children<golf::HelpWindow>::getBrowser(*help)->setSource(pageOf("CountBack"));
     EXPECT_EQ(contents->currentIndex(), contents->indexOf(pageOf("CountBack")));
     help->close();
 }
@@ -254,7 +262,9 @@ TEST(MainAppWindowStart, HelpAskedByAModalDialogStandsBesideItSizedToTheRoomEach
         dialog.show();
         window.getHelpBroker().showTopicBeside(QLatin1String(c.helpID), dialog);
         EXPECT_TRUE(help->isVisible()) << c.what;
-        EXPECT_EQ(help->getBrowser()->documentTitle(), QLatin1String(c.title)) << c.what;
+        EXPECT_EQ(
+            platform::Children<golf::HelpWindow>::getBrowser(*help)->documentTitle(), QLatin1String(c.title))
+            << c.what;
         // A window of the modal dialog's own: the dialog does not block it;
         // a plain one, so that the dialog can come in front of it.
         EXPECT_EQ(help->parentWidget(), &dialog) << c.what;
@@ -291,12 +301,17 @@ TEST(MainAppWindow, ALayoutFollowsTheWindowSize)
     window.setSkin();
     const auto layout = golf::MainWindowLayout::forFrame(
         window.frameGeometry().size(), golf::StandardApplicationSkin::MAINBANNER().height());
-    EXPECT_EQ(window.getVersionLabel()->pos(), layout.version.topLeft());
-    EXPECT_EQ(window.getVersionLabel()->width(), layout.version.width());
-    EXPECT_EQ(window.getCornerImage()->geometry(), layout.cornerImage);
-    EXPECT_EQ(window.getTreeScrollPane()->geometry(), layout.treeScrollPane);
-    EXPECT_EQ(window.getStatsPanel()->geometry(), layout.statsPanel);
-    EXPECT_EQ(window.getCalendarPanel()->geometry(), layout.calendarPanel);
+    EXPECT_EQ(
+        platform::Children<golf::MainAppWindow>::getVersionLabel(window)->pos(), layout.version.topLeft());
+    EXPECT_EQ(
+        platform::Children<golf::MainAppWindow>::getVersionLabel(window)->width(), layout.version.width());
+    EXPECT_EQ(
+        platform::Children<golf::MainAppWindow>::getCornerImage(window)->geometry(), layout.cornerImage);
+    EXPECT_EQ(platform::Children<golf::MainAppWindow>::getTreeScrollPane(window)->geometry(),
+        layout.treeScrollPane);
+    EXPECT_EQ(platform::Children<golf::MainAppWindow>::getStatsPanel(window)->geometry(), layout.statsPanel);
+    EXPECT_EQ(
+        platform::Children<golf::MainAppWindow>::getCalendarPanel(window)->geometry(), layout.calendarPanel);
 }
 
 TEST(MainAppWindow, TheFilePanelsStandBetweenTheTreeAndTheCornerPicture)
@@ -308,19 +323,26 @@ TEST(MainAppWindow, TheFilePanelsStandBetweenTheTreeAndTheCornerPicture)
     const QString society = windowtest::jdkSociety(install.path(QString()));
     window.paths = { society, society };
     window.action(MenuEntry::fileOpen)->trigger();
-    ASSERT_TRUE(window.getStatsPanel()->isVisibleTo(&window));
+    ASSERT_TRUE(platform::Children<golf::MainAppWindow>::getStatsPanel(window)->isVisibleTo(&window));
     // Back to front, as a parent keeps its children.
-    const QObjectList &stack = window.getStatsPanel()->parentWidget()->children();
+    const QObjectList &stack
+        = platform::Children<golf::MainAppWindow>::getStatsPanel(window)->parentWidget()->children();
     const auto at = [&stack](const QObject *child) { return stack.indexOf(child); };
-    EXPECT_LT(at(window.getTreeScrollPane()), at(window.getStatsPanel()));
-    EXPECT_LT(at(window.getStatsPanel()), at(window.getCalendarPanel()));
-    EXPECT_LT(at(window.getCalendarPanel()), at(window.getCornerImage()));
-    EXPECT_LT(at(window.getCornerImage()), at(window.getVersionLabel()));
+    EXPECT_LT(at(platform::Children<golf::MainAppWindow>::getTreeScrollPane(window)),
+        at(platform::Children<golf::MainAppWindow>::getStatsPanel(window)));
+    EXPECT_LT(at(platform::Children<golf::MainAppWindow>::getStatsPanel(window)),
+        at(platform::Children<golf::MainAppWindow>::getCalendarPanel(window)));
+    EXPECT_LT(at(platform::Children<golf::MainAppWindow>::getCalendarPanel(window)),
+        at(platform::Children<golf::MainAppWindow>::getCornerImage(window)));
+    EXPECT_LT(at(platform::Children<golf::MainAppWindow>::getCornerImage(window)),
+        at(platform::Children<golf::MainAppWindow>::getVersionLabel(window)));
     const auto layout = golf::MainWindowLayout::forFrame(
         window.frameGeometry().size(), golf::StandardApplicationSkin::MAINBANNER().height());
-    EXPECT_EQ(window.getTreeScrollPane()->geometry(), layout.treeScrollPane);
-    EXPECT_EQ(window.getStatsPanel()->geometry(), layout.statsPanel);
-    EXPECT_EQ(window.getCalendarPanel()->geometry(), layout.calendarPanel);
+    EXPECT_EQ(platform::Children<golf::MainAppWindow>::getTreeScrollPane(window)->geometry(),
+        layout.treeScrollPane);
+    EXPECT_EQ(platform::Children<golf::MainAppWindow>::getStatsPanel(window)->geometry(), layout.statsPanel);
+    EXPECT_EQ(
+        platform::Children<golf::MainAppWindow>::getCalendarPanel(window)->geometry(), layout.calendarPanel);
 }
 
 TEST(MainAppWindow, OpeningASocietyShowsItAndEnablesItsMenus)
@@ -328,20 +350,21 @@ TEST(MainAppWindow, OpeningASocietyShowsItAndEnablesItsMenus)
     const Installation install;
     ScriptedWindow window;
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Fairvale"));
-    EXPECT_FALSE(window.getTreeScrollPane()->isVisibleTo(&window));
+    EXPECT_FALSE(platform::Children<golf::MainAppWindow>::getTreeScrollPane(window)->isVisibleTo(&window));
     EXPECT_FALSE(window.action(MenuEntry::playerMenu)->isEnabled());
 
     const QString society = windowtest::jdkSociety(install.path(QString()));
     window.paths = { society, society };
     window.action(MenuEntry::fileOpen)->trigger();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Fairvale - ") + society);
-    EXPECT_TRUE(window.getTreeScrollPane()->isVisibleTo(&window));
-    EXPECT_TRUE(window.getStatsPanel()->isVisibleTo(&window));
+    EXPECT_TRUE(platform::Children<golf::MainAppWindow>::getTreeScrollPane(window)->isVisibleTo(&window));
+    EXPECT_TRUE(platform::Children<golf::MainAppWindow>::getStatsPanel(window)->isVisibleTo(&window));
     for (const MenuEntry entry : { MenuEntry::playerMenu, MenuEntry::playerAmend, MenuEntry::cardsMenu,
              MenuEntry::practiceAmend, MenuEntry::competitionStrokeAdmin, MenuEntry::fileSave })
         EXPECT_TRUE(window.action(entry)->isEnabled()) << golf::MenuTree::fieldName(entry).toStdString();
-    ASSERT_EQ(window.getWindowMenu()->actions().size(), 1);
-    EXPECT_EQ(window.getWindowMenu()->actions().at(0)->text(), society);
+    ASSERT_EQ(platform::Children<golf::MainAppWindow>::getWindowMenu(window)->actions().size(), 1);
+    EXPECT_EQ(
+        platform::Children<golf::MainAppWindow>::getWindowMenu(window)->actions().at(0)->text(), society);
 
     // The same file again is refused with its text.
     window.action(MenuEntry::fileOpen)->trigger();
@@ -353,9 +376,9 @@ TEST(MainAppWindow, OpeningASocietyShowsItAndEnablesItsMenus)
 
     // A new file joins the Window menu; its item makes the society current.
     window.action(MenuEntry::fileNew)->trigger();
-    ASSERT_EQ(window.getWindowMenu()->actions().size(), 2);
+    ASSERT_EQ(platform::Children<golf::MainAppWindow>::getWindowMenu(window)->actions().size(), 2);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Fairvale - Untitled1.glf"));
-    window.getWindowMenu()->actions().at(0)->trigger();
+    platform::Children<golf::MainAppWindow>::getWindowMenu(window)->actions().at(0)->trigger();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Fairvale - ") + society);
 }
 
@@ -370,7 +393,7 @@ TEST(MainAppWindow, AfterFileCloseTheWindowHoldsNothingOfTheSociety)
     const auto &entries = file.lock()->getCalendar().getEntries();
     ASSERT_GT(entries.size(), 0);
     const qint64 day = entries.at(0).getDate();
-    golf::StandardCalendarPanel *diary = window.getCalendarPanel();
+    golf::StandardCalendarPanel *diary = platform::Children<golf::MainAppWindow>::getCalendarPanel(window);
     diary->selectDay(QDateTime::fromMSecsSinceEpoch(day).date());
     ASSERT_FALSE(diary->getRows().empty());
     const std::weak_ptr<golf::Diarisable> shown = diary->getRows().front()->getEntry()->getObj();
@@ -392,7 +415,7 @@ TEST(MainAppWindow, AMenuOpenedFromTheBarHasTheSkinsLookAndIsSizedForIt)
     window.show();
     // A menu of the bar, opened twice, and a menu within a menu.
     for (const MenuEntry entry : { MenuEntry::fileMenu, MenuEntry::competitionsNew, MenuEntry::fileMenu }) {
-        QMenu *menu = window.menu(entry);
+        QMenu *menu = platform::Children<golf::MainAppWindow>::menu(window, entry);
         ASSERT_NE(menu, nullptr);
         menu->popup(window.mapToGlobal(QPoint(10, 30)));
         QApplication::processEvents();
@@ -423,7 +446,7 @@ TEST(MainAppWindow, AltAndAMenusLetterOpensItWhileItsTextAndWidthStay)
             continue;
         ++menus;
         const std::string name = node.text.toStdString();
-        QMenu *menu = window.menu(node.entry);
+        QMenu *menu = platform::Children<golf::MainAppWindow>::menu(window, node.entry);
         ASSERT_TRUE(menu) << name;
         const QString given = menu->menuAction()->text();
         EXPECT_EQ(QString(given).remove(QLatin1Char('&')), node.text) << name;
@@ -461,7 +484,7 @@ TEST(MainAppWindow, AltAndAMenusLetterOpensItWhileItsTextAndWidthStay)
     for (const golf::MenuNode &node : golf::MenuTree::nodes()) {
         if (node.kind != golf::MenuNode::Kind::Menu || node.parent != MenuEntry::None)
             continue;
-        QMenu *menu = window.menu(node.entry);
+        QMenu *menu = platform::Children<golf::MainAppWindow>::menu(window, node.entry);
         const bool opens = window.action(node.entry)->isEnabled() && !menu->isEmpty();
         QTest::keyClick(&window, golf::MenuTree::mnemonic(node.entry).toUpper().unicode(), Qt::AltModifier);
         QApplication::processEvents();

@@ -1,14 +1,10 @@
 #pragma once
 
 #include "golf/screens/cards/CardDisplay.h"
-#include "golf/ui/widgets/Children.h"
-
-namespace golf {
+#include "platform/Children.h"
 
 // CardDisplay's child widgets, for its tests.
-template <> struct Children<CardDisplay>
+template <> struct platform::Children<golf::CardDisplay>
 {
-    static StandardCard *getCardPanel(const CardDisplay &s) { return s.cardPanel; }
+    static golf::StandardCard *getCardPanel(const golf::CardDisplay &s) { return s.cardPanel; }
 };
-
-} // namespace golf
