@@ -227,7 +227,7 @@ void BM_MenuCommand(benchmark::State &state, golf::MenuEntry item)
         return;
     }
     window.setMenus();
-    QAction *action = window.action(item);
+    QAction *action = platform::Children<golf::MainAppWindow>::action(window, item);
     if (!action || !action->isEnabled()) {
         state.SkipWithError("the command is not enabled with the society open");
         return;
@@ -296,7 +296,8 @@ void BM_FirstHelpContents(benchmark::State &state)
         auto window = std::make_unique<BenchWindow>();
         window->show();
         QApplication::processEvents();
-        QAction *help = window->action(golf::MenuEntry::fairvaleHelp);
+        QAction *help
+            = platform::Children<golf::MainAppWindow>::action(*window, golf::MenuEntry::fairvaleHelp);
         state.ResumeTiming();
         help->trigger();
         QApplication::processEvents();

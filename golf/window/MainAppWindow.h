@@ -78,8 +78,6 @@ public:
     // what the user opened, then the panels and the menus.
     void refreshTree();
 
-    // The menu bar's items by field.
-    QAction *action(MenuEntry entry) const;
     const MenuState &getMenuState() const { return menuState; }
 
     const std::vector<GolfFilePtr> &getFileList() const { return files.getFileList(); }
@@ -133,6 +131,8 @@ protected:
 private:
     friend struct platform::Children<MainAppWindow>;
 
+    // The menu bar's items and menus by field.
+    QAction *action(MenuEntry entry) const;
     QMenu *menu(MenuEntry entry) const;
     QMenu *getWindowMenu() const { return menu(MenuEntry::Window); }
     // The tree's pane and the file's panels, built when first needed.

@@ -62,7 +62,7 @@ std::unique_ptr<MainAppWindow> mainWindow(bool withFile)
     window->resize(1024, 700);
     window->setSkin();
     if (withFile)
-        window->action(MenuEntry::fileOpen)->trigger();
+        platform::Children<golf::MainAppWindow>::action(*window, MenuEntry::fileOpen)->trigger();
     return window;
 }
 

@@ -2,6 +2,7 @@
 
 #include "golf/model/GolfPlayer.h"
 #include "golf/ui/dialogs/StandardDialog.h"
+#include "platform/Children.h"
 
 namespace golf {
 
@@ -19,11 +20,9 @@ class PlayerDisplay : public StandardDialog
 public:
     PlayerDisplay(QWidget *frame, int x, int y, const GolfPlayerPtr &player, const GolfFilePtr &file);
 
-    StandardPlayer *getPlayerDetails() const { return playerDetails; }
-    StandardPlayerHandicap *getHandicap() const { return handicap; }
-    StandardPlayerStats *getStats() const { return jPanel1; }
-
 private:
+    friend struct platform::Children<PlayerDisplay>;
+
     StandardPlayer *playerDetails;
     StandardPlayerHandicap *handicap;
     StandardPlayerStats *jPanel1;

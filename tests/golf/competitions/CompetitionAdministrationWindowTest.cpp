@@ -101,7 +101,7 @@ TEST(CompetitionAdministrationWindow, ACompetitionRunFromTheTreeIsKeptThroughSav
     const QString path = adminwindowtest::writeSociety(install.path(QStringLiteral("Spring Cup.glf")));
     windowtest::ScriptedWindow window;
     window.paths = { path };
-    window.action(MenuEntry::fileOpen)->trigger();
+    platform::Children<golf::MainAppWindow>::action(window, MenuEntry::fileOpen)->trigger();
     ASSERT_NE(window.getCurrentFile(), nullptr);
     ASSERT_FALSE(window.getCurrentFile()->hasChanged());
     StandardTree *tree = platform::Children<MainAppWindow>::getMainTree(window);
@@ -180,7 +180,7 @@ TEST(CompetitionAdministrationWindow, ACompetitionRunFromTheTreeIsKeptThroughSav
     EXPECT_TRUE(window.getCurrentFile()->hasChanged());
     ASSERT_EQ(entered.size(), 4);
 
-    window.action(MenuEntry::fileSave)->trigger();
+    platform::Children<golf::MainAppWindow>::action(window, MenuEntry::fileSave)->trigger();
     EXPECT_FALSE(window.getCurrentFile()->hasChanged());
 
     GolfFile loaded;
@@ -206,11 +206,14 @@ TEST(CompetitionAdministrationWindow, TheMenuCommandOpensTheChooserOnTheFilesFir
     const windowtest::Installation install;
     windowtest::ScriptedWindow window;
     window.paths = { adminwindowtest::writeSociety(install.path(QStringLiteral("Spring Cup.glf"))) };
-    window.action(MenuEntry::fileOpen)->trigger();
+    platform::Children<golf::MainAppWindow>::action(window, MenuEntry::fileOpen)->trigger();
     ASSERT_NE(window.getCurrentFile(), nullptr);
     QString shown;
     const QStringList titles = windowtest::answeringDialogs(
-        [&] { window.action(MenuEntry::competitionStrokeAdmin)->trigger(); },
+        [&] {
+            platform::Children<golf::MainAppWindow>::action(window, MenuEntry::competitionStrokeAdmin)
+                ->trigger();
+        },
         [&](QWidget &dialog) {
             auto *admin = qobject_cast<CompetitionCurrentStanding *>(&dialog);
             ASSERT_NE(admin, nullptr);

@@ -190,12 +190,15 @@ TEST_F(CourseDownload, DownloadingACourseAddsItWithItsOwnCardsAndOffersNothing)
     const int coursesBefore = file->getCourseList()->size();
     const int cardsBefore = file->getCourseCardList()->size();
     const int offeredBefore = golf::CourseUpload::pending(*file, *window.getAppPropertiesLocal()).size();
-    ASSERT_TRUE(window.action(MenuEntry::courseDownload)->isEnabled());
+    ASSERT_TRUE(
+        platform::Children<golf::MainAppWindow>::action(window, MenuEntry::courseDownload)->isEnabled());
 
     int searches = 0;
     QString leftOut;
     const QStringList opened = windowtest::answeringDialogs(
-        [&] { window.action(MenuEntry::courseDownload)->trigger(); },
+        [&] {
+            platform::Children<golf::MainAppWindow>::action(window, MenuEntry::courseDownload)->trigger();
+        },
         [&](QWidget &dialog) {
             if (auto *box = qobject_cast<golf::ErrorBox *>(&dialog)) {
                 leftOut = platform::Children<golf::ErrorBox>::getErrorMessageArea(*box)->toPlainText();
@@ -289,7 +292,9 @@ TEST_F(CourseDownload, CancellingChangesNothingAndKeepsTheList)
 
     int searches = 0;
     const QStringList opened = windowtest::answeringDialogs(
-        [&] { window.action(MenuEntry::courseDownload)->trigger(); },
+        [&] {
+            platform::Children<golf::MainAppWindow>::action(window, MenuEntry::courseDownload)->trigger();
+        },
         [&](QWidget &dialog) {
             if (auto *search = qobject_cast<CourseDownloadSearch *>(&dialog)) {
                 if (++searches == 1) {

@@ -45,6 +45,7 @@
 #include "golf/ui/widgets/StandardTextField.h"
 #include "tests/golf/print/PrintPreviewChildren.h"
 #include "tests/golf/screens/cards/StandardCardChildren.h"
+#include "tests/golf/screens/players/PlayerDisplayChildren.h"
 #include "tests/golf/screens/players/PrintPlayerChildren.h"
 #include "tests/golf/screens/players/StandardPlayerHandicapChildren.h"
 #include "tests/golf/stats/StandardDatesLegendChildren.h"
@@ -153,10 +154,11 @@ QStringList viewPlayer(windowtest::ScriptedWindow &window, const GolfPlayerPtr &
 {
     QStringList shown;
     viewPlayerAnswered(window, player, [&](PlayerDisplay &display) {
-        StandardPlayerStats *page = display.getStats();
+        StandardPlayerStats *page = platform::Children<golf::PlayerDisplay>::getStats(display);
         EXPECT_EQ(page->geometry().size(), QSize(465, 425));
-        EXPECT_EQ(
-            page->geometry().topLeft() - display.getPlayerDetails()->geometry().topLeft(), QPoint(303, 0));
+        EXPECT_EQ(page->geometry().topLeft()
+                - platform::Children<golf::PlayerDisplay>::getPlayerDetails(display)->geometry().topLeft(),
+            QPoint(303, 0));
         shown = pageTexts(*page);
         display.reject();
     });
@@ -217,7 +219,7 @@ TEST(PlayerStatsScreens, ViewPlayerShowsTheEnginesTextsAndCountsANewCard)
     ASSERT_TRUE(loaded->load(path)) << qPrintable(loaded->getLastError());
     const GolfPlayerPtr reread = loaded->getPlayerList()->get(0);
     PlayerDisplay again(nullptr, 0, 0, reread, loaded);
-    EXPECT_EQ(pageTexts(*again.getStats()), after);
+    EXPECT_EQ(pageTexts(*platform::Children<golf::PlayerDisplay>::getStats(again)), after);
 
     // "Print Player Statistics" previews the printed page.
     StandardPrintRequest::install();
@@ -273,7 +275,7 @@ TEST(PlayerStatsScreens, GraphsOfViewPlayerPrintAllDatesAndChangeNothing)
     StandardPrintRequest::install();
     StatsGraphPrintOut::addKinds(PrintKindTable::program());
     viewPlayerAnswered(window, player, [&](PlayerDisplay &display) {
-        StandardPlayerStats *page = display.getStats();
+        StandardPlayerStats *page = platform::Children<golf::PlayerDisplay>::getStats(display);
         platform::Children<golf::StandardPlayerStats>::getTabbedPane(*page)->setCurrentIndex(
             int(StandardStatsPanel::NET));
         StandardSmallButton *birdies = platform::Children<golf::StandardStatsPanel>::graphButton(
@@ -328,8 +330,8 @@ TEST(PlayerStatsScreens, GraphsOfViewPlayerPrintAllDatesAndChangeNothing)
             });
         EXPECT_EQ(graphs, QStringList { QStringLiteral("Player Statistics") });
 
-        StandardSmallButton *handicapGraph
-            = platform::Children<StandardPlayerHandicap>::getGraphButton(*display.getHandicap());
+        StandardSmallButton *handicapGraph = platform::Children<StandardPlayerHandicap>::getGraphButton(
+            *platform::Children<golf::PlayerDisplay>::getHandicap(display));
         ASSERT_NE(handicapGraph, nullptr);
         const QStringList handicaps = windowtest::answeringDialogs([&] { handicapGraph->click(); },
             [&](QWidget &opened) {

@@ -339,7 +339,11 @@ TEST_F(CompetitionPopups, AmendCompetitorsOpensTheEditorOfTheListsCompetitionOnI
 TEST_F(CompetitionPopups, ViewCompetitionsListsEveryCompetitionAndChangesNothing)
 {
     int rows = -1;
-    EXPECT_EQ(windowtest::answeringDialogs([&] { window.action(MenuEntry::CompetitionsView)->trigger(); },
+    EXPECT_EQ(windowtest::answeringDialogs(
+                  [&] {
+                      platform::Children<golf::MainAppWindow>::action(window, MenuEntry::CompetitionsView)
+                          ->trigger();
+                  },
                   [&](QWidget &dialog) {
                       if (auto *view = qobject_cast<CompetitionsView *>(&dialog))
                           rows = platform::Children<CompetitionsViewTable>::table(

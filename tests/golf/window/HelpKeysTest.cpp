@@ -23,6 +23,7 @@
 #include "golf/window/FairvaleHelp.h"
 #include "golf/window/HelpWindow.h"
 #include "tests/golf/window/HelpWindowChildren.h"
+#include "tests/golf/window/MainAppWindowChildren.h"
 
 #include <QAction>
 #include <QApplication>
@@ -110,8 +111,10 @@ TEST(HelpKey, EveryDialogWithoutAHelpButtonOpensItsPageBesideItByF1)
         const char *helpID;
         std::function<void()> open;
     };
-    const auto menu
-        = [&window](MenuEntry entry) { return [&window, entry] { window.action(entry)->trigger(); }; };
+    const auto menu = [&window](MenuEntry entry) {
+        return
+            [&window, entry] { platform::Children<golf::MainAppWindow>::action(window, entry)->trigger(); };
+    };
     const Case cases[] = {
         { "Preferences", menu(MenuEntry::prefferenceOptions) },
         { "InternetOptions", menu(MenuEntry::inetOptions) },

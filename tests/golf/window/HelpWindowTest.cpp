@@ -11,6 +11,7 @@
 #include "golf/window/HelpWindowPlacement.h"
 #include "golf/window/MenuEntry.h"
 #include "tests/golf/window/HelpWindowChildren.h"
+#include "tests/golf/window/MainAppWindowChildren.h"
 #include "tests/golf/window/TopicChooserChildren.h"
 
 #include <QAction>
@@ -300,8 +301,9 @@ TEST(HelpWindow, CtrlWClosesTheHelpAndNotTheFileItsWindowHoldsOpen)
     windowtest::openJdkSociety(window, install.path(QString()));
     ASSERT_NE(window.getHelpSet(), nullptr);
     // File > Close has the same key, and is enabled while a file is open.
-    ASSERT_TRUE(window.action(golf::MenuEntry::fileClose)->isEnabled());
-    window.action(golf::MenuEntry::fairvaleHelp)->trigger();
+    ASSERT_TRUE(
+        platform::Children<golf::MainAppWindow>::action(window, golf::MenuEntry::fileClose)->isEnabled());
+    platform::Children<golf::MainAppWindow>::action(window, golf::MenuEntry::fairvaleHelp)->trigger();
     QApplication::processEvents();
     HelpWindow *help = window.getHelpSet()->getWindow();
     ASSERT_NE(help, nullptr);
@@ -312,7 +314,8 @@ TEST(HelpWindow, CtrlWClosesTheHelpAndNotTheFileItsWindowHoldsOpen)
     QTest::keySequence(QApplication::focusWidget(), QKeySequence(QKeySequence::Close));
     QApplication::processEvents();
     EXPECT_FALSE(help->isVisible());
-    EXPECT_TRUE(window.action(golf::MenuEntry::fileClose)->isEnabled());
+    EXPECT_TRUE(
+        platform::Children<golf::MainAppWindow>::action(window, golf::MenuEntry::fileClose)->isEnabled());
     EXPECT_TRUE(window.prompts.isEmpty());
 }
 
@@ -322,7 +325,7 @@ TEST(HelpWindow, HelpContentsOpensClearOfTheMenuBarAndOverTheLeastOfTheWindow)
     windowtest::ScriptedWindow window;
     windowtest::openJdkSociety(window, install.path(QString()));
     ASSERT_NE(window.getHelpSet(), nullptr);
-    window.action(golf::MenuEntry::fairvaleHelp)->trigger();
+    platform::Children<golf::MainAppWindow>::action(window, golf::MenuEntry::fairvaleHelp)->trigger();
     QApplication::processEvents();
     HelpWindow *help = window.getHelpSet()->getWindow();
     ASSERT_NE(help, nullptr);

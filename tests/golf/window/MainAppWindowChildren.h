@@ -8,6 +8,7 @@
 template <> struct platform::Children<golf::MainAppWindow>
 {
     static golf::StandardTree *getMainTree(const golf::MainAppWindow &s) { return s.MainTree; }
+    static QAction *action(const golf::MainAppWindow &s, golf::MenuEntry entry) { return s.action(entry); }
     static QMenu *menu(const golf::MainAppWindow &s, golf::MenuEntry entry) { return s.menu(entry); }
     static QMenu *getWindowMenu(const golf::MainAppWindow &s) { return s.getWindowMenu(); }
     static QLabel *getVersionLabel(const golf::MainAppWindow &s) { return s.version; }

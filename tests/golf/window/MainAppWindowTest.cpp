@@ -155,9 +155,9 @@ TEST(MainAppWindowStart, WithoutTheHelpFolderHelpDoesNothingAndTheWindowWorks)
     const Installation install;
     ScriptedWindow window;
     EXPECT_EQ(window.getHelpSet(), nullptr);
-    window.action(MenuEntry::fairvaleHelp)->trigger();
+    platform::Children<golf::MainAppWindow>::action(window, MenuEntry::fairvaleHelp)->trigger();
     window.getHelpBroker().showTopic(QStringLiteral("PlayerView"));
-    window.action(MenuEntry::fileNew)->trigger();
+    platform::Children<golf::MainAppWindow>::action(window, MenuEntry::fileNew)->trigger();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Fairvale - Untitled1.glf"));
 }
 
@@ -166,7 +166,7 @@ TEST(MainAppWindowStart, HelpContentsOpensTheHelpWindowAtTheMainTopic)
     const Installation install(Installation::Help::With);
     MainAppWindow window;
     ASSERT_NE(window.getHelpSet(), nullptr);
-    window.action(MenuEntry::fairvaleHelp)->trigger();
+    platform::Children<golf::MainAppWindow>::action(window, MenuEntry::fairvaleHelp)->trigger();
     golf::HelpWindow *help = window.getHelpSet()->getWindow();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
@@ -322,7 +322,7 @@ TEST(MainAppWindow, TheFilePanelsStandBetweenTheTreeAndTheCornerPicture)
     window.setSkin();
     const QString society = windowtest::jdkSociety(install.path(QString()));
     window.paths = { society, society };
-    window.action(MenuEntry::fileOpen)->trigger();
+    platform::Children<golf::MainAppWindow>::action(window, MenuEntry::fileOpen)->trigger();
     ASSERT_TRUE(platform::Children<golf::MainAppWindow>::getStatsPanel(window)->isVisibleTo(&window));
     // Back to front, as a parent keeps its children.
     const QObjectList &stack
@@ -351,31 +351,32 @@ TEST(MainAppWindow, OpeningASocietyShowsItAndEnablesItsMenus)
     ScriptedWindow window;
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Fairvale"));
     EXPECT_FALSE(platform::Children<golf::MainAppWindow>::getTreeScrollPane(window)->isVisibleTo(&window));
-    EXPECT_FALSE(window.action(MenuEntry::playerMenu)->isEnabled());
+    EXPECT_FALSE(platform::Children<golf::MainAppWindow>::action(window, MenuEntry::playerMenu)->isEnabled());
 
     const QString society = windowtest::jdkSociety(install.path(QString()));
     window.paths = { society, society };
-    window.action(MenuEntry::fileOpen)->trigger();
+    platform::Children<golf::MainAppWindow>::action(window, MenuEntry::fileOpen)->trigger();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Fairvale - ") + society);
     EXPECT_TRUE(platform::Children<golf::MainAppWindow>::getTreeScrollPane(window)->isVisibleTo(&window));
     EXPECT_TRUE(platform::Children<golf::MainAppWindow>::getStatsPanel(window)->isVisibleTo(&window));
     for (const MenuEntry entry : { MenuEntry::playerMenu, MenuEntry::playerAmend, MenuEntry::cardsMenu,
              MenuEntry::practiceAmend, MenuEntry::competitionStrokeAdmin, MenuEntry::fileSave })
-        EXPECT_TRUE(window.action(entry)->isEnabled()) << golf::MenuTree::fieldName(entry).toStdString();
+        EXPECT_TRUE(platform::Children<golf::MainAppWindow>::action(window, entry)->isEnabled())
+            << golf::MenuTree::fieldName(entry).toStdString();
     ASSERT_EQ(platform::Children<golf::MainAppWindow>::getWindowMenu(window)->actions().size(), 1);
     EXPECT_EQ(
         platform::Children<golf::MainAppWindow>::getWindowMenu(window)->actions().at(0)->text(), society);
 
-    // The same file again is refused with its text.
-    window.action(MenuEntry::fileOpen)->trigger();
+    // The same file again is refused with its platform::Children<golf::MainAppWindow>::action(text.window,
+    // MenuEntry::fileOpen)->trigger();
     EXPECT_EQ(window.messages,
         QStringList {
             QStringLiteral("File Already Open: This file is already open, check through the open files in "
                            "the Window menu and amend it there") });
     EXPECT_EQ(window.getFileList().size(), 1u);
 
-    // A new file joins the Window menu; its item makes the society current.
-    window.action(MenuEntry::fileNew)->trigger();
+    // A new file joins the Window menu; its item makes the society
+    // platform::Children<golf::MainAppWindow>::action(current.window, MenuEntry::fileNew)->trigger();
     ASSERT_EQ(platform::Children<golf::MainAppWindow>::getWindowMenu(window)->actions().size(), 2);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Fairvale - Untitled1.glf"));
     platform::Children<golf::MainAppWindow>::getWindowMenu(window)->actions().at(0)->trigger();
@@ -399,7 +400,7 @@ TEST(MainAppWindow, AfterFileCloseTheWindowHoldsNothingOfTheSociety)
     const std::weak_ptr<golf::Diarisable> shown = diary->getRows().front()->getEntry()->getObj();
     ASSERT_FALSE(shown.expired());
 
-    window.action(MenuEntry::fileClose)->trigger();
+    platform::Children<golf::MainAppWindow>::action(window, MenuEntry::fileClose)->trigger();
     QApplication::processEvents();
     EXPECT_EQ(window.getCurrentFile(), nullptr);
     EXPECT_TRUE(diary->getRows().empty());
@@ -485,7 +486,8 @@ TEST(MainAppWindow, AltAndAMenusLetterOpensItWhileItsTextAndWidthStay)
         if (node.kind != golf::MenuNode::Kind::Menu || node.parent != MenuEntry::None)
             continue;
         QMenu *menu = platform::Children<golf::MainAppWindow>::menu(window, node.entry);
-        const bool opens = window.action(node.entry)->isEnabled() && !menu->isEmpty();
+        const bool opens = platform::Children<golf::MainAppWindow>::action(window, node.entry)->isEnabled()
+            && !menu->isEmpty();
         QTest::keyClick(&window, golf::MenuTree::mnemonic(node.entry).toUpper().unicode(), Qt::AltModifier);
         QApplication::processEvents();
         EXPECT_EQ(QApplication::activePopupWidget(), opens ? menu : nullptr) << node.text.toStdString();
@@ -500,7 +502,7 @@ TEST(MainAppWindow, AltAndAMenusLetterOpensItWhileItsTextAndWidthStay)
     }
     EXPECT_TRUE(opened.contains(QStringLiteral("File"))) << opened.join(u',').toStdString();
     EXPECT_TRUE(opened.contains(QStringLiteral("Help"))) << opened.join(u',').toStdString();
-    EXPECT_FALSE(window.action(MenuEntry::playerMenu)->isEnabled());
+    EXPECT_FALSE(platform::Children<golf::MainAppWindow>::action(window, MenuEntry::playerMenu)->isEnabled());
 }
 
 TEST(MainAppWindow, FilesStandardKeysDoWhatTheirEntriesDoOnlyWhileTheyAreEnabled)
@@ -519,7 +521,8 @@ TEST(MainAppWindow, FilesStandardKeysDoWhatTheirEntriesDoOnlyWhileTheyAreEnabled
         { MenuEntry::jMenuFileExit, QKeySequence::Quit },
     };
     for (const auto &[entry, key] : keys) {
-        const QList<QKeySequence> given = window.action(entry)->shortcuts();
+        const QList<QKeySequence> given
+            = platform::Children<golf::MainAppWindow>::action(window, entry)->shortcuts();
         ASSERT_FALSE(given.isEmpty()) << golf::MenuTree::fieldName(entry).toStdString();
         EXPECT_EQ(given, golf::StandardMenuItem::standardKeys(key));
         if (!QKeySequence::keyBindings(key).isEmpty()) {
@@ -529,9 +532,10 @@ TEST(MainAppWindow, FilesStandardKeysDoWhatTheirEntriesDoOnlyWhileTheyAreEnabled
     QSignalSpy exits(&window, &MainAppWindow::exitRequested);
     // Presses an entry's first key; whether the entry ran.
     const auto press = [&](MenuEntry entry) {
-        QSignalSpy ran(window.action(entry), &QAction::triggered);
-        const bool enabled = window.action(entry)->isEnabled();
-        QTest::keySequence(&window, window.action(entry)->shortcuts().first());
+        QSignalSpy ran(platform::Children<golf::MainAppWindow>::action(window, entry), &QAction::triggered);
+        const bool enabled = platform::Children<golf::MainAppWindow>::action(window, entry)->isEnabled();
+        QTest::keySequence(
+            &window, platform::Children<golf::MainAppWindow>::action(window, entry)->shortcuts().first());
         QApplication::processEvents();
         EXPECT_EQ(ran.size(), enabled ? 1 : 0) << golf::MenuTree::fieldName(entry).toStdString();
         return ran.size() == 1;
@@ -565,7 +569,7 @@ TEST(MainAppWindow, FilesStandardKeysDoWhatTheirEntriesDoOnlyWhileTheyAreEnabled
     EXPECT_TRUE(press(MenuEntry::fileClose));
     EXPECT_TRUE(window.getFileList().empty());
     EXPECT_TRUE(window.prompts.isEmpty());
-    EXPECT_FALSE(window.action(MenuEntry::fileClose)->isEnabled());
+    EXPECT_FALSE(platform::Children<golf::MainAppWindow>::action(window, MenuEntry::fileClose)->isEnabled());
 
     EXPECT_TRUE(press(MenuEntry::jMenuFileExit));
     EXPECT_EQ(exits.size(), 1);
@@ -577,7 +581,7 @@ TEST(MainAppWindow, TheCloseBoxRunsExitAndTheWindowStays)
     ScriptedWindow window;
     window.show();
     QSignalSpy exits(&window, &MainAppWindow::exitRequested);
-    window.action(MenuEntry::fileNew)->trigger();
+    platform::Children<golf::MainAppWindow>::action(window, MenuEntry::fileNew)->trigger();
     window.getCurrentFile()->setChanged(true);
     window.answers = { golf::SaveAnswer::DontSave };
     window.close();
@@ -593,10 +597,11 @@ TEST(MainAppWindow, ACommandThatMarksChangedDoesSoBeforeItsDialog)
 {
     const Installation install;
     ScriptedWindow window;
-    window.action(MenuEntry::fileNew)->trigger();
+    platform::Children<golf::MainAppWindow>::action(window, MenuEntry::fileNew)->trigger();
     EXPECT_FALSE(window.getCurrentFile()->hasChanged());
     // Options marks nothing.
-    windowtest::answeringDialogs([&] { window.action(MenuEntry::inetOptions)->trigger(); },
+    windowtest::answeringDialogs(
+        [&] { platform::Children<golf::MainAppWindow>::action(window, MenuEntry::inetOptions)->trigger(); },
         [](QWidget &dialog) { windowtest::clickButton(dialog, QStringLiteral("Cancel")); });
     EXPECT_FALSE(window.getCurrentFile()->hasChanged());
 }
@@ -609,16 +614,24 @@ TEST(MainAppWindow, TheCompetitionMenuAddsAndDeletesAStrokePlayCompetition)
     const golf::GolfFilePtr file = window.getCurrentFile();
     ASSERT_NE(file, nullptr);
     const int before = file->getCompetitionList()->size();
-    EXPECT_EQ(windowtest::answeringDialogs([&] { window.action(MenuEntry::competitionStrokeNew)->trigger(); },
+    EXPECT_EQ(windowtest::answeringDialogs(
+                  [&] {
+                      platform::Children<golf::MainAppWindow>::action(window, MenuEntry::competitionStrokeNew)
+                          ->trigger();
+                  },
                   [](QWidget &dialog) { windowtest::clickButton(dialog, QStringLiteral("Add")); }),
         QStringList { QStringLiteral("New Competition") });
     EXPECT_TRUE(file->hasChanged());
     ASSERT_EQ(file->getCompetitionList()->size(), before + 1);
     // The newest competition is listed first, so the chooser shows it.
     EXPECT_EQ(file->getCompetitionList()->items().front()->getName(), QStringLiteral("New Golf Competition"));
-    EXPECT_EQ(
-        windowtest::answeringDialogs([&] { window.action(MenuEntry::competitionStrokeDelete)->trigger(); },
-            [](QWidget &dialog) { windowtest::clickButton(dialog, QStringLiteral("Delete")); }),
+    EXPECT_EQ(windowtest::answeringDialogs(
+                  [&] {
+                      platform::Children<golf::MainAppWindow>::action(
+                          window, MenuEntry::competitionStrokeDelete)
+                          ->trigger();
+                  },
+                  [](QWidget &dialog) { windowtest::clickButton(dialog, QStringLiteral("Delete")); }),
         QStringList { QStringLiteral("Delete Competition") });
     EXPECT_EQ(file->getCompetitionList()->size(), before);
 }
@@ -679,7 +692,7 @@ TEST(MainAppWindow, ASaveWithNoCourseDatabaseWritesTheFileAndKeepsTheCoursesToOf
     ScriptedWindow window;
     const QString society = windowtest::jdkSociety(install.path(QString()));
     window.paths = { society, install.path(QStringLiteral("Copy")) };
-    window.action(MenuEntry::fileOpen)->trigger();
+    platform::Children<golf::MainAppWindow>::action(window, MenuEntry::fileOpen)->trigger();
     const auto file = window.getCurrentFile();
     ASSERT_TRUE(file);
     const auto flags = [&] {
@@ -693,7 +706,7 @@ TEST(MainAppWindow, ASaveWithNoCourseDatabaseWritesTheFileAndKeepsTheCoursesToOf
     const std::vector<bool> before = flags();
     ASSERT_FALSE(golf::CourseUpload::pending(*file, *window.getAppPropertiesLocal()).isEmpty());
     file->setChanged(true);
-    window.action(MenuEntry::fileSaveAs)->trigger();
+    platform::Children<golf::MainAppWindow>::action(window, MenuEntry::fileSaveAs)->trigger();
     EXPECT_TRUE(window.messages.isEmpty()) << window.messages.join(QStringLiteral("; ")).toStdString();
     EXPECT_TRUE(QFile::exists(install.path(QStringLiteral("Copy.glf"))));
     EXPECT_FALSE(file->hasChanged());

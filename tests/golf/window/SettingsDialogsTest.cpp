@@ -20,6 +20,7 @@
 #include "tests/golf/window/AboutChildren.h"
 #include "tests/golf/window/ApplicationPropertiesAmendChildren.h"
 #include "tests/golf/window/LocationAmendChildren.h"
+#include "tests/golf/window/MainAppWindowChildren.h"
 #include "tests/golf/window/StandardInternetPropertiesChildren.h"
 
 #include <QAction>
@@ -64,14 +65,15 @@ TEST(ApplicationPropertiesAmend, TheTwoBoxesDecideDownloadCourseAndTheCourseOffe
     const shelltest::LocaleGuard locale(QLocale(QLocale::English, QLocale::UnitedKingdom));
     useSettings("appLocalProps-gb.cfg");
     golf::MainAppWindow window;
-    window.action(MenuEntry::fileNew)->trigger();
-    EXPECT_TRUE(window.action(MenuEntry::courseDownload)->isEnabled());
+    platform::Children<golf::MainAppWindow>::action(window, MenuEntry::fileNew)->trigger();
+    EXPECT_TRUE(
+        platform::Children<golf::MainAppWindow>::action(window, MenuEntry::courseDownload)->isEnabled());
     const auto society = shelltest::smallSociety(QStringLiteral("Archers"));
     EXPECT_FALSE(golf::CourseUpload::pending(*society, *window.getAppPropertiesLocal()).isEmpty());
 
     // Unticking the connection box disables the database box but keeps its tick.
     const QStringList opened = windowtest::answeringDialogs(
-        [&] { window.action(MenuEntry::inetOptions)->trigger(); },
+        [&] { platform::Children<golf::MainAppWindow>::action(window, MenuEntry::inetOptions)->trigger(); },
         [](QWidget &dialog) {
             auto &options = static_cast<golf::ApplicationPropertiesAmend &>(dialog);
             golf::StandardInternetProperties *panel
@@ -87,7 +89,8 @@ TEST(ApplicationPropertiesAmend, TheTwoBoxesDecideDownloadCourseAndTheCourseOffe
             windowtest::clickButton(dialog, QStringLiteral("OK"));
         });
     EXPECT_EQ(opened, QStringList { QStringLiteral("Options") });
-    EXPECT_FALSE(window.action(MenuEntry::courseDownload)->isEnabled());
+    EXPECT_FALSE(
+        platform::Children<golf::MainAppWindow>::action(window, MenuEntry::courseDownload)->isEnabled());
     EXPECT_TRUE(golf::CourseUpload::pending(*society, *window.getAppPropertiesLocal()).isEmpty());
     // In memory only: the terms stay accepted on disk.
     EXPECT_EQ(storedAnswer(), ApplicationPropertiesLocal::USEDATABASE);
@@ -101,7 +104,8 @@ TEST(ApplicationPropertiesAmend, TheTwoBoxesDecideDownloadCourseAndTheCourseOffe
     EXPECT_EQ(platform::Children<golf::About>::getLanguageField(about)->text(), QStringLiteral("English"));
 
     // Connected again, the database box unticked: the terms are declined.
-    windowtest::answeringDialogs([&] { window.action(MenuEntry::inetOptions)->trigger(); },
+    windowtest::answeringDialogs(
+        [&] { platform::Children<golf::MainAppWindow>::action(window, MenuEntry::inetOptions)->trigger(); },
         [](QWidget &dialog) {
             auto &options = static_cast<golf::ApplicationPropertiesAmend &>(dialog);
             platform::Children<golf::StandardInternetProperties>::getInternetConnected(
@@ -112,7 +116,8 @@ TEST(ApplicationPropertiesAmend, TheTwoBoxesDecideDownloadCourseAndTheCourseOffe
                 ->setChecked(false);
             windowtest::clickButton(dialog, QStringLiteral("OK"));
         });
-    EXPECT_FALSE(window.action(MenuEntry::courseDownload)->isEnabled());
+    EXPECT_FALSE(
+        platform::Children<golf::MainAppWindow>::action(window, MenuEntry::courseDownload)->isEnabled());
     EXPECT_EQ(storedAnswer(), ApplicationPropertiesLocal::NODATABASE);
     EXPECT_TRUE(golf::ApplicationProperties(golf::ApplicationProperties::Settings::LoadFromFile)
                     .isInternetConnected());
@@ -135,7 +140,10 @@ TEST(ApplicationPropertiesAmend, TickingTheDatabaseBoxAsksForTheTermsAtOnce)
         useSettings("appLocalProps-declined.cfg");
         golf::MainAppWindow window;
         QStringList inner;
-        windowtest::answeringDialogs([&] { window.action(MenuEntry::inetOptions)->trigger(); },
+        windowtest::answeringDialogs(
+            [&] {
+                platform::Children<golf::MainAppWindow>::action(window, MenuEntry::inetOptions)->trigger();
+            },
             [&](QWidget &dialog) {
                 auto &options = static_cast<golf::ApplicationPropertiesAmend &>(dialog);
                 golf::StandardCheckBox *box
@@ -193,7 +201,10 @@ TEST(LocationAmend, TheChosenCountrySetsTheLocaleAndIsSaved)
             us = i;
     }
     ASSERT_GE(us, 0);
-    windowtest::answeringDialogs([&] { window.action(MenuEntry::prefferenceOptions)->trigger(); },
+    windowtest::answeringDialogs(
+        [&] {
+            platform::Children<golf::MainAppWindow>::action(window, MenuEntry::prefferenceOptions)->trigger();
+        },
         [&](QWidget &dialog) {
             platform::Children<golf::LocationAmend>::getCountryBox(static_cast<golf::LocationAmend &>(dialog))
                 ->setCurrentIndex(us);

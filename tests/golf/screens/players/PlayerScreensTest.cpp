@@ -33,6 +33,7 @@
 #include "golf/ui/widgets/StandardSmallButton.h"
 #include "golf/ui/widgets/StandardTable.h"
 #include "golf/ui/widgets/StandardTextField.h"
+#include "tests/golf/screens/players/PlayerDisplayChildren.h"
 #include "tests/golf/screens/players/PrintPlayerChildren.h"
 #include "tests/golf/screens/players/StandardAddressChildren.h"
 #include "tests/golf/screens/players/StandardHandicapAmendmentChildren.h"
@@ -441,7 +442,7 @@ TEST(PlayerScreens, HandicapDetailsOpenTheHandicapGraphOnScreenOnly)
     const GolfPlayerPtr player = file->getPlayerList()->get(0);
     QWidget frame;
     PlayerDisplay display(&frame, 10, 20, player, file);
-    StandardPlayerHandicap *handicap = display.getHandicap();
+    StandardPlayerHandicap *handicap = platform::Children<golf::PlayerDisplay>::getHandicap(display);
     ASSERT_NE(platform::Children<StandardPlayerHandicap>::getGraphButton(*handicap), nullptr);
     EXPECT_EQ(platform::Children<StandardPlayerHandicap>::getGraphButton(*handicap)->text(),
         QStringLiteral("Graph"));
