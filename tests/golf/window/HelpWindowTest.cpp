@@ -245,8 +245,8 @@ TEST(HelpWindow, BackForwardAndHomeWalkThePagesShownByButtonAndKey)
     window.getHelpBroker().showTopic(QStringLiteral("TaskKnockout"));
     EXPECT_TRUE(platform::Children<golf::HelpWindow>::getBack(help)->isEnabled());
 
-    // The buttons, then the platform::Children<golf::HelpWindow>::getBack(keys (Alt+Left, Alt+Right, Alt+Home
-    // here).help)->trigger();
+    // The buttons, then the keys (Alt+Left, Alt+Right, Alt+Home here).
+    platform::Children<golf::HelpWindow>::getBack(help)->trigger();
     EXPECT_EQ(title(), QStringLiteral("Standings, count-back and play-offs"));
     EXPECT_TRUE(platform::Children<golf::HelpWindow>::getForward(help)->isEnabled());
     platform::Children<golf::HelpWindow>::getForward(help)->trigger();

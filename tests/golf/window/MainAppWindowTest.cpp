@@ -367,16 +367,16 @@ TEST(MainAppWindow, OpeningASocietyShowsItAndEnablesItsMenus)
     EXPECT_EQ(
         platform::Children<golf::MainAppWindow>::getWindowMenu(window)->actions().at(0)->text(), society);
 
-    // The same file again is refused with its platform::Children<golf::MainAppWindow>::action(text.window,
-    // MenuEntry::fileOpen)->trigger();
+    // The same file again is refused with its text.
+    platform::Children<golf::MainAppWindow>::action(window, MenuEntry::fileOpen)->trigger();
     EXPECT_EQ(window.messages,
         QStringList {
             QStringLiteral("File Already Open: This file is already open, check through the open files in "
                            "the Window menu and amend it there") });
     EXPECT_EQ(window.getFileList().size(), 1u);
 
-    // A new file joins the Window menu; its item makes the society
-    // platform::Children<golf::MainAppWindow>::action(current.window, MenuEntry::fileNew)->trigger();
+    // A new file joins the Window menu; its item makes the society current.
+    platform::Children<golf::MainAppWindow>::action(window, MenuEntry::fileNew)->trigger();
     ASSERT_EQ(platform::Children<golf::MainAppWindow>::getWindowMenu(window)->actions().size(), 2);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Fairvale - Untitled1.glf"));
     platform::Children<golf::MainAppWindow>::getWindowMenu(window)->actions().at(0)->trigger();

@@ -103,9 +103,8 @@ TEST(StandardCompetitionPrintOptions, TheSelectionIsTheBoxesStateAndDisabledBoxe
     StandardCompetitionPrintOptions options(cup(3, 3, 1, GolfCompetition::HCAP_APP_AFTER_ROUND));
     platform::Children<golf::StandardCompetitionPrintOptions>::getRoundResult(options, 0)->setChecked(true);
     platform::Children<golf::StandardCompetitionPrintOptions>::getRoundCards(options, 1)->setChecked(true);
-    // Disabled: never part of the
-    // platform::Children<golf::StandardCompetitionPrintOptions>::getRoundCards(selection.options,
-    // 2)->setChecked(true);
+    // Disabled: never part of the selection.
+    platform::Children<golf::StandardCompetitionPrintOptions>::getRoundCards(options, 2)->setChecked(true);
     platform::Children<StandardCompetitionPrintOptions>::getOverallStandings(options)->setChecked(false);
     const auto selection = std::any_cast<GolfCompetitionPrintObject>(options.getPrintObject());
     EXPECT_FALSE(selection.printOverallStandings);
