@@ -4,6 +4,7 @@
 #include "patcher/windows/PatcherApp.h"
 
 #include "app/AppLog.h"
+#include "app/ExitSettle.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -11,6 +12,7 @@
 
 int main(int argc, char *argv[])
 {
+    app::settleThreadsAtExit();
     // The launcher has no options: the arguments are the toolkit's only.
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Fairvale Update"));

@@ -1,5 +1,6 @@
 // The main program: the main window on the user's display.
 
+#include "app/ExitSettle.h"
 #include "app/GolfApplication.h"
 #include "golf/competitions/CompetitionPrintPanels.h"
 #include "golf/print/options/PrintKindTable.h"
@@ -13,6 +14,7 @@
 
 int main(int argc, char *argv[])
 {
+    app::settleThreadsAtExit();
     golf::ProgramLog::install();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Fairvale"));

@@ -227,7 +227,7 @@ void BM_MenuCommand(benchmark::State &state, golf::MenuEntry item)
         return;
     }
     window.setMenus();
-    QAction *action = window.action(item);
+    QAction *action = platform::Children<golf::MainAppWindow>::action(window, item);
     if (!action || !action->isEnabled()) {
         state.SkipWithError("the command is not enabled with the society open");
         return;
@@ -262,7 +262,7 @@ std::vector<QModelIndex> treeRows(golf::StandardTree &tree)
 void BM_PopupEntry(benchmark::State &state, const QString &entry)
 {
     BenchWindow &window = openWindow();
-    golf::StandardTree *tree = golf::Children<golf::MainAppWindow>::getMainTree(window);
+    golf::StandardTree *tree = platform::Children<golf::MainAppWindow>::getMainTree(window);
     if (!tree) {
         state.SkipWithError("the window shows no tree");
         return;
@@ -296,7 +296,8 @@ void BM_FirstHelpContents(benchmark::State &state)
         auto window = std::make_unique<BenchWindow>();
         window->show();
         QApplication::processEvents();
-        QAction *help = window->action(golf::MenuEntry::fairvaleHelp);
+        QAction *help
+            = platform::Children<golf::MainAppWindow>::action(*window, golf::MenuEntry::fairvaleHelp);
         state.ResumeTiming();
         help->trigger();
         QApplication::processEvents();
@@ -359,8 +360,8 @@ void BM_ViewCardFromFindCards(benchmark::State &state)
         &owner, QStringLiteral("Find Cards"), golf::StandardDialog::Modality::Modeless, 0, 0, file);
     finder.show();
     QApplication::processEvents();
-    golf::StandardTable *table = golf::Children<golf::CardView>::getTable(finder)->getTable();
-    golf::StandardButton *view = golf::Children<golf::CardView>::getViewButton(finder);
+    golf::StandardTable *table = platform::Children<golf::CardView>::getTable(finder)->getTable();
+    golf::StandardButton *view = platform::Children<golf::CardView>::getViewButton(finder);
     const int rows = table->model()->rowCount();
     if (rows == 0) {
         state.SkipWithError("Find Cards lists no card");

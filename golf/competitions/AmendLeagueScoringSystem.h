@@ -2,7 +2,7 @@
 
 #include "golf/competitions/CompetitionDialogTraits.h"
 #include "golf/ui/dialogs/RecordDialog.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 namespace golf {
 
@@ -28,7 +28,7 @@ protected:
     void done(int result) override;
 
 private:
-    friend struct Children<AmendLeagueScoringSystem>;
+    friend struct platform::Children<AmendLeagueScoringSystem>;
 
     StandardLeagueScoringSystem *panel;
 };

@@ -2,7 +2,7 @@
 
 #include "golf/competitions/CompetitionDialogTraits.h"
 #include "golf/ui/dialogs/RecordDialog.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 namespace golf {
 
@@ -26,7 +26,7 @@ protected:
     std::optional<ErrorMessage> commitOwn(GolfCompetition &competition) override;
 
 private:
-    friend struct Children<AmendPlayoffResult>;
+    friend struct platform::Children<AmendPlayoffResult>;
 
     GolfPlayerListPtr options;
     int place;

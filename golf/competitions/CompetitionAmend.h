@@ -22,7 +22,6 @@ public:
     CompetitionAmend(QWidget *frame, const QString &title, Modality modal, int x, int y,
         GolfFilePtr currentFile, GolfCompetitionPtr competition);
 
-    StandardButton *getAmendButton() const { return getActionButton(); }
     const GolfCompetitionPtr &getAmendedCompetition() const { return getCompetition(); }
 
 protected:

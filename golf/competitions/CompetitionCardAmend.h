@@ -4,7 +4,7 @@
 #include "golf/model/GolfCompetition.h"
 #include "golf/shell/GolfFileFwd.h"
 #include "golf/ui/dialogs/RecordDialog.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 namespace golf {
 
@@ -27,7 +27,7 @@ protected:
     std::optional<ErrorMessage> commit(GolfCard &copy, GolfFile &file) override;
 
 private:
-    friend struct Children<CompetitionCardAmend>;
+    friend struct platform::Children<CompetitionCardAmend>;
 
     GolfCompetitionPtr competition;
     StandardCard *cardDisp;

@@ -5,7 +5,7 @@
 #include "golf/model/GolfCourseCardList.h"
 #include "golf/shell/GolfFileFwd.h"
 #include "golf/ui/dialogs/RecordDialog.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 namespace golf {
 
@@ -32,7 +32,7 @@ protected:
     std::optional<ErrorMessage> commit(GolfCard &copy, GolfFile &file) override;
 
 private:
-    friend struct Children<CompetitionCardNew>;
+    friend struct platform::Children<CompetitionCardNew>;
 
     GolfCompetitionPtr competition;
     GolfCourseCardListPtr CCCourseCardList;

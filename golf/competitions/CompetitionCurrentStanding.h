@@ -6,7 +6,7 @@
 #include "golf/shell/GolfFileFwd.h"
 #include "golf/ui/dialogs/RecordDialog.h"
 #include "golf/ui/dialogs/StandardDialog.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 namespace golf {
 
@@ -19,7 +19,10 @@ class StandardStrokeplayCompetitionStandings;
 class CompetitionCurrentStanding final : public RecordDialog<CompetitionDialogTraits>
 {
     Q_OBJECT
-    friend struct Children<CompetitionCurrentStanding>;
+    friend struct platform::Children<CompetitionCurrentStanding>;
+
+    // None when a competition was given.
+    StandardCompetitionListBoxPanel *getCompetitionSelectionPanel() const { return getChooser(); }
 
 public:
     // Placed at (x + 20, y + 20); the caller marks the file changed, shows
@@ -29,8 +32,6 @@ public:
 
     // The competition given or chosen; none while the file has none.
     const GolfCompetitionPtr &getCompetition() const { return getRecord(); }
-    // None when a competition was given.
-    StandardCompetitionListBoxPanel *getCompetitionSelectionPanel() const { return getChooser(); }
 
 protected:
     GolfCompetition *display(const GolfCompetitionPtr &shown) override;

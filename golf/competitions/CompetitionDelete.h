@@ -22,8 +22,6 @@ public:
     CompetitionDelete(QWidget *frame, const QString &title, Modality modal, int x, int y,
         GolfFilePtr currentFile, GolfCompetitionPtr competition);
 
-    StandardButton *getDeleteButton() const { return getActionButton(); }
-
 protected:
     GolfCompetition *display(const GolfCompetitionPtr &shown) override;
     // A competition with cards asks first, naming how many go.

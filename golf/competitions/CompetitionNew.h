@@ -3,7 +3,7 @@
 #include "golf/competitions/CompetitionCommitDialog.h"
 #include "golf/model/GolfCompetition.h"
 #include "golf/shell/GolfFileFwd.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 namespace golf {
 
@@ -25,7 +25,7 @@ protected:
     std::optional<ErrorMessage> commit(GolfCompetition &copy, GolfFile &file) override;
 
 private:
-    friend struct Children<CompetitionNew>;
+    friend struct platform::Children<CompetitionNew>;
 };
 
 } // namespace golf

@@ -6,7 +6,7 @@
 #include "golf/shell/GolfFileFwd.h"
 #include "golf/ui/dialogs/DialogMode.h"
 #include "golf/ui/dialogs/RecordDialog.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 namespace golf {
 
@@ -35,7 +35,7 @@ protected:
     StandardCard *getCardPanel() const { return CardDetails; }
 
 private:
-    friend struct Children<CompetitionScoreCardChange>;
+    friend struct platform::Children<CompetitionScoreCardChange>;
 
     GolfCompetitionPtr Competition;
     StandardCard *CardDetails;

@@ -4,7 +4,7 @@
 #include "golf/model/GolfCompetition.h"
 #include "golf/shell/GolfFileFwd.h"
 #include "golf/ui/dialogs/RecordDialog.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 namespace golf {
 
@@ -39,7 +39,7 @@ protected:
     std::optional<ErrorMessage> commit(GolfCard &copy, GolfFile &file) override;
 
 private:
-    friend struct Children<CompetitionScoreCardNew>;
+    friend struct platform::Children<CompetitionScoreCardNew>;
 
     GolfCompetitionPtr Competition;
     StandardFramePanel *outerPanel;

@@ -3,7 +3,7 @@
 #include "golf/competitions/CompetitionDialogTraits.h"
 #include "golf/model/GolfCompetition.h"
 #include "golf/ui/dialogs/RecordDialog.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 namespace golf {
 
@@ -17,7 +17,7 @@ class StandardCompetitionResultTable;
 class CompetitionView final : public RecordDialog<CompetitionDialogTraits>
 {
     Q_OBJECT
-    friend struct Children<CompetitionView>;
+    friend struct platform::Children<CompetitionView>;
 
 public:
     CompetitionView(QWidget *frame, const QString &title, Modality modal, int x, int y, GolfFilePtr file,

@@ -2,7 +2,7 @@
 
 #include "golf/model/GolfAllCompetitionsList.h"
 #include "golf/ui/dialogs/StandardDialog.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 class QItemSelection;
 
@@ -18,7 +18,7 @@ class StandardButton;
 class CompetitionsView : public StandardDialog
 {
     Q_OBJECT
-    friend struct Children<CompetitionsView>;
+    friend struct platform::Children<CompetitionsView>;
 
 public:
     CompetitionsView(QWidget *frame, const QString &title, Modality modal, int x, int y, GolfFilePtr file);

@@ -2,7 +2,7 @@
 
 #include "golf/model/GolfAllCompetitionsList.h"
 #include "golf/shell/GolfFileFwd.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 #include <QAbstractTableModel>
 #include <QStringList>
@@ -19,7 +19,7 @@ class StandardTable;
 class CompetitionsViewTable : public QWidget
 {
     Q_OBJECT
-    friend struct Children<CompetitionsViewTable>;
+    friend struct platform::Children<CompetitionsViewTable>;
 
 public:
     // The viewport the table asks for; it is widened to its columns, so that

@@ -3,7 +3,7 @@
 #include "golf/competitions/CompetitionDialogTraits.h"
 #include "golf/model/GolfPlayerList.h"
 #include "golf/ui/dialogs/RecordDialog.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 namespace golf {
 
@@ -42,7 +42,7 @@ protected:
     GolfPlayerList *display(const GolfPlayerListPtr &competitors) override;
 
 private:
-    friend struct Children<PlayerListAmend>;
+    friend struct platform::Children<PlayerListAmend>;
 
     void resetButtons();
     static void fill(StandardList *list, const GolfPlayerList &players);

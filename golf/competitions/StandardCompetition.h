@@ -4,7 +4,7 @@
 #include "golf/model/GolfCompetition.h"
 #include "golf/shell/GolfFileFwd.h"
 #include "golf/ui/dialogs/DialogMode.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 #include <QWidget>
 
@@ -29,7 +29,7 @@ class StandardTieResolutionSelector;
 class StandardCompetition : public QWidget, public CompetitionEditorOwner
 {
     Q_OBJECT
-    friend struct Children<StandardCompetition>;
+    friend struct platform::Children<StandardCompetition>;
 
 public:
     static constexpr int WIDTH = 480;

@@ -4,7 +4,7 @@
 #include "golf/model/GolfCompetition.h"
 #include "golf/ui/dialogs/DialogMode.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 namespace golf {
 
@@ -19,7 +19,7 @@ class StandardTextField;
 class StandardCompetitionBasic : public StandardFramePanel
 {
     Q_OBJECT
-    friend struct Children<StandardCompetitionBasic>;
+    friend struct platform::Children<StandardCompetitionBasic>;
 
 public:
     static constexpr int NWIDTH = 295;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "golf/model/GolfCompetition.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 #include <QWidget>
 
@@ -24,7 +24,7 @@ class StandardTable;
 class StandardCompetitionResultTable : public QWidget
 {
     Q_OBJECT
-    friend struct Children<StandardCompetitionResultTable>;
+    friend struct platform::Children<StandardCompetitionResultTable>;
 
 public:
     static constexpr int WIDTH = 643;

@@ -2,7 +2,7 @@
 
 #include "golf/model/GolfCompetition.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 namespace golf {
 
@@ -15,7 +15,7 @@ class StandardTextField;
 class StandardCompetitionRoundBasic : public StandardFramePanel
 {
     Q_OBJECT
-    friend struct Children<StandardCompetitionRoundBasic>;
+    friend struct platform::Children<StandardCompetitionRoundBasic>;
 
 public:
     static constexpr int WIDTH = 573;

@@ -2,7 +2,7 @@
 
 #include "golf/model/GolfSponsor.h"
 #include "golf/ui/dialogs/DialogMode.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 #include <QWidget>
 
@@ -21,7 +21,7 @@ class StandardTextField;
 class StandardCompetitionSponsor : public QWidget
 {
     Q_OBJECT
-    friend struct Children<StandardCompetitionSponsor>;
+    friend struct platform::Children<StandardCompetitionSponsor>;
 
 public:
     static constexpr int WIDTH = 500;

@@ -3,7 +3,7 @@
 #include "golf/model/GolfCompetition.h"
 #include "golf/model/GolfLeagueScoringSystem.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 class QButtonGroup;
 
@@ -21,7 +21,7 @@ class StandardRadioButton;
 class StandardCompetitionType : public StandardFramePanel
 {
     Q_OBJECT
-    friend struct Children<StandardCompetitionType>;
+    friend struct platform::Children<StandardCompetitionType>;
 
 public:
     // Without an owner the choices are only held.

@@ -2,7 +2,7 @@
 
 #include "golf/model/GolfPlayerList.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 namespace golf {
 
@@ -17,7 +17,7 @@ class StandardList;
 class StandardCompetitors : public StandardFramePanel
 {
     Q_OBJECT
-    friend struct Children<StandardCompetitors>;
+    friend struct platform::Children<StandardCompetitors>;
 
 public:
     static constexpr int WIDTH = 200;

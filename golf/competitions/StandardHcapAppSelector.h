@@ -2,7 +2,7 @@
 
 #include "golf/model/GolfCompetition.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 class QButtonGroup;
 
@@ -16,7 +16,7 @@ class StandardRadioButton;
 class StandardHcapAppSelector : public StandardFramePanel
 {
     Q_OBJECT
-    friend struct Children<StandardHcapAppSelector>;
+    friend struct platform::Children<StandardHcapAppSelector>;
 
 public:
     explicit StandardHcapAppSelector(QWidget *parent = nullptr);

@@ -2,7 +2,7 @@
 
 #include "golf/competitions/HcapMultSelectorRules.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 class QButtonGroup;
 
@@ -18,7 +18,7 @@ class StandardTextField;
 class StandardHcapMultSelector : public StandardFramePanel
 {
     Q_OBJECT
-    friend struct Children<StandardHcapMultSelector>;
+    friend struct platform::Children<StandardHcapMultSelector>;
 
 public:
     explicit StandardHcapMultSelector(QWidget *parent = nullptr);

@@ -2,7 +2,7 @@
 
 #include "golf/model/GolfLeagueScoringSystem.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 class QButtonGroup;
 
@@ -22,7 +22,7 @@ class StandardTextField;
 class StandardLeagueScoringSystem : public StandardFramePanel
 {
     Q_OBJECT
-    friend struct Children<StandardLeagueScoringSystem>;
+    friend struct platform::Children<StandardLeagueScoringSystem>;
 
 public:
     static constexpr int WIDTH = 510;

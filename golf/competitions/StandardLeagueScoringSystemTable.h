@@ -1,7 +1,7 @@
 #pragma once
 
 #include "golf/competitions/StandardLeagueScoringSystemTableModel.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 #include <QStyledItemDelegate>
 #include <QWidget>
@@ -16,7 +16,7 @@ class StandardTable;
 class StandardLeagueScoringSystemTable : public QWidget
 {
     Q_OBJECT
-    friend struct Children<StandardLeagueScoringSystemTable>;
+    friend struct platform::Children<StandardLeagueScoringSystemTable>;
 
 public:
     using MyTableModel = StandardLeagueScoringSystemTableModel;

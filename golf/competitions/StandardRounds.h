@@ -4,7 +4,7 @@
 #include "golf/model/GolfCompetitionList.h"
 #include "golf/shell/GolfFileFwd.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 namespace golf {
 
@@ -19,7 +19,7 @@ class StandardList;
 class StandardRounds : public StandardFramePanel
 {
     Q_OBJECT
-    friend struct Children<StandardRounds>;
+    friend struct platform::Children<StandardRounds>;
 
 public:
     static constexpr int WIDTH = 470;

@@ -3,7 +3,7 @@
 #include "golf/model/GolfCard.h"
 #include "golf/model/GolfCompetition.h"
 #include "golf/shell/GolfFileFwd.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 #include <QWidget>
 
@@ -25,7 +25,7 @@ struct AdminButtons;
 class StandardStrokeplayCompetitionStandings : public QWidget
 {
     Q_OBJECT
-    friend struct Children<StandardStrokeplayCompetitionStandings>;
+    friend struct platform::Children<StandardStrokeplayCompetitionStandings>;
 
 public:
     static constexpr int WIDTH = 953;

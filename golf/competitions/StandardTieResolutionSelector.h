@@ -2,7 +2,7 @@
 
 #include "golf/model/GolfCompetition.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 class QButtonGroup;
 
@@ -15,7 +15,7 @@ class StandardRadioButton;
 class StandardTieResolutionSelector : public StandardFramePanel
 {
     Q_OBJECT
-    friend struct Children<StandardTieResolutionSelector>;
+    friend struct platform::Children<StandardTieResolutionSelector>;
 
 public:
     explicit StandardTieResolutionSelector(QWidget *parent = nullptr);

@@ -2,7 +2,7 @@
 
 #include "golf/shell/GolfFileProperties.h"
 #include "golf/ui/dialogs/RecordDialog.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 namespace golf {
 
@@ -31,7 +31,7 @@ protected:
     std::optional<ErrorMessage> commit(GolfFileProperties &copy, GolfFile &file) override;
 
 private:
-    friend struct Children<AmendWebSite>;
+    friend struct platform::Children<AmendWebSite>;
 
     StandardWebProperties *jPanel1 = nullptr;
 };

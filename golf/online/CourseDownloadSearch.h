@@ -4,7 +4,7 @@
 #include "golf/online/CourseSearchRow.h"
 #include "golf/shell/CourseDatabase.h"
 #include "golf/ui/dialogs/StandardDialog.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 #include <QStringList>
 
@@ -69,7 +69,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    friend struct Children<CourseDownloadSearch>;
+    friend struct platform::Children<CourseDownloadSearch>;
 
     void jbInit();
     void showWait(const QString &text);

@@ -4,7 +4,7 @@
 #include "golf/model/GolfCourseCard.h"
 #include "golf/model/GolfCourseCardList.h"
 #include "golf/ui/dialogs/RecordDialog.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 #include <vector>
 
@@ -43,8 +43,6 @@ public:
 
     bool isSaved() const { return saved; }
     const GolfCoursePtr &getCourse() const { return getRecord(); }
-    StandardCourse *getCourseDetails() const { return CourseDetails; }
-    StandardCourseFacilities *getCourseFacilities() const { return courseFacilities; }
 
 public slots:
     void Cancel_actionPerformed();
@@ -57,7 +55,7 @@ protected:
     std::optional<ErrorMessage> commit(GolfCourse &course, GolfFile &file) override;
 
 private:
-    friend struct Children<CourseDownloaded>;
+    friend struct platform::Children<CourseDownloaded>;
 
     void jbInit();
 

@@ -2,8 +2,8 @@
 
 #include "golf/online/WebPublishProgress.h"
 #include "golf/ui/dialogs/StandardDialog.h"
-#include "golf/ui/widgets/Children.h"
 #include "platform/BackgroundThread.h"
+#include "platform/Children.h"
 
 #include <memory>
 
@@ -33,9 +33,6 @@ public:
     // the program's log.
     void waitForRun();
 
-    StandardWebHostDetails *getDetails() const { return jPanel1; }
-    WebUpdateProgress *getProgress() const { return progress; }
-
 public slots:
     virtual void Create_actionPerformed();
     virtual void Cancel_actionPerformed();
@@ -44,7 +41,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    friend struct Children<CreateWebSite>;
+    friend struct platform::Children<CreateWebSite>;
 
     GolfFilePtr currentFile;
     StandardWebHostDetails *jPanel1;

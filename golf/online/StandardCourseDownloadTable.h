@@ -3,7 +3,7 @@
 #include "golf/model/Address.h"
 #include "golf/online/CourseSearchRow.h"
 #include "golf/shell/GolfFileFwd.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 #include <QWidget>
 
@@ -33,7 +33,7 @@ public:
     StandardTable *getTable() const { return table; }
 
 private:
-    friend struct Children<StandardCourseDownloadTable>;
+    friend struct platform::Children<StandardCourseDownloadTable>;
 
     MyTableModel *tableModel;
     StandardTable *table;

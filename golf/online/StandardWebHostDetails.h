@@ -4,7 +4,7 @@
 #include "golf/shell/GolfFileFwd.h"
 #include "golf/shell/GolfFileProperties.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 #include <optional>
 
@@ -41,7 +41,7 @@ public slots:
     virtual void CopyProperties();
 
 private:
-    friend struct Children<StandardWebHostDetails>;
+    friend struct platform::Children<StandardWebHostDetails>;
 
     void takeTypedTexts();
 

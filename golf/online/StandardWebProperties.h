@@ -2,7 +2,7 @@
 
 #include "golf/shell/GolfFileProperties.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 class QButtonGroup;
 class QScrollArea;
@@ -34,7 +34,7 @@ public slots:
     void CopyProperties();
 
 private:
-    friend struct Children<StandardWebProperties>;
+    friend struct platform::Children<StandardWebProperties>;
 
     void jbInit();
 

@@ -2,7 +2,7 @@
 
 #include "golf/online/WebPublishProgress.h"
 #include "golf/ui/dialogs/StandardDialog.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 #include <atomic>
 
@@ -53,7 +53,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    friend struct Children<WebUpdateProgress>;
+    friend struct platform::Children<WebUpdateProgress>;
 
     void showItemRange(int min, int max);
     void showItemValue(int value);

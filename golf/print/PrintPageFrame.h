@@ -1,6 +1,6 @@
 #pragma once
 
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -49,7 +49,7 @@ protected:
     PrintPageFrame(bool withHeader, QWidget *mainPanel);
 
 private:
-    friend struct Children<PrintPageFrame>;
+    friend struct platform::Children<PrintPageFrame>;
 
     bool header;
     QWidget *main;

@@ -2,7 +2,7 @@
 
 #include "golf/print/PrintPreviewRules.h"
 #include "golf/ui/dialogs/StandardDialog.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 class QScrollArea;
 
@@ -43,7 +43,7 @@ public slots:
     void nextButton_actionPerformed();
 
 private:
-    friend struct Children<PrintPreview>;
+    friend struct platform::Children<PrintPreview>;
 
     PrintDocument &job;
     PrintPreviewRules state;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "golf/ui/dialogs/StandardPanel.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 namespace golf {
 
@@ -23,7 +23,7 @@ signals:
     void viewChosen(int view);
 
 private:
-    friend struct Children<StandardDatesLegend>;
+    friend struct platform::Children<StandardDatesLegend>;
 
     StandardComboBox *datesShow;
 };

@@ -3,7 +3,7 @@
 #include "golf/stats/StatsGraphPrint.h"
 #include "golf/stats/StatsGraphRules.h"
 #include "golf/ui/dialogs/StandardDialog.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 namespace golf {
 
@@ -22,16 +22,12 @@ class StandardGraphDialog : public StandardDialog
     Q_OBJECT
 public:
     const StatsGraphRules::Lines &getGraphLines() const { return GraphLines; }
-    StandardDatesLegend *getResultsSelectPanel() const { return resultsSelectPanel; }
-    StandardLineLegend *getLegend() const { return legend; }
-    StandardSmoothLinesLegend *getSmoothPanel() const { return smoothPanel; }
 
     virtual void jComboBox1_actionPerformed();
     virtual void jCheckBox3_itemStateChanged(bool selected);
     virtual void jCheckBox1_itemStateChanged(int row, bool selected);
     // The graph over all dates with its key, on one page.
     virtual std::unique_ptr<GolfPrint> getPrintOut() const;
-    const StatsGraphPrintPtr &getPrintGraph() const { return printGraph; }
 
 protected:
     // `file` is the data file the Print button's options print with.
@@ -41,7 +37,7 @@ protected:
     void jbInit(StandardStatsGraph *graph, int x, int y, int datesHeight);
 
 private:
-    friend struct Children<StandardGraphDialog>;
+    friend struct platform::Children<StandardGraphDialog>;
 
     StatsGraphRules::Lines GraphLines;
     StatsGraphPrintPtr printGraph;

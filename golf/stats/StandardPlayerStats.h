@@ -3,6 +3,7 @@
 #include "golf/model/GolfPlayer.h"
 #include "golf/stats/GolfPlayerStats.h"
 #include "golf/stats/StatsTableRules.h"
+#include "platform/Children.h"
 
 #include <QWidget>
 
@@ -35,7 +36,6 @@ public:
     // Takes the rectangle's position; the size stays 465 x 425.
     void setBounds(const QRect &r);
 
-    ImageTest *getTabbedPane() const { return tabbedPane; }
     StandardStatsPanel *holeTable(StatsTableRules::Kind kind) const;
     StandardRoundStatsPanel *roundTable(StatsTableRules::Kind kind) const;
     const std::shared_ptr<const GolfPlayerStats> &getStats() const { return stats; }
@@ -50,6 +50,8 @@ public:
         const StatsGraphChoice &choice, Graph graph, QWidget *owner, int atX, int atY) const;
 
 private:
+    friend struct platform::Children<StandardPlayerStats>;
+
     void jbInit();
     void copystats();
     void showGraph(const StatsGraphChoice &choice, Graph graph, QWidget *owner, int atX, int atY);

@@ -3,7 +3,7 @@
 #include "golf/stats/GolfPlayerStats.h"
 #include "golf/stats/StatsTablePanel.h"
 #include "golf/stats/StatsTableRules.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 #include <array>
 #include <memory>
@@ -39,7 +39,7 @@ public:
     StatsGraphChoice graphChoice() const;
 
 private:
-    friend struct Children<StandardRoundStatsPanel>;
+    friend struct platform::Children<StandardRoundStatsPanel>;
 
     void jbInit(bool withButton);
     void setFields();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "golf/ui/dialogs/StandardPanel.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 namespace golf {
 
@@ -19,7 +19,7 @@ signals:
     void smoothingToggled(bool smoothed);
 
 private:
-    friend struct Children<StandardSmoothLinesLegend>;
+    friend struct platform::Children<StandardSmoothLinesLegend>;
 
     StandardCheckBox *smooth;
 };

@@ -3,7 +3,7 @@
 #include "golf/stats/GolfPlayerStats.h"
 #include "golf/stats/StatsTablePanel.h"
 #include "golf/stats/StatsTableRules.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 #include <array>
 #include <memory>
@@ -39,14 +39,15 @@ public:
     {
         return cells[std::size_t(row)][std::size_t(column)];
     }
-    StandardLabel *rowLabel(StatsTableRules::Row row) const { return rowLabels[std::size_t(row)]; }
-    StandardSmallButton *graphButton(StatsTableRules::Row row) const { return buttons[std::size_t(row)]; }
 
     // What the row's "Graph" button draws.
     StatsGraphChoice graphChoice(StatsTableRules::Row row) const;
 
 private:
-    friend struct Children<StandardStatsPanel>;
+    friend struct platform::Children<StandardStatsPanel>;
+
+    StandardLabel *rowLabel(StatsTableRules::Row row) const { return rowLabels[std::size_t(row)]; }
+    StandardSmallButton *graphButton(StatsTableRules::Row row) const { return buttons[std::size_t(row)]; }
 
     void jbInit(bool withButtons);
     void setFields();

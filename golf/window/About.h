@@ -2,7 +2,7 @@
 
 #include "golf/shell/ApplicationProperties.h"
 #include "golf/ui/dialogs/StandardDialog.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 namespace golf {
 
@@ -22,7 +22,7 @@ public slots:
     void okButton_actionPerformed();
 
 private:
-    friend struct Children<About>;
+    friend struct platform::Children<About>;
 
     StandardTextField *internet;
     StandardTextField *directory;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "golf/ui/dialogs/StandardDialog.h"
+#include "platform/Children.h"
 
 namespace golf {
 
@@ -15,13 +16,13 @@ class ApplicationPropertiesAmend : public StandardDialog
 public:
     ApplicationPropertiesAmend(QWidget *frame, int x, int y);
 
-    StandardInternetProperties *getInternetProperties() const { return properties; }
-
 public slots:
     void amend_actionPerformed();
     void cancel_actionPerformed();
 
 private:
+    friend struct platform::Children<ApplicationPropertiesAmend>;
+
     StandardInternetProperties *properties;
     StandardButton *amend;
     StandardButton *cancel;

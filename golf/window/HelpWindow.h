@@ -1,6 +1,6 @@
 #pragma once
 
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 #include <QDialog>
 #include <QHelpLink>
@@ -54,7 +54,7 @@ public:
     QUrl chosen() const;
 
 private:
-    friend struct Children<TopicChooser>;
+    friend struct platform::Children<TopicChooser>;
 
     QListWidget *topics;
 };
@@ -72,11 +72,6 @@ public:
     void showTopic(const QString &helpID);
     // The help id Home shows.
     void setHome(const QString &helpID) { home = helpID; }
-    HelpBrowser *getBrowser() const { return browser; }
-    // Back, Forward and Home, on the window's tool bar and on their keys.
-    QAction *getBack() const { return back; }
-    QAction *getForward() const { return forward; }
-    QAction *getHome() const { return homeAction; }
 
     // Opens the page of an index keyword; of several, the one the user
     // chooses among them.
@@ -106,7 +101,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    friend struct Children<HelpWindow>;
+    friend struct platform::Children<HelpWindow>;
 
     void search();
     // Becomes a window of the topmost modal dialog, which then leaves it

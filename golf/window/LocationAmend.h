@@ -1,7 +1,7 @@
 #pragma once
 
 #include "golf/ui/dialogs/StandardDialog.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 namespace golf {
 
@@ -21,7 +21,7 @@ public slots:
     void okButton_actionPerformed();
 
 private:
-    friend struct Children<LocationAmend>;
+    friend struct platform::Children<LocationAmend>;
 
     StandardComboBox *country;
     StandardButton *okButton;

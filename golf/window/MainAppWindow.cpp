@@ -281,16 +281,6 @@ QMenu *MainAppWindow::menu(MenuEntry entry) const
     return found == menus.end() ? nullptr : found->second;
 }
 
-QLabel *MainAppWindow::getVersionLabel() const
-{
-    return version;
-}
-
-QLabel *MainAppWindow::getCornerImage() const
-{
-    return cornerImage;
-}
-
 void MainAppWindow::setSkin()
 {
     QPalette bar = menuBar()->palette();

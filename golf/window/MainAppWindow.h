@@ -4,7 +4,6 @@
 #include "golf/shell/GolfFileFwd.h"
 #include "golf/ui/dialogs/ApplicationFrame.h"
 #include "golf/ui/tree/TreeRecord.h"
-#include "golf/ui/widgets/Children.h"
 #include "golf/window/CommandTable.h"
 #include "golf/window/FileChooserFolder.h"
 #include "golf/window/FileCommands.h"
@@ -12,6 +11,7 @@
 #include "golf/window/MenuRules.h"
 #include "golf/window/StandardCalendarPanel.h"
 #include "golf/window/StandardFileProperties.h"
+#include "platform/Children.h"
 
 #include <QMainWindow>
 
@@ -78,20 +78,10 @@ public:
     // what the user opened, then the panels and the menus.
     void refreshTree();
 
-    // The menu bar's menus and items by field.
-    QAction *action(MenuEntry entry) const;
-    QMenu *menu(MenuEntry entry) const;
-    QMenu *getWindowMenu() const { return menu(MenuEntry::Window); }
     const MenuState &getMenuState() const { return menuState; }
 
     const std::vector<GolfFilePtr> &getFileList() const { return files.getFileList(); }
     const GolfFilePtr &getCurrentFile() const { return files.getCurrentFile(); }
-    QLabel *getVersionLabel() const;
-    QLabel *getCornerImage() const;
-    // The tree's pane and the file's panels, built when first needed.
-    QScrollArea *getTreeScrollPane();
-    StandardFileProperties *getStatsPanel();
-    StandardCalendarPanel *getCalendarPanel();
 
     // Whether a command's dialog is built and connected.
     static bool hasDialog(MenuEntry item);
@@ -139,7 +129,16 @@ protected:
     void showBusy(bool busy) override;
 
 private:
-    friend struct Children<MainAppWindow>;
+    friend struct platform::Children<MainAppWindow>;
+
+    // The menu bar's items and menus by field.
+    QAction *action(MenuEntry entry) const;
+    QMenu *menu(MenuEntry entry) const;
+    QMenu *getWindowMenu() const { return menu(MenuEntry::Window); }
+    // The tree's pane and the file's panels, built when first needed.
+    QScrollArea *getTreeScrollPane();
+    StandardFileProperties *getStatsPanel();
+    StandardCalendarPanel *getCalendarPanel();
 
     void runPopupEntry(const QString &entry, const TreeRecord &record);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "golf/shell/GolfCalendar.h"
+#include "platform/Children.h"
 
 #include <QWidget>
 
@@ -40,7 +41,7 @@ protected:
 
 private:
     // Reaches the labels in the tests.
-    friend struct StandardDiaryMainEntryProbe;
+    friend struct platform::Children<StandardDiaryMainEntry>;
 
     // The texts cut to the labels' width.
     void showTexts();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "golf/ui/dialogs/StandardFramePanel.h"
+#include "platform/Children.h"
 
 namespace golf {
 
@@ -27,7 +28,7 @@ public:
 
 private:
     // Reaches the fields in the tests.
-    friend struct StandardFilePropertiesProbe;
+    friend struct platform::Children<StandardFileProperties>;
 
     StandardFramePanel *group(const QString &title, int x, int y, int width, int height);
     StandardTextField *row(StandardFramePanel *group, const QString &label, const QRect &labelBounds,

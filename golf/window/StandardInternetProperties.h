@@ -2,7 +2,7 @@
 
 #include "golf/shell/ApplicationPropertiesLocal.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 namespace golf {
 
@@ -34,7 +34,7 @@ public slots:
     virtual void internetConnected_actionPerformed();
 
 private:
-    friend struct Children<StandardInternetProperties>;
+    friend struct platform::Children<StandardInternetProperties>;
 
     void jbInit();
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "patcher/windows/Children.h"
+#include "platform/Children.h"
 
 #include <QWidget>
 
@@ -35,7 +35,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    friend struct Children<InternetProblemWindow>;
+    friend struct platform::Children<InternetProblemWindow>;
 
     void jbInit();
     void setBackgroundImages();

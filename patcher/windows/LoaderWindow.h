@@ -1,7 +1,7 @@
 #pragma once
 
 #include "patcher/UpdateProgress.h"
-#include "patcher/windows/Children.h"
+#include "platform/Children.h"
 
 #include <QWidget>
 
@@ -31,7 +31,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    friend struct Children<LoaderWindow>;
+    friend struct platform::Children<LoaderWindow>;
 
     void jbInit();
     void setBackgroundImages();

@@ -4,6 +4,7 @@
 #include "patcher/PatcherSequence.h"
 #include "patcher/ProgressScale.h"
 #include "platform/BackgroundThread.h"
+#include "platform/Children.h"
 
 #include <QObject>
 
@@ -34,8 +35,6 @@ public:
     // Starts the sequence; finished(code) when it ends.
     void start();
 
-    LoaderWindow *loaderWindow() const { return loader.get(); }
-    InternetProblemWindow *problemWindow() const { return problem.get(); }
     PatcherSequence &sequence() { return *run; }
 
 signals:
@@ -49,6 +48,11 @@ signals:
     void errorShown(const QString &message);
 
 private:
+    friend struct platform::Children<PatcherApp>;
+
+    LoaderWindow *loaderWindow() const { return loader.get(); }
+    InternetProblemWindow *problemWindow() const { return problem.get(); }
+
     void setStatus(const QString &text) override;
     void addToProgBar(int bytes) override;
     void setProgressMaximum(qint64 maximum) override;

@@ -8,6 +8,7 @@
 #include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/window/MainAppWindow.h"
 #include "golf/window/MainWindowLayout.h"
+#include "tests/golf/window/MainAppWindowChildren.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -33,6 +34,8 @@ TEST(GolfApplication, TheWindowNeverShrinksBelow1024By700AndIsLaidOutAgain)
             << asked.width() << "x" << asked.height();
         const auto layout = golf::MainWindowLayout::forFrame(
             window.frameGeometry().size(), golf::StandardApplicationSkin::MAINBANNER().height());
-        EXPECT_EQ(window.getVersionLabel()->pos(), layout.version.topLeft()) << asked.width();
+        EXPECT_EQ(
+            platform::Children<golf::MainAppWindow>::getVersionLabel(window)->pos(), layout.version.topLeft())
+            << asked.width();
     }
 }

@@ -25,7 +25,7 @@
 #include "golf/ui/widgets/StandardComboBox.h"
 #include "golf/ui/widgets/StandardTable.h"
 #include "tests/golf/screens/cards/CardViewChildren.h"
-#include "tests/golf/screens/cards/StandardCardProbe.h"
+#include "tests/golf/screens/cards/StandardCardChildren.h"
 
 #include <stdexcept>
 
@@ -50,8 +50,8 @@ GolfCardPtr competitionCard(const GolfFile &file, int type)
 template <typename Dialog> std::unique_ptr<QWidget> chosenCard(Dialog *dialog)
 {
     std::unique_ptr<QWidget> owned(dialog);
-    Children<PracticeCardSelection>::playerSelection(*dialog)->setCurrentIndex(0);
-    Children<PracticeCardSelection>::cardSelection(*dialog)->setCurrentIndex(0);
+    platform::Children<PracticeCardSelection>::playerSelection(*dialog)->setCurrentIndex(0);
+    platform::Children<PracticeCardSelection>::cardSelection(*dialog)->setCurrentIndex(0);
     return owned;
 }
 
@@ -78,8 +78,10 @@ const gallery::Registration cards(QStringLiteral("cards"),
         { QStringLiteral("practice-card-new"),
             [] {
                 auto dialog = std::make_unique<PracticeCardNew>(nullptr, 0, 0, gallery::loadSociety());
-                probe(*Children<PracticeCardNew>::cardPanel(*dialog)).playerNameListBox->setCurrentIndex(1);
-                probe(*Children<PracticeCardNew>::cardPanel(*dialog)).courseNameListBox->setCurrentIndex(0);
+                children(*platform::Children<PracticeCardNew>::cardPanel(*dialog))
+                    .playerNameListBox->setCurrentIndex(1);
+                children(*platform::Children<PracticeCardNew>::cardPanel(*dialog))
+                    .courseNameListBox->setCurrentIndex(0);
                 return std::unique_ptr<QWidget>(std::move(dialog));
             } },
         { QStringLiteral("practice-card-amend"),
@@ -90,7 +92,7 @@ const gallery::Registration cards(QStringLiteral("cards"),
             [] {
                 auto dialog = std::make_unique<CardView>(nullptr, QStringLiteral("Find Cards"),
                     StandardDialog::Modality::Modal, 0, 0, gallery::loadSociety());
-                Children<CardView>::getTable(*dialog)->getTable()->selectRow(2);
+                platform::Children<CardView>::getTable(*dialog)->getTable()->selectRow(2);
                 return std::unique_ptr<QWidget>(std::move(dialog));
             } },
         { QStringLiteral("golf-card"),

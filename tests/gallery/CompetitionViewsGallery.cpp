@@ -39,7 +39,8 @@ const gallery::Registration competitionViews(QStringLiteral("competition-views")
             [] {
                 auto view = std::make_unique<CompetitionsView>(
                     nullptr, QStringLiteral("View Competitions"), Modal::Modeless, 0, 0, society());
-                Children<CompetitionsViewTable>::table(*Children<CompetitionsView>::table(*view))
+                platform::Children<CompetitionsViewTable>::table(
+                    *platform::Children<CompetitionsView>::table(*view))
                     ->selectRow(1);
                 return view;
             } },

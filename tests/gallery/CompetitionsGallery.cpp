@@ -153,7 +153,7 @@ const gallery::Registration competitions(QStringLiteral("competitions"),
                 auto dialog
                     = std::make_unique<PlayerListAmend>(nullptr, QStringLiteral("Amend Player"), Modal::Modal,
                         0, 0, file->getPlayerList(), file->getCompetitionList()->get(0)->getCompPlayerList());
-                Children<PlayerListAmend>::fromList(*dialog)->setCurrentRow(0);
+                platform::Children<PlayerListAmend>::fromList(*dialog)->setCurrentRow(0);
                 return dialog;
             } },
         { QStringLiteral("sponsor-add"),

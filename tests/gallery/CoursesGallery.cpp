@@ -79,7 +79,7 @@ std::vector<Item> coursesItems()
             [] {
                 auto dialog = std::make_unique<CourseAmend>(nullptr, QStringLiteral("Amend Course"), 0, 0,
                     society()->getCourseList()->items().front(), society());
-                Children<CourseDialog>::tabs(*dialog)->setCurrentIndex(2);
+                platform::Children<CourseDialog>::tabs(*dialog)->setCurrentIndex(2);
                 return dialog;
             } },
         { QStringLiteral("course-amend-tee-cards"),
@@ -107,7 +107,7 @@ std::vector<Item> coursesItems()
                 }
                 auto dialog = std::make_unique<CourseAmend>(
                     nullptr, QStringLiteral("Amend Course"), 0, 0, shown, file);
-                Children<CourseDialog>::tabs(*dialog)->setCurrentIndex(2);
+                platform::Children<CourseDialog>::tabs(*dialog)->setCurrentIndex(2);
                 return dialog;
             } },
         { QStringLiteral("course-delete"),

@@ -16,6 +16,7 @@
 #include "golf/stats/StandardStatsGraph.h"
 #include "golf/stats/StatsTableRules.h"
 #include "golf/ui/widgets/StandardCheckBox.h"
+#include "tests/golf/stats/StandardGraphDialogChildren.h"
 #include "tests/golf/stats/StandardSmoothLinesLegendChildren.h"
 
 #include <QLabel>
@@ -38,7 +39,9 @@ std::unique_ptr<StandardGraphDialog> statsGraph(bool round, bool smoothed)
         : StatsGraphChoice::holeGraph(StatsTableRules::NET, StatsTableRules::Row::Birdies);
     auto dialog = page.graphDialog(
         choice, round ? StandardPlayerStats::Graph::Round : StandardPlayerStats::Graph::Hole, nullptr, 0, 0);
-    Children<StandardSmoothLinesLegend>::getSmooth(*dialog->getSmoothPanel())->setChecked(smoothed);
+    platform::Children<StandardSmoothLinesLegend>::getSmooth(
+        *platform::Children<golf::StandardGraphDialog>::getSmoothPanel(*dialog))
+        ->setChecked(smoothed);
     return dialog;
 }
 
@@ -47,7 +50,9 @@ std::unique_ptr<QWidget> handicapGraph(bool smoothed)
     const auto handicaps
         = PlayerAmendHandicapRules::engineFor(*society(), gallery::playerWithMostCountedHoles());
     auto dialog = HandicapGraph::forHandicaps(*handicaps, nullptr, 0, 0);
-    Children<StandardSmoothLinesLegend>::getSmooth(*dialog->getSmoothPanel())->setChecked(smoothed);
+    platform::Children<StandardSmoothLinesLegend>::getSmooth(
+        *platform::Children<golf::StandardGraphDialog>::getSmoothPanel(*dialog))
+        ->setChecked(smoothed);
     return dialog;
 }
 

@@ -129,7 +129,7 @@ std::unique_ptr<QWidget> favourites()
     help.reset();
     help = helpSet();
     HelpWindow &window = shownAt(*help, QStringLiteral("CountBack"));
-    QTabWidget *tabs = Children<HelpWindow>::getTabs(window);
+    QTabWidget *tabs = platform::Children<HelpWindow>::getTabs(window);
     for (int tab = 0; tab < tabs->count(); ++tab) {
         if (tabs->tabText(tab) == QLatin1String("Favourites"))
             tabs->setCurrentIndex(tab);
@@ -157,7 +157,7 @@ std::unique_ptr<QWidget> searchResults()
     search->search(QStringLiteral("handicap"));
     found.wait(30000);
     window.resize(HelpWindow::STACKEDWIDTH, 600);
-    Children<HelpWindow>::getTabs(window)->setCurrentIndex(2);
+    platform::Children<HelpWindow>::getTabs(window)->setCurrentIndex(2);
     QApplication::processEvents();
     const QPixmap picture = window.grab();
     window.hide();

@@ -164,9 +164,9 @@ std::unique_ptr<QWidget> onlineSearchWithHits()
 {
     auto dialog = std::make_unique<CourseDownloadSearch>(nullptr, 0, 0, society());
     dialog->search_focusGained();
-    Children<CourseDownloadSearch>::getSearch(*dialog)->setText(searchedText);
+    platform::Children<CourseDownloadSearch>::getSearch(*dialog)->setText(searchedText);
     // The courses of the database are all in the United Kingdom.
-    StandardComboBox *country = Children<CourseDownloadSearch>::getCountry(*dialog);
+    StandardComboBox *country = platform::Children<CourseDownloadSearch>::getCountry(*dialog);
     country->setCurrentIndex(country->findText(Address::getCountryName(QStringLiteral("GB"))));
     const std::vector<CourseDatabase::Hit> hits = courseDatabase().search(searchedText);
     // Through the dialog's own handling, so the course already held is the
@@ -174,7 +174,7 @@ std::unique_ptr<QWidget> onlineSearchWithHits()
     dialog->searchCompleted(true, hits);
     for (std::size_t i = 0; i < hits.size(); ++i) {
         if (hits[i].name == QLatin1String("Old Course St Andrews"))
-            Children<CourseDownloadSearch>::getTable(*dialog)->getTable()->selectRow(int(i));
+            platform::Children<CourseDownloadSearch>::getTable(*dialog)->getTable()->selectRow(int(i));
     }
     return dialog;
 }
@@ -186,7 +186,7 @@ std::unique_ptr<QWidget> onlineDownloaded(int tab)
     auto dialog = std::make_unique<CourseDownloaded>(nullptr, QStringLiteral("Downloaded Course"),
         StandardDialog::Modality::Modal, 0, 0, gallery::loadSociety(), course,
         CourseDatabase::cardsOfCourse(*course, db.cards));
-    Children<CourseDownloaded>::getMainPane(*dialog)->setCurrentIndex(tab);
+    platform::Children<CourseDownloaded>::getMainPane(*dialog)->setCurrentIndex(tab);
     return dialog;
 }
 

@@ -127,7 +127,8 @@ const gallery::Registration players(QStringLiteral("players"),
             []() -> std::unique_ptr<QWidget> {
                 auto dialog = std::make_unique<PlayerAmendHandicap>(nullptr,
                     QStringLiteral("Amend Player Handicap"), Modal::Modal, 0, 0, society(), busiestPlayer());
-                Children<PlayerAmendHandicap>::handicapAmendments(*dialog)->getTable()->selectRow(0);
+                platform::Children<PlayerAmendHandicap>::handicapAmendments(*dialog)->getTable()->selectRow(
+                    0);
                 return dialog;
             } },
         { QStringLiteral("amendment-new"), [] { return amendmentDialog(false); } },

@@ -13,6 +13,7 @@
 #include "golf/stats/StandardRoundStatsPanel.h"
 #include "golf/stats/StandardStatsPanel.h"
 #include "golf/ui/pictures/ImageTest.h"
+#include "tests/golf/stats/StandardPlayerStatsChildren.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
@@ -34,7 +35,7 @@ std::shared_ptr<const GolfPlayerStats> stats()
 std::unique_ptr<QWidget> tabs(StatsTableRules::Kind kind)
 {
     auto page = std::make_unique<StandardPlayerStats>(stats(), nullptr, stats()->getPlayer(), 0, 0);
-    page->getTabbedPane()->setCurrentIndex(int(kind));
+    platform::Children<golf::StandardPlayerStats>::getTabbedPane(*page)->setCurrentIndex(int(kind));
     return page;
 }
 

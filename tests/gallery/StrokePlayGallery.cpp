@@ -63,7 +63,7 @@ std::unique_ptr<QWidget> amendOn(int tab)
     const GolfFilePtr file = gallery::loadSociety();
     auto dialog = std::make_unique<CompetitionAmend>(
         nullptr, QStringLiteral("Amend Competition"), Modal::Modeless, 0, 0, file, nullptr);
-    Children<StandardCompetition>::tabbedPane(*dialog->getEditor())->setCurrentIndex(tab);
+    platform::Children<StandardCompetition>::tabbedPane(*dialog->getEditor())->setCurrentIndex(tab);
     return dialog;
 }
 
@@ -122,7 +122,7 @@ const gallery::Registration strokePlay(QStringLiteral("stroke-play"),
             [] {
                 auto panel = std::make_unique<StandardRounds>(
                     nullptr, society(), strokePlayCompetition(society())->clone(), nullptr, nullptr);
-                Children<StandardRounds>::roundsListBox(*panel)->setCurrentRow(1);
+                platform::Children<StandardRounds>::roundsListBox(*panel)->setCurrentRow(1);
                 return panel;
             } },
         { QStringLiteral("round-new"),
@@ -153,7 +153,7 @@ const gallery::Registration strokePlay(QStringLiteral("stroke-play"),
                 auto dialog
                     = std::make_unique<CompetitionDelete>(nullptr, QStringLiteral("Delete Competition"),
                         Modal::Modeless, 0, 0, file, strokePlayCompetition(file));
-                Children<StandardCompetition>::tabbedPane(*dialog->getEditor())->setCurrentIndex(3);
+                platform::Children<StandardCompetition>::tabbedPane(*dialog->getEditor())->setCurrentIndex(3);
                 return dialog;
             } },
         { QStringLiteral("delete-type"),
@@ -161,7 +161,7 @@ const gallery::Registration strokePlay(QStringLiteral("stroke-play"),
                 const GolfFilePtr file = gallery::loadSociety();
                 auto dialog = std::make_unique<CompetitionDelete>(
                     nullptr, QStringLiteral("Delete Competition"), Modal::Modeless, 0, 0, file, nullptr);
-                Children<StandardCompetition>::tabbedPane(*dialog->getEditor())->setCurrentIndex(1);
+                platform::Children<StandardCompetition>::tabbedPane(*dialog->getEditor())->setCurrentIndex(1);
                 return dialog;
             } },
         { QStringLiteral("standings-overall"), [] { return standings(GolfCompetition::CUMULATIVE, 0); } },
@@ -201,8 +201,8 @@ const gallery::Registration strokePlay(QStringLiteral("stroke-play"),
                 const GolfCompetitionPtr c = openCompetition(file);
                 auto dialog = std::make_unique<CompetitionCurrentStanding>(nullptr, 0, 0, file, c);
                 // Every node open, a competitor's card chosen.
-                StandardTree *tree = Children<StandardStrokeplayCompetitionStandings>::tree(
-                    *Children<CompetitionCurrentStanding>::standings(*dialog));
+                StandardTree *tree = platform::Children<StandardStrokeplayCompetitionStandings>::tree(
+                    *platform::Children<CompetitionCurrentStanding>::standings(*dialog));
                 tree->expandAll();
                 const StandardTreeNode *root = tree->getTreeModel()->getRoot();
                 const StandardTreeNode *cards = root->getChildAt(0)->getChildAt(0)->getChildAt(0);

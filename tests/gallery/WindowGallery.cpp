@@ -62,7 +62,7 @@ std::unique_ptr<MainAppWindow> mainWindow(bool withFile)
     window->resize(1024, 700);
     window->setSkin();
     if (withFile)
-        window->action(MenuEntry::fileOpen)->trigger();
+        platform::Children<golf::MainAppWindow>::action(*window, MenuEntry::fileOpen)->trigger();
     return window;
 }
 
@@ -73,7 +73,7 @@ std::unique_ptr<QWidget> withMenuOpen(MenuEntry entry)
     window->show();
     QApplication::processEvents();
     QPixmap picture = window->grab();
-    QMenu *menu = window->menu(entry);
+    QMenu *menu = platform::Children<golf::MainAppWindow>::menu(*window, entry);
     const QRect title = window->menuBar()->actionGeometry(menu->menuAction());
     // Opened as the menu bar opens it, so that it looks as it does then.
     menu->popup(window->menuBar()->mapToGlobal(title.bottomLeft()));
@@ -110,7 +110,7 @@ std::vector<Item> items()
                 // The players and the first player's cards open, the diary
                 // on a day of the society's first competition round.
                 std::unique_ptr<MainAppWindow> window = mainWindow(true);
-                if (StandardTree *tree = Children<MainAppWindow>::getMainTree(*window)) {
+                if (StandardTree *tree = platform::Children<MainAppWindow>::getMainTree(*window)) {
                     StandardTreeModel *model = tree->getTreeModel();
                     StandardTreeNode *players = model->getRoot()->getChildAt(0)->getChildAt(0);
                     tree->expand(model->indexOf(players));
@@ -119,7 +119,8 @@ std::vector<Item> items()
                         tree->expand(model->indexOf(first->getChildAt(0)));
                     }
                 }
-                window->getCalendarPanel()->selectDay(QDate(2021, 3, 2));
+                platform::Children<golf::MainAppWindow>::getCalendarPanel(*window)->selectDay(
+                    QDate(2021, 3, 2));
                 return std::unique_ptr<QWidget>(std::move(window));
             } },
         { QStringLiteral("save-prompt"),

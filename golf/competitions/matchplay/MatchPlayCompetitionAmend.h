@@ -3,7 +3,7 @@
 #include "golf/competitions/CompetitionCommitDialog.h"
 #include "golf/competitions/matchplay/StandardMatchPlayCompetitionListBoxPanel.h"
 #include "golf/model/GolfMatchPlayCompetition.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 namespace golf {
 
@@ -16,13 +16,11 @@ class MatchPlayCompetitionAmend final
     : public CompetitionCommitDialog<MatchPlayCompetitionDialogTraits, StandardMatchPlayCompetition>
 {
     Q_OBJECT
-    friend struct Children<MatchPlayCompetitionAmend>;
+    friend struct platform::Children<MatchPlayCompetitionAmend>;
 
 public:
     MatchPlayCompetitionAmend(QWidget *frame, const QString &title, int x, int y, GolfFilePtr file,
         GolfMatchPlayCompetitionPtr competition);
-
-    StandardButton *getAmendButton() const { return getActionButton(); }
 
 public slots:
     void resetButton_actionPerformed();

@@ -19,8 +19,6 @@ public:
     MatchPlayCompetitionDelete(QWidget *frame, const QString &title, int x, int y, GolfFilePtr file,
         GolfMatchPlayCompetitionPtr competition);
 
-    StandardButton *getDeleteButton() const { return getActionButton(); }
-
 protected:
     GolfMatchPlayCompetition *display(const GolfMatchPlayCompetitionPtr &shown) override;
     std::optional<ErrorMessage> commit(GolfMatchPlayCompetition &copy, GolfFile &file) override;

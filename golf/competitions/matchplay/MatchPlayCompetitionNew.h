@@ -2,7 +2,7 @@
 
 #include "golf/competitions/CompetitionCommitDialog.h"
 #include "golf/model/GolfMatchPlayCompetition.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 namespace golf {
 
@@ -23,7 +23,7 @@ protected:
     std::optional<ErrorMessage> commit(GolfMatchPlayCompetition &copy, GolfFile &file) override;
 
 private:
-    friend struct Children<MatchPlayCompetitionNew>;
+    friend struct platform::Children<MatchPlayCompetitionNew>;
 };
 
 } // namespace golf

@@ -5,7 +5,7 @@
 #include "golf/model/GolfMatchPlayCompetition.h"
 #include "golf/ui/dialogs/DialogMode.h"
 #include "golf/ui/dialogs/RecordDialog.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 namespace golf {
 
@@ -18,7 +18,7 @@ class StandardMatchPlayResults;
 class MatchPlayCompetitionShow : public RecordDialog<MatchPlayCompetitionDialogTraits>
 {
     Q_OBJECT
-    friend struct Children<MatchPlayCompetitionShow>;
+    friend struct platform::Children<MatchPlayCompetitionShow>;
 
 public:
     // The competition given or chosen; none while the file has none.

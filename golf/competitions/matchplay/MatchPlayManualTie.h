@@ -2,7 +2,7 @@
 
 #include "golf/competitions/matchplay/MatchPlayRoundDraw.h"
 #include "golf/ui/dialogs/StandardDialog.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 #include <vector>
 
@@ -19,7 +19,7 @@ class StandardPanel;
 class MatchPlayManualTie : public StandardDialog
 {
     Q_OBJECT
-    friend struct Children<MatchPlayManualTie>;
+    friend struct platform::Children<MatchPlayManualTie>;
 
 public:
     // `remaining` are the undrawn entries; the two chosen are appended to

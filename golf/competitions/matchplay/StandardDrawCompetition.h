@@ -2,7 +2,7 @@
 
 #include "golf/model/GolfMatchPlayCompetition.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 class QButtonGroup;
 
@@ -17,7 +17,7 @@ class StandardRadioButton;
 class StandardDrawCompetition : public StandardFramePanel
 {
     Q_OBJECT
-    friend struct Children<StandardDrawCompetition>;
+    friend struct platform::Children<StandardDrawCompetition>;
 
 public:
     static constexpr int WIDTH = 195;

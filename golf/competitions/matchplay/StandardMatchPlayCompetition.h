@@ -4,7 +4,7 @@
 #include "golf/model/GolfMatchPlayCompetition.h"
 #include "golf/shell/GolfFileFwd.h"
 #include "golf/ui/dialogs/DialogMode.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 #include <QWidget>
 
@@ -26,7 +26,7 @@ class StandardTabbedPane;
 class StandardMatchPlayCompetition : public QWidget, public CompetitionEditorOwner
 {
     Q_OBJECT
-    friend struct Children<StandardMatchPlayCompetition>;
+    friend struct platform::Children<StandardMatchPlayCompetition>;
 
 public:
     static constexpr int WIDTH = 480;

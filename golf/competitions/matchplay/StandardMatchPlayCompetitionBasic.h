@@ -3,7 +3,7 @@
 #include "golf/model/GolfMatchPlayCompetition.h"
 #include "golf/ui/dialogs/DialogMode.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 namespace golf {
 
@@ -18,7 +18,7 @@ class StandardTextField;
 class StandardMatchPlayCompetitionBasic : public StandardFramePanel
 {
     Q_OBJECT
-    friend struct Children<StandardMatchPlayCompetitionBasic>;
+    friend struct platform::Children<StandardMatchPlayCompetitionBasic>;
 
 public:
     static constexpr int NWIDTH = 295;

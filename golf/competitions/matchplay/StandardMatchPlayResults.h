@@ -3,7 +3,7 @@
 #include "golf/model/GolfMatchPlayCompetition.h"
 #include "golf/shell/GolfFileFwd.h"
 #include "golf/ui/dialogs/DialogMode.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 #include <QWidget>
 
@@ -25,7 +25,7 @@ class StandardSmallButton;
 class StandardMatchPlayResults : public QWidget
 {
     Q_OBJECT
-    friend struct Children<StandardMatchPlayResults>;
+    friend struct platform::Children<StandardMatchPlayResults>;
 
 public:
     static constexpr int WIDTH = 938;

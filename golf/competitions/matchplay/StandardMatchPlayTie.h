@@ -4,7 +4,7 @@
 #include "golf/model/GolfMatchPlayCompetition.h"
 #include "golf/shell/GolfFileFwd.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 class QButtonGroup;
 
@@ -24,7 +24,7 @@ class StandardTieWinnerLabel;
 class StandardMatchPlayTie : public StandardFramePanel
 {
     Q_OBJECT
-    friend struct Children<StandardMatchPlayTie>;
+    friend struct platform::Children<StandardMatchPlayTie>;
 
 public:
     static constexpr int WIDTH = 292;

@@ -2,7 +2,7 @@
 
 #include "golf/print/StandardPrintable.h"
 #include "golf/ui/dialogs/StandardDialog.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 #include <memory>
 
@@ -31,7 +31,7 @@ public slots:
     void cancelButton_actionPerformed();
 
 private:
-    friend struct Children<PrintOptionsDialog>;
+    friend struct platform::Children<PrintOptionsDialog>;
 
     std::unique_ptr<PrintOptionPanel> printOptionPanel;
     QWidget *optionsPanel;

@@ -3,7 +3,7 @@
 #include "golf/model/GolfCompetition.h"
 #include "golf/print/StandardPrintable.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 #include <vector>
 
@@ -27,11 +27,11 @@ public:
     // A GolfCompetitionPrintObject of the boxes' state now.
     std::any getPrintObject() const override;
 
+private:
+    friend struct platform::Children<StandardCompetitionPrintOptions>;
+
     StandardCheckBox *getRoundResult(int i) const { return roundResult.at(std::size_t(i)); }
     StandardCheckBox *getRoundCards(int i) const { return roundCards.at(std::size_t(i)); }
-
-private:
-    friend struct Children<StandardCompetitionPrintOptions>;
 
     StandardPanel *roundsPanel;
     StandardCheckBox *overallStandings;

@@ -3,7 +3,7 @@
 #include "golf/model/GolfCard.h"
 #include "golf/shell/GolfFileFwd.h"
 #include "golf/ui/dialogs/RecordDialog.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 namespace golf {
 
@@ -37,7 +37,7 @@ protected:
     GolfCard *display(const GolfCardPtr &stored) override;
 
 private:
-    friend struct Children<ReadOnlyCardDialog>;
+    friend struct platform::Children<ReadOnlyCardDialog>;
 
     StandardCard *cardPanel;
 };

@@ -4,7 +4,7 @@
 #include "golf/screens/cards/CardSearchRules.h"
 #include "golf/shell/GolfFileFwd.h"
 #include "golf/ui/dialogs/StandardDialog.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 namespace golf {
 
@@ -24,19 +24,13 @@ public:
     // The criteria as the dialog's controls hold them now.
     CardSearchRules criteria() const;
 
-    StandardSearch *getDate() const { return date; }
-    StandardSearch *getHoles() const { return holes; }
-    StandardSearch *getGross() const { return gross; }
-    StandardSearch *getNet() const { return net; }
-    StandardSearch *getStableford() const { return stableford; }
-
 public slots:
     void jButton2_actionPerformed();
     void jButton1_actionPerformed();
     void lineSelected();
 
 private:
-    friend struct Children<CardView>;
+    friend struct platform::Children<CardView>;
 
     StandardComboBox *choice(
         QWidget *column, const QString &title, const QPoint &at, const QStringList &entries);

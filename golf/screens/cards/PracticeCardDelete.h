@@ -13,8 +13,6 @@ class PracticeCardDelete final : public PracticeCardSelection
 public:
     PracticeCardDelete(QWidget *owner, int x, int y, GolfFilePtr file);
 
-    StandardButton *getDeleteButton() const { return getActionButton(); }
-
 protected:
     std::optional<ErrorMessage> commit(GolfCard &copy, GolfFile &file) override;
 };

@@ -4,7 +4,7 @@
 #include "golf/model/GolfCourseList.h"
 #include "golf/screens/cards/PracticeCardDialogTraits.h"
 #include "golf/ui/dialogs/RecordDialog.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 namespace golf {
 
@@ -31,7 +31,7 @@ protected:
     std::optional<ErrorMessage> commit(GolfCard &copy, GolfFile &file) override;
 
 private:
-    friend struct Children<PracticeCardNew>;
+    friend struct platform::Children<PracticeCardNew>;
 
     GolfCardPtr PracticeCard;
     GolfCourseListPtr ValidCourseList;

@@ -5,7 +5,7 @@
 #include "golf/screens/cards/PracticeCardDialogTraits.h"
 #include "golf/ui/dialogs/DialogMode.h"
 #include "golf/ui/dialogs/RecordDialog.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 namespace golf {
 
@@ -41,7 +41,7 @@ protected:
     StandardCardListBox *cardSelection;
 
 private:
-    friend struct Children<PracticeCardSelection>;
+    friend struct platform::Children<PracticeCardSelection>;
 };
 
 } // namespace golf

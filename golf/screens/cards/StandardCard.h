@@ -9,6 +9,7 @@
 #include "golf/model/GolfPlayerList.h"
 #include "golf/screens/cards/StandardCardRules.h"
 #include "golf/ui/dialogs/DialogMode.h"
+#include "platform/Children.h"
 
 #include <QWidget>
 
@@ -79,7 +80,6 @@ public:
     // The player's history, none until a player is set.
     GolfHandicapList *getHandicapList() const { return HandicapList.get(); }
     DialogMode getMode() const { return mode; }
-    CardType getCardType() const { return cardType; }
     bool isTemplate() const { return template_; }
 
     // The panel's own copy, read by the dialogs on commit.
@@ -115,7 +115,7 @@ protected:
 
 private:
     // Reaches the child widgets in the tests.
-    friend struct StandardCardProbe;
+    friend struct platform::Children<StandardCard>;
 
     void jbInit();
     void buildHoleBlock(QWidget *block, int firstHole);

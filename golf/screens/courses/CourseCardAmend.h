@@ -13,8 +13,6 @@ public:
     CourseCardAmend(
         QWidget *frame, const QString &title, int x, int y, GolfFilePtr file, const GolfCourseCardPtr &card);
 
-    StandardButton *getAmendButton() const { return getActionButton(); }
-
 public slots:
     void AmendCourseCard_actionPerformed();
 

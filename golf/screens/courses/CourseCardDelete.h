@@ -13,8 +13,6 @@ public:
     CourseCardDelete(
         QWidget *frame, const QString &title, int x, int y, GolfFilePtr file, const GolfCourseCardPtr &card);
 
-    StandardButton *getDeleteButton() const { return getActionButton(); }
-
 public slots:
     void Delete_actionPerformed();
 

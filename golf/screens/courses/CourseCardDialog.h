@@ -5,7 +5,7 @@
 #include "golf/model/GolfCourseCardList.h"
 #include "golf/ui/dialogs/DialogMode.h"
 #include "golf/ui/dialogs/RecordDialog.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 namespace golf {
 
@@ -56,7 +56,7 @@ protected:
     std::optional<ErrorMessage> commitOwn(GolfCourseCard &copy) override;
 
 private:
-    friend struct Children<CourseCardDialog>;
+    friend struct platform::Children<CourseCardDialog>;
 
     static GolfCourseCardPtr run(CourseCardDialog &dialog);
 

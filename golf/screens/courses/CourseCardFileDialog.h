@@ -6,7 +6,7 @@
 #include "golf/screens/courses/CourseCardFileDialogTraits.h"
 #include "golf/ui/dialogs/DialogMode.h"
 #include "golf/ui/dialogs/RecordDialog.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 namespace golf {
 
@@ -25,7 +25,6 @@ class CourseCardFileDialog : public RecordDialog<CourseCardFileDialogTraits>
     Q_OBJECT
 public:
     const GolfCourseCardPtr &getCard() const { return getRecord(); }
-    StandardCourseCardListBoxPanel *getCourseCardSelectionPanel() const { return getChooser(); }
     bool showsListBox() const { return getShowListBox(); }
 
 public slots:
@@ -51,7 +50,9 @@ protected:
     StandardCourseListBoxPanel *CourseSelectionPanel = nullptr;
 
 private:
-    friend struct Children<CourseCardFileDialog>;
+    friend struct platform::Children<CourseCardFileDialog>;
+
+    StandardCourseCardListBoxPanel *getCourseCardSelectionPanel() const { return getChooser(); }
 };
 
 } // namespace golf

@@ -5,7 +5,7 @@
 #include "golf/screens/courses/CourseDialogTraits.h"
 #include "golf/ui/dialogs/DialogMode.h"
 #include "golf/ui/dialogs/RecordDialog.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 #include <vector>
 
@@ -58,7 +58,7 @@ protected:
     std::vector<GolfCourseCardPtr> tabCards() const;
 
 private:
-    friend struct Children<CourseDialog>;
+    friend struct platform::Children<CourseDialog>;
 
     // A Score Cards tab over copies of the file's cards of the course.
     void showCards(const GolfCoursePtr &shown);

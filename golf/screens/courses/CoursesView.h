@@ -1,7 +1,7 @@
 #pragma once
 
 #include "golf/ui/dialogs/StandardDialog.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 #include <QAbstractTableModel>
 
@@ -38,7 +38,7 @@ public slots:
     void viewCourse_actionPerformed();
 
 private:
-    friend struct Children<CoursesView>;
+    friend struct platform::Children<CoursesView>;
 
     StandardTable *table;
     StandardButton *viewCourse;

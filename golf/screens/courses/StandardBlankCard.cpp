@@ -75,7 +75,6 @@ StandardBlankCard::StandardBlankCard(
     for (int hole = 1; hole <= 18; ++hole) {
         auto *row = new StandardBlankCardHole(*card, hole, this);
         row->move(hole <= 9 ? QPoint(5, 216 + 16 * (hole - 1)) : QPoint(305, 216 + 16 * (hole - 10)));
-        holes[std::size_t(hole - 1)] = row;
     }
     const int type = competition.getType();
     out1 = new StandardBlankCardFooter(Rules::OUT, type, *card, this);

@@ -2,18 +2,15 @@
 
 #include "golf/model/GolfCard.h"
 #include "golf/model/GolfCompetition.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 #include <QImage>
 #include <QLabel>
 #include <QWidget>
 
-#include <array>
-
 namespace golf {
 
 class StandardBlankCardFooter;
-class StandardBlankCardHole;
 class StandardBlankCardTitle;
 
 // A printed, empty score card of one competitor for one round, 600 x 445:
@@ -34,13 +31,12 @@ public:
     StandardBlankCard(GolfCardPtr card, const GolfCompetition &competition, QWidget *parent = nullptr);
 
     const GolfCardPtr &getCard() const { return card; }
-    StandardBlankCardHole *getHole(int holeNo) const { return holes[std::size_t(holeNo - 1)]; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    friend struct Children<StandardBlankCard>;
+    friend struct platform::Children<StandardBlankCard>;
 
     QLabel *caption(const QString &text, const QRect &bounds);
     QLabel *valueBox(const QString &text, const QRect &bounds);
@@ -63,7 +59,6 @@ private:
     QLabel *sponsorTelephoneLab = nullptr;
     StandardBlankCardTitle *frontTitles;
     StandardBlankCardTitle *backTitles;
-    std::array<StandardBlankCardHole *, 18> holes {};
     StandardBlankCardFooter *in;
     StandardBlankCardFooter *out1;
     StandardBlankCardFooter *out2;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Children.h"
 #include <QWidget>
 
 #include <array>
@@ -30,14 +31,17 @@ public:
     }
     void setBounds(int x, int y, int width, int height);
 
-    // Entry i in the order Eagle, Birdie, Par, Bogey, DBogey, Other.
-    QLabel *label(int i) const { return labels.at(std::size_t(i)); }
     StandardCardNumberTextfield *cell(int i) const { return cells.at(std::size_t(i)); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    friend struct platform::Children<StandardCardLegend>;
+
+    // Entry i in the order Eagle, Birdie, Par, Bogey, DBogey, Other.
+    QLabel *label(int i) const { return labels.at(std::size_t(i)); }
+
     std::array<QLabel *, 6> labels {};
     std::array<StandardCardNumberTextfield *, 6> cells {};
 };

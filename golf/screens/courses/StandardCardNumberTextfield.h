@@ -51,7 +51,6 @@ public:
     // The cell's own background (a yards cell's tee colour) and text colour;
     // none gives white on black.
     void setBackColor(std::optional<QColor> colour);
-    const std::optional<QColor> &getBackColor() const { return backColor; }
     void setForeColor(std::optional<QColor> colour);
     void setGreyed(bool isGreyed);
     bool isGreyed() const { return greyed; }

@@ -4,7 +4,7 @@
 #include "golf/screens/courses/WebBrowserLaunch.h"
 #include "golf/ui/dialogs/DialogMode.h"
 #include "golf/ui/dialogs/StandardPanel.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 namespace golf {
 
@@ -49,7 +49,7 @@ public slots:
     void viewWeb_actionPerformed();
 
 private:
-    friend struct Children<StandardCourse>;
+    friend struct platform::Children<StandardCourse>;
 
     void jbInit();
     void setFormat();

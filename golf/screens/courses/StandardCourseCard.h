@@ -3,7 +3,7 @@
 #include "golf/model/GolfCourseCard.h"
 #include "golf/screens/courses/CourseCardPanelRules.h"
 #include "golf/ui/dialogs/DialogMode.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 #include <QWidget>
 
@@ -49,10 +49,6 @@ public:
     const GolfCourseCardPtr &getCourseCard() const { return CourseCard; }
     DialogMode getMode() const { return mode; }
 
-    StandardCardNumberTextfield *parCell(int hole) const { return Par.at(std::size_t(hole - 1)); }
-    StandardCardNumberTextfield *yardsCell(int hole) const { return Yards.at(std::size_t(hole - 1)); }
-    StandardCardNumberTextfield *siCell(int hole) const { return SI.at(std::size_t(hole - 1)); }
-    QCheckBox *includeBox(int hole) const { return Include.at(std::size_t(hole - 1)); }
     // The sums as shown: out par, in par, total par, out yards, in yards, total yards.
     QString outPar() const;
     QString inPar() const;
@@ -67,7 +63,12 @@ public slots:
     void STDCardName_focusLost();
 
 private:
-    friend struct Children<StandardCourseCard>;
+    friend struct platform::Children<StandardCourseCard>;
+
+    StandardCardNumberTextfield *parCell(int hole) const { return Par.at(std::size_t(hole - 1)); }
+    StandardCardNumberTextfield *yardsCell(int hole) const { return Yards.at(std::size_t(hole - 1)); }
+    StandardCardNumberTextfield *siCell(int hole) const { return SI.at(std::size_t(hole - 1)); }
+    QCheckBox *includeBox(int hole) const { return Include.at(std::size_t(hole - 1)); }
 
     void jbInit();
     void formatCard();

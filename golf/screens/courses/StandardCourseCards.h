@@ -6,7 +6,7 @@
 #include "golf/shell/GolfFileFwd.h"
 #include "golf/ui/dialogs/DialogMode.h"
 #include "golf/ui/dialogs/StandardPanel.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 #include <vector>
 
@@ -28,6 +28,30 @@ class StandardCourseCards : public StandardPanel
 {
     Q_OBJECT
 public:
+    StandardCourseCards(DialogMode mode, const GolfCourseCardList &cards, QWidget *frame, GolfFilePtr file,
+        QWidget *dialog, GolfCoursePtr course);
+
+    void setDefault(int index);
+    void resetCards();
+    // Whether row i shows the default mark: what the owning dialog copies
+    // into the card's default flag when it commits.
+    bool isDefaultRow(int index) const;
+    // Writes every row's default mark into its card.
+    void applyDefaults();
+
+    const GolfCourseCardListPtr &getCards() const { return cards; }
+    int rowCount() const { return cards->size(); }
+
+public slots:
+    void add_actionPerformed();
+    void amend_actionPerformed(int index);
+    void delete_actionPerformed(int index);
+    void view_actionPerformed(int index);
+
+private:
+    friend struct platform::Children<StandardCourseCards>;
+
+    // One card's row: its icon, texts and buttons.
     struct Row
     {
         QWidget *card;
@@ -42,30 +66,6 @@ public:
         StandardGeneralIconButtonSimple *delete_;
         StandardGeneralIconButtonSimple *view;
     };
-
-    StandardCourseCards(DialogMode mode, const GolfCourseCardList &cards, QWidget *frame, GolfFilePtr file,
-        QWidget *dialog, GolfCoursePtr course);
-
-    void setDefault(int index);
-    void resetCards();
-    // Whether row i shows the default mark: what the owning dialog copies
-    // into the card's default flag when it commits.
-    bool isDefaultRow(int index) const;
-    // Writes every row's default mark into its card.
-    void applyDefaults();
-
-    const GolfCourseCardListPtr &getCards() const { return cards; }
-    int rowCount() const { return cards->size(); }
-    const Row &row(int index) const { return rows.at(std::size_t(index)); }
-
-public slots:
-    void add_actionPerformed();
-    void amend_actionPerformed(int index);
-    void delete_actionPerformed(int index);
-    void view_actionPerformed(int index);
-
-private:
-    friend struct Children<StandardCourseCards>;
 
     void jbInit();
     Row &rowAt(int index);

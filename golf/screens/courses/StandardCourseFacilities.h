@@ -4,7 +4,7 @@
 #include "golf/screens/courses/CourseFacility.h"
 #include "golf/ui/dialogs/DialogMode.h"
 #include "golf/ui/dialogs/StandardPanel.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 #include <array>
 #include <optional>
@@ -35,11 +35,7 @@ public:
     void addDetailsToCourse(GolfCourse &target) const;
     void highlightDifferences(const GolfCourse &other);
 
-    StandardIconButton *getButton(CourseFacility facility) const { return buttons[index(facility)]; }
-    StandardCheckBox *getBox(CourseFacility facility) const { return boxes[index(facility)]; }
     StandardFramePanel *getFrame(CourseFacility facility) const { return frames[index(facility)]; }
-    // The facility whose details frame shows; none after changeCourse.
-    std::optional<CourseFacility> getOpened() const { return opened; }
 
 public slots:
     // A facility button opens its details frame.
@@ -51,7 +47,10 @@ public slots:
     void clubHouseChanging_actionPerformed();
 
 private:
-    friend struct Children<StandardCourseFacilities>;
+    friend struct platform::Children<StandardCourseFacilities>;
+
+    StandardIconButton *getButton(CourseFacility facility) const { return buttons[index(facility)]; }
+    StandardCheckBox *getBox(CourseFacility facility) const { return boxes[index(facility)]; }
 
     static std::size_t index(CourseFacility facility) { return std::size_t(facility); }
     void jbInit();

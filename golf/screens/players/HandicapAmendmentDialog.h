@@ -4,6 +4,7 @@
 #include "golf/model/GolfHandicapReset.h"
 #include "golf/ui/dialogs/DialogMode.h"
 #include "golf/ui/dialogs/RecordDialog.h"
+#include "platform/Children.h"
 
 namespace golf {
 
@@ -30,8 +31,6 @@ class HandicapAmendmentDialog : public RecordDialog<HandicapAmendmentTraits>
     Q_OBJECT
 
 public:
-    StandardHandicapAmendment *getHandicapAmendment() const { return handicapAmendment; }
-    StandardButton *getConfirmButton() const { return getActionButton(); }
     // The copy the panel edits.
     const GolfHandicapResetPtr &getHandicapReset() const { return edited; }
 
@@ -51,6 +50,8 @@ protected:
     std::optional<ErrorMessage> commit(GolfHandicapReset &copy, GolfFile &file) override;
 
 private:
+    friend struct platform::Children<HandicapAmendmentDialog>;
+
     GolfHandicapResetPtr edited;
     StandardHandicapAmendment *handicapAmendment;
     const GolfHandicapList &handicapList;

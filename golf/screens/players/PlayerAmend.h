@@ -13,8 +13,6 @@ public:
     PlayerAmend(QWidget *frame, const QString &title, Modality modal, int x, int y, GolfFilePtr file,
         GolfPlayerPtr player);
 
-    StandardButton *getAmendButton() const { return getActionButton(); }
-
 protected:
     std::optional<ErrorMessage> commit(GolfPlayer &copy, GolfFile &file) override;
 };

@@ -4,7 +4,7 @@
 #include "golf/model/GolfPlayer.h"
 #include "golf/screens/players/PlayerDialogTraits.h"
 #include "golf/ui/dialogs/RecordDialog.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 namespace golf {
 
@@ -38,7 +38,7 @@ protected:
     GolfPlayer *display(const GolfPlayerPtr &stored) override;
 
 private:
-    friend struct Children<PlayerAmendHandicap>;
+    friend struct platform::Children<PlayerAmendHandicap>;
 
     void refresh();
     GolfPlayerPtr shownPlayer() const;

@@ -13,8 +13,6 @@ public:
     PlayerDelete(QWidget *frame, const QString &title, Modality modal, int x, int y, GolfFilePtr file,
         GolfPlayerPtr player);
 
-    StandardButton *getDeleteButton() const { return getActionButton(); }
-
 protected:
     std::optional<ErrorMessage> commit(GolfPlayer &copy, GolfFile &file) override;
 };

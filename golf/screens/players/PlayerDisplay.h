@@ -3,6 +3,7 @@
 #include "golf/model/GolfPlayer.h"
 #include "golf/screens/players/PlayerDialogTraits.h"
 #include "golf/ui/dialogs/RecordDialog.h"
+#include "platform/Children.h"
 
 namespace golf {
 
@@ -20,14 +21,12 @@ class PlayerDisplay final : public RecordDialog<PlayerDialogTraits>
 public:
     PlayerDisplay(QWidget *frame, int x, int y, const GolfPlayerPtr &player, const GolfFilePtr &file);
 
-    StandardPlayer *getPlayerDetails() const { return playerDetails; }
-    StandardPlayerHandicap *getHandicap() const { return handicap; }
-    StandardPlayerStats *getStats() const { return jPanel1; }
-
 protected:
     GolfPlayer *display(const GolfPlayerPtr &stored) override;
 
 private:
+    friend struct platform::Children<PlayerDisplay>;
+
     StandardPlayer *playerDetails;
     StandardPlayerHandicap *handicap;
     StandardPlayerStats *jPanel1;

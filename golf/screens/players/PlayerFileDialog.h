@@ -3,7 +3,7 @@
 #include "golf/screens/players/PlayerDialogTraits.h"
 #include "golf/screens/players/StandardPlayer.h"
 #include "golf/ui/dialogs/RecordDialog.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 namespace golf {
 
@@ -35,7 +35,7 @@ protected:
     StandardPlayer *getPanel() const { return panel1; }
 
 private:
-    friend struct Children<PlayerFileDialog>;
+    friend struct platform::Children<PlayerFileDialog>;
 
     StandardPlayer *panel1;
 };

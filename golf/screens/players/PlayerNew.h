@@ -3,7 +3,7 @@
 #include "golf/model/GolfPlayerList.h"
 #include "golf/screens/players/PlayerDialogTraits.h"
 #include "golf/ui/dialogs/RecordDialog.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 namespace golf {
 
@@ -24,7 +24,7 @@ protected:
     std::optional<ErrorMessage> commitOwn(GolfPlayer &copy) override;
 
 private:
-    friend struct Children<PlayerNew>;
+    friend struct platform::Children<PlayerNew>;
 
     StandardPlayer *panel1;
     GolfPlayerListPtr PlayerList;

@@ -3,7 +3,7 @@
 #include "golf/model/GolfPlayer.h"
 #include "golf/shell/GolfFileFwd.h"
 #include "golf/stats/StatsTableRules.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 #include <QWidget>
 
@@ -34,14 +34,13 @@ public:
     PrintPlayer(const GolfPlayerPtr &player, const GolfFile &file, const GolfStatsCardIndex *index,
         QWidget *parent = nullptr);
 
-    StandardPlayer *getPlayerDetails() const { return dispPlayer; }
     StandardPlayerHandicap *getHandicap() const { return playerHandicap; }
     // By kind: GROSS, NET, STABLEFORD.
     StandardStatsPanel *holeTable(StatsTableRules::Kind kind) const;
     StandardRoundStatsPanel *roundTable(StatsTableRules::Kind kind) const;
 
 private:
-    friend struct Children<PrintPlayer>;
+    friend struct platform::Children<PrintPlayer>;
 
     void jbInit(const GolfStatsCardIndex *index);
 

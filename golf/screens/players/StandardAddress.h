@@ -2,7 +2,7 @@
 
 #include "golf/model/Address.h"
 #include "golf/ui/dialogs/StandardPanel.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 #include <array>
 
@@ -38,8 +38,6 @@ public:
     void setBounds(int x, int y, int width, int height);
     void setBounds(const QRect &r) { setBounds(r.x(), r.y(), r.width(), r.height()); }
 
-    StandardTextField *getLine(int line) const { return lines[std::size_t(line - 1)]; }
-
 public slots:
     void Address1_focusLost();
     void Address2_focusLost();
@@ -54,7 +52,9 @@ signals:
     void addressCreated(const AddressPtr &address);
 
 private:
-    friend struct Children<StandardAddress>;
+    friend struct platform::Children<StandardAddress>;
+
+    StandardTextField *getLine(int line) const { return lines[std::size_t(line - 1)]; }
 
     void lineFocusLost(int line);
     // Before an edit that changes the shown address: an address that is

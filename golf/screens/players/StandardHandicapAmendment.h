@@ -5,7 +5,7 @@
 #include "golf/model/GolfHandicapReset.h"
 #include "golf/ui/dialogs/DialogMode.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 namespace golf {
 
@@ -43,7 +43,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    friend struct Children<StandardHandicapAmendment>;
+    friend struct platform::Children<StandardHandicapAmendment>;
 
     StandardPanel *dateOuter;
     StandardLabel *dateLab;

@@ -3,7 +3,7 @@
 #include "golf/model/GolfPlayer.h"
 #include "golf/screens/players/PlayerPanelRules.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 class QButtonGroup;
 
@@ -48,7 +48,6 @@ public:
 
     Mode getMode() const { return mode; }
     StandardAddress *getAddress() const { return address; }
-    StandardPlayerPicture *getPhotoPanel() const { return photoPanel; }
 
 public slots:
     void FirstName_focusLost();
@@ -62,7 +61,7 @@ public slots:
     void newPhoto_actionPerformed();
 
 private:
-    friend struct Children<StandardPlayer>;
+    friend struct platform::Children<StandardPlayer>;
 
     void jbInit();
     void setFormat();

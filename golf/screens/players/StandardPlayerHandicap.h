@@ -3,7 +3,7 @@
 #include "golf/model/GolfHandicapList.h"
 #include "golf/shell/GolfFileFwd.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 #include <memory>
 
@@ -42,7 +42,7 @@ public:
     std::unique_ptr<HandicapGraph> graphDialog() const;
 
 private:
-    friend struct Children<StandardPlayerHandicap>;
+    friend struct platform::Children<StandardPlayerHandicap>;
 
     void jbInit();
 

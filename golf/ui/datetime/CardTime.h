@@ -2,7 +2,7 @@
 
 #include "golf/ui/datetime/CardTimeRules.h"
 #include "golf/ui/dialogs/StandardDialog.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 #include <array>
 
@@ -55,7 +55,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    friend struct Children<CardTime>;
+    friend struct platform::Children<CardTime>;
 
     void jbInit();
 

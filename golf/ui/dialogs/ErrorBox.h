@@ -2,7 +2,7 @@
 
 #include "golf/model/ErrorMessage.h"
 #include "golf/ui/dialogs/StandardDialog.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -78,7 +78,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    friend struct Children<ErrorBox>;
+    friend struct platform::Children<ErrorBox>;
 
     void jbInit();
     void fitText();

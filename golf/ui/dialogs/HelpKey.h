@@ -20,7 +20,6 @@ public:
     HelpKey(QWidget &dialog, const QString &helpID);
 
     const QString &getHelpID() const { return helpID; }
-    QShortcut *getShortcut() const { return shortcut; }
     // The help id F1 opens in `dialog`; "" when it has none of its own.
     static QString of(const QWidget &dialog);
 

@@ -256,8 +256,6 @@ protected:
 
     // Shows `stored` again through display (after the dialog changed it).
     void showRecord(const RecordPtr &stored) { shown = display(stored); }
-    // The copy the dialog edits; none before a record is shown.
-    Record *getShown() const { return shown; }
 
     const GolfFilePtr &getFile() const { return file; }
 

@@ -3,7 +3,7 @@
 #include "golf/shell/ApplicationPropertiesLocal.h"
 #include "golf/shell/GolfFileFwd.h"
 #include "golf/ui/dialogs/PrintRequest.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 #include <QDialog>
 #include <QPixmap>
@@ -79,7 +79,7 @@ protected:
     QWidget *frame;
 
 private:
-    friend struct Children<StandardDialog>;
+    friend struct platform::Children<StandardDialog>;
 
     StandardDialog(QWidget *frame, const QString &title, Modality modal);
     void bindHelp();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 #include <QWidget>
 
@@ -34,7 +34,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    friend struct Children<StandardPanel>;
+    friend struct platform::Children<StandardPanel>;
 
     void placeBackground();
 

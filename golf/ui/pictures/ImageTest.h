@@ -1,6 +1,6 @@
 #pragma once
 
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 #include <QImage>
 #include <QTabWidget>
@@ -28,7 +28,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    friend struct Children<ImageTest>;
+    friend struct platform::Children<ImageTest>;
 
     QImage m_tabBackground;
     QImage m_tabHighBackground;

@@ -2,7 +2,7 @@
 
 #include "golf/model/GolfPicture.h"
 #include "golf/ui/dialogs/StandardFramePanel.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 namespace golf {
 
@@ -36,13 +36,11 @@ public:
     // Read-only panels show the picture with "Change Image" disabled.
     void setEditable(bool editable);
 
-    StandardPicture *getPicturePanel() const { return picturePanel; }
-
 public slots:
     void changePicture_actionPerformed();
 
 private:
-    friend struct Children<StandardEditablePicture>;
+    friend struct platform::Children<StandardEditablePicture>;
 
     void showFitted(const GolfPicture *source);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
 #include <QWidget>
 
@@ -26,7 +26,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    friend struct Children<StandardPrintSubTitlePanel>;
+    friend struct platform::Children<StandardPrintSubTitlePanel>;
 
     Size size;
     QLabel *label;

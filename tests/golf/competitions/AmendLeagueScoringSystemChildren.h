@@ -1,14 +1,10 @@
 #pragma once
 
 #include "golf/competitions/AmendLeagueScoringSystem.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
-namespace golf {
-
-template <> struct Children<AmendLeagueScoringSystem>
+template <> struct platform::Children<golf::AmendLeagueScoringSystem>
 {
-    static StandardLeagueScoringSystem *panel(AmendLeagueScoringSystem &s) { return s.panel; }
-    static StandardButton *okButton(AmendLeagueScoringSystem &s) { return s.getActionButton(); }
+    static golf::StandardLeagueScoringSystem *panel(golf::AmendLeagueScoringSystem &s) { return s.panel; }
+    static golf::StandardButton *okButton(golf::AmendLeagueScoringSystem &s) { return s.getActionButton(); }
 };
-
-} // namespace golf

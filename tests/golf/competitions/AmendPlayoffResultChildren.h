@@ -1,15 +1,11 @@
 #pragma once
 
 #include "golf/competitions/AmendPlayoffResult.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
-namespace golf {
-
-template <> struct Children<AmendPlayoffResult>
+template <> struct platform::Children<golf::AmendPlayoffResult>
 {
-    static StandardPlayerListBoxPanel *playerList(AmendPlayoffResult &s) { return s.PlayerList; }
-    static StandardButton *okButton(AmendPlayoffResult &s) { return s.getActionButton(); }
-    static StandardButton *cancelButton(AmendPlayoffResult &s) { return s.getCancelButton(); }
+    static golf::StandardPlayerListBoxPanel *playerList(golf::AmendPlayoffResult &s) { return s.PlayerList; }
+    static golf::StandardButton *okButton(golf::AmendPlayoffResult &s) { return s.getActionButton(); }
+    static golf::StandardButton *cancelButton(golf::AmendPlayoffResult &s) { return s.getCancelButton(); }
 };
-
-} // namespace golf

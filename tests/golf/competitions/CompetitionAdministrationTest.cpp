@@ -62,15 +62,17 @@ using windowtest::findNode;
 
 const StandardTreeNode *cardNode(StandardStrokeplayCompetitionStandings &panel, const GolfCardPtr &card)
 {
-    return findNode(*Children<StandardStrokeplayCompetitionStandings>::tree(panel)->getTreeModel()->getRoot(),
+    return findNode(
+        *platform::Children<StandardStrokeplayCompetitionStandings>::tree(panel)->getTreeModel()->getRoot(),
         [&](const StandardTreeNode &node) { return node.getUserObject().as<GolfCard>() == card; });
 }
 
 void select(StandardStrokeplayCompetitionStandings &panel, const StandardTreeNode *node)
 {
     ASSERT_NE(node, nullptr);
-    Children<StandardStrokeplayCompetitionStandings>::tree(panel)->setCurrentIndex(
-        Children<StandardStrokeplayCompetitionStandings>::tree(panel)->getTreeModel()->indexOf(node));
+    platform::Children<StandardStrokeplayCompetitionStandings>::tree(panel)->setCurrentIndex(
+        platform::Children<StandardStrokeplayCompetitionStandings>::tree(panel)->getTreeModel()->indexOf(
+            node));
 }
 
 // The labels of a node and its descendants, indented by depth.
@@ -119,19 +121,22 @@ TEST(CompetitionAdministration, TheSevenButtonsFollowTheCompetitionsShape)
         society.cup->setCompleteRounds(c.completeRounds);
         society.cup->setClosed(c.closed);
         CompetitionCurrentStanding dialog(nullptr, 0, 0, society.file, society.cup);
-        EXPECT_EQ(Children<CompetitionCurrentStanding>::standings(dialog)->buttonStates(), c.expected);
+        EXPECT_EQ(
+            platform::Children<CompetitionCurrentStanding>::standings(dialog)->buttonStates(), c.expected);
         EXPECT_EQ(StrokeplayStandingsRules::buttons(society.cup.get()), c.expected);
     }
     // A file without competitions: the chooser is empty and nothing is enabled.
     const auto empty = std::make_shared<GolfFile>();
     CompetitionCurrentStanding dialog(nullptr, 0, 0, empty, nullptr);
-    EXPECT_EQ(Children<CompetitionCurrentStanding>::standings(dialog)->getCompetition(), nullptr);
-    EXPECT_EQ(Children<CompetitionCurrentStanding>::standings(dialog)->buttonStates(), AdminButtons {});
-    EXPECT_EQ(Children<StandardStrokeplayCompetitionStandings>::standings(
-                  *Children<CompetitionCurrentStanding>::standings(dialog)),
+    EXPECT_EQ(platform::Children<CompetitionCurrentStanding>::standings(dialog)->getCompetition(), nullptr);
+    EXPECT_EQ(
+        platform::Children<CompetitionCurrentStanding>::standings(dialog)->buttonStates(), AdminButtons {});
+    EXPECT_EQ(platform::Children<StandardStrokeplayCompetitionStandings>::standings(
+                  *platform::Children<CompetitionCurrentStanding>::standings(dialog)),
         nullptr);
     // Every handler reached without a competition does nothing and opens nothing.
-    StandardStrokeplayCompetitionStandings &panel = *Children<CompetitionCurrentStanding>::standings(dialog);
+    StandardStrokeplayCompetitionStandings &panel
+        = *platform::Children<CompetitionCurrentStanding>::standings(dialog);
     const QStringList opened = competitionstest::answering(
         [&] {
             panel.add_actionPerformed();
@@ -144,29 +149,31 @@ TEST(CompetitionAdministration, TheSevenButtonsFollowTheCompetitionsShape)
         },
         [](QWidget &opened) { opened.close(); });
     EXPECT_TRUE(opened.isEmpty());
-    EXPECT_EQ(Children<CompetitionCurrentStanding>::standings(dialog)->buttonStates(), AdminButtons {});
+    EXPECT_EQ(
+        platform::Children<CompetitionCurrentStanding>::standings(dialog)->buttonStates(), AdminButtons {});
 }
 
 TEST(CompetitionAdministration, SelectingACompetitorsCardEnablesAmendAndDelete)
 {
     admintest::Cup society(1);
     CompetitionCurrentStanding dialog(nullptr, 0, 0, society.file, society.cup);
-    StandardStrokeplayCompetitionStandings &panel = *Children<CompetitionCurrentStanding>::standings(dialog);
+    StandardStrokeplayCompetitionStandings &panel
+        = *platform::Children<CompetitionCurrentStanding>::standings(dialog);
     const GolfCardPtr card = society.cup->getCompCardsList()->get(0);
     admintest::select(panel, admintest::cardNode(panel, card));
-    EXPECT_TRUE(Children<StandardStrokeplayCompetitionStandings>::amend(panel)->isEnabled());
-    EXPECT_TRUE(Children<StandardStrokeplayCompetitionStandings>::remove(panel)->isEnabled());
+    EXPECT_TRUE(platform::Children<StandardStrokeplayCompetitionStandings>::amend(panel)->isEnabled());
+    EXPECT_TRUE(platform::Children<StandardStrokeplayCompetitionStandings>::remove(panel)->isEnabled());
     // A round card is no competitor's card.
     admintest::select(panel, admintest::cardNode(panel, society.cup->getCompRoundList()->get(0)));
-    EXPECT_FALSE(Children<StandardStrokeplayCompetitionStandings>::amend(panel)->isEnabled());
-    EXPECT_FALSE(Children<StandardStrokeplayCompetitionStandings>::remove(panel)->isEnabled());
+    EXPECT_FALSE(platform::Children<StandardStrokeplayCompetitionStandings>::amend(panel)->isEnabled());
+    EXPECT_FALSE(platform::Children<StandardStrokeplayCompetitionStandings>::remove(panel)->isEnabled());
     // Nor is a card without any player.
     card->setPlayer(nullptr);
     panel.reset();
     admintest::select(panel, admintest::cardNode(panel, card));
-    EXPECT_FALSE(Children<StandardStrokeplayCompetitionStandings>::amend(panel)->isEnabled());
-    EXPECT_EQ(
-        panel.popupMenuAt(Children<StandardStrokeplayCompetitionStandings>::tree(panel)->currentIndex()),
+    EXPECT_FALSE(platform::Children<StandardStrokeplayCompetitionStandings>::amend(panel)->isEnabled());
+    EXPECT_EQ(panel.popupMenuAt(
+                  platform::Children<StandardStrokeplayCompetitionStandings>::tree(panel)->currentIndex()),
         nullptr);
 }
 
@@ -175,32 +182,33 @@ TEST(CompetitionAdministration, AmendAndDeleteFollowTheSelectionAsCtrlClickClear
     admintest::Cup society(1);
     CompetitionCurrentStanding dialog(nullptr, 0, 0, society.file, society.cup);
     dialog.show();
-    StandardStrokeplayCompetitionStandings &panel = *Children<CompetitionCurrentStanding>::standings(dialog);
-    StandardTree &tree = *Children<StandardStrokeplayCompetitionStandings>::tree(panel);
+    StandardStrokeplayCompetitionStandings &panel
+        = *platform::Children<CompetitionCurrentStanding>::standings(dialog);
+    StandardTree &tree = *platform::Children<StandardStrokeplayCompetitionStandings>::tree(panel);
     const GolfCardPtr card = society.cup->getCompCardsList()->get(0);
     const QModelIndex index = tree.getTreeModel()->indexOf(admintest::cardNode(panel, card));
     tree.scrollTo(index);
     const QPoint at = tree.visualRect(index).center();
     QTest::mouseClick(tree.viewport(), Qt::LeftButton, Qt::NoModifier, at);
     ASSERT_EQ(tree.getSelectedNode(), admintest::cardNode(panel, card));
-    EXPECT_TRUE(Children<StandardStrokeplayCompetitionStandings>::amend(panel)->isEnabled());
-    EXPECT_TRUE(Children<StandardStrokeplayCompetitionStandings>::remove(panel)->isEnabled());
+    EXPECT_TRUE(platform::Children<StandardStrokeplayCompetitionStandings>::amend(panel)->isEnabled());
+    EXPECT_TRUE(platform::Children<StandardStrokeplayCompetitionStandings>::remove(panel)->isEnabled());
 
     // Ctrl+click takes the selection away and leaves the row current.
     QTest::mouseClick(tree.viewport(), Qt::LeftButton, Qt::ControlModifier, at);
     ASSERT_EQ(tree.getSelectedNode(), nullptr);
     EXPECT_EQ(tree.currentIndex(), index);
-    EXPECT_FALSE(Children<StandardStrokeplayCompetitionStandings>::amend(panel)->isEnabled());
-    EXPECT_FALSE(Children<StandardStrokeplayCompetitionStandings>::remove(panel)->isEnabled());
+    EXPECT_FALSE(platform::Children<StandardStrokeplayCompetitionStandings>::amend(panel)->isEnabled());
+    EXPECT_FALSE(platform::Children<StandardStrokeplayCompetitionStandings>::remove(panel)->isEnabled());
     const int cards = society.cup->getCompCardsList()->size();
     const QStringList opened = competitionstest::answering(
-        [&] { Children<StandardStrokeplayCompetitionStandings>::remove(panel)->click(); },
+        [&] { platform::Children<StandardStrokeplayCompetitionStandings>::remove(panel)->click(); },
         [](QWidget &box) { competitionstest::clickButton(box, QStringLiteral("Delete")); });
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_EQ(society.cup->getCompCardsList()->size(), cards);
 
     QTest::mouseClick(tree.viewport(), Qt::LeftButton, Qt::ControlModifier, at);
-    EXPECT_TRUE(Children<StandardStrokeplayCompetitionStandings>::amend(panel)->isEnabled())
+    EXPECT_TRUE(platform::Children<StandardStrokeplayCompetitionStandings>::amend(panel)->isEnabled())
         << "selected again";
 }
 
@@ -209,8 +217,8 @@ TEST(CompetitionAdministration, TheTreeListsCompetitorsRoundsAndCards)
     admintest::Cup society(1);
     CompetitionCurrentStanding dialog(nullptr, 0, 0, society.file, society.cup);
     QStringList shown;
-    admintest::labels(*Children<StandardStrokeplayCompetitionStandings>::tree(
-                          *Children<CompetitionCurrentStanding>::standings(dialog))
+    admintest::labels(*platform::Children<StandardStrokeplayCompetitionStandings>::tree(
+                          *platform::Children<CompetitionCurrentStanding>::standings(dialog))
                            ->getTreeModel()
                            ->getRoot(),
         shown);
@@ -227,8 +235,8 @@ TEST(CompetitionAdministration, TreeRowsWiderThanTheTreeScrollSideways)
 {
     admintest::Cup society(1);
     CompetitionCurrentStanding dialog(nullptr, 0, 0, society.file, society.cup);
-    StandardTree &tree = *Children<StandardStrokeplayCompetitionStandings>::tree(
-        *Children<CompetitionCurrentStanding>::standings(dialog));
+    StandardTree &tree = *platform::Children<StandardStrokeplayCompetitionStandings>::tree(
+        *platform::Children<CompetitionCurrentStanding>::standings(dialog));
     dialog.show();
     tree.expandAll();
     QApplication::processEvents();
@@ -237,7 +245,7 @@ TEST(CompetitionAdministration, TreeRowsWiderThanTheTreeScrollSideways)
     const QString course = QStringLiteral("Ashby Park Golf and Country Club Championship Course");
     for (const auto &round : society.cup->getCompRoundList()->items())
         round->getCourse()->setName(course);
-    Children<CompetitionCurrentStanding>::standings(dialog)->reset();
+    platform::Children<CompetitionCurrentStanding>::standings(dialog)->reset();
     tree.expandAll();
     QApplication::processEvents();
     const StandardTreeNode *wide = windowtest::findNode(*tree.getTreeModel()->getRoot(),
@@ -258,8 +266,10 @@ TEST(CompetitionAdministration, TheCardPopupOffersViewAndWhileOpenAmendAndDelete
 {
     admintest::Cup society(1);
     CompetitionCurrentStanding dialog(nullptr, 0, 0, society.file, society.cup);
-    StandardStrokeplayCompetitionStandings &panel = *Children<CompetitionCurrentStanding>::standings(dialog);
-    StandardTreeModel &model = *Children<StandardStrokeplayCompetitionStandings>::tree(panel)->getTreeModel();
+    StandardStrokeplayCompetitionStandings &panel
+        = *platform::Children<CompetitionCurrentStanding>::standings(dialog);
+    StandardTreeModel &model
+        = *platform::Children<StandardStrokeplayCompetitionStandings>::tree(panel)->getTreeModel();
     const GolfCardPtr card = society.cup->getCompCardsList()->get(0);
     EXPECT_EQ(admintest::entries(panel.popupMenuAt(model.indexOf(admintest::cardNode(panel, card)))),
         (QStringList { "View", "Amend", "Delete" }));
@@ -283,25 +293,26 @@ TEST(CompetitionAdministration, TheCardPopupOffersViewAndWhileOpenAmendAndDelete
     EXPECT_EQ(admintest::entries(panel.popupMenuAt(model.indexOf(admintest::cardNode(panel, kept)))),
         QStringList { "View" });
     admintest::select(panel, admintest::cardNode(panel, kept));
-    EXPECT_FALSE(Children<StandardStrokeplayCompetitionStandings>::amend(panel)->isEnabled());
-    EXPECT_FALSE(Children<StandardStrokeplayCompetitionStandings>::remove(panel)->isEnabled());
+    EXPECT_FALSE(platform::Children<StandardStrokeplayCompetitionStandings>::amend(panel)->isEnabled());
+    EXPECT_FALSE(platform::Children<StandardStrokeplayCompetitionStandings>::remove(panel)->isEnabled());
 }
 
 TEST(CompetitionAdministration, DeletingACardOfAFullRoundBringsAddCardBack)
 {
     admintest::Cup society(3);
     CompetitionCurrentStanding dialog(nullptr, 0, 0, society.file, society.cup);
-    StandardStrokeplayCompetitionStandings &panel = *Children<CompetitionCurrentStanding>::standings(dialog);
-    ASSERT_FALSE(Children<StandardStrokeplayCompetitionStandings>::add(panel)->isEnabled());
+    StandardStrokeplayCompetitionStandings &panel
+        = *platform::Children<CompetitionCurrentStanding>::standings(dialog);
+    ASSERT_FALSE(platform::Children<StandardStrokeplayCompetitionStandings>::add(panel)->isEnabled());
     const GolfCardPtr card = society.cup->getRoundCardList(2)->get(1);
     admintest::select(panel, admintest::cardNode(panel, card));
     const QStringList titles = competitionstest::answering(
-        [&] { Children<StandardStrokeplayCompetitionStandings>::remove(panel)->click(); },
+        [&] { platform::Children<StandardStrokeplayCompetitionStandings>::remove(panel)->click(); },
         [](QWidget &box) { competitionstest::clickButton(box, QStringLiteral("Delete")); });
     EXPECT_EQ(titles, QStringList { QStringLiteral("Delete Competition Card") });
     EXPECT_EQ(society.cup->getCompCardsList()->size(), 5);
-    EXPECT_TRUE(Children<StandardStrokeplayCompetitionStandings>::add(panel)->isEnabled());
-    EXPECT_FALSE(Children<StandardStrokeplayCompetitionStandings>::remove(panel)->isEnabled());
+    EXPECT_TRUE(platform::Children<StandardStrokeplayCompetitionStandings>::add(panel)->isEnabled());
+    EXPECT_FALSE(platform::Children<StandardStrokeplayCompetitionStandings>::remove(panel)->isEnabled());
 }
 
 TEST(CompetitionAdministration, CompletingWithASingleLeaderAsksNothing)
@@ -313,27 +324,35 @@ TEST(CompetitionAdministration, CompletingWithASingleLeaderAsksNothing)
         fixtures::addCard(*society.cup, p, 2, fixtures::every(score++));
     }
     CompetitionCurrentStanding dialog(nullptr, 0, 0, society.file, society.cup);
-    StandardStrokeplayCompetitionStandings &panel = *Children<CompetitionCurrentStanding>::standings(dialog);
-    Children<StandardStrokeplayCompetitionStandings>::completeRound(panel)->click();
-    Children<StandardStrokeplayCompetitionStandings>::completeRound(panel)->click();
-    EXPECT_FALSE(Children<StandardStrokeplayCompetitionStandings>::completeRound(panel)->isEnabled());
+    StandardStrokeplayCompetitionStandings &panel
+        = *platform::Children<CompetitionCurrentStanding>::standings(dialog);
+    platform::Children<StandardStrokeplayCompetitionStandings>::completeRound(panel)->click();
+    platform::Children<StandardStrokeplayCompetitionStandings>::completeRound(panel)->click();
+    EXPECT_FALSE(
+        platform::Children<StandardStrokeplayCompetitionStandings>::completeRound(panel)->isEnabled());
     const QStringList titles = competitionstest::answering(
-        [&] { Children<StandardStrokeplayCompetitionStandings>::completeCompetition(panel)->click(); },
+        [&] {
+            platform::Children<StandardStrokeplayCompetitionStandings>::completeCompetition(panel)->click();
+        },
         [](QWidget &) { ADD_FAILURE() << "no question"; });
     EXPECT_TRUE(titles.isEmpty());
     EXPECT_TRUE(society.cup->isClosed());
-    EXPECT_EQ(
-        Children<StandardStrokeplayCompetitionStandings>::tree(panel)->getTreeModel()->getRoot()->getName(),
+    EXPECT_EQ(platform::Children<StandardStrokeplayCompetitionStandings>::tree(panel)
+                  ->getTreeModel()
+                  ->getRoot()
+                  ->getName(),
         QStringLiteral("Spring Cup (Complete)"));
     EXPECT_EQ(panel.buttonStates(), (AdminButtons { false, false, false, false, false, false, true }));
-    EXPECT_EQ(Children<StandardStrokeplayCompetitionStandings>::standings(panel)->getTitle(),
+    EXPECT_EQ(platform::Children<StandardStrokeplayCompetitionStandings>::standings(panel)->getTitle(),
         QStringLiteral("Spring Cup - Overall Result"));
 
-    Children<StandardStrokeplayCompetitionStandings>::reopenCompetition(panel)->click();
+    platform::Children<StandardStrokeplayCompetitionStandings>::reopenCompetition(panel)->click();
     EXPECT_FALSE(society.cup->isClosed());
     EXPECT_EQ(society.cup->getCompleteRounds(), 2);
-    EXPECT_EQ(
-        Children<StandardStrokeplayCompetitionStandings>::tree(panel)->getTreeModel()->getRoot()->getName(),
+    EXPECT_EQ(platform::Children<StandardStrokeplayCompetitionStandings>::tree(panel)
+                  ->getTreeModel()
+                  ->getRoot()
+                  ->getName(),
         QStringLiteral("Spring Cup (Open)"));
 }
 
@@ -347,7 +366,7 @@ TEST(CompetitionAdministration, ATieForFirstIsSettledOrLeftOpenByThePlayoffQuest
         society.cup->setCompleteRounds(2);
         CompetitionCurrentStanding dialog(nullptr, 0, 0, society.file, society.cup);
         StandardStrokeplayCompetitionStandings &panel
-            = *Children<CompetitionCurrentStanding>::standings(dialog);
+            = *platform::Children<CompetitionCurrentStanding>::standings(dialog);
         const GolfCardPtr card = society.cup->getCompCardsList()->get(0);
         admintest::select(panel, admintest::cardNode(panel, card));
         const AdminButtons before = panel.buttonStates();
@@ -355,7 +374,10 @@ TEST(CompetitionAdministration, ATieForFirstIsSettledOrLeftOpenByThePlayoffQuest
 
         QStringList offered;
         const QStringList titles = competitionstest::answering(
-            [&] { Children<StandardStrokeplayCompetitionStandings>::completeCompetition(panel)->click(); },
+            [&] {
+                platform::Children<StandardStrokeplayCompetitionStandings>::completeCompetition(panel)
+                    ->click();
+            },
             [&](QWidget &asked) {
                 auto *question = qobject_cast<AmendPlayoffResult *>(&asked);
                 ASSERT_NE(question, nullptr);
@@ -365,15 +387,15 @@ TEST(CompetitionAdministration, ATieForFirstIsSettledOrLeftOpenByThePlayoffQuest
                     << asked.x() << ", " << asked.y();
                 EXPECT_TRUE(question->getHelpID().isEmpty());
                 StandardPlayerListBox *names
-                    = Children<AmendPlayoffResult>::playerList(*question)->getNameBox();
+                    = platform::Children<AmendPlayoffResult>::playerList(*question)->getNameBox();
                 for (int i = 0; i < names->count(); ++i)
                     offered << names->itemText(i);
                 if (!answer) {
-                    Children<AmendPlayoffResult>::cancelButton(*question)->click();
+                    platform::Children<AmendPlayoffResult>::cancelButton(*question)->click();
                     return;
                 }
                 names->setCurrentIndex(names->findText(QStringLiteral("Cole, Ann")));
-                Children<AmendPlayoffResult>::okButton(*question)->click();
+                platform::Children<AmendPlayoffResult>::okButton(*question)->click();
             });
         EXPECT_EQ(titles, QStringList { QStringLiteral("First Place Playoff") });
         EXPECT_EQ(offered, (QStringList { "Ash, Ann", "Birch, Ann", "Cole, Ann" }));
@@ -381,10 +403,11 @@ TEST(CompetitionAdministration, ATieForFirstIsSettledOrLeftOpenByThePlayoffQuest
             EXPECT_TRUE(society.cup->isClosed());
             ASSERT_NE(society.cup->getWinnerPlayoff(), nullptr);
             EXPECT_EQ(society.cup->getWinnerPlayoff()->getWinner(), society.players[2]);
-            EXPECT_EQ(
-                Children<StandardStrokeplayCompetitionStandings>::standings(panel)->getModel()->cell(0, 1),
+            EXPECT_EQ(platform::Children<StandardStrokeplayCompetitionStandings>::standings(panel)
+                          ->getModel()
+                          ->cell(0, 1),
                 QStringLiteral("Ann Cole"));
-            EXPECT_EQ(Children<StandardStrokeplayCompetitionStandings>::tree(panel)
+            EXPECT_EQ(platform::Children<StandardStrokeplayCompetitionStandings>::tree(panel)
                           ->getTreeModel()
                           ->getRoot()
                           ->getName(),
@@ -405,18 +428,21 @@ TEST(CompetitionAdministration, TheChooserShowsTheFilesFirstCompetitionAndSwitch
         = fixtures::competition(GolfCompetition::STROKE_PLAY, { .name = "Autumn Cup", .rounds = 1 });
     society.file->getCompetitionList()->add(autumn);
     CompetitionCurrentStanding dialog(nullptr, 0, 0, society.file, nullptr);
-    ASSERT_NE(dialog.getCompetitionSelectionPanel(), nullptr);
+    ASSERT_NE(
+        platform::Children<golf::CompetitionCurrentStanding>::getCompetitionSelectionPanel(dialog), nullptr);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Administer Competition"));
     EXPECT_EQ(dialog.getHelpID(), QStringLiteral("StrokePlayAdmin"));
-    StandardCompetitionListBox *names = dialog.getCompetitionSelectionPanel()->getNameBox();
-    EXPECT_EQ(Children<CompetitionCurrentStanding>::standings(dialog)->getCompetition(),
+    StandardCompetitionListBox *names
+        = platform::Children<golf::CompetitionCurrentStanding>::getCompetitionSelectionPanel(dialog)
+              ->getNameBox();
+    EXPECT_EQ(platform::Children<CompetitionCurrentStanding>::standings(dialog)->getCompetition(),
         society.file->getCompetitionList()->get(0));
     const int other = names->currentIndex() == 0 ? 1 : 0;
     names->setCurrentIndex(other);
-    EXPECT_EQ(Children<CompetitionCurrentStanding>::standings(dialog)->getCompetition(),
+    EXPECT_EQ(platform::Children<CompetitionCurrentStanding>::standings(dialog)->getCompetition(),
         society.file->getCompetitionList()->get(other));
-    EXPECT_EQ(Children<StandardStrokeplayCompetitionStandings>::tree(
-                  *Children<CompetitionCurrentStanding>::standings(dialog))
+    EXPECT_EQ(platform::Children<StandardStrokeplayCompetitionStandings>::tree(
+                  *platform::Children<CompetitionCurrentStanding>::standings(dialog))
                   ->getTreeModel()
                   ->getRoot()
                   ->getName(),

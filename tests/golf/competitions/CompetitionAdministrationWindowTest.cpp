@@ -26,7 +26,7 @@
 #include "tests/golf/competitions/CompetitionCurrentStandingChildren.h"
 #include "tests/golf/competitions/CompetitionScoreCardNewChildren.h"
 #include "tests/golf/competitions/StandardStrokeplayCompetitionStandingsChildren.h"
-#include "tests/golf/screens/cards/StandardCardProbe.h"
+#include "tests/golf/screens/cards/StandardCardChildren.h"
 #include "tests/golf/window/MainAppWindowChildren.h"
 
 #include <QMenu>
@@ -64,7 +64,7 @@ QString writeSociety(const QString &path)
 void typeScores(StandardCard &panel, int strokes)
 {
     for (int h = 1; h <= 18; ++h) {
-        StandardCardNumberTextfield *cell = probe(panel).Score[std::size_t(h - 1)];
+        StandardCardNumberTextfield *cell = children(panel).Score[std::size_t(h - 1)];
         cell->selectAll();
         QTest::keyClicks(cell, QString::number(strokes));
         panel.setScore(cell, h);
@@ -101,10 +101,10 @@ TEST(CompetitionAdministrationWindow, ACompetitionRunFromTheTreeIsKeptThroughSav
     const QString path = adminwindowtest::writeSociety(install.path(QStringLiteral("Spring Cup.glf")));
     windowtest::ScriptedWindow window;
     window.paths = { path };
-    window.action(MenuEntry::fileOpen)->trigger();
+    platform::Children<golf::MainAppWindow>::action(window, MenuEntry::fileOpen)->trigger();
     ASSERT_NE(window.getCurrentFile(), nullptr);
     ASSERT_FALSE(window.getCurrentFile()->hasChanged());
-    StandardTree *tree = Children<MainAppWindow>::getMainTree(window);
+    StandardTree *tree = platform::Children<MainAppWindow>::getMainTree(window);
     const StandardTreeNode *node = adminwindowtest::competitionNode(*tree->getTreeModel()->getRoot());
     ASSERT_NE(node, nullptr);
     const QModelIndex index = tree->getTreeModel()->indexOf(node);
@@ -126,40 +126,48 @@ TEST(CompetitionAdministrationWindow, ACompetitionRunFromTheTreeIsKeptThroughSav
             auto *admin = qobject_cast<CompetitionCurrentStanding *>(&dialog);
             ASSERT_NE(admin, nullptr);
             StandardStrokeplayCompetitionStandings &panel
-                = *Children<CompetitionCurrentStanding>::standings(*admin);
+                = *platform::Children<CompetitionCurrentStanding>::standings(*admin);
             // Ash, Birch, then round 2 the same: the chooser offers them in turn.
             for (int i = 0; i < 4; ++i) {
                 cardTitles << windowtest::answeringDialogs(
                     [&] {
                         QTest::mouseClick(
-                            Children<StandardStrokeplayCompetitionStandings>::add(panel), Qt::LeftButton);
+                            platform::Children<StandardStrokeplayCompetitionStandings>::add(panel),
+                            Qt::LeftButton);
                     },
                     [&](QWidget &cardDialog) {
                         auto *add = qobject_cast<CompetitionScoreCardNew *>(&cardDialog);
                         ASSERT_NE(add, nullptr);
-                        adminwindowtest::typeScores(*Children<CompetitionScoreCardNew>::cardPanel(*add), 4);
-                        QTest::mouseClick(Children<CompetitionScoreCardNew>::addButton(*add), Qt::LeftButton);
+                        adminwindowtest::typeScores(
+                            *platform::Children<CompetitionScoreCardNew>::cardPanel(*add), 4);
+                        QTest::mouseClick(
+                            platform::Children<CompetitionScoreCardNew>::addButton(*add), Qt::LeftButton);
                     });
             }
-            EXPECT_FALSE(Children<StandardStrokeplayCompetitionStandings>::add(panel)->isEnabled());
+            EXPECT_FALSE(platform::Children<StandardStrokeplayCompetitionStandings>::add(panel)->isEnabled());
             QTest::mouseClick(
-                Children<StandardStrokeplayCompetitionStandings>::completeRound(panel), Qt::LeftButton);
+                platform::Children<StandardStrokeplayCompetitionStandings>::completeRound(panel),
+                Qt::LeftButton);
             QTest::mouseClick(
-                Children<StandardStrokeplayCompetitionStandings>::completeRound(panel), Qt::LeftButton);
-            EXPECT_FALSE(Children<StandardStrokeplayCompetitionStandings>::completeRound(panel)->isEnabled());
+                platform::Children<StandardStrokeplayCompetitionStandings>::completeRound(panel),
+                Qt::LeftButton);
+            EXPECT_FALSE(platform::Children<StandardStrokeplayCompetitionStandings>::completeRound(panel)
+                             ->isEnabled());
             questions = windowtest::answeringDialogs(
                 [&] {
                     QTest::mouseClick(
-                        Children<StandardStrokeplayCompetitionStandings>::completeCompetition(panel),
+                        platform::Children<StandardStrokeplayCompetitionStandings>::completeCompetition(
+                            panel),
                         Qt::LeftButton);
                 },
                 [&](QWidget &asked) {
                     auto *question = qobject_cast<AmendPlayoffResult *>(&asked);
                     ASSERT_NE(question, nullptr);
                     StandardPlayerListBox *names
-                        = Children<AmendPlayoffResult>::playerList(*question)->getNameBox();
+                        = platform::Children<AmendPlayoffResult>::playerList(*question)->getNameBox();
                     names->setCurrentIndex(names->findText(QStringLiteral("Birch, Ann")));
-                    QTest::mouseClick(Children<AmendPlayoffResult>::okButton(*question), Qt::LeftButton);
+                    QTest::mouseClick(
+                        platform::Children<AmendPlayoffResult>::okButton(*question), Qt::LeftButton);
                 });
             for (const GolfCardPtr &card : panel.getCompetition()->getCompCardsList()->items())
                 entered << adminwindowtest::cardText(*card);
@@ -172,7 +180,7 @@ TEST(CompetitionAdministrationWindow, ACompetitionRunFromTheTreeIsKeptThroughSav
     EXPECT_TRUE(window.getCurrentFile()->hasChanged());
     ASSERT_EQ(entered.size(), 4);
 
-    window.action(MenuEntry::fileSave)->trigger();
+    platform::Children<golf::MainAppWindow>::action(window, MenuEntry::fileSave)->trigger();
     EXPECT_FALSE(window.getCurrentFile()->hasChanged());
 
     GolfFile loaded;
@@ -198,17 +206,24 @@ TEST(CompetitionAdministrationWindow, TheMenuCommandOpensTheChooserOnTheFilesFir
     const windowtest::Installation install;
     windowtest::ScriptedWindow window;
     window.paths = { adminwindowtest::writeSociety(install.path(QStringLiteral("Spring Cup.glf"))) };
-    window.action(MenuEntry::fileOpen)->trigger();
+    platform::Children<golf::MainAppWindow>::action(window, MenuEntry::fileOpen)->trigger();
     ASSERT_NE(window.getCurrentFile(), nullptr);
     QString shown;
     const QStringList titles = windowtest::answeringDialogs(
-        [&] { window.action(MenuEntry::competitionStrokeAdmin)->trigger(); },
+        [&] {
+            platform::Children<golf::MainAppWindow>::action(window, MenuEntry::competitionStrokeAdmin)
+                ->trigger();
+        },
         [&](QWidget &dialog) {
             auto *admin = qobject_cast<CompetitionCurrentStanding *>(&dialog);
             ASSERT_NE(admin, nullptr);
-            EXPECT_NE(admin->getCompetitionSelectionPanel(), nullptr);
-            if (Children<CompetitionCurrentStanding>::standings(*admin)->getCompetition())
-                shown = Children<CompetitionCurrentStanding>::standings(*admin)->getCompetition()->getName();
+            EXPECT_NE(
+                platform::Children<golf::CompetitionCurrentStanding>::getCompetitionSelectionPanel(*admin),
+                nullptr);
+            if (platform::Children<CompetitionCurrentStanding>::standings(*admin)->getCompetition())
+                shown = platform::Children<CompetitionCurrentStanding>::standings(*admin)
+                            ->getCompetition()
+                            ->getName();
             dialog.close();
         });
     EXPECT_EQ(titles, QStringList { QStringLiteral("Administer Competition") });

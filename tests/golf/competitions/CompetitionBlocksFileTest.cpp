@@ -65,24 +65,25 @@ TEST(CompetitionBlocks, EditsDrivenThroughTheWidgetsSurviveAmendSaveAndLoad)
 
     StandardHcapMultSelector allowance;
     allowance.setMultiplier(copy->getHcapMultiplier());
-    clickRadio(Children<StandardHcapMultSelector>::jRadioButton4(allowance));
-    typeAndReturn(Children<StandardHcapMultSelector>::multiplierField(allowance), QStringLiteral("0.9"));
+    clickRadio(platform::Children<StandardHcapMultSelector>::jRadioButton4(allowance));
+    typeAndReturn(
+        platform::Children<StandardHcapMultSelector>::multiplierField(allowance), QStringLiteral("0.9"));
 
     StandardCompetitionType type(nullptr, nullptr, &editor);
     type.setCompetitionType(copy->getType());
     type.setLeague(copy->getLeagueCumulative());
     type.setLeagueScoringSystem(copy->getLeagueScoringSystem());
-    clickRadio(Children<StandardCompetitionType>::jRadioButton3(type));
+    clickRadio(platform::Children<StandardCompetitionType>::jRadioButton3(type));
     {
         AmendLeagueScoringSystem league(nullptr, QStringLiteral("Change League Scoring System"),
             StandardDialog::Modality::Modal, 0, 0, copy->getLeagueScoringSystem());
-        StandardLeagueScoringSystem &panel = *Children<AmendLeagueScoringSystem>::panel(league);
-        clickRadio(Children<StandardLeagueScoringSystem>::userRadio(panel));
-        typeAndReturn(Children<StandardLeagueScoringSystem>::fromPos(panel), QStringLiteral("1"));
-        typeAndReturn(Children<StandardLeagueScoringSystem>::toPos(panel), QStringLiteral("2"));
-        typeAndReturn(Children<StandardLeagueScoringSystem>::points(panel), QStringLiteral("15"));
-        QTest::mouseClick(Children<StandardLeagueScoringSystem>::add(panel), Qt::LeftButton);
-        QTest::mouseClick(Children<AmendLeagueScoringSystem>::okButton(league), Qt::LeftButton);
+        StandardLeagueScoringSystem &panel = *platform::Children<AmendLeagueScoringSystem>::panel(league);
+        clickRadio(platform::Children<StandardLeagueScoringSystem>::userRadio(panel));
+        typeAndReturn(platform::Children<StandardLeagueScoringSystem>::fromPos(panel), QStringLiteral("1"));
+        typeAndReturn(platform::Children<StandardLeagueScoringSystem>::toPos(panel), QStringLiteral("2"));
+        typeAndReturn(platform::Children<StandardLeagueScoringSystem>::points(panel), QStringLiteral("15"));
+        QTest::mouseClick(platform::Children<StandardLeagueScoringSystem>::add(panel), Qt::LeftButton);
+        QTest::mouseClick(platform::Children<AmendLeagueScoringSystem>::okButton(league), Qt::LeftButton);
     }
 
     std::vector<GolfPlayerPtr> added;
@@ -92,20 +93,20 @@ TEST(CompetitionBlocks, EditsDrivenThroughTheWidgetsSurviveAmendSaveAndLoad)
         ASSERT_GE(chooser.getOtherPlayerList()->size(), 2);
         for (int i = 0; i < 2; ++i) {
             added.push_back(chooser.getOtherPlayerList()->get(0));
-            Children<PlayerListAmend>::fromList(chooser)->setCurrentRow(0);
-            QTest::mouseClick(Children<PlayerListAmend>::addButton(chooser), Qt::LeftButton);
+            platform::Children<PlayerListAmend>::fromList(chooser)->setCurrentRow(0);
+            QTest::mouseClick(platform::Children<PlayerListAmend>::addButton(chooser), Qt::LeftButton);
         }
     }
 
     StandardCompetitionSponsor sponsor(nullptr, DialogMode::Amend);
     sponsor.setSponsor(copy->getSponsor());
-    typeAndReturn(
-        Children<StandardCompetitionSponsor>::sponsorName(sponsor), QStringLiteral("  Fairway Motors  "));
+    typeAndReturn(platform::Children<StandardCompetitionSponsor>::sponsorName(sponsor),
+        QStringLiteral("  Fairway Motors  "));
 
     // What the editor takes from its blocks when it commits.
     copy->setHcapMultiplier(allowance.getMultiplier());
     copy->getSponsor()->setPicture(
-        Children<StandardCompetitionSponsor>::sponsorPhotoPanel(sponsor)->getPicture());
+        platform::Children<StandardCompetitionSponsor>::sponsorPhotoPanel(sponsor)->getPicture());
     ASSERT_TRUE(original->amend(*copy, *file->getCompetitionList()))
         << qPrintable(original->getError().getMessage());
 

@@ -88,71 +88,76 @@ QStringList shown(const StandardList *list)
 TEST(StandardHcapMultSelector, ShowsStoredAllowancesAndTakesOnlyAllowancesTyped)
 {
     StandardHcapMultSelector selector;
-    EXPECT_TRUE(Children<StandardHcapMultSelector>::jRadioButton1(selector)->isChecked());
-    EXPECT_FALSE(Children<StandardHcapMultSelector>::multiplierField(selector)->isEnabled());
+    EXPECT_TRUE(platform::Children<StandardHcapMultSelector>::jRadioButton1(selector)->isChecked());
+    EXPECT_FALSE(platform::Children<StandardHcapMultSelector>::multiplierField(selector)->isEnabled());
     EXPECT_EQ(selector.getMultiplier(), 1.0f);
 
     selector.setMultiplier(0.875f);
-    EXPECT_TRUE(Children<StandardHcapMultSelector>::jRadioButton2(selector)->isChecked());
-    EXPECT_FALSE(Children<StandardHcapMultSelector>::multiplierField(selector)->isEnabled());
+    EXPECT_TRUE(platform::Children<StandardHcapMultSelector>::jRadioButton2(selector)->isChecked());
+    EXPECT_FALSE(platform::Children<StandardHcapMultSelector>::multiplierField(selector)->isEnabled());
     EXPECT_EQ(selector.getMultiplier(), 0.875f);
 
-    clickRadio(Children<StandardHcapMultSelector>::jRadioButton4(selector));
-    EXPECT_TRUE(Children<StandardHcapMultSelector>::multiplierField(selector)->isEnabled());
+    clickRadio(platform::Children<StandardHcapMultSelector>::jRadioButton4(selector));
+    EXPECT_TRUE(platform::Children<StandardHcapMultSelector>::multiplierField(selector)->isEnabled());
     selector.Multiplier_focusLost();
-    EXPECT_EQ(Children<StandardHcapMultSelector>::multiplierField(selector)->text(), QStringLiteral("1.0"))
+    EXPECT_EQ(platform::Children<StandardHcapMultSelector>::multiplierField(selector)->text(),
+        QStringLiteral("1.0"))
         << "the initial 1 left shows 1.0";
     EXPECT_EQ(selector.getMultiplier(), 1.0f);
 
-    typeAndReturn(Children<StandardHcapMultSelector>::multiplierField(selector), QStringLiteral(" 0.9 "));
-    EXPECT_EQ(Children<StandardHcapMultSelector>::multiplierField(selector)->text(), QStringLiteral("0.9"));
+    typeAndReturn(
+        platform::Children<StandardHcapMultSelector>::multiplierField(selector), QStringLiteral(" 0.9 "));
+    EXPECT_EQ(platform::Children<StandardHcapMultSelector>::multiplierField(selector)->text(),
+        QStringLiteral("0.9"));
     EXPECT_EQ(selector.getMultiplier(), 0.9f);
     for (const char *text : { "abc", "NaN", "-1", "Infinity" }) {
-        typeAndReturn(
-            Children<StandardHcapMultSelector>::multiplierField(selector), QString::fromLatin1(text));
-        EXPECT_EQ(
-            Children<StandardHcapMultSelector>::multiplierField(selector)->text(), QString::fromLatin1(text))
+        typeAndReturn(platform::Children<StandardHcapMultSelector>::multiplierField(selector),
+            QString::fromLatin1(text));
+        EXPECT_EQ(platform::Children<StandardHcapMultSelector>::multiplierField(selector)->text(),
+            QString::fromLatin1(text))
             << "kept as typed";
         EXPECT_EQ(selector.getMultiplier(), 0.9f) << text;
     }
 
     selector.setMultiplier(0.9f);
-    EXPECT_TRUE(Children<StandardHcapMultSelector>::jRadioButton4(selector)->isChecked());
-    EXPECT_TRUE(Children<StandardHcapMultSelector>::multiplierField(selector)->isEnabled());
-    EXPECT_EQ(Children<StandardHcapMultSelector>::multiplierField(selector)->text(), QStringLiteral("0.9"));
-    clickRadio(Children<StandardHcapMultSelector>::jRadioButton3(selector));
+    EXPECT_TRUE(platform::Children<StandardHcapMultSelector>::jRadioButton4(selector)->isChecked());
+    EXPECT_TRUE(platform::Children<StandardHcapMultSelector>::multiplierField(selector)->isEnabled());
+    EXPECT_EQ(platform::Children<StandardHcapMultSelector>::multiplierField(selector)->text(),
+        QStringLiteral("0.9"));
+    clickRadio(platform::Children<StandardHcapMultSelector>::jRadioButton3(selector));
     EXPECT_EQ(selector.getMultiplier(), 0.75f);
-    EXPECT_FALSE(Children<StandardHcapMultSelector>::multiplierField(selector)->isEnabled());
+    EXPECT_FALSE(platform::Children<StandardHcapMultSelector>::multiplierField(selector)->isEnabled());
 
     selector.setEditable(false);
-    EXPECT_FALSE(Children<StandardHcapMultSelector>::jRadioButton1(selector)->isEnabled());
-    EXPECT_FALSE(Children<StandardHcapMultSelector>::multiplierField(selector)->isEditable());
+    EXPECT_FALSE(platform::Children<StandardHcapMultSelector>::jRadioButton1(selector)->isEnabled());
+    EXPECT_FALSE(platform::Children<StandardHcapMultSelector>::multiplierField(selector)->isEditable());
 }
 
 TEST(StandardHcapMultSelector, ATextTypedAndNotConfirmedStillCounts)
 {
     StandardHcapMultSelector selector;
     selector.setMultiplier(0.9f);
-    retype(Children<StandardHcapMultSelector>::multiplierField(selector), QStringLiteral("0.8"));
+    retype(platform::Children<StandardHcapMultSelector>::multiplierField(selector), QStringLiteral("0.8"));
     EXPECT_EQ(selector.getMultiplier(), 0.8f);
-    retype(Children<StandardHcapMultSelector>::multiplierField(selector), QStringLiteral("NaN"));
+    retype(platform::Children<StandardHcapMultSelector>::multiplierField(selector), QStringLiteral("NaN"));
     EXPECT_EQ(selector.getMultiplier(), 0.9f);
 }
 
 TEST(StandardTieResolutionSelector, SettersAndGettersPerBox)
 {
     StandardTieResolutionSelector ties;
-    EXPECT_TRUE(Children<StandardTieResolutionSelector>::jRadioButton1(ties)->isChecked());
-    for (StandardRadioButton *other : { Children<StandardTieResolutionSelector>::jRadioButton4(ties),
-             Children<StandardTieResolutionSelector>::jRadioButton5(ties),
-             Children<StandardTieResolutionSelector>::jRadioButton6(ties),
-             Children<StandardTieResolutionSelector>::jRadioButton7(ties),
-             Children<StandardTieResolutionSelector>::jRadioButton8(ties) })
+    EXPECT_TRUE(platform::Children<StandardTieResolutionSelector>::jRadioButton1(ties)->isChecked());
+    for (StandardRadioButton *other :
+        { platform::Children<StandardTieResolutionSelector>::jRadioButton4(ties),
+            platform::Children<StandardTieResolutionSelector>::jRadioButton5(ties),
+            platform::Children<StandardTieResolutionSelector>::jRadioButton6(ties),
+            platform::Children<StandardTieResolutionSelector>::jRadioButton7(ties),
+            platform::Children<StandardTieResolutionSelector>::jRadioButton8(ties) })
         EXPECT_FALSE(other->isChecked());
     EXPECT_EQ(ties.getFirstPlace(), 1);
-    EXPECT_EQ(
-        Children<StandardTieResolutionSelector>::jRadioButton7(ties)->text(), QStringLiteral("By CountBack"));
-    EXPECT_EQ(Children<StandardTieResolutionSelector>::jRadioButton5(ties)->text(),
+    EXPECT_EQ(platform::Children<StandardTieResolutionSelector>::jRadioButton7(ties)->text(),
+        QStringLiteral("By CountBack"));
+    EXPECT_EQ(platform::Children<StandardTieResolutionSelector>::jRadioButton5(ties)->text(),
         QStringLiteral("By Count Back"));
 
     struct Case
@@ -171,7 +176,7 @@ TEST(StandardTieResolutionSelector, SettersAndGettersPerBox)
         EXPECT_EQ(ties.getOtherPlace(), c.other);
     }
     ties.setOtherPlace(1);
-    EXPECT_TRUE(Children<StandardTieResolutionSelector>::jRadioButton8(ties)->isChecked())
+    EXPECT_TRUE(platform::Children<StandardTieResolutionSelector>::jRadioButton8(ties)->isChecked())
         << "a stored play-off shows as Allow Ties";
 }
 
@@ -185,7 +190,7 @@ TEST(StandardHcapAppSelector, CodesOfTheThreeButtons)
         EXPECT_EQ(app.getApp(), back);
     }
     app.setEditable(false);
-    EXPECT_FALSE(Children<StandardHcapAppSelector>::jRadioButton2(app)->isEnabled());
+    EXPECT_FALSE(platform::Children<StandardHcapAppSelector>::jRadioButton2(app)->isEnabled());
 }
 
 TEST(StandardCompetitionType, EachClickReachesTheCompetitionAndItsDetails)
@@ -195,41 +200,42 @@ TEST(StandardCompetitionType, EachClickReachesTheCompetitionAndItsDetails)
     StandardCompetitionType type(nullptr, nullptr, &editor);
     StandardCompetitionBasic details(StandardCompetitionBasic::Layout::Narrow, DialogMode::Amend);
     details.setCompetition(competition);
-    EXPECT_TRUE(Children<StandardCompetitionType>::jRadioButton1(type)->isChecked());
-    EXPECT_FALSE(Children<StandardCompetitionType>::jRadioButton3(type)->isChecked());
-    EXPECT_FALSE(Children<StandardCompetitionType>::jRadioButton4(type)->isChecked());
-    EXPECT_FALSE(Children<StandardCompetitionType>::amendScoring(type)->isEnabled());
+    EXPECT_TRUE(platform::Children<StandardCompetitionType>::jRadioButton1(type)->isChecked());
+    EXPECT_FALSE(platform::Children<StandardCompetitionType>::jRadioButton3(type)->isChecked());
+    EXPECT_FALSE(platform::Children<StandardCompetitionType>::jRadioButton4(type)->isChecked());
+    EXPECT_FALSE(platform::Children<StandardCompetitionType>::amendScoring(type)->isEnabled());
 
     type.setCompetitionType(competition->getType());
     type.setLeague(competition->getLeagueCumulative());
     type.setLeagueScoringSystem(competition->getLeagueScoringSystem());
-    EXPECT_TRUE(Children<StandardCompetitionType>::jRadioButton4(type)->isChecked());
+    EXPECT_TRUE(platform::Children<StandardCompetitionType>::jRadioButton4(type)->isChecked());
 
-    clickRadio(Children<StandardCompetitionType>::jRadioButton2(type));
-    clickRadio(Children<StandardCompetitionType>::jRadioButton3(type));
+    clickRadio(platform::Children<StandardCompetitionType>::jRadioButton2(type));
+    clickRadio(platform::Children<StandardCompetitionType>::jRadioButton3(type));
     EXPECT_EQ(competition->getType(), GolfCompetition::STABLEFORD);
     EXPECT_EQ(competition->getLeagueCumulative(), GolfCompetition::LEAGUE);
     EXPECT_EQ(editor.refreshes, 2);
-    EXPECT_TRUE(Children<StandardCompetitionType>::amendScoring(type)->isEnabled());
+    EXPECT_TRUE(platform::Children<StandardCompetitionType>::amendScoring(type)->isEnabled());
     details.refresh();
-    EXPECT_EQ(Children<StandardCompetitionBasic>::type(details)->text(), QStringLiteral("Stableford League"));
+    EXPECT_EQ(platform::Children<StandardCompetitionBasic>::type(details)->text(),
+        QStringLiteral("Stableford League"));
 
-    clickRadio(Children<StandardCompetitionType>::jRadioButton4(type));
-    EXPECT_FALSE(Children<StandardCompetitionType>::amendScoring(type)->isEnabled());
+    clickRadio(platform::Children<StandardCompetitionType>::jRadioButton4(type));
+    EXPECT_FALSE(platform::Children<StandardCompetitionType>::amendScoring(type)->isEnabled());
     EXPECT_EQ(competition->getLeagueCumulative(), GolfCompetition::CUMULATIVE);
     EXPECT_EQ(type.getLeague(), 1);
     EXPECT_EQ(type.getCompetitionType(), 1);
 
     type.setLeague(0);
     type.setEditable(false);
-    for (StandardRadioButton *radio : { Children<StandardCompetitionType>::jRadioButton1(type),
-             Children<StandardCompetitionType>::jRadioButton2(type),
-             Children<StandardCompetitionType>::jRadioButton3(type),
-             Children<StandardCompetitionType>::jRadioButton4(type) })
+    for (StandardRadioButton *radio : { platform::Children<StandardCompetitionType>::jRadioButton1(type),
+             platform::Children<StandardCompetitionType>::jRadioButton2(type),
+             platform::Children<StandardCompetitionType>::jRadioButton3(type),
+             platform::Children<StandardCompetitionType>::jRadioButton4(type) })
         EXPECT_FALSE(radio->isEnabled());
-    EXPECT_FALSE(Children<StandardCompetitionType>::amendScoring(type)->isEnabled());
+    EXPECT_FALSE(platform::Children<StandardCompetitionType>::amendScoring(type)->isEnabled());
     type.setEditable(true);
-    EXPECT_TRUE(Children<StandardCompetitionType>::amendScoring(type)->isEnabled());
+    EXPECT_TRUE(platform::Children<StandardCompetitionType>::amendScoring(type)->isEnabled());
 }
 
 TEST(StandardCompetitionBasic, LayoutsShowTheirRowsAndTheNameIsReadOnlyInView)
@@ -240,25 +246,26 @@ TEST(StandardCompetitionBasic, LayoutsShowTheirRowsAndTheNameIsReadOnlyInView)
     competition->getCompPlayerList()->add(player("Ann", "Lee"));
     StandardCompetitionBasic narrow(StandardCompetitionBasic::Layout::Narrow, DialogMode::Amend);
     narrow.refresh();
-    EXPECT_EQ(Children<StandardCompetitionBasic>::compName(narrow)->text(), QString())
+    EXPECT_EQ(platform::Children<StandardCompetitionBasic>::compName(narrow)->text(), QString())
         << "nothing without a competition";
     narrow.setCompetition(competition);
-    EXPECT_EQ(Children<StandardCompetitionBasic>::compName(narrow)->text(), QStringLiteral("Autumn Medal"));
-    EXPECT_EQ(Children<StandardCompetitionBasic>::players(narrow)->text(), QStringLiteral("1"));
-    EXPECT_EQ(
-        Children<StandardCompetitionBasic>::type(narrow)->text(), QStringLiteral("Stroke Play Competition"));
-    EXPECT_TRUE(Children<StandardCompetitionBasic>::players(narrow)->isVisibleTo(&narrow));
-    EXPECT_FALSE(Children<StandardCompetitionBasic>::complete(narrow)->isVisibleTo(&narrow));
-    EXPECT_TRUE(Children<StandardCompetitionBasic>::compName(narrow)->isEditable());
-    EXPECT_FALSE(Children<StandardCompetitionBasic>::type(narrow)->isEditable());
+    EXPECT_EQ(platform::Children<StandardCompetitionBasic>::compName(narrow)->text(),
+        QStringLiteral("Autumn Medal"));
+    EXPECT_EQ(platform::Children<StandardCompetitionBasic>::players(narrow)->text(), QStringLiteral("1"));
+    EXPECT_EQ(platform::Children<StandardCompetitionBasic>::type(narrow)->text(),
+        QStringLiteral("Stroke Play Competition"));
+    EXPECT_TRUE(platform::Children<StandardCompetitionBasic>::players(narrow)->isVisibleTo(&narrow));
+    EXPECT_FALSE(platform::Children<StandardCompetitionBasic>::complete(narrow)->isVisibleTo(&narrow));
+    EXPECT_TRUE(platform::Children<StandardCompetitionBasic>::compName(narrow)->isEditable());
+    EXPECT_FALSE(platform::Children<StandardCompetitionBasic>::type(narrow)->isEditable());
     EXPECT_EQ(narrow.size(), QSize(295, 210));
 
     StandardCompetitionBasic wide(StandardCompetitionBasic::Layout::Wide, DialogMode::View);
     wide.setCompetition(competition);
-    EXPECT_EQ(Children<StandardCompetitionBasic>::complete(wide)->text(), QStringLiteral("Yes"));
-    EXPECT_TRUE(Children<StandardCompetitionBasic>::complete(wide)->isVisibleTo(&wide));
-    EXPECT_FALSE(Children<StandardCompetitionBasic>::players(wide)->isVisibleTo(&wide));
-    EXPECT_FALSE(Children<StandardCompetitionBasic>::compName(wide)->isEditable());
+    EXPECT_EQ(platform::Children<StandardCompetitionBasic>::complete(wide)->text(), QStringLiteral("Yes"));
+    EXPECT_TRUE(platform::Children<StandardCompetitionBasic>::complete(wide)->isVisibleTo(&wide));
+    EXPECT_FALSE(platform::Children<StandardCompetitionBasic>::players(wide)->isVisibleTo(&wide));
+    EXPECT_FALSE(platform::Children<StandardCompetitionBasic>::compName(wide)->isEditable());
     EXPECT_EQ(wide.size(), QSize(573, 100));
 }
 
@@ -294,78 +301,79 @@ TEST(StandardLeagueScoringSystem, EditsTheSystemOfANewLeagueCompetitionInPlace)
     AmendLeagueScoringSystem dialog(nullptr, QStringLiteral("Change League Scoring System"),
         StandardDialog::Modality::Modal, 0, 0, system);
     EXPECT_EQ(dialog.getHelpID(), QStringLiteral("StrokePlayCompetitionPoints"));
-    EXPECT_EQ(Children<AmendLeagueScoringSystem>::okButton(dialog)->text(), QStringLiteral("OK"));
-    StandardLeagueScoringSystem &panel = *Children<AmendLeagueScoringSystem>::panel(dialog);
-    const auto *model = Children<StandardLeagueScoringSystemTable>::tableModel(
-        *Children<StandardLeagueScoringSystem>::jTable1(panel));
+    EXPECT_EQ(platform::Children<AmendLeagueScoringSystem>::okButton(dialog)->text(), QStringLiteral("OK"));
+    StandardLeagueScoringSystem &panel = *platform::Children<AmendLeagueScoringSystem>::panel(dialog);
+    const auto *model = platform::Children<StandardLeagueScoringSystemTable>::tableModel(
+        *platform::Children<StandardLeagueScoringSystem>::jTable1(panel));
 
-    EXPECT_TRUE(Children<StandardLeagueScoringSystem>::standardRadio(panel)->isChecked());
+    EXPECT_TRUE(platform::Children<StandardLeagueScoringSystem>::standardRadio(panel)->isChecked());
     EXPECT_EQ(rows(*system), QStringLiteral("1-1:10 2-2:8 3-3:6 4-4:5 5-5:4 6-6:3 7-10:2"));
     EXPECT_EQ(model->rowCount(), 7);
-    EXPECT_EQ(Children<StandardLeagueScoringSystem>::other(panel)->text(), QStringLiteral("1"));
-    EXPECT_EQ(Children<StandardLeagueScoringSystem>::noCard(panel)->text(), QStringLiteral("0"));
-    for (QWidget *w : std::initializer_list<QWidget *> { Children<StandardLeagueScoringSystem>::other(panel),
-             Children<StandardLeagueScoringSystem>::noCard(panel),
-             Children<StandardLeagueScoringSystem>::clear_All(panel),
-             Children<StandardLeagueScoringSystem>::fromPos(panel),
-             Children<StandardLeagueScoringSystem>::toPos(panel),
-             Children<StandardLeagueScoringSystem>::points(panel),
-             Children<StandardLeagueScoringSystem>::add(panel) })
+    EXPECT_EQ(platform::Children<StandardLeagueScoringSystem>::other(panel)->text(), QStringLiteral("1"));
+    EXPECT_EQ(platform::Children<StandardLeagueScoringSystem>::noCard(panel)->text(), QStringLiteral("0"));
+    for (QWidget *w :
+        std::initializer_list<QWidget *> { platform::Children<StandardLeagueScoringSystem>::other(panel),
+            platform::Children<StandardLeagueScoringSystem>::noCard(panel),
+            platform::Children<StandardLeagueScoringSystem>::clear_All(panel),
+            platform::Children<StandardLeagueScoringSystem>::fromPos(panel),
+            platform::Children<StandardLeagueScoringSystem>::toPos(panel),
+            platform::Children<StandardLeagueScoringSystem>::points(panel),
+            platform::Children<StandardLeagueScoringSystem>::add(panel) })
         EXPECT_FALSE(w->isEnabled());
 
-    clickRadio(Children<StandardLeagueScoringSystem>::userRadio(panel));
+    clickRadio(platform::Children<StandardLeagueScoringSystem>::userRadio(panel));
     EXPECT_EQ(system->getScoringType(), GolfLeagueScoringSystem::NON_STANDARD);
-    EXPECT_TRUE(Children<StandardLeagueScoringSystem>::add(panel)->isEnabled());
-    EXPECT_TRUE(Children<StandardLeagueScoringSystem>::other(panel)->isEnabled());
-    retype(Children<StandardLeagueScoringSystem>::fromPos(panel), QStringLiteral("1"));
-    retype(Children<StandardLeagueScoringSystem>::toPos(panel), QStringLiteral("3"));
-    retype(Children<StandardLeagueScoringSystem>::points(panel), QStringLiteral("12"));
-    QTest::mouseClick(Children<StandardLeagueScoringSystem>::add(panel), Qt::LeftButton);
+    EXPECT_TRUE(platform::Children<StandardLeagueScoringSystem>::add(panel)->isEnabled());
+    EXPECT_TRUE(platform::Children<StandardLeagueScoringSystem>::other(panel)->isEnabled());
+    retype(platform::Children<StandardLeagueScoringSystem>::fromPos(panel), QStringLiteral("1"));
+    retype(platform::Children<StandardLeagueScoringSystem>::toPos(panel), QStringLiteral("3"));
+    retype(platform::Children<StandardLeagueScoringSystem>::points(panel), QStringLiteral("12"));
+    QTest::mouseClick(platform::Children<StandardLeagueScoringSystem>::add(panel), Qt::LeftButton);
     EXPECT_EQ(rows(*system), QStringLiteral("1-3:12 4-4:5 5-5:4 6-6:3 7-10:2"));
     EXPECT_EQ(model->rowCount(), 5);
 
     // 5 to 2 added without leaving a field.
-    retype(Children<StandardLeagueScoringSystem>::fromPos(panel), QStringLiteral("5"));
-    retype(Children<StandardLeagueScoringSystem>::toPos(panel), QStringLiteral("2"));
-    retype(Children<StandardLeagueScoringSystem>::points(panel), QStringLiteral("07"));
-    QTest::mouseClick(Children<StandardLeagueScoringSystem>::add(panel), Qt::LeftButton);
-    EXPECT_EQ(Children<StandardLeagueScoringSystem>::toPos(panel)->text(), QStringLiteral("5"));
-    EXPECT_EQ(Children<StandardLeagueScoringSystem>::points(panel)->text(), QStringLiteral("7"));
+    retype(platform::Children<StandardLeagueScoringSystem>::fromPos(panel), QStringLiteral("5"));
+    retype(platform::Children<StandardLeagueScoringSystem>::toPos(panel), QStringLiteral("2"));
+    retype(platform::Children<StandardLeagueScoringSystem>::points(panel), QStringLiteral("07"));
+    QTest::mouseClick(platform::Children<StandardLeagueScoringSystem>::add(panel), Qt::LeftButton);
+    EXPECT_EQ(platform::Children<StandardLeagueScoringSystem>::toPos(panel)->text(), QStringLiteral("5"));
+    EXPECT_EQ(platform::Children<StandardLeagueScoringSystem>::points(panel)->text(), QStringLiteral("7"));
     EXPECT_EQ(rows(*system), QStringLiteral("1-3:12 4-4:5 5-5:7 6-6:3 7-10:2"));
 
     // Leaving the from field raises the to field too.
-    retype(Children<StandardLeagueScoringSystem>::toPos(panel), QStringLiteral("2"));
+    retype(platform::Children<StandardLeagueScoringSystem>::toPos(panel), QStringLiteral("2"));
     panel.FromPos_focusLost();
-    EXPECT_EQ(Children<StandardLeagueScoringSystem>::toPos(panel)->text(), QStringLiteral("5"));
+    EXPECT_EQ(platform::Children<StandardLeagueScoringSystem>::toPos(panel)->text(), QStringLiteral("5"));
 
-    retype(Children<StandardLeagueScoringSystem>::points(panel), QStringLiteral("x"));
-    QTest::mouseClick(Children<StandardLeagueScoringSystem>::add(panel), Qt::LeftButton);
-    EXPECT_EQ(Children<StandardLeagueScoringSystem>::points(panel)->text(), QStringLiteral("x"));
+    retype(platform::Children<StandardLeagueScoringSystem>::points(panel), QStringLiteral("x"));
+    QTest::mouseClick(platform::Children<StandardLeagueScoringSystem>::add(panel), Qt::LeftButton);
+    EXPECT_EQ(platform::Children<StandardLeagueScoringSystem>::points(panel)->text(), QStringLiteral("x"));
     EXPECT_EQ(rows(*system), QStringLiteral("1-3:12 4-4:5 5-5:7 6-6:3 7-10:2")) << "nothing inserted";
 
-    typeAndReturn(Children<StandardLeagueScoringSystem>::noCard(panel), QStringLiteral("3"));
+    typeAndReturn(platform::Children<StandardLeagueScoringSystem>::noCard(panel), QStringLiteral("3"));
     EXPECT_EQ(system->getNoCardScore(), 3);
-    clickRadio(Children<StandardLeagueScoringSystem>::incRadio(panel));
+    clickRadio(platform::Children<StandardLeagueScoringSystem>::incRadio(panel));
     EXPECT_EQ(system->getNoCardScore(), 3) << "Incremental after User Defined keeps No Card";
-    EXPECT_FALSE(Children<StandardLeagueScoringSystem>::pointsOuter(panel)->isVisibleTo(&panel));
-    EXPECT_FALSE(Children<StandardLeagueScoringSystem>::addPanel(panel)->isVisibleTo(&panel));
+    EXPECT_FALSE(platform::Children<StandardLeagueScoringSystem>::pointsOuter(panel)->isVisibleTo(&panel));
+    EXPECT_FALSE(platform::Children<StandardLeagueScoringSystem>::addPanel(panel)->isVisibleTo(&panel));
     EXPECT_EQ(system->getPtsScored(8, 3), 6);
 
-    clickRadio(Children<StandardLeagueScoringSystem>::userRadio(panel));
-    EXPECT_TRUE(Children<StandardLeagueScoringSystem>::pointsOuter(panel)->isVisibleTo(&panel));
+    clickRadio(platform::Children<StandardLeagueScoringSystem>::userRadio(panel));
+    EXPECT_TRUE(platform::Children<StandardLeagueScoringSystem>::pointsOuter(panel)->isVisibleTo(&panel));
     EXPECT_EQ(rows(*system), QStringLiteral("1-1:10 2-2:8 3-3:6 4-4:5 5-5:4 6-6:3 7-10:2"))
         << "User Defined after Incremental starts from the standard table";
-    QTest::mouseClick(Children<StandardLeagueScoringSystem>::clear_All(panel), Qt::LeftButton);
+    QTest::mouseClick(platform::Children<StandardLeagueScoringSystem>::clear_All(panel), Qt::LeftButton);
     EXPECT_EQ(model->rowCount(), 0);
-    typeAndReturn(Children<StandardLeagueScoringSystem>::other(panel), QStringLiteral("4"));
+    typeAndReturn(platform::Children<StandardLeagueScoringSystem>::other(panel), QStringLiteral("4"));
     for (int place = 1; place <= 12; ++place)
         EXPECT_EQ(system->getPtsScored(12, place), 4);
 
-    clickRadio(Children<StandardLeagueScoringSystem>::standardRadio(panel));
+    clickRadio(platform::Children<StandardLeagueScoringSystem>::standardRadio(panel));
     EXPECT_EQ(rows(*system), QStringLiteral("1-1:10 2-2:8 3-3:6 4-4:5 5-5:4 6-6:3 7-10:2"))
         << "Standard after User Defined shows the standard rows";
     EXPECT_EQ(model->rowCount(), 7);
-    EXPECT_EQ(Children<StandardLeagueScoringSystem>::other(panel)->text(), QStringLiteral("1"));
+    EXPECT_EQ(platform::Children<StandardLeagueScoringSystem>::other(panel)->text(), QStringLiteral("1"));
 }
 
 TEST(StandardLeagueScoringSystem, OpeningKeepsAUserDefinedTableAndOKKeepsTypedValues)
@@ -377,14 +385,14 @@ TEST(StandardLeagueScoringSystem, OpeningKeepsAUserDefinedTableAndOKKeepsTypedVa
     system->setOtherScore(2);
     AmendLeagueScoringSystem dialog(nullptr, QStringLiteral("Change League Scoring System"),
         StandardDialog::Modality::Modal, 0, 0, system);
-    StandardLeagueScoringSystem &panel = *Children<AmendLeagueScoringSystem>::panel(dialog);
-    EXPECT_TRUE(Children<StandardLeagueScoringSystem>::userRadio(panel)->isChecked());
+    StandardLeagueScoringSystem &panel = *platform::Children<AmendLeagueScoringSystem>::panel(dialog);
+    EXPECT_TRUE(platform::Children<StandardLeagueScoringSystem>::userRadio(panel)->isChecked());
     EXPECT_EQ(rows(*system), QStringLiteral("1-2:5"));
-    EXPECT_EQ(Children<StandardLeagueScoringSystem>::other(panel)->text(), QStringLiteral("2"));
+    EXPECT_EQ(platform::Children<StandardLeagueScoringSystem>::other(panel)->text(), QStringLiteral("2"));
 
-    retype(Children<StandardLeagueScoringSystem>::other(panel), QStringLiteral("6"));
-    retype(Children<StandardLeagueScoringSystem>::noCard(panel), QStringLiteral("-1"));
-    QTest::mouseClick(Children<AmendLeagueScoringSystem>::okButton(dialog), Qt::LeftButton);
+    retype(platform::Children<StandardLeagueScoringSystem>::other(panel), QStringLiteral("6"));
+    retype(platform::Children<StandardLeagueScoringSystem>::noCard(panel), QStringLiteral("-1"));
+    QTest::mouseClick(platform::Children<AmendLeagueScoringSystem>::okButton(dialog), Qt::LeftButton);
     EXPECT_EQ(system->getOtherScore(), 6);
     EXPECT_EQ(system->getNoCardScore(), -1);
 }
@@ -405,41 +413,41 @@ TEST(PlayerListAmend, MovesPlayersAndEnablesOnlyWhatCanAct)
         nullptr, QStringLiteral("Amend Player"), StandardDialog::Modality::Modal, 0, 0, file, competitors);
     EXPECT_EQ(chooser.windowTitle(), QStringLiteral("Amend Player"));
     EXPECT_EQ(chooser.getHelpID(), QString());
-    EXPECT_EQ(shown(Children<PlayerListAmend>::fromList(chooser)),
+    EXPECT_EQ(shown(platform::Children<PlayerListAmend>::fromList(chooser)),
         (QStringList { QStringLiteral("Amos, Cat"), QStringLiteral("Cole, Bob") }))
         << "Ann's namesake never shows as available";
-    EXPECT_FALSE(Children<PlayerListAmend>::addButton(chooser)->isEnabled());
-    EXPECT_FALSE(Children<PlayerListAmend>::removeButton(chooser)->isEnabled());
+    EXPECT_FALSE(platform::Children<PlayerListAmend>::addButton(chooser)->isEnabled());
+    EXPECT_FALSE(platform::Children<PlayerListAmend>::removeButton(chooser)->isEnabled());
 
-    Children<PlayerListAmend>::fromList(chooser)->setCurrentRow(1);
-    EXPECT_TRUE(Children<PlayerListAmend>::addButton(chooser)->isEnabled());
-    QTest::mouseClick(Children<PlayerListAmend>::addButton(chooser), Qt::LeftButton);
-    EXPECT_EQ(shown(Children<PlayerListAmend>::selectedList(chooser)),
+    platform::Children<PlayerListAmend>::fromList(chooser)->setCurrentRow(1);
+    EXPECT_TRUE(platform::Children<PlayerListAmend>::addButton(chooser)->isEnabled());
+    QTest::mouseClick(platform::Children<PlayerListAmend>::addButton(chooser), Qt::LeftButton);
+    EXPECT_EQ(shown(platform::Children<PlayerListAmend>::selectedList(chooser)),
         (QStringList { QStringLiteral("Cole, Bob"), QStringLiteral("Lee, Ann") }));
     EXPECT_EQ(competitors->get(0), bob) << "the file's own player";
-    EXPECT_FALSE(Children<PlayerListAmend>::addButton(chooser)->isEnabled())
+    EXPECT_FALSE(platform::Children<PlayerListAmend>::addButton(chooser)->isEnabled())
         << "no row selected after a move";
-    EXPECT_FALSE(Children<PlayerListAmend>::removeButton(chooser)->isEnabled());
+    EXPECT_FALSE(platform::Children<PlayerListAmend>::removeButton(chooser)->isEnabled());
 
-    Children<PlayerListAmend>::selectedList(chooser)->setCurrentRow(1);
-    EXPECT_TRUE(Children<PlayerListAmend>::removeButton(chooser)->isEnabled());
-    QTest::mouseClick(Children<PlayerListAmend>::removeButton(chooser), Qt::LeftButton);
-    EXPECT_EQ(shown(Children<PlayerListAmend>::fromList(chooser)),
+    platform::Children<PlayerListAmend>::selectedList(chooser)->setCurrentRow(1);
+    EXPECT_TRUE(platform::Children<PlayerListAmend>::removeButton(chooser)->isEnabled());
+    QTest::mouseClick(platform::Children<PlayerListAmend>::removeButton(chooser), Qt::LeftButton);
+    EXPECT_EQ(shown(platform::Children<PlayerListAmend>::fromList(chooser)),
         (QStringList { QStringLiteral("Amos, Cat"), QStringLiteral("Lee, Ann") }));
-    EXPECT_FALSE(Children<PlayerListAmend>::removeButton(chooser)->isEnabled());
+    EXPECT_FALSE(platform::Children<PlayerListAmend>::removeButton(chooser)->isEnabled());
 
-    QTest::mouseClick(Children<PlayerListAmend>::addAllButton(chooser), Qt::LeftButton);
+    QTest::mouseClick(platform::Children<PlayerListAmend>::addAllButton(chooser), Qt::LeftButton);
     EXPECT_EQ(competitors->size(), 3);
-    EXPECT_FALSE(Children<PlayerListAmend>::addAllButton(chooser)->isEnabled());
-    EXPECT_FALSE(Children<PlayerListAmend>::addButton(chooser)->isEnabled());
-    EXPECT_FALSE(Children<PlayerListAmend>::removeButton(chooser)->isEnabled());
-    EXPECT_TRUE(Children<PlayerListAmend>::removeAllButton(chooser)->isEnabled());
+    EXPECT_FALSE(platform::Children<PlayerListAmend>::addAllButton(chooser)->isEnabled());
+    EXPECT_FALSE(platform::Children<PlayerListAmend>::addButton(chooser)->isEnabled());
+    EXPECT_FALSE(platform::Children<PlayerListAmend>::removeButton(chooser)->isEnabled());
+    EXPECT_TRUE(platform::Children<PlayerListAmend>::removeAllButton(chooser)->isEnabled());
 
-    QTest::mouseClick(Children<PlayerListAmend>::removeAllButton(chooser), Qt::LeftButton);
+    QTest::mouseClick(platform::Children<PlayerListAmend>::removeAllButton(chooser), Qt::LeftButton);
     EXPECT_EQ(competitors->size(), 0);
-    EXPECT_EQ(Children<PlayerListAmend>::fromList(chooser)->count(), 3);
-    EXPECT_TRUE(Children<PlayerListAmend>::addAllButton(chooser)->isEnabled());
-    EXPECT_FALSE(Children<PlayerListAmend>::removeAllButton(chooser)->isEnabled());
+    EXPECT_EQ(platform::Children<PlayerListAmend>::fromList(chooser)->count(), 3);
+    EXPECT_TRUE(platform::Children<PlayerListAmend>::addAllButton(chooser)->isEnabled());
+    EXPECT_FALSE(platform::Children<PlayerListAmend>::removeAllButton(chooser)->isEnabled());
 }
 
 TEST(StandardCompetitors, ListsTheCompetitorsAndHidesAmendWhenReadOnly)
@@ -450,14 +458,14 @@ TEST(StandardCompetitors, ListsTheCompetitorsAndHidesAmendWhenReadOnly)
     competitors->add(player("Bob", "Cole"));
     Editor editor(nullptr);
     StandardCompetitors box(nullptr, nullptr, file, competitors, &editor);
-    EXPECT_EQ(shown(Children<StandardCompetitors>::competitorsListBox(box)),
+    EXPECT_EQ(shown(platform::Children<StandardCompetitors>::competitorsListBox(box)),
         (QStringList { QStringLiteral("Cole, Bob"), QStringLiteral("Lee, Ann") }));
     EXPECT_EQ(box.size(), QSize(200, 322));
     box.setEditable(false);
-    EXPECT_FALSE(Children<StandardCompetitors>::amend(box)->isVisibleTo(&box));
+    EXPECT_FALSE(platform::Children<StandardCompetitors>::amend(box)->isVisibleTo(&box));
     auto other = std::make_shared<GolfPlayerList>();
     box.setCompetitors(other);
-    EXPECT_EQ(Children<StandardCompetitors>::competitorsListBox(box)->count(), 0);
+    EXPECT_EQ(platform::Children<StandardCompetitors>::competitorsListBox(box)->count(), 0);
 }
 
 TEST(StandardCompetitors, TheFocusedListsCurrentRowLooksLikeTheOthers)
@@ -468,7 +476,7 @@ TEST(StandardCompetitors, TheFocusedListsCurrentRowLooksLikeTheOthers)
     StandardCompetitors box(nullptr, nullptr, std::make_shared<GolfPlayerList>(), competitors, nullptr);
     box.show();
     box.activateWindow();
-    StandardList *list = Children<StandardCompetitors>::competitorsListBox(box);
+    StandardList *list = platform::Children<StandardCompetitors>::competitorsListBox(box);
     list->setFocus();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
     ASSERT_TRUE(list->hasFocus());
@@ -487,42 +495,46 @@ TEST(StandardCompetitionSponsor, ModesAndTextsKeptWhenConfirmed)
         auto sponsor = std::make_shared<GolfSponsor>();
         sponsor->setName(QStringLiteral(" Acme "));
         panel.setSponsor(sponsor);
-        EXPECT_FALSE(Children<StandardCompetitionSponsor>::sponsorName(panel)->isEditable());
-        EXPECT_FALSE(Children<StandardCompetitionSponsor>::sponsorTelephone(panel)->isEditable());
-        EXPECT_FALSE(Children<StandardEditablePicture>::getChangePicture(
-            *Children<StandardCompetitionSponsor>::sponsorPhotoPanel(panel))
+        EXPECT_FALSE(platform::Children<StandardCompetitionSponsor>::sponsorName(panel)->isEditable());
+        EXPECT_FALSE(platform::Children<StandardCompetitionSponsor>::sponsorTelephone(panel)->isEditable());
+        EXPECT_FALSE(platform::Children<StandardEditablePicture>::getChangePicture(
+            *platform::Children<StandardCompetitionSponsor>::sponsorPhotoPanel(panel))
                          ->isEnabled());
         panel.commitFields();
         EXPECT_EQ(sponsor->getName(), QStringLiteral(" Acme ")) << "a read-only panel changes nothing";
     }
 
     StandardCompetitionSponsor panel(nullptr, DialogMode::Amend);
-    EXPECT_TRUE(Children<StandardCompetitionSponsor>::sponsorName(panel)->isEditable());
-    EXPECT_TRUE(Children<StandardEditablePicture>::getChangePicture(
-        *Children<StandardCompetitionSponsor>::sponsorPhotoPanel(panel))
+    EXPECT_TRUE(platform::Children<StandardCompetitionSponsor>::sponsorName(panel)->isEditable());
+    EXPECT_TRUE(platform::Children<StandardEditablePicture>::getChangePicture(
+        *platform::Children<StandardCompetitionSponsor>::sponsorPhotoPanel(panel))
                     ->isEnabled());
     auto sponsor = std::make_shared<GolfSponsor>();
     sponsor->setPicture(std::make_shared<GolfPicture>());
     panel.setSponsor(sponsor);
-    EXPECT_EQ(
-        Children<StandardCompetitionSponsor>::sponsorPhotoPanel(panel)->getPicture(), sponsor->getPicture());
+    EXPECT_EQ(platform::Children<StandardCompetitionSponsor>::sponsorPhotoPanel(panel)->getPicture(),
+        sponsor->getPicture());
     EXPECT_FALSE(sponsor->getPicture()->hasPhoto()) << "showing an empty picture leaves it empty";
 
-    typeAndReturn(Children<StandardCompetitionSponsor>::sponsorName(panel), QStringLiteral("  Acme Golf  "));
+    typeAndReturn(
+        platform::Children<StandardCompetitionSponsor>::sponsorName(panel), QStringLiteral("  Acme Golf  "));
     EXPECT_EQ(sponsor->getName(), QStringLiteral("Acme Golf"));
-    EXPECT_EQ(Children<StandardCompetitionSponsor>::sponsorName(panel)->text(), QStringLiteral("Acme Golf"));
+    EXPECT_EQ(platform::Children<StandardCompetitionSponsor>::sponsorName(panel)->text(),
+        QStringLiteral("Acme Golf"));
     EXPECT_TRUE(sponsor->getSponsored());
 
     // Typed in two fields and committed by the editor without leaving either.
-    retype(Children<StandardCompetitionSponsor>::sponsorWeb(panel), QStringLiteral(" www.acme.example\t"));
-    retype(Children<StandardCompetitionSponsor>::sponsorEmail(panel), QStringLiteral("info@acme.example "));
+    retype(platform::Children<StandardCompetitionSponsor>::sponsorWeb(panel),
+        QStringLiteral(" www.acme.example\t"));
+    retype(platform::Children<StandardCompetitionSponsor>::sponsorEmail(panel),
+        QStringLiteral("info@acme.example "));
     panel.commitFields();
     EXPECT_EQ(sponsor->getWebsite(), QStringLiteral("www.acme.example"));
     EXPECT_EQ(sponsor->getEmail(), QStringLiteral("info@acme.example"));
-    EXPECT_EQ(Children<StandardCompetitionSponsor>::sponsorEmail(panel)->text(),
+    EXPECT_EQ(platform::Children<StandardCompetitionSponsor>::sponsorEmail(panel)->text(),
         QStringLiteral("info@acme.example"));
 
-    typeAndReturn(Children<StandardCompetitionSponsor>::sponsorName(panel), QStringLiteral("   "));
+    typeAndReturn(platform::Children<StandardCompetitionSponsor>::sponsorName(panel), QStringLiteral("   "));
     EXPECT_FALSE(sponsor->getSponsored());
 }
 
@@ -544,7 +556,7 @@ TEST(StandardCompetitionSponsor, ACutReadOnlyTextEndsInAnEllipsis)
         panel.resize(StandardCompetitionSponsor::WIDTH, StandardCompetitionSponsor::HEIGHT);
         panel.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
-        StandardTextField *field = Children<StandardCompetitionSponsor>::sponsorWeb(panel);
+        StandardTextField *field = platform::Children<StandardCompetitionSponsor>::sponsorWeb(panel);
         ASSERT_NE(field, nullptr);
         const bool readOnly = mode != DialogMode::Amend;
         EXPECT_EQ(field->text(), web);
@@ -556,7 +568,8 @@ TEST(StandardCompetitionSponsor, ACutReadOnlyTextEndsInAnEllipsis)
         } else {
             EXPECT_EQ(shown, web);
         }
-        StandardTextField *telephone = Children<StandardCompetitionSponsor>::sponsorTelephone(panel);
+        StandardTextField *telephone
+            = platform::Children<StandardCompetitionSponsor>::sponsorTelephone(panel);
         ASSERT_NE(telephone, nullptr);
         EXPECT_EQ(telephone->shownText(), phone) << "a text that fits shows whole";
     }
@@ -578,11 +591,11 @@ TEST(StandardCompetitionType, AmendLeagueOpensThePointsEditorOverTheHeldSystem)
             return;
         title = dialog->windowTitle();
         at = dialog->pos();
-        clickRadio(Children<StandardLeagueScoringSystem>::incRadio(
-            *Children<AmendLeagueScoringSystem>::panel(*dialog)));
-        QTest::mouseClick(Children<AmendLeagueScoringSystem>::okButton(*dialog), Qt::LeftButton);
+        clickRadio(platform::Children<StandardLeagueScoringSystem>::incRadio(
+            *platform::Children<AmendLeagueScoringSystem>::panel(*dialog)));
+        QTest::mouseClick(platform::Children<AmendLeagueScoringSystem>::okButton(*dialog), Qt::LeftButton);
     });
-    QTest::mouseClick(Children<StandardCompetitionType>::amendScoring(type), Qt::LeftButton);
+    QTest::mouseClick(platform::Children<StandardCompetitionType>::amendScoring(type), Qt::LeftButton);
     EXPECT_EQ(title, QStringLiteral("Change League Scoring System"));
     EXPECT_EQ(at, QPoint(140, 100)) << "40 right of and below the editor's dialog";
     EXPECT_EQ(
@@ -604,13 +617,13 @@ TEST(StandardCompetitors, AmendMovesPlayersThenRefreshesTheEditorAndTheList)
         if (!chooser)
             return;
         title = chooser->windowTitle();
-        QTest::mouseClick(Children<PlayerListAmend>::addAllButton(*chooser), Qt::LeftButton);
+        QTest::mouseClick(platform::Children<PlayerListAmend>::addAllButton(*chooser), Qt::LeftButton);
         chooser->close();
     });
-    QTest::mouseClick(Children<StandardCompetitors>::amend(box), Qt::LeftButton);
+    QTest::mouseClick(platform::Children<StandardCompetitors>::amend(box), Qt::LeftButton);
     EXPECT_EQ(title, QStringLiteral("Amend Player"));
     EXPECT_EQ(competitors->size(), 2);
     EXPECT_EQ(editor.refreshes, 1);
-    EXPECT_EQ(shown(Children<StandardCompetitors>::competitorsListBox(box)),
+    EXPECT_EQ(shown(platform::Children<StandardCompetitors>::competitorsListBox(box)),
         (QStringList { QStringLiteral("Cole, Bob"), QStringLiteral("Lee, Ann") }));
 }

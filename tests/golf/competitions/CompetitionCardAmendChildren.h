@@ -1,14 +1,10 @@
 #pragma once
 
 #include "golf/competitions/CompetitionCardAmend.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
-namespace golf {
-
-template <> struct Children<CompetitionCardAmend>
+template <> struct platform::Children<golf::CompetitionCardAmend>
 {
-    static StandardCard *cardPanel(CompetitionCardAmend &s) { return s.cardDisp; }
-    static StandardButton *amendButton(CompetitionCardAmend &s) { return s.getActionButton(); }
+    static golf::StandardCard *cardPanel(golf::CompetitionCardAmend &s) { return s.cardDisp; }
+    static golf::StandardButton *amendButton(golf::CompetitionCardAmend &s) { return s.getActionButton(); }
 };
-
-} // namespace golf

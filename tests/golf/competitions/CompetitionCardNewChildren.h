@@ -1,14 +1,10 @@
 #pragma once
 
 #include "golf/competitions/CompetitionCardNew.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
-namespace golf {
-
-template <> struct Children<CompetitionCardNew>
+template <> struct platform::Children<golf::CompetitionCardNew>
 {
-    static StandardCard *cardPanel(CompetitionCardNew &s) { return s.card; }
-    static StandardButton *addButton(CompetitionCardNew &s) { return s.getActionButton(); }
+    static golf::StandardCard *cardPanel(golf::CompetitionCardNew &s) { return s.card; }
+    static golf::StandardButton *addButton(golf::CompetitionCardNew &s) { return s.getActionButton(); }
 };
-
-} // namespace golf

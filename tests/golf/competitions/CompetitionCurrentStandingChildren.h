@@ -2,15 +2,16 @@
 
 #include "golf/competitions/CompetitionCurrentStanding.h"
 
-namespace golf {
-
 // The children of CompetitionCurrentStanding that its tests reach.
-template <> struct Children<CompetitionCurrentStanding>
+template <> struct platform::Children<golf::CompetitionCurrentStanding>
 {
-    static StandardStrokeplayCompetitionStandings *standings(const CompetitionCurrentStanding &s)
+    static golf::StandardStrokeplayCompetitionStandings *standings(const golf::CompetitionCurrentStanding &s)
     {
         return s.currentStandings;
     }
+    static golf::StandardCompetitionListBoxPanel *getCompetitionSelectionPanel(
+        const golf::CompetitionCurrentStanding &s)
+    {
+        return s.getCompetitionSelectionPanel();
+    }
 };
-
-} // namespace golf

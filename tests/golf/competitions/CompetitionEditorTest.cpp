@@ -41,7 +41,7 @@
 #include "tests/golf/competitions/StandardCompetitorsChildren.h"
 #include "tests/golf/competitions/StandardLeagueScoringSystemChildren.h"
 #include "tests/golf/competitions/StandardRoundsChildren.h"
-#include "tests/golf/screens/cards/StandardCardProbe.h"
+#include "tests/golf/screens/cards/StandardCardChildren.h"
 #include "tests/golf/ui/pictures/StandardEditablePictureChildren.h"
 
 #include <QImage>
@@ -78,9 +78,9 @@ void typeAndLeave(StandardTextField *field, const QString &text)
 
 void showTab(StandardCompetition &editor, const QString &title)
 {
-    for (int i = 0; i < Children<StandardCompetition>::tabbedPane(editor)->count(); ++i) {
-        if (Children<StandardCompetition>::tabbedPane(editor)->tabText(i) == title)
-            Children<StandardCompetition>::tabbedPane(editor)->setCurrentIndex(i);
+    for (int i = 0; i < platform::Children<StandardCompetition>::tabbedPane(editor)->count(); ++i) {
+        if (platform::Children<StandardCompetition>::tabbedPane(editor)->tabText(i) == title)
+            platform::Children<StandardCompetition>::tabbedPane(editor)->setCurrentIndex(i);
     }
 }
 
@@ -118,8 +118,8 @@ const std::vector<Edit> &edits()
         { "rename",
             [](StandardCompetition &e, GolfFile &, Expected &x) {
                 showTab(e, QStringLiteral("Basic Details"));
-                typeAndLeave(Children<StandardCompetitionBasic>::compName(
-                                 *Children<StandardCompetition>::basicCompetition(e)),
+                typeAndLeave(platform::Children<StandardCompetitionBasic>::compName(
+                                 *platform::Children<StandardCompetition>::basicCompetition(e)),
                     QStringLiteral("Autumn Cup"));
                 x.name = QStringLiteral("Autumn Cup");
             } },
@@ -127,17 +127,18 @@ const std::vector<Edit> &edits()
             [](StandardCompetition &e, GolfFile &, Expected &x) {
                 showTab(e, QStringLiteral("Rounds"));
                 const qint64 early = roundsOf(e).items().front()->getDateTime() - 5 * day;
-                answerRoundDialog(
-                    Children<StandardRounds>::add(*Children<StandardCompetition>::competitionCards(e)),
+                answerRoundDialog(platform::Children<StandardRounds>::add(
+                                      *platform::Children<StandardCompetition>::competitionCards(e)),
                     [&](QWidget &d) {
                         auto &dialog = dynamic_cast<CompetitionCardNew &>(d);
-                        Children<CompetitionCardNew>::cardPanel(dialog)->getCard()->setDateTime(early);
-                        Children<CompetitionCardNew>::addButton(dialog)->click();
+                        platform::Children<CompetitionCardNew>::cardPanel(dialog)->getCard()->setDateTime(
+                            early);
+                        platform::Children<CompetitionCardNew>::addButton(dialog)->click();
                     });
                 EXPECT_EQ(roundsOf(e).items().front()->getDateTime(), early);
                 EXPECT_EQ(roundsOf(e).items().front()->getRound(), 1);
-                EXPECT_EQ(Children<StandardRounds>::roundsListBox(
-                              *Children<StandardCompetition>::competitionCards(e))
+                EXPECT_EQ(platform::Children<StandardRounds>::roundsListBox(
+                              *platform::Children<StandardCompetition>::competitionCards(e))
                               ->count(),
                     x.rounds + 1);
                 ++x.rounds;
@@ -149,14 +150,16 @@ const std::vector<Edit> &edits()
                 // Half a day on: the society's rounds are a day apart.
                 const qint64 late = roundsOf(e).items().at(1)->getDateTime() + day / 2;
                 const GolfCardPtr first = roundsOf(e).items().front();
-                Children<StandardRounds>::roundsListBox(*Children<StandardCompetition>::competitionCards(e))
+                platform::Children<StandardRounds>::roundsListBox(
+                    *platform::Children<StandardCompetition>::competitionCards(e))
                     ->setCurrentRow(0);
-                answerRoundDialog(
-                    Children<StandardRounds>::amend(*Children<StandardCompetition>::competitionCards(e)),
+                answerRoundDialog(platform::Children<StandardRounds>::amend(
+                                      *platform::Children<StandardCompetition>::competitionCards(e)),
                     [&](QWidget &d) {
                         auto &dialog = dynamic_cast<CompetitionCardAmend &>(d);
-                        Children<CompetitionCardAmend>::cardPanel(dialog)->getCard()->setDateTime(late);
-                        Children<CompetitionCardAmend>::amendButton(dialog)->click();
+                        platform::Children<CompetitionCardAmend>::cardPanel(dialog)->getCard()->setDateTime(
+                            late);
+                        platform::Children<CompetitionCardAmend>::amendButton(dialog)->click();
                     });
                 EXPECT_EQ(roundsOf(e).items().at(1), first);
                 EXPECT_EQ(first->getRound(), 2);
@@ -170,14 +173,15 @@ const std::vector<Edit> &edits()
                     return c->getName() != round->getCourseCard()->getName();
                 });
                 ASSERT_NE(other, cards.end());
-                Children<StandardRounds>::roundsListBox(*Children<StandardCompetition>::competitionCards(e))
+                platform::Children<StandardRounds>::roundsListBox(
+                    *platform::Children<StandardCompetition>::competitionCards(e))
                     ->setCurrentRow(1);
-                answerRoundDialog(
-                    Children<StandardRounds>::amend(*Children<StandardCompetition>::competitionCards(e)),
+                answerRoundDialog(platform::Children<StandardRounds>::amend(
+                                      *platform::Children<StandardCompetition>::competitionCards(e)),
                     [&](QWidget &d) {
                         auto &dialog = dynamic_cast<CompetitionCardAmend &>(d);
-                        Children<CompetitionCardAmend>::cardPanel(dialog)->setCourseCard(**other);
-                        Children<CompetitionCardAmend>::amendButton(dialog)->click();
+                        platform::Children<CompetitionCardAmend>::cardPanel(dialog)->setCourseCard(**other);
+                        platform::Children<CompetitionCardAmend>::amendButton(dialog)->click();
                     });
                 EXPECT_EQ(round->getCourseCard()->getName(), (*other)->getName());
             } },
@@ -185,14 +189,15 @@ const std::vector<Edit> &edits()
             [](StandardCompetition &e, GolfFile &, Expected &x) {
                 showTab(e, QStringLiteral("Rounds"));
                 x.deletedRoundDate = roundsOf(e).items().at(1)->getDateTime();
-                Children<StandardRounds>::roundsListBox(*Children<StandardCompetition>::competitionCards(e))
+                platform::Children<StandardRounds>::roundsListBox(
+                    *platform::Children<StandardCompetition>::competitionCards(e))
                     ->setCurrentRow(1);
                 // A round holding cards asks first; "OK" deletes it.
                 const int cards = e.getEditedCompetition()->getCardCount(roundsOf(e).items().at(1));
                 const QStringList asked = competitionstest::answering(
                     [&] {
-                        Children<StandardRounds>::deleteButton(
-                            *Children<StandardCompetition>::competitionCards(e))
+                        platform::Children<StandardRounds>::deleteButton(
+                            *platform::Children<StandardCompetition>::competitionCards(e))
                             ->click();
                     },
                     [](QWidget &box) { competitionstest::clickButton(box, QStringLiteral("OK")); });
@@ -209,7 +214,8 @@ const std::vector<Edit> &edits()
                 // His cards go: asked after the chooser, "OK" takes him off.
                 const QStringList asked = competitionstest::answering(
                     [&] {
-                        Children<StandardCompetitors>::amend(*Children<StandardCompetition>::competitors(e))
+                        platform::Children<StandardCompetitors>::amend(
+                            *platform::Children<StandardCompetition>::competitors(e))
                             ->click();
                     },
                     [](QWidget &d) {
@@ -218,8 +224,8 @@ const std::vector<Edit> &edits()
                             competitionstest::clickButton(d, QStringLiteral("OK"));
                             return;
                         }
-                        Children<PlayerListAmend>::selectedList(*chooser)->setCurrentRow(0);
-                        Children<PlayerListAmend>::removeButton(*chooser)->click();
+                        platform::Children<PlayerListAmend>::selectedList(*chooser)->setCurrentRow(0);
+                        platform::Children<PlayerListAmend>::removeButton(*chooser)->click();
                         chooser->reject();
                     });
                 ASSERT_EQ(asked.size(), 2);
@@ -229,38 +235,39 @@ const std::vector<Edit> &edits()
         { "a league row added",
             [](StandardCompetition &e, GolfFile &, Expected &) {
                 showTab(e, QStringLiteral("Type"));
-                clickRadio(Children<StandardCompetitionType>::jRadioButton3(
-                    *Children<StandardCompetition>::compType(e)));
-                answerRoundDialog(Children<StandardCompetitionType>::amendScoring(
-                                      *Children<StandardCompetition>::compType(e)),
+                clickRadio(platform::Children<StandardCompetitionType>::jRadioButton3(
+                    *platform::Children<StandardCompetition>::compType(e)));
+                answerRoundDialog(platform::Children<StandardCompetitionType>::amendScoring(
+                                      *platform::Children<StandardCompetition>::compType(e)),
                     [](QWidget &d) {
                         auto &league = dynamic_cast<AmendLeagueScoringSystem &>(d);
                         StandardLeagueScoringSystem &panel
-                            = *Children<AmendLeagueScoringSystem>::panel(league);
-                        clickRadio(Children<StandardLeagueScoringSystem>::userRadio(panel));
-                        typeAndLeave(
-                            Children<StandardLeagueScoringSystem>::fromPos(panel), QStringLiteral("1"));
-                        typeAndLeave(
-                            Children<StandardLeagueScoringSystem>::toPos(panel), QStringLiteral("2"));
-                        typeAndLeave(
-                            Children<StandardLeagueScoringSystem>::points(panel), QStringLiteral("15"));
-                        QTest::mouseClick(Children<StandardLeagueScoringSystem>::add(panel), Qt::LeftButton);
+                            = *platform::Children<AmendLeagueScoringSystem>::panel(league);
+                        clickRadio(platform::Children<StandardLeagueScoringSystem>::userRadio(panel));
+                        typeAndLeave(platform::Children<StandardLeagueScoringSystem>::fromPos(panel),
+                            QStringLiteral("1"));
+                        typeAndLeave(platform::Children<StandardLeagueScoringSystem>::toPos(panel),
+                            QStringLiteral("2"));
+                        typeAndLeave(platform::Children<StandardLeagueScoringSystem>::points(panel),
+                            QStringLiteral("15"));
                         QTest::mouseClick(
-                            Children<AmendLeagueScoringSystem>::okButton(league), Qt::LeftButton);
+                            platform::Children<StandardLeagueScoringSystem>::add(panel), Qt::LeftButton);
+                        QTest::mouseClick(
+                            platform::Children<AmendLeagueScoringSystem>::okButton(league), Qt::LeftButton);
                     });
             } },
         { "a sponsor text",
             [](StandardCompetition &e, GolfFile &, Expected &) {
                 showTab(e, QStringLiteral("Sponsor"));
-                typeAndLeave(Children<StandardCompetitionSponsor>::sponsorName(
-                                 *Children<StandardCompetition>::sponsorPanelInner(e)),
+                typeAndLeave(platform::Children<StandardCompetitionSponsor>::sponsorName(
+                                 *platform::Children<StandardCompetition>::sponsorPanelInner(e)),
                     QStringLiteral("Fairway Motors"));
             } },
         { "the type",
             [](StandardCompetition &e, GolfFile &, Expected &) {
                 showTab(e, QStringLiteral("Type"));
-                clickRadio(Children<StandardCompetitionType>::jRadioButton2(
-                    *Children<StandardCompetition>::compType(e)));
+                clickRadio(platform::Children<StandardCompetitionType>::jRadioButton2(
+                    *platform::Children<StandardCompetition>::compType(e)));
                 EXPECT_EQ(e.getEditedCompetition()->getType(), GolfCompetition::STABLEFORD);
             } },
         { "a trophy loaded",
@@ -270,7 +277,7 @@ const std::vector<Edit> &edits()
                 QImage image(30, 40, QImage::Format_RGB32);
                 image.fill(QColor(200, 160, 40));
                 ASSERT_TRUE(image.save(path, "JPEG"));
-                ASSERT_TRUE(Children<StandardCompetition>::photoPanel(e)->loadPicture(path));
+                ASSERT_TRUE(platform::Children<StandardCompetition>::photoPanel(e)->loadPicture(path));
             } },
     };
     return all;
@@ -347,11 +354,11 @@ TEST(CompetitionEditor, NewAndDeleteCancelledLeaveTheSavedFileByteForByte)
         CompetitionNew dialog(
             nullptr, QStringLiteral("New Competition"), StandardDialog::Modality::Modal, 0, 0, file);
         dialog.show();
-        editortest::typeAndLeave(
-            Children<StandardCompetitionBasic>::compName(
-                *Children<StandardCompetition>::basicCompetition(*Children<CompetitionNew>::editor(dialog))),
+        editortest::typeAndLeave(platform::Children<StandardCompetitionBasic>::compName(
+                                     *platform::Children<StandardCompetition>::basicCompetition(
+                                         *platform::Children<CompetitionNew>::editor(dialog))),
             QStringLiteral("Spring Medal"));
-        Children<CompetitionNew>::cancelButton(dialog)->click();
+        platform::Children<CompetitionNew>::cancelButton(dialog)->click();
     }
     {
         CompetitionDelete dialog(nullptr, QStringLiteral("Delete Competition"),
@@ -392,7 +399,7 @@ TEST(CompetitionEditor, EveryEditAmendedReachesTheStoredCompetitionWithItsCardsA
             = !stored->roundsNoLongerComplete(*dialog.getEditor()->getEditedCompetition()).empty();
         if (run.size() == 1)
             EXPECT_EQ(again, expected.completeAgain);
-        const QStringList messages = competitionstest::answering([&] { dialog.getAmendButton()->click(); },
+        const QStringList messages = competitionstest::answering([&] { dialog.getActionButton()->click(); },
             [](QWidget &box) { competitionstest::clickButton(box, QStringLiteral("OK")); });
         EXPECT_EQ(
             messages, again ? QStringList { QStringLiteral("Round To Be Completed Again") } : QStringList {});
@@ -408,12 +415,12 @@ TEST(CompetitionEditor, NewRefusesTheDefaultNameTwiceAndAcceptsAnEmptyCompetitio
     {
         CompetitionNew dialog(
             nullptr, QStringLiteral("New Competition"), StandardDialog::Modality::Modal, 0, 0, file);
-        EXPECT_EQ(
-            Children<StandardCompetitionBasic>::compName(
-                *Children<StandardCompetition>::basicCompetition(*Children<CompetitionNew>::editor(dialog)))
-                ->text(),
+        EXPECT_EQ(platform::Children<StandardCompetitionBasic>::compName(
+                      *platform::Children<StandardCompetition>::basicCompetition(
+                          *platform::Children<CompetitionNew>::editor(dialog)))
+                      ->text(),
             QStringLiteral("New Golf Competition"));
-        Children<CompetitionNew>::addButton(dialog)->click();
+        platform::Children<CompetitionNew>::addButton(dialog)->click();
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
     }
     const GolfCompetitionPtr added
@@ -431,7 +438,7 @@ TEST(CompetitionEditor, NewRefusesTheDefaultNameTwiceAndAcceptsAnEmptyCompetitio
         nullptr, QStringLiteral("New Competition"), StandardDialog::Modality::Modal, 0, 0, file);
     QString message;
     const QStringList titles
-        = competitionstest::answering([&] { Children<CompetitionNew>::addButton(again)->click(); },
+        = competitionstest::answering([&] { platform::Children<CompetitionNew>::addButton(again)->click(); },
             [&](QWidget &box) {
                 message = competitionstest::messageOf(box);
                 competitionstest::clickButton(box, QStringLiteral("OK"));
@@ -442,14 +449,15 @@ TEST(CompetitionEditor, NewRefusesTheDefaultNameTwiceAndAcceptsAnEmptyCompetitio
     EXPECT_EQ(file->getCompetitionList()->size(), before + 1);
 
     // A name typed and followed at once by "Add" counts.
-    Children<StandardCompetitionBasic>::compName(
-        *Children<StandardCompetition>::basicCompetition(*Children<CompetitionNew>::editor(again)))
+    platform::Children<StandardCompetitionBasic>::compName(
+        *platform::Children<StandardCompetition>::basicCompetition(
+            *platform::Children<CompetitionNew>::editor(again)))
         ->end(false);
-    QTest::keyClicks(
-        Children<StandardCompetitionBasic>::compName(
-            *Children<StandardCompetition>::basicCompetition(*Children<CompetitionNew>::editor(again))),
+    QTest::keyClicks(platform::Children<StandardCompetitionBasic>::compName(
+                         *platform::Children<StandardCompetition>::basicCompetition(
+                             *platform::Children<CompetitionNew>::editor(again))),
         QStringLiteral(" 2"));
-    Children<CompetitionNew>::addButton(again)->click();
+    platform::Children<CompetitionNew>::addButton(again)->click();
     EXPECT_EQ(again.result(), QDialog::Accepted);
     EXPECT_NE(file->getCompetitionList()->getCompetition(QStringLiteral("New Golf Competition 2")), nullptr);
 }
@@ -462,11 +470,11 @@ TEST(CompetitionEditor, AmendRefusesAnotherCompetitionsNameAndKeepsItsOwn)
     CompetitionAmend dialog(
         nullptr, QStringLiteral("Amend Competition"), StandardDialog::Modality::Modal, 0, 0, file, stored);
     EXPECT_EQ(dialog.getChooser(), nullptr);
-    StandardTextField *name = Children<StandardCompetitionBasic>::compName(
-        *Children<StandardCompetition>::basicCompetition(*dialog.getEditor()));
+    StandardTextField *name = platform::Children<StandardCompetitionBasic>::compName(
+        *platform::Children<StandardCompetition>::basicCompetition(*dialog.getEditor()));
     name->setText(QStringLiteral("Competition 1"));
     QString message;
-    const QStringList titles = competitionstest::answering([&] { dialog.getAmendButton()->click(); },
+    const QStringList titles = competitionstest::answering([&] { dialog.getActionButton()->click(); },
         [&](QWidget &box) {
             message = competitionstest::messageOf(box);
             competitionstest::clickButton(box, QStringLiteral("OK"));
@@ -480,7 +488,7 @@ TEST(CompetitionEditor, AmendRefusesAnotherCompetitionsNameAndKeepsItsOwn)
     dialog.getEditor()->CompName_focusLost();
     EXPECT_EQ(name->text(), QStringLiteral("Competition 1"));
     name->setText(editortest::chosenName);
-    dialog.getAmendButton()->click();
+    dialog.getActionButton()->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(stored->getName(), editortest::chosenName);
 }
@@ -496,15 +504,15 @@ TEST(CompetitionEditor, AnEmptyTrophyStaysEmptyThroughAmendAndDelete)
     {
         CompetitionAmend dialog(nullptr, QStringLiteral("Amend Competition"), StandardDialog::Modality::Modal,
             0, 0, file, stored);
-        dialog.getAmendButton()->click();
+        dialog.getActionButton()->click();
         ASSERT_EQ(dialog.result(), QDialog::Accepted);
     }
     ASSERT_NE(stored->getTrophyPicture(), nullptr);
     EXPECT_FALSE(stored->getTrophyPicture()->hasPhoto());
     CompetitionDelete dialog(
         nullptr, QStringLiteral("Delete Competition"), StandardDialog::Modality::Modal, 0, 0, file, stored);
-    EXPECT_FALSE(Children<StandardEditablePicture>::getChangePicture(
-        *Children<StandardCompetition>::photoPanel(*dialog.getEditor()))
+    EXPECT_FALSE(platform::Children<StandardEditablePicture>::getChangePicture(
+        *platform::Children<StandardCompetition>::photoPanel(*dialog.getEditor()))
                      ->isEnabled());
     EXPECT_FALSE(stored->getTrophyPicture()->hasPhoto());
 }
@@ -524,27 +532,30 @@ TEST(CompetitionEditor, DeleteShowsTheCompetitionReadOnlyAndRemovesItWithItsPlay
     box->setCurrentIndex(box->findText(editortest::chosenName));
     StandardCompetition &editor = *dialog.getEditor();
     EXPECT_EQ(editor.getEditedCompetition(), stored.get()) << "the stored competition itself";
-    EXPECT_FALSE(
-        Children<StandardCompetitionBasic>::compName(*Children<StandardCompetition>::basicCompetition(editor))
-            ->isEditable());
-    EXPECT_FALSE(
-        Children<StandardCompetitionType>::jRadioButton1(*Children<StandardCompetition>::compType(editor))
-            ->isEnabled());
-    EXPECT_FALSE(
-        Children<StandardCompetitionType>::amendScoring(*Children<StandardCompetition>::compType(editor))
-            ->isEnabled());
-    for (StandardButton *button :
-        { Children<StandardRounds>::add(*Children<StandardCompetition>::competitionCards(editor)),
-            Children<StandardRounds>::amend(*Children<StandardCompetition>::competitionCards(editor)),
-            Children<StandardRounds>::deleteButton(*Children<StandardCompetition>::competitionCards(editor)),
-            Children<StandardCompetitors>::amend(*Children<StandardCompetition>::competitors(editor)) })
+    EXPECT_FALSE(platform::Children<StandardCompetitionBasic>::compName(
+        *platform::Children<StandardCompetition>::basicCompetition(editor))
+                     ->isEditable());
+    EXPECT_FALSE(platform::Children<StandardCompetitionType>::jRadioButton1(
+        *platform::Children<StandardCompetition>::compType(editor))
+                     ->isEnabled());
+    EXPECT_FALSE(platform::Children<StandardCompetitionType>::amendScoring(
+        *platform::Children<StandardCompetition>::compType(editor))
+                     ->isEnabled());
+    for (StandardButton *button : { platform::Children<StandardRounds>::add(
+                                        *platform::Children<StandardCompetition>::competitionCards(editor)),
+             platform::Children<StandardRounds>::amend(
+                 *platform::Children<StandardCompetition>::competitionCards(editor)),
+             platform::Children<StandardRounds>::deleteButton(
+                 *platform::Children<StandardCompetition>::competitionCards(editor)),
+             platform::Children<StandardCompetitors>::amend(
+                 *platform::Children<StandardCompetition>::competitors(editor)) })
         EXPECT_TRUE(button->isHidden()) << qPrintable(button->text());
-    EXPECT_EQ(
-        Children<StandardRounds>::roundsListBox(*Children<StandardCompetition>::competitionCards(editor))
-            ->count(),
+    EXPECT_EQ(platform::Children<StandardRounds>::roundsListBox(
+                  *platform::Children<StandardCompetition>::competitionCards(editor))
+                  ->count(),
         3);
     // Its cards go with it: asked first, "OK" deletes.
-    EXPECT_EQ(competitionstest::answering([&] { dialog.getDeleteButton()->click(); },
+    EXPECT_EQ(competitionstest::answering([&] { dialog.getActionButton()->click(); },
                   [](QWidget &box) { competitionstest::clickButton(box, QStringLiteral("OK")); }),
         QStringList { QStringLiteral("Competition Has Score Cards") });
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -564,11 +575,11 @@ TEST(CompetitionEditor, AmendAndDeleteWithNothingChosenDoNothing)
     const auto noMessages = [](QWidget &box) { competitionstest::clickButton(box, QStringLiteral("OK")); };
     CompetitionAmend amend(
         nullptr, QStringLiteral("Amend Competition"), StandardDialog::Modality::Modal, 0, 0, file, nullptr);
-    EXPECT_TRUE(competitionstest::answering([&] { amend.getAmendButton()->click(); }, noMessages).isEmpty());
+    EXPECT_TRUE(competitionstest::answering([&] { amend.getActionButton()->click(); }, noMessages).isEmpty());
     EXPECT_NE(amend.result(), QDialog::Accepted);
     CompetitionDelete remove(
         nullptr, QStringLiteral("Delete Competition"), StandardDialog::Modality::Modal, 0, 0, file, nullptr);
-    remove.getDeleteButton()->click();
+    remove.getActionButton()->click();
     EXPECT_NE(remove.result(), QDialog::Accepted);
     EXPECT_EQ(file->getCompetitionList()->size(), 0);
 }

@@ -1,15 +1,11 @@
 #pragma once
 
 #include "golf/competitions/CompetitionNew.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
-namespace golf {
-
-template <> struct Children<CompetitionNew>
+template <> struct platform::Children<golf::CompetitionNew>
 {
-    static StandardCompetition *editor(CompetitionNew &s) { return s.getEditor(); }
-    static StandardButton *addButton(CompetitionNew &s) { return s.getActionButton(); }
-    static StandardButton *cancelButton(CompetitionNew &s) { return s.getCancelButton(); }
+    static golf::StandardCompetition *editor(golf::CompetitionNew &s) { return s.getEditor(); }
+    static golf::StandardButton *addButton(golf::CompetitionNew &s) { return s.getActionButton(); }
+    static golf::StandardButton *cancelButton(golf::CompetitionNew &s) { return s.getCancelButton(); }
 };
-
-} // namespace golf

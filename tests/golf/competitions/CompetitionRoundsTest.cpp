@@ -16,7 +16,7 @@
 #include "golf/ui/widgets/StandardList.h"
 #include "tests/golf/competitions/CompetitionCardNewChildren.h"
 #include "tests/golf/competitions/StandardRoundsChildren.h"
-#include "tests/golf/screens/cards/StandardCardProbe.h"
+#include "tests/golf/screens/cards/StandardCardChildren.h"
 
 #include <gtest/gtest.h>
 
@@ -29,19 +29,19 @@ constexpr qint64 day = 86'400'000;
 QStringList listed(const StandardRounds &rounds)
 {
     QStringList texts;
-    for (int i = 0; i < Children<StandardRounds>::roundsListBox(rounds)->count(); ++i)
-        texts << Children<StandardRounds>::roundsListBox(rounds)->item(i)->text();
+    for (int i = 0; i < platform::Children<StandardRounds>::roundsListBox(rounds)->count(); ++i)
+        texts << platform::Children<StandardRounds>::roundsListBox(rounds)->item(i)->text();
     return texts;
 }
 
 // Answers "New Competition Round" with the date given, then "Add".
 void addRound(StandardRounds &rounds, qint64 date)
 {
-    competitionstest::answering([&] { Children<StandardRounds>::add(rounds)->click(); },
+    competitionstest::answering([&] { platform::Children<StandardRounds>::add(rounds)->click(); },
         [&](QWidget &d) {
             auto &dialog = dynamic_cast<CompetitionCardNew &>(d);
-            Children<CompetitionCardNew>::cardPanel(dialog)->getCard()->setDateTime(date);
-            Children<CompetitionCardNew>::addButton(dialog)->click();
+            platform::Children<CompetitionCardNew>::cardPanel(dialog)->getCard()->setDateTime(date);
+            platform::Children<CompetitionCardNew>::addButton(dialog)->click();
         });
 }
 
@@ -54,32 +54,32 @@ TEST(CompetitionRounds, CaptionsCarryTheRoundAndItsHolesAndFollowTheDates)
         = file->getCompetitionList()->getCompetition(QStringLiteral("Competition 2"))->clone();
     competitionstest::Editor editor(c);
     StandardRounds rounds(nullptr, file, c, nullptr, &editor);
-    ASSERT_EQ(Children<StandardRounds>::roundsListBox(rounds)->count(), 3);
+    ASSERT_EQ(platform::Children<StandardRounds>::roundsListBox(rounds)->count(), 3);
     const GolfCard &first = *c->getCompRoundList()->items().front();
-    EXPECT_EQ(Children<StandardRounds>::roundsListBox(rounds)->item(0)->text(),
+    EXPECT_EQ(platform::Children<StandardRounds>::roundsListBox(rounds)->item(0)->text(),
         first.getFullName() + QStringLiteral(" (%1 Holes)").arg(first.getHoles()->getEnabledHoles()));
-    EXPECT_TRUE(Children<StandardRounds>::roundsListBox(rounds)->item(0)->text().contains(
+    EXPECT_TRUE(platform::Children<StandardRounds>::roundsListBox(rounds)->item(0)->text().contains(
         QStringLiteral(" - Round 1 - ")));
-    EXPECT_FALSE(Children<StandardRounds>::amend(rounds)->isEnabled());
-    EXPECT_FALSE(Children<StandardRounds>::deleteButton(rounds)->isEnabled());
-    Children<StandardRounds>::roundsListBox(rounds)->setCurrentRow(0);
-    EXPECT_TRUE(Children<StandardRounds>::amend(rounds)->isEnabled());
-    EXPECT_TRUE(Children<StandardRounds>::deleteButton(rounds)->isEnabled());
+    EXPECT_FALSE(platform::Children<StandardRounds>::amend(rounds)->isEnabled());
+    EXPECT_FALSE(platform::Children<StandardRounds>::deleteButton(rounds)->isEnabled());
+    platform::Children<StandardRounds>::roundsListBox(rounds)->setCurrentRow(0);
+    EXPECT_TRUE(platform::Children<StandardRounds>::amend(rounds)->isEnabled());
+    EXPECT_TRUE(platform::Children<StandardRounds>::deleteButton(rounds)->isEnabled());
 
     // A round before the others becomes round 1; the others move up.
     const GolfCardPtr old = c->getCompRoundList()->items().front();
     const int refreshes = editor.refreshes;
     roundstest::addRound(rounds, old->getDateTime() - 3 * roundstest::day);
-    ASSERT_EQ(Children<StandardRounds>::roundsListBox(rounds)->count(), 4);
+    ASSERT_EQ(platform::Children<StandardRounds>::roundsListBox(rounds)->count(), 4);
     EXPECT_EQ(old->getRound(), 2);
     EXPECT_TRUE(roundstest::listed(rounds).at(1).contains(QStringLiteral(" - Round 2 - ")));
     EXPECT_EQ(c->getCompRoundList()->items().front()->getCompetitionRef(), QStringLiteral("Competition 2"));
     EXPECT_GT(editor.refreshes, refreshes) << "the details show the new round";
 
     // Deleting the middle of the rounds renumbers the later ones at once.
-    Children<StandardRounds>::roundsListBox(rounds)->setCurrentRow(1);
+    platform::Children<StandardRounds>::roundsListBox(rounds)->setCurrentRow(1);
     // It holds cards: asked first.
-    competitionstest::answering([&] { Children<StandardRounds>::deleteButton(rounds)->click(); },
+    competitionstest::answering([&] { platform::Children<StandardRounds>::deleteButton(rounds)->click(); },
         [](QWidget &box) { competitionstest::clickButton(box, QStringLiteral("OK")); });
     const QStringList after = roundstest::listed(rounds);
     ASSERT_EQ(after.size(), 3);
@@ -87,8 +87,8 @@ TEST(CompetitionRounds, CaptionsCarryTheRoundAndItsHolesAndFollowTheDates)
         EXPECT_TRUE(after.at(i).contains(QStringLiteral(" - Round %1 - ").arg(i + 1)))
             << qPrintable(after.at(i));
     rounds.setEditable(false);
-    EXPECT_TRUE(Children<StandardRounds>::add(rounds)->isHidden());
-    EXPECT_TRUE(Children<StandardRounds>::deleteButton(rounds)->isHidden());
+    EXPECT_TRUE(platform::Children<StandardRounds>::add(rounds)->isHidden());
+    EXPECT_TRUE(platform::Children<StandardRounds>::deleteButton(rounds)->isHidden());
 }
 
 TEST(CompetitionRounds, ANewRoundStartsOnTheFirstCourseWithItsDefaultCard)
@@ -101,13 +101,13 @@ TEST(CompetitionRounds, ANewRoundStartsOnTheFirstCourseWithItsDefaultCard)
     const GolfCoursePtr firstCourse = file->getCourseList()->items().front();
     const GolfCourseCardPtr expected = firstCourse->getDefaultCard(*file->getCourseCardList());
     ASSERT_NE(expected, nullptr);
-    StandardCard &panel = *Children<CompetitionCardNew>::cardPanel(dialog);
-    EXPECT_EQ(probe(panel).courseNameListBox->currentText(), firstCourse->getName());
-    EXPECT_EQ(probe(panel).cardNameListBox->currentText(), expected->getName());
+    StandardCard &panel = *platform::Children<CompetitionCardNew>::cardPanel(dialog);
+    EXPECT_EQ(children(panel).courseNameListBox->currentText(), firstCourse->getName());
+    EXPECT_EQ(children(panel).cardNameListBox->currentText(), expected->getName());
     EXPECT_EQ(panel.getCard()->getCourseCard()->getName(), expected->getName());
     EXPECT_EQ(panel.getCard()->getCompetitionRef(), QStringLiteral("Spring Medal"));
     EXPECT_TRUE(dialog.getHelpID().isEmpty());
-    Children<CompetitionCardNew>::addButton(dialog)->click();
+    platform::Children<CompetitionCardNew>::addButton(dialog)->click();
     ASSERT_EQ(c->getNoRounds(), 1);
     EXPECT_EQ(c->getCompRoundList()->items().front()->getCourse()->getName(), firstCourse->getName());
 }
@@ -137,22 +137,22 @@ TEST(CompetitionRounds, ACourseWithoutCardsTakesNoTeesOfTheCourseBefore)
     const GolfCompetitionPtr competition = std::make_shared<GolfCompetition>();
     CompetitionCardNew dialog(nullptr, QStringLiteral("New Competition Round"),
         StandardDialog::Modality::Modal, 0, 0, file, competition);
-    StandardCard &panel = *Children<CompetitionCardNew>::cardPanel(dialog);
-    const int ashbyRow = probe(panel).courseNameListBox->findText(QStringLiteral("Ashby"));
-    const int brookRow = probe(panel).courseNameListBox->findText(QStringLiteral("Brook"));
+    StandardCard &panel = *platform::Children<CompetitionCardNew>::cardPanel(dialog);
+    const int ashbyRow = children(panel).courseNameListBox->findText(QStringLiteral("Ashby"));
+    const int brookRow = children(panel).courseNameListBox->findText(QStringLiteral("Brook"));
     ASSERT_GE(ashbyRow, 0);
     ASSERT_GE(brookRow, 0);
-    probe(panel).courseNameListBox->setCurrentIndex(ashbyRow);
-    ASSERT_EQ(probe(panel).cardNameListBox->currentText(), QStringLiteral("White"));
+    children(panel).courseNameListBox->setCurrentIndex(ashbyRow);
+    ASSERT_EQ(children(panel).cardNameListBox->currentText(), QStringLiteral("White"));
     ASSERT_EQ(panel.getCard()->getCourseCard()->getName(), QStringLiteral("White"));
 
-    probe(panel).courseNameListBox->setCurrentIndex(brookRow);
+    children(panel).courseNameListBox->setCurrentIndex(brookRow);
     EXPECT_EQ(panel.getCard()->getCourse()->getName(), QStringLiteral("Brook"));
-    EXPECT_EQ(probe(panel).cardNameListBox->count(), 0);
+    EXPECT_EQ(children(panel).cardNameListBox->count(), 0);
     EXPECT_NE(panel.getCard()->getCourseCard()->getName(), QStringLiteral("White"));
-    const QStringList titles
-        = competitionstest::answering([&] { Children<CompetitionCardNew>::addButton(dialog)->click(); },
-            [](QWidget &box) { competitionstest::clickButton(box, QStringLiteral("OK")); });
+    const QStringList titles = competitionstest::answering(
+        [&] { platform::Children<CompetitionCardNew>::addButton(dialog)->click(); },
+        [](QWidget &box) { competitionstest::clickButton(box, QStringLiteral("OK")); });
     EXPECT_EQ(titles, QStringList { QStringLiteral("Course card is not valid") });
     EXPECT_EQ(competition->getNoRounds(), 0);
     EXPECT_NE(dialog.result(), QDialog::Accepted);
@@ -177,10 +177,11 @@ TEST(CompetitionRounds, AddIsRefusedWithoutACourseOrACourseCard)
         const GolfCompetitionPtr competition = std::make_shared<GolfCompetition>();
         CompetitionCardNew dialog(nullptr, QStringLiteral("New Competition Round"),
             StandardDialog::Modality::Modal, 0, 0, file, competition);
-        EXPECT_EQ(probe(*Children<CompetitionCardNew>::cardPanel(dialog)).cardNameListBox->count(), 0);
-        const QStringList titles
-            = competitionstest::answering([&] { Children<CompetitionCardNew>::addButton(dialog)->click(); },
-                [](QWidget &box) { competitionstest::clickButton(box, QStringLiteral("OK")); });
+        EXPECT_EQ(
+            children(*platform::Children<CompetitionCardNew>::cardPanel(dialog)).cardNameListBox->count(), 0);
+        const QStringList titles = competitionstest::answering(
+            [&] { platform::Children<CompetitionCardNew>::addButton(dialog)->click(); },
+            [](QWidget &box) { competitionstest::clickButton(box, QStringLiteral("OK")); });
         EXPECT_EQ(titles, QStringList { QString::fromLatin1(c.title) });
         EXPECT_EQ(competition->getNoRounds(), 0);
         EXPECT_NE(dialog.result(), QDialog::Accepted);

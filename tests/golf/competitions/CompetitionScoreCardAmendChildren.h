@@ -2,12 +2,11 @@
 
 #include "golf/competitions/CompetitionScoreCardAmend.h"
 
-namespace golf {
-
 // The children of CompetitionScoreCardAmend that its tests reach.
-template <> struct Children<CompetitionScoreCardAmend>
+template <> struct platform::Children<golf::CompetitionScoreCardAmend>
 {
-    static StandardButton *amendButton(const CompetitionScoreCardAmend &s) { return s.getActionButton(); }
+    static golf::StandardButton *amendButton(const golf::CompetitionScoreCardAmend &s)
+    {
+        return s.getActionButton();
+    }
 };
-
-} // namespace golf

@@ -1,13 +1,9 @@
 #pragma once
 
 #include "golf/competitions/CompetitionScoreCardChange.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
-namespace golf {
-
-template <> struct Children<CompetitionScoreCardChange>
+template <> struct platform::Children<golf::CompetitionScoreCardChange>
 {
-    static StandardCard *cardPanel(CompetitionScoreCardChange &s) { return s.getCardPanel(); }
+    static golf::StandardCard *cardPanel(golf::CompetitionScoreCardChange &s) { return s.getCardPanel(); }
 };
-
-} // namespace golf

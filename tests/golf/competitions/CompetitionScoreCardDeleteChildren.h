@@ -2,12 +2,11 @@
 
 #include "golf/competitions/CompetitionScoreCardDelete.h"
 
-namespace golf {
-
 // The children of CompetitionScoreCardDelete that its tests reach.
-template <> struct Children<CompetitionScoreCardDelete>
+template <> struct platform::Children<golf::CompetitionScoreCardDelete>
 {
-    static StandardButton *deleteButton(const CompetitionScoreCardDelete &s) { return s.getActionButton(); }
+    static golf::StandardButton *deleteButton(const golf::CompetitionScoreCardDelete &s)
+    {
+        return s.getActionButton();
+    }
 };
-
-} // namespace golf

@@ -1,15 +1,11 @@
 #pragma once
 
 #include "golf/competitions/CompetitionScoreCardNew.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
-namespace golf {
-
-template <> struct Children<CompetitionScoreCardNew>
+template <> struct platform::Children<golf::CompetitionScoreCardNew>
 {
-    static StandardCard *cardPanel(CompetitionScoreCardNew &s) { return s.CardDetails; }
-    static StandardRoundListBox *roundBox(CompetitionScoreCardNew &s) { return s.round; }
-    static StandardButton *addButton(CompetitionScoreCardNew &s) { return s.getActionButton(); }
+    static golf::StandardCard *cardPanel(golf::CompetitionScoreCardNew &s) { return s.CardDetails; }
+    static golf::StandardRoundListBox *roundBox(golf::CompetitionScoreCardNew &s) { return s.round; }
+    static golf::StandardButton *addButton(golf::CompetitionScoreCardNew &s) { return s.getActionButton(); }
 };
-
-} // namespace golf

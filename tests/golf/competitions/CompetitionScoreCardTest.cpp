@@ -23,7 +23,7 @@
 #include "tests/golf/competitions/CompetitionScoreCardDeleteChildren.h"
 #include "tests/golf/competitions/CompetitionScoreCardNewChildren.h"
 #include "tests/golf/screens/cards/CardDisplayChildren.h"
-#include "tests/golf/screens/cards/StandardCardProbe.h"
+#include "tests/golf/screens/cards/StandardCardChildren.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -106,13 +106,14 @@ TEST(CompetitionScoreCard, TheAddDialogOffersTheOpenRoundsAndTheirMissingCompeti
     s.cup->setCompleteRounds(1);
     CompetitionScoreCardNew dialog(nullptr, 0, 0, s.file, s.cup);
     const GolfCardPtr &round2 = s.cup->getCompRoundList()->get(1);
-    EXPECT_EQ(scorecardtest::entries(*Children<CompetitionScoreCardNew>::roundBox(dialog)),
+    EXPECT_EQ(scorecardtest::entries(*platform::Children<CompetitionScoreCardNew>::roundBox(dialog)),
         QStringList { round2->getFullName() + QStringLiteral(" (18 Holes)") });
-    EXPECT_EQ(scorecardtest::entries(
-                  *probe(*Children<CompetitionScoreCardNew>::cardPanel(dialog)).playerNameListBox),
+    EXPECT_EQ(
+        scorecardtest::entries(
+            *children(*platform::Children<CompetitionScoreCardNew>::cardPanel(dialog)).playerNameListBox),
         QStringList { QStringLiteral("Cole, Ann") });
     // The chosen player's card is a copy of round 2 with his handicap.
-    const GolfCardPtr &card = Children<CompetitionScoreCardNew>::cardPanel(dialog)->getCard();
+    const GolfCardPtr &card = platform::Children<CompetitionScoreCardNew>::cardPanel(dialog)->getCard();
     EXPECT_EQ(card->getPlayer(), s.cole);
     EXPECT_EQ(card->getRound(), 2);
     EXPECT_EQ(card->getDateTime(), round2->getDateTime());
@@ -128,8 +129,11 @@ TEST(CompetitionScoreCard, TheAllowanceOfTheCompetitionReachesTheNewCard)
     s.cup->setHcapMultiplier(0.5f);
     CompetitionScoreCardNew dialog(nullptr, 0, 0, s.file, s.cup);
     // Handicap 18 at half allowance: nine shots.
-    EXPECT_EQ(
-        Children<CompetitionScoreCardNew>::cardPanel(dialog)->getCard()->getHoles()->getShotsReceived(), 9);
+    EXPECT_EQ(platform::Children<CompetitionScoreCardNew>::cardPanel(dialog)
+                  ->getCard()
+                  ->getHoles()
+                  ->getShotsReceived(),
+        9);
 }
 
 TEST(CompetitionScoreCard, ReturnInAScorePressesNeitherHelpNorAddAndEscapeAddsNoCard)
@@ -144,12 +148,13 @@ TEST(CompetitionScoreCard, ReturnInAScorePressesNeitherHelpNorAddAndEscapeAddsNo
         QObject::connect(
             button, &QAbstractButton::clicked, &dialog, [&pressed, button] { pressed << button->text(); });
     StandardCardNumberTextfield *score
-        = probe(*Children<CompetitionScoreCardNew>::cardPanel(dialog)).Score[0];
+        = children(*platform::Children<CompetitionScoreCardNew>::cardPanel(dialog)).Score[0];
     score->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(score, QStringLiteral("4"));
     QTest::keyClick(score, Qt::Key_Return);
     // The score is committed, nothing is pressed and the dialog stays.
-    EXPECT_EQ(Children<CompetitionScoreCardNew>::cardPanel(dialog)->getCard()->getHoles()->getScore(), 4);
+    EXPECT_EQ(
+        platform::Children<CompetitionScoreCardNew>::cardPanel(dialog)->getCard()->getHoles()->getScore(), 4);
     EXPECT_TRUE(pressed.isEmpty()) << pressed.join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(dialog.isVisible());
     QTest::keyClick(score, Qt::Key_Escape);
@@ -164,10 +169,10 @@ TEST(CompetitionScoreCard, AddAmendAndDeleteGiveEveryCardOfThePlayerTheEnginesHa
     ASSERT_EQ(s.practice->getHandicap(), 18);
 
     CompetitionScoreCardNew adding(nullptr, 0, 0, s.file, s.cup);
-    ASSERT_EQ(Children<CompetitionScoreCardNew>::cardPanel(adding)->getCard()->getPlayer(), s.ash);
+    ASSERT_EQ(platform::Children<CompetitionScoreCardNew>::cardPanel(adding)->getCard()->getPlayer(), s.ash);
     // 54 gross off 18 on a par 72: far under, so the later practice card drops.
-    scorecardtest::setScores(*Children<CompetitionScoreCardNew>::cardPanel(adding), 3);
-    Children<CompetitionScoreCardNew>::addButton(adding)->click();
+    scorecardtest::setScores(*platform::Children<CompetitionScoreCardNew>::cardPanel(adding), 3);
+    platform::Children<CompetitionScoreCardNew>::addButton(adding)->click();
     EXPECT_EQ(adding.result(), QDialog::Accepted);
     ASSERT_EQ(s.cup->getCompCardsList()->size(), 1);
     const GolfCardPtr stored = s.cup->getCompCardsList()->get(0);
@@ -178,8 +183,8 @@ TEST(CompetitionScoreCard, AddAmendAndDeleteGiveEveryCardOfThePlayerTheEnginesHa
     EXPECT_LT(afterAdd, 18);
 
     CompetitionScoreCardAmend amending(nullptr, 0, 0, s.file, s.cup, stored);
-    scorecardtest::setScores(*Children<CompetitionScoreCardChange>::cardPanel(amending), 6);
-    Children<CompetitionScoreCardAmend>::amendButton(amending)->click();
+    scorecardtest::setScores(*platform::Children<CompetitionScoreCardChange>::cardPanel(amending), 6);
+    platform::Children<CompetitionScoreCardAmend>::amendButton(amending)->click();
     EXPECT_EQ(amending.result(), QDialog::Accepted);
     EXPECT_EQ(stored->getHoles()->getScore(), 108);
     EXPECT_EQ(cardstest::cardWithoutEngineHandicap(*s.file, s.ash), QString());
@@ -188,7 +193,7 @@ TEST(CompetitionScoreCard, AddAmendAndDeleteGiveEveryCardOfThePlayerTheEnginesHa
     // The window's way in: no competition given, the card names it.
     CompetitionScoreCardDelete deleting(nullptr, 0, 0, s.file, nullptr, stored);
     EXPECT_EQ(deleting.getCompetition(), s.cup);
-    Children<CompetitionScoreCardDelete>::deleteButton(deleting)->click();
+    platform::Children<CompetitionScoreCardDelete>::deleteButton(deleting)->click();
     EXPECT_EQ(deleting.result(), QDialog::Accepted);
     EXPECT_EQ(s.cup->getCompCardsList()->size(), 0);
     EXPECT_EQ(cardstest::cardWithoutEngineHandicap(*s.file, s.ash), QString());
@@ -214,15 +219,15 @@ TEST(CompetitionScoreCard, AddedAndAmendedCardsCountForHandicapByTheCompetitions
             return c.rule == GolfCompetition::HCAP_APP_AFTER_ROUND ? card.getDateTime() : s.cup->getEndDate();
         };
         CompetitionScoreCardNew adding(nullptr, 0, 0, s.file, s.cup);
-        scorecardtest::setScores(*Children<CompetitionScoreCardNew>::cardPanel(adding), 4);
-        Children<CompetitionScoreCardNew>::addButton(adding)->click();
+        scorecardtest::setScores(*platform::Children<CompetitionScoreCardNew>::cardPanel(adding), 4);
+        platform::Children<CompetitionScoreCardNew>::addButton(adding)->click();
         ASSERT_EQ(s.cup->getCompCardsList()->size(), 1);
         const GolfCardPtr stored = s.cup->getCompCardsList()->get(0);
         EXPECT_EQ(stored->getApplyHandicapDate(), expected(*stored));
 
         CompetitionScoreCardAmend amending(nullptr, 0, 0, s.file, nullptr, stored);
-        scorecardtest::setScores(*Children<CompetitionScoreCardChange>::cardPanel(amending), 5);
-        Children<CompetitionScoreCardAmend>::amendButton(amending)->click();
+        scorecardtest::setScores(*platform::Children<CompetitionScoreCardChange>::cardPanel(amending), 5);
+        platform::Children<CompetitionScoreCardAmend>::amendButton(amending)->click();
         EXPECT_EQ(stored->getHoles()->getScore(), 90);
         EXPECT_EQ(stored->getApplyHandicapDate(), expected(*stored));
     }
@@ -233,10 +238,10 @@ TEST(CompetitionScoreCard, AddWithoutAnOpenRoundAddsNoCard)
     scorecardtest::Society s;
     s.cup->setCompleteRounds(2);
     CompetitionScoreCardNew dialog(nullptr, 0, 0, s.file, s.cup);
-    EXPECT_EQ(Children<CompetitionScoreCardNew>::roundBox(dialog)->count(), 0);
-    const QStringList titles
-        = competitionstest::answering([&] { Children<CompetitionScoreCardNew>::addButton(dialog)->click(); },
-            [](QWidget &box) { competitionstest::clickButton(box, QStringLiteral("OK")); });
+    EXPECT_EQ(platform::Children<CompetitionScoreCardNew>::roundBox(dialog)->count(), 0);
+    const QStringList titles = competitionstest::answering(
+        [&] { platform::Children<CompetitionScoreCardNew>::addButton(dialog)->click(); },
+        [](QWidget &box) { competitionstest::clickButton(box, QStringLiteral("OK")); });
     EXPECT_EQ(titles, QStringList { QStringLiteral("Round is not valid") });
     EXPECT_EQ(s.cup->getCompCardsList()->size(), 0);
     EXPECT_NE(dialog.result(), QDialog::Accepted);
@@ -246,11 +251,11 @@ TEST(CompetitionScoreCard, AnInvalidCardStaysInTheDialog)
 {
     scorecardtest::Society s;
     CompetitionScoreCardNew dialog(nullptr, 0, 0, s.file, s.cup);
-    scorecardtest::setScores(*Children<CompetitionScoreCardNew>::cardPanel(dialog), 4);
-    Children<CompetitionScoreCardNew>::cardPanel(dialog)->getCard()->getHoles()->setHoleScore(7, 0);
-    const QStringList titles
-        = competitionstest::answering([&] { Children<CompetitionScoreCardNew>::addButton(dialog)->click(); },
-            [](QWidget &box) { competitionstest::clickButton(box, QStringLiteral("OK")); });
+    scorecardtest::setScores(*platform::Children<CompetitionScoreCardNew>::cardPanel(dialog), 4);
+    platform::Children<CompetitionScoreCardNew>::cardPanel(dialog)->getCard()->getHoles()->setHoleScore(7, 0);
+    const QStringList titles = competitionstest::answering(
+        [&] { platform::Children<CompetitionScoreCardNew>::addButton(dialog)->click(); },
+        [](QWidget &box) { competitionstest::clickButton(box, QStringLiteral("OK")); });
     EXPECT_EQ(titles, QStringList { QStringLiteral("Score is not valid") });
     EXPECT_EQ(s.cup->getCompCardsList()->size(), 0);
 }
@@ -263,13 +268,14 @@ TEST(CompetitionScoreCard, ACardWhoseCompetitionIsGoneIsShownButNeitherAmendedNo
 
     CompetitionScoreCardView view(nullptr, 0, 0, s.file, card);
     EXPECT_EQ(view.windowTitle(), QStringLiteral("View Competition Card"));
-    EXPECT_EQ(Children<ReadOnlyCardDialog>::getCardPanel(view)->getCompetition(), nullptr);
-    EXPECT_EQ(Children<ReadOnlyCardDialog>::getCardPanel(view)->getCard()->getHoles()->getScore(), 72);
+    EXPECT_EQ(platform::Children<ReadOnlyCardDialog>::getCardPanel(view)->getCompetition(), nullptr);
+    EXPECT_EQ(
+        platform::Children<ReadOnlyCardDialog>::getCardPanel(view)->getCard()->getHoles()->getScore(), 72);
 
     CompetitionScoreCardAmend amending(nullptr, 0, 0, s.file, nullptr, card);
-    scorecardtest::setScores(*Children<CompetitionScoreCardChange>::cardPanel(amending), 5);
+    scorecardtest::setScores(*platform::Children<CompetitionScoreCardChange>::cardPanel(amending), 5);
     QStringList titles = competitionstest::answering(
-        [&] { Children<CompetitionScoreCardAmend>::amendButton(amending)->click(); },
+        [&] { platform::Children<CompetitionScoreCardAmend>::amendButton(amending)->click(); },
         [](QWidget &box) { competitionstest::clickButton(box, QStringLiteral("OK")); });
     EXPECT_EQ(titles, QStringList { QStringLiteral("Competition not found") });
     EXPECT_EQ(card->getHoles()->getScore(), 72);
@@ -277,7 +283,7 @@ TEST(CompetitionScoreCard, ACardWhoseCompetitionIsGoneIsShownButNeitherAmendedNo
 
     CompetitionScoreCardDelete deleting(nullptr, 0, 0, s.file, nullptr, card);
     titles = competitionstest::answering(
-        [&] { Children<CompetitionScoreCardDelete>::deleteButton(deleting)->click(); },
+        [&] { platform::Children<CompetitionScoreCardDelete>::deleteButton(deleting)->click(); },
         [](QWidget &box) { competitionstest::clickButton(box, QStringLiteral("OK")); });
     EXPECT_EQ(titles, QStringList { QStringLiteral("Competition not found") });
     EXPECT_EQ(s.cup->getCompCardsList()->size(), 1);
@@ -287,11 +293,12 @@ TEST(CompetitionScoreCard, APracticeCardIsViewedAndDeletedFromTheFilesCards)
 {
     scorecardtest::Society s;
     CompetitionScoreCardView view(nullptr, 0, 0, s.file, s.practice);
-    EXPECT_EQ(Children<ReadOnlyCardDialog>::getCardPanel(view)->getCompetition(), nullptr);
-    EXPECT_EQ(Children<ReadOnlyCardDialog>::getCardPanel(view)->getCard()->getHoles()->getScore(), 90);
+    EXPECT_EQ(platform::Children<ReadOnlyCardDialog>::getCardPanel(view)->getCompetition(), nullptr);
+    EXPECT_EQ(
+        platform::Children<ReadOnlyCardDialog>::getCardPanel(view)->getCard()->getHoles()->getScore(), 90);
     EXPECT_TRUE(view.getPrintObject().has_value());
 
     CompetitionScoreCardDelete deleting(nullptr, 0, 0, s.file, nullptr, s.practice);
-    Children<CompetitionScoreCardDelete>::deleteButton(deleting)->click();
+    platform::Children<CompetitionScoreCardDelete>::deleteButton(deleting)->click();
     EXPECT_EQ(s.file->getCardList()->size(), 0);
 }

@@ -254,61 +254,66 @@ TEST(CompetitionStandings, TheViewButtonsSwitchDetailsTitlesAndTheTable)
     ASSERT_EQ(table.getRoundButtons().size(), 3u);
     EXPECT_EQ(table.getRoundButtons()[1]->text(), QStringLiteral("Round 2"));
     EXPECT_EQ(table.getRoundButtons()[1]->geometry(), QRect(0, 40, 60, 20));
-    EXPECT_TRUE(Children<StandardCompetitionResultTable>::overallComp(table)->isSelectedAttribs());
+    EXPECT_TRUE(platform::Children<StandardCompetitionResultTable>::overallComp(table)->isSelectedAttribs());
     EXPECT_EQ(table.getTotalWidth(), StandardCompetitionResultTable::TABLEWIDTH);
     EXPECT_EQ(table.getTotalHeight(),
-        Children<StandardCompetitionResultTable>::table(table)->verticalHeader()->defaultSectionSize() * 5
+        platform::Children<StandardCompetitionResultTable>::table(table)
+                    ->verticalHeader()
+                    ->defaultSectionSize()
+                * 5
             + 5);
     EXPECT_EQ(
-        Children<StandardCompetitionResultTable>::table(table)->horizontalHeader()->sectionSize(1), 360);
+        platform::Children<StandardCompetitionResultTable>::table(table)->horizontalHeader()->sectionSize(1),
+        360);
 
     table.getRoundButtons()[1]->click();
     EXPECT_EQ(table.getDisplayRound(), 2);
     EXPECT_EQ(table.getTitle(), QStringLiteral("Summer Medal - Round 2 Standings"));
-    EXPECT_TRUE(Children<StandardCompetitionResultTable>::roundPanel(table)->isVisible());
-    EXPECT_FALSE(Children<StandardCompetitionResultTable>::overallPanel(table)->isVisible());
+    EXPECT_TRUE(platform::Children<StandardCompetitionResultTable>::roundPanel(table)->isVisible());
+    EXPECT_FALSE(platform::Children<StandardCompetitionResultTable>::overallPanel(table)->isVisible());
     EXPECT_TRUE(table.getRoundButtons()[1]->isSelectedAttribs());
-    EXPECT_FALSE(Children<StandardCompetitionResultTable>::overallComp(table)->isSelectedAttribs());
-    EXPECT_EQ(Children<StandardCompetitionRoundBasic>::round(
-                  *Children<StandardCompetitionResultTable>::roundPanel(table))
+    EXPECT_FALSE(platform::Children<StandardCompetitionResultTable>::overallComp(table)->isSelectedAttribs());
+    EXPECT_EQ(platform::Children<StandardCompetitionRoundBasic>::round(
+                  *platform::Children<StandardCompetitionResultTable>::roundPanel(table))
                   ->text(),
         QStringLiteral("2"));
-    EXPECT_EQ(Children<StandardCompetitionRoundBasic>::complete(
-                  *Children<StandardCompetitionResultTable>::roundPanel(table))
+    EXPECT_EQ(platform::Children<StandardCompetitionRoundBasic>::complete(
+                  *platform::Children<StandardCompetitionResultTable>::roundPanel(table))
                   ->text(),
         QStringLiteral("No"))
         << "above the completed rounds";
-    EXPECT_EQ(Children<StandardCompetitionRoundBasic>::compName(
-                  *Children<StandardCompetitionResultTable>::roundPanel(table))
+    EXPECT_EQ(platform::Children<StandardCompetitionRoundBasic>::compName(
+                  *platform::Children<StandardCompetitionResultTable>::roundPanel(table))
                   ->text(),
         QStringLiteral("Summer Medal"));
-    EXPECT_EQ(Children<StandardCompetitionRoundBasic>::venue(
-                  *Children<StandardCompetitionResultTable>::roundPanel(table))
+    EXPECT_EQ(platform::Children<StandardCompetitionRoundBasic>::venue(
+                  *platform::Children<StandardCompetitionResultTable>::roundPanel(table))
                   ->text(),
         QStringLiteral("Ashby"));
-    EXPECT_EQ(Children<StandardCompetitionRoundBasic>::holes(
-                  *Children<StandardCompetitionResultTable>::roundPanel(table))
+    EXPECT_EQ(platform::Children<StandardCompetitionRoundBasic>::holes(
+                  *platform::Children<StandardCompetitionResultTable>::roundPanel(table))
                   ->text(),
         QStringLiteral("18"));
-    EXPECT_EQ(Children<StandardCompetitionRoundBasic>::type(
-                  *Children<StandardCompetitionResultTable>::roundPanel(table))
+    EXPECT_EQ(platform::Children<StandardCompetitionRoundBasic>::type(
+                  *platform::Children<StandardCompetitionResultTable>::roundPanel(table))
                   ->text(),
         QStringLiteral("Stroke Play Competition"));
     EXPECT_EQ(
-        Children<StandardCompetitionResultTable>::table(table)->horizontalHeader()->sectionSize(1), 480);
+        platform::Children<StandardCompetitionResultTable>::table(table)->horizontalHeader()->sectionSize(1),
+        480);
     EXPECT_FALSE(table.setDisplayRound(4));
     EXPECT_EQ(table.getDisplayRound(), 2);
-    EXPECT_TRUE(Children<StandardCompetitionResultTable>::roundPanel(table)->setRound(1));
-    EXPECT_EQ(Children<StandardCompetitionRoundBasic>::complete(
-                  *Children<StandardCompetitionResultTable>::roundPanel(table))
+    EXPECT_TRUE(platform::Children<StandardCompetitionResultTable>::roundPanel(table)->setRound(1));
+    EXPECT_EQ(platform::Children<StandardCompetitionRoundBasic>::complete(
+                  *platform::Children<StandardCompetitionResultTable>::roundPanel(table))
                   ->text(),
         QStringLiteral("Yes"));
 
-    Children<StandardCompetitionResultTable>::overallComp(table)->click();
+    platform::Children<StandardCompetitionResultTable>::overallComp(table)->click();
     EXPECT_EQ(table.getDisplayRound(), 0);
-    EXPECT_FALSE(Children<StandardCompetitionResultTable>::roundPanel(table)->isVisible());
-    EXPECT_TRUE(Children<StandardCompetitionResultTable>::overallPanel(table)->isVisible());
-    EXPECT_TRUE(Children<StandardCompetitionResultTable>::overallComp(table)->isSelectedAttribs());
+    EXPECT_FALSE(platform::Children<StandardCompetitionResultTable>::roundPanel(table)->isVisible());
+    EXPECT_TRUE(platform::Children<StandardCompetitionResultTable>::overallPanel(table)->isVisible());
+    EXPECT_TRUE(platform::Children<StandardCompetitionResultTable>::overallComp(table)->isSelectedAttribs());
     EXPECT_FALSE(table.getRoundButtons()[1]->isSelectedAttribs());
 
     c->setClosed(true);
@@ -326,12 +331,13 @@ TEST(CompetitionStandings, EveryViewButtonTakesTabAndTheFocusMovesWithUpAndDown)
     table.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
     table.activateWindow();
-    Children<StandardCompetitionResultTable>::overallComp(table)->setFocus();
+    platform::Children<StandardCompetitionResultTable>::overallComp(table)->setFocus();
     QApplication::processEvents();
     const auto onTabChain = [&table] {
         std::vector<QString> texts;
-        std::vector<StandardSmallButton *> group { Children<StandardCompetitionResultTable>::overallComp(
-            table) };
+        std::vector<StandardSmallButton *> group {
+            platform::Children<StandardCompetitionResultTable>::overallComp(table)
+        };
         group.insert(group.end(), table.getRoundButtons().begin(), table.getRoundButtons().end());
         for (StandardSmallButton *button : group) {
             if (button->focusPolicy() & Qt::TabFocus)

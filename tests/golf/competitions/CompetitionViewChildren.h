@@ -2,12 +2,11 @@
 
 #include "golf/competitions/CompetitionView.h"
 
-namespace golf {
-
 // The children of CompetitionView that its tests reach.
-template <> struct Children<CompetitionView>
+template <> struct platform::Children<golf::CompetitionView>
 {
-    static StandardCompetitionResultTable *resultTable(const CompetitionView &s) { return s.resultTable; }
+    static golf::StandardCompetitionResultTable *resultTable(const golf::CompetitionView &s)
+    {
+        return s.resultTable;
+    }
 };
-
-} // namespace golf

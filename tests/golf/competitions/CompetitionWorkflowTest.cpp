@@ -37,7 +37,7 @@
 #include "tests/golf/competitions/StandardCompetitionTypeChildren.h"
 #include "tests/golf/competitions/StandardCompetitorsChildren.h"
 #include "tests/golf/competitions/StandardRoundsChildren.h"
-#include "tests/golf/screens/cards/StandardCardProbe.h"
+#include "tests/golf/screens/cards/StandardCardChildren.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
@@ -98,47 +98,49 @@ TEST(CompetitionWorkflow, ASpringMedalSetUpThroughTheWidgetsSurvivesSaveLoadAndA
         CompetitionNew dialog(
             nullptr, QStringLiteral("New Competition"), StandardDialog::Modality::Modal, 0, 0, file);
         dialog.show();
-        StandardCompetition &editor = *Children<CompetitionNew>::editor(dialog);
-        workflowtest::typeAndLeave(Children<StandardCompetitionBasic>::compName(
-                                       *Children<StandardCompetition>::basicCompetition(editor)),
+        StandardCompetition &editor = *platform::Children<CompetitionNew>::editor(dialog);
+        workflowtest::typeAndLeave(platform::Children<StandardCompetitionBasic>::compName(
+                                       *platform::Children<StandardCompetition>::basicCompetition(editor)),
             QStringLiteral("Spring Medal"));
-        Children<StandardCompetition>::tabbedPane(editor)->setCurrentIndex(1);
-        workflowtest::clickRadio(Children<StandardCompetitionType>::jRadioButton2(
-            *Children<StandardCompetition>::compType(editor)));
-        workflowtest::clickRadio(Children<StandardCompetitionType>::jRadioButton3(
-            *Children<StandardCompetition>::compType(editor)));
-        Children<StandardCompetition>::tabbedPane(editor)->setCurrentIndex(3);
+        platform::Children<StandardCompetition>::tabbedPane(editor)->setCurrentIndex(1);
+        workflowtest::clickRadio(platform::Children<StandardCompetitionType>::jRadioButton2(
+            *platform::Children<StandardCompetition>::compType(editor)));
+        workflowtest::clickRadio(platform::Children<StandardCompetitionType>::jRadioButton3(
+            *platform::Children<StandardCompetition>::compType(editor)));
+        platform::Children<StandardCompetition>::tabbedPane(editor)->setCurrentIndex(3);
         for (const qint64 date : { first + 7 * workflowtest::day, first }) {
             competitionstest::answering(
                 [&] {
-                    Children<StandardRounds>::add(*Children<StandardCompetition>::competitionCards(editor))
+                    platform::Children<StandardRounds>::add(
+                        *platform::Children<StandardCompetition>::competitionCards(editor))
                         ->click();
                 },
                 [&](QWidget &d) {
                     auto &round = dynamic_cast<CompetitionCardNew &>(d);
-                    Children<CompetitionCardNew>::cardPanel(round)->getCard()->setDateTime(date);
-                    Children<CompetitionCardNew>::addButton(round)->click();
+                    platform::Children<CompetitionCardNew>::cardPanel(round)->getCard()->setDateTime(date);
+                    platform::Children<CompetitionCardNew>::addButton(round)->click();
                 });
         }
-        Children<StandardCompetition>::tabbedPane(editor)->setCurrentIndex(2);
+        platform::Children<StandardCompetition>::tabbedPane(editor)->setCurrentIndex(2);
         competitionstest::answering(
             [&] {
-                Children<StandardCompetitors>::amend(*Children<StandardCompetition>::competitors(editor))
+                platform::Children<StandardCompetitors>::amend(
+                    *platform::Children<StandardCompetition>::competitors(editor))
                     ->click();
             },
             [](QWidget &d) {
                 auto &chooser = dynamic_cast<PlayerListAmend &>(d);
                 for (int i = 0; i < 3; ++i) {
-                    Children<PlayerListAmend>::fromList(chooser)->setCurrentRow(0);
-                    Children<PlayerListAmend>::addButton(chooser)->click();
+                    platform::Children<PlayerListAmend>::fromList(chooser)->setCurrentRow(0);
+                    platform::Children<PlayerListAmend>::addButton(chooser)->click();
                 }
                 chooser.reject();
             });
-        EXPECT_EQ(Children<StandardCompetitors>::competitorsListBox(
-                      *Children<StandardCompetition>::competitors(editor))
+        EXPECT_EQ(platform::Children<StandardCompetitors>::competitorsListBox(
+                      *platform::Children<StandardCompetition>::competitors(editor))
                       ->count(),
             3);
-        Children<CompetitionNew>::addButton(dialog)->click();
+        platform::Children<CompetitionNew>::addButton(dialog)->click();
         ASSERT_EQ(dialog.result(), QDialog::Accepted);
     }
     const QStringList created = workflowtest::summary(*file, QStringLiteral("Spring Medal"));
@@ -160,8 +162,9 @@ TEST(CompetitionWorkflow, ASpringMedalSetUpThroughTheWidgetsSurvivesSaveLoadAndA
         dialog.show();
         StandardCompetitionListBox *box = dialog.getChooser()->getNameBox();
         box->setCurrentIndex(box->findText(QStringLiteral("Spring Medal")));
-        workflowtest::typeAndLeave(Children<StandardCompetitionBasic>::compName(
-                                       *Children<StandardCompetition>::basicCompetition(*dialog.getEditor())),
+        workflowtest::typeAndLeave(
+            platform::Children<StandardCompetitionBasic>::compName(
+                *platform::Children<StandardCompetition>::basicCompetition(*dialog.getEditor())),
             QStringLiteral("Autumn Medal"));
         dialog.getCancelButton()->click();
     }

@@ -2,13 +2,9 @@
 
 #include "golf/competitions/CompetitionsView.h"
 
-namespace golf {
-
 // The children of CompetitionsView that its tests reach.
-template <> struct Children<CompetitionsView>
+template <> struct platform::Children<golf::CompetitionsView>
 {
-    static CompetitionsViewTable *table(const CompetitionsView &s) { return s.jPanel1; }
-    static StandardButton *viewButton(const CompetitionsView &s) { return s.viewPlayer; }
+    static golf::CompetitionsViewTable *table(const golf::CompetitionsView &s) { return s.jPanel1; }
+    static golf::StandardButton *viewButton(const golf::CompetitionsView &s) { return s.viewPlayer; }
 };
-
-} // namespace golf

@@ -2,12 +2,8 @@
 
 #include "golf/competitions/CompetitionsViewTable.h"
 
-namespace golf {
-
 // The children of CompetitionsViewTable that its tests reach.
-template <> struct Children<CompetitionsViewTable>
+template <> struct platform::Children<golf::CompetitionsViewTable>
 {
-    static StandardTable *table(const CompetitionsViewTable &s) { return s.table; }
+    static golf::StandardTable *table(const golf::CompetitionsViewTable &s) { return s.table; }
 };
-
-} // namespace golf

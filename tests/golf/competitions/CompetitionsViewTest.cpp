@@ -77,7 +77,7 @@ GolfFilePtr twoKindsFile()
 
 QList<QStringList> shownRows(const CompetitionsViewTable &table)
 {
-    const QAbstractItemModel *model = Children<CompetitionsViewTable>::table(table)->model();
+    const QAbstractItemModel *model = platform::Children<CompetitionsViewTable>::table(table)->model();
     QList<QStringList> rows;
     for (int row = 0; row < model->rowCount(); ++row) {
         QStringList cells;
@@ -90,7 +90,8 @@ QList<QStringList> shownRows(const CompetitionsViewTable &table)
 
 void selectRow(CompetitionsView &view, int row)
 {
-    Children<CompetitionsViewTable>::table(*Children<CompetitionsView>::table(view))->selectRow(row);
+    platform::Children<CompetitionsViewTable>::table(*platform::Children<CompetitionsView>::table(view))
+        ->selectRow(row);
 }
 
 } // namespace competitionsviewtest
@@ -101,17 +102,19 @@ TEST(CompetitionsView, ListsBothKindsLatestEndFirstWithTheirOwnCells)
 {
     const GolfFilePtr file = twoKindsFile();
     CompetitionsView view(nullptr, QStringLiteral("View Competitions"), Modal::Modeless, 0, 0, file);
-    const QList<QStringList> rows = shownRows(*Children<CompetitionsView>::table(view));
+    const QList<QStringList> rows = shownRows(*platform::Children<CompetitionsView>::table(view));
     ASSERT_EQ(rows.size(), 3);
     const QStringList headings { "Competition Name", "Status", "Start Date", "End Date", "Type",
         "Competitors", "Rounds", "Holes" };
     for (int column = 0; column < CompetitionsViewTableRules::COLUMNS; ++column) {
-        EXPECT_EQ(Children<CompetitionsViewTable>::table(*Children<CompetitionsView>::table(view))
+        EXPECT_EQ(platform::Children<CompetitionsViewTable>::table(
+                      *platform::Children<CompetitionsView>::table(view))
                       ->model()
                       ->headerData(column, Qt::Horizontal)
                       .toString(),
             headings.at(column));
-        EXPECT_EQ(Children<CompetitionsViewTable>::table(*Children<CompetitionsView>::table(view))
+        EXPECT_EQ(platform::Children<CompetitionsViewTable>::table(
+                      *platform::Children<CompetitionsView>::table(view))
                       ->columnWidth(column),
             CompetitionsViewTableRules::columnWidth(column));
     }
@@ -124,7 +127,8 @@ TEST(CompetitionsView, ListsBothKindsLatestEndFirstWithTheirOwnCells)
     EXPECT_EQ(rows.at(2),
         (QStringList {
             "Spring Cup", "Open", "14 Nov 2023", "14 Nov 2023", "Stroke Play Competition", "2", "1", "18" }));
-    EXPECT_TRUE(Children<StandardDialog>::getPrintButton(view)->isVisibleTo(&view)) << "the overview prints";
+    EXPECT_TRUE(platform::Children<StandardDialog>::getPrintButton(view)->isVisibleTo(&view))
+        << "the overview prints";
     const auto *printed = std::any_cast<std::shared_ptr<GolfAllCompetitionsList>>(&view.getPrintObject());
     ASSERT_NE(printed, nullptr);
     EXPECT_EQ(printed->get(), view.getCompetitionsList().get());
@@ -136,8 +140,8 @@ TEST(CompetitionsView, TheTableShowsEveryColumnWhole)
     CompetitionsView view(nullptr, QStringLiteral("View Competitions"), Modal::Modeless, 0, 0, file);
     view.show();
     QApplication::processEvents();
-    const StandardTable *table
-        = Children<CompetitionsViewTable>::table(*Children<CompetitionsView>::table(view));
+    const StandardTable *table = platform::Children<CompetitionsViewTable>::table(
+        *platform::Children<CompetitionsView>::table(view));
     int columns = 0;
     for (int column = 0; column < CompetitionsViewTableRules::COLUMNS; ++column)
         columns += table->columnWidth(column);
@@ -152,7 +156,7 @@ TEST(CompetitionsView, ViewCompetitionWaitsForARowAndOpensThatRowsOwnView)
 {
     const GolfFilePtr file = twoKindsFile();
     CompetitionsView view(nullptr, QStringLiteral("View Competitions"), Modal::Modeless, 0, 0, file);
-    StandardButton *viewButton = Children<CompetitionsView>::viewButton(view);
+    StandardButton *viewButton = platform::Children<CompetitionsView>::viewButton(view);
     EXPECT_EQ(viewButton->text(), QStringLiteral("View Competition"));
     EXPECT_FALSE(viewButton->isEnabled());
 
@@ -185,7 +189,8 @@ TEST(CompetitionsView, ViewCompetitionWaitsForARowAndOpensThatRowsOwnView)
         EXPECT_EQ(shown, QString::fromLatin1(c.name));
         EXPECT_EQ(matchPlay, c.matchPlay);
     }
-    Children<CompetitionsViewTable>::table(*Children<CompetitionsView>::table(view))->clearSelection();
+    platform::Children<CompetitionsViewTable>::table(*platform::Children<CompetitionsView>::table(view))
+        ->clearSelection();
     EXPECT_FALSE(viewButton->isEnabled());
     EXPECT_EQ(competitionstest::answering(
                   [&] { view.jButton1_actionPerformed(); }, [](QWidget &dialog) { dialog.close(); }),
@@ -197,9 +202,11 @@ TEST(CompetitionsView, AFileWithoutCompetitionsListsNothingAndOpensNothing)
     CompetitionsView view(
         nullptr, QStringLiteral("View Competitions"), Modal::Modeless, 0, 0, std::make_shared<GolfFile>());
     EXPECT_EQ(
-        Children<CompetitionsViewTable>::table(*Children<CompetitionsView>::table(view))->model()->rowCount(),
+        platform::Children<CompetitionsViewTable>::table(*platform::Children<CompetitionsView>::table(view))
+            ->model()
+            ->rowCount(),
         0);
-    EXPECT_FALSE(Children<CompetitionsView>::viewButton(view)->isEnabled());
+    EXPECT_FALSE(platform::Children<CompetitionsView>::viewButton(view)->isEnabled());
     EXPECT_EQ(competitionstest::answering(
                   [&] { view.jButton1_actionPerformed(); }, [](QWidget &dialog) { dialog.close(); }),
         QStringList());
@@ -212,16 +219,16 @@ TEST(CompetitionView, AGivenCompetitionShowsItsOverallStandingsWithoutAChooser)
     ASSERT_EQ(cup->getName(), QStringLiteral("Spring Cup"));
     CompetitionView view(nullptr, QStringLiteral("View Competition"), Modal::Modeless, 0, 0, file, cup);
     EXPECT_EQ(view.getChooser(), nullptr);
-    ASSERT_NE(Children<CompetitionView>::resultTable(view), nullptr);
+    ASSERT_NE(platform::Children<CompetitionView>::resultTable(view), nullptr);
     EXPECT_EQ(view.getShownCompetition(), cup);
-    EXPECT_EQ(Children<CompetitionView>::resultTable(view)->getDisplayRound(), 0);
-    EXPECT_EQ(Children<CompetitionView>::resultTable(view)->getTitle(),
+    EXPECT_EQ(platform::Children<CompetitionView>::resultTable(view)->getDisplayRound(), 0);
+    EXPECT_EQ(platform::Children<CompetitionView>::resultTable(view)->getTitle(),
         QStringLiteral("Spring Cup - Overall Standings"));
     EXPECT_EQ(view.getHelpID(), QStringLiteral("CompetitionView"));
     const auto *printed = std::any_cast<GolfCompetitionPtr>(&view.getPrintObject());
     ASSERT_NE(printed, nullptr);
     EXPECT_EQ(*printed, cup);
-    EXPECT_TRUE(Children<StandardDialog>::getPrintButton(view)->isVisibleTo(&view));
+    EXPECT_TRUE(platform::Children<StandardDialog>::getPrintButton(view)->isVisibleTo(&view));
 }
 
 TEST(CompetitionView, TabReachesEveryButtonInReadingOrderBothWays)
@@ -237,11 +244,11 @@ TEST(CompetitionView, TabReachesEveryButtonInReadingOrderBothWays)
     view.show();
     QApplication::setActiveWindow(&view);
     QApplication::processEvents();
-    StandardCompetitionResultTable *table = Children<CompetitionView>::resultTable(view);
+    StandardCompetitionResultTable *table = platform::Children<CompetitionView>::resultTable(view);
     ASSERT_EQ(table->getRoundButtons().size(), 2u);
-    const std::vector<QWidget *> order { Children<StandardDialog>::getPrintButton(view),
-        Children<StandardDialog>::getHelpButton(view),
-        Children<StandardCompetitionResultTable>::overallComp(*table), table->getRoundButtons()[0],
+    const std::vector<QWidget *> order { platform::Children<StandardDialog>::getPrintButton(view),
+        platform::Children<StandardDialog>::getHelpButton(view),
+        platform::Children<StandardCompetitionResultTable>::overallComp(*table), table->getRoundButtons()[0],
         table->getRoundButtons()[1] };
     order.front()->setFocus(Qt::TabFocusReason);
     focuscycle::expectTabCycle(order);
@@ -261,13 +268,14 @@ TEST(CompetitionView, TheChooserShowsTheFirstCompetitionAtOnceAndThenTheOneChose
     const GolfCompetitionPtr first = file->getCompetitionList()->items().front();
     EXPECT_EQ(view.getShownCompetition(), first);
     EXPECT_EQ(std::any_cast<GolfCompetitionPtr>(view.getPrintObject()), first);
-    StandardCompetitionResultTable *table = Children<CompetitionView>::resultTable(view);
+    StandardCompetitionResultTable *table = platform::Children<CompetitionView>::resultTable(view);
     ASSERT_NE(table, nullptr);
     EXPECT_GE(table->y(), view.getChooser()->geometry().bottom()) << "the standings stand below the chooser";
 
     box->setCurrentIndex(1);
     const GolfCompetitionPtr second = file->getCompetitionList()->items().back();
-    EXPECT_EQ(Children<CompetitionView>::resultTable(view), table) << "one standings view, switched";
+    EXPECT_EQ(platform::Children<CompetitionView>::resultTable(view), table)
+        << "one standings view, switched";
     EXPECT_EQ(view.getShownCompetition(), second);
     EXPECT_EQ(std::any_cast<GolfCompetitionPtr>(view.getPrintObject()), second);
     EXPECT_EQ(table->getRoundButtons().size(), std::size_t(second->getNoRounds()));
@@ -279,10 +287,10 @@ TEST(CompetitionView, AFileWithoutCompetitionsGivesAnEmptyChooserAndNothingToPri
         std::make_shared<GolfFile>(), nullptr);
     ASSERT_NE(view.getChooser(), nullptr);
     EXPECT_EQ(view.getChooser()->getNameBox()->count(), 0);
-    EXPECT_EQ(Children<CompetitionView>::resultTable(view), nullptr);
+    EXPECT_EQ(platform::Children<CompetitionView>::resultTable(view), nullptr);
     EXPECT_EQ(view.getShownCompetition(), nullptr);
     EXPECT_FALSE(view.getPrintObject().has_value());
-    EXPECT_FALSE(Children<StandardDialog>::getPrintButton(view)->isVisibleTo(&view));
+    EXPECT_FALSE(platform::Children<StandardDialog>::getPrintButton(view)->isVisibleTo(&view));
     view.CompetitionSelectionPanel_actionPerformed(QStringLiteral("comboBoxChanged"));
-    EXPECT_EQ(Children<CompetitionView>::resultTable(view), nullptr);
+    EXPECT_EQ(platform::Children<CompetitionView>::resultTable(view), nullptr);
 }

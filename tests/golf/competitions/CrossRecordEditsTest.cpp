@@ -143,8 +143,8 @@ TEST(CourseRename, TheCardsCopiesTakeTheNewNameAndKeepTheirTeesAsPlayed)
     ASSERT_FALSE(others.empty());
 
     CourseAmend dialog(nullptr, QStringLiteral("Amend Course"), 0, 0, course, file);
-    StandardTextField *name
-        = Children<StandardCourse>::getCourseNameField(*Children<CourseDialog>::details(dialog));
+    StandardTextField *name = platform::Children<StandardCourse>::getCourseNameField(
+        *platform::Children<CourseDialog>::details(dialog));
     name->setText(QStringLiteral("Ashby Park GC"));
     emit name->focusLost();
     dialog.getActionButton()->click();
@@ -313,7 +313,7 @@ TEST(CardLoss, DeletingACompetitionWithCardsAsksFirstNamingHowManyGo)
 
     CompetitionDelete dialog(nullptr, QStringLiteral("Delete Competition"), StandardDialog::Modality::Modal,
         0, 0, file, competition);
-    const Question kept = answeringWith([&] { dialog.getDeleteButton()->click(); }, QStringLiteral("Cancel"));
+    const Question kept = answeringWith([&] { dialog.getActionButton()->click(); }, QStringLiteral("Cancel"));
     EXPECT_EQ(kept.titles, QStringList { QStringLiteral("Competition Has Score Cards") });
     EXPECT_TRUE(kept.text.contains(CardLossRules::cards(cards))) << qPrintable(kept.text);
     EXPECT_TRUE(kept.text.contains(competition->getName()));
@@ -323,7 +323,7 @@ TEST(CardLoss, DeletingACompetitionWithCardsAsksFirstNamingHowManyGo)
     EXPECT_EQ(competition->getCompCardsList()->size(), cards);
     EXPECT_NE(dialog.result(), QDialog::Accepted);
 
-    answeringWith([&] { dialog.getDeleteButton()->click(); }, QStringLiteral("OK"));
+    answeringWith([&] { dialog.getActionButton()->click(); }, QStringLiteral("OK"));
     EXPECT_EQ(file->getCompetitionList()->size(), competitions - 1);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     savedAndReopened(*file);
@@ -340,9 +340,9 @@ TEST(CardLoss, DeletingARoundWithCardsAsksFirstAndCancelKeepsIt)
     ASSERT_GT(roundCards, 0);
     const int noRounds = copy->getNoRounds();
 
-    Children<StandardRounds>::roundsListBox(rounds)->setCurrentRow(0);
+    platform::Children<StandardRounds>::roundsListBox(rounds)->setCurrentRow(0);
     const Question kept = answeringWith(
-        [&] { Children<StandardRounds>::deleteButton(rounds)->click(); }, QStringLiteral("Cancel"));
+        [&] { platform::Children<StandardRounds>::deleteButton(rounds)->click(); }, QStringLiteral("Cancel"));
     EXPECT_EQ(kept.titles, QStringList { QStringLiteral("Round Has Score Cards") });
     EXPECT_TRUE(
         kept.text.startsWith(QStringLiteral("Round 1 holds %1;").arg(CardLossRules::cards(roundCards))))
@@ -351,12 +351,13 @@ TEST(CardLoss, DeletingARoundWithCardsAsksFirstAndCancelKeepsIt)
     EXPECT_TRUE(kept.cancelHasFocus);
     EXPECT_EQ(copy->getNoRounds(), noRounds);
 
-    answeringWith([&] { Children<StandardRounds>::deleteButton(rounds)->click(); }, QStringLiteral("OK"));
+    answeringWith(
+        [&] { platform::Children<StandardRounds>::deleteButton(rounds)->click(); }, QStringLiteral("OK"));
     ASSERT_EQ(copy->getNoRounds(), noRounds - 1);
     // The cards of the round deleted are counted by the round they came
     // from: the new first round is the old second.
     if (noRounds > 1) {
-        Children<StandardRounds>::roundsListBox(rounds)->setCurrentRow(0);
+        platform::Children<StandardRounds>::roundsListBox(rounds)->setCurrentRow(0);
         EXPECT_EQ(copy->getCardCount(copy->getCompRoundList()->items().front()),
             stored->getRoundCardList(2)->size());
     }
@@ -382,17 +383,17 @@ TEST(CardLoss, CompetitorsTakenOffWithCardsAreAskedForAndCancelPutsThemBack)
     for (const QString &press : { QStringLiteral("Cancel"), QStringLiteral("OK") }) {
         SCOPED_TRACE(qPrintable(press));
         Question question;
-        const QStringList titles
-            = competitionstest::answering([&] { Children<StandardCompetitors>::amend(competitors)->click(); },
-                [&](QWidget &modal) {
-                    if (auto *chooser = qobject_cast<PlayerListAmend *>(&modal)) {
-                        Children<PlayerListAmend>::removeAllButton(*chooser)->click();
-                        chooser->close();
-                        return;
-                    }
-                    question.text = competitionstest::messageOf(modal);
-                    competitionstest::clickButton(modal, press);
-                });
+        const QStringList titles = competitionstest::answering(
+            [&] { platform::Children<StandardCompetitors>::amend(competitors)->click(); },
+            [&](QWidget &modal) {
+                if (auto *chooser = qobject_cast<PlayerListAmend *>(&modal)) {
+                    platform::Children<PlayerListAmend>::removeAllButton(*chooser)->click();
+                    chooser->close();
+                    return;
+                }
+                question.text = competitionstest::messageOf(modal);
+                competitionstest::clickButton(modal, press);
+            });
         ASSERT_EQ(titles.size(), 2) << qPrintable(titles.join(QLatin1Char('|')));
         EXPECT_EQ(titles[1], QStringLiteral("Competitors Have Score Cards"));
         EXPECT_EQ(question.text, CardLossRules::removeCompetitors(int(holders.size()), cards).getMessage());

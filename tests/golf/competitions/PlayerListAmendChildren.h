@@ -1,18 +1,14 @@
 #pragma once
 
 #include "golf/competitions/PlayerListAmend.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
-namespace golf {
-
-template <> struct Children<PlayerListAmend>
+template <> struct platform::Children<golf::PlayerListAmend>
 {
-    static StandardList *fromList(PlayerListAmend &s) { return s.fromList; }
-    static StandardList *selectedList(PlayerListAmend &s) { return s.selectedList; }
-    static StandardButton *addAllButton(PlayerListAmend &s) { return s.addAll; }
-    static StandardButton *addButton(PlayerListAmend &s) { return s.add; }
-    static StandardButton *removeButton(PlayerListAmend &s) { return s.remove; }
-    static StandardButton *removeAllButton(PlayerListAmend &s) { return s.removeAll; }
+    static golf::StandardList *fromList(golf::PlayerListAmend &s) { return s.fromList; }
+    static golf::StandardList *selectedList(golf::PlayerListAmend &s) { return s.selectedList; }
+    static golf::StandardButton *addAllButton(golf::PlayerListAmend &s) { return s.addAll; }
+    static golf::StandardButton *addButton(golf::PlayerListAmend &s) { return s.add; }
+    static golf::StandardButton *removeButton(golf::PlayerListAmend &s) { return s.remove; }
+    static golf::StandardButton *removeAllButton(golf::PlayerListAmend &s) { return s.removeAll; }
 };
-
-} // namespace golf

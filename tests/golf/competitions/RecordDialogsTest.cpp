@@ -48,6 +48,7 @@
 #include "tests/golf/screens/courses/CourseCardFileDialogChildren.h"
 #include "tests/golf/screens/courses/StandardCourseCardChildren.h"
 #include "tests/golf/screens/courses/StandardCourseChildren.h"
+#include "tests/golf/screens/players/HandicapAmendmentDialogChildren.h"
 #include "tests/golf/screens/players/StandardHandicapAmendmentChildren.h"
 #include "tests/golf/screens/players/StandardPlayerChildren.h"
 
@@ -171,46 +172,48 @@ struct RecordDialogCase
 
 QString competitionName(const OpenedDialog &opened)
 {
-    return Children<StandardCompetitionBasic>::compName(
-        *Children<StandardCompetition>::basicCompetition(*as<CompetitionAmend>(opened).getEditor()))
+    return platform::Children<StandardCompetitionBasic>::compName(
+        *platform::Children<StandardCompetition>::basicCompetition(*as<CompetitionAmend>(opened).getEditor()))
         ->text();
 }
 
 QString matchPlayName(const OpenedDialog &opened)
 {
-    return Children<StandardMatchPlayCompetitionBasic>::compName(
-        *Children<StandardMatchPlayCompetition>::basicCompetition(
+    return platform::Children<StandardMatchPlayCompetitionBasic>::compName(
+        *platform::Children<StandardMatchPlayCompetition>::basicCompetition(
             *as<MatchPlayCompetitionAmend>(opened).getEditor()))
         ->text();
 }
 
 QString courseName(const OpenedDialog &opened)
 {
-    return Children<StandardCourse>::getCourseNameField(
-        *Children<CourseDialog>::details(dynamic_cast<CourseDialog &>(*opened.dialog)))
+    return platform::Children<StandardCourse>::getCourseNameField(
+        *platform::Children<CourseDialog>::details(dynamic_cast<CourseDialog &>(*opened.dialog)))
         ->text();
 }
 
 QString cardName(const OpenedDialog &opened)
 {
-    return Children<StandardCourseCard>::cardNameField(
-        *Children<CourseCardFileDialog>::getCardDetails(dynamic_cast<CourseCardFileDialog &>(*opened.dialog)))
+    return platform::Children<StandardCourseCard>::cardNameField(
+        *platform::Children<CourseCardFileDialog>::getCardDetails(
+            dynamic_cast<CourseCardFileDialog &>(*opened.dialog)))
         ->text();
 }
 
 QString newHandicap(const OpenedDialog &opened)
 {
-    return Children<StandardHandicapAmendment>::getNewHandicapField(
-        *as<HandicapAmendmentDialog>(opened).getHandicapAmendment())
+    return platform::Children<StandardHandicapAmendment>::getNewHandicapField(
+        *platform::Children<golf::HandicapAmendmentDialog>::getHandicapAmendment(
+            as<HandicapAmendmentDialog>(opened)))
         ->text();
 }
 
 QString playerName(const OpenedDialog &opened)
 {
     const StandardPlayer *panel
-        = Children<PlayerFileDialog>::panel(dynamic_cast<PlayerFileDialog &>(*opened.dialog));
-    return Children<StandardPlayer>::getFirstName(*panel)->text() + QLatin1Char(' ')
-        + Children<StandardPlayer>::getSurname(*panel)->text();
+        = platform::Children<PlayerFileDialog>::panel(dynamic_cast<PlayerFileDialog &>(*opened.dialog));
+    return platform::Children<StandardPlayer>::getFirstName(*panel)->text() + QLatin1Char(' ')
+        + platform::Children<StandardPlayer>::getSurname(*panel)->text();
 }
 
 const std::vector<RecordDialogCase> &recordDialogs()
@@ -224,8 +227,8 @@ const std::vector<RecordDialogCase> &recordDialogs()
             true,
             [](const OpenedDialog &opened, const GolfFile &file) {
                 const QString taken = file.getCompetitionList()->items().back()->getName();
-                retype(Children<StandardCompetitionBasic>::compName(
-                           *Children<StandardCompetition>::basicCompetition(
+                retype(platform::Children<StandardCompetitionBasic>::compName(
+                           *platform::Children<StandardCompetition>::basicCompetition(
                                *as<CompetitionAmend>(opened).getEditor())),
                     taken);
                 return taken;
@@ -258,8 +261,8 @@ const std::vector<RecordDialogCase> &recordDialogs()
             true,
             [](const OpenedDialog &opened, const GolfFile &file) {
                 const QString taken = file.getMatchPlayCompetitionList()->items().back()->getName();
-                retype(Children<StandardMatchPlayCompetitionBasic>::compName(
-                           *Children<StandardMatchPlayCompetition>::basicCompetition(
+                retype(platform::Children<StandardMatchPlayCompetitionBasic>::compName(
+                           *platform::Children<StandardMatchPlayCompetition>::basicCompetition(
                                *as<MatchPlayCompetitionAmend>(opened).getEditor())),
                     taken);
                 return taken;
@@ -293,9 +296,10 @@ const std::vector<RecordDialogCase> &recordDialogs()
             true,
             [](const OpenedDialog &opened, const GolfFile &file) {
                 const GolfPlayerPtr other = file.getPlayerList()->items().back();
-                const StandardPlayer *panel = Children<PlayerFileDialog>::panel(as<PlayerAmend>(opened));
-                retype(Children<StandardPlayer>::getFirstName(*panel), other->getFirstName());
-                retype(Children<StandardPlayer>::getSurname(*panel), other->getSurname());
+                const StandardPlayer *panel
+                    = platform::Children<PlayerFileDialog>::panel(as<PlayerAmend>(opened));
+                retype(platform::Children<StandardPlayer>::getFirstName(*panel), other->getFirstName());
+                retype(platform::Children<StandardPlayer>::getSurname(*panel), other->getSurname());
                 return other->getFirstName() + QLatin1Char(' ') + other->getSurname();
             },
             playerName },
@@ -327,8 +331,8 @@ const std::vector<RecordDialogCase> &recordDialogs()
             [](const OpenedDialog &opened, const GolfFile &file) {
                 opened.chooser->setCurrentIndex(0);
                 const QString taken = file.getCourseList()->items().back()->getName();
-                retype(Children<StandardCourse>::getCourseNameField(
-                           *Children<CourseDialog>::details(as<CourseAmend>(opened))),
+                retype(platform::Children<StandardCourse>::getCourseNameField(
+                           *platform::Children<CourseDialog>::details(as<CourseAmend>(opened))),
                     taken);
                 return taken;
             },
@@ -349,8 +353,9 @@ const std::vector<RecordDialogCase> &recordDialogs()
             // Another card of the same course has that name.
             [](const OpenedDialog &opened, const GolfFile &file) {
                 const QString taken = lastOfFirstCoursesCards(file)->getName();
-                retype(Children<StandardCourseCard>::cardNameField(
-                           *Children<CourseCardFileDialog>::getCardDetails(as<CourseCardAmend>(opened))),
+                retype(platform::Children<StandardCourseCard>::cardNameField(
+                           *platform::Children<CourseCardFileDialog>::getCardDetails(
+                               as<CourseCardAmend>(opened))),
                     taken);
                 return taken;
             },
@@ -366,8 +371,9 @@ const std::vector<RecordDialogCase> &recordDialogs()
             [](const GolfFilePtr &file, bool) { return amendmentDialog<HandicapAmendmentAmend>(file); }, true,
             // A handicap above 28 is refused.
             [](const OpenedDialog &opened, const GolfFile &) {
-                retype(Children<StandardHandicapAmendment>::getNewHandicapField(
-                           *as<HandicapAmendmentAmend>(opened).getHandicapAmendment()),
+                retype(platform::Children<StandardHandicapAmendment>::getNewHandicapField(
+                           *platform::Children<golf::HandicapAmendmentDialog>::getHandicapAmendment(
+                               as<HandicapAmendmentAmend>(opened))),
                     QStringLiteral("30"));
                 return newHandicap(opened);
             },

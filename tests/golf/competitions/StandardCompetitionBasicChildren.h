@@ -2,15 +2,11 @@
 
 #include "golf/competitions/StandardCompetitionBasic.h"
 
-namespace golf {
-
 // The children of StandardCompetitionBasic that its tests reach.
-template <> struct Children<StandardCompetitionBasic>
+template <> struct platform::Children<golf::StandardCompetitionBasic>
 {
-    static StandardTextField *compName(const StandardCompetitionBasic &s) { return s.compName; }
-    static StandardTextField *type(const StandardCompetitionBasic &s) { return s.type; }
-    static StandardTextField *complete(const StandardCompetitionBasic &s) { return s.complete; }
-    static StandardTextField *players(const StandardCompetitionBasic &s) { return s.players; }
+    static golf::StandardTextField *compName(const golf::StandardCompetitionBasic &s) { return s.compName; }
+    static golf::StandardTextField *type(const golf::StandardCompetitionBasic &s) { return s.type; }
+    static golf::StandardTextField *complete(const golf::StandardCompetitionBasic &s) { return s.complete; }
+    static golf::StandardTextField *players(const golf::StandardCompetitionBasic &s) { return s.players; }
 };
-
-} // namespace golf

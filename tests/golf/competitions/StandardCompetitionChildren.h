@@ -2,24 +2,29 @@
 
 #include "golf/competitions/StandardCompetition.h"
 
-namespace golf {
-
 // The children of StandardCompetition that its tests reach.
-template <> struct Children<StandardCompetition>
+template <> struct platform::Children<golf::StandardCompetition>
 {
-    static StandardTabbedPane *tabbedPane(const StandardCompetition &s) { return s.tabbedPane; }
-    static StandardCompetitionBasic *basicCompetition(const StandardCompetition &s)
+    static golf::StandardTabbedPane *tabbedPane(const golf::StandardCompetition &s) { return s.tabbedPane; }
+    static golf::StandardCompetitionBasic *basicCompetition(const golf::StandardCompetition &s)
     {
         return s.basicCompetition;
     }
-    static StandardEditablePicture *photoPanel(const StandardCompetition &s) { return s.photoPanel; }
-    static StandardCompetitionType *compType(const StandardCompetition &s) { return s.CompType; }
-    static StandardCompetitors *competitors(const StandardCompetition &s) { return s.Competitors; }
-    static StandardRounds *competitionCards(const StandardCompetition &s) { return s.CompetitionCards; }
-    static StandardCompetitionSponsor *sponsorPanelInner(const StandardCompetition &s)
+    static golf::StandardEditablePicture *photoPanel(const golf::StandardCompetition &s)
+    {
+        return s.photoPanel;
+    }
+    static golf::StandardCompetitionType *compType(const golf::StandardCompetition &s) { return s.CompType; }
+    static golf::StandardCompetitors *competitors(const golf::StandardCompetition &s)
+    {
+        return s.Competitors;
+    }
+    static golf::StandardRounds *competitionCards(const golf::StandardCompetition &s)
+    {
+        return s.CompetitionCards;
+    }
+    static golf::StandardCompetitionSponsor *sponsorPanelInner(const golf::StandardCompetition &s)
     {
         return s.sponsorPanelInner;
     }
 };
-
-} // namespace golf

@@ -2,21 +2,20 @@
 
 #include "golf/competitions/StandardCompetitionResultTable.h"
 
-namespace golf {
-
 // The children of StandardCompetitionResultTable that its tests reach.
-template <> struct Children<StandardCompetitionResultTable>
+template <> struct platform::Children<golf::StandardCompetitionResultTable>
 {
-    static StandardTable *table(const StandardCompetitionResultTable &s) { return s.table; }
-    static StandardSmallButton *overallComp(const StandardCompetitionResultTable &s) { return s.overallComp; }
-    static StandardCompetitionBasic *overallPanel(const StandardCompetitionResultTable &s)
+    static golf::StandardTable *table(const golf::StandardCompetitionResultTable &s) { return s.table; }
+    static golf::StandardSmallButton *overallComp(const golf::StandardCompetitionResultTable &s)
+    {
+        return s.overallComp;
+    }
+    static golf::StandardCompetitionBasic *overallPanel(const golf::StandardCompetitionResultTable &s)
     {
         return s.overallPanel;
     }
-    static StandardCompetitionRoundBasic *roundPanel(const StandardCompetitionResultTable &s)
+    static golf::StandardCompetitionRoundBasic *roundPanel(const golf::StandardCompetitionResultTable &s)
     {
         return s.roundPanel;
     }
 };
-
-} // namespace golf

@@ -2,17 +2,19 @@
 
 #include "golf/competitions/StandardCompetitionRoundBasic.h"
 
-namespace golf {
-
 // The children of StandardCompetitionRoundBasic that its tests reach.
-template <> struct Children<StandardCompetitionRoundBasic>
+template <> struct platform::Children<golf::StandardCompetitionRoundBasic>
 {
-    static StandardTextField *compName(const StandardCompetitionRoundBasic &s) { return s.compName; }
-    static StandardTextField *venue(const StandardCompetitionRoundBasic &s) { return s.venue; }
-    static StandardTextField *type(const StandardCompetitionRoundBasic &s) { return s.type; }
-    static StandardTextField *round(const StandardCompetitionRoundBasic &s) { return s.round; }
-    static StandardTextField *holes(const StandardCompetitionRoundBasic &s) { return s.holes; }
-    static StandardTextField *complete(const StandardCompetitionRoundBasic &s) { return s.complete; }
+    static golf::StandardTextField *compName(const golf::StandardCompetitionRoundBasic &s)
+    {
+        return s.compName;
+    }
+    static golf::StandardTextField *venue(const golf::StandardCompetitionRoundBasic &s) { return s.venue; }
+    static golf::StandardTextField *type(const golf::StandardCompetitionRoundBasic &s) { return s.type; }
+    static golf::StandardTextField *round(const golf::StandardCompetitionRoundBasic &s) { return s.round; }
+    static golf::StandardTextField *holes(const golf::StandardCompetitionRoundBasic &s) { return s.holes; }
+    static golf::StandardTextField *complete(const golf::StandardCompetitionRoundBasic &s)
+    {
+        return s.complete;
+    }
 };
-
-} // namespace golf

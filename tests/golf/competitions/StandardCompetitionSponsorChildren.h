@@ -2,22 +2,27 @@
 
 #include "golf/competitions/StandardCompetitionSponsor.h"
 
-namespace golf {
-
 // The children of StandardCompetitionSponsor that its tests reach.
-template <> struct Children<StandardCompetitionSponsor>
+template <> struct platform::Children<golf::StandardCompetitionSponsor>
 {
-    static StandardEditablePicture *sponsorPhotoPanel(const StandardCompetitionSponsor &s)
+    static golf::StandardEditablePicture *sponsorPhotoPanel(const golf::StandardCompetitionSponsor &s)
     {
         return s.sponsorPhotoPanel;
     }
-    static StandardTextField *sponsorName(const StandardCompetitionSponsor &s) { return s.sponsorName; }
-    static StandardTextField *sponsorWeb(const StandardCompetitionSponsor &s) { return s.sponsorWeb; }
-    static StandardTextField *sponsorEmail(const StandardCompetitionSponsor &s) { return s.sponsorEmail; }
-    static StandardTextField *sponsorTelephone(const StandardCompetitionSponsor &s)
+    static golf::StandardTextField *sponsorName(const golf::StandardCompetitionSponsor &s)
+    {
+        return s.sponsorName;
+    }
+    static golf::StandardTextField *sponsorWeb(const golf::StandardCompetitionSponsor &s)
+    {
+        return s.sponsorWeb;
+    }
+    static golf::StandardTextField *sponsorEmail(const golf::StandardCompetitionSponsor &s)
+    {
+        return s.sponsorEmail;
+    }
+    static golf::StandardTextField *sponsorTelephone(const golf::StandardCompetitionSponsor &s)
     {
         return s.sponsorTelephone;
     }
 };
-
-} // namespace golf

@@ -2,16 +2,27 @@
 
 #include "golf/competitions/StandardCompetitionType.h"
 
-namespace golf {
-
 // The children of StandardCompetitionType that its tests reach.
-template <> struct Children<StandardCompetitionType>
+template <> struct platform::Children<golf::StandardCompetitionType>
 {
-    static StandardRadioButton *jRadioButton1(const StandardCompetitionType &s) { return s.jRadioButton1; }
-    static StandardRadioButton *jRadioButton2(const StandardCompetitionType &s) { return s.jRadioButton2; }
-    static StandardRadioButton *jRadioButton3(const StandardCompetitionType &s) { return s.jRadioButton3; }
-    static StandardRadioButton *jRadioButton4(const StandardCompetitionType &s) { return s.jRadioButton4; }
-    static StandardButton *amendScoring(const StandardCompetitionType &s) { return s.amendScoring; }
+    static golf::StandardRadioButton *jRadioButton1(const golf::StandardCompetitionType &s)
+    {
+        return s.jRadioButton1;
+    }
+    static golf::StandardRadioButton *jRadioButton2(const golf::StandardCompetitionType &s)
+    {
+        return s.jRadioButton2;
+    }
+    static golf::StandardRadioButton *jRadioButton3(const golf::StandardCompetitionType &s)
+    {
+        return s.jRadioButton3;
+    }
+    static golf::StandardRadioButton *jRadioButton4(const golf::StandardCompetitionType &s)
+    {
+        return s.jRadioButton4;
+    }
+    static golf::StandardButton *amendScoring(const golf::StandardCompetitionType &s)
+    {
+        return s.amendScoring;
+    }
 };
-
-} // namespace golf

@@ -2,13 +2,12 @@
 
 #include "golf/competitions/StandardCompetitors.h"
 
-namespace golf {
-
 // The children of StandardCompetitors that its tests reach.
-template <> struct Children<StandardCompetitors>
+template <> struct platform::Children<golf::StandardCompetitors>
 {
-    static StandardList *competitorsListBox(const StandardCompetitors &s) { return s.competitorsListBox; }
-    static StandardButton *amend(const StandardCompetitors &s) { return s.amend; }
+    static golf::StandardList *competitorsListBox(const golf::StandardCompetitors &s)
+    {
+        return s.competitorsListBox;
+    }
+    static golf::StandardButton *amend(const golf::StandardCompetitors &s) { return s.amend; }
 };
-
-} // namespace golf

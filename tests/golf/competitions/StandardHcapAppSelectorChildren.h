@@ -2,12 +2,11 @@
 
 #include "golf/competitions/StandardHcapAppSelector.h"
 
-namespace golf {
-
 // The children of StandardHcapAppSelector that its tests reach.
-template <> struct Children<StandardHcapAppSelector>
+template <> struct platform::Children<golf::StandardHcapAppSelector>
 {
-    static StandardRadioButton *jRadioButton2(const StandardHcapAppSelector &s) { return s.jRadioButton2; }
+    static golf::StandardRadioButton *jRadioButton2(const golf::StandardHcapAppSelector &s)
+    {
+        return s.jRadioButton2;
+    }
 };
-
-} // namespace golf

@@ -2,30 +2,35 @@
 
 #include "golf/competitions/StandardLeagueScoringSystem.h"
 
-namespace golf {
-
 // The children of StandardLeagueScoringSystem that its tests reach.
-template <> struct Children<StandardLeagueScoringSystem>
+template <> struct platform::Children<golf::StandardLeagueScoringSystem>
 {
-    static StandardRadioButton *standardRadio(const StandardLeagueScoringSystem &s)
+    static golf::StandardRadioButton *standardRadio(const golf::StandardLeagueScoringSystem &s)
     {
         return s.StandardRadio;
     }
-    static StandardRadioButton *incRadio(const StandardLeagueScoringSystem &s) { return s.IncRadio; }
-    static StandardRadioButton *userRadio(const StandardLeagueScoringSystem &s) { return s.UserRadio; }
-    static StandardFramePanel *pointsOuter(const StandardLeagueScoringSystem &s) { return s.pointsOuter; }
-    static StandardLeagueScoringSystemTable *jTable1(const StandardLeagueScoringSystem &s)
+    static golf::StandardRadioButton *incRadio(const golf::StandardLeagueScoringSystem &s)
+    {
+        return s.IncRadio;
+    }
+    static golf::StandardRadioButton *userRadio(const golf::StandardLeagueScoringSystem &s)
+    {
+        return s.UserRadio;
+    }
+    static golf::StandardFramePanel *pointsOuter(const golf::StandardLeagueScoringSystem &s)
+    {
+        return s.pointsOuter;
+    }
+    static golf::StandardLeagueScoringSystemTable *jTable1(const golf::StandardLeagueScoringSystem &s)
     {
         return s.jTable1;
     }
-    static StandardTextField *other(const StandardLeagueScoringSystem &s) { return s.Other; }
-    static StandardTextField *noCard(const StandardLeagueScoringSystem &s) { return s.NoCard; }
-    static StandardButton *clear_All(const StandardLeagueScoringSystem &s) { return s.Clear_All; }
-    static StandardPanel *addPanel(const StandardLeagueScoringSystem &s) { return s.addPanel; }
-    static StandardTextField *fromPos(const StandardLeagueScoringSystem &s) { return s.fromPos; }
-    static StandardTextField *toPos(const StandardLeagueScoringSystem &s) { return s.toPos; }
-    static StandardTextField *points(const StandardLeagueScoringSystem &s) { return s.points; }
-    static StandardSmallButton *add(const StandardLeagueScoringSystem &s) { return s.add; }
+    static golf::StandardTextField *other(const golf::StandardLeagueScoringSystem &s) { return s.Other; }
+    static golf::StandardTextField *noCard(const golf::StandardLeagueScoringSystem &s) { return s.NoCard; }
+    static golf::StandardButton *clear_All(const golf::StandardLeagueScoringSystem &s) { return s.Clear_All; }
+    static golf::StandardPanel *addPanel(const golf::StandardLeagueScoringSystem &s) { return s.addPanel; }
+    static golf::StandardTextField *fromPos(const golf::StandardLeagueScoringSystem &s) { return s.fromPos; }
+    static golf::StandardTextField *toPos(const golf::StandardLeagueScoringSystem &s) { return s.toPos; }
+    static golf::StandardTextField *points(const golf::StandardLeagueScoringSystem &s) { return s.points; }
+    static golf::StandardSmallButton *add(const golf::StandardLeagueScoringSystem &s) { return s.add; }
 };
-
-} // namespace golf

@@ -2,16 +2,12 @@
 
 #include "golf/competitions/StandardLeagueScoringSystemTable.h"
 
-namespace golf {
-
 // The children of StandardLeagueScoringSystemTable that its tests reach.
-template <> struct Children<StandardLeagueScoringSystemTable>
+template <> struct platform::Children<golf::StandardLeagueScoringSystemTable>
 {
-    static StandardLeagueScoringSystemTable::MyTableModel *tableModel(
-        const StandardLeagueScoringSystemTable &s)
+    static golf::StandardLeagueScoringSystemTable::MyTableModel *tableModel(
+        const golf::StandardLeagueScoringSystemTable &s)
     {
         return s.tableModel;
     }
 };
-
-} // namespace golf

@@ -2,15 +2,11 @@
 
 #include "golf/competitions/StandardRounds.h"
 
-namespace golf {
-
 // The children of StandardRounds that its tests reach.
-template <> struct Children<StandardRounds>
+template <> struct platform::Children<golf::StandardRounds>
 {
-    static StandardList *roundsListBox(const StandardRounds &s) { return s.roundsListBox; }
-    static StandardButton *add(const StandardRounds &s) { return s.Add; }
-    static StandardButton *amend(const StandardRounds &s) { return s.Amend; }
-    static StandardButton *deleteButton(const StandardRounds &s) { return s.Delete; }
+    static golf::StandardList *roundsListBox(const golf::StandardRounds &s) { return s.roundsListBox; }
+    static golf::StandardButton *add(const golf::StandardRounds &s) { return s.Add; }
+    static golf::StandardButton *amend(const golf::StandardRounds &s) { return s.Amend; }
+    static golf::StandardButton *deleteButton(const golf::StandardRounds &s) { return s.Delete; }
 };
-
-} // namespace golf

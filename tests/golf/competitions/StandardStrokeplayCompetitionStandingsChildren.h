@@ -2,31 +2,38 @@
 
 #include "golf/competitions/StandardStrokeplayCompetitionStandings.h"
 
-namespace golf {
-
 // The children of StandardStrokeplayCompetitionStandings that its tests reach.
-template <> struct Children<StandardStrokeplayCompetitionStandings>
+template <> struct platform::Children<golf::StandardStrokeplayCompetitionStandings>
 {
-    static StandardTree *tree(const StandardStrokeplayCompetitionStandings &s) { return s.tree; }
-    static StandardCompetitionResultTable *standings(const StandardStrokeplayCompetitionStandings &s)
+    static golf::StandardTree *tree(const golf::StandardStrokeplayCompetitionStandings &s) { return s.tree; }
+    static golf::StandardCompetitionResultTable *standings(
+        const golf::StandardStrokeplayCompetitionStandings &s)
     {
         return s.jTable1;
     }
-    static StandardSmallButton *add(const StandardStrokeplayCompetitionStandings &s) { return s.add; }
-    static StandardSmallButton *amend(const StandardStrokeplayCompetitionStandings &s) { return s.amend; }
-    static StandardSmallButton *remove(const StandardStrokeplayCompetitionStandings &s) { return s.remove; }
-    static StandardSmallButton *completeRound(const StandardStrokeplayCompetitionStandings &s)
+    static golf::StandardSmallButton *add(const golf::StandardStrokeplayCompetitionStandings &s)
+    {
+        return s.add;
+    }
+    static golf::StandardSmallButton *amend(const golf::StandardStrokeplayCompetitionStandings &s)
+    {
+        return s.amend;
+    }
+    static golf::StandardSmallButton *remove(const golf::StandardStrokeplayCompetitionStandings &s)
+    {
+        return s.remove;
+    }
+    static golf::StandardSmallButton *completeRound(const golf::StandardStrokeplayCompetitionStandings &s)
     {
         return s.CompleteRound;
     }
-    static StandardSmallButton *completeCompetition(const StandardStrokeplayCompetitionStandings &s)
+    static golf::StandardSmallButton *completeCompetition(
+        const golf::StandardStrokeplayCompetitionStandings &s)
     {
         return s.CompleteCompetition;
     }
-    static StandardSmallButton *reopenCompetition(const StandardStrokeplayCompetitionStandings &s)
+    static golf::StandardSmallButton *reopenCompetition(const golf::StandardStrokeplayCompetitionStandings &s)
     {
         return s.reopenCompetition;
     }
 };
-
-} // namespace golf

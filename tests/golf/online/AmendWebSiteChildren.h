@@ -4,9 +4,9 @@
 #include "golf/online/StandardWebProperties.h"
 #include "golf/ui/widgets/StandardButton.h"
 
-template <> struct golf::Children<golf::AmendWebSite>
+template <> struct platform::Children<golf::AmendWebSite>
 {
-    static StandardWebProperties *panel(AmendWebSite &s) { return s.jPanel1; }
-    static StandardButton *amend(AmendWebSite &s) { return s.getActionButton(); }
-    static StandardButton *cancel(AmendWebSite &s) { return s.getCancelButton(); }
+    static golf::StandardWebProperties *panel(golf::AmendWebSite &s) { return s.jPanel1; }
+    static golf::StandardButton *amend(golf::AmendWebSite &s) { return s.getActionButton(); }
+    static golf::StandardButton *cancel(golf::AmendWebSite &s) { return s.getCancelButton(); }
 };

@@ -1,20 +1,19 @@
 #pragma once
 
 #include "golf/online/CourseDownloadSearch.h"
-#include "golf/ui/widgets/Children.h"
-
-namespace golf {
+#include "platform/Children.h"
 
 // CourseDownloadSearch's child widgets, for its tests.
-template <> struct Children<CourseDownloadSearch>
+template <> struct platform::Children<golf::CourseDownloadSearch>
 {
-    static StandardComboBox *getCountry(const CourseDownloadSearch &s) { return s.country; }
-    static StandardButton *getDownload(const CourseDownloadSearch &s) { return s.download; }
-    static StandardSmallButton *getGo(const CourseDownloadSearch &s) { return s.go; }
-    static StandardTextField *getSearch(const CourseDownloadSearch &s) { return s.search; }
-    static StandardCourseDownloadTable *getTable(const CourseDownloadSearch &s) { return s.table; }
-    static StandardButton *getWaitCancel(const CourseDownloadSearch &s) { return s.waitCancel; }
-    static StandardLabel *getWaitLine(const CourseDownloadSearch &s) { return s.waitLine; }
+    static golf::StandardComboBox *getCountry(const golf::CourseDownloadSearch &s) { return s.country; }
+    static golf::StandardButton *getDownload(const golf::CourseDownloadSearch &s) { return s.download; }
+    static golf::StandardSmallButton *getGo(const golf::CourseDownloadSearch &s) { return s.go; }
+    static golf::StandardTextField *getSearch(const golf::CourseDownloadSearch &s) { return s.search; }
+    static golf::StandardCourseDownloadTable *getTable(const golf::CourseDownloadSearch &s)
+    {
+        return s.table;
+    }
+    static golf::StandardButton *getWaitCancel(const golf::CourseDownloadSearch &s) { return s.waitCancel; }
+    static golf::StandardLabel *getWaitLine(const golf::CourseDownloadSearch &s) { return s.waitLine; }
 };
-
-} // namespace golf

@@ -35,6 +35,7 @@
 #include "tests/golf/online/CourseDownloadSearchChildren.h"
 #include "tests/golf/online/CourseDownloadedChildren.h"
 #include "tests/golf/online/StandardCourseDownloadTableChildren.h"
+#include "tests/golf/screens/courses/StandardCourseCardsChildren.h"
 #include "tests/golf/ui/dialogs/ErrorBoxChildren.h"
 #include "tests/golf/window/MainAppWindowChildren.h"
 
@@ -85,8 +86,8 @@ public:
             if (auto *box = qobject_cast<golf::ErrorBox *>(QApplication::activeModalWidget())) {
                 titles.append(box->windowTitle());
                 texts.append(box->windowTitle() + QLatin1Char('|')
-                    + golf::Children<golf::ErrorBox>::getErrorMessageArea(*box)->toPlainText());
-                golf::Children<golf::ErrorBox>::getOkButton(*box)->click();
+                    + platform::Children<golf::ErrorBox>::getErrorMessageArea(*box)->toPlainText());
+                platform::Children<golf::ErrorBox>::getOkButton(*box)->click();
             }
         });
         poll.start();
@@ -164,9 +165,9 @@ protected:
     {
         const int ended = search.getSearchesEnded();
         search.search_focusGained();
-        golf::Children<golf::CourseDownloadSearch>::getSearch(search)->selectAll();
-        QTest::keyClicks(golf::Children<golf::CourseDownloadSearch>::getSearch(search), text);
-        QTest::keyClick(golf::Children<golf::CourseDownloadSearch>::getSearch(search), Qt::Key_Return);
+        platform::Children<golf::CourseDownloadSearch>::getSearch(search)->selectAll();
+        QTest::keyClicks(platform::Children<golf::CourseDownloadSearch>::getSearch(search), text);
+        QTest::keyClick(platform::Children<golf::CourseDownloadSearch>::getSearch(search), Qt::Key_Return);
         EXPECT_TRUE(onlinetest::waitFor([&] { return search.getSearchesEnded() == ended + 1; }));
     }
 
@@ -189,16 +190,19 @@ TEST_F(CourseDownload, DownloadingACourseAddsItWithItsOwnCardsAndOffersNothing)
     const int coursesBefore = file->getCourseList()->size();
     const int cardsBefore = file->getCourseCardList()->size();
     const int offeredBefore = golf::CourseUpload::pending(*file, *window.getAppPropertiesLocal()).size();
-    ASSERT_TRUE(window.action(MenuEntry::courseDownload)->isEnabled());
+    ASSERT_TRUE(
+        platform::Children<golf::MainAppWindow>::action(window, MenuEntry::courseDownload)->isEnabled());
 
     int searches = 0;
     QString leftOut;
     const QStringList opened = windowtest::answeringDialogs(
-        [&] { window.action(MenuEntry::courseDownload)->trigger(); },
+        [&] {
+            platform::Children<golf::MainAppWindow>::action(window, MenuEntry::courseDownload)->trigger();
+        },
         [&](QWidget &dialog) {
             if (auto *box = qobject_cast<golf::ErrorBox *>(&dialog)) {
-                leftOut = golf::Children<golf::ErrorBox>::getErrorMessageArea(*box)->toPlainText();
-                golf::Children<golf::ErrorBox>::getOkButton(*box)->click();
+                leftOut = platform::Children<golf::ErrorBox>::getErrorMessageArea(*box)->toPlainText();
+                platform::Children<golf::ErrorBox>::getOkButton(*box)->click();
                 return;
             }
             if (auto *search = qobject_cast<CourseDownloadSearch *>(&dialog)) {
@@ -206,22 +210,25 @@ TEST_F(CourseDownload, DownloadingACourseAddsItWithItsOwnCardsAndOffersNothing)
                 searchFor(*search, QStringLiteral("Royal"));
                 // Only the course of the chosen country.
                 ASSERT_EQ(search->getNames(), QStringList { royal });
-                EXPECT_FALSE(golf::Children<golf::CourseDownloadSearch>::getDownload(*search)->isEnabled());
-                golf::Children<golf::CourseDownloadSearch>::getTable(*search)->getTable()->selectRow(0);
-                EXPECT_TRUE(golf::Children<golf::CourseDownloadSearch>::getDownload(*search)->isEnabled());
-                golf::Children<golf::CourseDownloadSearch>::getDownload(*search)->click();
+                EXPECT_FALSE(
+                    platform::Children<golf::CourseDownloadSearch>::getDownload(*search)->isEnabled());
+                platform::Children<golf::CourseDownloadSearch>::getTable(*search)->getTable()->selectRow(0);
+                EXPECT_TRUE(
+                    platform::Children<golf::CourseDownloadSearch>::getDownload(*search)->isEnabled());
+                platform::Children<golf::CourseDownloadSearch>::getDownload(*search)->click();
                 return;
             }
             auto *downloaded = qobject_cast<golf::CourseDownloaded *>(&dialog);
             ASSERT_TRUE(downloaded) << qPrintable(dialog.windowTitle());
-            golf::StandardTabbedPane *tabs = golf::Children<golf::CourseDownloaded>::getMainPane(*downloaded);
+            golf::StandardTabbedPane *tabs
+                = platform::Children<golf::CourseDownloaded>::getMainPane(*downloaded);
             ASSERT_EQ(tabs->count(), 3);
             EXPECT_EQ(tabs->tabText(0), QStringLiteral("Course Details"));
             EXPECT_EQ(tabs->tabText(1), QStringLiteral("Facilities"));
             EXPECT_EQ(tabs->tabText(2), QStringLiteral("Score Cards"));
             for (int i = 0; i < 3; ++i)
                 tabs->setCurrentIndex(i);
-            EXPECT_EQ(golf::Children<golf::CourseDownloaded>::getCardDetails(*downloaded)->rowCount(), 2);
+            EXPECT_EQ(platform::Children<golf::CourseDownloaded>::getCardDetails(*downloaded)->rowCount(), 2);
             EXPECT_EQ(downloaded->getAllCards()->size(), 2);
             windowtest::clickButton(dialog, QStringLiteral("Add Course"));
         });
@@ -252,8 +259,8 @@ TEST_F(CourseDownload, DownloadingACourseAddsItWithItsOwnCardsAndOffersNothing)
         }
     }
     EXPECT_EQ(addedCards, QStringList({ QStringLiteral("White"), QStringLiteral("Yellow") }));
-    EXPECT_TRUE(
-        treeHas(*golf::Children<golf::MainAppWindow>::getMainTree(window)->getTreeModel()->getRoot(), royal));
+    EXPECT_TRUE(treeHas(
+        *platform::Children<golf::MainAppWindow>::getMainTree(window)->getTreeModel()->getRoot(), royal));
     // Neither the course nor its cards go back to the database.
     EXPECT_EQ(golf::CourseUpload::pending(*file, *window.getAppPropertiesLocal()).size(), offeredBefore);
 
@@ -285,28 +292,31 @@ TEST_F(CourseDownload, CancellingChangesNothingAndKeepsTheList)
 
     int searches = 0;
     const QStringList opened = windowtest::answeringDialogs(
-        [&] { window.action(MenuEntry::courseDownload)->trigger(); },
+        [&] {
+            platform::Children<golf::MainAppWindow>::action(window, MenuEntry::courseDownload)->trigger();
+        },
         [&](QWidget &dialog) {
             if (auto *search = qobject_cast<CourseDownloadSearch *>(&dialog)) {
                 if (++searches == 1) {
                     searchFor(*search, QStringLiteral("Old"));
                     ASSERT_EQ(search->getNames(), QStringList { QStringLiteral("Old Course") });
-                    golf::Children<golf::CourseDownloadSearch>::getTable(*search)->getTable()->selectRow(0);
-                    golf::Children<golf::CourseDownloadSearch>::getDownload(*search)->click();
+                    platform::Children<golf::CourseDownloadSearch>::getTable(*search)->getTable()->selectRow(
+                        0);
+                    platform::Children<golf::CourseDownloadSearch>::getDownload(*search)->click();
                 } else {
                     // Back from the cancelled download: list and selection kept.
-                    EXPECT_EQ(golf::Children<golf::StandardCourseDownloadTable>::getTableModel(
-                                  *golf::Children<golf::CourseDownloadSearch>::getTable(*search))
+                    EXPECT_EQ(platform::Children<golf::StandardCourseDownloadTable>::getTableModel(
+                                  *platform::Children<golf::CourseDownloadSearch>::getTable(*search))
                                   ->rowCount(),
                         1);
-                    EXPECT_EQ(golf::Children<golf::CourseDownloadSearch>::getTable(*search)
+                    EXPECT_EQ(platform::Children<golf::CourseDownloadSearch>::getTable(*search)
                                   ->getTable()
                                   ->selectionModel()
                                   ->selectedRows()
                                   .size(),
                         1);
                     EXPECT_TRUE(
-                        golf::Children<golf::CourseDownloadSearch>::getDownload(*search)->isEnabled());
+                        platform::Children<golf::CourseDownloadSearch>::getDownload(*search)->isEnabled());
                     search->reject();
                 }
                 return;
@@ -359,23 +369,23 @@ TEST_F(CourseDownload, APresentCourseIsGreenAndNotOfferedWhileACaseVariantIs)
     ASSERT_EQ(
         search.getNames(), QStringList({ QStringLiteral("Old Course"), QStringLiteral("OLD COURSE Links") }));
     EXPECT_EQ(search.getSelectable(), std::vector<bool>({ false, true }));
-    golf::MyTableModel *model = golf::Children<golf::StandardCourseDownloadTable>::getTableModel(
-        *golf::Children<golf::CourseDownloadSearch>::getTable(search));
+    golf::MyTableModel *model = platform::Children<golf::StandardCourseDownloadTable>::getTableModel(
+        *platform::Children<golf::CourseDownloadSearch>::getTable(search));
     EXPECT_EQ(model->data(model->index(0, 0), Qt::ForegroundRole).value<QColor>(),
         golf::StandardApplicationSkin::STANDARDGREEN);
     EXPECT_EQ(model->data(model->index(1, 0), Qt::ForegroundRole).value<QColor>(),
         golf::StandardApplicationSkin::TABLEFOREGROUNDCOLOR);
     EXPECT_EQ(model->getValueAt(0, 1).toString(), QStringLiteral("1 Links Road Fife   KY16"));
     EXPECT_EQ(model->getValueAt(0, 2).toInt(), 2);
-    golf::Children<golf::CourseDownloadSearch>::getTable(search)->getTable()->selectRow(0);
-    EXPECT_FALSE(golf::Children<golf::CourseDownloadSearch>::getDownload(search)->isEnabled());
-    golf::Children<golf::CourseDownloadSearch>::getTable(search)->getTable()->selectRow(1);
-    EXPECT_TRUE(golf::Children<golf::CourseDownloadSearch>::getDownload(search)->isEnabled());
+    platform::Children<golf::CourseDownloadSearch>::getTable(search)->getTable()->selectRow(0);
+    EXPECT_FALSE(platform::Children<golf::CourseDownloadSearch>::getDownload(search)->isEnabled());
+    platform::Children<golf::CourseDownloadSearch>::getTable(search)->getTable()->selectRow(1);
+    EXPECT_TRUE(platform::Children<golf::CourseDownloadSearch>::getDownload(search)->isEnabled());
 
     // A second search without hits empties the list.
     searchFor(search, QStringLiteral("Nowhere"));
     EXPECT_EQ(model->rowCount(), 0);
-    EXPECT_FALSE(golf::Children<golf::CourseDownloadSearch>::getDownload(search)->isEnabled());
+    EXPECT_FALSE(platform::Children<golf::CourseDownloadSearch>::getDownload(search)->isEnabled());
 }
 
 TEST_F(CourseDownload, TheCountryIsSearchedByItsEnglishNameInAnyLanguage)
@@ -387,7 +397,7 @@ TEST_F(CourseDownload, TheCountryIsSearchedByItsEnglishNameInAnyLanguage)
     const auto select = [&](const QString &code) {
         for (int i = 0; i < countries.getCountries().size(); ++i) {
             if (countries.getCountries().at(i).getCountryID() == code)
-                golf::Children<golf::CourseDownloadSearch>::getCountry(search)->setCurrentIndex(i);
+                platform::Children<golf::CourseDownloadSearch>::getCountry(search)->setCurrentIndex(i);
         }
     };
     select(QStringLiteral("DE"));
@@ -407,10 +417,10 @@ TEST_F(CourseDownload, AStoredValueThatIsNoCourseIsReportedAndOpensNothing)
     search.show();
     searchFor(search, QStringLiteral("Broken"));
     ASSERT_EQ(search.getNames().size(), 1);
-    golf::Children<golf::CourseDownloadSearch>::getTable(search)->getTable()->selectRow(0);
+    platform::Children<golf::CourseDownloadSearch>::getTable(search)->getTable()->selectRow(0);
     const LoggedWarnings warnings;
     const BoxAnswers boxes;
-    golf::Children<golf::CourseDownloadSearch>::getDownload(search)->click();
+    platform::Children<golf::CourseDownloadSearch>::getDownload(search)->click();
     EXPECT_TRUE(onlinetest::waitFor([&] { return !boxes.titles.isEmpty(); }));
     // The box says what is wrong; the reader's words go to the log.
     EXPECT_EQ(boxes.texts,
@@ -457,10 +467,10 @@ TEST_F(CourseDownload, ACourseHoldingAHostileValueIsRefusedAndNothingIsAdded)
     search.show();
     searchFor(search, QStringLiteral("Hostile"));
     ASSERT_EQ(search.getNames(), QStringList { links });
-    golf::Children<golf::CourseDownloadSearch>::getTable(search)->getTable()->selectRow(0);
+    platform::Children<golf::CourseDownloadSearch>::getTable(search)->getTable()->selectRow(0);
     const BoxAnswers boxes;
     const QStringList &texts = boxes.texts;
-    golf::Children<golf::CourseDownloadSearch>::getDownload(search)->click();
+    platform::Children<golf::CourseDownloadSearch>::getDownload(search)->click();
     EXPECT_TRUE(onlinetest::waitFor([&] { return !texts.isEmpty(); }));
     ASSERT_EQ(texts.size(), 1);
     EXPECT_TRUE(texts[0].startsWith(QStringLiteral("Course Not Downloaded|"))) << qPrintable(texts[0]);
@@ -565,7 +575,7 @@ TEST_F(CourseDownload, EveryCardRowComesThroughOrIsNamedWithWhatTheSecretaryCanA
     search.show();
     searchFor(search, QStringLiteral("Hostile"));
     ASSERT_EQ(search.getNames(), QStringList { links });
-    golf::Children<golf::CourseDownloadSearch>::getTable(search)->getTable()->selectRow(0);
+    platform::Children<golf::CourseDownloadSearch>::getTable(search)->getTable()->selectRow(0);
 
     const LoggedWarnings warnings;
     QStringList texts;
@@ -578,8 +588,8 @@ TEST_F(CourseDownload, EveryCardRowComesThroughOrIsNamedWithWhatTheSecretaryCanA
         QWidget *modal = QApplication::activeModalWidget();
         if (auto *box = qobject_cast<golf::ErrorBox *>(modal)) {
             texts.append(box->windowTitle() + QLatin1Char('|')
-                + golf::Children<golf::ErrorBox>::getErrorMessageArea(*box)->toPlainText());
-            golf::Children<golf::ErrorBox>::getOkButton(*box)->click();
+                + platform::Children<golf::ErrorBox>::getErrorMessageArea(*box)->toPlainText());
+            platform::Children<golf::ErrorBox>::getOkButton(*box)->click();
         } else if (auto *downloaded = qobject_cast<golf::CourseDownloaded *>(modal)) {
             const golf::GolfCourseCardListPtr all = downloaded->getAllCards();
             for (const auto &card : all->items()) {
@@ -587,14 +597,16 @@ TEST_F(CourseDownload, EveryCardRowComesThroughOrIsNamedWithWhatTheSecretaryCanA
                 ontoTheCourse = ontoTheCourse && card->getCourse() == downloaded->getCourse();
             }
             const golf::StandardCourseCards &cards
-                = *golf::Children<golf::CourseDownloaded>::getCardDetails(*downloaded);
+                = *platform::Children<golf::CourseDownloaded>::getCardDetails(*downloaded);
             for (int i = 0; i < cards.rowCount(); ++i)
-                fromStart = fromStart && cards.row(i).cardName->cursorPosition() == 0;
+                fromStart = fromStart
+                    && platform::Children<golf::StandardCourseCards>::row(cards, i).cardName->cursorPosition()
+                        == 0;
             windowtest::clickButton(*downloaded, QStringLiteral("Add Course"));
         }
     });
     poll.start();
-    golf::Children<golf::CourseDownloadSearch>::getDownload(search)->click();
+    platform::Children<golf::CourseDownloadSearch>::getDownload(search)->click();
     EXPECT_TRUE(onlinetest::waitFor([&] { return !offered.isEmpty() && !search.isVisible(); }));
     poll.stop();
 
@@ -645,21 +657,22 @@ TEST_F(CourseDownload, AHostThatNeverAnswersLeavesTheDialogRespondingAndCancelEn
     CourseDownloadSearch search(nullptr, 0, 0, file);
     search.show();
     search.search_focusGained();
-    golf::Children<golf::CourseDownloadSearch>::getSearch(search)->setText(QStringLiteral("Old"));
+    platform::Children<golf::CourseDownloadSearch>::getSearch(search)->setText(QStringLiteral("Old"));
     search.doSearch();
     EXPECT_TRUE(search.isWaiting());
-    EXPECT_TRUE(golf::Children<golf::CourseDownloadSearch>::getWaitLine(search)->isVisible());
-    EXPECT_TRUE(golf::Children<golf::CourseDownloadSearch>::getWaitCancel(search)->isVisible());
+    EXPECT_TRUE(platform::Children<golf::CourseDownloadSearch>::getWaitLine(search)->isVisible());
+    EXPECT_TRUE(platform::Children<golf::CourseDownloadSearch>::getWaitCancel(search)->isVisible());
     // Typing goes on while the database is asked (a text set shows its start).
-    golf::Children<golf::CourseDownloadSearch>::getSearch(search)->end(false);
-    QTest::keyClicks(golf::Children<golf::CourseDownloadSearch>::getSearch(search), QStringLiteral(" Links"));
-    EXPECT_EQ(
-        golf::Children<golf::CourseDownloadSearch>::getSearch(search)->text(), QStringLiteral("Old Links"));
+    platform::Children<golf::CourseDownloadSearch>::getSearch(search)->end(false);
+    QTest::keyClicks(
+        platform::Children<golf::CourseDownloadSearch>::getSearch(search), QStringLiteral(" Links"));
+    EXPECT_EQ(platform::Children<golf::CourseDownloadSearch>::getSearch(search)->text(),
+        QStringLiteral("Old Links"));
     EXPECT_TRUE(search.isWaiting());
-    golf::Children<golf::CourseDownloadSearch>::getWaitCancel(search)->click();
+    platform::Children<golf::CourseDownloadSearch>::getWaitCancel(search)->click();
     EXPECT_FALSE(search.isWaiting());
-    EXPECT_FALSE(golf::Children<golf::CourseDownloadSearch>::getWaitLine(search)->isVisible());
-    EXPECT_TRUE(golf::Children<golf::CourseDownloadSearch>::getGo(search)->isEnabled());
+    EXPECT_FALSE(platform::Children<golf::CourseDownloadSearch>::getWaitLine(search)->isVisible());
+    EXPECT_TRUE(platform::Children<golf::CourseDownloadSearch>::getGo(search)->isEnabled());
 
     // Waited for to its end, the search reports the failure.
     const BoxAnswers boxes;
@@ -677,7 +690,7 @@ TEST_F(CourseDownload, AFailedExchangeShowsTheConnectionMessageAndLogsTheDatabas
     search.show();
     searchFor(search, QStringLiteral("Old"));
     ASSERT_EQ(search.getNames(), QStringList { QStringLiteral("Old Course") });
-    golf::Children<golf::CourseDownloadSearch>::getTable(search)->getTable()->selectRow(0);
+    platform::Children<golf::CourseDownloadSearch>::getTable(search)->getTable()->selectRow(0);
     {
         QSettings ini(install.path(QStringLiteral("Config/installation.ini")), QSettings::IniFormat);
         ini.setValue(QStringLiteral("CourseDatabase/password"), QStringLiteral("not-the-password"));
@@ -688,7 +701,7 @@ TEST_F(CourseDownload, AFailedExchangeShowsTheConnectionMessageAndLogsTheDatabas
         std::function<void()> exchange;
         QString logged;
     } cases[] = {
-        { "download", [&] { golf::Children<golf::CourseDownloadSearch>::getDownload(search)->click(); },
+        { "download", [&] { platform::Children<golf::CourseDownloadSearch>::getDownload(search)->click(); },
             QStringLiteral("The course download failed:") },
         { "search", [&] { search.doSearch(); }, QStringLiteral("The course database search failed:") },
     };

@@ -1,15 +1,14 @@
 #pragma once
 
 #include "golf/online/CourseDownloaded.h"
-#include "golf/ui/widgets/Children.h"
-
-namespace golf {
+#include "platform/Children.h"
 
 // CourseDownloaded's child widgets, for its tests.
-template <> struct Children<CourseDownloaded>
+template <> struct platform::Children<golf::CourseDownloaded>
 {
-    static StandardCourseCards *getCardDetails(const CourseDownloaded &s) { return s.CardDetails; }
-    static StandardTabbedPane *getMainPane(const CourseDownloaded &s) { return s.mainPane; }
+    static golf::StandardCourseCards *getCardDetails(const golf::CourseDownloaded &s)
+    {
+        return s.CardDetails;
+    }
+    static golf::StandardTabbedPane *getMainPane(const golf::CourseDownloaded &s) { return s.mainPane; }
 };
-
-} // namespace golf

@@ -1,14 +1,12 @@
 #pragma once
 
 #include "golf/online/CreateWebSite.h"
-#include "golf/ui/widgets/Children.h"
-
-namespace golf {
+#include "platform/Children.h"
 
 // CreateWebSite's child widgets, for its tests.
-template <> struct Children<CreateWebSite>
+template <> struct platform::Children<golf::CreateWebSite>
 {
-    static StandardButton *getCancel(const CreateWebSite &s) { return s.Cancel; }
+    static golf::StandardButton *getCancel(const golf::CreateWebSite &s) { return s.Cancel; }
+    static golf::StandardWebHostDetails *getDetails(const golf::CreateWebSite &s) { return s.jPanel1; }
+    static golf::WebUpdateProgress *getProgress(const golf::CreateWebSite &s) { return s.progress; }
 };
-
-} // namespace golf

@@ -18,6 +18,7 @@
 #include "golf/stats/GolfPlayerStats.h"
 #include "golf/stats/StandardPlayerStats.h"
 #include "golf/ui/pictures/ImageTest.h"
+#include "tests/golf/stats/StandardPlayerStatsChildren.h"
 
 #include <QImage>
 
@@ -118,8 +119,9 @@ TEST(ExtremeHoles, AFileWithHolesAtTheEndsOfIntLoadsPaintsAndPublishesDefinedSum
     const auto stats = std::make_shared<const GolfPlayerStats>(played->getPlayer(), file);
     EXPECT_EQ(stats->getCardList().size(), file.getPlayerCards(*played->getPlayer()).size());
     StandardPlayerStats statsPanel(stats, nullptr, played->getPlayer(), 0, 0);
-    for (int tab = 0; tab < statsPanel.getTabbedPane()->count(); ++tab) {
-        statsPanel.getTabbedPane()->setCurrentIndex(tab);
+    for (int tab = 0; tab < platform::Children<golf::StandardPlayerStats>::getTabbedPane(statsPanel)->count();
+         ++tab) {
+        platform::Children<golf::StandardPlayerStats>::getTabbedPane(statsPanel)->setCurrentIndex(tab);
         EXPECT_FALSE(painted(statsPanel).isNull()) << tab;
     }
 

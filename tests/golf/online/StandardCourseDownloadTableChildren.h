@@ -1,14 +1,13 @@
 #pragma once
 
 #include "golf/online/StandardCourseDownloadTable.h"
-#include "golf/ui/widgets/Children.h"
-
-namespace golf {
+#include "platform/Children.h"
 
 // StandardCourseDownloadTable's child widgets, for its tests.
-template <> struct Children<StandardCourseDownloadTable>
+template <> struct platform::Children<golf::StandardCourseDownloadTable>
 {
-    static MyTableModel *getTableModel(const StandardCourseDownloadTable &s) { return s.tableModel; }
+    static golf::MyTableModel *getTableModel(const golf::StandardCourseDownloadTable &s)
+    {
+        return s.tableModel;
+    }
 };
-
-} // namespace golf

@@ -1,15 +1,11 @@
 #pragma once
 
 #include "golf/online/StandardWebHostDetails.h"
-#include "golf/ui/widgets/Children.h"
-
-namespace golf {
+#include "platform/Children.h"
 
 // StandardWebHostDetails's child widgets, for its tests.
-template <> struct Children<StandardWebHostDetails>
+template <> struct platform::Children<golf::StandardWebHostDetails>
 {
-    static StandardTextField *getAccount(const StandardWebHostDetails &s) { return s.account; }
-    static StandardTextField *getHost(const StandardWebHostDetails &s) { return s.host; }
+    static golf::StandardTextField *getAccount(const golf::StandardWebHostDetails &s) { return s.account; }
+    static golf::StandardTextField *getHost(const golf::StandardWebHostDetails &s) { return s.host; }
 };
-
-} // namespace golf

@@ -1,17 +1,16 @@
 #pragma once
 
 #include "golf/online/StandardWebProperties.h"
-#include "golf/ui/widgets/Children.h"
-
-namespace golf {
+#include "platform/Children.h"
 
 // StandardWebProperties's child widgets, for its tests.
-template <> struct Children<StandardWebProperties>
+template <> struct platform::Children<golf::StandardWebProperties>
 {
-    static StandardRadioButton *getHtml(const StandardWebProperties &s) { return s.html; }
-    static StandardRadioButton *getPlain(const StandardWebProperties &s) { return s.plain; }
-    static StandardTextField *getWebTitle(const StandardWebProperties &s) { return s.WebTitle; }
-    static StandardTextArea *getWebsiteInfo(const StandardWebProperties &s) { return s.WebsiteInfo; }
+    static golf::StandardRadioButton *getHtml(const golf::StandardWebProperties &s) { return s.html; }
+    static golf::StandardRadioButton *getPlain(const golf::StandardWebProperties &s) { return s.plain; }
+    static golf::StandardTextField *getWebTitle(const golf::StandardWebProperties &s) { return s.WebTitle; }
+    static golf::StandardTextArea *getWebsiteInfo(const golf::StandardWebProperties &s)
+    {
+        return s.WebsiteInfo;
+    }
 };
-
-} // namespace golf

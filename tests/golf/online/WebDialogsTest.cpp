@@ -82,27 +82,31 @@ TEST(CreateWebSite, TypedDetailsUploadAndASecondRunIsCancelled)
     {
         CreateWebSite dialog(
             nullptr, QStringLiteral("Create Website"), StandardDialog::Modality::Modal, 0, 0, file);
-        webType(Children<StandardWebHostDetails>::getHost(*dialog.getDetails()), account.host);
-        webType(Children<StandardWebHostDetails>::getAccount(*dialog.getDetails()), account.account);
+        webType(platform::Children<StandardWebHostDetails>::getHost(
+                    *platform::Children<golf::CreateWebSite>::getDetails(dialog)),
+            account.host);
+        webType(platform::Children<StandardWebHostDetails>::getAccount(
+                    *platform::Children<golf::CreateWebSite>::getDetails(dialog)),
+            account.account);
         // Typed, never left: the text still counts.
-        webType(dialog.getDetails()->getPassword(), account.password);
+        webType(platform::Children<golf::CreateWebSite>::getDetails(dialog)->getPassword(), account.password);
         dialog.startUpload();
-        WebUpdateProgress &progress = *dialog.getProgress();
+        WebUpdateProgress &progress = *platform::Children<golf::CreateWebSite>::getProgress(dialog);
         EXPECT_EQ(progress.windowTitle(), QStringLiteral("Web Upload Progress..."));
         // Escape waits for the end of the run.
         progress.reject();
         EXPECT_EQ(progress.result(), 0);
         EXPECT_GT(webWaitForRun(progress), 0);
         QCoreApplication::processEvents();
-        EXPECT_EQ(
-            Children<WebUpdateProgress>::getStatus(progress)->text(), QStringLiteral("Complete (no errors)"))
-            << Children<WebUpdateProgress>::getErrorList(progress)->toPlainText().toStdString();
-        EXPECT_EQ(Children<WebUpdateProgress>::getItemProgress(progress)->value(),
-            Children<WebUpdateProgress>::getItemProgress(progress)->maximum());
-        EXPECT_EQ(Children<WebUpdateProgress>::getTotalProgress(progress)->value(), 100);
-        EXPECT_FALSE(Children<WebUpdateProgress>::getOk(progress)->isHidden());
-        EXPECT_TRUE(Children<WebUpdateProgress>::getCancel(progress)->isHidden());
-        Children<WebUpdateProgress>::getOk(progress)->click();
+        EXPECT_EQ(platform::Children<WebUpdateProgress>::getStatus(progress)->text(),
+            QStringLiteral("Complete (no errors)"))
+            << platform::Children<WebUpdateProgress>::getErrorList(progress)->toPlainText().toStdString();
+        EXPECT_EQ(platform::Children<WebUpdateProgress>::getItemProgress(progress)->value(),
+            platform::Children<WebUpdateProgress>::getItemProgress(progress)->maximum());
+        EXPECT_EQ(platform::Children<WebUpdateProgress>::getTotalProgress(progress)->value(), 100);
+        EXPECT_FALSE(platform::Children<WebUpdateProgress>::getOk(progress)->isHidden());
+        EXPECT_TRUE(platform::Children<WebUpdateProgress>::getCancel(progress)->isHidden());
+        platform::Children<WebUpdateProgress>::getOk(progress)->click();
         EXPECT_EQ(progress.result(), int(QDialog::Accepted));
         dialog.waitForRun();
     }
@@ -114,15 +118,25 @@ TEST(CreateWebSite, TypedDetailsUploadAndASecondRunIsCancelled)
 
     CreateWebSite again(
         nullptr, QStringLiteral("Create Website"), StandardDialog::Modality::Modal, 0, 0, file);
-    EXPECT_EQ(Children<StandardWebHostDetails>::getAccount(*again.getDetails())->text(), account.account);
+    EXPECT_EQ(platform::Children<StandardWebHostDetails>::getAccount(
+                  *platform::Children<golf::CreateWebSite>::getDetails(again))
+                  ->text(),
+        account.account);
     again.startUpload();
-    Children<WebUpdateProgress>::getCancel(*again.getProgress())->click();
-    Children<WebUpdateProgress>::getCancel(*again.getProgress())->click();
-    webWaitForRun(*again.getProgress());
+    platform::Children<WebUpdateProgress>::getCancel(
+        *platform::Children<golf::CreateWebSite>::getProgress(again))
+        ->click();
+    platform::Children<WebUpdateProgress>::getCancel(
+        *platform::Children<golf::CreateWebSite>::getProgress(again))
+        ->click();
+    webWaitForRun(*platform::Children<golf::CreateWebSite>::getProgress(again));
     QCoreApplication::processEvents();
-    EXPECT_EQ(Children<WebUpdateProgress>::getStatus(*again.getProgress())->text(),
+    EXPECT_EQ(platform::Children<WebUpdateProgress>::getStatus(
+                  *platform::Children<golf::CreateWebSite>::getProgress(again))
+                  ->text(),
         QStringLiteral("Interrupted transfer: nothing was changed"));
-    EXPECT_TRUE(Children<WebUpdateProgress>::getErrorList(*again.getProgress())
+    EXPECT_TRUE(platform::Children<WebUpdateProgress>::getErrorList(
+        *platform::Children<golf::CreateWebSite>::getProgress(again))
                     ->toPlainText()
                     .endsWith(golf::WebSiteCreate::INTERRUPTED));
     again.waitForRun();
@@ -147,15 +161,21 @@ TEST(CreateWebSite, CancelAfterEditingChangesNothing)
     CreateWebSite dialog(
         nullptr, QStringLiteral("Create Website"), StandardDialog::Modality::Modal, 0, 0, file);
     dialog.show();
-    webType(Children<StandardWebHostDetails>::getAccount(*dialog.getDetails()), QStringLiteral("after"));
-    Children<StandardWebHostDetails>::getHost(*dialog.getDetails())->setFocus();
-    dialog.getDetails()->account_focusLost();
-    EXPECT_EQ(dialog.getDetails()->getCopy().getAccount(), QStringLiteral("after"));
-    Children<CreateWebSite>::getCancel(dialog)->click();
+    webType(platform::Children<StandardWebHostDetails>::getAccount(
+                *platform::Children<golf::CreateWebSite>::getDetails(dialog)),
+        QStringLiteral("after"));
+    platform::Children<StandardWebHostDetails>::getHost(
+        *platform::Children<golf::CreateWebSite>::getDetails(dialog))
+        ->setFocus();
+    platform::Children<golf::CreateWebSite>::getDetails(dialog)->account_focusLost();
+    EXPECT_EQ(platform::Children<golf::CreateWebSite>::getDetails(dialog)->getCopy().getAccount(),
+        QStringLiteral("after"));
+    platform::Children<CreateWebSite>::getCancel(dialog)->click();
     EXPECT_EQ(dialog.result(), int(QDialog::Rejected));
     EXPECT_EQ(file->getProperties()->getAccount(), QStringLiteral("before"));
     EXPECT_FALSE(file->hasChanged());
-    EXPECT_EQ(dialog.getDetails()->getPassword()->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(platform::Children<golf::CreateWebSite>::getDetails(dialog)->getPassword()->echoMode(),
+        QLineEdit::Password);
 }
 
 TEST(WebUpdateProgress, ControlsStandWhereTheDialogPlacesThemAndTheirTextsFit)
@@ -177,20 +197,25 @@ TEST(WebUpdateProgress, ControlsStandWhereTheDialogPlacesThemAndTheirTextsFit)
         QRect place;
     } controls[] = {
         { "Current Status", find(QStringLiteral("Current Status")), QRect(10, 45, 375, 20) },
-        { "status field", Children<WebUpdateProgress>::getStatus(progress), QRect(10, 70, 375, 20) },
+        { "status field", platform::Children<WebUpdateProgress>::getStatus(progress),
+            QRect(10, 70, 375, 20) },
         { "Profile Progress", find(QStringLiteral("Profile Progress")), QRect(10, 100, 102, 20) },
-        { "profile bar", Children<WebUpdateProgress>::getItemProgress(progress), QRect(10, 125, 375, 20) },
+        { "profile bar", platform::Children<WebUpdateProgress>::getItemProgress(progress),
+            QRect(10, 125, 375, 20) },
         { "Total Progress", find(QStringLiteral("Total Progress")), QRect(10, 155, 102, 20) },
-        { "total bar", Children<WebUpdateProgress>::getTotalProgress(progress), QRect(10, 180, 375, 20) },
+        { "total bar", platform::Children<WebUpdateProgress>::getTotalProgress(progress),
+            QRect(10, 180, 375, 20) },
         { "Errors", find(QStringLiteral("Errors")), QRect(10, 205, 375, 20) },
-        { "error list", Children<WebUpdateProgress>::getErrorList(progress), QRect(10, 230, 375, 100) },
-        { "OK", Children<WebUpdateProgress>::getOk(progress), QRect(157, 350, 70, 20) },
+        { "error list", platform::Children<WebUpdateProgress>::getErrorList(progress),
+            QRect(10, 230, 375, 100) },
+        { "OK", platform::Children<WebUpdateProgress>::getOk(progress), QRect(157, 350, 70, 20) },
     };
     // The content block is moved into the dialog's margins as a whole:
     // "Cancel Update" at (117, 350) gives its corner.
-    const QWidget *content = Children<WebUpdateProgress>::getCancel(progress)->parentWidget();
-    const QPoint origin = Children<WebUpdateProgress>::getCancel(progress)->pos() - QPoint(117, 350);
-    EXPECT_EQ(Children<WebUpdateProgress>::getCancel(progress)->width(), 150);
+    const QWidget *content = platform::Children<WebUpdateProgress>::getCancel(progress)->parentWidget();
+    const QPoint origin
+        = platform::Children<WebUpdateProgress>::getCancel(progress)->pos() - QPoint(117, 350);
+    EXPECT_EQ(platform::Children<WebUpdateProgress>::getCancel(progress)->width(), 150);
     for (const auto &c : controls) {
         ASSERT_TRUE(c.control) << c.what;
         // The skin's labels and buttons keep a height of their own.
@@ -214,8 +239,8 @@ TEST(WebUpdateProgress, ARunOverPlayersOnlyEndsWithBothBarsFullAndNeverBusy)
     WebUpdateProgress progress(
         nullptr, QStringLiteral("Web Upload Progress..."), StandardDialog::Modality::Modal);
     progress.show();
-    QProgressBar *bars[] = { Children<WebUpdateProgress>::getItemProgress(progress),
-        Children<WebUpdateProgress>::getTotalProgress(progress) };
+    QProgressBar *bars[] = { platform::Children<WebUpdateProgress>::getItemProgress(progress),
+        platform::Children<WebUpdateProgress>::getTotalProgress(progress) };
     // A bar whose range is empty is drawn as the toolkit's busy bar.
     QStringList busy;
     for (QProgressBar *bar : bars) {
@@ -230,9 +255,9 @@ TEST(WebUpdateProgress, ARunOverPlayersOnlyEndsWithBothBarsFullAndNeverBusy)
     run.run();
     QCoreApplication::processEvents();
 
-    EXPECT_EQ(
-        Children<WebUpdateProgress>::getStatus(progress)->text(), QStringLiteral("Complete (no errors)"))
-        << Children<WebUpdateProgress>::getErrorList(progress)->toPlainText().toStdString();
+    EXPECT_EQ(platform::Children<WebUpdateProgress>::getStatus(progress)->text(),
+        QStringLiteral("Complete (no errors)"))
+        << platform::Children<WebUpdateProgress>::getErrorList(progress)->toPlainText().toStdString();
     EXPECT_FALSE(progress.isRunning());
     EXPECT_TRUE(busy.isEmpty()) << busy.join(QStringLiteral(", ")).toStdString();
     for (QProgressBar *bar : bars) {
@@ -275,8 +300,8 @@ TEST(CreateWebSite, ASavedPasswordThatCannotBeReadHereAsksForItAgain)
         QObject::connect(&poll, &QTimer::timeout, [&] {
             if (auto *box = qobject_cast<ErrorBox *>(QApplication::activeModalWidget())) {
                 boxes << box->windowTitle() + QLatin1Char('|')
-                        + Children<ErrorBox>::getErrorMessageArea(*box)->toPlainText();
-                Children<ErrorBox>::getOkButton(*box)->click();
+                        + platform::Children<ErrorBox>::getErrorMessageArea(*box)->toPlainText();
+                platform::Children<ErrorBox>::getOkButton(*box)->click();
             }
         });
         poll.start(20);
@@ -286,7 +311,9 @@ TEST(CreateWebSite, ASavedPasswordThatCannotBeReadHereAsksForItAgain)
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         poll.stop();
-        EXPECT_EQ(dialog.getDetails()->getPassword()->getPassword(), c.field) << c.what;
+        EXPECT_EQ(platform::Children<golf::CreateWebSite>::getDetails(dialog)->getPassword()->getPassword(),
+            c.field)
+            << c.what;
         if (!c.asked) {
             EXPECT_TRUE(boxes.isEmpty()) << c.what << qPrintable(boxes.join(u'\n'));
             continue;

@@ -34,15 +34,15 @@ TEST(AmendWebSite, ANewFileShowsTheDefaultTexts)
 {
     auto file = std::make_shared<golf::GolfFile>(QStringLiteral("Untitled1"));
     const auto dialog = amendDialog(file);
-    golf::StandardWebProperties *panel = golf::Children<golf::AmendWebSite>::panel(*dialog);
-    EXPECT_EQ(Children<StandardWebProperties>::getWebTitle(*panel)->text(),
+    golf::StandardWebProperties *panel = platform::Children<golf::AmendWebSite>::panel(*dialog);
+    EXPECT_EQ(platform::Children<StandardWebProperties>::getWebTitle(*panel)->text(),
         file->getProperties()->getWebSiteName());
-    EXPECT_EQ(Children<StandardWebProperties>::getWebsiteInfo(*panel)->toPlainText(),
+    EXPECT_EQ(platform::Children<StandardWebProperties>::getWebsiteInfo(*panel)->toPlainText(),
         file->getProperties()->getWebSiteGeneralInfo());
-    EXPECT_EQ(
-        Children<StandardWebProperties>::getPlain(*panel)->isChecked(), file->getProperties()->isInfoPlain());
-    EXPECT_NE(
-        Children<StandardWebProperties>::getHtml(*panel)->isChecked(), file->getProperties()->isInfoPlain());
+    EXPECT_EQ(platform::Children<StandardWebProperties>::getPlain(*panel)->isChecked(),
+        file->getProperties()->isInfoPlain());
+    EXPECT_NE(platform::Children<StandardWebProperties>::getHtml(*panel)->isChecked(),
+        file->getProperties()->isInfoPlain());
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Amend Website Details"));
 }
 
@@ -57,21 +57,21 @@ TEST(AmendWebSite, AmendTakesTheTypedValuesAndMarksTheFileChangedCancelKeepsAll)
     {
         // Nothing differs: nothing to save.
         const auto dialog = amendDialog(file);
-        golf::Children<golf::AmendWebSite>::amend(*dialog)->click();
+        platform::Children<golf::AmendWebSite>::amend(*dialog)->click();
         EXPECT_FALSE(file->hasChanged());
     }
     {
         const auto dialog = amendDialog(file);
         dialog->show();
-        golf::StandardWebProperties *panel = golf::Children<golf::AmendWebSite>::panel(*dialog);
-        Children<StandardWebProperties>::getWebTitle(*panel)->selectAll();
+        golf::StandardWebProperties *panel = platform::Children<golf::AmendWebSite>::panel(*dialog);
+        platform::Children<StandardWebProperties>::getWebTitle(*panel)->selectAll();
         // Typed, never leaving the field.
-        QTest::keyClicks(golf::Children<golf::StandardWebProperties>::getWebTitle(*panel),
+        QTest::keyClicks(platform::Children<golf::StandardWebProperties>::getWebTitle(*panel),
             QStringLiteral("Archers Online"));
-        golf::Children<golf::StandardWebProperties>::getPlain(*panel)->click();
+        platform::Children<golf::StandardWebProperties>::getPlain(*panel)->click();
         EXPECT_EQ(file->getProperties()->getWebSiteName(), golf::GolfFileProperties().getWebSiteName());
         EXPECT_FALSE(file->getProperties()->isInfoPlain());
-        golf::Children<golf::AmendWebSite>::amend(*dialog)->click();
+        platform::Children<golf::AmendWebSite>::amend(*dialog)->click();
     }
     EXPECT_TRUE(file->hasChanged());
     EXPECT_EQ(file->getProperties()->getWebSiteName(), QStringLiteral("Archers Online"));
@@ -89,14 +89,15 @@ TEST(AmendWebSite, AmendTakesTheTypedValuesAndMarksTheFileChangedCancelKeepsAll)
     {
         const auto dialog = amendDialog(loaded);
         dialog->show();
-        golf::StandardWebProperties *panel = golf::Children<golf::AmendWebSite>::panel(*dialog);
-        Children<StandardWebProperties>::getWebTitle(*panel)->selectAll();
-        QTest::keyClicks(Children<StandardWebProperties>::getWebTitle(*panel), QStringLiteral("Elsewhere"));
-        Children<StandardWebProperties>::getWebsiteInfo(*panel)->selectAll();
+        golf::StandardWebProperties *panel = platform::Children<golf::AmendWebSite>::panel(*dialog);
+        platform::Children<StandardWebProperties>::getWebTitle(*panel)->selectAll();
         QTest::keyClicks(
-            Children<StandardWebProperties>::getWebsiteInfo(*panel), QStringLiteral("<b>News</b>"));
-        Children<StandardWebProperties>::getHtml(*panel)->click();
-        golf::Children<golf::AmendWebSite>::cancel(*dialog)->click();
+            platform::Children<StandardWebProperties>::getWebTitle(*panel), QStringLiteral("Elsewhere"));
+        platform::Children<StandardWebProperties>::getWebsiteInfo(*panel)->selectAll();
+        QTest::keyClicks(
+            platform::Children<StandardWebProperties>::getWebsiteInfo(*panel), QStringLiteral("<b>News</b>"));
+        platform::Children<StandardWebProperties>::getHtml(*panel)->click();
+        platform::Children<golf::AmendWebSite>::cancel(*dialog)->click();
     }
     EXPECT_FALSE(loaded->hasChanged());
     EXPECT_EQ(loaded->getProperties()->getWebSiteName(), QStringLiteral("Archers Online"));

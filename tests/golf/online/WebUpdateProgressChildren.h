@@ -1,19 +1,15 @@
 #pragma once
 
 #include "golf/online/WebUpdateProgress.h"
-#include "golf/ui/widgets/Children.h"
-
-namespace golf {
+#include "platform/Children.h"
 
 // WebUpdateProgress's child widgets, for its tests.
-template <> struct Children<WebUpdateProgress>
+template <> struct platform::Children<golf::WebUpdateProgress>
 {
-    static StandardButton *getCancel(const WebUpdateProgress &s) { return s.cancel; }
-    static StandardTextArea *getErrorList(const WebUpdateProgress &s) { return s.errorList; }
-    static QProgressBar *getItemProgress(const WebUpdateProgress &s) { return s.itemProgress; }
-    static StandardButton *getOk(const WebUpdateProgress &s) { return s.ok; }
-    static StandardTextField *getStatus(const WebUpdateProgress &s) { return s.Status; }
-    static QProgressBar *getTotalProgress(const WebUpdateProgress &s) { return s.totalProgress; }
+    static golf::StandardButton *getCancel(const golf::WebUpdateProgress &s) { return s.cancel; }
+    static golf::StandardTextArea *getErrorList(const golf::WebUpdateProgress &s) { return s.errorList; }
+    static QProgressBar *getItemProgress(const golf::WebUpdateProgress &s) { return s.itemProgress; }
+    static golf::StandardButton *getOk(const golf::WebUpdateProgress &s) { return s.ok; }
+    static golf::StandardTextField *getStatus(const golf::WebUpdateProgress &s) { return s.Status; }
+    static QProgressBar *getTotalProgress(const golf::WebUpdateProgress &s) { return s.totalProgress; }
 };
-
-} // namespace golf

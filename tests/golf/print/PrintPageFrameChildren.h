@@ -1,14 +1,10 @@
 #pragma once
 
 #include "golf/print/PrintPageFrame.h"
-#include "golf/ui/widgets/Children.h"
-
-namespace golf {
+#include "platform/Children.h"
 
 // PrintPageFrame's child widgets, for its tests.
-template <> struct Children<PrintPageFrame>
+template <> struct platform::Children<golf::PrintPageFrame>
 {
-    static QWidget *mainPanel(const PrintPageFrame &s) { return s.main; }
+    static QWidget *mainPanel(const golf::PrintPageFrame &s) { return s.main; }
 };
-
-} // namespace golf

@@ -355,11 +355,11 @@ TEST(GolfPrint, PageFramesCarryTitleNumberAndWebAddress)
         EXPECT_EQ(frame->pageNumber(), QString::number(i + 1));
         EXPECT_EQ(frame->title(), QStringLiteral("Title %1").arg(i));
         EXPECT_EQ(frame->webAddress(), PrintStyle::webAddress());
-        EXPECT_EQ(Children<PrintPageFrame>::mainPanel(*frame)->geometry(), QRect(0, 50, 644, 930));
+        EXPECT_EQ(platform::Children<PrintPageFrame>::mainPanel(*frame)->geometry(), QRect(0, 50, 644, 930));
     }
     // The same content can be framed again once a frame is gone.
     const auto again = job.getPage(1);
-    EXPECT_EQ(Children<PrintPageFrame>::mainPanel(*again)->children().size(), 1);
+    EXPECT_EQ(platform::Children<PrintPageFrame>::mainPanel(*again)->children().size(), 1);
     // Outside the pages: the nearest one.
     EXPECT_EQ(job.getPage(9)->pageNumber(), QStringLiteral("3"));
 }
@@ -399,7 +399,7 @@ TEST(PrintJob, PagesAreBuiltOnDemandAndNumberedByTheirPlaceInTheJob)
     EXPECT_TRUE(second->pageNumber().isEmpty());
     EXPECT_TRUE(second->title().isEmpty());
     EXPECT_TRUE(second->webAddress().isEmpty());
-    EXPECT_EQ(Children<PrintPageFrame>::mainPanel(*second)->geometry(), QRect(0, 0, 644, 960));
+    EXPECT_EQ(platform::Children<PrintPageFrame>::mainPanel(*second)->geometry(), QRect(0, 0, 644, 960));
     EXPECT_EQ(childrenOf<QLabel>(second.get()).size(), 0u);
     const auto label = second->findChild<QLabel *>(QStringLiteral("n"));
     ASSERT_NE(label, nullptr);

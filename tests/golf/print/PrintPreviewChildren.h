@@ -1,21 +1,20 @@
 #pragma once
 
 #include "golf/print/PrintPreview.h"
-#include "golf/ui/widgets/Children.h"
-
-namespace golf {
+#include "platform/Children.h"
 
 // PrintPreview's child widgets, for its tests.
-template <> struct Children<PrintPreview>
+template <> struct platform::Children<golf::PrintPreview>
 {
-    static StandardPrintPanel *getCanvas(const PrintPreview &s) { return s.panel1; }
-    static StandardButton *getNextButton(const PrintPreview &s) { return s.nextButton; }
-    static StandardLabel *getPageLab(const PrintPreview &s) { return s.pageLab; }
-    static StandardButton *getPrevButton(const PrintPreview &s) { return s.prevButton; }
-    static StandardButton *getPrintButton(const PrintPreview &s) { return s.printButton; }
-    static StandardSmallButton *getZoomInButton(const PrintPreview &s) { return s.zoomInButton; }
-    static StandardSmallButton *getZoomOutButton(const PrintPreview &s) { return s.zoomOutButton; }
-    static StandardTextField *getZoomPercent(const PrintPreview &s) { return s.zoomPercent; }
+    static golf::StandardPrintPanel *getCanvas(const golf::PrintPreview &s) { return s.panel1; }
+    static golf::StandardButton *getNextButton(const golf::PrintPreview &s) { return s.nextButton; }
+    static golf::StandardLabel *getPageLab(const golf::PrintPreview &s) { return s.pageLab; }
+    static golf::StandardButton *getPrevButton(const golf::PrintPreview &s) { return s.prevButton; }
+    static golf::StandardButton *getPrintButton(const golf::PrintPreview &s) { return s.printButton; }
+    static golf::StandardSmallButton *getZoomInButton(const golf::PrintPreview &s) { return s.zoomInButton; }
+    static golf::StandardSmallButton *getZoomOutButton(const golf::PrintPreview &s)
+    {
+        return s.zoomOutButton;
+    }
+    static golf::StandardTextField *getZoomPercent(const golf::PrintPreview &s) { return s.zoomPercent; }
 };
-
-} // namespace golf

@@ -34,10 +34,10 @@ TEST(PrintPreview, AOnePageJobShowsPageOneOfOneWithBothArrowsDisabled)
     auto print = job(1);
     PrintPreview preview(nullptr, StandardDialog::Modality::Modal, *print, 100, 80);
     EXPECT_EQ(preview.windowTitle(), QStringLiteral("Print Preview"));
-    EXPECT_EQ(Children<PrintPreview>::getPageLab(preview)->text(), QStringLiteral("Page 1 of 1"));
-    EXPECT_FALSE(Children<PrintPreview>::getPrevButton(preview)->isEnabled());
-    EXPECT_FALSE(Children<PrintPreview>::getNextButton(preview)->isEnabled());
-    EXPECT_TRUE(Children<PrintPreview>::getPrintButton(preview)->isEnabled());
+    EXPECT_EQ(platform::Children<PrintPreview>::getPageLab(preview)->text(), QStringLiteral("Page 1 of 1"));
+    EXPECT_FALSE(platform::Children<PrintPreview>::getPrevButton(preview)->isEnabled());
+    EXPECT_FALSE(platform::Children<PrintPreview>::getNextButton(preview)->isEnabled());
+    EXPECT_TRUE(platform::Children<PrintPreview>::getPrintButton(preview)->isEnabled());
     EXPECT_EQ(preview.pos(), QPoint(100, 80));
 }
 
@@ -45,46 +45,47 @@ TEST(PrintPreview, ZoomsFromFiftyToAHundredPercentWithThePagePictureCentred)
 {
     auto print = job(2);
     PrintPreview preview(nullptr, StandardDialog::Modality::Modal, *print, 0, 0);
-    EXPECT_EQ(Children<PrintPreview>::getZoomPercent(preview)->text(), QStringLiteral("50%"));
-    EXPECT_FALSE(Children<PrintPreview>::getZoomOutButton(preview)->isEnabled());
-    EXPECT_FALSE(Children<PrintPreview>::getZoomPercent(preview)->isEditable());
-    EXPECT_EQ(Children<PrintPreview>::getCanvas(preview)->pictureRect(), QRect(178, 10, 355, 520));
-    EXPECT_EQ(Children<PrintPreview>::getCanvas(preview)->size(), QSize(710, 540));
+    EXPECT_EQ(platform::Children<PrintPreview>::getZoomPercent(preview)->text(), QStringLiteral("50%"));
+    EXPECT_FALSE(platform::Children<PrintPreview>::getZoomOutButton(preview)->isEnabled());
+    EXPECT_FALSE(platform::Children<PrintPreview>::getZoomPercent(preview)->isEditable());
+    EXPECT_EQ(platform::Children<PrintPreview>::getCanvas(preview)->pictureRect(), QRect(178, 10, 355, 520));
+    EXPECT_EQ(platform::Children<PrintPreview>::getCanvas(preview)->size(), QSize(710, 540));
     for (int i = 0; i < 5; ++i)
-        QTest::mouseClick(Children<PrintPreview>::getZoomInButton(preview), Qt::LeftButton);
-    EXPECT_EQ(Children<PrintPreview>::getZoomPercent(preview)->text(), QStringLiteral("100%"));
-    EXPECT_FALSE(Children<PrintPreview>::getZoomInButton(preview)->isEnabled());
-    EXPECT_TRUE(Children<PrintPreview>::getZoomOutButton(preview)->isEnabled());
-    EXPECT_EQ(Children<PrintPreview>::getCanvas(preview)->pictureRect(), QRect(0, 10, 710, 1040));
-    EXPECT_EQ(Children<PrintPreview>::getCanvas(preview)->size(), QSize(710, 1060));
+        QTest::mouseClick(platform::Children<PrintPreview>::getZoomInButton(preview), Qt::LeftButton);
+    EXPECT_EQ(platform::Children<PrintPreview>::getZoomPercent(preview)->text(), QStringLiteral("100%"));
+    EXPECT_FALSE(platform::Children<PrintPreview>::getZoomInButton(preview)->isEnabled());
+    EXPECT_TRUE(platform::Children<PrintPreview>::getZoomOutButton(preview)->isEnabled());
+    EXPECT_EQ(platform::Children<PrintPreview>::getCanvas(preview)->pictureRect(), QRect(0, 10, 710, 1040));
+    EXPECT_EQ(platform::Children<PrintPreview>::getCanvas(preview)->size(), QSize(710, 1060));
 }
 
 TEST(PrintPreview, TheArrowsStepThroughThePages)
 {
     auto print = job(3);
     PrintPreview preview(nullptr, StandardDialog::Modality::Modal, *print, 0, 0);
-    QTest::mouseClick(Children<PrintPreview>::getNextButton(preview), Qt::LeftButton);
-    EXPECT_EQ(Children<PrintPreview>::getPageLab(preview)->text(), QStringLiteral("Page 2 of 3"));
-    EXPECT_EQ(Children<PrintPreview>::getCanvas(preview)->getPage()->pageNumber(), QStringLiteral("2"));
-    QTest::mouseClick(Children<PrintPreview>::getNextButton(preview), Qt::LeftButton);
-    EXPECT_FALSE(Children<PrintPreview>::getNextButton(preview)->isEnabled());
-    EXPECT_TRUE(Children<PrintPreview>::getPrevButton(preview)->isEnabled());
-    QTest::mouseClick(Children<PrintPreview>::getPrevButton(preview), Qt::LeftButton);
-    QTest::mouseClick(Children<PrintPreview>::getPrevButton(preview), Qt::LeftButton);
-    EXPECT_EQ(Children<PrintPreview>::getPageLab(preview)->text(), QStringLiteral("Page 1 of 3"));
-    EXPECT_FALSE(Children<PrintPreview>::getPrevButton(preview)->isEnabled());
+    QTest::mouseClick(platform::Children<PrintPreview>::getNextButton(preview), Qt::LeftButton);
+    EXPECT_EQ(platform::Children<PrintPreview>::getPageLab(preview)->text(), QStringLiteral("Page 2 of 3"));
+    EXPECT_EQ(
+        platform::Children<PrintPreview>::getCanvas(preview)->getPage()->pageNumber(), QStringLiteral("2"));
+    QTest::mouseClick(platform::Children<PrintPreview>::getNextButton(preview), Qt::LeftButton);
+    EXPECT_FALSE(platform::Children<PrintPreview>::getNextButton(preview)->isEnabled());
+    EXPECT_TRUE(platform::Children<PrintPreview>::getPrevButton(preview)->isEnabled());
+    QTest::mouseClick(platform::Children<PrintPreview>::getPrevButton(preview), Qt::LeftButton);
+    QTest::mouseClick(platform::Children<PrintPreview>::getPrevButton(preview), Qt::LeftButton);
+    EXPECT_EQ(platform::Children<PrintPreview>::getPageLab(preview)->text(), QStringLiteral("Page 1 of 3"));
+    EXPECT_FALSE(platform::Children<PrintPreview>::getPrevButton(preview)->isEnabled());
 }
 
 TEST(PrintPreview, AJobWithoutPagesShowsNoPageAndOffersNothing)
 {
     PrintJob empty(QStringLiteral("Fairvale Print"), nullptr);
     PrintPreview preview(nullptr, StandardDialog::Modality::Modal, empty, 0, 0);
-    EXPECT_EQ(Children<PrintPreview>::getPageLab(preview)->text(), QStringLiteral("Page 0 of 0"));
-    EXPECT_FALSE(Children<PrintPreview>::getPrevButton(preview)->isEnabled());
-    EXPECT_FALSE(Children<PrintPreview>::getNextButton(preview)->isEnabled());
-    EXPECT_FALSE(Children<PrintPreview>::getPrintButton(preview)->isEnabled());
-    EXPECT_EQ(Children<PrintPreview>::getCanvas(preview)->getPage(), nullptr);
-    EXPECT_TRUE(Children<PrintPreview>::getCanvas(preview)->pictureRect().isEmpty());
+    EXPECT_EQ(platform::Children<PrintPreview>::getPageLab(preview)->text(), QStringLiteral("Page 0 of 0"));
+    EXPECT_FALSE(platform::Children<PrintPreview>::getPrevButton(preview)->isEnabled());
+    EXPECT_FALSE(platform::Children<PrintPreview>::getNextButton(preview)->isEnabled());
+    EXPECT_FALSE(platform::Children<PrintPreview>::getPrintButton(preview)->isEnabled());
+    EXPECT_EQ(platform::Children<PrintPreview>::getCanvas(preview)->getPage(), nullptr);
+    EXPECT_TRUE(platform::Children<PrintPreview>::getCanvas(preview)->pictureRect().isEmpty());
 }
 
 TEST(PrintPreview, ALandscapeJobIsPreviewedInLandscapeFrames)
@@ -93,6 +94,6 @@ TEST(PrintPreview, ALandscapeJobIsPreviewedInLandscapeFrames)
     print->setLandscape(true);
     PrintPreview preview(nullptr, StandardDialog::Modality::Modal, *print, 0, 0);
     EXPECT_NE(qobject_cast<StandardPrintPageLandscapePanel *>(
-                  Children<PrintPreview>::getCanvas(preview)->getPage()),
+                  platform::Children<PrintPreview>::getCanvas(preview)->getPage()),
         nullptr);
 }

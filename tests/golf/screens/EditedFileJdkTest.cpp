@@ -36,7 +36,7 @@
 #include "golf/ui/widgets/StandardCheckBox.h"
 #include "golf/ui/widgets/StandardComboBox.h"
 #include "golf/ui/widgets/StandardTextField.h"
-#include "tests/golf/screens/cards/StandardCardProbe.h"
+#include "tests/golf/screens/cards/StandardCardChildren.h"
 #include "tests/golf/screens/courses/StandardCourseCardChildren.h"
 #include "tests/golf/screens/courses/StandardCourseCardsChildren.h"
 #include "tests/golf/screens/courses/StandardCourseChildren.h"
@@ -103,17 +103,17 @@ TEST(EditedFileJdk, PlayerResetCourseCardAndPracticeCardFromTheDialogsStayAFixed
     {
         PlayerNew dialog(nullptr, QStringLiteral("New Player"), Modal::Modal, 0, 0, file->getPlayerList());
         showActive(dialog);
-        StandardPlayer *panel = Children<PlayerNew>::panel(dialog);
-        type(Children<StandardPlayer>::getFirstName(*panel), QStringLiteral("Ann"),
-            Children<StandardPlayer>::getSurname(*panel));
-        type(Children<StandardPlayer>::getSurname(*panel), QStringLiteral("Lee"),
-            Children<StandardPlayer>::getEmail(*panel));
-        type(Children<StandardPlayer>::getEmail(*panel), QStringLiteral("ann@example.org"),
-            Children<StandardPlayer>::getTelephone(*panel));
-        QTest::mouseClick(Children<StandardPlayer>::getHcap3Card(*panel), Qt::LeftButton);
-        type(Children<StandardPlayer>::getHandicap(*panel), QStringLiteral("18.4"),
-            Children<StandardPlayer>::getTelephone(*panel));
-        QTest::mouseClick(Children<PlayerNew>::addButton(dialog), Qt::LeftButton);
+        StandardPlayer *panel = platform::Children<PlayerNew>::panel(dialog);
+        type(platform::Children<StandardPlayer>::getFirstName(*panel), QStringLiteral("Ann"),
+            platform::Children<StandardPlayer>::getSurname(*panel));
+        type(platform::Children<StandardPlayer>::getSurname(*panel), QStringLiteral("Lee"),
+            platform::Children<StandardPlayer>::getEmail(*panel));
+        type(platform::Children<StandardPlayer>::getEmail(*panel), QStringLiteral("ann@example.org"),
+            platform::Children<StandardPlayer>::getTelephone(*panel));
+        QTest::mouseClick(platform::Children<StandardPlayer>::getHcap3Card(*panel), Qt::LeftButton);
+        type(platform::Children<StandardPlayer>::getHandicap(*panel), QStringLiteral("18.4"),
+            platform::Children<StandardPlayer>::getTelephone(*panel));
+        QTest::mouseClick(platform::Children<PlayerNew>::addButton(dialog), Qt::LeftButton);
         ASSERT_EQ(dialog.result(), QDialog::Accepted);
     }
     ASSERT_EQ(file->getPlayerList()->size(), 1);
@@ -124,12 +124,14 @@ TEST(EditedFileJdk, PlayerResetCourseCardAndPracticeCardFromTheDialogsStayAFixed
             nullptr, QStringLiteral("Amend Player Handicap"), Modal::Modal, 0, 0, file, ann);
         showActive(dialog);
         windowtest::answeringDialogs(
-            [&] { QTest::mouseClick(Children<PlayerAmendHandicap>::addButton(dialog), Qt::LeftButton); },
+            [&] {
+                QTest::mouseClick(platform::Children<PlayerAmendHandicap>::addButton(dialog), Qt::LeftButton);
+            },
             [](QWidget &details) {
                 auto *panel = details.findChild<StandardHandicapAmendment *>();
                 ASSERT_NE(panel, nullptr);
-                typeAndTab(
-                    Children<StandardHandicapAmendment>::getNewHandicapField(*panel), QStringLiteral("16"));
+                typeAndTab(platform::Children<StandardHandicapAmendment>::getNewHandicapField(*panel),
+                    QStringLiteral("16"));
                 windowtest::clickButton(details, QStringLiteral("Add"));
             });
     }
@@ -138,34 +140,39 @@ TEST(EditedFileJdk, PlayerResetCourseCardAndPracticeCardFromTheDialogsStayAFixed
     {
         CourseNew dialog(nullptr, QStringLiteral("New Golf Course"), 0, 0, file);
         showActive(dialog);
-        StandardCourse *details = Children<CourseDialog>::details(dialog);
-        type(Children<StandardCourse>::getCourseNameField(*details), QStringLiteral("Ashby"),
-            Children<StandardCourse>::getTelephoneField(*details));
-        type(Children<StandardCourse>::getTelephoneField(*details), QStringLiteral("01632 960123"),
-            Children<StandardCourse>::getWebsiteField(*details));
-        type(Children<StandardCourse>::getWebsiteField(*details), QStringLiteral("www.ashby.org"),
-            Children<StandardCourse>::getCourseNameField(*details));
+        StandardCourse *details = platform::Children<CourseDialog>::details(dialog);
+        type(platform::Children<StandardCourse>::getCourseNameField(*details), QStringLiteral("Ashby"),
+            platform::Children<StandardCourse>::getTelephoneField(*details));
+        type(platform::Children<StandardCourse>::getTelephoneField(*details), QStringLiteral("01632 960123"),
+            platform::Children<StandardCourse>::getWebsiteField(*details));
+        type(platform::Children<StandardCourse>::getWebsiteField(*details), QStringLiteral("www.ashby.org"),
+            platform::Children<StandardCourse>::getCourseNameField(*details));
         windowtest::answeringDialogs(
             [&] {
-                QTest::mouseClick(
-                    Children<StandardCourseCards>::getAddCard(*Children<CourseDialog>::cards(dialog)),
+                QTest::mouseClick(platform::Children<StandardCourseCards>::getAddCard(
+                                      *platform::Children<CourseDialog>::cards(dialog)),
                     Qt::LeftButton);
             },
             [](QWidget &modal) {
                 auto *cardDialog = qobject_cast<CourseCardDialog *>(&modal);
                 ASSERT_NE(cardDialog, nullptr);
-                StandardCourseCard *card = Children<CourseCardDialog>::cardDetails(*cardDialog);
-                QLineEdit *away = Children<StandardCourseCard>::sssField(*card);
-                type(Children<StandardCourseCard>::cardNameField(*card), QStringLiteral("White"), away);
-                type(Children<StandardCourseCard>::sssField(*card), QStringLiteral("70"), card->parCell(1));
+                StandardCourseCard *card = platform::Children<CourseCardDialog>::cardDetails(*cardDialog);
+                QLineEdit *away = platform::Children<StandardCourseCard>::sssField(*card);
+                type(platform::Children<StandardCourseCard>::cardNameField(*card), QStringLiteral("White"),
+                    away);
+                type(platform::Children<StandardCourseCard>::sssField(*card), QStringLiteral("70"),
+                    platform::Children<golf::StandardCourseCard>::parCell(*card, 1));
                 for (int h = 1; h <= 18; ++h) {
-                    type(card->parCell(h), QString::number(h % 3 == 0 ? 3 : 4), away);
-                    type(card->yardsCell(h), QString::number(300 + h), away);
-                    type(card->siCell(h), QString::number(19 - h), away);
+                    type(platform::Children<golf::StandardCourseCard>::parCell(*card, h),
+                        QString::number(h % 3 == 0 ? 3 : 4), away);
+                    type(platform::Children<golf::StandardCourseCard>::yardsCell(*card, h),
+                        QString::number(300 + h), away);
+                    type(platform::Children<golf::StandardCourseCard>::siCell(*card, h),
+                        QString::number(19 - h), away);
                 }
                 QTest::mouseClick(cardDialog->getActionButton(), Qt::LeftButton);
             });
-        ASSERT_EQ(Children<CourseDialog>::cards(dialog)->getCards()->size(), 1);
+        ASSERT_EQ(platform::Children<CourseDialog>::cards(dialog)->getCards()->size(), 1);
         QTest::mouseClick(dialog.getActionButton(), Qt::LeftButton);
         ASSERT_EQ(dialog.result(), QDialog::Accepted);
     }
@@ -176,15 +183,16 @@ TEST(EditedFileJdk, PlayerResetCourseCardAndPracticeCardFromTheDialogsStayAFixed
         PracticeCardNew dialog(nullptr, 0, 0, file);
         showActive(dialog);
         int strokes = 0;
-        StandardCard &panel = *Children<PracticeCardNew>::cardPanel(dialog);
-        probe(panel).playerNameListBox->setCurrentIndex(0);
-        probe(panel).courseNameListBox->setCurrentIndex(0);
+        StandardCard &panel = *platform::Children<PracticeCardNew>::cardPanel(dialog);
+        children(panel).playerNameListBox->setCurrentIndex(0);
+        children(panel).courseNameListBox->setCurrentIndex(0);
         ASSERT_EQ(panel.getCard()->getCourseCard()->getName(), QStringLiteral("White"));
         for (int h = 1; h <= 18; ++h) {
-            type(probe(panel).Score[std::size_t(h - 1)], QString::number(h % 4 + 3), probe(panel).CourseSSS);
+            type(children(panel).Score[std::size_t(h - 1)], QString::number(h % 4 + 3),
+                children(panel).CourseSSS);
             strokes += h % 4 + 3;
         }
-        QTest::mouseClick(Children<PracticeCardNew>::addButton(dialog), Qt::LeftButton);
+        QTest::mouseClick(platform::Children<PracticeCardNew>::addButton(dialog), Qt::LeftButton);
         ASSERT_EQ(dialog.result(), QDialog::Accepted);
         ASSERT_EQ(file->getCardList()->size(), 1);
         EXPECT_EQ(file->getCardList()->get(0)->getHoles()->getScore(), strokes);
@@ -196,9 +204,9 @@ TEST(EditedFileJdk, PlayerResetCourseCardAndPracticeCardFromTheDialogsStayAFixed
     {
         PracticeCardDelete dialog(nullptr, 0, 0, file);
         showActive(dialog);
-        Children<PracticeCardSelection>::playerSelection(dialog)->setCurrentIndex(0);
-        Children<PracticeCardSelection>::cardSelection(dialog)->setCurrentIndex(0);
-        QTest::mouseClick(dialog.getDeleteButton(), Qt::LeftButton);
+        platform::Children<PracticeCardSelection>::playerSelection(dialog)->setCurrentIndex(0);
+        platform::Children<PracticeCardSelection>::cardSelection(dialog)->setCurrentIndex(0);
+        QTest::mouseClick(dialog.getActionButton(), Qt::LeftButton);
     }
     ASSERT_EQ(file->getCardList()->size(), 0);
     const QString path = dir.filePath(QStringLiteral("deleted.glf"));

@@ -13,6 +13,7 @@
 #include "tests/golf/screens/cards/PracticeCardNewChildren.h"
 #include "tests/golf/screens/courses/CourseCardDialogChildren.h"
 #include "tests/golf/screens/players/PlayerAmendHandicapChildren.h"
+#include "tests/golf/screens/players/PlayerDisplayChildren.h"
 #include "tests/golf/screens/players/PlayerNewChildren.h"
 #include "tests/golf/ui/dialogs/StandardDialogChildren.h"
 
@@ -144,14 +145,14 @@ const RefusalCase refusalCases[] = {
         [](QWidget &frame, const GolfFilePtr &file) {
             auto dialog = std::make_unique<PlayerNew>(
                 &frame, QStringLiteral("New Player"), Modal::Modal, 0, 0, file->getPlayerList());
-            StandardButton *add = Children<PlayerNew>::addButton(*dialog);
+            StandardButton *add = platform::Children<PlayerNew>::addButton(*dialog);
             return opened(std::move(dialog), add);
         },
         "First name is not valid", false },
     { "Add Practice Card",
         [](QWidget &frame, const GolfFilePtr &file) {
             auto dialog = std::make_unique<PracticeCardNew>(&frame, 0, 0, file);
-            StandardButton *add = Children<PracticeCardNew>::addButton(*dialog);
+            StandardButton *add = platform::Children<PracticeCardNew>::addButton(*dialog);
             return opened(std::move(dialog), add);
         },
         "Player is not valid", false },
@@ -198,7 +199,7 @@ template <class Dialog> Opened openedView(std::unique_ptr<Dialog> dialog)
 
 bool showsCard(const ReadOnlyCardDialog &dialog, const GolfCard &card, const GolfCompetitionPtr &competition)
 {
-    const StandardCard *panel = Children<ReadOnlyCardDialog>::getCardPanel(dialog);
+    const StandardCard *panel = platform::Children<ReadOnlyCardDialog>::getCardPanel(dialog);
     return panel->getCard() && panel->getCard()->getHoles()->getScore() == card.getHoles()->getScore()
         && panel->getCompetition() == competition;
 }
@@ -208,7 +209,8 @@ const ViewCase viewCases[] = {
         [](QWidget &frame, const GolfFilePtr &file, bool &showsIt) {
             const GolfPlayerPtr player = file->getPlayerList()->items().back();
             auto dialog = std::make_unique<PlayerDisplay>(&frame, 0, 0, player, file);
-            const GolfPlayerPtr &shown = dialog->getPlayerDetails()->getPlayer();
+            const GolfPlayerPtr &shown
+                = platform::Children<PlayerDisplay>::getPlayerDetails(*dialog)->getPlayer();
             showsIt = dialog->getRecord() == player && shown != player
                 && shown->getSurname() == player->getSurname()
                 && shown->getFirstName() == player->getFirstName();
@@ -274,7 +276,7 @@ TEST(RecordDialogProtocol, AViewShowsItsRecordWithPrintAndEscapeLeavesTheFile)
         EXPECT_TRUE(showsIt);
         EXPECT_EQ(view.action, nullptr);
         EXPECT_EQ(view.cancel, nullptr);
-        const StandardSmallButton *print = Children<StandardDialog>::getPrintButton(*view.dialog);
+        const StandardSmallButton *print = platform::Children<StandardDialog>::getPrintButton(*view.dialog);
         ASSERT_NE(print, nullptr);
         EXPECT_TRUE(print->isVisible());
 
@@ -303,7 +305,8 @@ TEST(RecordDialogProtocol, TheCardDialogHandsBackThePanelsCardAndOnlyOnAcceptanc
             continue;
         }
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
-        EXPECT_EQ(dialog.getCourseCard(), Children<CourseCardDialog>::cardDetails(dialog)->getCourseCard());
+        EXPECT_EQ(dialog.getCourseCard(),
+            platform::Children<CourseCardDialog>::cardDetails(dialog)->getCourseCard());
         EXPECT_NE(dialog.getCourseCard(), given) << "the panel's copy, not the caller's card";
     }
 }
@@ -314,31 +317,33 @@ TEST(RecordDialogProtocol, TheHandicapHistoryFollowsThePlayerGivenOrChosen)
     const auto &players = file->getPlayerList()->items();
     ASSERT_GE(players.size(), 2u);
     const auto historyOf = [](PlayerAmendHandicap &dialog) {
-        return Children<PlayerAmendHandicap>::handicapAmendments(dialog)->getHandicapList()->getPlayer();
+        return platform::Children<PlayerAmendHandicap>::handicapAmendments(dialog)
+            ->getHandicapList()
+            ->getPlayer();
     };
 
     PlayerAmendHandicap chosen(
         nullptr, QStringLiteral("Amend Player Handicap"), Modal::Modal, 0, 0, file, nullptr);
-    StandardPlayerListBoxPanel *choice = Children<PlayerAmendHandicap>::playerSelection(chosen);
+    StandardPlayerListBoxPanel *choice = platform::Children<PlayerAmendHandicap>::playerSelection(chosen);
     ASSERT_NE(choice, nullptr);
     EXPECT_EQ(choice->getNameBox()->count(), int(players.size()));
     EXPECT_EQ(historyOf(chosen), players.front());
     EXPECT_EQ(chosen.getRecord(), players.front());
-    ASSERT_NE(Children<PlayerAmendHandicap>::handicap(chosen), nullptr);
+    ASSERT_NE(platform::Children<PlayerAmendHandicap>::handicap(chosen), nullptr);
     // A row selected, then another player chosen: his history, nothing selected to act on.
-    Children<PlayerAmendHandicap>::handicapAmendments(chosen)->getTable()->selectRow(0);
+    platform::Children<PlayerAmendHandicap>::handicapAmendments(chosen)->getTable()->selectRow(0);
     choice->getNameBox()->setCurrentIndex(1);
     EXPECT_EQ(historyOf(chosen), players[1]);
     EXPECT_EQ(chosen.getRecord(), players[1]);
-    EXPECT_FALSE(Children<PlayerAmendHandicap>::amendButton(chosen)->isEnabled());
-    EXPECT_FALSE(Children<PlayerAmendHandicap>::deleteButton(chosen)->isEnabled());
+    EXPECT_FALSE(platform::Children<PlayerAmendHandicap>::amendButton(chosen)->isEnabled());
+    EXPECT_FALSE(platform::Children<PlayerAmendHandicap>::deleteButton(chosen)->isEnabled());
     // The dialog has no action of its own.
     EXPECT_EQ(chosen.getActionButton(), nullptr);
 
     PlayerAmendHandicap given(
         nullptr, QStringLiteral("Amend Player Handicap"), Modal::Modal, 0, 0, file, players.back());
-    EXPECT_EQ(Children<PlayerAmendHandicap>::playerSelection(given), nullptr);
+    EXPECT_EQ(platform::Children<PlayerAmendHandicap>::playerSelection(given), nullptr);
     EXPECT_EQ(historyOf(given), players.back());
     // The figures panel comes with a chosen player only.
-    EXPECT_EQ(Children<PlayerAmendHandicap>::handicap(given), nullptr);
+    EXPECT_EQ(platform::Children<PlayerAmendHandicap>::handicap(given), nullptr);
 }

@@ -7,7 +7,7 @@
 #include "golf/screens/cards/StandardCard.h"
 #include "golf/screens/courses/BlankCardPages.h"
 #include "golf/screens/courses/StandardBlankCard.h"
-#include "tests/golf/screens/cards/StandardCardProbe.h"
+#include "tests/golf/screens/cards/StandardCardChildren.h"
 #include "tests/golf/screens/courses/StandardBlankCardChildren.h"
 
 #include <QLabel>
@@ -57,21 +57,21 @@ TEST(SponsorBlock, BothCardsShowItExactlyWhenTheSponsorHoldsSomething)
 
         StandardCard card(nullptr, DialogMode::View, competitions, StandardCard::CardType::Competition);
         card.setCard(*played, competition);
-        EXPECT_EQ(probe(card).sponsorByLab->text(), c.shows ? QStringLiteral("Sponsored by") : QString());
-        const QString lines = probe(card).sponsorWebsiteLab->text() + probe(card).sponsorEmailLab->text()
-            + probe(card).sponsorTelephoneLab->text();
+        EXPECT_EQ(children(card).sponsorByLab->text(), c.shows ? QStringLiteral("Sponsored by") : QString());
+        const QString lines = children(card).sponsorWebsiteLab->text()
+            + children(card).sponsorEmailLab->text() + children(card).sponsorTelephoneLab->text();
         EXPECT_EQ(lines, QString::fromUtf8(c.firstLine));
 
         const GolfCardPtr blankCard = BlankCardPages::prepareCard(*competition, 1, 0, nullptr);
         ASSERT_NE(blankCard, nullptr);
         const StandardBlankCard blank(blankCard, *competition);
-        ASSERT_EQ(Children<StandardBlankCard>::getSponsorByLab(blank) != nullptr, c.shows);
+        ASSERT_EQ(platform::Children<StandardBlankCard>::getSponsorByLab(blank) != nullptr, c.shows);
         if (c.shows)
-            EXPECT_EQ(
-                Children<StandardBlankCard>::getSponsorByLab(blank)->text(), QStringLiteral("Sponsored by"));
-        const QLabel *line = Children<StandardBlankCard>::getSponsorWebsiteLab(blank)
-            ? Children<StandardBlankCard>::getSponsorWebsiteLab(blank)
-            : Children<StandardBlankCard>::getSponsorTelephoneLab(blank);
+            EXPECT_EQ(platform::Children<StandardBlankCard>::getSponsorByLab(blank)->text(),
+                QStringLiteral("Sponsored by"));
+        const QLabel *line = platform::Children<StandardBlankCard>::getSponsorWebsiteLab(blank)
+            ? platform::Children<StandardBlankCard>::getSponsorWebsiteLab(blank)
+            : platform::Children<StandardBlankCard>::getSponsorTelephoneLab(blank);
         EXPECT_EQ(line ? line->text() : QString(), QString::fromUtf8(c.firstLine));
     }
 }

@@ -1,14 +1,10 @@
 #pragma once
 
 #include "golf/stats/StandardDatesLegend.h"
-#include "golf/ui/widgets/Children.h"
-
-namespace golf {
+#include "platform/Children.h"
 
 // StandardDatesLegend's child widgets, for its tests.
-template <> struct Children<StandardDatesLegend>
+template <> struct platform::Children<golf::StandardDatesLegend>
 {
-    static StandardComboBox *getDatesShow(const StandardDatesLegend &s) { return s.datesShow; }
+    static golf::StandardComboBox *getDatesShow(const golf::StandardDatesLegend &s) { return s.datesShow; }
 };
-
-} // namespace golf

@@ -1,15 +1,26 @@
 #pragma once
 
 #include "golf/stats/StandardGraphDialog.h"
-#include "golf/ui/widgets/Children.h"
-
-namespace golf {
+#include "platform/Children.h"
 
 // StandardGraphDialog's child widgets, for its tests.
-template <> struct Children<StandardGraphDialog>
+template <> struct platform::Children<golf::StandardGraphDialog>
 {
-    static StandardFramePanel *getFramePanel(const StandardGraphDialog &s) { return s.framePanel; }
-    static StandardStatsGraph *getStatsPanel(const StandardGraphDialog &s) { return s.statsPanel; }
+    static golf::StandardFramePanel *getFramePanel(const golf::StandardGraphDialog &s)
+    {
+        return s.framePanel;
+    }
+    static golf::StandardStatsGraph *getStatsPanel(const golf::StandardGraphDialog &s)
+    {
+        return s.statsPanel;
+    }
+    static golf::StandardDatesLegend *getResultsSelectPanel(const golf::StandardGraphDialog &s)
+    {
+        return s.resultsSelectPanel;
+    }
+    static golf::StandardLineLegend *getLegend(const golf::StandardGraphDialog &s) { return s.legend; }
+    static golf::StandardSmoothLinesLegend *getSmoothPanel(const golf::StandardGraphDialog &s)
+    {
+        return s.smoothPanel;
+    }
 };
-
-} // namespace golf

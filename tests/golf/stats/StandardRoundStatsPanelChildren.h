@@ -1,17 +1,13 @@
 #pragma once
 
 #include "golf/stats/StandardRoundStatsPanel.h"
-#include "golf/ui/widgets/Children.h"
-
-namespace golf {
+#include "platform/Children.h"
 
 // StandardRoundStatsPanel's child widgets, for its tests.
-template <> struct Children<StandardRoundStatsPanel>
+template <> struct platform::Children<golf::StandardRoundStatsPanel>
 {
-    static StandardSmallButton *getAverageButRounds(const StandardRoundStatsPanel &s)
+    static golf::StandardSmallButton *getAverageButRounds(const golf::StandardRoundStatsPanel &s)
     {
         return s.AverageButRounds;
     }
 };
-
-} // namespace golf

@@ -1,14 +1,10 @@
 #pragma once
 
 #include "golf/stats/StandardSmoothLinesLegend.h"
-#include "golf/ui/widgets/Children.h"
-
-namespace golf {
+#include "platform/Children.h"
 
 // StandardSmoothLinesLegend's child widgets, for its tests.
-template <> struct Children<StandardSmoothLinesLegend>
+template <> struct platform::Children<golf::StandardSmoothLinesLegend>
 {
-    static StandardCheckBox *getSmooth(const StandardSmoothLinesLegend &s) { return s.smooth; }
+    static golf::StandardCheckBox *getSmooth(const golf::StandardSmoothLinesLegend &s) { return s.smooth; }
 };
-
-} // namespace golf

@@ -1,14 +1,19 @@
 #pragma once
 
 #include "golf/stats/StandardStatsPanel.h"
-#include "golf/ui/widgets/Children.h"
-
-namespace golf {
+#include "platform/Children.h"
 
 // StandardStatsPanel's child widgets, for its tests.
-template <> struct Children<StandardStatsPanel>
+template <> struct platform::Children<golf::StandardStatsPanel>
 {
-    static StandardPanel *getInnerPanel(const StandardStatsPanel &s) { return s.innerPanel; }
+    static golf::StandardPanel *getInnerPanel(const golf::StandardStatsPanel &s) { return s.innerPanel; }
+    static golf::StandardLabel *rowLabel(const golf::StandardStatsPanel &s, golf::StatsTableRules::Row row)
+    {
+        return s.rowLabel(row);
+    }
+    static golf::StandardSmallButton *graphButton(
+        const golf::StandardStatsPanel &s, golf::StatsTableRules::Row row)
+    {
+        return s.graphButton(row);
+    }
 };
-
-} // namespace golf

@@ -65,12 +65,12 @@ TEST(StatsGraphDialogs, AHoleGraphOpensSmoothedAndSwitchesItsFourLines)
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Player Statistics"));
     EXPECT_EQ(dialog->getHelpID(), QStringLiteral("GraphInfo"));
     ASSERT_EQ(dialog->getGraphLines().size(), 4);
-    EXPECT_EQ(Children<StandardGraphDialog>::getStatsPanel(*dialog)->size(), QSize(600, 400));
-    EXPECT_EQ(Children<StandardGraphDialog>::getStatsPanel(*dialog)->getYTitle(),
+    EXPECT_EQ(platform::Children<StandardGraphDialog>::getStatsPanel(*dialog)->size(), QSize(600, 400));
+    EXPECT_EQ(platform::Children<StandardGraphDialog>::getStatsPanel(*dialog)->getYTitle(),
         choice.percentage ? QStringLiteral("Percentage") : choice.yTitle);
     EXPECT_EQ(smoothing(*dialog), QList<bool>({ true, true, true, true }));
 
-    StandardLineLegend *legend = dialog->getLegend();
+    StandardLineLegend *legend = platform::Children<golf::StandardGraphDialog>::getLegend(*dialog);
     EXPECT_EQ(legend->size(), QSize(200, 5 + 25 * 4));
     EXPECT_EQ(legend->pos(), QPoint(5, 5 + 53 + 5));
     // Boxes and labels keep the height of their font.
@@ -78,21 +78,25 @@ TEST(StatsGraphDialogs, AHoleGraphOpensSmoothedAndSwitchesItsFourLines)
     EXPECT_EQ(legend->getShow()[2]->width(), 20);
     EXPECT_EQ(legend->getLinePanel()[1]->geometry(), QRect(30, 30, 50, 20));
     EXPECT_EQ(legend->getLabel()[3]->text(), choice.lineNames[3]);
-    EXPECT_EQ(dialog->getSmoothPanel()->pos(), QPoint(5, legend->geometry().bottom() + 6));
+    EXPECT_EQ(platform::Children<golf::StandardGraphDialog>::getSmoothPanel(*dialog)->pos(),
+        QPoint(5, legend->geometry().bottom() + 6));
     // The dialog moves its whole content below the banner.
-    EXPECT_EQ(Children<StandardGraphDialog>::getFramePanel(*dialog)->pos()
-            - Children<StandardGraphDialog>::getStatsPanel(*dialog)->pos(),
+    EXPECT_EQ(platform::Children<StandardGraphDialog>::getFramePanel(*dialog)->pos()
+            - platform::Children<StandardGraphDialog>::getStatsPanel(*dialog)->pos(),
         QPoint(620, 0));
-    EXPECT_EQ(Children<StandardGraphDialog>::getFramePanel(*dialog)->size(),
-        QSize(210, dialog->getSmoothPanel()->geometry().bottom() + 6));
+    EXPECT_EQ(platform::Children<StandardGraphDialog>::getFramePanel(*dialog)->size(),
+        QSize(210,
+            platform::Children<golf::StandardGraphDialog>::getSmoothPanel(*dialog)->geometry().bottom() + 6));
 
-    Children<StandardSmoothLinesLegend>::getSmooth(*dialog->getSmoothPanel())->setChecked(false);
+    platform::Children<StandardSmoothLinesLegend>::getSmooth(
+        *platform::Children<golf::StandardGraphDialog>::getSmoothPanel(*dialog))
+        ->setChecked(false);
     EXPECT_EQ(smoothing(*dialog), QList<bool>({ false, false, false, false }));
     for (const auto &line : dialog->getGraphLines())
         EXPECT_TRUE(line->getShowPlots());
 
     // A hidden line keeps the window; "Last Month" then "All" restores it.
-    StandardStatsGraph *graph = Children<StandardGraphDialog>::getStatsPanel(*dialog);
+    StandardStatsGraph *graph = platform::Children<StandardGraphDialog>::getStatsPanel(*dialog);
     QImage image(graph->size(), QImage::Format_ARGB32);
     graph->render(&image);
     const StatsGraphRules::Window all = graph->getWindow();
@@ -101,12 +105,14 @@ TEST(StatsGraphDialogs, AHoleGraphOpensSmoothedAndSwitchesItsFourLines)
     graph->render(&image);
     EXPECT_EQ(graph->getWindow().startX, all.startX);
     EXPECT_EQ(graph->getWindow().startY, all.startY);
-    Children<StandardDatesLegend>::getDatesShow(*dialog->getResultsSelectPanel())
+    platform::Children<StandardDatesLegend>::getDatesShow(
+        *platform::Children<golf::StandardGraphDialog>::getResultsSelectPanel(*dialog))
         ->setCurrentIndex(StandardStatsGraph::LAST_MONTH);
     EXPECT_EQ(graph->getView(), StandardStatsGraph::LAST_MONTH);
     graph->render(&image);
     EXPECT_GT(graph->getWindow().startX, all.startX);
-    Children<StandardDatesLegend>::getDatesShow(*dialog->getResultsSelectPanel())
+    platform::Children<StandardDatesLegend>::getDatesShow(
+        *platform::Children<golf::StandardGraphDialog>::getResultsSelectPanel(*dialog))
         ->setCurrentIndex(StandardStatsGraph::ALL);
     graph->render(&image);
     EXPECT_EQ(graph->getWindow().startX, all.startX);
@@ -120,7 +126,8 @@ TEST(StatsGraphDialogs, ThePrintOutShowsAllDatesWithTheKey)
     StandardPlayerStats page(stats, &frame, stats->getPlayer(), 0, 0);
     const auto choice = StatsGraphChoice::holeGraph(StatsTableRules::STABLEFORD, Row::Played);
     const auto dialog = page.graphDialog(choice, StandardPlayerStats::Graph::Hole, &frame, 0, 0);
-    Children<StandardDatesLegend>::getDatesShow(*dialog->getResultsSelectPanel())
+    platform::Children<StandardDatesLegend>::getDatesShow(
+        *platform::Children<golf::StandardGraphDialog>::getResultsSelectPanel(*dialog))
         ->setCurrentIndex(StandardStatsGraph::LAST_YEAR);
 
     PrintKindTable table;
@@ -136,7 +143,8 @@ TEST(StatsGraphDialogs, ThePrintOutShowsAllDatesWithTheKey)
     ASSERT_NE(graph, nullptr);
     EXPECT_EQ(graph->size(), QSize(450, 300));
     EXPECT_EQ(graph->getView(), StandardStatsGraph::ALL);
-    EXPECT_EQ(graph->getYTitle(), Children<StandardGraphDialog>::getStatsPanel(*dialog)->getYTitle());
+    EXPECT_EQ(
+        graph->getYTitle(), platform::Children<StandardGraphDialog>::getStatsPanel(*dialog)->getYTitle());
     EXPECT_EQ(graph->getGraphLines(), dialog->getGraphLines());
     auto *key = pageFrame->findChild<StandardLineLegend *>();
     ASSERT_NE(key, nullptr);
@@ -166,14 +174,16 @@ TEST(StatsGraphDialogs, TheLegendDrawsEachLineAsTheGraphDoes)
     StandardPlayerStats page(stats, &frame, stats->getPlayer(), 10, 20);
     const auto choice = StatsGraphChoice::holeGraph(StatsTableRules::GROSS, Row::Pars);
     const auto dialog = page.graphDialog(choice, StandardPlayerStats::Graph::Hole, &frame, 10, 20);
-    const auto &samples = dialog->getLegend()->getLinePanel();
+    const auto &samples = platform::Children<golf::StandardGraphDialog>::getLegend(*dialog)->getLinePanel();
     ASSERT_EQ(samples.size(), 4);
     // Smoothed as they open: no markers in the graph, none in the legend.
     for (StandardGraphLineExample *sample : samples) {
         EXPECT_FALSE(sample->showsMarkers());
         EXPECT_FALSE(sampleShowsMarker(*sample));
     }
-    Children<StandardSmoothLinesLegend>::getSmooth(*dialog->getSmoothPanel())->setChecked(false);
+    platform::Children<StandardSmoothLinesLegend>::getSmooth(
+        *platform::Children<golf::StandardGraphDialog>::getSmoothPanel(*dialog))
+        ->setChecked(false);
     for (int i = 0; i < samples.size(); ++i) {
         EXPECT_TRUE(samples[i]->showsMarkers()) << i;
         EXPECT_TRUE(sampleShowsMarker(*samples[i])) << i;
@@ -196,9 +206,13 @@ TEST(StatsGraphDialogs, ARoundGraphSwitchesOnlyTheScore)
         StandardPlayerStats::Graph::Round, &frame, 0, 0);
     ASSERT_EQ(dialog->getGraphLines().size(), 4);
     EXPECT_EQ(smoothing(*dialog), QList<bool>({ true, true, true, true }));
-    Children<StandardSmoothLinesLegend>::getSmooth(*dialog->getSmoothPanel())->setChecked(false);
+    platform::Children<StandardSmoothLinesLegend>::getSmooth(
+        *platform::Children<golf::StandardGraphDialog>::getSmoothPanel(*dialog))
+        ->setChecked(false);
     EXPECT_EQ(smoothing(*dialog), QList<bool>({ false, true, true, true }));
-    Children<StandardSmoothLinesLegend>::getSmooth(*dialog->getSmoothPanel())->setChecked(true);
+    platform::Children<StandardSmoothLinesLegend>::getSmooth(
+        *platform::Children<golf::StandardGraphDialog>::getSmoothPanel(*dialog))
+        ->setChecked(true);
     EXPECT_EQ(smoothing(*dialog), QList<bool>({ true, true, true, true }));
 }
 
@@ -216,11 +230,14 @@ TEST(StatsGraphDialogs, TheHandicapGraphAndTheKey)
     QWidget frame;
     HandicapGraph dialog(&frame, lines, QSize(600, 400), QStringLiteral("Handicap Graph For Ann Archer"), {});
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Player Handicap Graph"));
-    EXPECT_EQ(Children<StandardGraphDialog>::getStatsPanel(dialog)->getYTitle(),
+    EXPECT_EQ(platform::Children<StandardGraphDialog>::getStatsPanel(dialog)->getYTitle(),
         QStringLiteral("Handicap/Strokes"));
-    EXPECT_EQ(dialog.getResultsSelectPanel()->size(), QSize(200, 50));
-    EXPECT_EQ(dialog.getLegend()->pos(), QPoint(5, 60));
-    Children<StandardSmoothLinesLegend>::getSmooth(*dialog.getSmoothPanel())->setChecked(false);
+    EXPECT_EQ(
+        platform::Children<golf::StandardGraphDialog>::getResultsSelectPanel(dialog)->size(), QSize(200, 50));
+    EXPECT_EQ(platform::Children<golf::StandardGraphDialog>::getLegend(dialog)->pos(), QPoint(5, 60));
+    platform::Children<StandardSmoothLinesLegend>::getSmooth(
+        *platform::Children<golf::StandardGraphDialog>::getSmoothPanel(dialog))
+        ->setChecked(false);
     EXPECT_EQ(smoothing(dialog), QList<bool>({ false, false, true }));
 
     StandardLineLegend key(QString(), lines);
@@ -273,7 +290,7 @@ TEST(StatsGraphDialogs, AHandicapGraphWithoutCountingCardsSaysWhy)
             file.getCompetitionList()->getCardSources());
         QWidget frame;
         const auto dialog = HandicapGraph::forHandicaps(history, &frame, 0, 0, nullptr);
-        StandardStatsGraph &graph = *Children<StandardGraphDialog>::getStatsPanel(*dialog);
+        StandardStatsGraph &graph = *platform::Children<StandardGraphDialog>::getStatsPanel(*dialog);
         EXPECT_EQ(graph.getEmptyText(), StatsTexts::noHandicapCards());
         const QImage withWords = drawn(graph);
         EXPECT_EQ(graph.getWindow().empty, !counting);

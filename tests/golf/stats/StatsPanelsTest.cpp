@@ -11,6 +11,7 @@
 #include "golf/ui/widgets/StandardPrintSubTitlePanel.h"
 #include "golf/ui/widgets/StandardSmallButton.h"
 #include "golf/ui/widgets/StandardTextField.h"
+#include "tests/golf/stats/StandardPlayerStatsChildren.h"
 #include "tests/golf/stats/StandardRoundStatsPanelChildren.h"
 #include "tests/golf/stats/StandardStatsPanelChildren.h"
 #include "tests/golf/ui/widgets/StandardPrintSubTitlePanelChildren.h"
@@ -76,14 +77,17 @@ TEST(StandardStatsPanel, BothFormsShowTheEnginesTexts)
             EXPECT_TRUE(table->cell(Row::Pars, 3)->text().isEmpty());
             table->setStats(stats);
             EXPECT_EQ(table->size(), QSize(width, 305));
-            EXPECT_EQ(Children<StandardPrintSubTitlePanel>::getLabel(*table->getTitle())->text(),
+            EXPECT_EQ(platform::Children<StandardPrintSubTitlePanel>::getLabel(*table->getTitle())->text(),
                 StatsTableRules::holeTitle(kind));
-            EXPECT_EQ(Children<StandardStatsPanel>::getInnerPanel(*table)->geometry(),
+            EXPECT_EQ(platform::Children<StandardStatsPanel>::getInnerPanel(*table)->geometry(),
                 QRect(5, 25, width - 10, 275));
             EXPECT_EQ(table->findChildren<StandardSmallButton *>().size(), onScreen ? 10 : 0);
             for (int row = 0; row < StatsTableRules::RowCount; ++row) {
-                EXPECT_EQ(table->rowLabel(Row(row))->text(), StatsTableRules::rowHeading(kind, Row(row)));
-                EXPECT_EQ(table->rowLabel(Row(row))->geometry(), QRect(0, 25 + 25 * row, 60, 15));
+                EXPECT_EQ(platform::Children<golf::StandardStatsPanel>::rowLabel(*table, Row(row))->text(),
+                    StatsTableRules::rowHeading(kind, Row(row)));
+                EXPECT_EQ(
+                    platform::Children<golf::StandardStatsPanel>::rowLabel(*table, Row(row))->geometry(),
+                    QRect(0, 25 + 25 * row, 60, 15));
                 for (int column = 0; column < 4; ++column) {
                     StandardStatsTextField *cell = table->cell(Row(row), column);
                     EXPECT_EQ(cell->text(), StatsTableRules::holeCell(*stats, kind, Row(row), column));
@@ -99,7 +103,8 @@ TEST(StandardStatsPanel, BothFormsShowTheEnginesTexts)
     EXPECT_EQ(gross.cell(Row::Bogies, 3)->text(), QStringLiteral("6(33%)"));
     StandardStatsPanel stableford(StandardStatsPanel::STABLEFORD);
     stableford.setStats(stats);
-    EXPECT_EQ(stableford.rowLabel(Row::Eagles)->text(), QStringLiteral("5 Points"));
+    EXPECT_EQ(platform::Children<golf::StandardStatsPanel>::rowLabel(stableford, Row::Eagles)->text(),
+        QStringLiteral("5 Points"));
     EXPECT_EQ(stableford.cell(Row::Average, 3)->text(), QStringLiteral("2.22"));
 }
 
@@ -110,7 +115,8 @@ TEST(StandardStatsPanel, RowHeadingsStandOnTheLineOfTheirFields)
             ? std::make_unique<StandardStatsPanel>(nullptr, StandardStatsPanel::GROSS, 10, 10, 40, 50)
             : std::make_unique<StandardStatsPanel>(StandardStatsPanel::GROSS);
         for (int row = 0; row < StatsTableRules::RowCount; ++row) {
-            const StandardLabel &heading = *table->rowLabel(StatsTableRules::Row(row));
+            const StandardLabel &heading
+                = *platform::Children<golf::StandardStatsPanel>::rowLabel(*table, StatsTableRules::Row(row));
             const QRect text = heading.contentsRect().translated(heading.pos());
             const QRect field = table->cell(StatsTableRules::Row(row), 0)->geometry();
             EXPECT_LE(std::abs(text.center().y() - field.center().y()), 1) << row;
@@ -124,9 +130,11 @@ TEST(StandardStatsPanel, AGraphButtonAsksForItsRowsGraph)
     StandardStatsPanel table(&frame, StandardStatsPanel::NET, 10, 10, 40, 50);
     table.setStats(statsOfOneCard());
     QSignalSpy spy(&table, &StandardStatsPanel::graphRequested);
-    EXPECT_EQ(table.graphButton(Row::Birdies)->text(), QStringLiteral("Graph"));
-    EXPECT_EQ(table.graphButton(Row::Birdies)->geometry(), QRect(365, 25 + 25 * 5, 50, 20));
-    table.graphButton(Row::Birdies)->click();
+    EXPECT_EQ(platform::Children<golf::StandardStatsPanel>::graphButton(table, Row::Birdies)->text(),
+        QStringLiteral("Graph"));
+    EXPECT_EQ(platform::Children<golf::StandardStatsPanel>::graphButton(table, Row::Birdies)->geometry(),
+        QRect(365, 25 + 25 * 5, 50, 20));
+    platform::Children<golf::StandardStatsPanel>::graphButton(table, Row::Birdies)->click();
     ASSERT_EQ(spy.count(), 1);
     const auto choice = spy.at(0).at(0).value<StatsGraphChoice>();
     EXPECT_EQ(choice.title, QStringLiteral("% Net Birdies Scored For "));
@@ -149,9 +157,10 @@ TEST(StandardRoundStatsPanel, BothFormsShowTheRoundTexts)
             EXPECT_EQ(table->size(), QSize(width, 60));
             table->setStats(stats);
             EXPECT_EQ(table->size(), QSize(width, 80));
-            EXPECT_EQ(Children<StandardPrintSubTitlePanel>::getLabel(*table->getTitle())->text(),
+            EXPECT_EQ(platform::Children<StandardPrintSubTitlePanel>::getLabel(*table->getTitle())->text(),
                 StatsTableRules::roundTitle(kind));
-            EXPECT_EQ(Children<StandardRoundStatsPanel>::getAverageButRounds(*table) != nullptr, onScreen);
+            EXPECT_EQ(platform::Children<StandardRoundStatsPanel>::getAverageButRounds(*table) != nullptr,
+                onScreen);
             for (int column = 0; column < 4; ++column) {
                 EXPECT_EQ(table->field(column)->text(), StatsTableRules::roundCell(*stats, kind, column));
                 EXPECT_EQ(table->field(column)->geometry(), QRect(5 + 59 * column, 25, 55, 20));
@@ -162,7 +171,7 @@ TEST(StandardRoundStatsPanel, BothFormsShowTheRoundTexts)
     net.setStats(stats);
     EXPECT_EQ(net.field(1)->text(), QStringLiteral("-4"));
     QSignalSpy spy(&net, &StandardRoundStatsPanel::graphRequested);
-    Children<StandardRoundStatsPanel>::getAverageButRounds(net)->click();
+    platform::Children<StandardRoundStatsPanel>::getAverageButRounds(net)->click();
     ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(spy.at(0).at(0).value<StatsGraphChoice>().title, QStringLiteral("Nett Round Scores For "));
 }
@@ -174,7 +183,7 @@ TEST(StandardPlayerStats, ThreeTabsOfTablesAtAFixedSize)
     StandardPlayerStats page(stats, &frame, stats->getPlayer(), 10, 20, &frame);
     page.setBounds(QRect(303, 0, 100, 100));
     EXPECT_EQ(page.geometry(), QRect(303, 0, 465, 425));
-    ImageTest *tabs = page.getTabbedPane();
+    ImageTest *tabs = platform::Children<golf::StandardPlayerStats>::getTabbedPane(page);
     ASSERT_EQ(tabs->count(), 3);
     EXPECT_EQ(tabs->tabText(0), QStringLiteral("Gross Scores"));
     EXPECT_EQ(tabs->tabText(1), QStringLiteral("Net Scores"));

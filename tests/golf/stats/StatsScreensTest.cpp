@@ -44,12 +44,15 @@
 #include "golf/ui/widgets/StandardSmallButton.h"
 #include "golf/ui/widgets/StandardTextField.h"
 #include "tests/golf/print/PrintPreviewChildren.h"
-#include "tests/golf/screens/cards/StandardCardProbe.h"
+#include "tests/golf/screens/cards/StandardCardChildren.h"
+#include "tests/golf/screens/players/PlayerDisplayChildren.h"
 #include "tests/golf/screens/players/PrintPlayerChildren.h"
 #include "tests/golf/screens/players/StandardPlayerHandicapChildren.h"
 #include "tests/golf/stats/StandardDatesLegendChildren.h"
 #include "tests/golf/stats/StandardGraphDialogChildren.h"
+#include "tests/golf/stats/StandardPlayerStatsChildren.h"
 #include "tests/golf/stats/StandardSmoothLinesLegendChildren.h"
+#include "tests/golf/stats/StandardStatsPanelChildren.h"
 #include "tests/golf/ui/dialogs/StandardDialogChildren.h"
 #include "tests/golf/window/MainAppWindowChildren.h"
 
@@ -119,7 +122,7 @@ using windowtest::findNode;
 void viewPlayerAnswered(windowtest::ScriptedWindow &window, const GolfPlayerPtr &player,
     const std::function<void(PlayerDisplay &display)> &answer)
 {
-    StandardTree *tree = Children<MainAppWindow>::getMainTree(window);
+    StandardTree *tree = platform::Children<MainAppWindow>::getMainTree(window);
     StandardTreeModel *model = tree->getTreeModel();
     const StandardTreeNode *node = findNode(*model->getRoot(),
         [&](const StandardTreeNode &n) { return n.getUserObject().as<GolfPlayer>() == player; });
@@ -151,10 +154,11 @@ QStringList viewPlayer(windowtest::ScriptedWindow &window, const GolfPlayerPtr &
 {
     QStringList shown;
     viewPlayerAnswered(window, player, [&](PlayerDisplay &display) {
-        StandardPlayerStats *page = display.getStats();
+        StandardPlayerStats *page = platform::Children<golf::PlayerDisplay>::getStats(display);
         EXPECT_EQ(page->geometry().size(), QSize(465, 425));
-        EXPECT_EQ(
-            page->geometry().topLeft() - display.getPlayerDetails()->geometry().topLeft(), QPoint(303, 0));
+        EXPECT_EQ(page->geometry().topLeft()
+                - platform::Children<golf::PlayerDisplay>::getPlayerDetails(display)->geometry().topLeft(),
+            QPoint(303, 0));
         shown = pageTexts(*page);
         display.reject();
     });
@@ -189,18 +193,18 @@ TEST(PlayerStatsScreens, ViewPlayerShowsTheEnginesTextsAndCountsANewCard)
     const int holesBefore = GolfPlayerStats(player, *file).getTotals().holesPlayed;
     {
         PracticeCardNew add(&window, 0, 0, file);
-        StandardCard &panel = *Children<PracticeCardNew>::cardPanel(add);
-        probe(panel).playerNameListBox->setCurrentIndex(
-            probe(panel).playerNameListBox->findText(player->getFullName(true)));
+        StandardCard &panel = *platform::Children<PracticeCardNew>::cardPanel(add);
+        children(panel).playerNameListBox->setCurrentIndex(
+            children(panel).playerNameListBox->findText(player->getFullName(true)));
         ASSERT_EQ(panel.getCard()->getPlayer(), player);
-        probe(panel).courseNameListBox->setCurrentIndex(0);
+        children(panel).courseNameListBox->setCurrentIndex(0);
         for (int h = 1; h <= 18; ++h) {
-            StandardCardNumberTextfield *cell = probe(panel).Score[std::size_t(h - 1)];
+            StandardCardNumberTextfield *cell = children(panel).Score[std::size_t(h - 1)];
             cell->selectAll();
             QTest::keyClicks(cell, QString::number(panel.getCard()->getHoles()->getHolePar(h) + 1));
             panel.setScore(cell, h);
         }
-        QTest::mouseClick(Children<PracticeCardNew>::addButton(add), Qt::LeftButton);
+        QTest::mouseClick(platform::Children<PracticeCardNew>::addButton(add), Qt::LeftButton);
         ASSERT_EQ(add.result(), QDialog::Accepted);
     }
     const GolfPlayerStats counted(player, *file);
@@ -215,7 +219,7 @@ TEST(PlayerStatsScreens, ViewPlayerShowsTheEnginesTextsAndCountsANewCard)
     ASSERT_TRUE(loaded->load(path)) << qPrintable(loaded->getLastError());
     const GolfPlayerPtr reread = loaded->getPlayerList()->get(0);
     PlayerDisplay again(nullptr, 0, 0, reread, loaded);
-    EXPECT_EQ(pageTexts(*again.getStats()), after);
+    EXPECT_EQ(pageTexts(*platform::Children<golf::PlayerDisplay>::getStats(again)), after);
 
     // "Print Player Statistics" previews the printed page.
     StandardPrintRequest::install();
@@ -271,9 +275,11 @@ TEST(PlayerStatsScreens, GraphsOfViewPlayerPrintAllDatesAndChangeNothing)
     StandardPrintRequest::install();
     StatsGraphPrintOut::addKinds(PrintKindTable::program());
     viewPlayerAnswered(window, player, [&](PlayerDisplay &display) {
-        StandardPlayerStats *page = display.getStats();
-        page->getTabbedPane()->setCurrentIndex(int(StandardStatsPanel::NET));
-        StandardSmallButton *birdies = page->holeTable(StandardStatsPanel::NET)->graphButton(Row::Birdies);
+        StandardPlayerStats *page = platform::Children<golf::PlayerDisplay>::getStats(display);
+        platform::Children<golf::StandardPlayerStats>::getTabbedPane(*page)->setCurrentIndex(
+            int(StandardStatsPanel::NET));
+        StandardSmallButton *birdies = platform::Children<golf::StandardStatsPanel>::graphButton(
+            *page->holeTable(StandardStatsPanel::NET), Row::Birdies);
         ASSERT_NE(birdies, nullptr);
         const QStringList graphs = windowtest::answeringDialogs([&] { birdies->click(); },
             [&](QWidget &opened) {
@@ -283,27 +289,31 @@ TEST(PlayerStatsScreens, GraphsOfViewPlayerPrintAllDatesAndChangeNothing)
                 const auto &lines = dialog->getGraphLines();
                 ASSERT_EQ(lines.size(), 4);
                 EXPECT_FALSE(lines[3]->getPlots()->isEmpty());
-                StandardStatsGraph *graph = Children<StandardGraphDialog>::getStatsPanel(*dialog);
+                StandardStatsGraph *graph = platform::Children<StandardGraphDialog>::getStatsPanel(*dialog);
                 const StatsGraphRules::Window all = paintedWindow(*graph);
 
-                dialog->getLegend()->getShow()[1]->click();
+                platform::Children<golf::StandardGraphDialog>::getLegend(*dialog)->getShow()[1]->click();
                 EXPECT_FALSE(lines[1]->getShowLine());
-                Children<StandardSmoothLinesLegend>::getSmooth(*dialog->getSmoothPanel())->click();
+                platform::Children<StandardSmoothLinesLegend>::getSmooth(
+                    *platform::Children<golf::StandardGraphDialog>::getSmoothPanel(*dialog))
+                    ->click();
                 for (const auto &line : lines)
                     EXPECT_FALSE(line->getSmoothLine());
-                Children<StandardDatesLegend>::getDatesShow(*dialog->getResultsSelectPanel())
+                platform::Children<StandardDatesLegend>::getDatesShow(
+                    *platform::Children<golf::StandardGraphDialog>::getResultsSelectPanel(*dialog))
                     ->setCurrentIndex(StandardStatsGraph::LAST_YEAR);
                 const StatsGraphRules::Window lastYear = paintedWindow(*graph);
                 EXPECT_GT(lastYear.startX, all.startX);
 
                 // Print: through the print options to the preview of "Print Graph".
                 const QStringList previews = windowtest::answeringDialogs(
-                    [&] { Children<StandardDialog>::getPrintButton(*dialog)->click(); },
+                    [&] { platform::Children<StandardDialog>::getPrintButton(*dialog)->click(); },
                     [&](QWidget &shown) {
                         auto *preview = qobject_cast<PrintPreview *>(&shown);
                         ASSERT_NE(preview, nullptr);
                         EXPECT_EQ(preview->rules().totalPages(), 1);
-                        PrintPageFrame *sheet = Children<PrintPreview>::getCanvas(*preview)->getPage();
+                        PrintPageFrame *sheet
+                            = platform::Children<PrintPreview>::getCanvas(*preview)->getPage();
                         ASSERT_NE(sheet, nullptr);
                         EXPECT_EQ(sheet->title(), QStringLiteral("Player Stats Graph"));
                         auto *printed = sheet->findChild<StandardStatsGraph *>();
@@ -320,8 +330,8 @@ TEST(PlayerStatsScreens, GraphsOfViewPlayerPrintAllDatesAndChangeNothing)
             });
         EXPECT_EQ(graphs, QStringList { QStringLiteral("Player Statistics") });
 
-        StandardSmallButton *handicapGraph
-            = Children<StandardPlayerHandicap>::getGraphButton(*display.getHandicap());
+        StandardSmallButton *handicapGraph = platform::Children<StandardPlayerHandicap>::getGraphButton(
+            *platform::Children<golf::PlayerDisplay>::getHandicap(display));
         ASSERT_NE(handicapGraph, nullptr);
         const QStringList handicaps = windowtest::answeringDialogs([&] { handicapGraph->click(); },
             [&](QWidget &opened) {
@@ -356,8 +366,8 @@ TEST(PrintPlayer, EightPanelsSideBySideWithinThePage)
     file->getPlayerList()->add(player);
     PrintPlayer page(player, *file);
 
-    std::vector<QRect> panels
-        = { Children<PrintPlayer>::getPlayerDetailsPanel(page)->geometry(), page.getHandicap()->geometry() };
+    std::vector<QRect> panels = { platform::Children<PrintPlayer>::getPlayerDetailsPanel(page)->geometry(),
+        page.getHandicap()->geometry() };
     for (const StatsTableRules::Kind kind : kinds) {
         EXPECT_FALSE(page.holeTable(kind)->hasButtons());
         panels.push_back(page.holeTable(kind)->geometry());

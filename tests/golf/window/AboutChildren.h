@@ -1,15 +1,11 @@
 #pragma once
 
-#include "golf/ui/widgets/Children.h"
 #include "golf/window/About.h"
-
-namespace golf {
+#include "platform/Children.h"
 
 // About's child widgets, for its tests.
-template <> struct Children<About>
+template <> struct platform::Children<golf::About>
 {
-    static StandardTextField *getInternetField(const About &s) { return s.internet; }
-    static StandardTextField *getLanguageField(const About &s) { return s.language; }
+    static golf::StandardTextField *getInternetField(const golf::About &s) { return s.internet; }
+    static golf::StandardTextField *getLanguageField(const golf::About &s) { return s.language; }
 };
-
-} // namespace golf

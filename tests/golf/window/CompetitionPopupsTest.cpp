@@ -73,11 +73,14 @@ protected:
     {
         windowtest::openJdkSociety(window, install.path(QString()));
         ASSERT_NE(file(), nullptr);
-        ASSERT_NE(Children<MainAppWindow>::getMainTree(window), nullptr);
+        ASSERT_NE(platform::Children<MainAppWindow>::getMainTree(window), nullptr);
     }
 
     const GolfFilePtr &file() const { return window.getCurrentFile(); }
-    StandardTreeModel *model() const { return Children<MainAppWindow>::getMainTree(window)->getTreeModel(); }
+    StandardTreeModel *model() const
+    {
+        return platform::Children<MainAppWindow>::getMainTree(window)->getTreeModel();
+    }
 
     const StandardTreeNode *node(const Find &wanted) const { return findNode(*model()->getRoot(), wanted); }
 
@@ -114,7 +117,7 @@ protected:
     {
         if (!row)
             return nullptr;
-        StandardTree *tree = Children<MainAppWindow>::getMainTree(window);
+        StandardTree *tree = platform::Children<MainAppWindow>::getMainTree(window);
         const QModelIndex index = model()->indexOf(row);
         tree->scrollTo(index);
         QApplication::processEvents();
@@ -185,7 +188,8 @@ TEST_F(CompetitionPopups, DeleteCardOnAPracticeCardRemovesItFromTheFile)
     EXPECT_EQ(choose(row, QStringLiteral("Delete Card"),
                   [&](QWidget &dialog) {
                       if (auto *remove = qobject_cast<PracticeCardDelete *>(&dialog))
-                          chosen = Children<PracticeCardSelection>::cardSelection(*remove)->getSelectedCard();
+                          chosen = platform::Children<PracticeCardSelection>::cardSelection(*remove)
+                                       ->getSelectedCard();
                       windowtest::clickButton(dialog, QStringLiteral("Delete"));
                   }),
         QStringList { QStringLiteral("Delete Practice Card") });
@@ -203,12 +207,14 @@ TEST_F(CompetitionPopups, AmendCardOnAPracticeCardOpensThePracticeAmendOnThatCar
     const StandardTreeNode *row = node([&](const StandardTreeNode &n) { return holdsCard(n, practice); });
     ASSERT_NE(row, nullptr);
     GolfCardPtr chosen;
-    EXPECT_EQ(choose(row, QStringLiteral("Amend Card"),
-                  [&](QWidget &dialog) {
-                      if (auto *amend = qobject_cast<PracticeCardAmend *>(&dialog))
-                          chosen = Children<PracticeCardSelection>::cardSelection(*amend)->getSelectedCard();
-                      windowtest::clickButton(dialog, QStringLiteral("Cancel"));
-                  }),
+    EXPECT_EQ(
+        choose(row, QStringLiteral("Amend Card"),
+            [&](QWidget &dialog) {
+                if (auto *amend = qobject_cast<PracticeCardAmend *>(&dialog))
+                    chosen
+                        = platform::Children<PracticeCardSelection>::cardSelection(*amend)->getSelectedCard();
+                windowtest::clickButton(dialog, QStringLiteral("Cancel"));
+            }),
         QStringList { QStringLiteral("Amend Practice Card") });
     EXPECT_EQ(chosen, practice);
     EXPECT_TRUE(file()->hasChanged()) << "Amend marks the file changed before its dialog";
@@ -319,7 +325,7 @@ TEST_F(CompetitionPopups, AmendCompetitorsOpensTheEditorOfTheListsCompetitionOnI
                       if (auto *amend = qobject_cast<CompetitionAmend *>(&dialog)) {
                           edited = amend->getAmendedCompetition();
                           const StandardTabbedPane *tabs
-                              = Children<StandardCompetition>::tabbedPane(*amend->getEditor());
+                              = platform::Children<StandardCompetition>::tabbedPane(*amend->getEditor());
                           tab = tabs->tabText(tabs->currentIndex());
                       }
                       windowtest::clickButton(dialog, QStringLiteral("Cancel"));
@@ -333,11 +339,15 @@ TEST_F(CompetitionPopups, AmendCompetitorsOpensTheEditorOfTheListsCompetitionOnI
 TEST_F(CompetitionPopups, ViewCompetitionsListsEveryCompetitionAndChangesNothing)
 {
     int rows = -1;
-    EXPECT_EQ(windowtest::answeringDialogs([&] { window.action(MenuEntry::CompetitionsView)->trigger(); },
+    EXPECT_EQ(windowtest::answeringDialogs(
+                  [&] {
+                      platform::Children<golf::MainAppWindow>::action(window, MenuEntry::CompetitionsView)
+                          ->trigger();
+                  },
                   [&](QWidget &dialog) {
                       if (auto *view = qobject_cast<CompetitionsView *>(&dialog))
-                          rows = Children<CompetitionsViewTable>::table(
-                              *Children<CompetitionsView>::table(*view))
+                          rows = platform::Children<CompetitionsViewTable>::table(
+                              *platform::Children<CompetitionsView>::table(*view))
                                      ->model()
                                      ->rowCount();
                       dialog.close();
@@ -355,7 +365,7 @@ TEST_F(CompetitionPopups, TheDiaryOpensTheViewOfEachCompetitionKind)
         { strokePlay, strokePlay->getDiaryDates().front() }, { knockout, knockout->getDiaryDates().front() }
     };
     for (const auto &[record, date] : rows) {
-        StandardCalendarPanel *diary = window.getCalendarPanel();
+        StandardCalendarPanel *diary = platform::Children<golf::MainAppWindow>::getCalendarPanel(window);
         diary->selectDay(QDateTime::fromMSecsSinceEpoch(date).date());
         StandardDiaryMainEntry *clicked = nullptr;
         for (StandardDiaryMainEntry *row : diary->getRows()) {

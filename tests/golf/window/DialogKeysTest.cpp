@@ -11,6 +11,7 @@
 #include "golf/shell/GolfFile.h"
 #include "golf/ui/dialogs/DialogKeys.h"
 #include "golf/window/CommandTable.h"
+#include "tests/golf/window/MainAppWindowChildren.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ TEST(DialogKeys, EveryMenuDialogAnswersReturnWithNothingAndEscapeWithCancelAndCh
     windowtest::KeyDriver driver;
     QStringList unopened;
     for (const Command &command : CommandTable::commands()) {
-        QAction *action = window.action(command.item);
+        QAction *action = platform::Children<golf::MainAppWindow>::action(window, command.item);
         if (!action || !action->isEnabled() || !MainAppWindow::hasDialog(command.item))
             continue;
         const std::size_t count = driver.observed.size();

@@ -56,7 +56,7 @@ HelpWindow &openAt(MainAppWindow &window, const char *helpID)
     window.getHelpBroker().showTopic(QLatin1String(helpID));
     HelpWindow *help = window.getHelpSet()->getWindow();
     EXPECT_NE(help, nullptr);
-    QTabWidget *tabs = golf::Children<golf::HelpWindow>::getTabs(*help);
+    QTabWidget *tabs = platform::Children<golf::HelpWindow>::getTabs(*help);
     for (int tab = 0; tab < tabs->count(); ++tab) {
         if (tabs->tabText(tab) == QLatin1String("Favourites"))
             tabs->setCurrentIndex(tab);
@@ -68,7 +68,7 @@ HelpWindow &openAt(MainAppWindow &window, const char *helpID)
 
 QPushButton *button(HelpWindow &help, const char *text)
 {
-    for (QPushButton *candidate : golf::Children<golf::HelpWindow>::getFavourites(help)
+    for (QPushButton *candidate : platform::Children<golf::HelpWindow>::getFavourites(help)
                                       ->parentWidget()
                                       ->findChildren<QPushButton *>()) {
         if (candidate->text() == QLatin1String(text))
@@ -81,14 +81,14 @@ QPushButton *button(HelpWindow &help, const char *text)
 QStringList listed(const HelpWindow &help)
 {
     QStringList titles;
-    for (int row = 0; row < golf::Children<golf::HelpWindow>::getFavourites(help)->count(); ++row)
-        titles << golf::Children<golf::HelpWindow>::getFavourites(help)->item(row)->text();
+    for (int row = 0; row < platform::Children<golf::HelpWindow>::getFavourites(help)->count(); ++row)
+        titles << platform::Children<golf::HelpWindow>::getFavourites(help)->item(row)->text();
     return titles;
 }
 
 void clickRow(HelpWindow &help, int row)
 {
-    QListWidget *list = golf::Children<golf::HelpWindow>::getFavourites(help);
+    QListWidget *list = platform::Children<golf::HelpWindow>::getFavourites(help);
     QListWidgetItem *item = list->item(row);
     ASSERT_NE(item, nullptr);
     list->scrollToItem(item);
@@ -130,7 +130,7 @@ TEST(HelpFavourites, PagesAddedAreListedWhenTheWindowOpensAgainOpenWithOneClickA
     {
         MainAppWindow window;
         HelpWindow &help = openAt(window, "MatchPlayRules");
-        EXPECT_EQ(help.getBrowser()->documentTitle(), knockout);
+        EXPECT_EQ(platform::Children<golf::HelpWindow>::getBrowser(help)->documentTitle(), knockout);
         ASSERT_EQ(listed(help), QStringList({ handicaps, countBack }));
         // One click on a favourite opens its page.
         const struct
@@ -140,7 +140,8 @@ TEST(HelpFavourites, PagesAddedAreListedWhenTheWindowOpensAgainOpenWithOneClickA
         } clicks[] = { { 1, countBack }, { 0, handicaps } };
         for (const auto &click : clicks) {
             clickRow(help, click.row);
-            EXPECT_EQ(help.getBrowser()->documentTitle(), click.title) << click.row;
+            EXPECT_EQ(platform::Children<golf::HelpWindow>::getBrowser(help)->documentTitle(), click.title)
+                << click.row;
         }
         // The favourite chosen last (the handicaps page) is removed.
         QPushButton *remove = button(help, "Remove");
@@ -155,7 +156,7 @@ TEST(HelpFavourites, PagesAddedAreListedWhenTheWindowOpensAgainOpenWithOneClickA
         HelpWindow &help = openAt(window, "WhatIsQZ");
         EXPECT_EQ(listed(help), QStringList({ countBack }));
         clickRow(help, 0);
-        EXPECT_EQ(help.getBrowser()->documentTitle(), countBack);
+        EXPECT_EQ(platform::Children<golf::HelpWindow>::getBrowser(help)->documentTitle(), countBack);
         help.close();
     }
 }

@@ -22,6 +22,8 @@
 #include "golf/ui/dialogs/HelpKey.h"
 #include "golf/window/FairvaleHelp.h"
 #include "golf/window/HelpWindow.h"
+#include "tests/golf/window/HelpWindowChildren.h"
+#include "tests/golf/window/MainAppWindowChildren.h"
 
 #include <QAction>
 #include <QApplication>
@@ -56,7 +58,7 @@ Answer pressF1(MainAppWindow &window, QWidget &dialog)
     Answer answer { dialog.windowTitle(), HelpKey::of(dialog), {}, false };
     if (FairvaleHelp *help = window.getHelpSet();
         help && help->getWindow() && help->getWindow()->isVisible()) {
-        answer.page = help->getWindow()->getBrowser()->source();
+        answer.page = platform::Children<golf::HelpWindow>::getBrowser(*help->getWindow())->source();
         // A window of the dialog's own, which the dialog leaves usable.
         answer.besideTheDialog = help->getWindow()->parentWidget() == &dialog;
         help->getWindow()->close();
@@ -109,8 +111,10 @@ TEST(HelpKey, EveryDialogWithoutAHelpButtonOpensItsPageBesideItByF1)
         const char *helpID;
         std::function<void()> open;
     };
-    const auto menu
-        = [&window](MenuEntry entry) { return [&window, entry] { window.action(entry)->trigger(); }; };
+    const auto menu = [&window](MenuEntry entry) {
+        return
+            [&window, entry] { platform::Children<golf::MainAppWindow>::action(window, entry)->trigger(); };
+    };
     const Case cases[] = {
         { "Preferences", menu(MenuEntry::prefferenceOptions) },
         { "InternetOptions", menu(MenuEntry::inetOptions) },

@@ -45,8 +45,9 @@ TEST(HelpReadOnlyInstallation, TheProgramStartsOpensHelpAndKeepsFavourites)
         golf::HelpWindow *help = window.getHelpSet()->getWindow();
         ASSERT_NE(help, nullptr);
         QApplication::processEvents();
-        EXPECT_EQ(help->getBrowser()->documentTitle(), page) << "start " << start;
-        QListWidget *favourites = golf::Children<golf::HelpWindow>::getFavourites(*help);
+        EXPECT_EQ(platform::Children<golf::HelpWindow>::getBrowser(*help)->documentTitle(), page)
+            << "start " << start;
+        QListWidget *favourites = platform::Children<golf::HelpWindow>::getFavourites(*help);
         if (start == 0) {
             EXPECT_EQ(favourites->count(), 0);
             for (QPushButton *button : favourites->parentWidget()->findChildren<QPushButton *>()) {

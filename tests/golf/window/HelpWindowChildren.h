@@ -1,16 +1,16 @@
 #pragma once
 
-#include "golf/ui/widgets/Children.h"
 #include "golf/window/HelpWindow.h"
-
-namespace golf {
+#include "platform/Children.h"
 
 // HelpWindow's child widgets, for its tests.
-template <> struct Children<HelpWindow>
+template <> struct platform::Children<golf::HelpWindow>
 {
-    static QListWidget *getFavourites(const HelpWindow &s) { return s.favourites; }
-    static QLineEdit *getIndexFilter(const HelpWindow &s) { return s.indexFilter; }
-    static QTabWidget *getTabs(const HelpWindow &s) { return s.tabs; }
+    static QListWidget *getFavourites(const golf::HelpWindow &s) { return s.favourites; }
+    static QLineEdit *getIndexFilter(const golf::HelpWindow &s) { return s.indexFilter; }
+    static QTabWidget *getTabs(const golf::HelpWindow &s) { return s.tabs; }
+    static golf::HelpBrowser *getBrowser(const golf::HelpWindow &s) { return s.browser; }
+    static QAction *getBack(const golf::HelpWindow &s) { return s.back; }
+    static QAction *getForward(const golf::HelpWindow &s) { return s.forward; }
+    static QAction *getHome(const golf::HelpWindow &s) { return s.homeAction; }
 };
-
-} // namespace golf

@@ -51,7 +51,7 @@ TEST(TabLook, EveryTabPaneAndTheHelpWindowsTabsShowTheOneLook)
     // Declared after the engine: the window holds the engine's widgets and
     // goes first.
     HelpWindow help(engine, nullptr);
-    QTabBar &helpTabs = *Children<HelpWindow>::getTabs(help)->tabBar();
+    QTabBar &helpTabs = *platform::Children<HelpWindow>::getTabs(help)->tabBar();
     ASSERT_EQ(helpTabs.count(), 4);
 
     const struct Case
@@ -68,7 +68,7 @@ TEST(TabLook, EveryTabPaneAndTheHelpWindowsTabsShowTheOneLook)
     }
 
     // The index's filter field, and the page around it, are the skin's.
-    Children<HelpWindow>::getTabs(help)->setCurrentIndex(1);
+    platform::Children<HelpWindow>::getTabs(help)->setCurrentIndex(1);
     QLineEdit *filter = nullptr;
     for (QLineEdit *field : help.findChildren<QLineEdit *>()) {
         if (field->placeholderText() == QLatin1String("Look for"))

@@ -11,6 +11,7 @@
 #include "golf/window/HelpWindowPlacement.h"
 #include "golf/window/MenuEntry.h"
 #include "tests/golf/window/HelpWindowChildren.h"
+#include "tests/golf/window/MainAppWindowChildren.h"
 #include "tests/golf/window/TopicChooserChildren.h"
 
 #include <QAction>
@@ -72,7 +73,7 @@ TEST(HelpWindow, PicturesAreScaledToThePagesWidthAndNoWiderThanTheirOwn)
     ASSERT_NE(window.getHelpSet(), nullptr);
     // The competition screen's picture is wider than the narrow window.
     HelpWindow &help = openAt(window, "StrokePlayAdmin");
-    golf::HelpBrowser &browser = *help.getBrowser();
+    golf::HelpBrowser &browser = *platform::Children<golf::HelpWindow>::getBrowser(help);
     const QImage picture
         = QImage::fromData(window.getHelpSet()->getEngine().fileData(browser.source().resolved(
             QUrl(QStringLiteral("../pictures/stroke-play-administer-competition.png")))));
@@ -109,14 +110,15 @@ void answerChooser(int row, QStringList &offered)
             ADD_FAILURE() << "no topic chooser";
             return;
         }
-        for (int item = 0; item < golf::Children<golf::TopicChooser>::getTopics(*chooser)->count(); ++item)
-            offered << golf::Children<golf::TopicChooser>::getTopics(*chooser)->item(item)->text();
+        for (int item = 0; item < platform::Children<golf::TopicChooser>::getTopics(*chooser)->count();
+             ++item)
+            offered << platform::Children<golf::TopicChooser>::getTopics(*chooser)->item(item)->text();
         if (row < 0) {
             QTest::keyClick(chooser, Qt::Key_Escape);
             return;
         }
-        golf::Children<golf::TopicChooser>::getTopics(*chooser)->setCurrentRow(row);
-        QTest::keyClick(golf::Children<golf::TopicChooser>::getTopics(*chooser), Qt::Key_Return);
+        platform::Children<golf::TopicChooser>::getTopics(*chooser)->setCurrentRow(row);
+        QTest::keyClick(platform::Children<golf::TopicChooser>::getTopics(*chooser), Qt::Key_Return);
     });
 }
 
@@ -131,7 +133,7 @@ TEST(HelpWindow, EnterInLookForOpensTheKeywordAndAKeywordOfSeveralPagesOffersThe
         QSignalSpy created(engine.indexModel(), &QHelpIndexModel::indexCreated);
         ASSERT_TRUE(created.wait(30000));
     }
-    QLineEdit *lookFor = golf::Children<golf::HelpWindow>::getIndexFilter(help);
+    QLineEdit *lookFor = platform::Children<golf::HelpWindow>::getIndexFilter(help);
     const auto lookUp = [lookFor](const char *words) {
         lookFor->clear();
         QTest::keyClicks(lookFor, QLatin1String(words));
@@ -140,7 +142,8 @@ TEST(HelpWindow, EnterInLookForOpensTheKeywordAndAKeywordOfSeveralPagesOffersThe
 
     // One page: Enter opens it.
     lookUp("bye");
-    EXPECT_EQ(help.getBrowser()->documentTitle(), QStringLiteral("How a knock-out works"));
+    EXPECT_EQ(platform::Children<golf::HelpWindow>::getBrowser(help)->documentTitle(),
+        QStringLiteral("How a knock-out works"));
 
     // Several: the chooser offers each; the one chosen opens.
     QStringList offered;
@@ -148,7 +151,7 @@ TEST(HelpWindow, EnterInLookForOpensTheKeywordAndAKeywordOfSeveralPagesOffersThe
     lookUp("allowance");
     EXPECT_EQ(offered.size(), 3);
     ASSERT_GE(offered.size(), 2);
-    EXPECT_EQ(help.getBrowser()->documentTitle(), offered.at(1));
+    EXPECT_EQ(platform::Children<golf::HelpWindow>::getBrowser(help)->documentTitle(), offered.at(1));
     EXPECT_EQ(offered.removeDuplicates(), 0);
 
     // Cancel leaves the page shown.
@@ -157,7 +160,8 @@ TEST(HelpWindow, EnterInLookForOpensTheKeywordAndAKeywordOfSeveralPagesOffersThe
     answerChooser(-1, offered);
     lookUp("allowance");
     EXPECT_EQ(offered.size(), 3);
-    EXPECT_EQ(help.getBrowser()->documentTitle(), QStringLiteral("Welcome to Fairvale"));
+    EXPECT_EQ(platform::Children<golf::HelpWindow>::getBrowser(help)->documentTitle(),
+        QStringLiteral("Welcome to Fairvale"));
     help.close();
 }
 
@@ -173,9 +177,9 @@ TEST(HelpWindow, ANarrowWindowKeepsItsContentsAboveThePage)
     help.resize(480, 400);
     QApplication::processEvents();
     EXPECT_EQ(help.size(), QSize(480, 400));
-    ASSERT_TRUE(golf::Children<golf::HelpWindow>::getTabs(help)->isVisible());
-    QRect tabs = placeOf(golf::Children<golf::HelpWindow>::getTabs(help));
-    QRect page = placeOf(help.getBrowser());
+    ASSERT_TRUE(platform::Children<golf::HelpWindow>::getTabs(help)->isVisible());
+    QRect tabs = placeOf(platform::Children<golf::HelpWindow>::getTabs(help));
+    QRect page = placeOf(platform::Children<golf::HelpWindow>::getBrowser(help));
     EXPECT_LE(tabs.bottom(), page.top());
     EXPECT_GE(tabs.height(), 100);
     EXPECT_GE(page.height(), 150);
@@ -183,8 +187,8 @@ TEST(HelpWindow, ANarrowWindowKeepsItsContentsAboveThePage)
     // Wide again, they stand side by side.
     help.resize(900, 640);
     QApplication::processEvents();
-    tabs = placeOf(golf::Children<golf::HelpWindow>::getTabs(help));
-    page = placeOf(help.getBrowser());
+    tabs = placeOf(platform::Children<golf::HelpWindow>::getTabs(help));
+    page = placeOf(platform::Children<golf::HelpWindow>::getBrowser(help));
     EXPECT_LE(tabs.right(), page.left());
     EXPECT_GE(page.width(), 500);
     help.close();
@@ -199,7 +203,7 @@ TEST(HelpWindow, TheSearchResultsPagingButtonsCanBeRead)
     // Shown where the search has its least room: the narrowest window that
     // keeps the tabs.
     help.resize(HelpWindow::STACKEDWIDTH, 500);
-    golf::Children<golf::HelpWindow>::getTabs(help)->setCurrentIndex(2);
+    platform::Children<golf::HelpWindow>::getTabs(help)->setCurrentIndex(2);
     QApplication::processEvents();
     QHelpSearchResultWidget *results = window.getHelpSet()->getEngine().searchEngine()->resultWidget();
     const QList<QToolButton *> buttons = results->findChildren<QToolButton *>();
@@ -222,8 +226,8 @@ TEST(HelpWindow, TheSearchResultsPagingButtonsCanBeRead)
 void press(HelpWindow &help, const QKeySequence &key)
 {
     QApplication::setActiveWindow(&help);
-    help.getBrowser()->setFocus();
-    QTest::keySequence(help.getBrowser(), key);
+    platform::Children<golf::HelpWindow>::getBrowser(help)->setFocus();
+    QTest::keySequence(platform::Children<golf::HelpWindow>::getBrowser(help), key);
     QApplication::processEvents();
 }
 
@@ -233,31 +237,35 @@ TEST(HelpWindow, BackForwardAndHomeWalkThePagesShownByButtonAndKey)
     MainAppWindow window;
     ASSERT_NE(window.getHelpSet(), nullptr);
     HelpWindow &help = openAt(window, "PlayerView");
-    const auto title = [&help] { return help.getBrowser()->documentTitle(); };
-    EXPECT_FALSE(help.getBack()->isEnabled());
-    EXPECT_FALSE(help.getForward()->isEnabled());
+    const auto title
+        = [&help] { return platform::Children<golf::HelpWindow>::getBrowser(help)->documentTitle(); };
+    EXPECT_FALSE(platform::Children<golf::HelpWindow>::getBack(help)->isEnabled());
+    EXPECT_FALSE(platform::Children<golf::HelpWindow>::getForward(help)->isEnabled());
     window.getHelpBroker().showTopic(QStringLiteral("CountBack"));
     window.getHelpBroker().showTopic(QStringLiteral("TaskKnockout"));
-    EXPECT_TRUE(help.getBack()->isEnabled());
+    EXPECT_TRUE(platform::Children<golf::HelpWindow>::getBack(help)->isEnabled());
 
     // The buttons, then the keys (Alt+Left, Alt+Right, Alt+Home here).
-    help.getBack()->trigger();
+    platform::Children<golf::HelpWindow>::getBack(help)->trigger();
     EXPECT_EQ(title(), QStringLiteral("Standings, count-back and play-offs"));
-    EXPECT_TRUE(help.getForward()->isEnabled());
-    help.getForward()->trigger();
+    EXPECT_TRUE(platform::Children<golf::HelpWindow>::getForward(help)->isEnabled());
+    platform::Children<golf::HelpWindow>::getForward(help)->trigger();
     EXPECT_EQ(title(), QStringLiteral("Running a knock-out"));
     press(help, QKeySequence::Back);
     press(help, QKeySequence::Back);
     EXPECT_EQ(title(), QStringLiteral("Viewing players"));
-    EXPECT_FALSE(help.getBack()->isEnabled());
+    EXPECT_FALSE(platform::Children<golf::HelpWindow>::getBack(help)->isEnabled());
     press(help, QKeySequence::Forward);
     EXPECT_EQ(title(), QStringLiteral("Standings, count-back and play-offs"));
-    press(help, help.getHome()->shortcut());
+    press(help, platform::Children<golf::HelpWindow>::getHome(help)->shortcut());
     EXPECT_EQ(title(), QStringLiteral("Welcome to Fairvale"));
     EXPECT_EQ(help.windowTitle(), QStringLiteral("Fairvale Help - Welcome to Fairvale"));
-    EXPECT_EQ(help.getHome()->shortcut(), QKeySequence(Qt::ALT | Qt::Key_Home));
+    EXPECT_EQ(platform::Children<golf::HelpWindow>::getHome(help)->shortcut(),
+        QKeySequence(Qt::ALT | Qt::Key_Home));
     // Each button says its key.
-    for (const QAction *action : { help.getBack(), help.getForward(), help.getHome() })
+    for (const QAction *action : { platform::Children<golf::HelpWindow>::getBack(help),
+             platform::Children<golf::HelpWindow>::getForward(help),
+             platform::Children<golf::HelpWindow>::getHome(help) })
         EXPECT_TRUE(action->toolTip().contains(action->shortcut().toString(QKeySequence::NativeText)))
             << action->text().toStdString();
     help.close();
@@ -272,17 +280,17 @@ TEST(HelpWindow, EscapeAndCtrlWCloseItAndTheIndexTabTakesTheTyping)
         HelpWindow &help = openAt(window, "WhatIsQZ");
         ASSERT_TRUE(help.isVisible());
         // From the index's field too.
-        golf::Children<golf::HelpWindow>::getTabs(help)->setCurrentIndex(1);
+        platform::Children<golf::HelpWindow>::getTabs(help)->setCurrentIndex(1);
         QApplication::setActiveWindow(&help);
         QApplication::processEvents();
-        EXPECT_EQ(QApplication::focusWidget(), golf::Children<golf::HelpWindow>::getIndexFilter(help));
+        EXPECT_EQ(QApplication::focusWidget(), platform::Children<golf::HelpWindow>::getIndexFilter(help));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("bye"));
-        EXPECT_EQ(golf::Children<golf::HelpWindow>::getIndexFilter(help)->text(), QStringLiteral("bye"));
+        EXPECT_EQ(platform::Children<golf::HelpWindow>::getIndexFilter(help)->text(), QStringLiteral("bye"));
         QTest::keySequence(QApplication::focusWidget(), key);
         QApplication::processEvents();
         EXPECT_FALSE(help.isVisible()) << key.toString().toStdString();
-        golf::Children<golf::HelpWindow>::getIndexFilter(help)->clear();
-        golf::Children<golf::HelpWindow>::getTabs(help)->setCurrentIndex(0);
+        platform::Children<golf::HelpWindow>::getIndexFilter(help)->clear();
+        platform::Children<golf::HelpWindow>::getTabs(help)->setCurrentIndex(0);
     }
 }
 
@@ -293,8 +301,9 @@ TEST(HelpWindow, CtrlWClosesTheHelpAndNotTheFileItsWindowHoldsOpen)
     windowtest::openJdkSociety(window, install.path(QString()));
     ASSERT_NE(window.getHelpSet(), nullptr);
     // File > Close has the same key, and is enabled while a file is open.
-    ASSERT_TRUE(window.action(golf::MenuEntry::fileClose)->isEnabled());
-    window.action(golf::MenuEntry::fairvaleHelp)->trigger();
+    ASSERT_TRUE(
+        platform::Children<golf::MainAppWindow>::action(window, golf::MenuEntry::fileClose)->isEnabled());
+    platform::Children<golf::MainAppWindow>::action(window, golf::MenuEntry::fairvaleHelp)->trigger();
     QApplication::processEvents();
     HelpWindow *help = window.getHelpSet()->getWindow();
     ASSERT_NE(help, nullptr);
@@ -305,7 +314,8 @@ TEST(HelpWindow, CtrlWClosesTheHelpAndNotTheFileItsWindowHoldsOpen)
     QTest::keySequence(QApplication::focusWidget(), QKeySequence(QKeySequence::Close));
     QApplication::processEvents();
     EXPECT_FALSE(help->isVisible());
-    EXPECT_TRUE(window.action(golf::MenuEntry::fileClose)->isEnabled());
+    EXPECT_TRUE(
+        platform::Children<golf::MainAppWindow>::action(window, golf::MenuEntry::fileClose)->isEnabled());
     EXPECT_TRUE(window.prompts.isEmpty());
 }
 
@@ -315,7 +325,7 @@ TEST(HelpWindow, HelpContentsOpensClearOfTheMenuBarAndOverTheLeastOfTheWindow)
     windowtest::ScriptedWindow window;
     windowtest::openJdkSociety(window, install.path(QString()));
     ASSERT_NE(window.getHelpSet(), nullptr);
-    window.action(golf::MenuEntry::fairvaleHelp)->trigger();
+    platform::Children<golf::MainAppWindow>::action(window, golf::MenuEntry::fairvaleHelp)->trigger();
     QApplication::processEvents();
     HelpWindow *help = window.getHelpSet()->getWindow();
     ASSERT_NE(help, nullptr);
@@ -339,7 +349,7 @@ TEST(HelpWindow, HelpContentsOpensClearOfTheMenuBarAndOverTheLeastOfTheWindow)
 // (the route a modal dialog's blocking stops).
 void clickTab(HelpWindow &help, int tab)
 {
-    QTabWidget *tabs = golf::Children<golf::HelpWindow>::getTabs(help);
+    QTabWidget *tabs = platform::Children<golf::HelpWindow>::getTabs(help);
     const QRect at = tabs->tabBar()->tabRect(tab);
     QTest::mouseClick(help.windowHandle(), Qt::LeftButton, {}, tabs->tabBar()->mapTo(&help, at.center()));
     QApplication::processEvents();
@@ -352,7 +362,7 @@ TEST(HelpWindow, ItTakesClicksWhileModalDialogsAreOpenAtAnyDepth)
     window.show();
     ASSERT_NE(window.getHelpSet(), nullptr);
     HelpWindow &help = openAt(window, "WhatIsQZ");
-    QTabWidget *tabs = golf::Children<golf::HelpWindow>::getTabs(help);
+    QTabWidget *tabs = platform::Children<golf::HelpWindow>::getTabs(help);
     // Under the first dialog, then under the one it opens.
     QList<int> seen;
     QDialog first(&window);
@@ -395,8 +405,9 @@ TEST(HelpWindow, ItOpensOnTheContentsWithRoomToReadThePage)
     MainAppWindow window;
     ASSERT_NE(window.getHelpSet(), nullptr);
     HelpWindow &help = openAt(window, "WhatIsQZ");
-    QTabWidget *tabs = golf::Children<golf::HelpWindow>::getTabs(help);
-    const auto pageWidth = [&help] { return help.getBrowser()->width(); };
+    QTabWidget *tabs = platform::Children<golf::HelpWindow>::getTabs(help);
+    const auto pageWidth
+        = [&help] { return platform::Children<golf::HelpWindow>::getBrowser(help)->width(); };
     for (const int width : { 576, 700, 900 }) {
         // The search tab used, the window closed and opened again at that width.
         tabs->setCurrentIndex(2);
@@ -410,7 +421,8 @@ TEST(HelpWindow, ItOpensOnTheContentsWithRoomToReadThePage)
         EXPECT_EQ(tabs->currentIndex(), 0) << width;
         EXPECT_GE(pageWidth(), HelpWindow::READABLEPAGE) << width;
         // The wide picture of the competition screen takes the page's width.
-        const QList<qreal> drawn = pictureWidths(*help.getBrowser()->document());
+        const QList<qreal> drawn
+            = pictureWidths(*platform::Children<golf::HelpWindow>::getBrowser(help)->document());
         ASSERT_FALSE(drawn.isEmpty()) << width;
         EXPECT_GE(drawn.first(), pageWidth() - 80.0) << width;
     }

@@ -1,14 +1,10 @@
 #pragma once
 
-#include "golf/ui/widgets/Children.h"
 #include "golf/window/LocationAmend.h"
-
-namespace golf {
+#include "platform/Children.h"
 
 // LocationAmend's child widgets, for its tests.
-template <> struct Children<LocationAmend>
+template <> struct platform::Children<golf::LocationAmend>
 {
-    static StandardComboBox *getCountryBox(const LocationAmend &s) { return s.country; }
+    static golf::StandardComboBox *getCountryBox(const golf::LocationAmend &s) { return s.country; }
 };
-
-} // namespace golf

@@ -20,6 +20,8 @@
 #include "golf/window/StandardDiaryMainEntry.h"
 #include "golf/window/StandardMenu.h"
 #include "golf/window/StandardMenuItem.h"
+#include "tests/golf/window/HelpWindowChildren.h"
+#include "tests/golf/window/MainAppWindowChildren.h"
 
 #include <QAction>
 #include <QApplication>
@@ -138,12 +140,14 @@ TEST(MainAppWindowStart, TheVersionLabelShowsTheInstalledVersionWhole)
     const Installation install;
     ASSERT_TRUE(shelltest::writeFile(install.path(QStringLiteral("Config/version.vrs")), "01.02.003\n"));
     const MainAppWindow window;
-    EXPECT_EQ(window.getVersionLabel()->text(), QStringLiteral("English v01.02.003\n"));
+    EXPECT_EQ(platform::Children<golf::MainAppWindow>::getVersionLabel(window)->text(),
+        QStringLiteral("English v01.02.003\n"));
     EXPECT_EQ(window.getAppPropertiesLocal()->getMainAppProps()->getVersion(), QStringLiteral("01.02.003\n"));
 
     QFile::remove(install.path(QStringLiteral("Config/version.vrs")));
     const MainAppWindow without;
-    EXPECT_EQ(without.getVersionLabel()->text(), QStringLiteral("English v"));
+    EXPECT_EQ(platform::Children<golf::MainAppWindow>::getVersionLabel(without)->text(),
+        QStringLiteral("English v"));
 }
 
 TEST(MainAppWindowStart, WithoutTheHelpFolderHelpDoesNothingAndTheWindowWorks)
@@ -151,9 +155,9 @@ TEST(MainAppWindowStart, WithoutTheHelpFolderHelpDoesNothingAndTheWindowWorks)
     const Installation install;
     ScriptedWindow window;
     EXPECT_EQ(window.getHelpSet(), nullptr);
-    window.action(MenuEntry::fairvaleHelp)->trigger();
+    platform::Children<golf::MainAppWindow>::action(window, MenuEntry::fairvaleHelp)->trigger();
     window.getHelpBroker().showTopic(QStringLiteral("PlayerView"));
-    window.action(MenuEntry::fileNew)->trigger();
+    platform::Children<golf::MainAppWindow>::action(window, MenuEntry::fileNew)->trigger();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Fairvale - Untitled1.glf"));
 }
 
@@ -162,14 +166,16 @@ TEST(MainAppWindowStart, HelpContentsOpensTheHelpWindowAtTheMainTopic)
     const Installation install(Installation::Help::With);
     MainAppWindow window;
     ASSERT_NE(window.getHelpSet(), nullptr);
-    window.action(MenuEntry::fairvaleHelp)->trigger();
+    platform::Children<golf::MainAppWindow>::action(window, MenuEntry::fairvaleHelp)->trigger();
     golf::HelpWindow *help = window.getHelpSet()->getWindow();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
-    EXPECT_EQ(help->getBrowser()->documentTitle(), QStringLiteral("Welcome to Fairvale"));
+    EXPECT_EQ(platform::Children<golf::HelpWindow>::getBrowser(*help)->documentTitle(),
+        QStringLiteral("Welcome to Fairvale"));
     // Every help id of the screens has its page.
     window.getHelpBroker().showTopic(QStringLiteral("MatchPlayAdministration"));
-    EXPECT_EQ(help->getBrowser()->documentTitle(), QStringLiteral("Running a match-play knockout"));
+    EXPECT_EQ(platform::Children<golf::HelpWindow>::getBrowser(*help)->documentTitle(),
+        QStringLiteral("Running a match-play knockout"));
     help->close();
 }
 
@@ -206,7 +212,9 @@ TEST(MainAppWindowStart, OneClickOnAContentsEntryOpensItsPageAndTheContentsFollo
         contents->scrollTo(entry);
         QApplication::processEvents();
         QTest::mouseClick(contents->viewport(), Qt::LeftButton, {}, contents->visualRect(entry).center());
-        EXPECT_EQ(help->getBrowser()->documentTitle(), QLatin1String(c.title)) << c.id;
+        EXPECT_EQ(
+            platform::Children<golf::HelpWindow>::getBrowser(*help)->documentTitle(), QLatin1String(c.title))
+            << c.id;
     }
     // A page opened by its id, or by a link of another page, is marked in
     // the contents, its branch opened.
@@ -215,7 +223,7 @@ TEST(MainAppWindowStart, OneClickOnAContentsEntryOpensItsPageAndTheContentsFollo
         EXPECT_EQ(contents->currentIndex(), contents->indexOf(pageOf(id))) << id;
         EXPECT_TRUE(contents->isExpanded(contents->currentIndex().parent())) << id;
     }
-    help->getBrowser()->setSource(pageOf("CountBack"));
+    platform::Children<golf::HelpWindow>::getBrowser(*help)->setSource(pageOf("CountBack"));
     EXPECT_EQ(contents->currentIndex(), contents->indexOf(pageOf("CountBack")));
     help->close();
 }
@@ -254,7 +262,9 @@ TEST(MainAppWindowStart, HelpAskedByAModalDialogStandsBesideItSizedToTheRoomEach
         dialog.show();
         window.getHelpBroker().showTopicBeside(QLatin1String(c.helpID), dialog);
         EXPECT_TRUE(help->isVisible()) << c.what;
-        EXPECT_EQ(help->getBrowser()->documentTitle(), QLatin1String(c.title)) << c.what;
+        EXPECT_EQ(
+            platform::Children<golf::HelpWindow>::getBrowser(*help)->documentTitle(), QLatin1String(c.title))
+            << c.what;
         // A window of the modal dialog's own: the dialog does not block it;
         // a plain one, so that the dialog can come in front of it.
         EXPECT_EQ(help->parentWidget(), &dialog) << c.what;
@@ -291,12 +301,17 @@ TEST(MainAppWindow, ALayoutFollowsTheWindowSize)
     window.setSkin();
     const auto layout = golf::MainWindowLayout::forFrame(
         window.frameGeometry().size(), golf::StandardApplicationSkin::MAINBANNER().height());
-    EXPECT_EQ(window.getVersionLabel()->pos(), layout.version.topLeft());
-    EXPECT_EQ(window.getVersionLabel()->width(), layout.version.width());
-    EXPECT_EQ(window.getCornerImage()->geometry(), layout.cornerImage);
-    EXPECT_EQ(window.getTreeScrollPane()->geometry(), layout.treeScrollPane);
-    EXPECT_EQ(window.getStatsPanel()->geometry(), layout.statsPanel);
-    EXPECT_EQ(window.getCalendarPanel()->geometry(), layout.calendarPanel);
+    EXPECT_EQ(
+        platform::Children<golf::MainAppWindow>::getVersionLabel(window)->pos(), layout.version.topLeft());
+    EXPECT_EQ(
+        platform::Children<golf::MainAppWindow>::getVersionLabel(window)->width(), layout.version.width());
+    EXPECT_EQ(
+        platform::Children<golf::MainAppWindow>::getCornerImage(window)->geometry(), layout.cornerImage);
+    EXPECT_EQ(platform::Children<golf::MainAppWindow>::getTreeScrollPane(window)->geometry(),
+        layout.treeScrollPane);
+    EXPECT_EQ(platform::Children<golf::MainAppWindow>::getStatsPanel(window)->geometry(), layout.statsPanel);
+    EXPECT_EQ(
+        platform::Children<golf::MainAppWindow>::getCalendarPanel(window)->geometry(), layout.calendarPanel);
 }
 
 TEST(MainAppWindow, TheFilePanelsStandBetweenTheTreeAndTheCornerPicture)
@@ -307,20 +322,27 @@ TEST(MainAppWindow, TheFilePanelsStandBetweenTheTreeAndTheCornerPicture)
     window.setSkin();
     const QString society = windowtest::jdkSociety(install.path(QString()));
     window.paths = { society, society };
-    window.action(MenuEntry::fileOpen)->trigger();
-    ASSERT_TRUE(window.getStatsPanel()->isVisibleTo(&window));
+    platform::Children<golf::MainAppWindow>::action(window, MenuEntry::fileOpen)->trigger();
+    ASSERT_TRUE(platform::Children<golf::MainAppWindow>::getStatsPanel(window)->isVisibleTo(&window));
     // Back to front, as a parent keeps its children.
-    const QObjectList &stack = window.getStatsPanel()->parentWidget()->children();
+    const QObjectList &stack
+        = platform::Children<golf::MainAppWindow>::getStatsPanel(window)->parentWidget()->children();
     const auto at = [&stack](const QObject *child) { return stack.indexOf(child); };
-    EXPECT_LT(at(window.getTreeScrollPane()), at(window.getStatsPanel()));
-    EXPECT_LT(at(window.getStatsPanel()), at(window.getCalendarPanel()));
-    EXPECT_LT(at(window.getCalendarPanel()), at(window.getCornerImage()));
-    EXPECT_LT(at(window.getCornerImage()), at(window.getVersionLabel()));
+    EXPECT_LT(at(platform::Children<golf::MainAppWindow>::getTreeScrollPane(window)),
+        at(platform::Children<golf::MainAppWindow>::getStatsPanel(window)));
+    EXPECT_LT(at(platform::Children<golf::MainAppWindow>::getStatsPanel(window)),
+        at(platform::Children<golf::MainAppWindow>::getCalendarPanel(window)));
+    EXPECT_LT(at(platform::Children<golf::MainAppWindow>::getCalendarPanel(window)),
+        at(platform::Children<golf::MainAppWindow>::getCornerImage(window)));
+    EXPECT_LT(at(platform::Children<golf::MainAppWindow>::getCornerImage(window)),
+        at(platform::Children<golf::MainAppWindow>::getVersionLabel(window)));
     const auto layout = golf::MainWindowLayout::forFrame(
         window.frameGeometry().size(), golf::StandardApplicationSkin::MAINBANNER().height());
-    EXPECT_EQ(window.getTreeScrollPane()->geometry(), layout.treeScrollPane);
-    EXPECT_EQ(window.getStatsPanel()->geometry(), layout.statsPanel);
-    EXPECT_EQ(window.getCalendarPanel()->geometry(), layout.calendarPanel);
+    EXPECT_EQ(platform::Children<golf::MainAppWindow>::getTreeScrollPane(window)->geometry(),
+        layout.treeScrollPane);
+    EXPECT_EQ(platform::Children<golf::MainAppWindow>::getStatsPanel(window)->geometry(), layout.statsPanel);
+    EXPECT_EQ(
+        platform::Children<golf::MainAppWindow>::getCalendarPanel(window)->geometry(), layout.calendarPanel);
 }
 
 TEST(MainAppWindow, OpeningASocietyShowsItAndEnablesItsMenus)
@@ -328,23 +350,25 @@ TEST(MainAppWindow, OpeningASocietyShowsItAndEnablesItsMenus)
     const Installation install;
     ScriptedWindow window;
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Fairvale"));
-    EXPECT_FALSE(window.getTreeScrollPane()->isVisibleTo(&window));
-    EXPECT_FALSE(window.action(MenuEntry::playerMenu)->isEnabled());
+    EXPECT_FALSE(platform::Children<golf::MainAppWindow>::getTreeScrollPane(window)->isVisibleTo(&window));
+    EXPECT_FALSE(platform::Children<golf::MainAppWindow>::action(window, MenuEntry::playerMenu)->isEnabled());
 
     const QString society = windowtest::jdkSociety(install.path(QString()));
     window.paths = { society, society };
-    window.action(MenuEntry::fileOpen)->trigger();
+    platform::Children<golf::MainAppWindow>::action(window, MenuEntry::fileOpen)->trigger();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Fairvale - ") + society);
-    EXPECT_TRUE(window.getTreeScrollPane()->isVisibleTo(&window));
-    EXPECT_TRUE(window.getStatsPanel()->isVisibleTo(&window));
+    EXPECT_TRUE(platform::Children<golf::MainAppWindow>::getTreeScrollPane(window)->isVisibleTo(&window));
+    EXPECT_TRUE(platform::Children<golf::MainAppWindow>::getStatsPanel(window)->isVisibleTo(&window));
     for (const MenuEntry entry : { MenuEntry::playerMenu, MenuEntry::playerAmend, MenuEntry::cardsMenu,
              MenuEntry::practiceAmend, MenuEntry::competitionStrokeAdmin, MenuEntry::fileSave })
-        EXPECT_TRUE(window.action(entry)->isEnabled()) << golf::MenuTree::fieldName(entry).toStdString();
-    ASSERT_EQ(window.getWindowMenu()->actions().size(), 1);
-    EXPECT_EQ(window.getWindowMenu()->actions().at(0)->text(), society);
+        EXPECT_TRUE(platform::Children<golf::MainAppWindow>::action(window, entry)->isEnabled())
+            << golf::MenuTree::fieldName(entry).toStdString();
+    ASSERT_EQ(platform::Children<golf::MainAppWindow>::getWindowMenu(window)->actions().size(), 1);
+    EXPECT_EQ(
+        platform::Children<golf::MainAppWindow>::getWindowMenu(window)->actions().at(0)->text(), society);
 
     // The same file again is refused with its text.
-    window.action(MenuEntry::fileOpen)->trigger();
+    platform::Children<golf::MainAppWindow>::action(window, MenuEntry::fileOpen)->trigger();
     EXPECT_EQ(window.messages,
         QStringList {
             QStringLiteral("File Already Open: This file is already open, check through the open files in "
@@ -352,10 +376,10 @@ TEST(MainAppWindow, OpeningASocietyShowsItAndEnablesItsMenus)
     EXPECT_EQ(window.getFileList().size(), 1u);
 
     // A new file joins the Window menu; its item makes the society current.
-    window.action(MenuEntry::fileNew)->trigger();
-    ASSERT_EQ(window.getWindowMenu()->actions().size(), 2);
+    platform::Children<golf::MainAppWindow>::action(window, MenuEntry::fileNew)->trigger();
+    ASSERT_EQ(platform::Children<golf::MainAppWindow>::getWindowMenu(window)->actions().size(), 2);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Fairvale - Untitled1.glf"));
-    window.getWindowMenu()->actions().at(0)->trigger();
+    platform::Children<golf::MainAppWindow>::getWindowMenu(window)->actions().at(0)->trigger();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Fairvale - ") + society);
 }
 
@@ -370,13 +394,13 @@ TEST(MainAppWindow, AfterFileCloseTheWindowHoldsNothingOfTheSociety)
     const auto &entries = file.lock()->getCalendar().getEntries();
     ASSERT_GT(entries.size(), 0);
     const qint64 day = entries.at(0).getDate();
-    golf::StandardCalendarPanel *diary = window.getCalendarPanel();
+    golf::StandardCalendarPanel *diary = platform::Children<golf::MainAppWindow>::getCalendarPanel(window);
     diary->selectDay(QDateTime::fromMSecsSinceEpoch(day).date());
     ASSERT_FALSE(diary->getRows().empty());
     const std::weak_ptr<golf::Diarisable> shown = diary->getRows().front()->getEntry()->getObj();
     ASSERT_FALSE(shown.expired());
 
-    window.action(MenuEntry::fileClose)->trigger();
+    platform::Children<golf::MainAppWindow>::action(window, MenuEntry::fileClose)->trigger();
     QApplication::processEvents();
     EXPECT_EQ(window.getCurrentFile(), nullptr);
     EXPECT_TRUE(diary->getRows().empty());
@@ -392,7 +416,7 @@ TEST(MainAppWindow, AMenuOpenedFromTheBarHasTheSkinsLookAndIsSizedForIt)
     window.show();
     // A menu of the bar, opened twice, and a menu within a menu.
     for (const MenuEntry entry : { MenuEntry::fileMenu, MenuEntry::competitionsNew, MenuEntry::fileMenu }) {
-        QMenu *menu = window.menu(entry);
+        QMenu *menu = platform::Children<golf::MainAppWindow>::menu(window, entry);
         ASSERT_NE(menu, nullptr);
         menu->popup(window.mapToGlobal(QPoint(10, 30)));
         QApplication::processEvents();
@@ -423,7 +447,7 @@ TEST(MainAppWindow, AltAndAMenusLetterOpensItWhileItsTextAndWidthStay)
             continue;
         ++menus;
         const std::string name = node.text.toStdString();
-        QMenu *menu = window.menu(node.entry);
+        QMenu *menu = platform::Children<golf::MainAppWindow>::menu(window, node.entry);
         ASSERT_TRUE(menu) << name;
         const QString given = menu->menuAction()->text();
         EXPECT_EQ(QString(given).remove(QLatin1Char('&')), node.text) << name;
@@ -461,8 +485,9 @@ TEST(MainAppWindow, AltAndAMenusLetterOpensItWhileItsTextAndWidthStay)
     for (const golf::MenuNode &node : golf::MenuTree::nodes()) {
         if (node.kind != golf::MenuNode::Kind::Menu || node.parent != MenuEntry::None)
             continue;
-        QMenu *menu = window.menu(node.entry);
-        const bool opens = window.action(node.entry)->isEnabled() && !menu->isEmpty();
+        QMenu *menu = platform::Children<golf::MainAppWindow>::menu(window, node.entry);
+        const bool opens = platform::Children<golf::MainAppWindow>::action(window, node.entry)->isEnabled()
+            && !menu->isEmpty();
         QTest::keyClick(&window, golf::MenuTree::mnemonic(node.entry).toUpper().unicode(), Qt::AltModifier);
         QApplication::processEvents();
         EXPECT_EQ(QApplication::activePopupWidget(), opens ? menu : nullptr) << node.text.toStdString();
@@ -477,7 +502,7 @@ TEST(MainAppWindow, AltAndAMenusLetterOpensItWhileItsTextAndWidthStay)
     }
     EXPECT_TRUE(opened.contains(QStringLiteral("File"))) << opened.join(u',').toStdString();
     EXPECT_TRUE(opened.contains(QStringLiteral("Help"))) << opened.join(u',').toStdString();
-    EXPECT_FALSE(window.action(MenuEntry::playerMenu)->isEnabled());
+    EXPECT_FALSE(platform::Children<golf::MainAppWindow>::action(window, MenuEntry::playerMenu)->isEnabled());
 }
 
 TEST(MainAppWindow, FilesStandardKeysDoWhatTheirEntriesDoOnlyWhileTheyAreEnabled)
@@ -496,7 +521,8 @@ TEST(MainAppWindow, FilesStandardKeysDoWhatTheirEntriesDoOnlyWhileTheyAreEnabled
         { MenuEntry::jMenuFileExit, QKeySequence::Quit },
     };
     for (const auto &[entry, key] : keys) {
-        const QList<QKeySequence> given = window.action(entry)->shortcuts();
+        const QList<QKeySequence> given
+            = platform::Children<golf::MainAppWindow>::action(window, entry)->shortcuts();
         ASSERT_FALSE(given.isEmpty()) << golf::MenuTree::fieldName(entry).toStdString();
         EXPECT_EQ(given, golf::StandardMenuItem::standardKeys(key));
         if (!QKeySequence::keyBindings(key).isEmpty()) {
@@ -506,9 +532,10 @@ TEST(MainAppWindow, FilesStandardKeysDoWhatTheirEntriesDoOnlyWhileTheyAreEnabled
     QSignalSpy exits(&window, &MainAppWindow::exitRequested);
     // Presses an entry's first key; whether the entry ran.
     const auto press = [&](MenuEntry entry) {
-        QSignalSpy ran(window.action(entry), &QAction::triggered);
-        const bool enabled = window.action(entry)->isEnabled();
-        QTest::keySequence(&window, window.action(entry)->shortcuts().first());
+        QSignalSpy ran(platform::Children<golf::MainAppWindow>::action(window, entry), &QAction::triggered);
+        const bool enabled = platform::Children<golf::MainAppWindow>::action(window, entry)->isEnabled();
+        QTest::keySequence(
+            &window, platform::Children<golf::MainAppWindow>::action(window, entry)->shortcuts().first());
         QApplication::processEvents();
         EXPECT_EQ(ran.size(), enabled ? 1 : 0) << golf::MenuTree::fieldName(entry).toStdString();
         return ran.size() == 1;
@@ -542,7 +569,7 @@ TEST(MainAppWindow, FilesStandardKeysDoWhatTheirEntriesDoOnlyWhileTheyAreEnabled
     EXPECT_TRUE(press(MenuEntry::fileClose));
     EXPECT_TRUE(window.getFileList().empty());
     EXPECT_TRUE(window.prompts.isEmpty());
-    EXPECT_FALSE(window.action(MenuEntry::fileClose)->isEnabled());
+    EXPECT_FALSE(platform::Children<golf::MainAppWindow>::action(window, MenuEntry::fileClose)->isEnabled());
 
     EXPECT_TRUE(press(MenuEntry::jMenuFileExit));
     EXPECT_EQ(exits.size(), 1);
@@ -554,7 +581,7 @@ TEST(MainAppWindow, TheCloseBoxRunsExitAndTheWindowStays)
     ScriptedWindow window;
     window.show();
     QSignalSpy exits(&window, &MainAppWindow::exitRequested);
-    window.action(MenuEntry::fileNew)->trigger();
+    platform::Children<golf::MainAppWindow>::action(window, MenuEntry::fileNew)->trigger();
     window.getCurrentFile()->setChanged(true);
     window.answers = { golf::SaveAnswer::DontSave };
     window.close();
@@ -570,10 +597,11 @@ TEST(MainAppWindow, ACommandThatMarksChangedDoesSoBeforeItsDialog)
 {
     const Installation install;
     ScriptedWindow window;
-    window.action(MenuEntry::fileNew)->trigger();
+    platform::Children<golf::MainAppWindow>::action(window, MenuEntry::fileNew)->trigger();
     EXPECT_FALSE(window.getCurrentFile()->hasChanged());
     // Options marks nothing.
-    windowtest::answeringDialogs([&] { window.action(MenuEntry::inetOptions)->trigger(); },
+    windowtest::answeringDialogs(
+        [&] { platform::Children<golf::MainAppWindow>::action(window, MenuEntry::inetOptions)->trigger(); },
         [](QWidget &dialog) { windowtest::clickButton(dialog, QStringLiteral("Cancel")); });
     EXPECT_FALSE(window.getCurrentFile()->hasChanged());
 }
@@ -586,16 +614,24 @@ TEST(MainAppWindow, TheCompetitionMenuAddsAndDeletesAStrokePlayCompetition)
     const golf::GolfFilePtr file = window.getCurrentFile();
     ASSERT_NE(file, nullptr);
     const int before = file->getCompetitionList()->size();
-    EXPECT_EQ(windowtest::answeringDialogs([&] { window.action(MenuEntry::competitionStrokeNew)->trigger(); },
+    EXPECT_EQ(windowtest::answeringDialogs(
+                  [&] {
+                      platform::Children<golf::MainAppWindow>::action(window, MenuEntry::competitionStrokeNew)
+                          ->trigger();
+                  },
                   [](QWidget &dialog) { windowtest::clickButton(dialog, QStringLiteral("Add")); }),
         QStringList { QStringLiteral("New Competition") });
     EXPECT_TRUE(file->hasChanged());
     ASSERT_EQ(file->getCompetitionList()->size(), before + 1);
     // The newest competition is listed first, so the chooser shows it.
     EXPECT_EQ(file->getCompetitionList()->items().front()->getName(), QStringLiteral("New Golf Competition"));
-    EXPECT_EQ(
-        windowtest::answeringDialogs([&] { window.action(MenuEntry::competitionStrokeDelete)->trigger(); },
-            [](QWidget &dialog) { windowtest::clickButton(dialog, QStringLiteral("Delete")); }),
+    EXPECT_EQ(windowtest::answeringDialogs(
+                  [&] {
+                      platform::Children<golf::MainAppWindow>::action(
+                          window, MenuEntry::competitionStrokeDelete)
+                          ->trigger();
+                  },
+                  [](QWidget &dialog) { windowtest::clickButton(dialog, QStringLiteral("Delete")); }),
         QStringList { QStringLiteral("Delete Competition") });
     EXPECT_EQ(file->getCompetitionList()->size(), before);
 }
@@ -656,7 +692,7 @@ TEST(MainAppWindow, ASaveWithNoCourseDatabaseWritesTheFileAndKeepsTheCoursesToOf
     ScriptedWindow window;
     const QString society = windowtest::jdkSociety(install.path(QString()));
     window.paths = { society, install.path(QStringLiteral("Copy")) };
-    window.action(MenuEntry::fileOpen)->trigger();
+    platform::Children<golf::MainAppWindow>::action(window, MenuEntry::fileOpen)->trigger();
     const auto file = window.getCurrentFile();
     ASSERT_TRUE(file);
     const auto flags = [&] {
@@ -670,7 +706,7 @@ TEST(MainAppWindow, ASaveWithNoCourseDatabaseWritesTheFileAndKeepsTheCoursesToOf
     const std::vector<bool> before = flags();
     ASSERT_FALSE(golf::CourseUpload::pending(*file, *window.getAppPropertiesLocal()).isEmpty());
     file->setChanged(true);
-    window.action(MenuEntry::fileSaveAs)->trigger();
+    platform::Children<golf::MainAppWindow>::action(window, MenuEntry::fileSaveAs)->trigger();
     EXPECT_TRUE(window.messages.isEmpty()) << window.messages.join(QStringLiteral("; ")).toStdString();
     EXPECT_TRUE(QFile::exists(install.path(QStringLiteral("Copy.glf"))));
     EXPECT_FALSE(file->hasChanged());

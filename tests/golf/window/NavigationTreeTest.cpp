@@ -307,9 +307,9 @@ TEST(MainAppWindowTree, TheSocietyShowsWithCompetitionsOpenAndARefreshKeepsWhatT
 {
     const windowtest::Installation install;
     windowtest::ScriptedWindow window;
-    EXPECT_EQ(Children<MainAppWindow>::getMainTree(window), nullptr);
+    EXPECT_EQ(platform::Children<MainAppWindow>::getMainTree(window), nullptr);
     windowtest::openJdkSociety(window, install.path(QString()), windowtest::Show::No);
-    StandardTree *tree = Children<MainAppWindow>::getMainTree(window);
+    StandardTree *tree = platform::Children<MainAppWindow>::getMainTree(window);
     ASSERT_NE(tree, nullptr);
     StandardTreeModel *model = tree->getTreeModel();
     StandardTreeNode *fileNode = model->getRoot()->getChildAt(0);
@@ -330,7 +330,7 @@ TEST(MainAppWindowTree, TheSocietyShowsWithCompetitionsOpenAndARefreshKeepsWhatT
     file->getPlayerList()->add(player);
     window.refreshTree();
 
-    EXPECT_EQ(Children<MainAppWindow>::getMainTree(window), tree);
+    EXPECT_EQ(platform::Children<MainAppWindow>::getMainTree(window), tree);
     EXPECT_EQ(players->getName(), QStringLiteral("Players (8)"));
     EXPECT_EQ(players->getIndex(lastPlayer), players->getChildCount() - 2);
     EXPECT_TRUE(tree->isExpanded(model->indexOf(players)));
@@ -340,7 +340,7 @@ TEST(MainAppWindowTree, TheSocietyShowsWithCompetitionsOpenAndARefreshKeepsWhatT
 
     // A resize lays the window out again without closing what was opened.
     window.setSkin();
-    EXPECT_EQ(Children<MainAppWindow>::getMainTree(window), tree);
+    EXPECT_EQ(platform::Children<MainAppWindow>::getMainTree(window), tree);
     EXPECT_TRUE(tree->isExpanded(model->indexOf(players)));
     EXPECT_TRUE(tree->isExpanded(model->indexOf(lastPlayer)));
 }
@@ -369,7 +369,7 @@ TEST(MainAppWindowTree, ARefreshShowsTheCardsOfOpenedAndUnopenedGroupsAndKeepsTh
     const windowtest::Installation install;
     windowtest::ScriptedWindow window;
     windowtest::openJdkSociety(window, install.path(QString()), windowtest::Show::Yes);
-    StandardTree *tree = Children<MainAppWindow>::getMainTree(window);
+    StandardTree *tree = platform::Children<MainAppWindow>::getMainTree(window);
     ASSERT_NE(tree, nullptr);
     StandardTreeModel *model = tree->getTreeModel();
     StandardTreeNode *players = model->getRoot()->getChildAt(0)->getChildAt(0);

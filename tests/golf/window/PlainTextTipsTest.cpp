@@ -9,12 +9,12 @@
 #include "golf/model/GolfPlayerList.h"
 #include "golf/online/CourseSearchRow.h"
 #include "golf/online/StandardCourseDownloadTable.h"
-#include "golf/ui/widgets/Children.h"
 #include "golf/ui/widgets/CutTextTip.h"
 #include "golf/ui/widgets/StandardComboBox.h"
 #include "golf/ui/widgets/StandardTable.h"
 #include "golf/ui/widgets/StandardTextField.h"
 #include "golf/window/StandardDiaryMainEntry.h"
+#include "platform/Children.h"
 #include "tests/golf/competitions/matchplay/StandardMatchPlayTieChildren.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -156,9 +156,9 @@ TEST(PlainTextTips, EverySourceShowsAMarkupNameAsItsCharacters)
                 StandardMatchPlayTie panel;
                 panel.setTie(final, competition, nullptr);
                 panel.show();
-                StandardTieWinnerLabel *marked = Children<StandardMatchPlayTie>::player1Lab(panel);
+                StandardTieWinnerLabel *marked = platform::Children<StandardMatchPlayTie>::player1Lab(panel);
                 if (!marked->toolTip().contains(QLatin1String("Fotheringham")))
-                    marked = Children<StandardMatchPlayTie>::player2Lab(panel);
+                    marked = platform::Children<StandardMatchPlayTie>::player2Lab(panel);
                 return tipAt(*marked, QPoint(5, 5));
             },
             QString() },

@@ -201,7 +201,7 @@ TEST(PopupMenuRules, TheWindowOpensNothingOnEmptySpaceAndTheRowsMenuOnARow)
     const windowtest::Installation install;
     windowtest::ScriptedWindow window;
     windowtest::openJdkSociety(window, install.path(QString()));
-    StandardTree *tree = Children<MainAppWindow>::getMainTree(window);
+    StandardTree *tree = platform::Children<MainAppWindow>::getMainTree(window);
     ASSERT_NE(tree, nullptr);
     const QPoint below(5, tree->viewport()->height() - 2);
     ASSERT_FALSE(tree->indexAt(below).isValid());
@@ -270,7 +270,7 @@ TEST(PopupMenuRules, ADoubleClickSelectsAPlayersCardButNotARoundCard)
     const windowtest::Installation install;
     windowtest::ScriptedWindow window;
     windowtest::openJdkSociety(window, install.path(QString()), windowtest::Show::No);
-    StandardTree *tree = Children<MainAppWindow>::getMainTree(window);
+    StandardTree *tree = platform::Children<MainAppWindow>::getMainTree(window);
     ASSERT_NE(tree, nullptr);
     StandardTreeModel *model = tree->getTreeModel();
     const StandardTreeNode *roundCard = findNode(*model->getRoot(), [](const StandardTreeNode &node) {
@@ -299,7 +299,7 @@ TEST(PopupMenuRules, NewCourseCardAddsTheAcceptedCardToTheFileAndACancelAddsNoth
     const windowtest::Installation install;
     windowtest::ScriptedWindow window;
     windowtest::openJdkSociety(window, install.path(QString()));
-    StandardTree *tree = Children<MainAppWindow>::getMainTree(window);
+    StandardTree *tree = platform::Children<MainAppWindow>::getMainTree(window);
     ASSERT_NE(tree, nullptr);
     StandardTreeModel *model = tree->getTreeModel();
     const StandardTreeNode *courseNode = findNode(*model->getRoot(),
@@ -341,7 +341,7 @@ TEST(PopupMenuRules, NewCourseCardAddsTheAcceptedCardToTheFileAndACancelAddsNoth
             typed.getHoles()->setHoleYards(h, 350);
             typed.getHoles()->setHoleSI(h, h);
         }
-        Children<CourseCardDialog>::cardDetails(*cardDialog)->setCard(typed);
+        platform::Children<CourseCardDialog>::cardDetails(*cardDialog)->setCard(typed);
         windowtest::clickButton(dialog, QStringLiteral("Add"));
     });
     ASSERT_EQ(cards->size(), before + 1);
@@ -361,7 +361,7 @@ TEST(PopupMenuRules, TheMatchPlayEntriesMarkTheFileAndTheTreeShowsWhatTheyAdded)
     const windowtest::Installation install;
     windowtest::ScriptedWindow window;
     windowtest::openJdkSociety(window, install.path(QString()));
-    StandardTree *tree = Children<MainAppWindow>::getMainTree(window);
+    StandardTree *tree = platform::Children<MainAppWindow>::getMainTree(window);
     ASSERT_NE(tree, nullptr);
     const auto listNode = [&] {
         return findNode(*tree->getTreeModel()->getRoot(), [](const StandardTreeNode &node) {
@@ -388,9 +388,9 @@ TEST(PopupMenuRules, TheMatchPlayEntriesMarkTheFileAndTheTreeShowsWhatTheyAdded)
     newKnockout([](QWidget &dialog) {
         auto *created = qobject_cast<MatchPlayCompetitionNew *>(&dialog);
         ASSERT_NE(created, nullptr);
-        Children<StandardMatchPlayCompetitionBasic>::compName(
-            *Children<StandardMatchPlayCompetition>::basicCompetition(
-                *Children<MatchPlayCompetitionNew>::editor(*created)))
+        platform::Children<StandardMatchPlayCompetitionBasic>::compName(
+            *platform::Children<StandardMatchPlayCompetition>::basicCompetition(
+                *platform::Children<MatchPlayCompetitionNew>::editor(*created)))
             ->setText(QStringLiteral("Popup Knockout"));
         windowtest::clickButton(dialog, QStringLiteral("Add"));
     });

@@ -18,7 +18,9 @@
 #include "Society.h"
 #include "platform/JavaText.h"
 #include "tests/golf/window/AboutChildren.h"
+#include "tests/golf/window/ApplicationPropertiesAmendChildren.h"
 #include "tests/golf/window/LocationAmendChildren.h"
+#include "tests/golf/window/MainAppWindowChildren.h"
 #include "tests/golf/window/StandardInternetPropertiesChildren.h"
 
 #include <QAction>
@@ -63,28 +65,32 @@ TEST(ApplicationPropertiesAmend, TheTwoBoxesDecideDownloadCourseAndTheCourseOffe
     const shelltest::LocaleGuard locale(QLocale(QLocale::English, QLocale::UnitedKingdom));
     useSettings("appLocalProps-gb.cfg");
     golf::MainAppWindow window;
-    window.action(MenuEntry::fileNew)->trigger();
-    EXPECT_TRUE(window.action(MenuEntry::courseDownload)->isEnabled());
+    platform::Children<golf::MainAppWindow>::action(window, MenuEntry::fileNew)->trigger();
+    EXPECT_TRUE(
+        platform::Children<golf::MainAppWindow>::action(window, MenuEntry::courseDownload)->isEnabled());
     const auto society = shelltest::smallSociety(QStringLiteral("Archers"));
     EXPECT_FALSE(golf::CourseUpload::pending(*society, *window.getAppPropertiesLocal()).isEmpty());
 
     // Unticking the connection box disables the database box but keeps its tick.
     const QStringList opened = windowtest::answeringDialogs(
-        [&] { window.action(MenuEntry::inetOptions)->trigger(); },
+        [&] { platform::Children<golf::MainAppWindow>::action(window, MenuEntry::inetOptions)->trigger(); },
         [](QWidget &dialog) {
             auto &options = static_cast<golf::ApplicationPropertiesAmend &>(dialog);
-            golf::StandardInternetProperties *panel = options.getInternetProperties();
+            golf::StandardInternetProperties *panel
+                = platform::Children<golf::ApplicationPropertiesAmend>::getInternetProperties(options);
             EXPECT_TRUE(
-                golf::Children<golf::StandardInternetProperties>::getUseDatabase(*panel)->isChecked());
-            golf::Children<golf::StandardInternetProperties>::getInternetConnected(*panel)->setChecked(false);
+                platform::Children<golf::StandardInternetProperties>::getUseDatabase(*panel)->isChecked());
+            platform::Children<golf::StandardInternetProperties>::getInternetConnected(*panel)->setChecked(
+                false);
             EXPECT_FALSE(
-                golf::Children<golf::StandardInternetProperties>::getUseDatabase(*panel)->isEnabled());
+                platform::Children<golf::StandardInternetProperties>::getUseDatabase(*panel)->isEnabled());
             EXPECT_TRUE(
-                golf::Children<golf::StandardInternetProperties>::getUseDatabase(*panel)->isChecked());
+                platform::Children<golf::StandardInternetProperties>::getUseDatabase(*panel)->isChecked());
             windowtest::clickButton(dialog, QStringLiteral("OK"));
         });
     EXPECT_EQ(opened, QStringList { QStringLiteral("Options") });
-    EXPECT_FALSE(window.action(MenuEntry::courseDownload)->isEnabled());
+    EXPECT_FALSE(
+        platform::Children<golf::MainAppWindow>::action(window, MenuEntry::courseDownload)->isEnabled());
     EXPECT_TRUE(golf::CourseUpload::pending(*society, *window.getAppPropertiesLocal()).isEmpty());
     // In memory only: the terms stay accepted on disk.
     EXPECT_EQ(storedAnswer(), ApplicationPropertiesLocal::USEDATABASE);
@@ -94,21 +100,24 @@ TEST(ApplicationPropertiesAmend, TheTwoBoxesDecideDownloadCourseAndTheCourseOffe
 
     // The About box shows it.
     golf::About about(&window, 0, 0, *window.getAppPropertiesLocal()->getMainAppProps());
-    EXPECT_EQ(golf::Children<golf::About>::getInternetField(about)->text(), QStringLiteral("No"));
-    EXPECT_EQ(golf::Children<golf::About>::getLanguageField(about)->text(), QStringLiteral("English"));
+    EXPECT_EQ(platform::Children<golf::About>::getInternetField(about)->text(), QStringLiteral("No"));
+    EXPECT_EQ(platform::Children<golf::About>::getLanguageField(about)->text(), QStringLiteral("English"));
 
     // Connected again, the database box unticked: the terms are declined.
-    windowtest::answeringDialogs([&] { window.action(MenuEntry::inetOptions)->trigger(); },
+    windowtest::answeringDialogs(
+        [&] { platform::Children<golf::MainAppWindow>::action(window, MenuEntry::inetOptions)->trigger(); },
         [](QWidget &dialog) {
             auto &options = static_cast<golf::ApplicationPropertiesAmend &>(dialog);
-            golf::Children<golf::StandardInternetProperties>::getInternetConnected(
-                *options.getInternetProperties())
+            platform::Children<golf::StandardInternetProperties>::getInternetConnected(
+                *platform::Children<golf::ApplicationPropertiesAmend>::getInternetProperties(options))
                 ->setChecked(true);
-            golf::Children<golf::StandardInternetProperties>::getUseDatabase(*options.getInternetProperties())
+            platform::Children<golf::StandardInternetProperties>::getUseDatabase(
+                *platform::Children<golf::ApplicationPropertiesAmend>::getInternetProperties(options))
                 ->setChecked(false);
             windowtest::clickButton(dialog, QStringLiteral("OK"));
         });
-    EXPECT_FALSE(window.action(MenuEntry::courseDownload)->isEnabled());
+    EXPECT_FALSE(
+        platform::Children<golf::MainAppWindow>::action(window, MenuEntry::courseDownload)->isEnabled());
     EXPECT_EQ(storedAnswer(), ApplicationPropertiesLocal::NODATABASE);
     EXPECT_TRUE(golf::ApplicationProperties(golf::ApplicationProperties::Settings::LoadFromFile)
                     .isInternetConnected());
@@ -131,12 +140,16 @@ TEST(ApplicationPropertiesAmend, TickingTheDatabaseBoxAsksForTheTermsAtOnce)
         useSettings("appLocalProps-declined.cfg");
         golf::MainAppWindow window;
         QStringList inner;
-        windowtest::answeringDialogs([&] { window.action(MenuEntry::inetOptions)->trigger(); },
+        windowtest::answeringDialogs(
+            [&] {
+                platform::Children<golf::MainAppWindow>::action(window, MenuEntry::inetOptions)->trigger();
+            },
             [&](QWidget &dialog) {
                 auto &options = static_cast<golf::ApplicationPropertiesAmend &>(dialog);
                 golf::StandardCheckBox *box
-                    = golf::Children<golf::StandardInternetProperties>::getUseDatabase(
-                        *options.getInternetProperties());
+                    = platform::Children<golf::StandardInternetProperties>::getUseDatabase(
+                        *platform::Children<golf::ApplicationPropertiesAmend>::getInternetProperties(
+                            options));
                 EXPECT_FALSE(box->isChecked());
                 inner = windowtest::answeringDialogs([&] { box->setChecked(true); },
                     [&](QWidget &terms) { windowtest::clickButton(terms, QString::fromUtf8(c.answer)); });
@@ -158,9 +171,10 @@ TEST(StandardInternetProperties, AcceptedTermsShowTheBoxTickedWithoutAsking)
     const QStringList asked = windowtest::answeringDialogs(
         [&] {
             golf::StandardInternetProperties panel(&window, window.getAppPropertiesLocal());
-            EXPECT_TRUE(golf::Children<golf::StandardInternetProperties>::getUseDatabase(panel)->isChecked());
             EXPECT_TRUE(
-                golf::Children<golf::StandardInternetProperties>::getInternetConnected(panel)->isChecked());
+                platform::Children<golf::StandardInternetProperties>::getUseDatabase(panel)->isChecked());
+            EXPECT_TRUE(platform::Children<golf::StandardInternetProperties>::getInternetConnected(panel)
+                            ->isChecked());
             EXPECT_EQ(panel.height(), golf::StandardInternetProperties::HEIGHT + 20);
         },
         [](QWidget &dialog) { static_cast<QDialog &>(dialog).reject(); });
@@ -176,8 +190,8 @@ TEST(LocationAmend, TheChosenCountrySetsTheLocaleAndIsSaved)
     // A stored code that names no entry exactly starts at the first.
     {
         golf::LocationAmend dialog(&window, 0, 0);
-        EXPECT_EQ(golf::Children<golf::LocationAmend>::getCountryBox(dialog)->currentIndex(), 0);
-        EXPECT_EQ(golf::Children<golf::LocationAmend>::getCountryBox(dialog)->count(),
+        EXPECT_EQ(platform::Children<golf::LocationAmend>::getCountryBox(dialog)->currentIndex(), 0);
+        EXPECT_EQ(platform::Children<golf::LocationAmend>::getCountryBox(dialog)->count(),
             golf::Address::CountriesList().getCountries().size());
     }
     const auto &countries = golf::Address::CountriesList().getCountries();
@@ -187,9 +201,12 @@ TEST(LocationAmend, TheChosenCountrySetsTheLocaleAndIsSaved)
             us = i;
     }
     ASSERT_GE(us, 0);
-    windowtest::answeringDialogs([&] { window.action(MenuEntry::prefferenceOptions)->trigger(); },
+    windowtest::answeringDialogs(
+        [&] {
+            platform::Children<golf::MainAppWindow>::action(window, MenuEntry::prefferenceOptions)->trigger();
+        },
         [&](QWidget &dialog) {
-            golf::Children<golf::LocationAmend>::getCountryBox(static_cast<golf::LocationAmend &>(dialog))
+            platform::Children<golf::LocationAmend>::getCountryBox(static_cast<golf::LocationAmend &>(dialog))
                 ->setCurrentIndex(us);
             windowtest::clickButton(dialog, QStringLiteral("OK"));
         });
@@ -200,7 +217,7 @@ TEST(LocationAmend, TheChosenCountrySetsTheLocaleAndIsSaved)
 
     // Opened again, the stored country is selected.
     golf::LocationAmend again(&window, 0, 0);
-    EXPECT_EQ(golf::Children<golf::LocationAmend>::getCountryBox(again)->currentIndex(), us);
+    EXPECT_EQ(platform::Children<golf::LocationAmend>::getCountryBox(again)->currentIndex(), us);
 }
 
 TEST(SettingsDialogRules, WithoutAStoredCountryTheLocalesCountryIsOffered)
@@ -230,7 +247,7 @@ TEST(FirstRun, WithoutASystemLanguageTheKeysAnswerBothDialogsAndTheDatesStayEngl
                     ? QApplication::focusWidget()->property("text").toString()
                     : QString();
             } else if (auto *country = qobject_cast<golf::LocationAmend *>(&dialog)) {
-                offered = golf::Children<golf::LocationAmend>::getCountryBox(*country)->currentText();
+                offered = platform::Children<golf::LocationAmend>::getCountryBox(*country)->currentText();
                 // From the country box to "OK".
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             }

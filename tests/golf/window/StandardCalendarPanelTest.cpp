@@ -13,7 +13,7 @@
 #include "golf/window/DiaryRules.h"
 #include "golf/window/StandardCalendarPanel.h"
 #include "golf/window/StandardDiaryMainEntry.h"
-#include "tests/golf/window/WindowProbes.h"
+#include "tests/golf/window/StandardDiaryMainEntryChildren.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -158,13 +158,13 @@ TEST_F(DiaryPanel, AMonthWithEventsMarksTheirDaysAndTheDayListsItsRowsInDiaryOrd
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const StandardDiaryMainEntry *row = panel.getRows()[i];
         EXPECT_EQ(row->getName(), entries[i].getName());
-        EXPECT_EQ(probe(*row).time->text(), entries[i].getTimeString());
+        EXPECT_EQ(children(*row).time->text(), entries[i].getTimeString());
         EXPECT_EQ(row->geometry(), DiaryRules::rowBounds(int(i)));
         const bool card = i != 2 && i != 3;
         EXPECT_EQ(entries[i].getName().startsWith(QStringLiteral("Practice Card - ")), card);
         EXPECT_EQ(DiaryRules::isCard(*row->getEntry()), card);
         const QPixmap &icon = card ? Skin::DIARYCARD() : Skin::DIARYCOMPETITION();
-        EXPECT_EQ(probe(*row).icon->pixmap().toImage(), icon.toImage());
+        EXPECT_EQ(children(*row).icon->pixmap().toImage(), icon.toImage());
     }
 }
 
@@ -186,7 +186,7 @@ TEST_F(DiaryPanel, MonthButtonsKeepTheSelectedDayAndAClickedDaySelectsIt)
     emit panel.getDates()[12]->clicked();
     EXPECT_EQ(panel.getCurrDate(), QDate(2021, 3, 12));
     ASSERT_EQ(panel.getRows().size(), 1u);
-    EXPECT_EQ(probe(*panel.getRows()[0]).event->text(), QStringLiteral("Competition 1 - R1"));
+    EXPECT_EQ(children(*panel.getRows()[0]).event->text(), QStringLiteral("Competition 1 - R1"));
 }
 
 TEST_F(DiaryPanel, AClickOnARowAsksForItsRecord)
@@ -250,7 +250,7 @@ TEST_F(DiaryPanel, NamesFromTheFileShowAsTyped)
     ASSERT_FALSE(panel.getRows().empty());
     bool found = false;
     for (const StandardDiaryMainEntry *row : panel.getRows()) {
-        EXPECT_EQ(probe(*row).event->textFormat(), Qt::PlainText);
+        EXPECT_EQ(children(*row).event->textFormat(), Qt::PlainText);
         found = found || row->getName() == name + QStringLiteral(" - R1");
     }
     EXPECT_TRUE(found);
@@ -306,15 +306,16 @@ TEST_F(DiaryPanel, ANameTooLongForItsRowEndsInAnEllipsisAndShowsWholeAsTheToolti
             row = shown;
     }
     ASSERT_NE(row, nullptr);
-    EXPECT_TRUE(probe(*row).event->text().endsWith(QChar(0x2026))) << probe(*row).event->text().toStdString();
-    EXPECT_LE(probe(*row).event->fontMetrics().horizontalAdvance(probe(*row).event->text()),
-        probe(*row).event->width());
+    EXPECT_TRUE(children(*row).event->text().endsWith(QChar(0x2026)))
+        << children(*row).event->text().toStdString();
+    EXPECT_LE(children(*row).event->fontMetrics().horizontalAdvance(children(*row).event->text()),
+        children(*row).event->width());
     EXPECT_TRUE(row->toolTip().contains(name + QStringLiteral(" - R1"))) << row->toolTip().toStdString();
     // A name that fits is shown as it is.
     for (const StandardDiaryMainEntry *shown : panel.getRows()) {
-        if (probe(*shown).event->fontMetrics().horizontalAdvance(shown->getName())
-            <= probe(*shown).event->width())
-            EXPECT_EQ(probe(*shown).event->text(), shown->getName());
+        if (children(*shown).event->fontMetrics().horizontalAdvance(shown->getName())
+            <= children(*shown).event->width())
+            EXPECT_EQ(children(*shown).event->text(), shown->getName());
     }
 }
 

@@ -10,7 +10,7 @@
 #include "golf/ui/widgets/StandardTextField.h"
 #include "golf/window/FileDetailsCounts.h"
 #include "golf/window/StandardFileProperties.h"
-#include "tests/golf/window/WindowProbes.h"
+#include "tests/golf/window/StandardFilePropertiesChildren.h"
 
 #include <QStyle>
 #include <QTemporaryDir>
@@ -26,22 +26,22 @@ TEST(StandardFileProperties, TheReferenceSocietysCountsFillTheFields)
     ASSERT_TRUE(file.load(windowtest::jdkSociety(folder.path())));
     StandardFileProperties panel;
     EXPECT_EQ(panel.size(), QSize(StandardFileProperties::WIDTH, StandardFileProperties::HEIGHT));
-    EXPECT_TRUE(probe(panel).Players->text().isEmpty());
+    EXPECT_TRUE(children(panel).Players->text().isEmpty());
     panel.setFile(file);
     // The society: 7 players, 3 courses of 2 cards each, 4 competitions of
     // 1, 2, 3 and 1 rounds with 2 cards a round (the first and the last
     // closed), 16 practice cards, 2 match-play competitions under way.
     const std::vector<std::pair<StandardTextField *, QString>> fields {
-        { probe(panel).Location, file.getFileName() },
-        { probe(panel).Players, QStringLiteral("7") },
-        { probe(panel).Courses, QStringLiteral("3") },
-        { probe(panel).CourseCards, QStringLiteral("6") },
-        { probe(panel).PracticeCards, QStringLiteral("16") },
-        { probe(panel).CompetitionCards, QStringLiteral("14") },
-        { probe(panel).StrokeCompOpen, QStringLiteral("2") },
-        { probe(panel).StrokeCompComplete, QStringLiteral("2") },
-        { probe(panel).MatchCompOpen, QStringLiteral("2") },
-        { probe(panel).MatchCompComplete, QStringLiteral("0") },
+        { children(panel).Location, file.getFileName() },
+        { children(panel).Players, QStringLiteral("7") },
+        { children(panel).Courses, QStringLiteral("3") },
+        { children(panel).CourseCards, QStringLiteral("6") },
+        { children(panel).PracticeCards, QStringLiteral("16") },
+        { children(panel).CompetitionCards, QStringLiteral("14") },
+        { children(panel).StrokeCompOpen, QStringLiteral("2") },
+        { children(panel).StrokeCompComplete, QStringLiteral("2") },
+        { children(panel).MatchCompOpen, QStringLiteral("2") },
+        { children(panel).MatchCompComplete, QStringLiteral("0") },
     };
     for (const auto &[field, text] : fields) {
         EXPECT_EQ(field->text(), text);
@@ -52,9 +52,9 @@ TEST(StandardFileProperties, TheReferenceSocietysCountsFillTheFields)
     file.getCompetitionList()->get(1)->setClosed(true);
     file.getPlayerList()->add(std::make_shared<GolfPlayer>());
     panel.setFile(file);
-    EXPECT_EQ(probe(panel).StrokeCompOpen->text(), QStringLiteral("1"));
-    EXPECT_EQ(probe(panel).StrokeCompComplete->text(), QStringLiteral("3"));
-    EXPECT_EQ(probe(panel).Players->text(), QStringLiteral("8"));
+    EXPECT_EQ(children(panel).StrokeCompOpen->text(), QStringLiteral("1"));
+    EXPECT_EQ(children(panel).StrokeCompComplete->text(), QStringLiteral("3"));
+    EXPECT_EQ(children(panel).Players->text(), QStringLiteral("8"));
 }
 
 TEST(StandardFileProperties, ANewFileCountsNothing)
@@ -80,11 +80,11 @@ TEST(StandardFileProperties, CountsOfACardHeavySocietyShowEveryDigit)
     StandardFileProperties panel;
     panel.setCounts(counts);
     const std::vector<std::pair<StandardTextField *, QString>> fields {
-        { probe(panel).Players, QStringLiteral("1200") },
-        { probe(panel).Courses, QStringLiteral("310") },
-        { probe(panel).CourseCards, QStringLiteral("1240") },
-        { probe(panel).PracticeCards, QStringLiteral("40050") },
-        { probe(panel).CompetitionCards, QStringLiteral("199950") },
+        { children(panel).Players, QStringLiteral("1200") },
+        { children(panel).Courses, QStringLiteral("310") },
+        { children(panel).CourseCards, QStringLiteral("1240") },
+        { children(panel).PracticeCards, QStringLiteral("40050") },
+        { children(panel).CompetitionCards, QStringLiteral("199950") },
     };
     for (const auto &[field, text] : fields) {
         EXPECT_EQ(field->text(), text);

@@ -1,18 +1,17 @@
 #pragma once
 
-#include "golf/ui/widgets/Children.h"
 #include "golf/window/StandardInternetProperties.h"
-
-namespace golf {
+#include "platform/Children.h"
 
 // StandardInternetProperties's child widgets, for its tests.
-template <> struct Children<StandardInternetProperties>
+template <> struct platform::Children<golf::StandardInternetProperties>
 {
-    static StandardCheckBox *getInternetConnected(const StandardInternetProperties &s)
+    static golf::StandardCheckBox *getInternetConnected(const golf::StandardInternetProperties &s)
     {
         return s.internetConnected;
     }
-    static StandardCheckBox *getUseDatabase(const StandardInternetProperties &s) { return s.useDatabase; }
+    static golf::StandardCheckBox *getUseDatabase(const golf::StandardInternetProperties &s)
+    {
+        return s.useDatabase;
+    }
 };
-
-} // namespace golf

@@ -1,14 +1,10 @@
 #pragma once
 
-#include "golf/ui/widgets/Children.h"
 #include "golf/window/HelpWindow.h"
-
-namespace golf {
+#include "platform/Children.h"
 
 // TopicChooser's child widgets, for its tests.
-template <> struct Children<TopicChooser>
+template <> struct platform::Children<golf::TopicChooser>
 {
-    static QListWidget *getTopics(const TopicChooser &s) { return s.topics; }
+    static QListWidget *getTopics(const golf::TopicChooser &s) { return s.topics; }
 };
-
-} // namespace golf

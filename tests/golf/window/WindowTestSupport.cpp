@@ -2,6 +2,7 @@
 
 #include "golf/ui/tree/StandardTreeNode.h"
 #include "tests/golf/ui/dialogs/ModalAnswers.h"
+#include "tests/golf/window/MainAppWindowChildren.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -90,7 +91,7 @@ QString jdkSociety(const QString &folder)
 void openJdkSociety(ScriptedWindow &window, const QString &folder, Show show)
 {
     window.paths = { jdkSociety(folder) };
-    window.action(golf::MenuEntry::fileOpen)->trigger();
+    platform::Children<golf::MainAppWindow>::action(window, golf::MenuEntry::fileOpen)->trigger();
     if (show == Show::No)
         return;
     window.show();

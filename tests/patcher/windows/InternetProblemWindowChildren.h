@@ -2,14 +2,10 @@
 
 #include "patcher/windows/InternetProblemWindow.h"
 
-namespace patcher {
-
 // The children of InternetProblemWindow that its tests reach.
-template <> struct Children<InternetProblemWindow>
+template <> struct platform::Children<patcher::InternetProblemWindow>
 {
-    static QPlainTextEdit *statusArea(const InternetProblemWindow &w) { return w.Status; }
-    static QCheckBox *checkBox(const InternetProblemWindow &w) { return w.inetCheck; }
-    static QPushButton *button(const InternetProblemWindow &w) { return w.okButton; }
+    static QPlainTextEdit *statusArea(const patcher::InternetProblemWindow &w) { return w.Status; }
+    static QCheckBox *checkBox(const patcher::InternetProblemWindow &w) { return w.inetCheck; }
+    static QPushButton *button(const patcher::InternetProblemWindow &w) { return w.okButton; }
 };
-
-} // namespace patcher

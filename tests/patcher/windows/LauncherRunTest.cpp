@@ -8,6 +8,7 @@
 #include "patcher/windows/PatcherApp.h"
 #include "tests/patcher/windows/InternetProblemWindowChildren.h"
 #include "tests/patcher/windows/LoaderWindowChildren.h"
+#include "tests/patcher/windows/PatcherAppChildren.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -30,7 +31,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using patcher::Children;
 using patcher::InternetProblemWindow;
 using patcher::LoaderWindow;
 using patcher::PatcherApp;
@@ -86,11 +86,11 @@ int runToEnd(PatcherApp &app)
 // Ticks the error window's box or not and presses its OK, when it shows.
 void pressOk(PatcherApp &app, bool ticked)
 {
-    patcher::InternetProblemWindow &window = *app.problemWindow();
+    patcher::InternetProblemWindow &window = *platform::Children<patcher::PatcherApp>::problemWindow(app);
     if (!window.isVisible())
         return;
-    Children<InternetProblemWindow>::checkBox(window)->setChecked(ticked);
-    QTest::mouseClick(Children<InternetProblemWindow>::button(window), Qt::LeftButton);
+    platform::Children<InternetProblemWindow>::checkBox(window)->setChecked(ticked);
+    QTest::mouseClick(platform::Children<InternetProblemWindow>::button(window), Qt::LeftButton);
 }
 
 // Serves `files` whole, and a package slowly: a few bytes at a time for
@@ -155,25 +155,32 @@ TEST(LauncherRun, TheErrorWindowsChoiceDuringThePauseIsSavedAndAnOfflineChoiceHo
         // The pause hands the press to the window's thread and waits for it.
         PatcherApp app([&running, ticked](int) {
             QMetaObject::invokeMethod(
-                running->problemWindow(), [&running, ticked] { launcherruntest::pressOk(*running, ticked); },
+                platform::Children<patcher::PatcherApp>::problemWindow(*running),
+                [&running, ticked] { launcherruntest::pressOk(*running, ticked); },
                 Qt::BlockingQueuedConnection);
         });
         running = &app;
-        QSignalSpy chosen(
-            Children<InternetProblemWindow>::button(*app.problemWindow()), &QPushButton::clicked);
+        QSignalSpy chosen(platform::Children<InternetProblemWindow>::button(
+                              *platform::Children<patcher::PatcherApp>::problemWindow(app)),
+            &QPushButton::clicked);
 
         EXPECT_EQ(launcherruntest::runToEnd(app), 3);
 
         EXPECT_EQ(chosen.count(), 1);
-        EXPECT_EQ(Children<InternetProblemWindow>::statusArea(*app.problemWindow())->toPlainText(),
+        EXPECT_EQ(platform::Children<InternetProblemWindow>::statusArea(
+                      *platform::Children<patcher::PatcherApp>::problemWindow(app))
+                      ->toPlainText(),
             QStringLiteral("Internet Connection Error: Cannot connect to the internet, please check system "
                            "internet settings\nError: Unreachable: http://127.0.0.1:%1/Downloads/updates/"
                            "index.idx: Connection refused")
                 .arg(port));
         // "Error:" begins a line of its own.
-        EXPECT_EQ(
-            Children<InternetProblemWindow>::statusArea(*app.problemWindow())->document()->blockCount(), 2);
-        EXPECT_EQ(app.problemWindow()->size(), QSize(395, 230));
+        EXPECT_EQ(platform::Children<InternetProblemWindow>::statusArea(
+                      *platform::Children<patcher::PatcherApp>::problemWindow(app))
+                      ->document()
+                      ->blockCount(),
+            2);
+        EXPECT_EQ(platform::Children<patcher::PatcherApp>::problemWindow(app)->size(), QSize(395, 230));
         EXPECT_TRUE(installed.mainProgramRan());
         EXPECT_EQ(readFile(installed.path("Config/appProps.cfg")),
             shellFixture(
@@ -200,7 +207,8 @@ TEST(LauncherRun, OkPressedAfterTheMainProgramStartedIsSavedToo)
     app.start();
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return installed.mainProgramRan(); }, 30000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return app.problemWindow()->isVisible(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return platform::Children<patcher::PatcherApp>::problemWindow(app)->isVisible(); }, 5000));
     EXPECT_EQ(readFile(installed.path("Config/appProps.cfg")),
         shellFixture(QStringLiteral("appProps-connected.cfg")));
     launcherruntest::pressOk(app, true);
@@ -226,11 +234,12 @@ TEST(LauncherRun, APackageOf1000BytesMovesTheBarTo1000LoadedAnd2000Installed)
     files.putSigned(
         installed.key, QStringLiteral("1-0-5-1-0-6.upd"), fixture(QStringLiteral("1-0-5-1-0-6.upd")));
     PatcherApp app;
-    QProgressBar &bar = *Children<LoaderWindow>::progressBar(*app.loaderWindow());
+    QProgressBar &bar = *platform::Children<LoaderWindow>::progressBar(
+        *platform::Children<patcher::PatcherApp>::loaderWindow(app));
     QSignalSpy values(&bar, &QProgressBar::valueChanged);
     bool shown = false;
-    QObject::connect(
-        &bar, &QProgressBar::valueChanged, &bar, [&] { shown = shown || app.loaderWindow()->isVisible(); });
+    QObject::connect(&bar, &QProgressBar::valueChanged, &bar,
+        [&] { shown = shown || platform::Children<patcher::PatcherApp>::loaderWindow(app)->isVisible(); });
 
     EXPECT_EQ(launcherruntest::runToEnd(app), 3);
 
@@ -239,9 +248,11 @@ TEST(LauncherRun, APackageOf1000BytesMovesTheBarTo1000LoadedAnd2000Installed)
     EXPECT_EQ(values.at(0).at(0).toInt(), 1000);
     EXPECT_EQ(values.at(1).at(0).toInt(), 2000);
     EXPECT_TRUE(shown);
-    EXPECT_EQ(Children<LoaderWindow>::statusField(*app.loaderWindow())->text(),
+    EXPECT_EQ(platform::Children<LoaderWindow>::statusField(
+                  *platform::Children<patcher::PatcherApp>::loaderWindow(app))
+                  ->text(),
         QStringLiteral("Installing Update.... Version 01.00.005 to 01.00.006 (1000 bytes)"));
-    EXPECT_FALSE(app.loaderWindow()->isVisible());
+    EXPECT_FALSE(platform::Children<patcher::PatcherApp>::loaderWindow(app)->isVisible());
     EXPECT_EQ(*patcher::InstalledVersion::read(), Version(1, 0, 6));
     EXPECT_EQ(files.requests().size(), 4);
 }
@@ -257,9 +268,11 @@ TEST(LauncherRun, ClosingTheProgressWindowDuringADownloadEndsTheRunWithNothingWr
     PatcherApp app;
     QString statusAtClose;
     server.trickling = [&] {
-        statusAtClose = Children<LoaderWindow>::statusField(*app.loaderWindow())->text();
-        EXPECT_TRUE(app.loaderWindow()->isVisible());
-        app.loaderWindow()->close();
+        statusAtClose = platform::Children<LoaderWindow>::statusField(
+            *platform::Children<patcher::PatcherApp>::loaderWindow(app))
+                            ->text();
+        EXPECT_TRUE(platform::Children<patcher::PatcherApp>::loaderWindow(app)->isVisible());
+        platform::Children<patcher::PatcherApp>::loaderWindow(app)->close();
     };
 
     EXPECT_EQ(launcherruntest::runToEnd(app), 2);
@@ -271,8 +284,8 @@ TEST(LauncherRun, ClosingTheProgressWindowDuringADownloadEndsTheRunWithNothingWr
     EXPECT_FALSE(installed.mainProgramRan());
     EXPECT_EQ(patchertest::listing(installed.path("")), before);
     QCoreApplication::processEvents();
-    EXPECT_FALSE(app.loaderWindow()->isVisible());
-    EXPECT_FALSE(app.problemWindow()->isVisible());
+    EXPECT_FALSE(platform::Children<patcher::PatcherApp>::loaderWindow(app)->isVisible());
+    EXPECT_FALSE(platform::Children<patcher::PatcherApp>::problemWindow(app)->isVisible());
 }
 
 TEST(LauncherRun, ClosingTheProgressWindowDuringThePauseEndsTheRunAtOnce)
@@ -287,16 +300,17 @@ TEST(LauncherRun, ClosingTheProgressWindowDuringThePauseEndsTheRunAtOnce)
     offline.setInternetConnected(false);
     ASSERT_TRUE(offline.save());
     PatcherApp app;
-    QProgressBar &bar = *Children<LoaderWindow>::progressBar(*app.loaderWindow());
+    QProgressBar &bar = *platform::Children<LoaderWindow>::progressBar(
+        *platform::Children<patcher::PatcherApp>::loaderWindow(app));
     // The bar full: the package is in place and the pause begins.
     QObject::connect(&bar, &QProgressBar::valueChanged, &bar, [&](int value) {
         if (value == bar.maximum())
-            app.loaderWindow()->close();
+            platform::Children<patcher::PatcherApp>::loaderWindow(app)->close();
     });
 
     EXPECT_EQ(launcherruntest::runToEnd(app), 2);
 
     EXPECT_EQ(*patcher::InstalledVersion::read(), Version(1, 0, 6));
     EXPECT_FALSE(installed.mainProgramRan());
-    EXPECT_FALSE(app.loaderWindow()->isVisible());
+    EXPECT_FALSE(platform::Children<patcher::PatcherApp>::loaderWindow(app)->isVisible());
 }

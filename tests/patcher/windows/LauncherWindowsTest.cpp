@@ -29,7 +29,6 @@
 
 #include <optional>
 
-using patcher::Children;
 using patcher::InternetProblemWindow;
 using patcher::LoaderWindow;
 
@@ -38,19 +37,19 @@ TEST(LoaderWindow, TheBarMovesOnByTheBytesAndStaysInItsRange)
     LoaderWindow window;
     EXPECT_EQ(window.size(), QSize(395, 155));
     EXPECT_TRUE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_EQ(Children<LoaderWindow>::statusField(window)->text(), QStringLiteral("Status"));
+    EXPECT_EQ(platform::Children<LoaderWindow>::statusField(window)->text(), QStringLiteral("Status"));
     window.setProgressMaximum(2000);
     window.addToProgBar(1000);
-    EXPECT_EQ(Children<LoaderWindow>::progressBar(window)->value(), 1000);
+    EXPECT_EQ(platform::Children<LoaderWindow>::progressBar(window)->value(), 1000);
     window.addToProgBar(1000);
-    EXPECT_EQ(Children<LoaderWindow>::progressBar(window)->value(), 2000);
+    EXPECT_EQ(platform::Children<LoaderWindow>::progressBar(window)->value(), 2000);
     window.addToProgBar(5);
-    EXPECT_EQ(Children<LoaderWindow>::progressBar(window)->value(), 2000);
+    EXPECT_EQ(platform::Children<LoaderWindow>::progressBar(window)->value(), 2000);
     // A new maximum keeps the value, cut to the new range.
     window.setProgressMaximum(3000);
-    EXPECT_EQ(Children<LoaderWindow>::progressBar(window)->value(), 2000);
+    EXPECT_EQ(platform::Children<LoaderWindow>::progressBar(window)->value(), 2000);
     window.setProgressMaximum(1500);
-    EXPECT_EQ(Children<LoaderWindow>::progressBar(window)->value(), 1500);
+    EXPECT_EQ(platform::Children<LoaderWindow>::progressBar(window)->value(), 1500);
 }
 
 TEST(LoaderWindow, AStatusWiderThanItsFieldShowsWholeOnMoreLines)
@@ -61,8 +60,8 @@ TEST(LoaderWindow, AStatusWiderThanItsFieldShowsWholeOnMoreLines)
     const QString wider = patcher::PatcherSequence::lockWaitText(60) + QStringLiteral("; ") + wide;
     LoaderWindow window;
     window.show();
-    QLabel &field = *Children<LoaderWindow>::statusField(window);
-    QProgressBar &bar = *Children<LoaderWindow>::progressBar(window);
+    QLabel &field = *platform::Children<LoaderWindow>::statusField(window);
+    QProgressBar &bar = *platform::Children<LoaderWindow>::progressBar(window);
     int lastHeight = 0;
     for (const QString &text : { wide, wider, fits }) {
         SCOPED_TRACE(text.toStdString());
@@ -100,22 +99,24 @@ TEST(InternetProblemWindow, TheErrorCompletesTheWindowAndOkGivesTheChoice)
     for (const bool ticked : { true, false }) {
         InternetProblemWindow window;
         EXPECT_EQ(window.size(), QSize(395, 155));
-        EXPECT_EQ(
-            Children<InternetProblemWindow>::statusArea(window)->toPlainText(), QStringLiteral("Problem"));
+        EXPECT_EQ(platform::Children<InternetProblemWindow>::statusArea(window)->toPlainText(),
+            QStringLiteral("Problem"));
         std::optional<bool> chosen;
         window.setError(InternetProblemWindow::InternetConnectionError, QStringLiteral("why"),
             [&chosen](bool connected) { chosen = connected; });
         window.show();
         EXPECT_EQ(window.size(), QSize(395, 230));
-        EXPECT_EQ(Children<InternetProblemWindow>::statusArea(window)->toPlainText(),
+        EXPECT_EQ(platform::Children<InternetProblemWindow>::statusArea(window)->toPlainText(),
             QStringLiteral("Internet Connection Error: why"));
-        EXPECT_EQ(Children<InternetProblemWindow>::checkBox(window)->geometry(), QRect(20, 160, 350, 20));
-        EXPECT_EQ(Children<InternetProblemWindow>::button(window)->geometry(), QRect(167, 190, 60, 20));
-        EXPECT_FALSE(Children<InternetProblemWindow>::checkBox(window)->isChecked());
+        EXPECT_EQ(
+            platform::Children<InternetProblemWindow>::checkBox(window)->geometry(), QRect(20, 160, 350, 20));
+        EXPECT_EQ(
+            platform::Children<InternetProblemWindow>::button(window)->geometry(), QRect(167, 190, 60, 20));
+        EXPECT_FALSE(platform::Children<InternetProblemWindow>::checkBox(window)->isChecked());
         if (ticked)
-            QTest::mouseClick(
-                Children<InternetProblemWindow>::checkBox(window), Qt::LeftButton, {}, QPoint(5, 10));
-        QTest::mouseClick(Children<InternetProblemWindow>::button(window), Qt::LeftButton);
+            QTest::mouseClick(platform::Children<InternetProblemWindow>::checkBox(window), Qt::LeftButton, {},
+                QPoint(5, 10));
+        QTest::mouseClick(platform::Children<InternetProblemWindow>::button(window), Qt::LeftButton);
         ASSERT_TRUE(chosen.has_value());
         EXPECT_EQ(*chosen, !ticked);
         EXPECT_FALSE(window.isVisible());
@@ -132,12 +133,14 @@ TEST(InternetProblemWindow, TheGrownWindowKeepsTheSkinBehindAndOnItsControls)
     ASSERT_NE(background, nullptr);
     // The picture reaches the bottom border, under the check box and button.
     EXPECT_EQ(background->geometry(), QRect(1, 41, 393, 230 - 42));
-    for (const QWidget *control : { static_cast<QWidget *>(Children<InternetProblemWindow>::checkBox(window)),
-             static_cast<QWidget *>(Children<InternetProblemWindow>::button(window)) }) {
+    for (const QWidget *control :
+        { static_cast<QWidget *>(platform::Children<InternetProblemWindow>::checkBox(window)),
+            static_cast<QWidget *>(platform::Children<InternetProblemWindow>::button(window)) }) {
         EXPECT_TRUE(control->font().bold()) << control->metaObject()->className();
         EXPECT_EQ(control->font().pixelSize(), 11) << control->metaObject()->className();
     }
-    EXPECT_EQ(Children<InternetProblemWindow>::button(window)->palette().color(QPalette::ButtonText),
+    EXPECT_EQ(
+        platform::Children<InternetProblemWindow>::button(window)->palette().color(QPalette::ButtonText),
         QColor(Qt::white));
 }
 
@@ -166,7 +169,7 @@ TEST(InternetProblemWindow, AReasonOfAnyLengthShowsWholeAndALongPathWrapsInside)
         window.setError(InternetProblemWindow::InternetConnectionError, c.reason, [](bool) {});
         window.show();
         QApplication::processEvents();
-        QPlainTextEdit &area = *Children<InternetProblemWindow>::statusArea(window);
+        QPlainTextEdit &area = *platform::Children<InternetProblemWindow>::statusArea(window);
         EXPECT_EQ(area.geometry().topLeft(), QPoint(10, 70));
         EXPECT_EQ(area.width(), 375);
         EXPECT_EQ(area.height() == 80, c.shown == Shown::InTheArea) << area.height();
@@ -174,10 +177,10 @@ TEST(InternetProblemWindow, AReasonOfAnyLengthShowsWholeAndALongPathWrapsInside)
         EXPECT_FALSE(area.horizontalScrollBar()->isVisible());
         // The tick box and the button stay below the area, inside the window.
         const int grow = area.height() - 80;
-        EXPECT_EQ(
-            Children<InternetProblemWindow>::checkBox(window)->geometry(), QRect(20, 160 + grow, 350, 20));
-        EXPECT_EQ(
-            Children<InternetProblemWindow>::button(window)->geometry(), QRect(167, 190 + grow, 60, 20));
+        EXPECT_EQ(platform::Children<InternetProblemWindow>::checkBox(window)->geometry(),
+            QRect(20, 160 + grow, 350, 20));
+        EXPECT_EQ(platform::Children<InternetProblemWindow>::button(window)->geometry(),
+            QRect(167, 190 + grow, 60, 20));
         EXPECT_EQ(window.size(), QSize(395, 230 + grow));
         // Every line fits the area's width: a word wider than it is broken.
         const QTextBlock block = area.document()->firstBlock();

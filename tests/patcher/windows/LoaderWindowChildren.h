@@ -2,13 +2,9 @@
 
 #include "patcher/windows/LoaderWindow.h"
 
-namespace patcher {
-
 // The children of LoaderWindow that its tests reach.
-template <> struct Children<LoaderWindow>
+template <> struct platform::Children<patcher::LoaderWindow>
 {
-    static QLabel *statusField(const LoaderWindow &w) { return w.Status; }
-    static QProgressBar *progressBar(const LoaderWindow &w) { return w.jProgress; }
+    static QLabel *statusField(const patcher::LoaderWindow &w) { return w.Status; }
+    static QProgressBar *progressBar(const patcher::LoaderWindow &w) { return w.jProgress; }
 };
-
-} // namespace patcher

@@ -30,7 +30,7 @@ TEST(StandardMatchPlayResults, TheManualDrawQuestionAnsweredByReturnOrEscapeDraw
         bool cancelIsDefault = false;
         bool warns = false;
         const QStringList asked = answering(
-            [&] { Children<StandardMatchPlayResults>::manDrawRound(results)->click(); },
+            [&] { platform::Children<StandardMatchPlayResults>::manDrawRound(results)->click(); },
             [&](QWidget &dialog) {
                 auto *box = qobject_cast<ErrorBox *>(&dialog);
                 if (!box) {
@@ -41,14 +41,14 @@ TEST(StandardMatchPlayResults, TheManualDrawQuestionAnsweredByReturnOrEscapeDraw
                 QApplication::setActiveWindow(box);
                 QApplication::processEvents();
                 focused = box->focusWidget() ? box->focusWidget()->property("text").toString() : QString();
-                cancelIsDefault = Children<ErrorBox>::getCancelButton(*box)->isDefault()
-                    && !Children<ErrorBox>::getOkButton(*box)->isDefault();
-                warns = Children<ErrorBox>::getImage(*box)->pixmap().toImage()
+                cancelIsDefault = platform::Children<ErrorBox>::getCancelButton(*box)->isDefault()
+                    && !platform::Children<ErrorBox>::getOkButton(*box)->isDefault();
+                warns = platform::Children<ErrorBox>::getImage(*box)->pixmap().toImage()
                     == box->style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32).toImage();
                 QTest::keyClick(QApplication::focusWidget(), key);
                 // Whatever the key did, the box must be gone before the next case.
                 if (box->isVisible())
-                    Children<ErrorBox>::getCancelButton(*box)->click();
+                    platform::Children<ErrorBox>::getCancelButton(*box)->click();
             });
         EXPECT_EQ(asked, QStringList { QStringLiteral("Do you really wish to draw this round") });
         EXPECT_EQ(focused, QStringLiteral("Cancel"));

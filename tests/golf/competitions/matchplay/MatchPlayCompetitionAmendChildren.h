@@ -2,12 +2,11 @@
 
 #include "golf/competitions/matchplay/MatchPlayCompetitionAmend.h"
 
-namespace golf {
-
 // The children of MatchPlayCompetitionAmend that its tests reach.
-template <> struct Children<MatchPlayCompetitionAmend>
+template <> struct platform::Children<golf::MatchPlayCompetitionAmend>
 {
-    static StandardButton *resetButton(const MatchPlayCompetitionAmend &s) { return s.resetButton; }
+    static golf::StandardButton *resetButton(const golf::MatchPlayCompetitionAmend &s)
+    {
+        return s.resetButton;
+    }
 };
-
-} // namespace golf

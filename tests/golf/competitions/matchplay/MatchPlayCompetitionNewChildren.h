@@ -1,14 +1,13 @@
 #pragma once
 
 #include "golf/competitions/matchplay/MatchPlayCompetitionNew.h"
-#include "golf/ui/widgets/Children.h"
+#include "platform/Children.h"
 
-namespace golf {
-
-template <> struct Children<MatchPlayCompetitionNew>
+template <> struct platform::Children<golf::MatchPlayCompetitionNew>
 {
-    static StandardMatchPlayCompetition *editor(MatchPlayCompetitionNew &s) { return s.getEditor(); }
-    static StandardButton *addButton(MatchPlayCompetitionNew &s) { return s.getActionButton(); }
+    static golf::StandardMatchPlayCompetition *editor(golf::MatchPlayCompetitionNew &s)
+    {
+        return s.getEditor();
+    }
+    static golf::StandardButton *addButton(golf::MatchPlayCompetitionNew &s) { return s.getActionButton(); }
 };
-
-} // namespace golf

@@ -2,13 +2,15 @@
 
 #include "golf/competitions/matchplay/MatchPlayCompetitionShow.h"
 
-namespace golf {
-
 // The children of MatchPlayCompetitionShow that its tests reach.
-template <> struct Children<MatchPlayCompetitionShow>
+template <> struct platform::Children<golf::MatchPlayCompetitionShow>
 {
-    static StandardMatchPlayCompetitionBasic *details(const MatchPlayCompetitionShow &s) { return s.basic; }
-    static StandardMatchPlayResults *results(const MatchPlayCompetitionShow &s) { return s.results; }
+    static golf::StandardMatchPlayCompetitionBasic *details(const golf::MatchPlayCompetitionShow &s)
+    {
+        return s.basic;
+    }
+    static golf::StandardMatchPlayResults *results(const golf::MatchPlayCompetitionShow &s)
+    {
+        return s.results;
+    }
 };
-
-} // namespace golf

@@ -2,13 +2,9 @@
 
 #include "golf/competitions/matchplay/MatchPlayManualTie.h"
 
-namespace golf {
-
 // The children of MatchPlayManualTie that its tests reach.
-template <> struct Children<MatchPlayManualTie>
+template <> struct platform::Children<golf::MatchPlayManualTie>
 {
-    static StandardComboBox *player1(const MatchPlayManualTie &s) { return s.player1; }
-    static StandardComboBox *player2(const MatchPlayManualTie &s) { return s.player2; }
+    static golf::StandardComboBox *player1(const golf::MatchPlayManualTie &s) { return s.player1; }
+    static golf::StandardComboBox *player2(const golf::MatchPlayManualTie &s) { return s.player2; }
 };
-
-} // namespace golf

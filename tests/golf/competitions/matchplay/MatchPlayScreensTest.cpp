@@ -72,12 +72,12 @@ void retypeField(StandardTextField *field, const QString &text)
 // Enters "up & left" for a side of the shown tie and presses OK.
 void enterResult(StandardMatchPlayTie &panel, int side, int up, int left)
 {
-    (side == 1 ? Children<StandardMatchPlayTie>::player1(panel)
-               : Children<StandardMatchPlayTie>::player2(panel))
+    (side == 1 ? platform::Children<StandardMatchPlayTie>::player1(panel)
+               : platform::Children<StandardMatchPlayTie>::player2(panel))
         ->setChecked(true);
-    retypeField(Children<StandardMatchPlayTie>::wonBy(panel), QString::number(up));
-    retypeField(Children<StandardMatchPlayTie>::toPlay(panel), QString::number(left));
-    Children<StandardMatchPlayTie>::okButton(panel)->click();
+    retypeField(platform::Children<StandardMatchPlayTie>::wonBy(panel), QString::number(up));
+    retypeField(platform::Children<StandardMatchPlayTie>::toPlay(panel), QString::number(left));
+    platform::Children<StandardMatchPlayTie>::okButton(panel)->click();
 }
 
 StandardMatchPlayTie *panelOf(StandardMatchPlayResults &results, const GolfMatchPlayTiePtr &tie)
@@ -105,36 +105,36 @@ TEST(StandardMatchPlayResults, TheFirstDrawOfEightRoundByRound)
     const GolfFilePtr file = matchplaytest::fileWith(c);
     StandardMatchPlayResults results(nullptr, DialogMode::Amend, file);
     results.setCompetition(c, file);
-    EXPECT_EQ(Children<StandardMatchPlayResults>::drawRound(results)->text(),
+    EXPECT_EQ(platform::Children<StandardMatchPlayResults>::drawRound(results)->text(),
         QStringLiteral("Auto Draw Next Round"));
-    EXPECT_FALSE(Children<StandardMatchPlayResults>::drawRound(results)->isHidden());
-    Children<StandardMatchPlayResults>::drawRound(results)->click();
+    EXPECT_FALSE(platform::Children<StandardMatchPlayResults>::drawRound(results)->isHidden());
+    platform::Children<StandardMatchPlayResults>::drawRound(results)->click();
 
     EXPECT_EQ(c->getRoundsBuilt(), 3);
-    EXPECT_EQ(
-        Children<StandardMatchPlayResults>::currRoundLab(results)->text(), QStringLiteral("Quarter-Finals"));
+    EXPECT_EQ(platform::Children<StandardMatchPlayResults>::currRoundLab(results)->text(),
+        QStringLiteral("Quarter-Finals"));
     ASSERT_EQ(results.getTiePanels().size(), 4u);
     std::vector<int> ys;
     for (const StandardMatchPlayTie *panel : results.getTiePanels()) {
         ys.push_back(panel->y());
         EXPECT_EQ(panel->x(), 313);
-        EXPECT_FALSE(Children<StandardMatchPlayTie>::okButton(*panel)->isHidden());
+        EXPECT_FALSE(platform::Children<StandardMatchPlayTie>::okButton(*panel)->isHidden());
     }
     EXPECT_EQ(ys, (std::vector<int> { 0, 71, 142, 213 }));
-    EXPECT_TRUE(Children<StandardMatchPlayResults>::mainPanel(results)
+    EXPECT_TRUE(platform::Children<StandardMatchPlayResults>::mainPanel(results)
                     ->findChildren<StandardMatchplayLinesPanel *>()
                     .isEmpty());
-    EXPECT_TRUE(Children<StandardMatchPlayResults>::prevRound(results)->isHidden());
-    EXPECT_TRUE(Children<StandardMatchPlayResults>::nextRound(results)->isHidden());
-    EXPECT_FALSE(Children<StandardMatchPlayResults>::drawRound(results)->isHidden());
+    EXPECT_TRUE(platform::Children<StandardMatchPlayResults>::prevRound(results)->isHidden());
+    EXPECT_TRUE(platform::Children<StandardMatchPlayResults>::nextRound(results)->isHidden());
+    EXPECT_FALSE(platform::Children<StandardMatchPlayResults>::drawRound(results)->isHidden());
 
     // A view shows the same without a way to change it.
     StandardMatchPlayResults view(nullptr, DialogMode::View, file);
     view.setCompetition(c, file);
-    EXPECT_TRUE(Children<StandardMatchPlayResults>::drawRound(view)->isHidden());
+    EXPECT_TRUE(platform::Children<StandardMatchPlayResults>::drawRound(view)->isHidden());
     for (const StandardMatchPlayTie *panel : view.getTiePanels()) {
-        EXPECT_TRUE(Children<StandardMatchPlayTie>::okButton(*panel)->isHidden());
-        EXPECT_TRUE(Children<StandardMatchPlayTie>::resetButton(*panel)->isHidden());
+        EXPECT_TRUE(platform::Children<StandardMatchPlayTie>::okButton(*panel)->isHidden());
+        EXPECT_TRUE(platform::Children<StandardMatchPlayTie>::resetButton(*panel)->isHidden());
     }
 }
 
@@ -143,17 +143,17 @@ TEST(StandardMatchPlayResults, DrawButtonsWaitForACompetition)
     for (const DialogMode mode : { DialogMode::Amend, DialogMode::View }) {
         SCOPED_TRACE(int(mode));
         StandardMatchPlayResults results(nullptr, mode, nullptr);
-        EXPECT_TRUE(Children<StandardMatchPlayResults>::drawRound(results)->isHidden());
-        EXPECT_TRUE(Children<StandardMatchPlayResults>::manDrawRound(results)->isHidden());
+        EXPECT_TRUE(platform::Children<StandardMatchPlayResults>::drawRound(results)->isHidden());
+        EXPECT_TRUE(platform::Children<StandardMatchPlayResults>::manDrawRound(results)->isHidden());
         auto c = matchplaytest::competition(4);
         results.setCompetition(c, nullptr);
-        EXPECT_EQ(
-            Children<StandardMatchPlayResults>::drawRound(results)->isHidden(), mode == DialogMode::View);
-        EXPECT_EQ(
-            Children<StandardMatchPlayResults>::manDrawRound(results)->isHidden(), mode == DialogMode::View);
+        EXPECT_EQ(platform::Children<StandardMatchPlayResults>::drawRound(results)->isHidden(),
+            mode == DialogMode::View);
+        EXPECT_EQ(platform::Children<StandardMatchPlayResults>::manDrawRound(results)->isHidden(),
+            mode == DialogMode::View);
         results.setCompetition(nullptr, nullptr);
-        EXPECT_TRUE(Children<StandardMatchPlayResults>::drawRound(results)->isHidden());
-        EXPECT_TRUE(Children<StandardMatchPlayResults>::manDrawRound(results)->isHidden());
+        EXPECT_TRUE(platform::Children<StandardMatchPlayResults>::drawRound(results)->isHidden());
+        EXPECT_TRUE(platform::Children<StandardMatchPlayResults>::manDrawRound(results)->isHidden());
     }
 }
 
@@ -165,20 +165,24 @@ TEST(StandardMatchPlayTie, TheWinnerReadsInTheTextColourInBold)
     final->setWinner(Tie::PLAYER2, 2, 1);
     StandardMatchPlayTie panel;
     panel.setTie(final, c, nullptr);
-    EXPECT_EQ(Children<StandardMatchPlayTie>::player1Lab(panel)->text(),
+    EXPECT_EQ(platform::Children<StandardMatchPlayTie>::player1Lab(panel)->text(),
         c->getCompetitors()->items().at(final->getPlayer1No())->getFullName(false));
-    EXPECT_EQ(Children<StandardMatchPlayTie>::player1Lab(panel)->palette().color(QPalette::WindowText),
+    EXPECT_EQ(
+        platform::Children<StandardMatchPlayTie>::player1Lab(panel)->palette().color(QPalette::WindowText),
         StandardApplicationSkin::LABELFOREGROUNDCOLOR);
-    EXPECT_TRUE(Children<StandardMatchPlayTie>::player1Lab(panel)->font().bold());
-    EXPECT_TRUE(Children<StandardMatchPlayTie>::player1Lab2(panel)->isHidden()) << "no shadow blurs the name";
-    EXPECT_EQ(Children<StandardMatchPlayTie>::player2Lab(panel)->palette().color(QPalette::WindowText),
+    EXPECT_TRUE(platform::Children<StandardMatchPlayTie>::player1Lab(panel)->font().bold());
+    EXPECT_TRUE(platform::Children<StandardMatchPlayTie>::player1Lab2(panel)->isHidden())
+        << "no shadow blurs the name";
+    EXPECT_EQ(
+        platform::Children<StandardMatchPlayTie>::player2Lab(panel)->palette().color(QPalette::WindowText),
         StandardApplicationSkin::TIELOSER);
-    EXPECT_EQ(Children<StandardMatchPlayTie>::vs2Lab(panel)->text(), QStringLiteral("beat"));
+    EXPECT_EQ(platform::Children<StandardMatchPlayTie>::vs2Lab(panel)->text(), QStringLiteral("beat"));
 
     // Reset, the same panel reads both sides as not yet won.
     c->resetTie(final);
     panel.refresh();
-    EXPECT_EQ(Children<StandardMatchPlayTie>::player1Lab(panel)->palette().color(QPalette::WindowText),
+    EXPECT_EQ(
+        platform::Children<StandardMatchPlayTie>::player1Lab(panel)->palette().color(QPalette::WindowText),
         StandardApplicationSkin::TIELOSER);
 }
 
@@ -193,12 +197,12 @@ TEST(StandardMatchPlayTie, ASidePastTheCompetitorsReadsByeAndTakesNoResult)
     competitors.deleteCurrent();
     StandardMatchPlayTie panel;
     panel.setTie(last, c, nullptr);
-    EXPECT_EQ(Children<StandardMatchPlayTie>::player2Lab(panel)->text(), QStringLiteral("Bye"));
-    EXPECT_TRUE(Children<StandardMatchPlayTie>::okButton(panel)->isHidden());
-    EXPECT_TRUE(Children<StandardMatchPlayTie>::wonBy(panel)->isHidden());
+    EXPECT_EQ(platform::Children<StandardMatchPlayTie>::player2Lab(panel)->text(), QStringLiteral("Bye"));
+    EXPECT_TRUE(platform::Children<StandardMatchPlayTie>::okButton(panel)->isHidden());
+    EXPECT_TRUE(platform::Children<StandardMatchPlayTie>::wonBy(panel)->isHidden());
     StandardMatchPlayTie playable;
     playable.setTie(c->getRound(2).at(0), c, nullptr);
-    EXPECT_FALSE(Children<StandardMatchPlayTie>::okButton(playable)->isHidden());
+    EXPECT_FALSE(platform::Children<StandardMatchPlayTie>::okButton(playable)->isHidden());
 }
 
 TEST(StandardMatchPlayResults, TwoPlayOneFinalAndOneIsRefused)
@@ -206,16 +210,17 @@ TEST(StandardMatchPlayResults, TwoPlayOneFinalAndOneIsRefused)
     auto two = matchplaytest::competition(2);
     StandardMatchPlayResults results(nullptr, DialogMode::Amend, nullptr);
     results.setCompetition(two, nullptr);
-    Children<StandardMatchPlayResults>::drawRound(results)->click();
-    EXPECT_EQ(Children<StandardMatchPlayResults>::currRoundLab(results)->text(), QStringLiteral("Final"));
+    platform::Children<StandardMatchPlayResults>::drawRound(results)->click();
+    EXPECT_EQ(
+        platform::Children<StandardMatchPlayResults>::currRoundLab(results)->text(), QStringLiteral("Final"));
     EXPECT_EQ(results.getTiePanels().size(), 1u);
-    EXPECT_TRUE(Children<StandardMatchPlayResults>::drawRound(results)->isHidden());
+    EXPECT_TRUE(platform::Children<StandardMatchPlayResults>::drawRound(results)->isHidden());
 
     auto one = matchplaytest::competition(1);
     StandardMatchPlayResults lone(nullptr, DialogMode::Amend, nullptr);
     lone.setCompetition(one, nullptr);
     const QStringList titles
-        = answering([&] { Children<StandardMatchPlayResults>::drawRound(lone)->click(); }, okToAll);
+        = answering([&] { platform::Children<StandardMatchPlayResults>::drawRound(lone)->click(); }, okToAll);
     EXPECT_EQ(titles, QStringList { QStringLiteral("Not Enough Competitors") });
     EXPECT_FALSE(one->getCompetitionDrawn());
     EXPECT_TRUE(lone.getTiePanels().empty());
@@ -226,7 +231,7 @@ TEST(StandardMatchPlayResults, AResultForSideTwoAndItsReset)
     auto c = matchplaytest::competition(4);
     StandardMatchPlayResults results(nullptr, DialogMode::Amend, nullptr);
     results.setCompetition(c, nullptr);
-    Children<StandardMatchPlayResults>::drawRound(results)->click();
+    platform::Children<StandardMatchPlayResults>::drawRound(results)->click();
     const GolfMatchPlayTiePtr semi = c->getRound(2).at(0);
     const int loser = semi->getPlayer1No();
     const int winner = semi->getPlayer2No();
@@ -241,18 +246,18 @@ TEST(StandardMatchPlayResults, AResultForSideTwoAndItsReset)
     enterResult(*panel, 2, 3, 2);
     EXPECT_EQ(semi->getPlayer1No(), winner);
     EXPECT_EQ(semi->getPlayer2No(), loser);
-    EXPECT_EQ(Children<StandardMatchPlayTie>::scoreWon(*panel)->text(), QStringLiteral("3 & 2"));
-    EXPECT_EQ(Children<StandardMatchPlayTie>::vs2Lab(*panel)->text(), QStringLiteral("beat"));
-    EXPECT_FALSE(Children<StandardMatchPlayTie>::resetButton(*panel)->isHidden());
+    EXPECT_EQ(platform::Children<StandardMatchPlayTie>::scoreWon(*panel)->text(), QStringLiteral("3 & 2"));
+    EXPECT_EQ(platform::Children<StandardMatchPlayTie>::vs2Lab(*panel)->text(), QStringLiteral("beat"));
+    EXPECT_FALSE(platform::Children<StandardMatchPlayTie>::resetButton(*panel)->isHidden());
 
     // The final takes the winner once the semi-finals' round is drawn on.
-    Children<StandardMatchPlayResults>::drawRound(results)->click();
+    platform::Children<StandardMatchPlayResults>::drawRound(results)->click();
     const auto &final = *c->getTies()->at(0);
     EXPECT_TRUE(final.getPlayer1No() == winner || final.getPlayer2No() == winner);
-    Children<StandardMatchPlayResults>::prevRound(results)->click();
+    platform::Children<StandardMatchPlayResults>::prevRound(results)->click();
     panel = panelOf(results, semi);
     ASSERT_NE(panel, nullptr);
-    Children<StandardMatchPlayTie>::resetButton(*panel)->click();
+    platform::Children<StandardMatchPlayTie>::resetButton(*panel)->click();
     EXPECT_FALSE(semi->getTieComplete());
     EXPECT_NE(final.getPlayer1No(), winner);
     EXPECT_NE(final.getPlayer2No(), winner);
@@ -269,19 +274,20 @@ TEST(MatchPlayManualTie, OffersTwoByesAndNeverTheSameEntryTwice)
     MatchPlayRoundDraw::Slips chosen;
     MatchPlayManualTie dialog(nullptr, QStringLiteral("Match Play Tie"), StandardDialog::Modality::Modal, 100,
         100, remaining, chosen, 1);
-    ASSERT_EQ(Children<MatchPlayManualTie>::player1(dialog)->count(), 3);
-    EXPECT_EQ(Children<MatchPlayManualTie>::player1(dialog)->itemText(0), QStringLiteral("Bye"));
-    EXPECT_EQ(Children<MatchPlayManualTie>::player1(dialog)->itemText(1), QStringLiteral("Bye"));
-    EXPECT_EQ(Children<MatchPlayManualTie>::player1(dialog)->itemText(2), QStringLiteral("Smith, A"));
-    EXPECT_EQ(Children<MatchPlayManualTie>::player1(dialog)->currentIndex(), 0);
-    EXPECT_EQ(Children<MatchPlayManualTie>::player2(dialog)->currentIndex(), 1);
+    ASSERT_EQ(platform::Children<MatchPlayManualTie>::player1(dialog)->count(), 3);
+    EXPECT_EQ(platform::Children<MatchPlayManualTie>::player1(dialog)->itemText(0), QStringLiteral("Bye"));
+    EXPECT_EQ(platform::Children<MatchPlayManualTie>::player1(dialog)->itemText(1), QStringLiteral("Bye"));
+    EXPECT_EQ(
+        platform::Children<MatchPlayManualTie>::player1(dialog)->itemText(2), QStringLiteral("Smith, A"));
+    EXPECT_EQ(platform::Children<MatchPlayManualTie>::player1(dialog)->currentIndex(), 0);
+    EXPECT_EQ(platform::Children<MatchPlayManualTie>::player2(dialog)->currentIndex(), 1);
     for (const int pick : { 1, 2, 0 }) {
-        Children<MatchPlayManualTie>::player1(dialog)->setCurrentIndex(pick);
-        EXPECT_NE(Children<MatchPlayManualTie>::player1(dialog)->currentIndex(),
-            Children<MatchPlayManualTie>::player2(dialog)->currentIndex());
-        Children<MatchPlayManualTie>::player2(dialog)->setCurrentIndex(pick);
-        EXPECT_NE(Children<MatchPlayManualTie>::player1(dialog)->currentIndex(),
-            Children<MatchPlayManualTie>::player2(dialog)->currentIndex());
+        platform::Children<MatchPlayManualTie>::player1(dialog)->setCurrentIndex(pick);
+        EXPECT_NE(platform::Children<MatchPlayManualTie>::player1(dialog)->currentIndex(),
+            platform::Children<MatchPlayManualTie>::player2(dialog)->currentIndex());
+        platform::Children<MatchPlayManualTie>::player2(dialog)->setCurrentIndex(pick);
+        EXPECT_NE(platform::Children<MatchPlayManualTie>::player1(dialog)->currentIndex(),
+            platform::Children<MatchPlayManualTie>::player2(dialog)->currentIndex());
     }
     dialog.close();
     EXPECT_TRUE(chosen.empty());
@@ -295,7 +301,7 @@ TEST(StandardMatchPlayResults, ManualDraws)
 
     // "Cancel" at the question: nothing drawn.
     const QStringList asked
-        = answering([&] { Children<StandardMatchPlayResults>::manDrawRound(results)->click(); },
+        = answering([&] { platform::Children<StandardMatchPlayResults>::manDrawRound(results)->click(); },
             [](QWidget &d) { click(d, QStringLiteral("Cancel")); });
     EXPECT_EQ(asked, QStringList { QStringLiteral("Do you really wish to draw this round") });
     EXPECT_FALSE(c->getCompetitionDrawn());
@@ -304,12 +310,13 @@ TEST(StandardMatchPlayResults, ManualDraws)
     // The first round: seven byes among sixteen entries, never more than two
     // offered, every tie paired from the top.
     QStringList tieTitles;
-    answering([&] { Children<StandardMatchPlayResults>::manDrawRound(results)->click(); },
+    answering([&] { platform::Children<StandardMatchPlayResults>::manDrawRound(results)->click(); },
         [&](QWidget &d) {
             if (auto *tie = qobject_cast<MatchPlayManualTie *>(&d)) {
                 int byes = 0;
-                for (int i = 0; i < Children<MatchPlayManualTie>::player1(*tie)->count(); ++i)
-                    byes += Children<MatchPlayManualTie>::player1(*tie)->itemText(i) == QStringLiteral("Bye")
+                for (int i = 0; i < platform::Children<MatchPlayManualTie>::player1(*tie)->count(); ++i)
+                    byes += platform::Children<MatchPlayManualTie>::player1(*tie)->itemText(i)
+                            == QStringLiteral("Bye")
                         ? 1
                         : 0;
                 EXPECT_LE(byes, 2);
@@ -336,7 +343,7 @@ TEST(StandardMatchPlayResults, ManualDraws)
     // The quarter-finals by hand: three feeders pass a bye on, and each of
     // the eight feeders is placed once.
     EXPECT_EQ(results.getCurrentRound(), 4);
-    answering([&] { Children<StandardMatchPlayResults>::manDrawRound(results)->click(); }, okToAll);
+    answering([&] { platform::Children<StandardMatchPlayResults>::manDrawRound(results)->click(); }, okToAll);
     std::multiset<int> feeders;
     for (const auto &tie : c->getRound(3)) {
         feeders.insert(tie->getParent1());
@@ -358,14 +365,14 @@ TEST(MatchPlayCompetitionAmend, EditsACopyUntilAmend)
         MatchPlayCompetitionAmend dialog(
             nullptr, QStringLiteral("Amend Matchplay Knockout Competition"), 0, 0, file, c);
         StandardMatchPlayCompetition *editor = dialog.getEditor();
-        retypeField(Children<StandardMatchPlayCompetitionBasic>::compName(
-                        *Children<StandardMatchPlayCompetition>::basicCompetition(*editor)),
+        retypeField(platform::Children<StandardMatchPlayCompetitionBasic>::compName(
+                        *platform::Children<StandardMatchPlayCompetition>::basicCompetition(*editor)),
             QStringLiteral("Other"));
         editor->competitionName_focusLost();
-        const QStringList titles = answering([&] { dialog.getAmendButton()->click(); }, okToAll);
+        const QStringList titles = answering([&] { dialog.getActionButton()->click(); }, okToAll);
         EXPECT_EQ(titles, QStringList { QStringLiteral("Competition Already Exists") });
-        Children<StandardDrawCompetition>::onceAtStart(
-            *Children<StandardMatchPlayCompetition>::allowTie(*editor))
+        platform::Children<StandardDrawCompetition>::onceAtStart(
+            *platform::Children<StandardMatchPlayCompetition>::allowTie(*editor))
             ->click();
         dialog.getCancelButton()->click();
     }
@@ -378,34 +385,34 @@ TEST(MatchPlayCompetitionAmend, EditsACopyUntilAmend)
     c->setCompetitionDrawn(true);
     MatchPlayCompetitionAmend dialog(nullptr, QStringLiteral("Amend"), 0, 0, file, c);
     StandardMatchPlayCompetition *editor = dialog.getEditor();
-    EXPECT_TRUE(
-        Children<StandardCompetitors>::amend(*Children<StandardMatchPlayCompetition>::competitors(*editor))
-            ->isHidden());
-    EXPECT_FALSE(Children<StandardDrawCompetition>::roundByRound(
-        *Children<StandardMatchPlayCompetition>::allowTie(*editor))
+    EXPECT_TRUE(platform::Children<StandardCompetitors>::amend(
+        *platform::Children<StandardMatchPlayCompetition>::competitors(*editor))
+                    ->isHidden());
+    EXPECT_FALSE(platform::Children<StandardDrawCompetition>::roundByRound(
+        *platform::Children<StandardMatchPlayCompetition>::allowTie(*editor))
                      ->isEnabled());
-    EXPECT_FALSE(
-        Children<StandardDrawCompetition>::dis(*Children<StandardMatchPlayCompetition>::allowTie(*editor))
-            ->isEnabled());
-    EXPECT_TRUE(Children<StandardHcapMultSelector>::jRadioButton3(
-        *Children<StandardMatchPlayCompetition>::handicap(*editor))
+    EXPECT_FALSE(platform::Children<StandardDrawCompetition>::dis(
+        *platform::Children<StandardMatchPlayCompetition>::allowTie(*editor))
+                     ->isEnabled());
+    EXPECT_TRUE(platform::Children<StandardHcapMultSelector>::jRadioButton3(
+        *platform::Children<StandardMatchPlayCompetition>::handicap(*editor))
                     ->isEnabled());
-    Children<StandardHcapMultSelector>::jRadioButton3(
-        *Children<StandardMatchPlayCompetition>::handicap(*editor))
+    platform::Children<StandardHcapMultSelector>::jRadioButton3(
+        *platform::Children<StandardMatchPlayCompetition>::handicap(*editor))
         ->click();
-    retypeField(Children<StandardMatchPlayCompetitionBasic>::compName(
-                    *Children<StandardMatchPlayCompetition>::basicCompetition(*editor)),
+    retypeField(platform::Children<StandardMatchPlayCompetitionBasic>::compName(
+                    *platform::Children<StandardMatchPlayCompetition>::basicCompetition(*editor)),
         QStringLiteral("Renamed"));
-    dialog.getAmendButton()->click();
+    dialog.getActionButton()->click();
     EXPECT_EQ(c->getName(), QStringLiteral("Renamed"));
     EXPECT_NE(c->getHcapMultiplier(), 1.0f);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 
     // Reset, confirmed, undraws it at once.
     MatchPlayCompetitionAmend again(nullptr, QStringLiteral("Amend"), 0, 0, file, c);
-    answering([&] { Children<MatchPlayCompetitionAmend>::resetButton(again)->click(); }, okToAll);
+    answering([&] { platform::Children<MatchPlayCompetitionAmend>::resetButton(again)->click(); }, okToAll);
     EXPECT_FALSE(c->getCompetitionDrawn());
-    EXPECT_FALSE(Children<MatchPlayCompetitionAmend>::resetButton(again)->isEnabled());
+    EXPECT_FALSE(platform::Children<MatchPlayCompetitionAmend>::resetButton(again)->isEnabled());
 }
 
 TEST(MatchPlayCompetitionNew, AddsUnderANewNameOnly)
@@ -414,19 +421,19 @@ TEST(MatchPlayCompetitionNew, AddsUnderANewNameOnly)
     c->setName(QStringLiteral("New Competition"));
     const GolfFilePtr file = matchplaytest::fileWith(c);
     MatchPlayCompetitionNew dialog(nullptr, QStringLiteral("New Matchplay Competition Knockout"), 0, 0, file);
-    EXPECT_TRUE(Children<StandardEditablePicture>::getChangePicture(
-        *Children<StandardMatchPlayCompetition>::photoPanel(
-            *Children<MatchPlayCompetitionNew>::editor(dialog)))
+    EXPECT_TRUE(platform::Children<StandardEditablePicture>::getChangePicture(
+        *platform::Children<StandardMatchPlayCompetition>::photoPanel(
+            *platform::Children<MatchPlayCompetitionNew>::editor(dialog)))
                     ->isEnabled());
-    const QStringList titles
-        = answering([&] { Children<MatchPlayCompetitionNew>::addButton(dialog)->click(); }, okToAll);
+    const QStringList titles = answering(
+        [&] { platform::Children<MatchPlayCompetitionNew>::addButton(dialog)->click(); }, okToAll);
     EXPECT_EQ(titles, QStringList { QStringLiteral("Competition Already Exists") });
     EXPECT_EQ(file->getMatchPlayCompetitionList()->size(), 1);
-    retypeField(Children<StandardMatchPlayCompetitionBasic>::compName(
-                    *Children<StandardMatchPlayCompetition>::basicCompetition(
-                        *Children<MatchPlayCompetitionNew>::editor(dialog))),
+    retypeField(platform::Children<StandardMatchPlayCompetitionBasic>::compName(
+                    *platform::Children<StandardMatchPlayCompetition>::basicCompetition(
+                        *platform::Children<MatchPlayCompetitionNew>::editor(dialog))),
         QStringLiteral("Spring"));
-    Children<MatchPlayCompetitionNew>::addButton(dialog)->click();
+    platform::Children<MatchPlayCompetitionNew>::addButton(dialog)->click();
     ASSERT_EQ(file->getMatchPlayCompetitionList()->size(), 2);
     const auto added = file->getMatchPlayCompetitionList()->getCompetition(QStringLiteral("Spring"));
     EXPECT_EQ(added->getName(), QStringLiteral("Spring"));
@@ -442,15 +449,15 @@ TEST(MatchPlayCompetitionDelete, RemovesTheChosenCompetition)
         nullptr, QStringLiteral("Delete Matchplay Knockout Competition"), 0, 0, file, nullptr);
     ASSERT_NE(dialog.getChooser(), nullptr);
     EXPECT_EQ(dialog.getCompetition(), c);
-    EXPECT_FALSE(Children<StandardEditablePicture>::getChangePicture(
-        *Children<StandardMatchPlayCompetition>::photoPanel(*dialog.getEditor()))
+    EXPECT_FALSE(platform::Children<StandardEditablePicture>::getChangePicture(
+        *platform::Children<StandardMatchPlayCompetition>::photoPanel(*dialog.getEditor()))
                      ->isEnabled());
-    dialog.getDeleteButton()->click();
+    dialog.getActionButton()->click();
     EXPECT_EQ(file->getMatchPlayCompetitionList()->size(), 0);
 
     // Nothing to delete: nothing happens.
     MatchPlayCompetitionDelete empty(nullptr, QStringLiteral("Delete"), 0, 0, file, nullptr);
-    empty.getDeleteButton()->click();
+    empty.getActionButton()->click();
     EXPECT_EQ(file->getMatchPlayCompetitionList()->size(), 0);
 }
 
@@ -462,22 +469,22 @@ TEST(MatchPlayCompetitionEnter, AKnockoutPlayedToTheFinalSurvivesASave)
     const GolfFilePtr file = matchplaytest::fileWith(c);
     {
         MatchPlayCompetitionEnter dialog(nullptr, 0, 0, file, c);
-        StandardMatchPlayResults &results = *Children<MatchPlayCompetitionShow>::results(dialog);
+        StandardMatchPlayResults &results = *platform::Children<MatchPlayCompetitionShow>::results(dialog);
         for (int round = 3; round >= 1; --round) {
-            ASSERT_FALSE(Children<StandardMatchPlayResults>::drawRound(results)->isHidden());
-            Children<StandardMatchPlayResults>::drawRound(results)->click();
+            ASSERT_FALSE(platform::Children<StandardMatchPlayResults>::drawRound(results)->isHidden());
+            platform::Children<StandardMatchPlayResults>::drawRound(results)->click();
             ASSERT_EQ(results.getCurrentRound(), round);
             for (const auto &tie : c->getRound(round)) {
                 if (tie->getTieComplete())
                     continue;
                 StandardMatchPlayTie *panel = panelOf(results, tie);
                 ASSERT_NE(panel, nullptr);
-                ASSERT_FALSE(Children<StandardMatchPlayTie>::okButton(*panel)->isHidden());
+                ASSERT_FALSE(platform::Children<StandardMatchPlayTie>::okButton(*panel)->isHidden());
                 enterResult(*panel, round % 2 == 0 ? 2 : 1, round + 1, round);
             }
         }
-        EXPECT_EQ(Children<StandardMatchPlayCompetitionBasic>::complete(
-                      *Children<MatchPlayCompetitionShow>::details(dialog))
+        EXPECT_EQ(platform::Children<StandardMatchPlayCompetitionBasic>::complete(
+                      *platform::Children<MatchPlayCompetitionShow>::details(dialog))
                       ->text(),
             QStringLiteral("Yes"));
     }
@@ -499,17 +506,17 @@ TEST(MatchPlayCompetitionEnter, AKnockoutPlayedToTheFinalSurvivesASave)
     }
     MatchPlayCompetitionView view(nullptr, QStringLiteral("View Match Play Competition"),
         StandardDialog::Modality::Modal, 0, 0, loaded, back);
-    EXPECT_EQ(Children<StandardMatchPlayCompetitionBasic>::complete(
-                  *Children<MatchPlayCompetitionShow>::details(view))
+    EXPECT_EQ(platform::Children<StandardMatchPlayCompetitionBasic>::complete(
+                  *platform::Children<MatchPlayCompetitionShow>::details(view))
                   ->text(),
         QStringLiteral("Yes"));
-    EXPECT_EQ(Children<StandardMatchPlayCompetitionBasic>::rounds(
-                  *Children<MatchPlayCompetitionShow>::details(view))
+    EXPECT_EQ(platform::Children<StandardMatchPlayCompetitionBasic>::rounds(
+                  *platform::Children<MatchPlayCompetitionShow>::details(view))
                   ->text(),
         QStringLiteral("3"));
-    EXPECT_TRUE(
-        Children<StandardMatchPlayResults>::drawRound(*Children<MatchPlayCompetitionShow>::results(view))
-            ->isHidden());
+    EXPECT_TRUE(platform::Children<StandardMatchPlayResults>::drawRound(
+        *platform::Children<MatchPlayCompetitionShow>::results(view))
+                    ->isHidden());
 }
 
 // The turned, scaled draw prints its names as whole words: the PDF's text,
@@ -572,8 +579,9 @@ TEST(MatchPlayPrintOut, LongNamesPrintWholeInAFaceThatReads)
     ASSERT_FALSE(ties.empty());
     int named = 0;
     for (const StandardMatchPlayTie *tie : ties) {
-        for (QLabel *label : { static_cast<QLabel *>(Children<StandardMatchPlayTie>::player1Lab(*tie)),
-                 static_cast<QLabel *>(Children<StandardMatchPlayTie>::player2Lab(*tie)) }) {
+        for (QLabel *label :
+            { static_cast<QLabel *>(platform::Children<StandardMatchPlayTie>::player1Lab(*tie)),
+                static_cast<QLabel *>(platform::Children<StandardMatchPlayTie>::player2Lab(*tie)) }) {
             if (!label->text().startsWith(QStringLiteral("Maximilian")))
                 continue;
             ++named;
@@ -585,7 +593,8 @@ TEST(MatchPlayPrintOut, LongNamesPrintWholeInAFaceThatReads)
     EXPECT_GE(named, 4);
     const auto basics = frame->findChildren<StandardMatchPlayCompetitionBasic *>();
     ASSERT_EQ(basics.size(), 1u);
-    const StandardTextField &name = *Children<StandardMatchPlayCompetitionBasic>::compName(*basics.front());
+    const StandardTextField &name
+        = *platform::Children<StandardMatchPlayCompetitionBasic>::compName(*basics.front());
     EXPECT_GE(name.font().pixelSize(), PageRenderer::SmallestFacePixels);
     const QStringList lines = PageRenderer::printedLines(name);
     EXPECT_EQ(lines.join(QString()), c->getName());

@@ -2,14 +2,16 @@
 
 #include "golf/competitions/matchplay/StandardDrawCompetition.h"
 
-namespace golf {
-
 // The children of StandardDrawCompetition that its tests reach.
-template <> struct Children<StandardDrawCompetition>
+template <> struct platform::Children<golf::StandardDrawCompetition>
 {
-    static StandardRadioButton *roundByRound(const StandardDrawCompetition &s) { return s.roundByRound; }
-    static StandardRadioButton *onceAtStart(const StandardDrawCompetition &s) { return s.onceAtStart; }
-    static StandardRadioButton *dis(const StandardDrawCompetition &s) { return s.dis; }
+    static golf::StandardRadioButton *roundByRound(const golf::StandardDrawCompetition &s)
+    {
+        return s.roundByRound;
+    }
+    static golf::StandardRadioButton *onceAtStart(const golf::StandardDrawCompetition &s)
+    {
+        return s.onceAtStart;
+    }
+    static golf::StandardRadioButton *dis(const golf::StandardDrawCompetition &s) { return s.dis; }
 };
-
-} // namespace golf

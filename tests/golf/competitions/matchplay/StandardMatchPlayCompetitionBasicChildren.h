@@ -2,14 +2,19 @@
 
 #include "golf/competitions/matchplay/StandardMatchPlayCompetitionBasic.h"
 
-namespace golf {
-
 // The children of StandardMatchPlayCompetitionBasic that its tests reach.
-template <> struct Children<StandardMatchPlayCompetitionBasic>
+template <> struct platform::Children<golf::StandardMatchPlayCompetitionBasic>
 {
-    static StandardTextField *compName(const StandardMatchPlayCompetitionBasic &s) { return s.compName; }
-    static StandardTextField *rounds(const StandardMatchPlayCompetitionBasic &s) { return s.rounds; }
-    static StandardTextField *complete(const StandardMatchPlayCompetitionBasic &s) { return s.complete; }
+    static golf::StandardTextField *compName(const golf::StandardMatchPlayCompetitionBasic &s)
+    {
+        return s.compName;
+    }
+    static golf::StandardTextField *rounds(const golf::StandardMatchPlayCompetitionBasic &s)
+    {
+        return s.rounds;
+    }
+    static golf::StandardTextField *complete(const golf::StandardMatchPlayCompetitionBasic &s)
+    {
+        return s.complete;
+    }
 };
-
-} // namespace golf

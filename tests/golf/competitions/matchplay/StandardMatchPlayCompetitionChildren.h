@@ -2,19 +2,28 @@
 
 #include "golf/competitions/matchplay/StandardMatchPlayCompetition.h"
 
-namespace golf {
-
 // The children of StandardMatchPlayCompetition that its tests reach.
-template <> struct Children<StandardMatchPlayCompetition>
+template <> struct platform::Children<golf::StandardMatchPlayCompetition>
 {
-    static StandardMatchPlayCompetitionBasic *basicCompetition(const StandardMatchPlayCompetition &s)
+    static golf::StandardMatchPlayCompetitionBasic *basicCompetition(
+        const golf::StandardMatchPlayCompetition &s)
     {
         return s.basicCompetition;
     }
-    static StandardDrawCompetition *allowTie(const StandardMatchPlayCompetition &s) { return s.allowTie; }
-    static StandardCompetitors *competitors(const StandardMatchPlayCompetition &s) { return s.competitors; }
-    static StandardHcapMultSelector *handicap(const StandardMatchPlayCompetition &s) { return s.Handicap; }
-    static StandardEditablePicture *photoPanel(const StandardMatchPlayCompetition &s) { return s.photoPanel; }
+    static golf::StandardDrawCompetition *allowTie(const golf::StandardMatchPlayCompetition &s)
+    {
+        return s.allowTie;
+    }
+    static golf::StandardCompetitors *competitors(const golf::StandardMatchPlayCompetition &s)
+    {
+        return s.competitors;
+    }
+    static golf::StandardHcapMultSelector *handicap(const golf::StandardMatchPlayCompetition &s)
+    {
+        return s.Handicap;
+    }
+    static golf::StandardEditablePicture *photoPanel(const golf::StandardMatchPlayCompetition &s)
+    {
+        return s.photoPanel;
+    }
 };
-
-} // namespace golf

@@ -2,17 +2,25 @@
 
 #include "golf/competitions/matchplay/StandardMatchPlayResults.h"
 
-namespace golf {
-
 // The children of StandardMatchPlayResults that its tests reach.
-template <> struct Children<StandardMatchPlayResults>
+template <> struct platform::Children<golf::StandardMatchPlayResults>
 {
-    static QWidget *mainPanel(const StandardMatchPlayResults &s) { return s.mainPanel; }
-    static StandardSmallButton *prevRound(const StandardMatchPlayResults &s) { return s.prevRound; }
-    static StandardSmallButton *nextRound(const StandardMatchPlayResults &s) { return s.nextRound; }
-    static StandardSmallButton *drawRound(const StandardMatchPlayResults &s) { return s.drawRound; }
-    static StandardSmallButton *manDrawRound(const StandardMatchPlayResults &s) { return s.manDrawRound; }
-    static QLabel *currRoundLab(const StandardMatchPlayResults &s) { return s.currRoundLab; }
+    static QWidget *mainPanel(const golf::StandardMatchPlayResults &s) { return s.mainPanel; }
+    static golf::StandardSmallButton *prevRound(const golf::StandardMatchPlayResults &s)
+    {
+        return s.prevRound;
+    }
+    static golf::StandardSmallButton *nextRound(const golf::StandardMatchPlayResults &s)
+    {
+        return s.nextRound;
+    }
+    static golf::StandardSmallButton *drawRound(const golf::StandardMatchPlayResults &s)
+    {
+        return s.drawRound;
+    }
+    static golf::StandardSmallButton *manDrawRound(const golf::StandardMatchPlayResults &s)
+    {
+        return s.manDrawRound;
+    }
+    static QLabel *currRoundLab(const golf::StandardMatchPlayResults &s) { return s.currRoundLab; }
 };
-
-} // namespace golf

@@ -51,7 +51,7 @@ QStringList firstPageTexts(GolfPrint &job)
 {
     const auto frame = job.getPage(0);
     QStringList texts;
-    for (auto *cell : Children<PrintPageFrame>::mainPanel(*frame)->findChildren<PrintTableCell *>())
+    for (auto *cell : platform::Children<PrintPageFrame>::mainPanel(*frame)->findChildren<PrintTableCell *>())
         texts << cell->text();
     return texts;
 }
@@ -66,7 +66,7 @@ void expectEveryCellWhole(GolfPrint &job, const QList<QStringList> &rows)
     int printed = 0;
     for (int p = 0; p < job.pageCount(); ++p) {
         const auto frame = job.getPage(p);
-        const QWidget *panel = Children<PrintPageFrame>::mainPanel(*frame);
+        const QWidget *panel = platform::Children<PrintPageFrame>::mainPanel(*frame);
         for (const PrintTableCell *cell : panel->findChildren<PrintTableCell *>()) {
             SCOPED_TRACE(cell->text().toStdString());
             const QStringList lines = cell->shownLines();
@@ -247,7 +247,7 @@ TEST(CourseListPrintOut, ListsEveryCourseWithItsNumbersAndEmail)
     // e-mail address prints whole, the table as wide as before.
     const auto frame = job->getPage(0);
     const QList<PrintTableCell *> cells
-        = Children<PrintPageFrame>::mainPanel(*frame)->findChildren<PrintTableCell *>();
+        = platform::Children<PrintPageFrame>::mainPanel(*frame)->findChildren<PrintTableCell *>();
     ASSERT_EQ(cells.size(), 4 * (rows.size() + 1));
     for (const PrintTableCell *cell : cells) {
         SCOPED_TRACE(cell->text().toStdString());
@@ -360,7 +360,7 @@ TEST(AllCompetitionsListPrintOut, StrokeAndMatchPlayCompetitionsInListOrder)
     // two dates never run together.
     const auto frame = job->getPage(0);
     const QList<PrintTableCell *> cells
-        = Children<PrintPageFrame>::mainPanel(*frame)->findChildren<PrintTableCell *>();
+        = platform::Children<PrintPageFrame>::mainPanel(*frame)->findChildren<PrintTableCell *>();
     ASSERT_FALSE(cells.isEmpty());
     const int nameColumn = (*std::min_element(cells.begin(), cells.end(), [](auto *a, auto *b) {
         return a->x() < b->x();
@@ -420,7 +420,7 @@ TEST(AllCompetitionsListPrintOut, PagesTwoToThreePrintAlone)
     for (int page = 1; page <= 2; ++page) {
         const auto frame = job->getPage(page);
         for (const PrintTableCell *cell :
-            Children<PrintPageFrame>::mainPanel(*frame)->findChildren<PrintTableCell *>()) {
+            platform::Children<PrintPageFrame>::mainPanel(*frame)->findChildren<PrintTableCell *>()) {
             if (std::any_of(rows.begin(), rows.end(),
                     [cell](const QStringList &row) { return cell->text().mid(1) == row[0]; }))
                 expected << cell->text().mid(1);

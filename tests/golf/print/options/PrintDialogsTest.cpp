@@ -73,25 +73,31 @@ TEST(StandardCompetitionPrintOptions, AnUnfinishedOneRoundCompetitionOffersItsBl
 {
     StandardCompetitionPrintOptions options(cup(3, 1, 0, GolfCompetition::HCAP_APP_NEVER));
     EXPECT_EQ(options.size(), QSize(300, 95));
-    EXPECT_EQ(
-        Children<StandardCompetitionPrintOptions>::getRoundsPanel(options)->geometry(), QRect(5, 5, 290, 85));
-    EXPECT_TRUE(Children<StandardCompetitionPrintOptions>::getOverallStandings(options)->isChecked());
-    EXPECT_EQ(Children<StandardCompetitionPrintOptions>::getOverallStandings(options)->text(),
+    EXPECT_EQ(platform::Children<StandardCompetitionPrintOptions>::getRoundsPanel(options)->geometry(),
+        QRect(5, 5, 290, 85));
+    EXPECT_TRUE(
+        platform::Children<StandardCompetitionPrintOptions>::getOverallStandings(options)->isChecked());
+    EXPECT_EQ(platform::Children<StandardCompetitionPrintOptions>::getOverallStandings(options)->text(),
         QStringLiteral("Print Overall Standings"));
-    EXPECT_FALSE(options.getRoundResult(0)->isEnabled());
-    EXPECT_TRUE(options.getRoundCards(0)->isEnabled());
-    EXPECT_FALSE(options.getRoundCards(0)->isChecked());
-    EXPECT_EQ(options.getRoundCards(0)->geometry(), QRect(105, 45, 200, 15));
+    EXPECT_FALSE(
+        platform::Children<golf::StandardCompetitionPrintOptions>::getRoundResult(options, 0)->isEnabled());
+    EXPECT_TRUE(
+        platform::Children<golf::StandardCompetitionPrintOptions>::getRoundCards(options, 0)->isEnabled());
+    EXPECT_FALSE(
+        platform::Children<golf::StandardCompetitionPrintOptions>::getRoundCards(options, 0)->isChecked());
+    EXPECT_EQ(
+        platform::Children<golf::StandardCompetitionPrintOptions>::getRoundCards(options, 0)->geometry(),
+        QRect(105, 45, 200, 15));
 }
 
 TEST(StandardCompetitionPrintOptions, TheSelectionIsTheBoxesStateAndDisabledBoxesGiveFalse)
 {
     StandardCompetitionPrintOptions options(cup(3, 3, 1, GolfCompetition::HCAP_APP_AFTER_ROUND));
-    options.getRoundResult(0)->setChecked(true);
-    options.getRoundCards(1)->setChecked(true);
+    platform::Children<golf::StandardCompetitionPrintOptions>::getRoundResult(options, 0)->setChecked(true);
+    platform::Children<golf::StandardCompetitionPrintOptions>::getRoundCards(options, 1)->setChecked(true);
     // Disabled: never part of the selection.
-    options.getRoundCards(2)->setChecked(true);
-    Children<StandardCompetitionPrintOptions>::getOverallStandings(options)->setChecked(false);
+    platform::Children<golf::StandardCompetitionPrintOptions>::getRoundCards(options, 2)->setChecked(true);
+    platform::Children<StandardCompetitionPrintOptions>::getOverallStandings(options)->setChecked(false);
     const auto selection = std::any_cast<GolfCompetitionPrintObject>(options.getPrintObject());
     EXPECT_FALSE(selection.printOverallStandings);
     EXPECT_EQ(selection.printRoundResult, (std::vector<bool> { true, false, false }));
@@ -105,8 +111,8 @@ TEST(PrintOptionsDialog, OkReadsTheSelectionAndCancelLeavesNone)
     PrintOptionsDialog dialog(nullptr, QStringLiteral("Competition Print Options"),
         StandardDialog::Modality::Modal, 40, 60, printable->getPrintOptionPanel());
     EXPECT_EQ(dialog.pos(), QPoint(40, 60));
-    EXPECT_EQ(Children<PrintOptionsDialog>::getOkButton(dialog)->text(), QStringLiteral("OK"));
-    QTest::mouseClick(Children<PrintOptionsDialog>::getOkButton(dialog), Qt::LeftButton);
+    EXPECT_EQ(platform::Children<PrintOptionsDialog>::getOkButton(dialog)->text(), QStringLiteral("OK"));
+    QTest::mouseClick(platform::Children<PrintOptionsDialog>::getOkButton(dialog), Qt::LeftButton);
     ASSERT_TRUE(dialog.getPrintObject().has_value());
     const auto job = printable->getPrintJob(dialog.getPrintObject(), nullptr);
     ASSERT_NE(job, nullptr);
@@ -114,7 +120,7 @@ TEST(PrintOptionsDialog, OkReadsTheSelectionAndCancelLeavesNone)
     EXPECT_EQ(job->getPages(), 1);
     EXPECT_EQ(job->getDetails().first(), QStringLiteral("Competition Details"));
 
-    QTest::mouseClick(Children<PrintOptionsDialog>::getCancelButton(dialog), Qt::LeftButton);
+    QTest::mouseClick(platform::Children<PrintOptionsDialog>::getCancelButton(dialog), Qt::LeftButton);
     EXPECT_FALSE(dialog.getPrintObject().has_value());
 }
 
@@ -181,12 +187,15 @@ TEST(PrintButton, APlayerListPreviewsItsListFortyPixelsFromTheDialog)
     QString title;
     QString pageText;
     QPoint at;
-    whileModal([&] { QTest::mouseClick(Children<StandardDialog>::getPrintButton(dialog), Qt::LeftButton); },
+    whileModal(
+        [&] {
+            QTest::mouseClick(platform::Children<StandardDialog>::getPrintButton(dialog), Qt::LeftButton);
+        },
         { [&](QWidget *modal) {
             auto *preview = qobject_cast<PrintPreview *>(modal);
             ASSERT_NE(preview, nullptr);
-            title = Children<PrintPreview>::getCanvas(*preview)->getPage()->title();
-            pageText = Children<PrintPreview>::getPageLab(*preview)->text();
+            title = platform::Children<PrintPreview>::getCanvas(*preview)->getPage()->title();
+            pageText = platform::Children<PrintPreview>::getPageLab(*preview)->text();
             at = preview->pos();
             preview->close();
         } });
@@ -209,7 +218,10 @@ TEST(PrintButton, ACompetitionWithEveryBoxClearedEndsWithNothingToPrint)
 
     QString optionsTitle;
     QString message;
-    whileModal([&] { QTest::mouseClick(Children<StandardDialog>::getPrintButton(dialog), Qt::LeftButton); },
+    whileModal(
+        [&] {
+            QTest::mouseClick(platform::Children<StandardDialog>::getPrintButton(dialog), Qt::LeftButton);
+        },
         {
             [&](QWidget *modal) {
                 auto *options = qobject_cast<PrintOptionsDialog *>(modal);
@@ -217,14 +229,16 @@ TEST(PrintButton, ACompetitionWithEveryBoxClearedEndsWithNothingToPrint)
                 optionsTitle = options->windowTitle();
                 auto *panel = dynamic_cast<StandardCompetitionPrintOptions *>(options->getPrintOptionPanel());
                 ASSERT_NE(panel, nullptr);
-                Children<StandardCompetitionPrintOptions>::getOverallStandings(*panel)->setChecked(false);
-                QTest::mouseClick(Children<PrintOptionsDialog>::getOkButton(*options), Qt::LeftButton);
+                platform::Children<StandardCompetitionPrintOptions>::getOverallStandings(*panel)->setChecked(
+                    false);
+                QTest::mouseClick(
+                    platform::Children<PrintOptionsDialog>::getOkButton(*options), Qt::LeftButton);
             },
             [&](QWidget *modal) {
                 auto *box = qobject_cast<ErrorBox *>(modal);
                 ASSERT_NE(box, nullptr);
                 message = box->windowTitle();
-                QTest::mouseClick(Children<ErrorBox>::getOkButton(*box), Qt::LeftButton);
+                QTest::mouseClick(platform::Children<ErrorBox>::getOkButton(*box), Qt::LeftButton);
             },
         });
     EXPECT_EQ(optionsTitle, QStringLiteral("Competition Print Options"));
@@ -241,11 +255,15 @@ TEST(PrintButton, CancellingTheCompetitionOptionsEndsTheRequestSilently)
     content->setBounds(0, 0, 100, 15);
     dialog.setBackgroundImage(QPixmap());
     dialog.setBounds(0, 0, 0, 0);
-    whileModal([&] { QTest::mouseClick(Children<StandardDialog>::getPrintButton(dialog), Qt::LeftButton); },
+    whileModal(
+        [&] {
+            QTest::mouseClick(platform::Children<StandardDialog>::getPrintButton(dialog), Qt::LeftButton);
+        },
         { [](QWidget *modal) {
             auto *options = qobject_cast<PrintOptionsDialog *>(modal);
             ASSERT_NE(options, nullptr);
-            QTest::mouseClick(Children<PrintOptionsDialog>::getCancelButton(*options), Qt::LeftButton);
+            QTest::mouseClick(
+                platform::Children<PrintOptionsDialog>::getCancelButton(*options), Qt::LeftButton);
         } });
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

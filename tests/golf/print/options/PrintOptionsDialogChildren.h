@@ -1,15 +1,11 @@
 #pragma once
 
 #include "golf/print/options/PrintOptionsDialog.h"
-#include "golf/ui/widgets/Children.h"
-
-namespace golf {
+#include "platform/Children.h"
 
 // PrintOptionsDialog's child widgets, for its tests.
-template <> struct Children<PrintOptionsDialog>
+template <> struct platform::Children<golf::PrintOptionsDialog>
 {
-    static StandardButton *getCancelButton(const PrintOptionsDialog &s) { return s.cancelButton; }
-    static StandardButton *getOkButton(const PrintOptionsDialog &s) { return s.okButton; }
+    static golf::StandardButton *getCancelButton(const golf::PrintOptionsDialog &s) { return s.cancelButton; }
+    static golf::StandardButton *getOkButton(const golf::PrintOptionsDialog &s) { return s.okButton; }
 };
-
-} // namespace golf

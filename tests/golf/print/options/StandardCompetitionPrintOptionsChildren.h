@@ -1,18 +1,25 @@
 #pragma once
 
 #include "golf/print/options/StandardCompetitionPrintOptions.h"
-#include "golf/ui/widgets/Children.h"
-
-namespace golf {
+#include "platform/Children.h"
 
 // StandardCompetitionPrintOptions's child widgets, for its tests.
-template <> struct Children<StandardCompetitionPrintOptions>
+template <> struct platform::Children<golf::StandardCompetitionPrintOptions>
 {
-    static StandardCheckBox *getOverallStandings(const StandardCompetitionPrintOptions &s)
+    static golf::StandardCheckBox *getOverallStandings(const golf::StandardCompetitionPrintOptions &s)
     {
         return s.overallStandings;
     }
-    static StandardPanel *getRoundsPanel(const StandardCompetitionPrintOptions &s) { return s.roundsPanel; }
+    static golf::StandardPanel *getRoundsPanel(const golf::StandardCompetitionPrintOptions &s)
+    {
+        return s.roundsPanel;
+    }
+    static golf::StandardCheckBox *getRoundResult(const golf::StandardCompetitionPrintOptions &s, int i)
+    {
+        return s.getRoundResult(i);
+    }
+    static golf::StandardCheckBox *getRoundCards(const golf::StandardCompetitionPrintOptions &s, int i)
+    {
+        return s.getRoundCards(i);
+    }
 };
-
-} // namespace golf

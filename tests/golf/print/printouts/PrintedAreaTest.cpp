@@ -42,11 +42,12 @@ QRect paintedOutside(PrintPageFrame &frame)
 {
     constexpr int margin = 500;
     const QColor unused(255, 0, 255);
-    const QRect area = Children<PrintPageFrame>::mainPanel(frame)->rect();
+    const QRect area = platform::Children<PrintPageFrame>::mainPanel(frame)->rect();
     QImage canvas(area.size() + QSize(2 * margin, 2 * margin), QImage::Format_RGB32);
     canvas.fill(unused);
     QPainter painter(&canvas);
-    PageRenderer::drawComponent(painter, Children<PrintPageFrame>::mainPanel(frame), QPoint(margin, margin));
+    PageRenderer::drawComponent(
+        painter, platform::Children<PrintPageFrame>::mainPanel(frame), QPoint(margin, margin));
     painter.end();
     const QRect inside = area.translated(margin, margin);
     QRect outside;
@@ -80,8 +81,8 @@ void expectEveryPageInside(PrintDocument &job, const std::string &what)
         EXPECT_TRUE(outside.isEmpty())
             << what << " page " << i + 1 << " paints over " << outside.x() << "," << outside.y() << " "
             << outside.width() << "x" << outside.height() << " beyond its content area of "
-            << Children<PrintPageFrame>::mainPanel(*frame)->width() << "x"
-            << Children<PrintPageFrame>::mainPanel(*frame)->height();
+            << platform::Children<PrintPageFrame>::mainPanel(*frame)->width() << "x"
+            << platform::Children<PrintPageFrame>::mainPanel(*frame)->height();
         EXPECT_EQ(printedButtons(*frame).join(QStringLiteral(", ")).toStdString(), std::string())
             << what << " page " << i + 1;
     }

@@ -1,14 +1,10 @@
 #pragma once
 
 #include "golf/screens/cards/CardDisplay.h"
-#include "golf/ui/widgets/Children.h"
-
-namespace golf {
+#include "platform/Children.h"
 
 // The read-only card windows' child widgets, for their tests.
-template <> struct Children<ReadOnlyCardDialog>
+template <> struct platform::Children<golf::ReadOnlyCardDialog>
 {
-    static StandardCard *getCardPanel(const ReadOnlyCardDialog &s) { return s.cardPanel; }
+    static golf::StandardCard *getCardPanel(const golf::ReadOnlyCardDialog &s) { return s.cardPanel; }
 };
-
-} // namespace golf

@@ -1,17 +1,16 @@
 #pragma once
 
 #include "golf/screens/cards/CardView.h"
-#include "golf/ui/widgets/Children.h"
-
-namespace golf {
+#include "platform/Children.h"
 
 // CardView's child widgets, for its tests.
-template <> struct Children<CardView>
+template <> struct platform::Children<golf::CardView>
 {
-    static StandardComboBox *getCompetitionBox(const CardView &s) { return s.competition; }
-    static StandardButton *getFindButton(const CardView &s) { return s.find; }
-    static CardViewTable *getTable(const CardView &s) { return s.table; }
-    static StandardButton *getViewButton(const CardView &s) { return s.view; }
+    static golf::StandardComboBox *getCompetitionBox(const golf::CardView &s) { return s.competition; }
+    static golf::StandardButton *getFindButton(const golf::CardView &s) { return s.find; }
+    static golf::CardViewTable *getTable(const golf::CardView &s) { return s.table; }
+    static golf::StandardButton *getViewButton(const golf::CardView &s) { return s.view; }
+    static golf::StandardSearch *getDate(const golf::CardView &s) { return s.date; }
+    static golf::StandardSearch *getHoles(const golf::CardView &s) { return s.holes; }
+    static golf::StandardSearch *getStableford(const golf::CardView &s) { return s.stableford; }
 };
-
-} // namespace golf

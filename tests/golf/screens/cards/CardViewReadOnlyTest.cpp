@@ -48,7 +48,7 @@ TEST(CardView, FindingAndViewingCardsLeaveTheSavedFileAsItWas)
                     nullptr, QStringLiteral("Find Cards"), StandardDialog::Modality::Modal, 0, 0, file);
                 view.show();
                 view.grab();
-                QTest::mouseClick(Children<CardView>::getFindButton(view), Qt::LeftButton);
+                QTest::mouseClick(platform::Children<CardView>::getFindButton(view), Qt::LeftButton);
                 view.grab();
             } },
         { "a competition card viewed",

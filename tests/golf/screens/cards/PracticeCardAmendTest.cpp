@@ -14,7 +14,7 @@
 #include "golf/screens/cards/StandardCard.h"
 #include "golf/screens/cards/StandardCardListBox.h"
 #include "golf/screens/courses/StandardCardTitleTextfield.h"
-#include "tests/golf/screens/cards/StandardCardProbe.h"
+#include "tests/golf/screens/cards/StandardCardChildren.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ TEST(PracticeCardAmend, TheFirstCardShownRecomputesItsHandicapWhenItsDateMoves)
     GolfCardPtr first;
     {
         PracticeCardAmend probe(nullptr, 0, 0, file);
-        first = Children<PracticeCardSelection>::cardSelection(probe)->getSelectedCard();
+        first = platform::Children<PracticeCardSelection>::cardSelection(probe)->getSelectedCard();
     }
     ASSERT_TRUE(first);
     const GolfPlayerPtr player = first->getPlayer();
@@ -53,8 +53,8 @@ TEST(PracticeCardAmend, TheFirstCardShownRecomputesItsHandicapWhenItsDateMoves)
     file->getHandicapResetList()->add(reset);
 
     PracticeCardAmend amend(nullptr, 0, 0, file);
-    ASSERT_EQ(Children<PracticeCardSelection>::cardSelection(amend)->getSelectedCard(), first);
-    StandardCard &panel = *Children<PracticeCardSelection>::cardPanel(amend);
+    ASSERT_EQ(platform::Children<PracticeCardSelection>::cardSelection(amend)->getSelectedCard(), first);
+    StandardCard &panel = *platform::Children<PracticeCardSelection>::cardPanel(amend);
     ASSERT_NE(panel.getHandicapList(), nullptr) << "the first card has no history";
 
     // The player's history as the dialog should hold it: his cards but the
@@ -78,7 +78,7 @@ TEST(PracticeCardAmend, TheFirstCardShownRecomputesItsHandicapWhenItsDateMoves)
     for (const Case &c : cases) {
         panel.setDate(c.date);
         EXPECT_EQ(panel.getCard()->getHandicap(), c.handicap) << (c.date - amended) / day;
-        EXPECT_EQ(probe(panel).STDHandicap->text().toInt(), c.handicap) << (c.date - amended) / day;
+        EXPECT_EQ(children(panel).STDHandicap->text().toInt(), c.handicap) << (c.date - amended) / day;
     }
     // The card itself is not changed until Amend is pressed.
     EXPECT_EQ(first->getHandicap(), stored);

@@ -13,7 +13,7 @@
 #include "golf/screens/courses/StandardCourseListBox.h"
 #include "golf/screens/players/StandardPlayerListBox.h"
 #include "golf/shell/GolfFile.h"
-#include "tests/golf/screens/cards/StandardCardProbe.h"
+#include "tests/golf/screens/cards/StandardCardChildren.h"
 
 #include <gtest/gtest.h>
 
@@ -56,10 +56,10 @@ TEST(PracticeCardNew, EachCourseChosenBringsItsOwnTeesAndACourseWithoutCardsIsNo
     file->getCourseCardList()->add(tees(course("Brook"), QStringLiteral("White")));
 
     PracticeCardNew dialog(nullptr, 0, 0, file);
-    StandardCard &panel = *Children<PracticeCardNew>::cardPanel(dialog);
-    probe(panel).playerNameListBox->setCurrentIndex(0);
+    StandardCard &panel = *platform::Children<PracticeCardNew>::cardPanel(dialog);
+    children(panel).playerNameListBox->setCurrentIndex(0);
     ASSERT_EQ(panel.getCard()->getPlayer(), player);
-    EXPECT_EQ(probe(panel).courseNameListBox->findText(QStringLiteral("Carr")), -1);
+    EXPECT_EQ(children(panel).courseNameListBox->findText(QStringLiteral("Carr")), -1);
 
     struct Step
     {
@@ -70,10 +70,10 @@ TEST(PracticeCardNew, EachCourseChosenBringsItsOwnTeesAndACourseWithoutCardsIsNo
         { "Brook", -1, "White" } };
     for (const Step &step : steps) {
         SCOPED_TRACE(step.course);
-        probe(panel).courseNameListBox->setCurrentIndex(
-            probe(panel).courseNameListBox->findText(QString::fromLatin1(step.course)));
+        children(panel).courseNameListBox->setCurrentIndex(
+            children(panel).courseNameListBox->findText(QString::fromLatin1(step.course)));
         if (step.cardRow >= 0)
-            probe(panel).cardNameListBox->setCurrentIndex(step.cardRow);
+            children(panel).cardNameListBox->setCurrentIndex(step.cardRow);
         EXPECT_EQ(panel.getCard()->getCourse()->getName(), QString::fromLatin1(step.course));
         EXPECT_EQ(panel.getCard()->getCourseCard()->getName(), QString::fromLatin1(step.tees));
         ASSERT_TRUE(panel.getCard()->getCourseCard()->getCourse());

@@ -4,9 +4,9 @@
 #include "golf/screens/cards/StandardCard.h"
 #include "golf/ui/widgets/StandardButton.h"
 
-template <> struct golf::Children<golf::PracticeCardNew>
+template <> struct platform::Children<golf::PracticeCardNew>
 {
-    static StandardCard *cardPanel(PracticeCardNew &s) { return s.cardPanel; }
-    static StandardButton *addButton(PracticeCardNew &s) { return s.getActionButton(); }
-    static StandardButton *cancelButton(PracticeCardNew &s) { return s.getCancelButton(); }
+    static golf::StandardCard *cardPanel(golf::PracticeCardNew &s) { return s.cardPanel; }
+    static golf::StandardButton *addButton(golf::PracticeCardNew &s) { return s.getActionButton(); }
+    static golf::StandardButton *cancelButton(golf::PracticeCardNew &s) { return s.getCancelButton(); }
 };

@@ -5,10 +5,16 @@
 #include "golf/ui/widgets/StandardButton.h"
 
 // The amend and delete practice card dialogs' children.
-template <> struct golf::Children<golf::PracticeCardSelection>
+template <> struct platform::Children<golf::PracticeCardSelection>
 {
-    static StandardCard *cardPanel(PracticeCardSelection &s) { return s.cardDetails; }
-    static StandardPlayerListBox *playerSelection(PracticeCardSelection &s) { return s.PlayerSelection; }
-    static StandardCardListBox *cardSelection(PracticeCardSelection &s) { return s.cardSelection; }
-    static StandardButton *commitButton(PracticeCardSelection &s) { return s.getActionButton(); }
+    static golf::StandardCard *cardPanel(golf::PracticeCardSelection &s) { return s.cardDetails; }
+    static golf::StandardPlayerListBox *playerSelection(golf::PracticeCardSelection &s)
+    {
+        return s.PlayerSelection;
+    }
+    static golf::StandardCardListBox *cardSelection(golf::PracticeCardSelection &s)
+    {
+        return s.cardSelection;
+    }
+    static golf::StandardButton *commitButton(golf::PracticeCardSelection &s) { return s.getActionButton(); }
 };

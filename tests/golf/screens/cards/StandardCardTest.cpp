@@ -22,7 +22,7 @@
 #include "golf/ui/widgets/StandardComboBox.h"
 #include "golf/ui/widgets/StandardTextField.h"
 #include "tests/golf/screens/cards/CardViewChildren.h"
-#include "tests/golf/screens/cards/StandardCardProbe.h"
+#include "tests/golf/screens/cards/StandardCardChildren.h"
 
 #include <QFontInfo>
 #include <QLabel>
@@ -48,25 +48,25 @@ void expectPanelShowsTheRecords(const StandardCard &panel)
     for (int h = 1; h <= 18; ++h) {
         SCOPED_TRACE(h);
         const std::size_t i = std::size_t(h - 1);
-        EXPECT_EQ(probe(panel).Score[i]->text().toInt(), holes.getHoleScore(h));
-        EXPECT_EQ(probe(panel).NetScore[i]->text().toInt(),
+        EXPECT_EQ(children(panel).Score[i]->text().toInt(), holes.getHoleScore(h));
+        EXPECT_EQ(children(panel).NetScore[i]->text().toInt(),
             holes.getHoleScore(h) == 0 ? 0 : holes.getHoleNetScore(h));
-        EXPECT_EQ(probe(panel).StablefordScore[i]->text().toInt(), holes.getHoleStableford(h));
-        EXPECT_EQ(probe(panel).Score[i]->isHidden(), !holes.getHoleEnabled(h));
+        EXPECT_EQ(children(panel).StablefordScore[i]->text().toInt(), holes.getHoleStableford(h));
+        EXPECT_EQ(children(panel).Score[i]->isHidden(), !holes.getHoleEnabled(h));
     }
-    EXPECT_EQ(probe(panel).STDScr->text().toInt(), holes.getScore());
-    EXPECT_EQ(probe(panel).STDOutScr->text().toInt(), holes.getOutScore());
-    EXPECT_EQ(probe(panel).STDInScr->text().toInt(), holes.getInScore());
-    EXPECT_EQ(probe(panel).STDNetScr->text().toInt(), holes.getNetScore());
-    EXPECT_EQ(probe(panel).STDOutNet->text().toInt(), holes.getOutNetScore());
-    EXPECT_EQ(probe(panel).STDInNet->text().toInt(), holes.getInNetScore());
-    EXPECT_EQ(probe(panel).STDStb->text().toInt(), holes.getStableford());
-    EXPECT_EQ(probe(panel).STDOutStb->text().toInt(), holes.getStablefordOut());
-    EXPECT_EQ(probe(panel).STDInStb->text().toInt(), holes.getStablefordIn());
-    EXPECT_EQ(probe(panel).Shots->text().toInt(), holes.getShotsReceived());
-    EXPECT_EQ(probe(panel).STDHandicap->text().toInt(), holes.getHandicap());
-    EXPECT_EQ(probe(panel).STDPar->text().toInt(), holes.getPar());
-    EXPECT_EQ(probe(panel).STDYards->text().toInt(), holes.getYards());
+    EXPECT_EQ(children(panel).STDScr->text().toInt(), holes.getScore());
+    EXPECT_EQ(children(panel).STDOutScr->text().toInt(), holes.getOutScore());
+    EXPECT_EQ(children(panel).STDInScr->text().toInt(), holes.getInScore());
+    EXPECT_EQ(children(panel).STDNetScr->text().toInt(), holes.getNetScore());
+    EXPECT_EQ(children(panel).STDOutNet->text().toInt(), holes.getOutNetScore());
+    EXPECT_EQ(children(panel).STDInNet->text().toInt(), holes.getInNetScore());
+    EXPECT_EQ(children(panel).STDStb->text().toInt(), holes.getStableford());
+    EXPECT_EQ(children(panel).STDOutStb->text().toInt(), holes.getStablefordOut());
+    EXPECT_EQ(children(panel).STDInStb->text().toInt(), holes.getStablefordIn());
+    EXPECT_EQ(children(panel).Shots->text().toInt(), holes.getShotsReceived());
+    EXPECT_EQ(children(panel).STDHandicap->text().toInt(), holes.getHandicap());
+    EXPECT_EQ(children(panel).STDPar->text().toInt(), holes.getPar());
+    EXPECT_EQ(children(panel).STDYards->text().toInt(), holes.getYards());
 }
 
 } // namespace
@@ -100,13 +100,13 @@ TEST(StandardCard, ScoringThroughThePanelShowsTheRecordsOwnFigures)
         panel.getCard()->getHoles()->setMultiplier(c.allowance);
         panel.setHandicap(c.handicap);
         for (int hole : c.excluded)
-            probe(panel).Include[std::size_t(hole - 1)]->click();
+            children(panel).Include[std::size_t(hole - 1)]->click();
         if (c.nineHoles) {
             for (int hole = 10; hole <= 18; ++hole)
-                probe(panel).Include[std::size_t(hole - 1)]->setChecked(false);
+                children(panel).Include[std::size_t(hole - 1)]->setChecked(false);
         }
         for (int h = 1; h <= 18; ++h)
-            type(panel, probe(panel).Score[std::size_t(h - 1)], h,
+            type(panel, children(panel).Score[std::size_t(h - 1)], h,
                 QString::number(panel.getCard()->getHoles()->getHolePar(h) + c.over));
         for (int hole : c.excluded)
             EXPECT_FALSE(panel.getCard()->getHoles()->getHoleEnabled(hole));
@@ -114,8 +114,8 @@ TEST(StandardCard, ScoringThroughThePanelShowsTheRecordsOwnFigures)
             panel.getCard()->getHoles()->getEnabledHoles(), c.nineHoles ? 9 : 18 - int(c.excluded.size()));
         expectPanelShowsTheRecords(panel);
         // A refused entry puts the stored value back.
-        type(panel, probe(panel).Score[0], 1, QStringLiteral("120"));
-        EXPECT_EQ(probe(panel).Score[0]->text(),
+        type(panel, children(panel).Score[0], 1, QStringLiteral("120"));
+        EXPECT_EQ(children(panel).Score[0]->text(),
             QString::number(panel.getCard()->getHoles()->getHolePar(1) + c.over));
     }
 }
@@ -135,11 +135,11 @@ TEST(StandardCard, ThreeUnderParShowsTheEagleMarker)
     ASSERT_GE(par, 4);
     const int other = hole == 1 ? 2 : 1;
     const std::size_t at = std::size_t(hole - 1);
-    type(panel, probe(panel).Score[at], hole, QString::number(par - 3));
-    type(panel, probe(panel).Score[std::size_t(other - 1)], other,
+    type(panel, children(panel).Score[at], hole, QString::number(par - 3));
+    type(panel, children(panel).Score[std::size_t(other - 1)], other,
         QString::number(panel.getCard()->getHoles()->getHolePar(other) + 3));
-    EXPECT_EQ(probe(panel).Score[at]->getType(), StandardCardNumberTextfield::EAGLE);
-    EXPECT_EQ(probe(panel).Score[std::size_t(other - 1)]->getType(), StandardCardNumberTextfield::OTHER);
+    EXPECT_EQ(children(panel).Score[at]->getType(), StandardCardNumberTextfield::EAGLE);
+    EXPECT_EQ(children(panel).Score[std::size_t(other - 1)]->getType(), StandardCardNumberTextfield::OTHER);
 }
 
 TEST(StandardCard, TheTabPolicysFirstLastAndDefaultAreTheYardsOfHoleOne)
@@ -147,10 +147,10 @@ TEST(StandardCard, TheTabPolicysFirstLastAndDefaultAreTheYardsOfHoleOne)
     auto competitions = std::make_shared<GolfCompetitionList>();
     for (const DialogMode mode : { DialogMode::Add, DialogMode::View }) {
         StandardCard panel(nullptr, mode, competitions, StandardCard::CardType::Practice);
-        const CardFocusTraversalPolicy &policy = *probe(panel).focusPolicy;
-        EXPECT_EQ(policy.getFirstComponent(), probe(panel).Yards[0]) << int(mode);
-        EXPECT_EQ(policy.getLastComponent(), probe(panel).Yards[0]) << int(mode);
-        EXPECT_EQ(policy.getDefaultComponent(), probe(panel).Yards[0]) << int(mode);
+        const CardFocusTraversalPolicy &policy = *children(panel).focusPolicy;
+        EXPECT_EQ(policy.getFirstComponent(), children(panel).Yards[0]) << int(mode);
+        EXPECT_EQ(policy.getLastComponent(), children(panel).Yards[0]) << int(mode);
+        EXPECT_EQ(policy.getDefaultComponent(), children(panel).Yards[0]) << int(mode);
     }
 }
 
@@ -162,10 +162,10 @@ TEST(StandardCard, AStablefordCompetitionCardShowsItsOwnRecords)
         for (const GolfCardPtr &card : competition->getCompCardsList()->items()) {
             std::unique_ptr<StandardCard> panel(CardDisplay::viewPanel(nullptr, *card, *file, nullptr));
             expectPanelShowsTheRecords(*panel);
-            EXPECT_FALSE(probe(*panel).Score[0]->isEditable());
+            EXPECT_FALSE(children(*panel).Score[0]->isEditable());
             EXPECT_EQ(
-                probe(*panel).STDStb->isHidden(), competition->getType() == GolfCompetition::STROKE_PLAY);
-            EXPECT_EQ(probe(*panel).competitionLab->text(),
+                children(*panel).STDStb->isHidden(), competition->getType() == GolfCompetition::STROKE_PLAY);
+            EXPECT_EQ(children(*panel).competitionLab->text(),
                 QStringLiteral("%1 - Round %2").arg(competition->getName()).arg(card->getRound()));
         }
     }
@@ -185,22 +185,22 @@ TEST(PracticeCardDialogs, ACardEnteredThroughTheWidgetsRecomputesThePlayersHandi
     }
 
     PracticeCardNew add(nullptr, 0, 0, file);
-    StandardCard &panel = *Children<PracticeCardNew>::cardPanel(add);
-    EXPECT_EQ(probe(panel).competitionLab->text(), QStringLiteral("Practice Card"));
-    EXPECT_TRUE(probe(panel).playerNameListBox->isVisibleTo(&panel));
-    probe(panel).playerNameListBox->setCurrentIndex(1);
+    StandardCard &panel = *platform::Children<PracticeCardNew>::cardPanel(add);
+    EXPECT_EQ(children(panel).competitionLab->text(), QStringLiteral("Practice Card"));
+    EXPECT_TRUE(children(panel).playerNameListBox->isVisibleTo(&panel));
+    children(panel).playerNameListBox->setCurrentIndex(1);
     ASSERT_EQ(panel.getCard()->getPlayer(), player);
-    probe(panel).courseNameListBox->setCurrentIndex(0);
+    children(panel).courseNameListBox->setCurrentIndex(0);
     ASSERT_FALSE(panel.getCard()->getCourseCard()->getName().isEmpty());
     // The day before the player's first card, far over par.
     panel.getCard()->setDateTime(file->getCardList()->items().front()->getDateTime() - 86400000);
     for (int h = 1; h <= 18; ++h)
-        type(panel, probe(panel).Score[std::size_t(h - 1)], h,
+        type(panel, children(panel).Score[std::size_t(h - 1)], h,
             QString::number(panel.getCard()->getHoles()->getHolePar(h) + 4));
-    if (!probe(panel).useForHandicap->isChecked())
-        probe(panel).useForHandicap->click();
+    if (!children(panel).useForHandicap->isChecked())
+        children(panel).useForHandicap->click();
     ASSERT_TRUE(panel.getCard()->getHandicapFrom());
-    QTest::mouseClick(Children<PracticeCardNew>::addButton(add), Qt::LeftButton);
+    QTest::mouseClick(platform::Children<PracticeCardNew>::addButton(add), Qt::LeftButton);
     EXPECT_EQ(add.result(), QDialog::Accepted);
     ASSERT_EQ(file->getCardList()->items().size(), count + 1);
     EXPECT_EQ(cardstest::cardWithoutEngineHandicap(*file, player), QString());
@@ -217,34 +217,38 @@ TEST(PracticeCardDialogs, ACardEnteredThroughTheWidgetsRecomputesThePlayersHandi
     EXPECT_NE(after, before);
 
     PracticeCardAmend amend(nullptr, 0, 0, file);
-    Children<PracticeCardSelection>::playerSelection(amend)->setCurrentIndex(
-        Children<PracticeCardSelection>::playerSelection(amend)->findText(player->getFullName(true)));
-    Children<PracticeCardSelection>::cardSelection(amend)->setCurrentIndex(0);
-    ASSERT_EQ(Children<PracticeCardSelection>::cardSelection(amend)->getSelectedCard(), added);
-    StandardCard &amended = *Children<PracticeCardSelection>::cardPanel(amend);
+    platform::Children<PracticeCardSelection>::playerSelection(amend)->setCurrentIndex(
+        platform::Children<PracticeCardSelection>::playerSelection(amend)->findText(
+            player->getFullName(true)));
+    platform::Children<PracticeCardSelection>::cardSelection(amend)->setCurrentIndex(0);
+    ASSERT_EQ(platform::Children<PracticeCardSelection>::cardSelection(amend)->getSelectedCard(), added);
+    StandardCard &amended = *platform::Children<PracticeCardSelection>::cardPanel(amend);
     for (int h = 1; h <= 18; ++h)
-        type(amended, probe(amended).Score[std::size_t(h - 1)], h,
+        type(amended, children(amended).Score[std::size_t(h - 1)], h,
             QString::number(amended.getCard()->getHoles()->getHolePar(h) - 1));
-    QTest::mouseClick(Children<PracticeCardSelection>::commitButton(amend), Qt::LeftButton);
+    QTest::mouseClick(platform::Children<PracticeCardSelection>::commitButton(amend), Qt::LeftButton);
     EXPECT_EQ(amend.result(), QDialog::Accepted);
     EXPECT_EQ(added->getHoles()->getHoleScore(1), added->getHoles()->getHolePar(1) - 1);
     EXPECT_EQ(cardstest::cardWithoutEngineHandicap(*file, player), QString());
 
     PracticeCardDelete remove(nullptr, 0, 0, file);
-    Children<PracticeCardSelection>::playerSelection(remove)->setCurrentIndex(
-        Children<PracticeCardSelection>::playerSelection(remove)->findText(player->getFullName(true)));
-    Children<PracticeCardSelection>::cardSelection(remove)->setCurrentIndex(0);
-    EXPECT_EQ(Children<PracticeCardSelection>::playerSelection(remove)->getSelectedPlayer(), player);
-    EXPECT_FALSE(probe(*Children<PracticeCardSelection>::cardPanel(remove)).Score[0]->isEditable());
+    platform::Children<PracticeCardSelection>::playerSelection(remove)->setCurrentIndex(
+        platform::Children<PracticeCardSelection>::playerSelection(remove)->findText(
+            player->getFullName(true)));
+    platform::Children<PracticeCardSelection>::cardSelection(remove)->setCurrentIndex(0);
+    EXPECT_EQ(
+        platform::Children<PracticeCardSelection>::playerSelection(remove)->getSelectedPlayer(), player);
+    EXPECT_FALSE(
+        children(*platform::Children<PracticeCardSelection>::cardPanel(remove)).Score[0]->isEditable());
     // Both choice boxes wear the two-pixel blue line.
     for (QWidget *box :
-        std::initializer_list<QWidget *> { Children<PracticeCardSelection>::playerSelection(remove),
-            Children<PracticeCardSelection>::cardSelection(remove) }) {
+        std::initializer_list<QWidget *> { platform::Children<PracticeCardSelection>::playerSelection(remove),
+            platform::Children<PracticeCardSelection>::cardSelection(remove) }) {
         const QImage face = box->grab().toImage();
         EXPECT_EQ(face.pixelColor(1, face.height() / 2), StandardComboBox::BORDER);
         EXPECT_EQ(face.pixelColor(face.width() / 2, 1), StandardComboBox::BORDER);
     }
-    QTest::mouseClick(remove.getDeleteButton(), Qt::LeftButton);
+    QTest::mouseClick(remove.getActionButton(), Qt::LeftButton);
     EXPECT_EQ(file->getCardList()->items().size(), count);
     EXPECT_EQ(cardstest::cardWithoutEngineHandicap(*file, player), QString());
 }
@@ -255,12 +259,12 @@ TEST(CardView, FindLiesInsideTheCriteriaFrame)
     ASSERT_TRUE(loaded);
     const GolfFilePtr file(loaded.get(), [](GolfFile *) {});
     CardView view(nullptr, QStringLiteral("Find Cards"), StandardDialog::Modality::Modal, 0, 0, file);
-    const QWidget *find = Children<CardView>::getFindButton(view);
+    const QWidget *find = platform::Children<CardView>::getFindButton(view);
     const QWidget *frame = find->parentWidget();
     // The frame's etched border is two pixels wide.
     EXPECT_TRUE(frame->rect().adjusted(2, 2, -2, -2).contains(find->geometry()))
         << find->y() << " + " << find->height() << " in " << frame->height();
-    const QWidget *above = Children<CardView>::getCompetitionBox(view)->parentWidget();
+    const QWidget *above = platform::Children<CardView>::getCompetitionBox(view)->parentWidget();
     EXPECT_GT(find->y(), above->geometry().bottom());
 }
 
@@ -287,7 +291,7 @@ TEST(StandardCard, LongNamesShowTheirStartAndLongSponsorLinesStayBetweenTheTroph
         const QString telephone = sponsor.getTelephone();
         sponsor.setTelephone(QString(QStringLiteral("01632 961 102 ")).repeated(60));
         std::unique_ptr<StandardCard> tooLong(CardDisplay::viewPanel(nullptr, *card, *file, nullptr));
-        EXPECT_GE(QFontInfo(probe(*tooLong).sponsorTelephoneLab->font()).pointSizeF(),
+        EXPECT_GE(QFontInfo(children(*tooLong).sponsorTelephoneLab->font()).pointSizeF(),
             StandardCardLayout::sponsorLineSmallestPoints);
         sponsor.setTelephone(telephone);
     }
@@ -297,15 +301,15 @@ TEST(StandardCard, LongNamesShowTheirStartAndLongSponsorLinesStayBetweenTheTroph
     std::unique_ptr<StandardCard> panel(CardDisplay::viewPanel(nullptr, *card, *file, nullptr));
     // A name longer than its field shows its start, also after a refresh.
     panel->CopyCard();
-    EXPECT_EQ(probe(*panel).CourseName->text(), card->getCourse()->getName());
-    EXPECT_EQ(probe(*panel).CourseName->cursorPosition(), 0);
+    EXPECT_EQ(children(*panel).CourseName->text(), card->getCourse()->getName());
+    EXPECT_EQ(children(*panel).CourseName->cursorPosition(), 0);
 
     const struct
     {
         const QLabel *label;
         bool shrunk;
-    } lines[] = { { probe(*panel).sponsorWebsiteLab, true }, { probe(*panel).sponsorEmailLab, true },
-        { probe(*panel).sponsorTelephoneLab, false } };
+    } lines[] = { { children(*panel).sponsorWebsiteLab, true }, { children(*panel).sponsorEmailLab, true },
+        { children(*panel).sponsorTelephoneLab, false } };
     for (const auto &line : lines) {
         SCOPED_TRACE(line.label->text().toStdString());
         ASSERT_FALSE(line.label->text().isEmpty());

@@ -4,6 +4,7 @@
 #include "golf/screens/courses/StandardCardNumberTextfield.h"
 #include "golf/screens/courses/StandardCardTitleTextfield.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
+#include "tests/golf/screens/courses/StandardCardLegendChildren.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -171,8 +172,10 @@ TEST(StandardCardLegend, ShowsTheSixMarkersOnReadOnlyFours)
     // clang-format on
     for (int i = 0; i < 6; ++i) {
         const Case &c = cases[i];
-        EXPECT_EQ(legend.label(i)->text(), QString::fromLatin1(c.label));
-        EXPECT_EQ(legend.label(i)->geometry(), c.labelAt) << c.label;
+        EXPECT_EQ(platform::Children<golf::StandardCardLegend>::label(legend, i)->text(),
+            QString::fromLatin1(c.label));
+        EXPECT_EQ(platform::Children<golf::StandardCardLegend>::label(legend, i)->geometry(), c.labelAt)
+            << c.label;
         EXPECT_EQ(legend.cell(i)->geometry(), QRect(c.cellAt, QSize(31, 17))) << c.label;
         EXPECT_EQ(legend.cell(i)->text(), QStringLiteral("4"));
         EXPECT_TRUE(legend.cell(i)->isReadOnly());

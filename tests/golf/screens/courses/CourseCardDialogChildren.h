@@ -3,7 +3,7 @@
 #include "golf/screens/courses/CourseCardDialog.h"
 #include "golf/screens/courses/StandardCourseCard.h"
 
-template <> struct golf::Children<golf::CourseCardDialog>
+template <> struct platform::Children<golf::CourseCardDialog>
 {
-    static StandardCourseCard *cardDetails(CourseCardDialog &s) { return s.cardDetails; }
+    static golf::StandardCourseCard *cardDetails(golf::CourseCardDialog &s) { return s.cardDetails; }
 };

@@ -1,18 +1,22 @@
 #pragma once
 
 #include "golf/screens/courses/CourseCardFileDialog.h"
-#include "golf/ui/widgets/Children.h"
-
-namespace golf {
+#include "platform/Children.h"
 
 // CourseCardFileDialog's child widgets, for its tests.
-template <> struct Children<CourseCardFileDialog>
+template <> struct platform::Children<golf::CourseCardFileDialog>
 {
-    static StandardCourseCard *getCardDetails(const CourseCardFileDialog &s) { return s.CardDetails; }
-    static StandardCourseListBoxPanel *getCourseSelectionPanel(const CourseCardFileDialog &s)
+    static golf::StandardCourseCard *getCardDetails(const golf::CourseCardFileDialog &s)
+    {
+        return s.CardDetails;
+    }
+    static golf::StandardCourseListBoxPanel *getCourseSelectionPanel(const golf::CourseCardFileDialog &s)
     {
         return s.CourseSelectionPanel;
     }
+    static golf::StandardCourseCardListBoxPanel *getCourseCardSelectionPanel(
+        const golf::CourseCardFileDialog &s)
+    {
+        return s.getCourseCardSelectionPanel();
+    }
 };
-
-} // namespace golf

@@ -94,7 +94,7 @@ Shown answering(const std::function<void()> &action, const std::function<void(QW
     modalanswers::answering(action, [&](QWidget &modal) {
         if (auto *box = qobject_cast<ErrorBox *>(&modal)) {
             shown.titles << box->windowTitle();
-            shown.texts << Children<ErrorBox>::getErrorMessageArea(*box)->toPlainText();
+            shown.texts << platform::Children<ErrorBox>::getErrorMessageArea(*box)->toPlainText();
         }
         answer(modal);
     });
@@ -104,7 +104,7 @@ Shown answering(const std::function<void()> &action, const std::function<void(QW
 void clickOk(QWidget &modal)
 {
     if (auto *box = qobject_cast<ErrorBox *>(&modal))
-        QTest::mouseClick(Children<ErrorBox>::getOkButton(*box), Qt::LeftButton);
+        QTest::mouseClick(platform::Children<ErrorBox>::getOkButton(*box), Qt::LeftButton);
 }
 
 } // namespace
@@ -115,15 +115,17 @@ TEST(StandardCourseCard, UntickingIncHidesTheHoleAndTheSumsDropIt)
     StandardCourseCard panel(DialogMode::Add);
     panel.setCard(*validCard(links, QStringLiteral("White")));
     show(panel);
-    EXPECT_EQ(Children<StandardCourseCard>::titleLine(panel)->text(), QStringLiteral("Links Score Card"));
+    EXPECT_EQ(
+        platform::Children<StandardCourseCard>::titleLine(panel)->text(), QStringLiteral("Links Score Card"));
     EXPECT_EQ(panel.outPar(), QStringLiteral("36"));
     EXPECT_EQ(panel.totalYards(), QStringLiteral("7200"));
 
-    QTest::mouseClick(panel.includeBox(5), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(
+        platform::Children<golf::StandardCourseCard>::includeBox(panel, 5), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_FALSE(panel.getCourseCard()->getHoles()->getHoleIncluded(5));
-    EXPECT_FALSE(panel.parCell(5)->isVisible());
-    EXPECT_FALSE(panel.yardsCell(5)->isVisible());
-    EXPECT_FALSE(panel.siCell(5)->isVisible());
+    EXPECT_FALSE(platform::Children<golf::StandardCourseCard>::parCell(panel, 5)->isVisible());
+    EXPECT_FALSE(platform::Children<golf::StandardCourseCard>::yardsCell(panel, 5)->isVisible());
+    EXPECT_FALSE(platform::Children<golf::StandardCourseCard>::siCell(panel, 5)->isVisible());
     EXPECT_EQ(panel.outPar(), QStringLiteral("32"));
     EXPECT_EQ(panel.totalPar(), QStringLiteral("68"));
     EXPECT_EQ(panel.outYardsText(), QStringLiteral("3200"));
@@ -138,19 +140,23 @@ TEST(StandardCourseCard, EditsGoIntoTheCopyAndRefusedTextsShowTheOldValue)
     StandardCourseCard panel(DialogMode::Amend);
     panel.setCard(*original);
     show(panel);
-    type(panel, panel.parCell(3), QStringLiteral("5"), Children<StandardCourseCard>::sssField(panel));
-    type(panel, panel.parCell(4), QStringLiteral("4x"), Children<StandardCourseCard>::sssField(panel));
-    type(panel, panel.siCell(2), QStringLiteral("25"), Children<StandardCourseCard>::sssField(panel));
-    type(panel, panel.yardsCell(1), QStringLiteral("385"), Children<StandardCourseCard>::sssField(panel));
-    type(panel, Children<StandardCourseCard>::sssField(panel), QStringLiteral("70"),
-        Children<StandardCourseCard>::cardNameField(panel));
-    type(panel, Children<StandardCourseCard>::cardNameField(panel), QStringLiteral("Blue"),
-        Children<StandardCourseCard>::sssField(panel));
+    type(panel, platform::Children<golf::StandardCourseCard>::parCell(panel, 3), QStringLiteral("5"),
+        platform::Children<StandardCourseCard>::sssField(panel));
+    type(panel, platform::Children<golf::StandardCourseCard>::parCell(panel, 4), QStringLiteral("4x"),
+        platform::Children<StandardCourseCard>::sssField(panel));
+    type(panel, platform::Children<golf::StandardCourseCard>::siCell(panel, 2), QStringLiteral("25"),
+        platform::Children<StandardCourseCard>::sssField(panel));
+    type(panel, platform::Children<golf::StandardCourseCard>::yardsCell(panel, 1), QStringLiteral("385"),
+        platform::Children<StandardCourseCard>::sssField(panel));
+    type(panel, platform::Children<StandardCourseCard>::sssField(panel), QStringLiteral("70"),
+        platform::Children<StandardCourseCard>::cardNameField(panel));
+    type(panel, platform::Children<StandardCourseCard>::cardNameField(panel), QStringLiteral("Blue"),
+        platform::Children<StandardCourseCard>::sssField(panel));
     const GolfCardHoles &edited = *panel.getCourseCard()->getHoles();
     EXPECT_EQ(edited.getHolePar(3), 5);
-    EXPECT_EQ(panel.parCell(4)->text(), QStringLiteral("4"));
+    EXPECT_EQ(platform::Children<golf::StandardCourseCard>::parCell(panel, 4)->text(), QStringLiteral("4"));
     EXPECT_EQ(edited.getHolePar(4), 4);
-    EXPECT_EQ(panel.siCell(2)->text(), QStringLiteral("2"));
+    EXPECT_EQ(platform::Children<golf::StandardCourseCard>::siCell(panel, 2)->text(), QStringLiteral("2"));
     EXPECT_EQ(edited.getHoleYards(1), 385);
     EXPECT_EQ(panel.getCourseCard()->getSSS(), 70);
     EXPECT_EQ(panel.getCourseCard()->getName(), QStringLiteral("Blue"));
@@ -175,14 +181,22 @@ TEST(StandardCourseCard, ReadOnlyModesHideColourAndIncludeButKeepTheTeeColour)
         StandardCourseCard panel(c.mode);
         panel.setCard(*red);
         show(panel);
-        EXPECT_EQ(Children<StandardCourseCard>::colourList(panel)->isVisible(), c.editable) << int(c.mode);
-        EXPECT_EQ(Children<StandardCourseCard>::colourLabel(panel)->isVisible(), c.editable) << int(c.mode);
-        EXPECT_EQ(panel.includeBox(1)->isVisibleTo(&panel), c.editable) << int(c.mode);
-        EXPECT_EQ(panel.parCell(1)->isReadOnly(), !c.editable) << int(c.mode);
-        EXPECT_EQ(Children<StandardCourseCard>::cardNameField(panel)->isReadOnly(), !c.editable)
+        EXPECT_EQ(platform::Children<StandardCourseCard>::colourList(panel)->isVisible(), c.editable)
             << int(c.mode);
-        EXPECT_EQ(Children<StandardCourseCard>::sssField(panel)->isReadOnly(), !c.editable) << int(c.mode);
-        EXPECT_EQ(panel.yardsCell(7)->shownBackground(), Skin::cardBackGround[2]) << int(c.mode);
+        EXPECT_EQ(platform::Children<StandardCourseCard>::colourLabel(panel)->isVisible(), c.editable)
+            << int(c.mode);
+        EXPECT_EQ(platform::Children<golf::StandardCourseCard>::includeBox(panel, 1)->isVisibleTo(&panel),
+            c.editable)
+            << int(c.mode);
+        EXPECT_EQ(platform::Children<golf::StandardCourseCard>::parCell(panel, 1)->isReadOnly(), !c.editable)
+            << int(c.mode);
+        EXPECT_EQ(platform::Children<StandardCourseCard>::cardNameField(panel)->isReadOnly(), !c.editable)
+            << int(c.mode);
+        EXPECT_EQ(platform::Children<StandardCourseCard>::sssField(panel)->isReadOnly(), !c.editable)
+            << int(c.mode);
+        EXPECT_EQ(platform::Children<golf::StandardCourseCard>::yardsCell(panel, 7)->shownBackground(),
+            Skin::cardBackGround[2])
+            << int(c.mode);
     }
 }
 
@@ -194,10 +208,12 @@ TEST(StandardCourseCard, ChoosingAColourRecoloursTheYardsAtOnce)
         = int(std::find(Skin::cardColorName.begin(), Skin::cardColorName.end(), QStringLiteral("Red"))
             - Skin::cardColorName.begin());
     ASSERT_LT(red, Skin::TEECOLOURS);
-    Children<StandardCourseCard>::colourList(panel)->setCurrentIndex(red);
+    platform::Children<StandardCourseCard>::colourList(panel)->setCurrentIndex(red);
     EXPECT_EQ(panel.getCourseCard()->getColor(), red);
-    EXPECT_EQ(panel.yardsCell(12)->shownBackground(), Skin::cardBackGround[std::size_t(red)]);
-    EXPECT_EQ(panel.yardsCell(12)->shownText(), Skin::cardForeGround[std::size_t(red)]);
+    EXPECT_EQ(platform::Children<golf::StandardCourseCard>::yardsCell(panel, 12)->shownBackground(),
+        Skin::cardBackGround[std::size_t(red)]);
+    EXPECT_EQ(platform::Children<golf::StandardCourseCard>::yardsCell(panel, 12)->shownText(),
+        Skin::cardForeGround[std::size_t(red)]);
 }
 
 TEST(CourseCardDialog, TabAndShiftTabRunOneOrderThroughEveryControl)
@@ -209,20 +225,23 @@ TEST(CourseCardDialog, TabAndShiftTabRunOneOrderThroughEveryControl)
     CourseCardDialog dialog(
         nullptr, QStringLiteral("New Course Card"), 0, 0, nullptr, links, DialogMode::Add, card, none);
     show(dialog);
-    const StandardCourseCard &panel = *Children<CourseCardDialog>::cardDetails(dialog);
+    const StandardCourseCard &panel = *platform::Children<CourseCardDialog>::cardDetails(dialog);
     // Header, then hole by hole Inc, par, yards and SI (hole 11 left out
     // keeps only its Inc box), the buttons, and round to the banner's Help.
-    std::vector<QWidget *> order { Children<StandardCourseCard>::cardNameField(panel),
-        Children<StandardCourseCard>::sssField(panel), Children<StandardCourseCard>::colourList(panel) };
+    std::vector<QWidget *> order { platform::Children<StandardCourseCard>::cardNameField(panel),
+        platform::Children<StandardCourseCard>::sssField(panel),
+        platform::Children<StandardCourseCard>::colourList(panel) };
     for (int hole = 1; hole <= 18; ++hole) {
-        order.push_back(panel.includeBox(hole));
+        order.push_back(platform::Children<golf::StandardCourseCard>::includeBox(panel, hole));
         if (hole != 11)
             order.insert(order.end(),
-                { static_cast<QWidget *>(panel.parCell(hole)), panel.yardsCell(hole), panel.siCell(hole) });
+                { static_cast<QWidget *>(platform::Children<golf::StandardCourseCard>::parCell(panel, hole)),
+                    platform::Children<golf::StandardCourseCard>::yardsCell(panel, hole),
+                    platform::Children<golf::StandardCourseCard>::siCell(panel, hole) });
     }
     order.insert(order.end(),
         { static_cast<QWidget *>(dialog.getActionButton()), dialog.getCancelButton(),
-            Children<StandardDialog>::getHelpButton(dialog) });
+            platform::Children<StandardDialog>::getHelpButton(dialog) });
     ASSERT_EQ(QApplication::focusWidget(), order.front()) << "the dialog opens on the card name";
     focuscycle::expectTabCycle(order);
 }
@@ -339,7 +358,7 @@ TEST(StandardCourseCards, RowsShowEachCardWithItsIconDefaultMarkAndButtons)
     };
     ASSERT_EQ(amend.rowCount(), 3);
     for (int i = 0; i < 3; ++i) {
-        const StandardCourseCards::Row &row = amend.row(i);
+        const auto &row = platform::Children<golf::StandardCourseCards>::row(amend, i);
         EXPECT_EQ(row.cardName->text(), QString::fromLatin1(rows[i].name));
         EXPECT_EQ(row.holes->text(), QString::fromLatin1(rows[i].holes)) << rows[i].name;
         EXPECT_EQ(row.par->text(), QString::fromLatin1(rows[i].par)) << rows[i].name;
@@ -353,8 +372,9 @@ TEST(StandardCourseCards, RowsShowEachCardWithItsIconDefaultMarkAndButtons)
         EXPECT_TRUE(row.amend->isEnabled());
         EXPECT_TRUE(row.delete_->isEnabled());
     }
-    ASSERT_NE(Children<StandardCourseCards>::getAddCard(amend), nullptr);
-    EXPECT_EQ(Children<StandardCourseCards>::getAddCard(amend)->geometry().topLeft(), QPoint(168, 100));
+    ASSERT_NE(platform::Children<StandardCourseCards>::getAddCard(amend), nullptr);
+    EXPECT_EQ(
+        platform::Children<StandardCourseCards>::getAddCard(amend)->geometry().topLeft(), QPoint(168, 100));
 
     amend.setDefault(0);
     EXPECT_TRUE(amend.isDefaultRow(0));
@@ -362,17 +382,19 @@ TEST(StandardCourseCards, RowsShowEachCardWithItsIconDefaultMarkAndButtons)
     EXPECT_TRUE(yellow->isDefaultCard()) << "the flags change only when the dialog commits";
 
     StandardCourseCards view(DialogMode::View, list, nullptr, nullptr, nullptr, links);
-    EXPECT_EQ(Children<StandardCourseCards>::getAddCard(view), nullptr);
-    EXPECT_FALSE(view.row(0).amend->isEnabled());
-    EXPECT_FALSE(view.row(0).delete_->isEnabled());
-    EXPECT_TRUE(view.row(0).view->isEnabled());
+    EXPECT_EQ(platform::Children<StandardCourseCards>::getAddCard(view), nullptr);
+    EXPECT_FALSE(platform::Children<golf::StandardCourseCards>::row(view, 0).amend->isEnabled());
+    EXPECT_FALSE(platform::Children<golf::StandardCourseCards>::row(view, 0).delete_->isEnabled());
+    EXPECT_TRUE(platform::Children<golf::StandardCourseCards>::row(view, 0).view->isEnabled());
     show(view);
-    QTest::mouseClick(view.row(0).defaultButton, Qt::LeftButton);
+    QTest::mouseClick(
+        platform::Children<golf::StandardCourseCards>::row(view, 0).defaultButton, Qt::LeftButton);
     EXPECT_FALSE(view.isDefaultRow(0)) << "no default choice in a read-only list";
 
     const GolfCourseCardList empty;
     StandardCourseCards none(DialogMode::Add, empty, nullptr, nullptr, nullptr, links);
-    EXPECT_EQ(Children<StandardCourseCards>::getAddCard(none)->geometry().topLeft(), QPoint(168, 40));
+    EXPECT_EQ(
+        platform::Children<StandardCourseCards>::getAddCard(none)->geometry().topLeft(), QPoint(168, 40));
 }
 
 // Through the widgets: a card added, a hole's par and SI amended, a card
@@ -393,52 +415,67 @@ TEST(StandardCourseCards, AddAmendDefaultAndDeleteReachTheSavedFile)
     show(panel);
 
     // "Add Card": a card named Blue with SSS 71.
-    answering([&] { QTest::mouseClick(Children<StandardCourseCards>::getAddCard(panel), Qt::LeftButton); },
+    answering(
+        [&] {
+            QTest::mouseClick(platform::Children<StandardCourseCards>::getAddCard(panel), Qt::LeftButton);
+        },
         [](QWidget &modal) {
             auto *dialog = qobject_cast<CourseCardDialog *>(&modal);
             if (!dialog)
                 return clickOk(modal);
-            StandardCourseCard *card = Children<CourseCardDialog>::cardDetails(*dialog);
+            StandardCourseCard *card = platform::Children<CourseCardDialog>::cardDetails(*dialog);
             QWidget &w = *dialog;
-            type(w, Children<StandardCourseCard>::cardNameField(*card), QStringLiteral("Blue"),
-                Children<StandardCourseCard>::sssField(*card));
-            type(w, Children<StandardCourseCard>::sssField(*card), QStringLiteral("71"), card->parCell(1));
+            type(w, platform::Children<StandardCourseCard>::cardNameField(*card), QStringLiteral("Blue"),
+                platform::Children<StandardCourseCard>::sssField(*card));
+            type(w, platform::Children<StandardCourseCard>::sssField(*card), QStringLiteral("71"),
+                platform::Children<golf::StandardCourseCard>::parCell(*card, 1));
             for (int h = 1; h <= 18; ++h) {
-                type(w, card->parCell(h), QStringLiteral("4"), Children<StandardCourseCard>::sssField(*card));
-                type(w, card->yardsCell(h), QStringLiteral("350"),
-                    Children<StandardCourseCard>::sssField(*card));
-                type(w, card->siCell(h), QString::number(19 - h),
-                    Children<StandardCourseCard>::sssField(*card));
+                type(w, platform::Children<golf::StandardCourseCard>::parCell(*card, h), QStringLiteral("4"),
+                    platform::Children<StandardCourseCard>::sssField(*card));
+                type(w, platform::Children<golf::StandardCourseCard>::yardsCell(*card, h),
+                    QStringLiteral("350"), platform::Children<StandardCourseCard>::sssField(*card));
+                type(w, platform::Children<golf::StandardCourseCard>::siCell(*card, h),
+                    QString::number(19 - h), platform::Children<StandardCourseCard>::sssField(*card));
             }
             QTest::mouseClick(dialog->getActionButton(), Qt::LeftButton);
         });
     ASSERT_EQ(panel.rowCount(), 4);
-    EXPECT_EQ(panel.row(0).cardName->text(), QStringLiteral("Blue"));
+    EXPECT_EQ(platform::Children<golf::StandardCourseCards>::row(panel, 0).cardName->text(),
+        QStringLiteral("Blue"));
 
     // Mark White (row 2: Blue, Red, White, Yellow) default.
-    QTest::mouseClick(panel.row(2).defaultButton, Qt::LeftButton);
+    QTest::mouseClick(
+        platform::Children<golf::StandardCourseCards>::row(panel, 2).defaultButton, Qt::LeftButton);
     EXPECT_TRUE(panel.isDefaultRow(2));
 
     // Amend White: hole 7 par 3 and the SI of holes 7 and 8 swapped.
-    answering([&] { QTest::mouseClick(panel.row(2).amend, Qt::LeftButton); },
+    answering(
+        [&] {
+            QTest::mouseClick(
+                platform::Children<golf::StandardCourseCards>::row(panel, 2).amend, Qt::LeftButton);
+        },
         [](QWidget &modal) {
             auto *dialog = qobject_cast<CourseCardDialog *>(&modal);
             if (!dialog)
                 return clickOk(modal);
-            StandardCourseCard *card = Children<CourseCardDialog>::cardDetails(*dialog);
-            type(*dialog, card->parCell(7), QStringLiteral("3"),
-                Children<StandardCourseCard>::sssField(*card));
-            type(
-                *dialog, card->siCell(7), QStringLiteral("8"), Children<StandardCourseCard>::sssField(*card));
-            type(
-                *dialog, card->siCell(8), QStringLiteral("7"), Children<StandardCourseCard>::sssField(*card));
+            StandardCourseCard *card = platform::Children<CourseCardDialog>::cardDetails(*dialog);
+            type(*dialog, platform::Children<golf::StandardCourseCard>::parCell(*card, 7),
+                QStringLiteral("3"), platform::Children<StandardCourseCard>::sssField(*card));
+            type(*dialog, platform::Children<golf::StandardCourseCard>::siCell(*card, 7), QStringLiteral("8"),
+                platform::Children<StandardCourseCard>::sssField(*card));
+            type(*dialog, platform::Children<golf::StandardCourseCard>::siCell(*card, 8), QStringLiteral("7"),
+                platform::Children<StandardCourseCard>::sssField(*card));
             QTest::mouseClick(dialog->getActionButton(), Qt::LeftButton);
         });
-    EXPECT_EQ(panel.row(2).par->text(), QStringLiteral("71"));
+    EXPECT_EQ(platform::Children<golf::StandardCourseCards>::row(panel, 2).par->text(), QStringLiteral("71"));
     EXPECT_TRUE(panel.isDefaultRow(2)) << "the default choice outlives the rebuilt rows";
 
     // Delete Red (row 1).
-    answering([&] { QTest::mouseClick(panel.row(1).delete_, Qt::LeftButton); },
+    answering(
+        [&] {
+            QTest::mouseClick(
+                platform::Children<golf::StandardCourseCards>::row(panel, 1).delete_, Qt::LeftButton);
+        },
         [](QWidget &modal) {
             if (auto *dialog = qobject_cast<CourseCardDialog *>(&modal))
                 QTest::mouseClick(dialog->getActionButton(), Qt::LeftButton);
@@ -506,21 +543,24 @@ TEST(CourseCardDelete, WithNoCardToShowNoCellTakesTyping)
         StandardCourseCard *panel;
         bool editable;
     } cases[] = {
-        { "delete", Children<CourseCardFileDialog>::getCardDetails(remove), false },
-        { "amend", Children<CourseCardFileDialog>::getCardDetails(amend), true },
+        { "delete", platform::Children<CourseCardFileDialog>::getCardDetails(remove), false },
+        { "amend", platform::Children<CourseCardFileDialog>::getCardDetails(amend), true },
     };
     for (const auto &c : cases) {
         int editable = 0;
         for (int h = 1; h <= 18; ++h) {
-            for (QLineEdit *cell : { c.panel->parCell(h), c.panel->yardsCell(h), c.panel->siCell(h) })
+            for (QLineEdit *cell : { platform::Children<golf::StandardCourseCard>::parCell(*c.panel, h),
+                     platform::Children<golf::StandardCourseCard>::yardsCell(*c.panel, h),
+                     platform::Children<golf::StandardCourseCard>::siCell(*c.panel, h) })
                 editable += cell->isReadOnly() ? 0 : 1;
         }
         EXPECT_EQ(editable, c.editable ? 54 : 0) << c.what;
-        EXPECT_EQ(!Children<StandardCourseCard>::sssField(*c.panel)->isReadOnly(), c.editable) << c.what;
-        EXPECT_TRUE(Children<StandardCourseCard>::cardNameField(*c.panel)->isReadOnly()) << c.what;
+        EXPECT_EQ(!platform::Children<StandardCourseCard>::sssField(*c.panel)->isReadOnly(), c.editable)
+            << c.what;
+        EXPECT_TRUE(platform::Children<StandardCourseCard>::cardNameField(*c.panel)->isReadOnly()) << c.what;
     }
     EXPECT_EQ(remove.getCard(), nullptr);
-    QTest::mouseClick(remove.getDeleteButton(), Qt::LeftButton);
+    QTest::mouseClick(remove.getActionButton(), Qt::LeftButton);
     EXPECT_EQ(cards->size(), 0);
 }
 
@@ -547,13 +587,14 @@ TEST(CourseCardAmend, AmendAndDeleteWorkOnTheFilesOwnCards)
         CourseCardAmend dialog(nullptr, QStringLiteral("Amend Golf Course Card"), 0, 0, file, yellow);
         EXPECT_FALSE(dialog.showsListBox());
         show(dialog);
-        StandardCourseCard *panel = Children<CourseCardFileDialog>::getCardDetails(dialog);
-        EXPECT_FALSE(Children<StandardCourseCard>::cardNameField(*panel)->isReadOnly())
+        StandardCourseCard *panel = platform::Children<CourseCardFileDialog>::getCardDetails(dialog);
+        EXPECT_FALSE(platform::Children<StandardCourseCard>::cardNameField(*panel)->isReadOnly())
             << "a shown card is editable whole";
-        type(dialog, Children<StandardCourseCard>::cardNameField(*panel), QStringLiteral("Blue"),
-            Children<StandardCourseCard>::sssField(*panel));
-        type(dialog, panel->parCell(2), QStringLiteral("5"), Children<StandardCourseCard>::sssField(*panel));
-        QTest::mouseClick(dialog.getAmendButton(), Qt::LeftButton);
+        type(dialog, platform::Children<StandardCourseCard>::cardNameField(*panel), QStringLiteral("Blue"),
+            platform::Children<StandardCourseCard>::sssField(*panel));
+        type(dialog, platform::Children<golf::StandardCourseCard>::parCell(*panel, 2), QStringLiteral("5"),
+            platform::Children<StandardCourseCard>::sssField(*panel));
+        QTest::mouseClick(dialog.getActionButton(), Qt::LeftButton);
         EXPECT_FALSE(dialog.isVisible());
     }
     EXPECT_EQ(yellow->getName(), QStringLiteral("Blue"));
@@ -569,15 +610,19 @@ TEST(CourseCardAmend, AmendAndDeleteWorkOnTheFilesOwnCards)
         EXPECT_TRUE(dialog.showsListBox());
         EXPECT_EQ(dialog.getCard(), heathWhite);
         StandardCourseListBox *courseBox
-            = Children<CourseCardFileDialog>::getCourseSelectionPanel(dialog)->getNameBox();
+            = platform::Children<CourseCardFileDialog>::getCourseSelectionPanel(dialog)->getNameBox();
         courseBox->setCurrentIndex(1);
-        StandardCourseCardListBox *cardBox = dialog.getCourseCardSelectionPanel()->getNameBox();
+        StandardCourseCardListBox *cardBox
+            = platform::Children<golf::CourseCardFileDialog>::getCourseCardSelectionPanel(dialog)
+                  ->getNameBox();
         ASSERT_EQ(cardBox->count(), 2);
         cardBox->setCurrentIndex(1);
         EXPECT_EQ(dialog.getCard(), white);
-        EXPECT_TRUE(Children<CourseCardFileDialog>::getCardDetails(dialog)->parCell(1)->isReadOnly());
+        EXPECT_TRUE(platform::Children<golf::StandardCourseCard>::parCell(
+            *platform::Children<CourseCardFileDialog>::getCardDetails(dialog), 1)
+                        ->isReadOnly());
         show(dialog);
-        QTest::mouseClick(dialog.getDeleteButton(), Qt::LeftButton);
+        QTest::mouseClick(dialog.getActionButton(), Qt::LeftButton);
     }
     ASSERT_EQ(cards->size(), 2);
     EXPECT_EQ(cards->get(0), heathWhite);

@@ -7,11 +7,11 @@
 #include "golf/ui/widgets/StandardTabbedPane.h"
 
 // The course dialogs' children.
-template <> struct golf::Children<golf::CourseDialog>
+template <> struct platform::Children<golf::CourseDialog>
 {
-    static StandardCourse *details(CourseDialog &s) { return s.details; }
-    static StandardCourseFacilities *facilities(CourseDialog &s) { return s.facilities; }
-    static StandardCourseCards *cards(CourseDialog &s) { return s.cards; }
-    static StandardTabbedPane *tabs(CourseDialog &s) { return s.tabs; }
-    static StandardCourseListBoxPanel *choice(CourseDialog &s) { return s.getChooser(); }
+    static golf::StandardCourse *details(golf::CourseDialog &s) { return s.details; }
+    static golf::StandardCourseFacilities *facilities(golf::CourseDialog &s) { return s.facilities; }
+    static golf::StandardCourseCards *cards(golf::CourseDialog &s) { return s.cards; }
+    static golf::StandardTabbedPane *tabs(golf::CourseDialog &s) { return s.tabs; }
+    static golf::StandardCourseListBoxPanel *choice(golf::CourseDialog &s) { return s.getChooser(); }
 };

@@ -30,6 +30,7 @@
 #include "golf/ui/widgets/StandardTextField.h"
 #include "tests/golf/screens/courses/CoursesViewChildren.h"
 #include "tests/golf/screens/courses/StandardCourseChildren.h"
+#include "tests/golf/screens/courses/StandardCourseFacilitiesChildren.h"
 #include "tests/golf/ui/dialogs/ErrorBoxChildren.h"
 #include "tests/golf/ui/dialogs/StandardDialogChildren.h"
 
@@ -64,8 +65,8 @@ QStringList clickAnswering(QPushButton *button)
     QObject::connect(&timer, &QTimer::timeout, [&messages] {
         if (auto *box = qobject_cast<ErrorBox *>(QApplication::activeModalWidget())) {
             messages << box->windowTitle() + " / "
-                    + Children<ErrorBox>::getErrorMessageArea(*box)->toPlainText();
-            QTest::mouseClick(Children<ErrorBox>::getOkButton(*box), Qt::LeftButton);
+                    + platform::Children<ErrorBox>::getErrorMessageArea(*box)->toPlainText();
+            QTest::mouseClick(platform::Children<ErrorBox>::getOkButton(*box), Qt::LeftButton);
         }
     });
     timer.start();
@@ -101,16 +102,20 @@ TEST(CourseNew, RefusesAnEmptyOrTakenNameAndAddsAValidCourse)
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(QStringLiteral("Please enter a course name")))
         << qPrintable(messages[0]);
-    type(Children<StandardCourse>::getCourseNameField(*Children<CourseDialog>::details(dialog)),
+    type(platform::Children<StandardCourse>::getCourseNameField(
+             *platform::Children<CourseDialog>::details(dialog)),
         QStringLiteral("Ashby"));
     messages = clickAnswering(dialog.getActionButton());
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(QStringLiteral("Please enter a new course name or amend the original")));
     EXPECT_EQ(file->getCourseList()->size(), 2);
 
-    type(Children<StandardCourse>::getCourseNameField(*Children<CourseDialog>::details(dialog)),
+    type(platform::Children<StandardCourse>::getCourseNameField(
+             *platform::Children<CourseDialog>::details(dialog)),
         QStringLiteral("Carden"));
-    Children<CourseDialog>::facilities(dialog)->getBox(CourseFacility::Pro)->click();
+    platform::Children<golf::StandardCourseFacilities>::getBox(
+        *platform::Children<CourseDialog>::facilities(dialog), CourseFacility::Pro)
+        ->click();
     EXPECT_TRUE(clickAnswering(dialog.getActionButton()).isEmpty());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     const GolfCoursePtr added = file->getCourseList()->getCourse(QStringLiteral("Carden"));
@@ -125,16 +130,19 @@ TEST(CourseAmend, ChosenFromTheBoxItRefusesAnotherCoursesNameAndKeepsItsOwn)
     const GolfCoursePtr ashby = file->getCourseList()->getCourse(QStringLiteral("Ashby"));
     CourseAmend dialog(nullptr, QStringLiteral("Amend Golf Course"), 0, 0, nullptr, file);
     dialog.show();
-    ASSERT_NE(Children<CourseDialog>::choice(dialog), nullptr);
+    ASSERT_NE(platform::Children<CourseDialog>::choice(dialog), nullptr);
     // Nothing chosen: nothing to amend, and the dialog stays.
     EXPECT_FALSE(dialog.getActionButton()->isEnabled());
     EXPECT_TRUE(clickAnswering(dialog.getActionButton()).isEmpty());
     EXPECT_NE(dialog.result(), QDialog::Accepted);
 
-    Children<CourseDialog>::choice(dialog)->getNameBox()->setCurrentIndex(0);
-    EXPECT_EQ(Children<StandardCourse>::getCourseNameField(*Children<CourseDialog>::details(dialog))->text(),
+    platform::Children<CourseDialog>::choice(dialog)->getNameBox()->setCurrentIndex(0);
+    EXPECT_EQ(platform::Children<StandardCourse>::getCourseNameField(
+                  *platform::Children<CourseDialog>::details(dialog))
+                  ->text(),
         QStringLiteral("Ashby"));
-    type(Children<StandardCourse>::getCourseNameField(*Children<CourseDialog>::details(dialog)),
+    type(platform::Children<StandardCourse>::getCourseNameField(
+             *platform::Children<CourseDialog>::details(dialog)),
         QStringLiteral("Brook"));
     const QStringList messages = clickAnswering(dialog.getActionButton());
     ASSERT_EQ(messages.size(), 1);
@@ -142,9 +150,11 @@ TEST(CourseAmend, ChosenFromTheBoxItRefusesAnotherCoursesNameAndKeepsItsOwn)
         messages[0].contains(QStringLiteral("This course name is already taken, please choose another")));
     EXPECT_EQ(ashby->getName(), QStringLiteral("Ashby"));
 
-    type(Children<StandardCourse>::getCourseNameField(*Children<CourseDialog>::details(dialog)),
+    type(platform::Children<StandardCourse>::getCourseNameField(
+             *platform::Children<CourseDialog>::details(dialog)),
         QStringLiteral("Ashby"));
-    type(Children<StandardCourse>::getEmailField(*Children<CourseDialog>::details(dialog)),
+    type(
+        platform::Children<StandardCourse>::getEmailField(*platform::Children<CourseDialog>::details(dialog)),
         QStringLiteral("club@ashby.example"));
     EXPECT_TRUE(clickAnswering(dialog.getActionButton()).isEmpty());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -182,8 +192,8 @@ TEST(CourseDialogs, TheButtonOfAChoiceWaitsForACourseToBeChosen)
         else
             dialog = std::make_unique<CourseNew>(nullptr, which, 0, 0, file);
         EXPECT_EQ(dialog->getActionButton()->isEnabled(), c.enabledAtOnce);
-        if (Children<CourseDialog>::choice(*dialog)) {
-            Children<CourseDialog>::choice(*dialog)->getNameBox()->setCurrentIndex(1);
+        if (platform::Children<CourseDialog>::choice(*dialog)) {
+            platform::Children<CourseDialog>::choice(*dialog)->getNameBox()->setCurrentIndex(1);
             EXPECT_TRUE(dialog->getActionButton()->isEnabled());
         }
         EXPECT_EQ(file->getCourseList()->size(), 2) << "nothing written";
@@ -196,9 +206,10 @@ TEST(CourseAmend, TheScoreCardsTabShowsTheCoursesCardsAndKeepsThemOnARename)
     const GolfCoursePtr brook = file->getCourseList()->getCourse(QStringLiteral("Brook"));
     CourseAmend dialog(nullptr, QStringLiteral("Amend Course"), 0, 0, brook, file);
     dialog.show();
-    ASSERT_NE(Children<CourseDialog>::cards(dialog), nullptr);
-    EXPECT_EQ(Children<CourseDialog>::cards(dialog)->rowCount(), 2);
-    type(Children<StandardCourse>::getCourseNameField(*Children<CourseDialog>::details(dialog)),
+    ASSERT_NE(platform::Children<CourseDialog>::cards(dialog), nullptr);
+    EXPECT_EQ(platform::Children<CourseDialog>::cards(dialog)->rowCount(), 2);
+    type(platform::Children<StandardCourse>::getCourseNameField(
+             *platform::Children<CourseDialog>::details(dialog)),
         QStringLiteral("Brook Vale"));
     EXPECT_TRUE(clickAnswering(dialog.getActionButton()).isEmpty());
     ASSERT_EQ(file->getCourseCardList()->size(), 4);
@@ -214,10 +225,13 @@ TEST(CourseAmend, CancelLeavesTheStoredCourseAsItWas)
     const GolfCoursePtr ashby = file->getCourseList()->getCourse(QStringLiteral("Ashby"));
     CourseAmend dialog(nullptr, QStringLiteral("Amend Course"), 0, 0, ashby, file);
     dialog.show();
-    EXPECT_EQ(Children<CourseDialog>::choice(dialog), nullptr);
-    type(Children<StandardCourse>::getCourseNameField(*Children<CourseDialog>::details(dialog)),
+    EXPECT_EQ(platform::Children<CourseDialog>::choice(dialog), nullptr);
+    type(platform::Children<StandardCourse>::getCourseNameField(
+             *platform::Children<CourseDialog>::details(dialog)),
         QStringLiteral("Ashby Park"));
-    Children<CourseDialog>::facilities(dialog)->getBox(CourseFacility::Shop)->click();
+    platform::Children<golf::StandardCourseFacilities>::getBox(
+        *platform::Children<CourseDialog>::facilities(dialog), CourseFacility::Shop)
+        ->click();
     QTest::mouseClick(dialog.getCancelButton(), Qt::LeftButton);
     EXPECT_EQ(ashby->getName(), QStringLiteral("Ashby"));
     EXPECT_EQ(ashby->getShop(), nullptr);
@@ -229,9 +243,12 @@ TEST(CourseDelete, RemovesTheCourseAndEveryCardOfIt)
     const GolfCoursePtr ashby = file->getCourseList()->getCourse(QStringLiteral("Ashby"));
     CourseDelete dialog(nullptr, QStringLiteral("Delete Course"), 0, 0, file, ashby);
     dialog.show();
-    EXPECT_FALSE(
-        Children<StandardCourse>::getCourseNameField(*Children<CourseDialog>::details(dialog))->isEditable());
-    EXPECT_FALSE(Children<CourseDialog>::facilities(dialog)->getBox(CourseFacility::Shop)->isEnabled());
+    EXPECT_FALSE(platform::Children<StandardCourse>::getCourseNameField(
+        *platform::Children<CourseDialog>::details(dialog))
+                     ->isEditable());
+    EXPECT_FALSE(platform::Children<golf::StandardCourseFacilities>::getBox(
+        *platform::Children<CourseDialog>::facilities(dialog), CourseFacility::Shop)
+                     ->isEnabled());
     QTest::mouseClick(dialog.getActionButton(), Qt::LeftButton);
     EXPECT_EQ(file->getCourseList()->size(), 1);
     ASSERT_EQ(file->getCourseCardList()->size(), 2);
@@ -245,11 +262,14 @@ TEST(CourseView, ShowsTheCourseReadOnlyWithAPrintButton)
     const GolfCoursePtr brook = file->getCourseList()->getCourse(QStringLiteral("Brook"));
     CourseView dialog(nullptr, QStringLiteral("View Course"), 0, 0, file, brook);
     EXPECT_EQ(dialog.getActionButton(), nullptr);
-    EXPECT_NE(Children<StandardDialog>::getPrintButton(dialog), nullptr);
-    EXPECT_EQ(Children<StandardCourse>::getCourseNameField(*Children<CourseDialog>::details(dialog))->text(),
+    EXPECT_NE(platform::Children<StandardDialog>::getPrintButton(dialog), nullptr);
+    EXPECT_EQ(platform::Children<StandardCourse>::getCourseNameField(
+                  *platform::Children<CourseDialog>::details(dialog))
+                  ->text(),
         QStringLiteral("Brook"));
-    EXPECT_FALSE(
-        Children<StandardCourse>::getCourseNameField(*Children<CourseDialog>::details(dialog))->isEditable());
+    EXPECT_FALSE(platform::Children<StandardCourse>::getCourseNameField(
+        *platform::Children<CourseDialog>::details(dialog))
+                     ->isEditable());
 }
 
 TEST(CoursesView, ViewCourseWaitsForARowAndTheTableReadsEachCourse)
@@ -258,16 +278,16 @@ TEST(CoursesView, ViewCourseWaitsForARowAndTheTableReadsEachCourse)
     file->getCourseList()->items().front()->getCourseAddress()->setTelephone(QStringLiteral("01632 1"));
     CoursesView dialog(nullptr, QStringLiteral("View Courses"), 0, 0, file);
     dialog.show();
-    EXPECT_FALSE(Children<CoursesView>::getViewCourse(dialog)->isEnabled());
-    QAbstractItemModel *model = Children<CoursesView>::getTable(dialog)->model();
+    EXPECT_FALSE(platform::Children<CoursesView>::getViewCourse(dialog)->isEnabled());
+    QAbstractItemModel *model = platform::Children<CoursesView>::getTable(dialog)->model();
     ASSERT_EQ(model->rowCount(), 2);
     EXPECT_EQ(model->data(model->index(0, 0)).toString(), QStringLiteral("Ashby"));
     EXPECT_EQ(model->data(model->index(0, 1)).toString(), QStringLiteral("01632 1"));
     EXPECT_EQ(model->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Email"));
-    Children<CoursesView>::getTable(dialog)->selectRow(1);
-    EXPECT_TRUE(Children<CoursesView>::getViewCourse(dialog)->isEnabled());
-    Children<CoursesView>::getTable(dialog)->clearSelection();
-    EXPECT_FALSE(Children<CoursesView>::getViewCourse(dialog)->isEnabled());
+    platform::Children<CoursesView>::getTable(dialog)->selectRow(1);
+    EXPECT_TRUE(platform::Children<CoursesView>::getViewCourse(dialog)->isEnabled());
+    platform::Children<CoursesView>::getTable(dialog)->clearSelection();
+    EXPECT_FALSE(platform::Children<CoursesView>::getViewCourse(dialog)->isEnabled());
     EXPECT_EQ(CoursesViewTableRules::header(4), QStringLiteral("invalid"));
     EXPECT_EQ(
         CoursesViewTableRules::value(*file->getCourseList()->items().front(), 7), QStringLiteral("error"));
@@ -302,7 +322,8 @@ TEST(CoursePrintOut, TheCourseAndAPanelForEachOfItsCardsInPagesThatFitAPrintedPa
     EXPECT_EQ(cards, 2);
     const auto *details = pages.front()->findChild<StandardCourse *>();
     ASSERT_NE(details, nullptr);
-    EXPECT_EQ(Children<StandardCourse>::getCourseNameField(*details)->text(), QStringLiteral("Brook"));
+    EXPECT_EQ(
+        platform::Children<StandardCourse>::getCourseNameField(*details)->text(), QStringLiteral("Brook"));
     EXPECT_EQ(pages.back()->findChild<StandardCourse *>(), nullptr);
 
     // The one panel of the whole course holds them all.

@@ -26,6 +26,7 @@
 #include "tests/golf/screens/courses/StandardBlankCardChildren.h"
 #include "tests/golf/screens/courses/StandardCourseChildren.h"
 #include "tests/golf/screens/courses/StandardCourseFacilitiesChildren.h"
+#include "tests/golf/screens/players/StandardAddressChildren.h"
 #include "tests/golf/ui/dialogs/ErrorBoxChildren.h"
 
 #include <QApplication>
@@ -67,8 +68,8 @@ QStringList answeringMessages(const std::function<void()> &action)
     timer.setInterval(5);
     QObject::connect(&timer, &QTimer::timeout, [&messages] {
         if (auto *box = qobject_cast<ErrorBox *>(QApplication::activeModalWidget())) {
-            messages << Children<ErrorBox>::getErrorMessageArea(*box)->toPlainText();
-            QTest::mouseClick(Children<ErrorBox>::getOkButton(*box), Qt::LeftButton);
+            messages << platform::Children<ErrorBox>::getErrorMessageArea(*box)->toPlainText();
+            QTest::mouseClick(platform::Children<ErrorBox>::getOkButton(*box), Qt::LeftButton);
         }
     });
     timer.start();
@@ -133,23 +134,24 @@ TEST(StandardCourse, ViewFollowsTheWebAddressAndRefusesWhatIsNotAWebPage)
     StandardCourse panel(DialogMode::Amend);
     panel.setBrowserLaunch(recording(logs.path(), started));
     panel.show();
-    EXPECT_FALSE(Children<StandardCourse>::getViewButton(panel)->isEnabled());
+    EXPECT_FALSE(platform::Children<StandardCourse>::getViewButton(panel)->isEnabled());
 
     for (const char *address : { "javascript:alert(document.cookie)", "file:///etc/passwd" }) {
-        type(Children<StandardCourse>::getWebsiteField(panel), QString::fromLatin1(address));
-        ASSERT_TRUE(Children<StandardCourse>::getViewButton(panel)->isEnabled()) << address;
-        const QStringList messages = answeringMessages(
-            [&] { QTest::mouseClick(Children<StandardCourse>::getViewButton(panel), Qt::LeftButton); });
+        type(platform::Children<StandardCourse>::getWebsiteField(panel), QString::fromLatin1(address));
+        ASSERT_TRUE(platform::Children<StandardCourse>::getViewButton(panel)->isEnabled()) << address;
+        const QStringList messages = answeringMessages([&] {
+            QTest::mouseClick(platform::Children<StandardCourse>::getViewButton(panel), Qt::LeftButton);
+        });
         ASSERT_EQ(messages.size(), 1) << address;
         EXPECT_TRUE(messages[0].contains(QStringLiteral("http://"))) << address;
     }
     EXPECT_EQ(started.count, 0);
 
-    type(Children<StandardCourse>::getWebsiteField(panel),
+    type(platform::Children<StandardCourse>::getWebsiteField(panel),
         QStringLiteral("  https://ashby.example/tees?a=1&b=$(id)  "));
     EXPECT_EQ(panel.getCourse()->getWebsite(), QStringLiteral("https://ashby.example/tees?a=1&b=$(id)"));
     const QStringList none = answeringMessages(
-        [&] { QTest::mouseClick(Children<StandardCourse>::getViewButton(panel), Qt::LeftButton); });
+        [&] { QTest::mouseClick(platform::Children<StandardCourse>::getViewButton(panel), Qt::LeftButton); });
     EXPECT_TRUE(none.isEmpty());
     EXPECT_EQ(started.count, 1);
     EXPECT_EQ(started.program, QStringLiteral("xdg-open"));
@@ -158,9 +160,9 @@ TEST(StandardCourse, ViewFollowsTheWebAddressAndRefusesWhatIsNotAWebPage)
     delete started.process;
 
     // An address typed without its scheme is kept as typed and opened as http.
-    type(Children<StandardCourse>::getWebsiteField(panel), QStringLiteral("www.ashby.org"));
+    type(platform::Children<StandardCourse>::getWebsiteField(panel), QStringLiteral("www.ashby.org"));
     EXPECT_TRUE(answeringMessages([&] {
-        QTest::mouseClick(Children<StandardCourse>::getViewButton(panel), Qt::LeftButton);
+        QTest::mouseClick(platform::Children<StandardCourse>::getViewButton(panel), Qt::LeftButton);
     }).isEmpty());
     EXPECT_EQ(started.count, 2);
     EXPECT_EQ(started.arguments, QStringList { QStringLiteral("http://www.ashby.org") });
@@ -181,11 +183,12 @@ TEST(StandardCourse, ACourseWithoutAnAddressGetsOneWhenTypedInto)
         StandardTextField *(*field)(const StandardCourse &);
         QString (*stored)(const Address &);
     } cases[] = {
-        { "telephone", &Children<StandardCourse>::getTelephoneField,
+        { "telephone", &platform::Children<StandardCourse>::getTelephoneField,
             [](const Address &a) { return a.getTelephone(); } },
-        { "booking", &Children<StandardCourse>::getBookingField,
+        { "booking", &platform::Children<StandardCourse>::getBookingField,
             [](const Address &a) { return a.getContactTelephone(); } },
-        { "e-mail", &Children<StandardCourse>::getEmailField, [](const Address &a) { return a.getEmail(); } },
+        { "e-mail", &platform::Children<StandardCourse>::getEmailField,
+            [](const Address &a) { return a.getEmail(); } },
         { "line 2", nullptr, [](const Address &a) { return a.getAddress(2); } },
     };
     for (const auto &c : cases) {
@@ -193,7 +196,9 @@ TEST(StandardCourse, ACourseWithoutAnAddressGetsOneWhenTypedInto)
         StandardCourse panel(DialogMode::Amend);
         panel.changeCourse(bare);
         panel.show();
-        StandardTextField *field = c.field ? c.field(panel) : panel.getAddress()->getLine(2);
+        StandardTextField *field = c.field
+            ? c.field(panel)
+            : platform::Children<golf::StandardAddress>::getLine(*panel.getAddress(), 2);
         EXPECT_EQ(field->text(), QString());
         type(field, QString());
         EXPECT_EQ(panel.getCourse()->getCourseAddress(), nullptr) << "nothing typed, nothing made";
@@ -321,12 +326,12 @@ TEST(StandardCourse, ValidationTextsComeFromTheCourseThePanelHolds)
 
     StandardCourse panel(DialogMode::Add);
     panel.show();
-    type(Children<StandardCourse>::getCourseNameField(panel), QStringLiteral("   "));
+    type(platform::Children<StandardCourse>::getCourseNameField(panel), QStringLiteral("   "));
     EXPECT_FALSE(panel.getCourse()->isValid());
     EXPECT_EQ(panel.getCourse()->getError().getTitle(), QStringLiteral("Course name is not valid"));
     EXPECT_EQ(panel.getCourse()->getError().getMessage(), QStringLiteral("Please enter a course name"));
 
-    type(Children<StandardCourse>::getCourseNameField(panel), QStringLiteral(" Ashby "));
+    type(platform::Children<StandardCourse>::getCourseNameField(panel), QStringLiteral(" Ashby "));
     ASSERT_TRUE(panel.getCourse()->isValid());
     EXPECT_FALSE(panel.getCourse()->addCourse(courses));
     EXPECT_EQ(panel.getCourse()->getError().getTitle(), QStringLiteral("Course Already Exists"));
@@ -362,14 +367,20 @@ TEST(StandardCourseFacilities, ButtonsShowPresenceAndTheOpenFrameInEveryMode)
         for (CourseFacility f : allCourseFacilities)
             EXPECT_FALSE(panel.getFrame(f)->isVisible()) << c.what;
         if (c.press)
-            QTest::mouseClick(panel.getButton(*c.press), Qt::LeftButton);
-        StandardIconButton *button = panel.getButton(c.look);
+            QTest::mouseClick(platform::Children<golf::StandardCourseFacilities>::getButton(panel, *c.press),
+                Qt::LeftButton);
+        StandardIconButton *button
+            = platform::Children<golf::StandardCourseFacilities>::getButton(panel, c.look);
         EXPECT_EQ(button->isEnabled(), c.enabled) << c.what;
         EXPECT_EQ(button->isSelected(), c.selected) << c.what;
         EXPECT_EQ(button->getHasInfo(), c.hasInfo) << c.what;
         EXPECT_EQ(panel.getFrame(c.look)->isVisible(), c.frameShown) << c.what;
-        EXPECT_EQ(panel.getBox(c.look)->isEnabled(), c.boxEnabled) << c.what;
-        EXPECT_EQ(panel.getBox(c.look)->isChecked(), c.hasInfo) << c.what;
+        EXPECT_EQ(platform::Children<golf::StandardCourseFacilities>::getBox(panel, c.look)->isEnabled(),
+            c.boxEnabled)
+            << c.what;
+        EXPECT_EQ(
+            platform::Children<golf::StandardCourseFacilities>::getBox(panel, c.look)->isChecked(), c.hasInfo)
+            << c.what;
     }
 }
 
@@ -377,16 +388,18 @@ TEST(StandardCourseFacilities, UntickingTheClubhouseClearsAndDisablesItsDetails)
 {
     StandardCourseFacilities panel(DialogMode::Add);
     panel.show();
-    QTest::mouseClick(panel.getButton(CourseFacility::ClubHouse), Qt::LeftButton);
-    EXPECT_FALSE(Children<StandardCourseFacilities>::getClubFood(panel)->isEnabled());
-    panel.getBox(CourseFacility::ClubHouse)->click();
-    ASSERT_TRUE(Children<StandardCourseFacilities>::getClubFood(panel)->isEnabled());
-    Children<StandardCourseFacilities>::getClubFood(panel)->click();
+    QTest::mouseClick(
+        platform::Children<golf::StandardCourseFacilities>::getButton(panel, CourseFacility::ClubHouse),
+        Qt::LeftButton);
+    EXPECT_FALSE(platform::Children<StandardCourseFacilities>::getClubFood(panel)->isEnabled());
+    platform::Children<golf::StandardCourseFacilities>::getBox(panel, CourseFacility::ClubHouse)->click();
+    ASSERT_TRUE(platform::Children<StandardCourseFacilities>::getClubFood(panel)->isEnabled());
+    platform::Children<StandardCourseFacilities>::getClubFood(panel)->click();
     EXPECT_TRUE(panel.getCourse()->getClubHouse()->getFood());
-    panel.getBox(CourseFacility::ClubHouse)->click();
+    platform::Children<golf::StandardCourseFacilities>::getBox(panel, CourseFacility::ClubHouse)->click();
     EXPECT_EQ(panel.getCourse()->getClubHouse(), nullptr);
-    EXPECT_FALSE(Children<StandardCourseFacilities>::getClubFood(panel)->isChecked());
-    EXPECT_FALSE(Children<StandardCourseFacilities>::getClubFood(panel)->isEnabled());
+    EXPECT_FALSE(platform::Children<StandardCourseFacilities>::getClubFood(panel)->isChecked());
+    EXPECT_FALSE(platform::Children<StandardCourseFacilities>::getClubFood(panel)->isEnabled());
 }
 
 TEST(CourseAmending, NameClubhouseAndRangeSurviveASaveAndLoad)
@@ -411,12 +424,16 @@ TEST(CourseAmending, NameClubhouseAndRangeSurviveASaveAndLoad)
     facilities.changeCourse(*stored);
     details.show();
     facilities.show();
-    type(Children<StandardCourse>::getCourseNameField(details), QStringLiteral("Ashby Park"));
-    QTest::mouseClick(facilities.getButton(CourseFacility::ClubHouse), Qt::LeftButton);
-    Children<StandardCourseFacilities>::getClubBar(facilities)->click();
-    Children<StandardCourseFacilities>::getClubChanging(facilities)->click();
-    QTest::mouseClick(facilities.getButton(CourseFacility::Shop), Qt::LeftButton);
-    facilities.getBox(CourseFacility::Shop)->click();
+    type(platform::Children<StandardCourse>::getCourseNameField(details), QStringLiteral("Ashby Park"));
+    QTest::mouseClick(
+        platform::Children<golf::StandardCourseFacilities>::getButton(facilities, CourseFacility::ClubHouse),
+        Qt::LeftButton);
+    platform::Children<StandardCourseFacilities>::getClubBar(facilities)->click();
+    platform::Children<StandardCourseFacilities>::getClubChanging(facilities)->click();
+    QTest::mouseClick(
+        platform::Children<golf::StandardCourseFacilities>::getButton(facilities, CourseFacility::Shop),
+        Qt::LeftButton);
+    platform::Children<golf::StandardCourseFacilities>::getBox(facilities, CourseFacility::Shop)->click();
 
     // What "Amend" commits.
     const GolfCoursePtr edited = details.getCourse();
@@ -482,11 +499,11 @@ TEST(BlankCardPages, TwoRoundsForFiveCompetitorsGiveSevenPagesWithTheHandicapAtE
             const GolfCardPtr &c = card->getCard();
             const GolfHandicapList history(c->getPlayer(), *file->getCardList(),
                 *file->getHandicapResetList(), file->getCompetitionList()->getCardSources());
-            EXPECT_EQ(Children<StandardBlankCard>::getHandicap(*card)->text(),
+            EXPECT_EQ(platform::Children<StandardBlankCard>::getHandicap(*card)->text(),
                 QString::number(history.getHandicap(c->getDateTime())));
             seen.emplace_back(c->getRound(),
-                Children<StandardBlankCard>::getPlayerName(*card)->text() + " "
-                    + Children<StandardBlankCard>::getHandicap(*card)->text());
+                platform::Children<StandardBlankCard>::getPlayerName(*card)->text() + " "
+                    + platform::Children<StandardBlankCard>::getHandicap(*card)->text());
         }
     }
     ASSERT_EQ(seen.size(), 10u);
@@ -506,14 +523,15 @@ TEST(StandardBlankCard, HeaderAndTotalsCarryThePlayingHandicap)
     card->setHandicap(18);
     StandardBlankCard blank(card, *competition);
     EXPECT_EQ(blank.size(), QSize(600, 445));
-    EXPECT_EQ(Children<StandardBlankCard>::getCompetitionLab(blank)->text(),
+    EXPECT_EQ(platform::Children<StandardBlankCard>::getCompetitionLab(blank)->text(),
         QStringLiteral("Spring Cup - Round 1"));
-    EXPECT_EQ(Children<StandardBlankCard>::getPlayerName(blank)->text(), QStringLiteral("Ann Archer"));
-    EXPECT_EQ(Children<StandardBlankCard>::getCourse(blank)->text(), QStringLiteral("Ashby"));
-    EXPECT_EQ(Children<StandardBlankCard>::getShots(blank)->text(), QStringLiteral("18"));
-    EXPECT_EQ(Children<StandardBlankCard>::getHcap(blank)->cell(2)->text(), QStringLiteral("18"));
-    EXPECT_EQ(Children<StandardBlankCard>::getNett(blank)->cell(2)->text(), QStringLiteral("54"));
-    EXPECT_EQ(Children<StandardBlankCard>::getSponsorByLab(blank), nullptr);
+    EXPECT_EQ(
+        platform::Children<StandardBlankCard>::getPlayerName(blank)->text(), QStringLiteral("Ann Archer"));
+    EXPECT_EQ(platform::Children<StandardBlankCard>::getCourse(blank)->text(), QStringLiteral("Ashby"));
+    EXPECT_EQ(platform::Children<StandardBlankCard>::getShots(blank)->text(), QStringLiteral("18"));
+    EXPECT_EQ(platform::Children<StandardBlankCard>::getHcap(blank)->cell(2)->text(), QStringLiteral("18"));
+    EXPECT_EQ(platform::Children<StandardBlankCard>::getNett(blank)->cell(2)->text(), QStringLiteral("54"));
+    EXPECT_EQ(platform::Children<StandardBlankCard>::getSponsorByLab(blank), nullptr);
     EXPECT_EQ(BlankCardPages::prepareCard(*competition, 2, 0, nullptr), nullptr);
     EXPECT_EQ(BlankCardPages::prepareCard(*competition, 1, 1, nullptr), nullptr);
 }
@@ -542,7 +560,7 @@ TEST(StandardBlankCard, ALongNameShowsFromItsStartInASmallerFace)
         const GolfCardPtr card = BlankCardPages::prepareCard(*competition, 1, 0, nullptr);
         ASSERT_NE(card, nullptr);
         StandardBlankCard blank(card, *competition);
-        const QLabel *name = Children<StandardBlankCard>::getPlayerName(blank);
+        const QLabel *name = platform::Children<StandardBlankCard>::getPlayerName(blank);
         const QString full
             = QString::fromLatin1(c.firstName) + QLatin1Char(' ') + QString::fromLatin1(c.surname);
         const int room = name->width() - 2 * StandardBlankCard::ValueBoxInset;
@@ -558,8 +576,10 @@ TEST(StandardBlankCard, ALongNameShowsFromItsStartInASmallerFace)
             EXPECT_TRUE(name->alignment() & Qt::AlignLeft);
         }
         // A name that fits in the card's face keeps it.
-        EXPECT_EQ(name->font().pixelSize() == Children<StandardBlankCard>::getDate(blank)->font().pixelSize(),
-            QFontMetrics(Children<StandardBlankCard>::getDate(blank)->font()).horizontalAdvance(full)
+        EXPECT_EQ(name->font().pixelSize()
+                == platform::Children<StandardBlankCard>::getDate(blank)->font().pixelSize(),
+            QFontMetrics(platform::Children<StandardBlankCard>::getDate(blank)->font())
+                    .horizontalAdvance(full)
                 <= room);
     }
 }

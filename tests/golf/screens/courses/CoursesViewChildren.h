@@ -1,15 +1,11 @@
 #pragma once
 
 #include "golf/screens/courses/CoursesView.h"
-#include "golf/ui/widgets/Children.h"
-
-namespace golf {
+#include "platform/Children.h"
 
 // CoursesView's child widgets, for its tests.
-template <> struct Children<CoursesView>
+template <> struct platform::Children<golf::CoursesView>
 {
-    static StandardTable *getTable(const CoursesView &s) { return s.table; }
-    static StandardButton *getViewCourse(const CoursesView &s) { return s.viewCourse; }
+    static golf::StandardTable *getTable(const golf::CoursesView &s) { return s.table; }
+    static golf::StandardButton *getViewCourse(const golf::CoursesView &s) { return s.viewCourse; }
 };
-
-} // namespace golf

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "golf/screens/courses/StandardCourseCards.h"
-#include "golf/ui/widgets/Children.h"
-
-namespace golf {
+#include "platform/Children.h"
 
 // StandardCourseCards's child widgets, for its tests.
-template <> struct Children<StandardCourseCards>
+template <> struct platform::Children<golf::StandardCourseCards>
 {
-    static StandardButton *getAddCard(const StandardCourseCards &s) { return s.addCard; }
+    static golf::StandardButton *getAddCard(const golf::StandardCourseCards &s) { return s.addCard; }
+    static const golf::StandardCourseCards::Row &row(const golf::StandardCourseCards &s, int index)
+    {
+        return s.rows.at(std::size_t(index));
+    }
 };
-
-} // namespace golf

@@ -1,19 +1,21 @@
 #pragma once
 
 #include "golf/screens/courses/StandardCourse.h"
-#include "golf/ui/widgets/Children.h"
-
-namespace golf {
+#include "platform/Children.h"
 
 // StandardCourse's child widgets, for its tests.
-template <> struct Children<StandardCourse>
+template <> struct platform::Children<golf::StandardCourse>
 {
-    static StandardTextField *getBookingField(const StandardCourse &s) { return s.STDBooking; }
-    static StandardTextField *getCourseNameField(const StandardCourse &s) { return s.STDCourseName; }
-    static StandardTextField *getEmailField(const StandardCourse &s) { return s.STDEmail; }
-    static StandardTextField *getTelephoneField(const StandardCourse &s) { return s.STDTelephone; }
-    static StandardSmallButton *getViewButton(const StandardCourse &s) { return s.viewWeb; }
-    static StandardTextField *getWebsiteField(const StandardCourse &s) { return s.STDwebsite; }
+    static golf::StandardTextField *getBookingField(const golf::StandardCourse &s) { return s.STDBooking; }
+    static golf::StandardTextField *getCourseNameField(const golf::StandardCourse &s)
+    {
+        return s.STDCourseName;
+    }
+    static golf::StandardTextField *getEmailField(const golf::StandardCourse &s) { return s.STDEmail; }
+    static golf::StandardTextField *getTelephoneField(const golf::StandardCourse &s)
+    {
+        return s.STDTelephone;
+    }
+    static golf::StandardSmallButton *getViewButton(const golf::StandardCourse &s) { return s.viewWeb; }
+    static golf::StandardTextField *getWebsiteField(const golf::StandardCourse &s) { return s.STDwebsite; }
 };
-
-} // namespace golf

@@ -1,16 +1,25 @@
 #pragma once
 
 #include "golf/screens/courses/StandardCourseFacilities.h"
-#include "golf/ui/widgets/Children.h"
-
-namespace golf {
+#include "platform/Children.h"
 
 // StandardCourseFacilities's child widgets, for its tests.
-template <> struct Children<StandardCourseFacilities>
+template <> struct platform::Children<golf::StandardCourseFacilities>
 {
-    static StandardCheckBox *getClubBar(const StandardCourseFacilities &s) { return s.clubBar; }
-    static StandardCheckBox *getClubChanging(const StandardCourseFacilities &s) { return s.clubChanging; }
-    static StandardCheckBox *getClubFood(const StandardCourseFacilities &s) { return s.clubFood; }
+    static golf::StandardCheckBox *getClubBar(const golf::StandardCourseFacilities &s) { return s.clubBar; }
+    static golf::StandardCheckBox *getClubChanging(const golf::StandardCourseFacilities &s)
+    {
+        return s.clubChanging;
+    }
+    static golf::StandardCheckBox *getClubFood(const golf::StandardCourseFacilities &s) { return s.clubFood; }
+    static golf::StandardIconButton *getButton(
+        const golf::StandardCourseFacilities &s, golf::CourseFacility facility)
+    {
+        return s.getButton(facility);
+    }
+    static golf::StandardCheckBox *getBox(
+        const golf::StandardCourseFacilities &s, golf::CourseFacility facility)
+    {
+        return s.getBox(facility);
+    }
 };
-
-} // namespace golf

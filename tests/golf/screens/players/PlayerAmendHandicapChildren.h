@@ -5,15 +5,18 @@
 #include "golf/screens/players/StandardPlayerHandicap.h"
 #include "golf/ui/widgets/StandardButton.h"
 
-template <> struct golf::Children<golf::PlayerAmendHandicap>
+template <> struct platform::Children<golf::PlayerAmendHandicap>
 {
-    static StandardPlayerListBoxPanel *playerSelection(PlayerAmendHandicap &s) { return s.getChooser(); }
-    static StandardPlayerHandicap *handicap(PlayerAmendHandicap &s) { return s.handicap; }
-    static StandardHandicapChangesTable *handicapAmendments(PlayerAmendHandicap &s)
+    static golf::StandardPlayerListBoxPanel *playerSelection(golf::PlayerAmendHandicap &s)
+    {
+        return s.getChooser();
+    }
+    static golf::StandardPlayerHandicap *handicap(golf::PlayerAmendHandicap &s) { return s.handicap; }
+    static golf::StandardHandicapChangesTable *handicapAmendments(golf::PlayerAmendHandicap &s)
     {
         return s.handicapAmendments;
     }
-    static StandardButton *addButton(PlayerAmendHandicap &s) { return s.add; }
-    static StandardButton *amendButton(PlayerAmendHandicap &s) { return s.amend; }
-    static StandardButton *deleteButton(PlayerAmendHandicap &s) { return s.remove; }
+    static golf::StandardButton *addButton(golf::PlayerAmendHandicap &s) { return s.add; }
+    static golf::StandardButton *amendButton(golf::PlayerAmendHandicap &s) { return s.amend; }
+    static golf::StandardButton *deleteButton(golf::PlayerAmendHandicap &s) { return s.remove; }
 };

@@ -4,8 +4,8 @@
 #include "golf/screens/players/StandardPlayer.h"
 
 // The amend and delete player dialogs' children.
-template <> struct golf::Children<golf::PlayerFileDialog>
+template <> struct platform::Children<golf::PlayerFileDialog>
 {
-    static StandardPlayer *panel(PlayerFileDialog &s) { return s.panel1; }
-    static StandardPlayerListBoxPanel *playerName(PlayerFileDialog &s) { return s.getChooser(); }
+    static golf::StandardPlayer *panel(golf::PlayerFileDialog &s) { return s.panel1; }
+    static golf::StandardPlayerListBoxPanel *playerName(golf::PlayerFileDialog &s) { return s.getChooser(); }
 };

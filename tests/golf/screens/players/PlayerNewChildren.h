@@ -4,9 +4,9 @@
 #include "golf/screens/players/StandardPlayer.h"
 #include "golf/ui/widgets/StandardButton.h"
 
-template <> struct golf::Children<golf::PlayerNew>
+template <> struct platform::Children<golf::PlayerNew>
 {
-    static StandardPlayer *panel(PlayerNew &s) { return s.panel1; }
-    static StandardButton *addButton(PlayerNew &s) { return s.getActionButton(); }
-    static StandardButton *cancelButton(PlayerNew &s) { return s.getCancelButton(); }
+    static golf::StandardPlayer *panel(golf::PlayerNew &s) { return s.panel1; }
+    static golf::StandardButton *addButton(golf::PlayerNew &s) { return s.getActionButton(); }
+    static golf::StandardButton *cancelButton(golf::PlayerNew &s) { return s.getCancelButton(); }
 };

@@ -33,6 +33,8 @@
 #include "golf/ui/widgets/StandardSmallButton.h"
 #include "golf/ui/widgets/StandardTable.h"
 #include "golf/ui/widgets/StandardTextField.h"
+#include "tests/golf/screens/players/PlayerDisplayChildren.h"
+#include "tests/golf/screens/players/PrintPlayerChildren.h"
 #include "tests/golf/screens/players/StandardAddressChildren.h"
 #include "tests/golf/screens/players/StandardHandicapAmendmentChildren.h"
 #include "tests/golf/screens/players/StandardPlayerChildren.h"
@@ -103,9 +105,9 @@ TEST(PlayerScreens, ReturnInTheFirstNameCommitsItAndPressesAdd)
         const auto file = std::make_shared<GolfFile>(QStringLiteral("Club"));
         PlayerNew dialog(nullptr, QStringLiteral("New Player"), Modal::Modal, 0, 0, file->getPlayerList());
         showActive(dialog);
-        StandardPlayer *panel = Children<PlayerNew>::panel(dialog);
-        StandardTextField *first = Children<StandardPlayer>::getFirstName(*panel);
-        type(Children<StandardPlayer>::getSurname(*panel), QStringLiteral("Cole"));
+        StandardPlayer *panel = platform::Children<PlayerNew>::panel(dialog);
+        StandardTextField *first = platform::Children<StandardPlayer>::getFirstName(*panel);
+        type(platform::Children<StandardPlayer>::getSurname(*panel), QStringLiteral("Cole"));
         first->setFocus();
         QTest::keyClicks(first, QString::fromLatin1(c.firstName));
         const QStringList boxes
@@ -118,7 +120,7 @@ TEST(PlayerScreens, ReturnInTheFirstNameCommitsItAndPressesAdd)
             EXPECT_EQ(file->getPlayerList()->get(0)->getFullName(false), QStringLiteral("Bea Cole"));
         } else {
             EXPECT_TRUE(dialog.isVisible()) << "a refusal keeps the dialog and its input";
-            EXPECT_EQ(Children<StandardPlayer>::getSurname(*panel)->text(), QStringLiteral("Cole"));
+            EXPECT_EQ(platform::Children<StandardPlayer>::getSurname(*panel)->text(), QStringLiteral("Cole"));
             EXPECT_EQ(file->getPlayerList()->size(), 0);
         }
     }
@@ -133,21 +135,21 @@ TEST(PlayerScreens, APlayerIsAddedRenamedGivenAResetAndDeletedThroughTheWidgets)
     {
         PlayerNew dialog(nullptr, QStringLiteral("New Player"), Modal::Modal, 0, 0, file->getPlayerList());
         showActive(dialog);
-        StandardPlayer *panel = Children<PlayerNew>::panel(dialog);
+        StandardPlayer *panel = platform::Children<PlayerNew>::panel(dialog);
         // An empty first name is refused with its message; the dialog stays.
         const QStringList boxes
-            = windowtest::answeringDialogs([&] { click(Children<PlayerNew>::addButton(dialog)); },
+            = windowtest::answeringDialogs([&] { click(platform::Children<PlayerNew>::addButton(dialog)); },
                 [](QWidget &box) { windowtest::clickButton(box, QStringLiteral("OK")); });
         EXPECT_EQ(boxes, QStringList { QStringLiteral("First name is not valid") });
-        type(Children<StandardPlayer>::getFirstName(*panel), QStringLiteral("  Ann "));
-        type(Children<StandardPlayer>::getSurname(*panel), QStringLiteral("Lee"));
-        EXPECT_EQ(Children<StandardPlayer>::getFirstName(*panel)->text(), QStringLiteral("Ann"));
-        click(Children<StandardPlayer>::getHcap3Card(*panel));
-        EXPECT_TRUE(Children<StandardPlayer>::getHandicap(*panel)->isEnabled());
-        type(Children<StandardPlayer>::getHandicap(*panel), QStringLiteral("30"));
-        EXPECT_EQ(Children<StandardPlayer>::getHandicap(*panel)->text(), QStringLiteral("28.0"));
-        type(Children<StandardPlayer>::getHandicap(*panel), QStringLiteral("12.3"));
-        click(Children<PlayerNew>::addButton(dialog));
+        type(platform::Children<StandardPlayer>::getFirstName(*panel), QStringLiteral("  Ann "));
+        type(platform::Children<StandardPlayer>::getSurname(*panel), QStringLiteral("Lee"));
+        EXPECT_EQ(platform::Children<StandardPlayer>::getFirstName(*panel)->text(), QStringLiteral("Ann"));
+        click(platform::Children<StandardPlayer>::getHcap3Card(*panel));
+        EXPECT_TRUE(platform::Children<StandardPlayer>::getHandicap(*panel)->isEnabled());
+        type(platform::Children<StandardPlayer>::getHandicap(*panel), QStringLiteral("30"));
+        EXPECT_EQ(platform::Children<StandardPlayer>::getHandicap(*panel)->text(), QStringLiteral("28.0"));
+        type(platform::Children<StandardPlayer>::getHandicap(*panel), QStringLiteral("12.3"));
+        click(platform::Children<PlayerNew>::addButton(dialog));
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
     }
     ASSERT_EQ(file->getPlayerList()->size(), 1);
@@ -159,11 +161,12 @@ TEST(PlayerScreens, APlayerIsAddedRenamedGivenAResetAndDeletedThroughTheWidgets)
     {
         PlayerAmend dialog(nullptr, QStringLiteral("Amend Player"), Modal::Modal, 0, 0, file, ann);
         showActive(dialog);
-        type(Children<StandardPlayer>::getSurname(*Children<PlayerFileDialog>::panel(dialog)),
+        type(platform::Children<StandardPlayer>::getSurname(
+                 *platform::Children<PlayerFileDialog>::panel(dialog)),
             QStringLiteral("Leigh"));
         // Only the copy has changed until "Amend".
         EXPECT_EQ(ann->getSurname(), QStringLiteral("Lee"));
-        click(dialog.getAmendButton());
+        click(dialog.getActionButton());
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
     }
     EXPECT_EQ(ann->getSurname(), QStringLiteral("Leigh"));
@@ -172,27 +175,29 @@ TEST(PlayerScreens, APlayerIsAddedRenamedGivenAResetAndDeletedThroughTheWidgets)
         PlayerAmendHandicap dialog(
             nullptr, QStringLiteral("Amend Player Handicap"), Modal::Modal, 0, 0, file, ann);
         showActive(dialog);
-        EXPECT_FALSE(Children<PlayerAmendHandicap>::amendButton(dialog)->isEnabled());
+        EXPECT_FALSE(platform::Children<PlayerAmendHandicap>::amendButton(dialog)->isEnabled());
         const QStringList opened = windowtest::answeringDialogs(
-            [&] { click(Children<PlayerAmendHandicap>::addButton(dialog)); },
+            [&] { click(platform::Children<PlayerAmendHandicap>::addButton(dialog)); },
             [](QWidget &details) {
                 auto *panel = details.findChild<StandardHandicapAmendment *>();
                 ASSERT_NE(panel, nullptr);
-                type(Children<StandardHandicapAmendment>::getNewHandicapField(*panel), QStringLiteral("16"));
-                EXPECT_EQ(Children<StandardHandicapAmendment>::getNewHandicapField(*panel)->text(),
+                type(platform::Children<StandardHandicapAmendment>::getNewHandicapField(*panel),
+                    QStringLiteral("16"));
+                EXPECT_EQ(platform::Children<StandardHandicapAmendment>::getNewHandicapField(*panel)->text(),
                     QStringLiteral("16.0"));
                 windowtest::clickButton(details, QStringLiteral("Add"));
             });
         EXPECT_EQ(opened, QStringList { QStringLiteral("Handicap Amendment Details") });
-        StandardHandicapChangesTable *table = Children<PlayerAmendHandicap>::handicapAmendments(dialog);
+        StandardHandicapChangesTable *table
+            = platform::Children<PlayerAmendHandicap>::handicapAmendments(dialog);
         ASSERT_EQ(table->getTable()->model()->rowCount(), 2);
         EXPECT_EQ(table->getRules().getValueAt(1, 2), QStringLiteral("Handicap Amendment"));
         // A selected amendment enables Amend and Delete; a cleared selection disables them.
         table->getTable()->selectRow(1);
-        EXPECT_TRUE(Children<PlayerAmendHandicap>::amendButton(dialog)->isEnabled());
+        EXPECT_TRUE(platform::Children<PlayerAmendHandicap>::amendButton(dialog)->isEnabled());
         table->getTable()->clearSelection();
-        EXPECT_FALSE(Children<PlayerAmendHandicap>::amendButton(dialog)->isEnabled());
-        EXPECT_FALSE(Children<PlayerAmendHandicap>::deleteButton(dialog)->isEnabled());
+        EXPECT_FALSE(platform::Children<PlayerAmendHandicap>::amendButton(dialog)->isEnabled());
+        EXPECT_FALSE(platform::Children<PlayerAmendHandicap>::deleteButton(dialog)->isEnabled());
     }
     ASSERT_EQ(file->getHandicapResetList()->size(), 1);
     EXPECT_EQ(file->getHandicapResetList()->get(0)->getPlayer(), ann);
@@ -208,7 +213,7 @@ TEST(PlayerScreens, APlayerIsAddedRenamedGivenAResetAndDeletedThroughTheWidgets)
     {
         PlayerDelete dialog(nullptr, QStringLiteral("Delete Player"), Modal::Modal, 0, 0, file, ann);
         showActive(dialog);
-        click(dialog.getDeleteButton());
+        click(dialog.getActionButton());
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
     }
     const auto last = reloaded(*file, dir.filePath(QStringLiteral("last.glf")));
@@ -238,11 +243,11 @@ TEST(PlayerScreens, ThePlayerDialogsButtonsStandClearBelowThePlayerFrame)
         const StandardButton *cancel;
     };
     const Case cases[] = {
-        { "New Player", Children<PlayerNew>::panel(add), Children<PlayerNew>::addButton(add),
-            Children<PlayerNew>::cancelButton(add) },
-        { "Amend Player", Children<PlayerFileDialog>::panel(amend), amend.getAmendButton(),
+        { "New Player", platform::Children<PlayerNew>::panel(add),
+            platform::Children<PlayerNew>::addButton(add), platform::Children<PlayerNew>::cancelButton(add) },
+        { "Amend Player", platform::Children<PlayerFileDialog>::panel(amend), amend.getActionButton(),
             amend.getCancelButton() },
-        { "Delete Player", Children<PlayerFileDialog>::panel(remove), remove.getDeleteButton(),
+        { "Delete Player", platform::Children<PlayerFileDialog>::panel(remove), remove.getActionButton(),
             remove.getCancelButton() },
     };
     for (const Case &c : cases) {
@@ -274,31 +279,35 @@ TEST(PlayerScreens, APlayerWithoutAnAddressShowsItEmptyAndGetsOneWhenTypedInto)
         { StandardPlayer::Mode::View, StandardPlayer::Mode::Delete, StandardPlayer::Mode::Print }) {
         StandardPlayer panel(mode, nullptr);
         panel.changePlayer(*ann);
-        EXPECT_EQ(Children<StandardPlayer>::getTelephone(panel)->text(), QString());
-        EXPECT_EQ(panel.getAddress()->getLine(1)->text(), QString());
+        EXPECT_EQ(platform::Children<StandardPlayer>::getTelephone(panel)->text(), QString());
+        EXPECT_EQ(
+            platform::Children<golf::StandardAddress>::getLine(*panel.getAddress(), 1)->text(), QString());
     }
     {
         // Leaving the fields untouched makes no address.
         PlayerAmend dialog(nullptr, QStringLiteral("Amend Player"), Modal::Modal, 0, 0, file, bob);
         showActive(dialog);
-        StandardPlayer *panel = Children<PlayerFileDialog>::panel(dialog);
-        type(Children<StandardPlayer>::getEmail(*panel), QString());
-        type(panel->getAddress()->getLine(2), QString());
-        click(dialog.getAmendButton());
+        StandardPlayer *panel = platform::Children<PlayerFileDialog>::panel(dialog);
+        type(platform::Children<StandardPlayer>::getEmail(*panel), QString());
+        type(platform::Children<golf::StandardAddress>::getLine(*panel->getAddress(), 2), QString());
+        click(dialog.getActionButton());
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
     }
     EXPECT_EQ(bob->getPlayerAddress(), nullptr);
     {
         PlayerAmend dialog(nullptr, QStringLiteral("Amend Player"), Modal::Modal, 0, 0, file, ann);
         showActive(dialog);
-        StandardPlayer *panel = Children<PlayerFileDialog>::panel(dialog);
-        EXPECT_EQ(Children<StandardPlayer>::getEmail(*panel)->text(), QString());
-        type(panel->getAddress()->getLine(1), QStringLiteral("1 High Street"));
-        type(Children<StandardPlayer>::getTelephone(*panel), QStringLiteral("01632 960001"));
-        type(Children<StandardAddress>::getAddressPC(*panel->getAddress()), QStringLiteral("B10 0CD"));
-        EXPECT_EQ(panel->getAddress()->getLine(1)->text(), QStringLiteral("1 High Street"));
+        StandardPlayer *panel = platform::Children<PlayerFileDialog>::panel(dialog);
+        EXPECT_EQ(platform::Children<StandardPlayer>::getEmail(*panel)->text(), QString());
+        type(platform::Children<golf::StandardAddress>::getLine(*panel->getAddress(), 1),
+            QStringLiteral("1 High Street"));
+        type(platform::Children<StandardPlayer>::getTelephone(*panel), QStringLiteral("01632 960001"));
+        type(platform::Children<StandardAddress>::getAddressPC(*panel->getAddress()),
+            QStringLiteral("B10 0CD"));
+        EXPECT_EQ(platform::Children<golf::StandardAddress>::getLine(*panel->getAddress(), 1)->text(),
+            QStringLiteral("1 High Street"));
         EXPECT_EQ(ann->getPlayerAddress(), nullptr) << "only the copy has changed";
-        click(dialog.getAmendButton());
+        click(dialog.getActionButton());
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
     }
     const auto loaded = reloaded(*file, dir.filePath(QStringLiteral("again.glf")));
@@ -321,11 +330,13 @@ TEST(PlayerScreens, CancellingAnAmendmentLeavesTheResetsAsTheyWere)
     PlayerAmendHandicap dialog(
         nullptr, QStringLiteral("Amend Player Handicap"), Modal::Modal, 0, 0, file, nullptr);
     showActive(dialog);
-    windowtest::answeringDialogs([&] { click(Children<PlayerAmendHandicap>::addButton(dialog)); },
+    windowtest::answeringDialogs([&] { click(platform::Children<PlayerAmendHandicap>::addButton(dialog)); },
         [](QWidget &details) { windowtest::clickButton(details, QStringLiteral("Cancel")); });
     EXPECT_EQ(file->getHandicapResetList()->size(), 0);
-    EXPECT_EQ(Children<PlayerAmendHandicap>::handicapAmendments(dialog)->getTable()->model()->rowCount(), 1);
-    EXPECT_NE(Children<PlayerAmendHandicap>::handicap(dialog), nullptr);
+    EXPECT_EQ(
+        platform::Children<PlayerAmendHandicap>::handicapAmendments(dialog)->getTable()->model()->rowCount(),
+        1);
+    EXPECT_NE(platform::Children<PlayerAmendHandicap>::handicap(dialog), nullptr);
 }
 
 // Each amendment dialog, given a new figure and then cancelled, leaves the
@@ -371,16 +382,17 @@ TEST(PlayerScreens, AnAmendmentDialogChangesTheFileOnlyOnItsButton)
                 nullptr, QStringLiteral("Amend Player Handicap"), Modal::Modal, 0, 0, file, ann);
             showActive(dialog);
             if (c.onReset)
-                Children<PlayerAmendHandicap>::handicapAmendments(dialog)->getTable()->selectRow(1);
+                platform::Children<PlayerAmendHandicap>::handicapAmendments(dialog)->getTable()->selectRow(1);
             QAbstractButton *opener = c.button == QStringLiteral("Add")
-                ? Children<PlayerAmendHandicap>::addButton(dialog)
-                : c.button == QStringLiteral("Amend") ? Children<PlayerAmendHandicap>::amendButton(dialog)
-                                                      : Children<PlayerAmendHandicap>::deleteButton(dialog);
+                ? platform::Children<PlayerAmendHandicap>::addButton(dialog)
+                : c.button == QStringLiteral("Amend")
+                ? platform::Children<PlayerAmendHandicap>::amendButton(dialog)
+                : platform::Children<PlayerAmendHandicap>::deleteButton(dialog);
             ASSERT_TRUE(opener->isEnabled());
             const QStringList opened = windowtest::answeringDialogs([&] { click(opener); },
                 [&](QWidget &details) {
                     if (c.typed)
-                        type(Children<StandardHandicapAmendment>::getNewHandicapField(
+                        type(platform::Children<StandardHandicapAmendment>::getNewHandicapField(
                                  *details.findChild<StandardHandicapAmendment *>()),
                             QStringLiteral("20"));
                     windowtest::clickButton(details, confirmed ? c.button : QStringLiteral("Cancel"));
@@ -414,10 +426,12 @@ TEST(PlayerScreens, APlayerPrintsOnePlayerStatsPageOfHisDetailsAndHandicap)
     EXPECT_EQ(frame->title(), QStringLiteral("Player Stats"));
     auto *page = frame->findChild<PrintPlayer *>();
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(Children<StandardPlayer>::getPlayerNameDisplay(*page->getPlayerDetails())->text(),
+    EXPECT_EQ(platform::Children<StandardPlayer>::getPlayerNameDisplay(
+                  *platform::Children<golf::PrintPlayer>::getPlayerDetails(*page))
+                  ->text(),
         player->getFullName(false));
     const auto engine = PlayerAmendHandicapRules::engineFor(*file, player);
-    EXPECT_EQ(Children<StandardPlayerHandicap>::getHcapCurr(*page->getHandicap())->text().toFloat(),
+    EXPECT_EQ(platform::Children<StandardPlayerHandicap>::getHcapCurr(*page->getHandicap())->text().toFloat(),
         engine->getFloatHandicap(page->getHandicap()->getNow()));
 }
 
@@ -428,23 +442,24 @@ TEST(PlayerScreens, HandicapDetailsOpenTheHandicapGraphOnScreenOnly)
     const GolfPlayerPtr player = file->getPlayerList()->get(0);
     QWidget frame;
     PlayerDisplay display(&frame, 10, 20, player, file);
-    StandardPlayerHandicap *handicap = display.getHandicap();
-    ASSERT_NE(Children<StandardPlayerHandicap>::getGraphButton(*handicap), nullptr);
-    EXPECT_EQ(Children<StandardPlayerHandicap>::getGraphButton(*handicap)->text(), QStringLiteral("Graph"));
+    StandardPlayerHandicap *handicap = platform::Children<golf::PlayerDisplay>::getHandicap(display);
+    ASSERT_NE(platform::Children<StandardPlayerHandicap>::getGraphButton(*handicap), nullptr);
+    EXPECT_EQ(platform::Children<StandardPlayerHandicap>::getGraphButton(*handicap)->text(),
+        QStringLiteral("Graph"));
     // The small button keeps the height of its font.
-    EXPECT_EQ(Children<StandardPlayerHandicap>::getGraphButton(*handicap)->pos(), QPoint(185, 25));
-    EXPECT_EQ(Children<StandardPlayerHandicap>::getGraphButton(*handicap)->width(), 50);
+    EXPECT_EQ(platform::Children<StandardPlayerHandicap>::getGraphButton(*handicap)->pos(), QPoint(185, 25));
+    EXPECT_EQ(platform::Children<StandardPlayerHandicap>::getGraphButton(*handicap)->width(), 50);
     const auto dialog = handicap->graphDialog();
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Player Handicap Graph"));
     ASSERT_EQ(dialog->getGraphLines().size(), 2);
     EXPECT_EQ(dialog->getGraphLines()[0]->getName(), QStringLiteral("Handicap"));
     EXPECT_EQ(dialog->getGraphLines()[1]->getName(), QStringLiteral("Gross Round Score"));
-    EXPECT_EQ(Children<StandardGraphDialog>::getStatsPanel(*dialog)->getTitle(),
+    EXPECT_EQ(platform::Children<StandardGraphDialog>::getStatsPanel(*dialog)->getTitle(),
         "Handicap Graph For " + player->getFullName(false));
     EXPECT_EQ(dialog->getGraphLines()[0]->getLineColor(), StandardApplicationSkin::GRAPHLINE1COLOR.rgba());
     const auto engine = PlayerAmendHandicapRules::engineFor(*file, player);
     EXPECT_EQ(dialog->getGraphLines()[1]->getPlots()->size(), engine->getCardGraphList()->size());
 
     const StandardPlayerHandicap printed(player, *file);
-    EXPECT_EQ(Children<StandardPlayerHandicap>::getGraphButton(printed), nullptr);
+    EXPECT_EQ(platform::Children<StandardPlayerHandicap>::getGraphButton(printed), nullptr);
 }

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "golf/screens/players/PrintPlayer.h"
-#include "golf/ui/widgets/Children.h"
-
-namespace golf {
+#include "platform/Children.h"
 
 // PrintPlayer's child widgets, for its tests.
-template <> struct Children<PrintPlayer>
+template <> struct platform::Children<golf::PrintPlayer>
 {
-    static ScaledPrintPanel *getPlayerDetailsPanel(const PrintPlayer &s) { return s.detailsPanel; }
+    static golf::ScaledPrintPanel *getPlayerDetailsPanel(const golf::PrintPlayer &s)
+    {
+        return s.detailsPanel;
+    }
+    static golf::StandardPlayer *getPlayerDetails(const golf::PrintPlayer &s) { return s.dispPlayer; }
 };
-
-} // namespace golf

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "golf/screens/players/StandardAddress.h"
-#include "golf/ui/widgets/Children.h"
-
-namespace golf {
+#include "platform/Children.h"
 
 // StandardAddress's child widgets, for its tests.
-template <> struct Children<StandardAddress>
+template <> struct platform::Children<golf::StandardAddress>
 {
-    static StandardTextField *getAddressPC(const StandardAddress &s) { return s.AddressPC; }
+    static golf::StandardTextField *getAddressPC(const golf::StandardAddress &s) { return s.AddressPC; }
+    static golf::StandardTextField *getLine(const golf::StandardAddress &s, int line)
+    {
+        return s.getLine(line);
+    }
 };
-
-} // namespace golf

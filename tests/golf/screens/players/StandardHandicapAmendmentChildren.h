@@ -1,17 +1,13 @@
 #pragma once
 
 #include "golf/screens/players/StandardHandicapAmendment.h"
-#include "golf/ui/widgets/Children.h"
-
-namespace golf {
+#include "platform/Children.h"
 
 // StandardHandicapAmendment's child widgets, for its tests.
-template <> struct Children<StandardHandicapAmendment>
+template <> struct platform::Children<golf::StandardHandicapAmendment>
 {
-    static StandardTextField *getNewHandicapField(const StandardHandicapAmendment &s)
+    static golf::StandardTextField *getNewHandicapField(const golf::StandardHandicapAmendment &s)
     {
         return s.newHandicap;
     }
 };
-
-} // namespace golf

@@ -1,20 +1,19 @@
 #pragma once
 
 #include "golf/screens/players/StandardPlayer.h"
-#include "golf/ui/widgets/Children.h"
-
-namespace golf {
+#include "platform/Children.h"
 
 // StandardPlayer's child widgets, for its tests.
-template <> struct Children<StandardPlayer>
+template <> struct platform::Children<golf::StandardPlayer>
 {
-    static StandardTextField *getEmail(const StandardPlayer &s) { return s.Email; }
-    static StandardTextField *getFirstName(const StandardPlayer &s) { return s.firstName; }
-    static StandardTextField *getHandicap(const StandardPlayer &s) { return s.Handicap; }
-    static StandardCheckBox *getHcap3Card(const StandardPlayer &s) { return s.Hcap3Card; }
-    static StandardTextField *getPlayerNameDisplay(const StandardPlayer &s) { return s.playerNameDisplay; }
-    static StandardTextField *getSurname(const StandardPlayer &s) { return s.surname; }
-    static StandardTextField *getTelephone(const StandardPlayer &s) { return s.Telephone; }
+    static golf::StandardTextField *getEmail(const golf::StandardPlayer &s) { return s.Email; }
+    static golf::StandardTextField *getFirstName(const golf::StandardPlayer &s) { return s.firstName; }
+    static golf::StandardTextField *getHandicap(const golf::StandardPlayer &s) { return s.Handicap; }
+    static golf::StandardCheckBox *getHcap3Card(const golf::StandardPlayer &s) { return s.Hcap3Card; }
+    static golf::StandardTextField *getPlayerNameDisplay(const golf::StandardPlayer &s)
+    {
+        return s.playerNameDisplay;
+    }
+    static golf::StandardTextField *getSurname(const golf::StandardPlayer &s) { return s.surname; }
+    static golf::StandardTextField *getTelephone(const golf::StandardPlayer &s) { return s.Telephone; }
 };
-
-} // namespace golf

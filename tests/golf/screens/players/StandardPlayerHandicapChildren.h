@@ -1,15 +1,14 @@
 #pragma once
 
 #include "golf/screens/players/StandardPlayerHandicap.h"
-#include "golf/ui/widgets/Children.h"
-
-namespace golf {
+#include "platform/Children.h"
 
 // StandardPlayerHandicap's child widgets, for its tests.
-template <> struct Children<StandardPlayerHandicap>
+template <> struct platform::Children<golf::StandardPlayerHandicap>
 {
-    static StandardSmallButton *getGraphButton(const StandardPlayerHandicap &s) { return s.graph; }
-    static StandardTextField *getHcapCurr(const StandardPlayerHandicap &s) { return s.HcapCurr; }
+    static golf::StandardSmallButton *getGraphButton(const golf::StandardPlayerHandicap &s)
+    {
+        return s.graph;
+    }
+    static golf::StandardTextField *getHcapCurr(const golf::StandardPlayerHandicap &s) { return s.HcapCurr; }
 };
-
-} // namespace golf

@@ -1,21 +1,17 @@
 #pragma once
 
 #include "golf/ui/datetime/CardTime.h"
-#include "golf/ui/widgets/Children.h"
-
-namespace golf {
+#include "platform/Children.h"
 
 // CardTime's child widgets, for its tests.
-template <> struct Children<CardTime>
+template <> struct platform::Children<golf::CardTime>
 {
-    static StandardFramePanel *getDatesOuterPanel(const CardTime &s) { return s.datesOuterPanel; }
-    static StandardSmallButton *getHourUp(const CardTime &s) { return s.HourUp; }
-    static StandardTextField *getHours(const CardTime &s) { return s.Hours; }
-    static StandardSmallButton *getMinuteDown(const CardTime &s) { return s.MinuteDown; }
-    static StandardTextField *getMinutes(const CardTime &s) { return s.Minutes; }
-    static StandardButton *getNextMonth(const CardTime &s) { return s.NextMonth; }
-    static StandardButton *getOK(const CardTime &s) { return s.OK; }
-    static StandardButton *getPrevMonth(const CardTime &s) { return s.PrevMonth; }
+    static golf::StandardFramePanel *getDatesOuterPanel(const golf::CardTime &s) { return s.datesOuterPanel; }
+    static golf::StandardSmallButton *getHourUp(const golf::CardTime &s) { return s.HourUp; }
+    static golf::StandardTextField *getHours(const golf::CardTime &s) { return s.Hours; }
+    static golf::StandardSmallButton *getMinuteDown(const golf::CardTime &s) { return s.MinuteDown; }
+    static golf::StandardTextField *getMinutes(const golf::CardTime &s) { return s.Minutes; }
+    static golf::StandardButton *getNextMonth(const golf::CardTime &s) { return s.NextMonth; }
+    static golf::StandardButton *getOK(const golf::CardTime &s) { return s.OK; }
+    static golf::StandardButton *getPrevMonth(const golf::CardTime &s) { return s.PrevMonth; }
 };
-
-} // namespace golf

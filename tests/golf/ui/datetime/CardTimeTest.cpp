@@ -43,22 +43,23 @@ TEST(CardTime, ShowsTheCallersDateAndWritesEveryChangeIntoIt)
     CardTime dialog(nullptr, QStringLiteral("Date"), StandardDialog::Modality::Modal, 100, 100, date);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Select Date & Time"));
     EXPECT_EQ(dialog.pos(), QPoint(140, 140));
-    EXPECT_EQ(Children<CardTime>::getDatesOuterPanel(dialog)->titleText(), QStringLiteral("Mar 2025"));
-    EXPECT_EQ(Children<CardTime>::getHours(dialog)->text(), QStringLiteral("23"));
-    EXPECT_EQ(Children<CardTime>::getMinutes(dialog)->text(), QStringLiteral("00"));
+    EXPECT_EQ(
+        platform::Children<CardTime>::getDatesOuterPanel(dialog)->titleText(), QStringLiteral("Mar 2025"));
+    EXPECT_EQ(platform::Children<CardTime>::getHours(dialog)->text(), QStringLiteral("23"));
+    EXPECT_EQ(platform::Children<CardTime>::getMinutes(dialog)->text(), QStringLiteral("00"));
     // 1 March 2025 is a Saturday: day 14 is in cell 6 + 13.
     EXPECT_TRUE(dialog.getDate(19)->isSelected());
     EXPECT_EQ(dialog.getDate(19)->getNumberText(), QStringLiteral("14"));
     EXPECT_EQ(dialog.getDate(19)->getText(), QString());
     EXPECT_TRUE(dialog.getDate(5)->isHidden());
 
-    QTest::mouseClick(Children<CardTime>::getHourUp(dialog), Qt::LeftButton);
+    QTest::mouseClick(platform::Children<CardTime>::getHourUp(dialog), Qt::LeftButton);
     EXPECT_EQ(moment(date), QDateTime(QDate(2025, 3, 15), QTime(0, 0)));
-    EXPECT_EQ(Children<CardTime>::getHours(dialog)->text(), QStringLiteral("00"));
+    EXPECT_EQ(platform::Children<CardTime>::getHours(dialog)->text(), QStringLiteral("00"));
     EXPECT_TRUE(dialog.getDate(20)->isSelected());
     EXPECT_FALSE(dialog.getDate(19)->isSelected());
 
-    QTest::mouseClick(Children<CardTime>::getMinuteDown(dialog), Qt::LeftButton);
+    QTest::mouseClick(platform::Children<CardTime>::getMinuteDown(dialog), Qt::LeftButton);
     EXPECT_EQ(moment(date), QDateTime(QDate(2025, 3, 14), QTime(23, 59)));
 
     QTest::mouseClick(dialog.getDate(8), Qt::LeftButton);
@@ -72,12 +73,12 @@ TEST(CardTime, TypedTimesOutsideTheirRangeShowTheOldValueAgain)
 {
     qint64 date = at(2025, 6, 1, 14, 45);
     CardTime dialog(nullptr, QString(), StandardDialog::Modality::Modal, 0, 0, date);
-    type(*Children<CardTime>::getHours(dialog), QStringLiteral("24"));
-    EXPECT_EQ(Children<CardTime>::getHours(dialog)->text(), QStringLiteral("14"));
-    type(*Children<CardTime>::getHours(dialog), QStringLiteral("ab"));
-    EXPECT_EQ(Children<CardTime>::getHours(dialog)->text(), QStringLiteral("14"));
-    type(*Children<CardTime>::getMinutes(dialog), QStringLiteral("7"));
-    EXPECT_EQ(Children<CardTime>::getMinutes(dialog)->text(), QStringLiteral("07"));
+    type(*platform::Children<CardTime>::getHours(dialog), QStringLiteral("24"));
+    EXPECT_EQ(platform::Children<CardTime>::getHours(dialog)->text(), QStringLiteral("14"));
+    type(*platform::Children<CardTime>::getHours(dialog), QStringLiteral("ab"));
+    EXPECT_EQ(platform::Children<CardTime>::getHours(dialog)->text(), QStringLiteral("14"));
+    type(*platform::Children<CardTime>::getMinutes(dialog), QStringLiteral("7"));
+    EXPECT_EQ(platform::Children<CardTime>::getMinutes(dialog)->text(), QStringLiteral("07"));
     EXPECT_EQ(moment(date), QDateTime(QDate(2025, 6, 1), QTime(14, 7)));
 }
 
@@ -99,7 +100,7 @@ TEST(CardTime, KeysThatAreNoDigitsAreRefusedInTheHourAndMinuteFields)
     for (const Case &c : cases) {
         qint64 date = at(2025, 6, 1, 14, 45);
         CardTime dialog(nullptr, QString(), StandardDialog::Modality::Modal, 0, 0, date);
-        StandardTextField *hours = Children<CardTime>::getHours(dialog);
+        StandardTextField *hours = platform::Children<CardTime>::getHours(dialog);
         hours->clear();
         QTest::keyClicks(hours, c.typed);
         emit hours->focusLost();
@@ -108,9 +109,9 @@ TEST(CardTime, KeysThatAreNoDigitsAreRefusedInTheHourAndMinuteFields)
     }
     qint64 date = at(2025, 6, 1, 14, 45);
     CardTime dialog(nullptr, QString(), StandardDialog::Modality::Modal, 0, 0, date);
-    Children<CardTime>::getMinutes(dialog)->clear();
-    QTest::keyClicks(Children<CardTime>::getMinutes(dialog), QStringLiteral("5 m"));
-    EXPECT_EQ(Children<CardTime>::getMinutes(dialog)->text(), QStringLiteral("5"));
+    platform::Children<CardTime>::getMinutes(dialog)->clear();
+    QTest::keyClicks(platform::Children<CardTime>::getMinutes(dialog), QStringLiteral("5 m"));
+    EXPECT_EQ(platform::Children<CardTime>::getMinutes(dialog)->text(), QStringLiteral("5"));
 }
 
 TEST(CardTime, ChangingTheMonthAloneKeepsTheDate)
@@ -118,15 +119,16 @@ TEST(CardTime, ChangingTheMonthAloneKeepsTheDate)
     const qint64 opened = at(2025, 1, 10, 9, 5);
     qint64 date = opened;
     CardTime dialog(nullptr, QString(), StandardDialog::Modality::Modal, 0, 0, date);
-    QTest::mouseClick(Children<CardTime>::getPrevMonth(dialog), Qt::LeftButton);
-    EXPECT_EQ(Children<CardTime>::getDatesOuterPanel(dialog)->titleText(), QStringLiteral("Dec 2024"));
+    QTest::mouseClick(platform::Children<CardTime>::getPrevMonth(dialog), Qt::LeftButton);
+    EXPECT_EQ(
+        platform::Children<CardTime>::getDatesOuterPanel(dialog)->titleText(), QStringLiteral("Dec 2024"));
     // 1 December 2024 is a Sunday.
     EXPECT_EQ(dialog.getDate(0)->getNumberText(), QStringLiteral("1"));
     for (int i = 0; i < CardTimeRules::CellCount; ++i)
         EXPECT_FALSE(dialog.getDate(i)->isSelected()) << i;
-    QTest::mouseClick(Children<CardTime>::getNextMonth(dialog), Qt::LeftButton);
-    QTest::mouseClick(Children<CardTime>::getNextMonth(dialog), Qt::LeftButton);
-    QTest::mouseClick(Children<CardTime>::getOK(dialog), Qt::LeftButton);
+    QTest::mouseClick(platform::Children<CardTime>::getNextMonth(dialog), Qt::LeftButton);
+    QTest::mouseClick(platform::Children<CardTime>::getNextMonth(dialog), Qt::LeftButton);
+    QTest::mouseClick(platform::Children<CardTime>::getOK(dialog), Qt::LeftButton);
     EXPECT_EQ(date, opened);
     EXPECT_FALSE(dialog.isVisible());
 }

@@ -154,7 +154,8 @@ TEST(DialogKeys, ReturnInAFieldCommitsItAndPressesNoButtonUnlessOneIsTheDefault)
         QSignalSpy committed(dialog.low, &StandardTextField::focusLost);
         QSignalSpy okPressed(dialog.ok, &QPushButton::clicked);
         QSignalSpy cancelPressed(dialog.cancel, &QPushButton::clicked);
-        QSignalSpy helpPressed(Children<StandardDialog>::getHelpButton(dialog), &QPushButton::clicked);
+        QSignalSpy helpPressed(
+            platform::Children<StandardDialog>::getHelpButton(dialog), &QPushButton::clicked);
         dialog.low->setFocus();
         QTest::keyClicks(dialog.low, QStringLiteral("12"));
         QTest::keyClick(dialog.low, Qt::Key_Return);
@@ -306,7 +307,7 @@ public:
     QPushButton *button(const QString &text) const
     {
         if (text == u"Help")
-            return Children<StandardDialog>::getHelpButton(*this);
+            return platform::Children<StandardDialog>::getHelpButton(*this);
         for (QPushButton *b : findChildren<QPushButton *>()) {
             if (b->text() == text)
                 return b;
@@ -412,7 +413,7 @@ TEST(DialogKeys, ReturnPressesTheFocusedButtonButNeverHelpOrOneThatDeletesOrDisc
             }
             const auto buttonOf = [&](const QString &text) -> QPushButton * {
                 if (text == u"Help")
-                    return Children<StandardDialog>::getHelpButton(*dialog);
+                    return platform::Children<StandardDialog>::getHelpButton(*dialog);
                 for (QPushButton *b : dialog->findChildren<QPushButton *>()) {
                     if (b->text() == text && b->isVisibleTo(dialog.get()))
                         return b;

@@ -1,20 +1,16 @@
 #pragma once
 
 #include "golf/ui/dialogs/ErrorBox.h"
-#include "golf/ui/widgets/Children.h"
-
-namespace golf {
+#include "platform/Children.h"
 
 // ErrorBox's child widgets, for its tests.
-template <> struct Children<ErrorBox>
+template <> struct platform::Children<golf::ErrorBox>
 {
-    static StandardButton *getCancelButton(const ErrorBox &s) { return s.cancelButton; }
-    static QPlainTextEdit *getErrorMessageArea(const ErrorBox &s) { return s.ErrorMessageArea; }
-    static QLabel *getImage(const ErrorBox &s) { return s.image; }
-    static StandardButton *getNoSaveButton(const ErrorBox &s) { return s.noSaveButton; }
-    static StandardButton *getOkButton(const ErrorBox &s) { return s.okButton; }
-    static StandardButton *getSaveAsButton(const ErrorBox &s) { return s.saveAsButton; }
-    static StandardButton *getSaveButton(const ErrorBox &s) { return s.saveButton; }
+    static golf::StandardButton *getCancelButton(const golf::ErrorBox &s) { return s.cancelButton; }
+    static QPlainTextEdit *getErrorMessageArea(const golf::ErrorBox &s) { return s.ErrorMessageArea; }
+    static QLabel *getImage(const golf::ErrorBox &s) { return s.image; }
+    static golf::StandardButton *getNoSaveButton(const golf::ErrorBox &s) { return s.noSaveButton; }
+    static golf::StandardButton *getOkButton(const golf::ErrorBox &s) { return s.okButton; }
+    static golf::StandardButton *getSaveAsButton(const golf::ErrorBox &s) { return s.saveAsButton; }
+    static golf::StandardButton *getSaveButton(const golf::ErrorBox &s) { return s.saveButton; }
 };
-
-} // namespace golf

@@ -48,16 +48,18 @@ TEST(ErrorBox, EachTypeShowsItsButtonsAndTakesItsSize)
         EXPECT_EQ(box.size(), c.size) << int(c.type);
         EXPECT_EQ(box.pos(), QPoint(140, 140)) << int(c.type);
         EXPECT_EQ(box.windowTitle(), QStringLiteral("Invalid Handicap"));
-        EXPECT_EQ(Children<ErrorBox>::getErrorMessageArea(box)->toPlainText(),
+        EXPECT_EQ(platform::Children<ErrorBox>::getErrorMessageArea(box)->toPlainText(),
             QStringLiteral("The handicap must be a number."));
-        EXPECT_TRUE(Children<StandardDialog>::getPrintButton(box)->isHidden());
-        EXPECT_TRUE(Children<StandardDialog>::getHelpButton(box)->isHidden());
+        EXPECT_TRUE(platform::Children<StandardDialog>::getPrintButton(box)->isHidden());
+        EXPECT_TRUE(platform::Children<StandardDialog>::getHelpButton(box)->isHidden());
         box.show();
         QStringList shown;
         QList<QRect> shownBounds;
-        for (StandardButton *button : { Children<ErrorBox>::getSaveButton(box),
-                 Children<ErrorBox>::getSaveAsButton(box), Children<ErrorBox>::getNoSaveButton(box),
-                 Children<ErrorBox>::getOkButton(box), Children<ErrorBox>::getCancelButton(box) }) {
+        for (StandardButton *button : { platform::Children<ErrorBox>::getSaveButton(box),
+                 platform::Children<ErrorBox>::getSaveAsButton(box),
+                 platform::Children<ErrorBox>::getNoSaveButton(box),
+                 platform::Children<ErrorBox>::getOkButton(box),
+                 platform::Children<ErrorBox>::getCancelButton(box) }) {
             if (button->isVisible()) {
                 shown.append(button->text());
                 shownBounds.append(button->geometry());
@@ -65,9 +67,10 @@ TEST(ErrorBox, EachTypeShowsItsButtonsAndTakesItsSize)
         }
         EXPECT_EQ(shown, c.visible) << int(c.type);
         EXPECT_EQ(shownBounds, c.bounds) << int(c.type);
-        EXPECT_EQ(Children<ErrorBox>::getImage(box)->geometry(), c.icon) << int(c.type);
+        EXPECT_EQ(platform::Children<ErrorBox>::getImage(box)->geometry(), c.icon) << int(c.type);
         const int textWidth = c.type == ErrorBox::SAVE_CONFIRM ? 380 : 270;
-        EXPECT_EQ(Children<ErrorBox>::getErrorMessageArea(box)->size(), QSize(textWidth, 60)) << int(c.type);
+        EXPECT_EQ(platform::Children<ErrorBox>::getErrorMessageArea(box)->size(), QSize(textWidth, 60))
+            << int(c.type);
     }
 }
 
@@ -76,7 +79,7 @@ TEST(ErrorBox, TheErrorIconPaintsInTheBannerInFrontOfEverything)
     for (ErrorBox::Kind type : { ErrorBox::OK_BOX, ErrorBox::SAVE_CONFIRM }) {
         ErrorBox box(nullptr, 0, 0, message, type);
         const QImage picture = testing::paint(box);
-        const QRect icon = Children<ErrorBox>::getImage(box)->geometry();
+        const QRect icon = platform::Children<ErrorBox>::getImage(box)->geometry();
         EXPECT_EQ(picture.pixelColor(icon.x() + 5, icon.y() + 16),
             testing::SkinFixture::fixtureColour(QStringLiteral("ErrorImage.gif")));
         EXPECT_NE(picture.pixelColor(icon.x() - 5, icon.y() + 16),
@@ -93,12 +96,12 @@ TEST(ErrorBox, EachButtonGivesItsResultCodeAndCloses)
         ErrorBox::Answer result;
     };
     const Case cases[] = {
-        { ErrorBox::OK_BOX, &Children<ErrorBox>::getOkButton, ErrorBox::OK },
-        { ErrorBox::OK_CANCEL_BOX, &Children<ErrorBox>::getOkButton, ErrorBox::OK },
-        { ErrorBox::OK_CANCEL_BOX, &Children<ErrorBox>::getCancelButton, ErrorBox::CANCEL },
-        { ErrorBox::SAVE_CONFIRM, &Children<ErrorBox>::getSaveButton, ErrorBox::SAVE },
-        { ErrorBox::SAVE_CONFIRM, &Children<ErrorBox>::getSaveAsButton, ErrorBox::SAVEAS },
-        { ErrorBox::SAVE_CONFIRM, &Children<ErrorBox>::getNoSaveButton, ErrorBox::NOSAVE },
+        { ErrorBox::OK_BOX, &platform::Children<ErrorBox>::getOkButton, ErrorBox::OK },
+        { ErrorBox::OK_CANCEL_BOX, &platform::Children<ErrorBox>::getOkButton, ErrorBox::OK },
+        { ErrorBox::OK_CANCEL_BOX, &platform::Children<ErrorBox>::getCancelButton, ErrorBox::CANCEL },
+        { ErrorBox::SAVE_CONFIRM, &platform::Children<ErrorBox>::getSaveButton, ErrorBox::SAVE },
+        { ErrorBox::SAVE_CONFIRM, &platform::Children<ErrorBox>::getSaveAsButton, ErrorBox::SAVEAS },
+        { ErrorBox::SAVE_CONFIRM, &platform::Children<ErrorBox>::getNoSaveButton, ErrorBox::NOSAVE },
     };
     for (const Case &c : cases) {
         ErrorBox box(nullptr, 0, 0, message, c.type);
@@ -140,7 +143,7 @@ TEST(ErrorBox, TheCloseBoxLeavesItOpenAndEscapeAnswersAsCancelOrTheOnlyButton)
         EXPECT_EQ(box.isVisible(), !c.closesOnEscape) << int(c.type);
         EXPECT_EQ(box.getSelectedOption(), c.result) << int(c.type);
         if (!c.closesOnEscape) {
-            QTest::mouseClick(Children<ErrorBox>::getNoSaveButton(box), Qt::LeftButton);
+            QTest::mouseClick(platform::Children<ErrorBox>::getNoSaveButton(box), Qt::LeftButton);
             EXPECT_EQ(box.getSelectedOption(), ErrorBox::NOSAVE);
         }
     }
@@ -155,9 +158,9 @@ TEST(ErrorBox, TheFirstButtonHasTheFocusIsNoDefaultAndAnswersReturnOrSpace)
         ErrorBox::Answer result;
     };
     const Case cases[] = {
-        { ErrorBox::OK_BOX, &Children<ErrorBox>::getOkButton, ErrorBox::OK },
-        { ErrorBox::OK_CANCEL_BOX, &Children<ErrorBox>::getOkButton, ErrorBox::OK },
-        { ErrorBox::SAVE_CONFIRM, &Children<ErrorBox>::getSaveButton, ErrorBox::SAVE },
+        { ErrorBox::OK_BOX, &platform::Children<ErrorBox>::getOkButton, ErrorBox::OK },
+        { ErrorBox::OK_CANCEL_BOX, &platform::Children<ErrorBox>::getOkButton, ErrorBox::OK },
+        { ErrorBox::SAVE_CONFIRM, &platform::Children<ErrorBox>::getSaveButton, ErrorBox::SAVE },
     };
     for (const Case &c : cases) {
         for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Space }) {
@@ -183,9 +186,9 @@ TEST(ErrorBox, APreselectedButtonIsTheDefaultHasTheFocusAndAnswersReturn)
         StandardButton *(*button)(const ErrorBox &);
     };
     const Case cases[] = {
-        { ErrorBox::OK_CANCEL_BOX, ErrorBox::CANCEL, &Children<ErrorBox>::getCancelButton },
-        { ErrorBox::OK_CANCEL_BOX, ErrorBox::OK, &Children<ErrorBox>::getOkButton },
-        { ErrorBox::SAVE_CONFIRM, ErrorBox::SAVEAS, &Children<ErrorBox>::getSaveAsButton },
+        { ErrorBox::OK_CANCEL_BOX, ErrorBox::CANCEL, &platform::Children<ErrorBox>::getCancelButton },
+        { ErrorBox::OK_CANCEL_BOX, ErrorBox::OK, &platform::Children<ErrorBox>::getOkButton },
+        { ErrorBox::SAVE_CONFIRM, ErrorBox::SAVEAS, &platform::Children<ErrorBox>::getSaveAsButton },
     };
     for (const Case &c : cases) {
         ErrorBox box(nullptr, 0, 0, message, c.type);
@@ -212,7 +215,7 @@ TEST(ErrorBox, SelectedOptionShowsTheBoxAndReturnsThePressedButton)
     QTimer::singleShot(0, [] {
         for (QWidget *window : QApplication::topLevelWidgets()) {
             if (auto *box = qobject_cast<ErrorBox *>(window); box && box->isVisible())
-                QTest::mouseClick(Children<ErrorBox>::getNoSaveButton(*box), Qt::LeftButton);
+                QTest::mouseClick(platform::Children<ErrorBox>::getNoSaveButton(*box), Qt::LeftButton);
         }
     });
     EXPECT_EQ(ErrorBox::selectedOption(nullptr, 10, 10, message, ErrorBox::SAVE_CONFIRM), ErrorBox::NOSAVE);
@@ -229,7 +232,7 @@ TEST(ErrorBox, ALongMessageWrapsAtWordsAndTheBoxGrowsToShowItWhole)
         ErrorBox box(nullptr, 100, 100, ErrorMessage(QStringLiteral("File Error"), longText), type);
         box.show();
         QApplication::processEvents();
-        QPlainTextEdit *area = Children<ErrorBox>::getErrorMessageArea(box);
+        QPlainTextEdit *area = platform::Children<ErrorBox>::getErrorMessageArea(box);
         const QTextBlock block = area->document()->firstBlock();
         ASSERT_NE(block.layout(), nullptr);
         EXPECT_GE(block.layout()->lineCount(), 4);
@@ -265,7 +268,7 @@ TEST(ErrorBox, AMessageBeyondTheTallestBoxScrollsByWholeLines)
     ErrorBox box(nullptr, 0, 0, ErrorMessage(QStringLiteral("File Error"), text), ErrorBox::OK_BOX);
     box.show();
     QApplication::processEvents();
-    QPlainTextEdit *area = Children<ErrorBox>::getErrorMessageArea(box);
+    QPlainTextEdit *area = platform::Children<ErrorBox>::getErrorMessageArea(box);
     EXPECT_LE(area->height(), ErrorBox::MaxTextHeight);
     EXPECT_GT(area->height(), ErrorBox::TextHeight);
     EXPECT_TRUE(area->verticalScrollBar()->isVisible());

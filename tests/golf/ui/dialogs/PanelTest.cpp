@@ -70,19 +70,19 @@ TEST(StandardPanel, ChildrenAlwaysLieInFrontOfTheBackground)
 {
     StandardPanel panel;
     panel.setBounds(0, 0, 200, 100);
-    ASSERT_NE(Children<StandardPanel>::getBackground(panel), nullptr);
-    EXPECT_EQ(Children<StandardPanel>::getBackground(panel)->geometry(), QRect(2, 2, 196, 96));
+    ASSERT_NE(platform::Children<StandardPanel>::getBackground(panel), nullptr);
+    EXPECT_EQ(platform::Children<StandardPanel>::getBackground(panel)->geometry(), QRect(2, 2, 196, 96));
     auto *label = new StandardLabel(QStringLiteral("Par"));
     panel.add(label);
     panel.setBackgroundImages();
     auto *later = new StandardLabel(QStringLiteral("SSS"));
     panel.add(later, QString());
     const QList<QObject *> order = panel.children();
-    EXPECT_EQ(order.first(), Children<StandardPanel>::getBackground(panel));
-    EXPECT_GT(order.indexOf(label), order.indexOf(Children<StandardPanel>::getBackground(panel)));
+    EXPECT_EQ(order.first(), platform::Children<StandardPanel>::getBackground(panel));
+    EXPECT_GT(order.indexOf(label), order.indexOf(platform::Children<StandardPanel>::getBackground(panel)));
     EXPECT_GT(order.indexOf(later), order.indexOf(label));
     panel.setBounds(QRect(0, 0, 300, 150));
-    EXPECT_EQ(Children<StandardPanel>::getBackground(panel)->geometry(), QRect(2, 2, 296, 146));
+    EXPECT_EQ(platform::Children<StandardPanel>::getBackground(panel)->geometry(), QRect(2, 2, 296, 146));
     const QImage picture = testing::paint(panel);
     EXPECT_EQ(picture.pixelColor(6, 75),
         testing::SkinFixture::fixtureColour(QStringLiteral("PanelBackground.gif")));
@@ -93,7 +93,7 @@ TEST(StandardPanel, APrintablePanelIsWhiteWithoutItsBackground)
     StandardPanel panel;
     panel.setBounds(0, 0, 100, 60);
     panel.setPrintable();
-    EXPECT_EQ(Children<StandardPanel>::getBackground(panel), nullptr);
+    EXPECT_EQ(platform::Children<StandardPanel>::getBackground(panel), nullptr);
     EXPECT_EQ(testing::paint(panel).pixelColor(50, 30), Skin::WHITE);
 }
 

@@ -1,17 +1,13 @@
 #pragma once
 
 #include "golf/ui/dialogs/StandardDialog.h"
-#include "golf/ui/widgets/Children.h"
-
-namespace golf {
+#include "platform/Children.h"
 
 // StandardDialog's child widgets, for its tests.
-template <> struct Children<StandardDialog>
+template <> struct platform::Children<golf::StandardDialog>
 {
-    static QLabel *getBackgroundBanner(const StandardDialog &s) { return s.BackgroundBanner; }
-    static QLabel *getBackgroundImage(const StandardDialog &s) { return s.BackgroundImage; }
-    static StandardSmallButton *getHelpButton(const StandardDialog &s) { return s.help; }
-    static StandardSmallButton *getPrintButton(const StandardDialog &s) { return s.print; }
+    static QLabel *getBackgroundBanner(const golf::StandardDialog &s) { return s.BackgroundBanner; }
+    static QLabel *getBackgroundImage(const golf::StandardDialog &s) { return s.BackgroundImage; }
+    static golf::StandardSmallButton *getHelpButton(const golf::StandardDialog &s) { return s.help; }
+    static golf::StandardSmallButton *getPrintButton(const golf::StandardDialog &s) { return s.print; }
 };
-
-} // namespace golf

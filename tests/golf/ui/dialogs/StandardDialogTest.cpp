@@ -102,26 +102,31 @@ TEST(StandardDialogDecorations, BannerBackgroundAndButtonsSitWhereTheProtocolPut
     BlockDialog dialog(&window, { QRect(0, 0, 300, 200) }, PrintObject(QStringLiteral("course")),
         QStringLiteral("WhatIsQZ"));
     dialog.setBounds(QRect(40, 40, 0, 0));
-    EXPECT_EQ(Children<StandardDialog>::getBackgroundBanner(dialog)->geometry(), QRect(0, 0, 1000, 41));
-    EXPECT_EQ(Children<StandardDialog>::getBackgroundImage(dialog)->geometry(), QRect(1, 39, 1000, 700));
     EXPECT_EQ(
-        Children<StandardDialog>::getBackgroundBanner(dialog)->objectName(), QStringLiteral("Background"));
+        platform::Children<StandardDialog>::getBackgroundBanner(dialog)->geometry(), QRect(0, 0, 1000, 41));
     EXPECT_EQ(
-        Children<StandardDialog>::getBackgroundImage(dialog)->objectName(), QStringLiteral("Background"));
-    EXPECT_EQ(Children<StandardDialog>::getPrintButton(dialog)->text(), QStringLiteral("Print"));
-    EXPECT_EQ(Children<StandardDialog>::getHelpButton(dialog)->text(), QStringLiteral("Help"));
-    EXPECT_EQ(Children<StandardDialog>::getPrintButton(dialog)->geometry(), QRect(346 - 140, 10, 50, 20));
-    EXPECT_EQ(Children<StandardDialog>::getHelpButton(dialog)->geometry(), QRect(346 - 80, 10, 50, 20));
-    EXPECT_FALSE(Children<StandardDialog>::getPrintButton(dialog)->isHidden());
-    EXPECT_FALSE(Children<StandardDialog>::getHelpButton(dialog)->isHidden());
+        platform::Children<StandardDialog>::getBackgroundImage(dialog)->geometry(), QRect(1, 39, 1000, 700));
+    EXPECT_EQ(platform::Children<StandardDialog>::getBackgroundBanner(dialog)->objectName(),
+        QStringLiteral("Background"));
+    EXPECT_EQ(platform::Children<StandardDialog>::getBackgroundImage(dialog)->objectName(),
+        QStringLiteral("Background"));
+    EXPECT_EQ(platform::Children<StandardDialog>::getPrintButton(dialog)->text(), QStringLiteral("Print"));
+    EXPECT_EQ(platform::Children<StandardDialog>::getHelpButton(dialog)->text(), QStringLiteral("Help"));
+    EXPECT_EQ(
+        platform::Children<StandardDialog>::getPrintButton(dialog)->geometry(), QRect(346 - 140, 10, 50, 20));
+    EXPECT_EQ(
+        platform::Children<StandardDialog>::getHelpButton(dialog)->geometry(), QRect(346 - 80, 10, 50, 20));
+    EXPECT_FALSE(platform::Children<StandardDialog>::getPrintButton(dialog)->isHidden());
+    EXPECT_FALSE(platform::Children<StandardDialog>::getHelpButton(dialog)->isHidden());
 
     // The content paints in front of the banner, the banner in front of the background.
     const QList<QObject *> order = dialog.children();
-    EXPECT_LT(order.indexOf(Children<StandardDialog>::getBackgroundImage(dialog)),
-        order.indexOf(Children<StandardDialog>::getBackgroundBanner(dialog)));
-    EXPECT_LT(order.indexOf(Children<StandardDialog>::getBackgroundBanner(dialog)),
-        order.indexOf(Children<StandardDialog>::getHelpButton(dialog)));
-    EXPECT_LT(order.indexOf(Children<StandardDialog>::getHelpButton(dialog)), order.indexOf(dialog.parts[0]));
+    EXPECT_LT(order.indexOf(platform::Children<StandardDialog>::getBackgroundImage(dialog)),
+        order.indexOf(platform::Children<StandardDialog>::getBackgroundBanner(dialog)));
+    EXPECT_LT(order.indexOf(platform::Children<StandardDialog>::getBackgroundBanner(dialog)),
+        order.indexOf(platform::Children<StandardDialog>::getHelpButton(dialog)));
+    EXPECT_LT(order.indexOf(platform::Children<StandardDialog>::getHelpButton(dialog)),
+        order.indexOf(dialog.parts[0]));
 
     const QImage picture = testing::paint(dialog);
     EXPECT_EQ(picture.pixelColor(5, 20),
@@ -133,16 +138,16 @@ TEST(StandardDialogDecorations, NoHelpIdNoHelpAndNoPrintObjectNoPrint)
     FakeMainWindow window;
     BlockDialog plain(&window, { QRect(0, 0, 100, 50) });
     plain.setBounds(QRect(0, 0, 0, 0));
-    EXPECT_TRUE(Children<StandardDialog>::getPrintButton(plain)->isHidden());
-    EXPECT_TRUE(Children<StandardDialog>::getHelpButton(plain)->isHidden());
+    EXPECT_TRUE(platform::Children<StandardDialog>::getPrintButton(plain)->isHidden());
+    EXPECT_TRUE(platform::Children<StandardDialog>::getHelpButton(plain)->isHidden());
     EXPECT_EQ(plain.getHelpShortcut(), nullptr);
     plain.show();
     QTest::keyClick(&plain, Qt::Key_F1);
     EXPECT_TRUE(window.topics.isEmpty());
 
     BlockDialog printOnly(&window, { QRect(0, 0, 100, 50) }, PrintObject(42));
-    EXPECT_FALSE(Children<StandardDialog>::getPrintButton(printOnly)->isHidden());
-    EXPECT_TRUE(Children<StandardDialog>::getHelpButton(printOnly)->isHidden());
+    EXPECT_FALSE(platform::Children<StandardDialog>::getPrintButton(printOnly)->isHidden());
+    EXPECT_TRUE(platform::Children<StandardDialog>::getHelpButton(printOnly)->isHidden());
 }
 
 TEST(StandardDialogHelp, F1AndTheHelpButtonOpenTheTopicWhenTheMainWindowOwnsTheDialog)
@@ -155,10 +160,10 @@ TEST(StandardDialogHelp, F1AndTheHelpButtonOpenTheTopicWhenTheMainWindowOwnsTheD
     EXPECT_EQ(dialog.getHelpShortcut()->key(), QKeySequence(Qt::Key_F1));
     dialog.show();
     emit dialog.getHelpShortcut()->activated();
-    QTest::mouseClick(Children<StandardDialog>::getHelpButton(dialog), Qt::LeftButton);
+    QTest::mouseClick(platform::Children<StandardDialog>::getHelpButton(dialog), Qt::LeftButton);
     // Placing again renews the binding without doubling it.
     dialog.setBounds(QRect(5, 5, 0, 0));
-    QTest::mouseClick(Children<StandardDialog>::getHelpButton(dialog), Qt::LeftButton);
+    QTest::mouseClick(platform::Children<StandardDialog>::getHelpButton(dialog), Qt::LeftButton);
     EXPECT_EQ(window.topics, QStringList({ "PlayerAmend", "PlayerAmend", "PlayerAmend" }));
 }
 
@@ -168,7 +173,7 @@ TEST(StandardDialogHelp, ADialogNotOwnedByTheMainWindowHasNoHelpBinding)
     BlockDialog dialog(&other, { QRect(0, 0, 100, 50) }, {}, QStringLiteral("PlayerAmend"));
     dialog.setBounds(QRect(0, 0, 0, 0));
     EXPECT_EQ(dialog.getApplicationPropertiesLocal(), nullptr);
-    EXPECT_FALSE(Children<StandardDialog>::getHelpButton(dialog)->isHidden());
+    EXPECT_FALSE(platform::Children<StandardDialog>::getHelpButton(dialog)->isHidden());
     EXPECT_EQ(dialog.getHelpShortcut(), nullptr);
 }
 
@@ -186,7 +191,7 @@ TEST(StandardDialogPrint, ThePrintButtonHandsTheDialogToThePrintRequest)
     BlockDialog dialog(nullptr, { QRect(0, 0, 100, 50) }, PrintObject(QStringLiteral("card")));
     dialog.setBounds(QRect(0, 0, 0, 0));
     dialog.show();
-    QTest::mouseClick(Children<StandardDialog>::getPrintButton(dialog), Qt::LeftButton);
+    QTest::mouseClick(platform::Children<StandardDialog>::getPrintButton(dialog), Qt::LeftButton);
     StandardDialog::setPrintRequest(nullptr);
     ASSERT_EQ(request.printed.size(), 1);
     EXPECT_EQ(request.printed[0], &dialog);

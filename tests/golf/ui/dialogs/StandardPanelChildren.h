@@ -1,14 +1,10 @@
 #pragma once
 
 #include "golf/ui/dialogs/StandardPanel.h"
-#include "golf/ui/widgets/Children.h"
-
-namespace golf {
+#include "platform/Children.h"
 
 // StandardPanel's child widgets, for its tests.
-template <> struct Children<StandardPanel>
+template <> struct platform::Children<golf::StandardPanel>
 {
-    static QLabel *getBackground(const StandardPanel &s) { return s.Background; }
+    static QLabel *getBackground(const golf::StandardPanel &s) { return s.Background; }
 };
-
-} // namespace golf

@@ -1,14 +1,10 @@
 #pragma once
 
 #include "golf/ui/pictures/ImageTest.h"
-#include "golf/ui/widgets/Children.h"
-
-namespace golf {
+#include "platform/Children.h"
 
 // ImageTest's child widgets, for its tests.
-template <> struct Children<ImageTest>
+template <> struct platform::Children<golf::ImageTest>
 {
-    static ImageTabbedPaneUI *getTabLook(const ImageTest &s) { return s.look; }
+    static golf::ImageTabbedPaneUI *getTabLook(const golf::ImageTest &s) { return s.look; }
 };
-
-} // namespace golf

@@ -77,14 +77,20 @@ TEST(StandardEditablePicture, LaysOutTheBoxAndButtonAndShowsAFittedCopy)
     const auto pixels = given->getPhoto();
     StandardEditablePicture editable(nullptr, given, 150, 205);
     EXPECT_EQ(editable.size(), QSize(160, 240));
-    EXPECT_EQ(editable.getPicturePanel()->geometry(), QRect(5, 5, 150, 205));
-    EXPECT_EQ(
-        Children<StandardEditablePicture>::getChangePicture(editable)->geometry(), QRect(5, 210, 150, 25));
-    EXPECT_EQ(Children<StandardEditablePicture>::getChangePicture(editable)->text(),
+    EXPECT_EQ(platform::Children<golf::StandardEditablePicture>::getPicturePanel(editable)->geometry(),
+        QRect(5, 5, 150, 205));
+    EXPECT_EQ(platform::Children<StandardEditablePicture>::getChangePicture(editable)->geometry(),
+        QRect(5, 210, 150, 25));
+    EXPECT_EQ(platform::Children<StandardEditablePicture>::getChangePicture(editable)->text(),
         QStringLiteral("Change Image"));
-    ASSERT_NE(editable.getPicturePanel()->getImage(), nullptr);
-    EXPECT_EQ(editable.getPicturePanel()->getImage()->getWidth(), 150);
-    EXPECT_EQ(editable.getPicturePanel()->getImage()->getHeight(), 75);
+    ASSERT_NE(
+        platform::Children<golf::StandardEditablePicture>::getPicturePanel(editable)->getImage(), nullptr);
+    EXPECT_EQ(
+        platform::Children<golf::StandardEditablePicture>::getPicturePanel(editable)->getImage()->getWidth(),
+        150);
+    EXPECT_EQ(
+        platform::Children<golf::StandardEditablePicture>::getPicturePanel(editable)->getImage()->getHeight(),
+        75);
     EXPECT_EQ(editable.getPicture(), given);
     EXPECT_EQ(given->getWidth(), 300) << "showing a picture leaves it as it was";
     EXPECT_EQ(given->getPhoto(), pixels);
@@ -95,19 +101,21 @@ TEST(StandardEditablePicture, ShowingNoPictureOrAnEmptyOneKeepsItAsGiven)
 {
     StandardEditablePicture editable(nullptr, nullptr, 400, 100);
     EXPECT_EQ(editable.getPicture(), nullptr);
-    EXPECT_EQ(editable.getPicturePanel()->getImage(), nullptr);
+    EXPECT_EQ(
+        platform::Children<golf::StandardEditablePicture>::getPicturePanel(editable)->getImage(), nullptr);
 
     const auto empty = std::make_shared<GolfPicture>();
     editable.setPicture(empty);
     EXPECT_EQ(editable.getPicture(), empty);
     EXPECT_FALSE(empty->hasPhoto()) << "an empty picture must not become a black one";
     EXPECT_EQ(empty->getWidth(), 0);
-    EXPECT_EQ(editable.getPicturePanel()->getImage(), nullptr);
+    EXPECT_EQ(
+        platform::Children<golf::StandardEditablePicture>::getPicturePanel(editable)->getImage(), nullptr);
 
     editable.setEditable(false);
-    EXPECT_FALSE(Children<StandardEditablePicture>::getChangePicture(editable)->isEnabled());
+    EXPECT_FALSE(platform::Children<StandardEditablePicture>::getChangePicture(editable)->isEnabled());
     editable.setEditable(true);
-    EXPECT_TRUE(Children<StandardEditablePicture>::getChangePicture(editable)->isEnabled());
+    EXPECT_TRUE(platform::Children<StandardEditablePicture>::getChangePicture(editable)->isEnabled());
 }
 
 TEST(StandardEditablePicture, UnreadableFileGivesFileErrorAndKeepsThePicture)
@@ -146,7 +154,7 @@ TEST(StandardEditablePicture, UnreadableFileGivesFileErrorAndKeepsThePicture)
         QTimer::singleShot(0, [&shown] {
             if (auto *box = qobject_cast<ErrorBox *>(QApplication::activeModalWidget())) {
                 shown = box->windowTitle() + QLatin1Char('|')
-                    + Children<ErrorBox>::getErrorMessageArea(*box)->toPlainText();
+                    + platform::Children<ErrorBox>::getErrorMessageArea(*box)->toPlainText();
                 box->okButton_actionPerformed();
             }
         });
@@ -166,8 +174,11 @@ TEST(StandardEditablePicture, UnreadableFileGivesFileErrorAndKeepsThePicture)
     EXPECT_EQ(original->getPhoto(), pixelsBefore);
     EXPECT_EQ(editable.getPicture()->getWidth(), 50);
     EXPECT_EQ(editable.getPicture()->getHeight(), 40);
-    ASSERT_NE(editable.getPicturePanel()->getImage(), nullptr);
-    EXPECT_EQ(editable.getPicturePanel()->getImage()->getWidth(), 50);
+    ASSERT_NE(
+        platform::Children<golf::StandardEditablePicture>::getPicturePanel(editable)->getImage(), nullptr);
+    EXPECT_EQ(
+        platform::Children<golf::StandardEditablePicture>::getPicturePanel(editable)->getImage()->getWidth(),
+        50);
 }
 
 TEST(ImageFileChooser, ListsFoldersAndGifAndJpegFilesOnly)
@@ -204,7 +215,7 @@ TEST(ImageTabbedPaneUI, TheSelectedTabStandsTallerWithYellowText)
     tabs.addTab(new QWidget, QStringLiteral("Statistics"));
     tabs.resize(300, 200);
     tabs.show();
-    ImageTabbedPaneUI &bar = *Children<ImageTest>::getTabLook(tabs);
+    ImageTabbedPaneUI &bar = *platform::Children<ImageTest>::getTabLook(tabs);
     const QColor beside = bar.palette().color(QPalette::Window);
     for (int current : { 0, 1 }) {
         tabs.setCurrentIndex(current);

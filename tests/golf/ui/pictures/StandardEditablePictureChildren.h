@@ -1,14 +1,17 @@
 #pragma once
 
 #include "golf/ui/pictures/StandardEditablePicture.h"
-#include "golf/ui/widgets/Children.h"
-
-namespace golf {
+#include "platform/Children.h"
 
 // StandardEditablePicture's child widgets, for its tests.
-template <> struct Children<StandardEditablePicture>
+template <> struct platform::Children<golf::StandardEditablePicture>
 {
-    static StandardButton *getChangePicture(const StandardEditablePicture &s) { return s.changePicture; }
+    static golf::StandardButton *getChangePicture(const golf::StandardEditablePicture &s)
+    {
+        return s.changePicture;
+    }
+    static golf::StandardPicture *getPicturePanel(const golf::StandardEditablePicture &s)
+    {
+        return s.picturePanel;
+    }
 };
-
-} // namespace golf

@@ -1,14 +1,10 @@
 #pragma once
 
-#include "golf/ui/widgets/Children.h"
 #include "golf/ui/widgets/StandardPrintSubTitlePanel.h"
-
-namespace golf {
+#include "platform/Children.h"
 
 // StandardPrintSubTitlePanel's child widgets, for its tests.
-template <> struct Children<StandardPrintSubTitlePanel>
+template <> struct platform::Children<golf::StandardPrintSubTitlePanel>
 {
-    static QLabel *getLabel(const StandardPrintSubTitlePanel &s) { return s.label; }
+    static QLabel *getLabel(const golf::StandardPrintSubTitlePanel &s) { return s.label; }
 };
-
-} // namespace golf

@@ -2,13 +2,11 @@
 
 #include "golf/screens/cards/StandardCard.h"
 
-namespace golf {
-
 // The score-card panel's child widgets, for the tests that read or press them:
-// `probe(panel).Score[0]` in place of a public member.
-struct StandardCardProbe
+// `children(panel).Score[0]`.
+template <> struct platform::Children<golf::StandardCard>
 {
-    explicit StandardCardProbe(const StandardCard &c)
+    explicit Children(const golf::StandardCard &c)
         : Yards(c.Yards)
         , SI(c.SI)
         , Par(c.Par)
@@ -56,35 +54,37 @@ struct StandardCardProbe
     {
     }
 
-    using Cells = std::array<StandardCardNumberTextfield *, 18>;
+    using Cells = std::array<golf::StandardCardNumberTextfield *, 18>;
     const Cells &Yards, &SI, &Par, &Score, &NetScore, &StablefordScore;
-    const std::array<StandardCardTitleTextfield *, 18> &HoleNo;
+    const std::array<golf::StandardCardTitleTextfield *, 18> &HoleNo;
     const std::array<QWidget *, 18> &incBox;
-    const std::array<StandardCheckBox *, 18> &Include;
+    const std::array<golf::StandardCheckBox *, 18> &Include;
 
     QLabel *competitionLab;
-    StandardTextField *PlayerName, *CompDate, *CourseSSS, *CourseName, *cardName, *Shots, *CardHandicap;
-    StandardCheckBox *useForHandicap;
-    StandardSmallButton *DateChange;
-    StandardPicture *playerPhotoPanel;
+    golf::StandardTextField *PlayerName, *CompDate, *CourseSSS, *CourseName, *cardName, *Shots, *CardHandicap;
+    golf::StandardCheckBox *useForHandicap;
+    golf::StandardSmallButton *DateChange;
+    golf::StandardPicture *playerPhotoPanel;
     QLabel *sponsorByLab, *sponsorWebsiteLab, *sponsorEmailLab, *sponsorTelephoneLab;
 
-    StandardCardTitleTextfield *STDOutPar, *STDInPar, *STDPar;
-    StandardCardTitleTextfield *STDOutYards, *STDInYards, *STDYards;
-    StandardCardTitleTextfield *STDOutScr, *STDInScr, *STDScr;
-    StandardCardTitleTextfield *STDOutNet, *STDInNet, *STDNetScr;
-    StandardCardTitleTextfield *STDOutStb, *STDInStb, *STDStb;
-    StandardCardTitleTextfield *STDHandicap;
+    golf::StandardCardTitleTextfield *STDOutPar, *STDInPar, *STDPar;
+    golf::StandardCardTitleTextfield *STDOutYards, *STDInYards, *STDYards;
+    golf::StandardCardTitleTextfield *STDOutScr, *STDInScr, *STDScr;
+    golf::StandardCardTitleTextfield *STDOutNet, *STDInNet, *STDNetScr;
+    golf::StandardCardTitleTextfield *STDOutStb, *STDInStb, *STDStb;
+    golf::StandardCardTitleTextfield *STDHandicap;
 
-    StandardPlayerListBox *playerNameListBox;
-    StandardCourseListBox *courseNameListBox;
-    StandardCourseCardListBox *cardNameListBox;
-    CardFocusTraversalPolicy *focusPolicy;
+    golf::StandardPlayerListBox *playerNameListBox;
+    golf::StandardCourseListBox *courseNameListBox;
+    golf::StandardCourseCardListBox *cardNameListBox;
+    golf::CardFocusTraversalPolicy *focusPolicy;
 };
 
-inline StandardCardProbe probe(const StandardCard &card)
+namespace golf {
+
+inline platform::Children<StandardCard> children(const StandardCard &card)
 {
-    return StandardCardProbe(card);
+    return platform::Children<StandardCard>(card);
 }
 
 } // namespace golf
