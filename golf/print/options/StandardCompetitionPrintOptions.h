@@ -25,7 +25,7 @@ public:
 
     QWidget *getPanel() override { return this; }
     // A GolfCompetitionPrintObject of the boxes' state now.
-    std::any getPrintObject() const override;
+    PrintObject getPrintObject() const override;
 
     StandardCheckBox *getRoundResult(int i) const { return roundResult.at(std::size_t(i)); }
     StandardCheckBox *getRoundCards(int i) const { return roundCards.at(std::size_t(i)); }

@@ -8,7 +8,7 @@
 #include "golf/model/GolfPlayer.h"
 #include "golf/model/GolfPlayerList.h"
 #include "golf/print/options/PrintKindTable.h"
-#include "golf/window/openers/PrintKinds.h"
+#include "golf/window/openers/ProgramPrinting.h"
 
 #include <gtest/gtest.h>
 
@@ -49,12 +49,12 @@ TEST(Openers, EveryCommandAndEntryComesFromExactlyOneSubsystemList)
 // the lists' (built in) alike; a list given twice keeps one of each kind.
 TEST(PrintKinds, EveryRecordAScreenPrintsHasItsKindsFromTheSubsystemsLists)
 {
-    PrintKindTable table;
-    addPrintKinds(table);
-    addPrintKinds(table);
+    registerProgramPrinting();
+    registerProgramPrinting();
+    const PrintKindTable &table = PrintKindTable::program();
     const struct
     {
-        std::any object;
+        PrintObject object;
         QStringList kinds;
     } cases[] = {
         { std::make_shared<GolfPlayer>(), { "Print Player Statistics" } },
