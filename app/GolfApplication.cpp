@@ -52,3 +52,5 @@ bool GolfApplication::eventFilter(QObject *watched, QEvent *event)
 }
 
 } // namespace golf
+
+#include "moc_GolfApplication.cpp"

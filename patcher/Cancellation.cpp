@@ -22,3 +22,5 @@ bool Cancellation::waitFor(int milliseconds) const
 }
 
 } // namespace patcher
+
+#include "moc_Cancellation.cpp"

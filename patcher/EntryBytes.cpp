@@ -63,7 +63,7 @@ EntryStore::EntryStore(std::shared_ptr<EntryBytes::File> file)
 {
 }
 
-std::unique_ptr<EntryStore> EntryStore::inFolder(const QString &folder, QString *why)
+EntryStoreResult EntryStore::inFolder(const QString &folder)
 {
     const QByteArray path = PosixFile::native(folder);
     int fd = ::open(path.constData(), O_RDWR | O_TMPFILE | O_CLOEXEC, 0600);
@@ -75,23 +75,19 @@ std::unique_ptr<EntryStore> EntryStore::inFolder(const QString &folder, QString 
         if (fd >= 0)
             ::unlink(named.constData());
     }
-    if (fd < 0) {
-        if (why)
-            *why = QStringLiteral("cannot make a file for the package's entries in %1: %2")
-                       .arg(folder, PosixFile::errorText());
-        return nullptr;
-    }
+    if (fd < 0)
+        return { BytesCause::NoFile,
+            QStringLiteral("cannot make a file for the package's entries in %1: %2")
+                .arg(folder, PosixFile::errorText()) };
     return std::unique_ptr<EntryStore>(new EntryStore(std::make_shared<EntryBytes::File>(fd, folder)));
 }
 
-std::unique_ptr<EntryStore> EntryStore::inMemory(QString *why)
+EntryStoreResult EntryStore::inMemory()
 {
     const int fd = ::memfd_create("package entries", MFD_CLOEXEC);
-    if (fd < 0) {
-        if (why)
-            *why = QStringLiteral("cannot keep the package's entries: %1").arg(PosixFile::errorText());
-        return nullptr;
-    }
+    if (fd < 0)
+        return { BytesCause::NoFile,
+            QStringLiteral("cannot keep the package's entries: %1").arg(PosixFile::errorText()) };
     return std::unique_ptr<EntryStore>(
         new EntryStore(std::make_shared<EntryBytes::File>(fd, QStringLiteral("memory"))));
 }

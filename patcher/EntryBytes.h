@@ -17,6 +17,8 @@ enum class BytesCause {
     OutOfRange,
     // The file that keeps them failed or ended early.
     Unreadable,
+    // No file to keep them in could be made.
+    NoFile,
 };
 using BytesOutcome = platform::Outcome<BytesCause>;
 
@@ -52,6 +54,9 @@ private:
     qint64 length;
 };
 
+class EntryStore;
+using EntryStoreResult = platform::Result<std::unique_ptr<EntryStore>, BytesCause>;
+
 // Where the reader puts the file entries' bytes of a package as it reads
 // them, so that a package is never held in memory: an unnamed file of its
 // own in a folder of the installation (no other program can open it by a
@@ -60,9 +65,9 @@ private:
 class EntryStore final : public platform::objstream::ByteArrayStore
 {
 public:
-    // A store in `folder`; none, with the reason in `why`, when no file can be made there.
-    static std::unique_ptr<EntryStore> inFolder(const QString &folder, QString *why);
-    static std::unique_ptr<EntryStore> inMemory(QString *why);
+    // A store in `folder`, or why no file can be made there (NoFile).
+    static EntryStoreResult inFolder(const QString &folder);
+    static EntryStoreResult inMemory();
 
     void begin(qint64 length) override;
     bool append(const uchar *bytes, qint64 count) override;

@@ -74,16 +74,17 @@ bool Index::loadFetched(const Fetched &fetched, const QString &name)
     lastFetch = fetched.outcome;
     lastError = fetched.detail;
     if (fetched.isVerified()) {
-        QString damage;
-        if (const auto stored = PatcherStreams::readIndex(fetched.bytes, &damage)) {
-            oldVersion = stored->oldVersion;
-            newVersion = stored->newVersion;
-            fileName = stored->fileName;
-            size = stored->size;
+        const PatcherStreamResult<Index> read = PatcherStreams::readIndex(fetched.bytes);
+        if (read) {
+            const Index &stored = **read;
+            oldVersion = stored.oldVersion;
+            newVersion = stored.newVersion;
+            fileName = stored.fileName;
+            size = stored.size;
             lastError.clear();
             return true;
         }
-        lastError = QStringLiteral("%1 holds no index: %2").arg(name, damage);
+        lastError = QStringLiteral("%1 holds no index: %2").arg(name, read.detail());
     }
     qCWarning(launcherLog).noquote() << "The update index was not read:" << lastError;
     return false;

@@ -47,10 +47,11 @@ bool exists(const QString &root, const QString &relative)
 // No link stands on the way to `relative`: recovery follows none.
 bool plainPath(const QString &root, const QString &relative)
 {
-    QString why;
-    if (InstallPath::onDisk(root, relative, &why))
+    const InstallPathResult path = InstallPath::onDisk(root, relative);
+    if (path)
         return true;
-    qCWarning(launcherLog).noquote() << "The unfinished installation leaves alone" << relative << why;
+    qCWarning(launcherLog).noquote() << "The unfinished installation leaves alone" << relative
+                                     << path.detail();
     return false;
 }
 
@@ -152,13 +153,9 @@ QByteArray InstallJournal::toBytes() const
     return text + "end\n";
 }
 
-std::optional<InstallJournal> InstallJournal::parse(const QByteArray &bytes, QString *why)
+JournalResult InstallJournal::parse(const QByteArray &bytes)
 {
-    const auto refuse = [why](const QString &reason) {
-        if (why)
-            *why = reason;
-        return std::nullopt;
-    };
+    const auto refuse = [](const QString &reason) { return JournalResult(JournalCause::Damaged, reason); };
     QList<QByteArray> lines = bytes.split('\n');
     if (lines.size() < 5 || lines.takeFirst() != Heading || !lines.takeLast().isEmpty()
         || lines.takeLast() != "end")
@@ -333,11 +330,12 @@ void InstallJournal::recover()
     }
     if (!exists(root, FileName) || LauncherFiles::refused(FileName))
         return;
-    QString why;
-    const std::optional<QByteArray> bytes = LauncherFiles::read(FileName, MaxJournalBytes, &why);
-    const std::optional<InstallJournal> journal = bytes ? parse(*bytes, &why) : std::nullopt;
+    const LauncherFileResult<QByteArray> bytes = LauncherFiles::read(FileName, MaxJournalBytes);
+    const JournalResult journal
+        = bytes ? parse(*bytes) : JournalResult(JournalCause::NotRead, bytes.detail());
     if (!journal) {
-        qCWarning(launcherLog).noquote() << "The unfinished installation's journal is not used:" << why;
+        qCWarning(launcherLog).noquote()
+            << "The unfinished installation's journal is not used:" << journal.detail();
         InstallJournal().remove();
         return;
     }

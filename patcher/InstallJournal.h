@@ -6,10 +6,22 @@
 #include <QByteArray>
 #include <QString>
 
-#include <optional>
 #include <vector>
 
 namespace patcher {
+
+class InstallJournal;
+
+// Why an install journal is not used.
+enum class JournalCause {
+    Done,
+    // Not a whole journal, or one naming a path that is no plain path below
+    // the folder.
+    Damaged,
+    // The file could not be read.
+    NotRead,
+};
+using JournalResult = platform::Result<InstallJournal, JournalCause>;
 
 // What an installation of one package is about to do, on disk as
 // Config/install.journal from before its first move until its last, so
@@ -53,9 +65,9 @@ public:
     QString versionTemporary() const;
 
     QByteArray toBytes() const;
-    // None, with the reason in `why`, for anything but a whole journal
+    // The journal, or why not (Damaged) for anything but a whole journal
     // whose paths stay plain paths below the folder.
-    static std::optional<InstallJournal> parse(const QByteArray &bytes, QString *why = nullptr);
+    static JournalResult parse(const QByteArray &bytes);
 
     // Written, synced, then moved into place.
     LauncherFileOutcome save() const;

@@ -10,11 +10,9 @@ namespace patcher {
 
 namespace {
 
-std::nullopt_t refuse(QString *why, const QString &reason)
+InstallPathResult outside(const QString &reason)
 {
-    if (why)
-        *why = reason;
-    return std::nullopt;
+    return { InstallPathCause::Outside, reason };
 }
 
 // The location with its control characters written out, for a message
@@ -44,46 +42,43 @@ bool launcherOwn(const QStringList &kept)
 
 } // namespace
 
-std::optional<QString> InstallPath::relative(const QString &location, QString *why)
+InstallPathResult InstallPath::relative(const QString &location)
 {
     const QString prefix = Config::InstallationLocation;
     if (!location.startsWith(prefix, Qt::CaseSensitive))
-        return refuse(why, QStringLiteral("%1 does not begin with %2").arg(printable(location), prefix));
+        return outside(QStringLiteral("%1 does not begin with %2").arg(printable(location), prefix));
     QStringList kept;
     const QString rest = location.mid(prefix.size());
     for (const QString &component : rest.split(QRegularExpression(QStringLiteral("[\\\\/]")))) {
         if (component.isEmpty() || component == QLatin1String("."))
             continue;
         if (component.contains(QLatin1Char(':')) || component.contains(QChar(u'\0')))
-            return refuse(
-                why, QStringLiteral("%1 holds a component with \":\" or NUL").arg(printable(location)));
+            return outside(QStringLiteral("%1 holds a component with \":\" or NUL").arg(printable(location)));
         if (component == QLatin1String("..")) {
             if (kept.isEmpty())
-                return refuse(
-                    why, QStringLiteral("%1 leaves the installation folder").arg(printable(location)));
+                return outside(QStringLiteral("%1 leaves the installation folder").arg(printable(location)));
             kept.removeLast();
             continue;
         }
         kept.append(component);
     }
     if (kept.isEmpty())
-        return refuse(
-            why, QStringLiteral("%1 names the installation folder itself").arg(printable(location)));
+        return outside(QStringLiteral("%1 names the installation folder itself").arg(printable(location)));
     if (launcherOwn(kept))
-        return refuse(why, QStringLiteral("%1 names a file of the launcher's own").arg(printable(location)));
+        return outside(QStringLiteral("%1 names a file of the launcher's own").arg(printable(location)));
     return kept.join(QLatin1Char('/'));
 }
 
-std::optional<QString> InstallPath::onDisk(const QString &root, const QString &relative, QString *why)
+InstallPathResult InstallPath::onDisk(const QString &root, const QString &relative)
 {
     QString path = root;
     for (const QString &component : relative.split(QLatin1Char('/'))) {
         if (component.isEmpty() || component == QLatin1String(".") || component == QLatin1String(".."))
-            return refuse(why, QStringLiteral("%1 is not a plain path below the folder").arg(relative));
+            return outside(QStringLiteral("%1 is not a plain path below the folder").arg(relative));
         path += QLatin1Char('/') + component;
         const QFileInfo info(path);
         if (info.isSymLink())
-            return refuse(why, QStringLiteral("%1 is a link").arg(path));
+            return { InstallPathCause::Linked, QStringLiteral("%1 is a link").arg(path) };
         if (!info.exists())
             break;
     }

@@ -1,10 +1,21 @@
 #pragma once
 
+#include "platform/Outcome.h"
+
 #include <QString>
 
-#include <optional>
-
 namespace patcher {
+
+// Why a location or a path of an entry is refused.
+enum class InstallPathCause {
+    Done,
+    // The location is not a plain one below the installation folder, or
+    // names a file the launcher keeps for itself.
+    Outside,
+    // A component of the path below the folder is a link.
+    Linked,
+};
+using InstallPathResult = platform::Result<QString, InstallPathCause>;
 
 // Where a package entry's location lands: the location must begin with
 // Config::InstallationLocation character for character; "\" and "/"
@@ -18,13 +29,12 @@ public:
     InstallPath() = delete;
 
     // The location below the installation folder, "/"-separated
-    // ("Extra/notes.txt"); none, with the reason in `why`, when it is refused.
-    static std::optional<QString> relative(const QString &location, QString *why = nullptr);
+    // ("Extra/notes.txt"), or why it is refused.
+    static InstallPathResult relative(const QString &location);
 
     // `relative` below `root`, where no existing component below `root` is
-    // a link; none, with the reason in `why`, otherwise.
-    static std::optional<QString> onDisk(
-        const QString &root, const QString &relative, QString *why = nullptr);
+    // a link; why not otherwise.
+    static InstallPathResult onDisk(const QString &root, const QString &relative);
 };
 
 } // namespace patcher

@@ -192,10 +192,9 @@ InstallStepOutcome InstallTransaction::plan(const std::vector<Planned> &entries,
     journal.version = installing;
     std::set<QString> written;
     for (const Planned &planned : entries) {
-        QString why;
-        const std::optional<QString> path = InstallPath::onDisk(root, planned.relative, &why);
+        const InstallPathResult path = InstallPath::onDisk(root, planned.relative);
         if (!path)
-            return refusedPlace(why);
+            return refusedPlace(path.detail());
         struct stat status;
         const bool there = statusOf(*path, status);
         InstallJournal::Entry entry;
@@ -227,10 +226,9 @@ InstallStepOutcome InstallTransaction::createDirectory(const QString &relative)
     if (!planned || next >= packageEntries || !journal.entries[next].directory
         || journal.entries[next].relative != relative)
         return { Cause::OutOfPlan, QStringLiteral("the folder %1 was not planned here").arg(relative) };
-    QString why;
-    const std::optional<QString> path = InstallPath::onDisk(root, relative, &why);
+    const InstallPathResult path = InstallPath::onDisk(root, relative);
     if (!path)
-        return refusedPlace(why);
+        return refusedPlace(path.detail());
     ++next;
     struct stat status;
     if (statusOf(*path, status)) {
@@ -254,10 +252,9 @@ InstallStepOutcome InstallTransaction::writeFile(const QString &relative, const 
     if (!planned || next >= packageEntries || journal.entries[next].directory
         || journal.entries[next].relative != relative)
         return { Cause::OutOfPlan, QStringLiteral("the file %1 was not planned here").arg(relative) };
-    QString why;
-    const std::optional<QString> path = InstallPath::onDisk(root, relative, &why);
+    const InstallPathResult path = InstallPath::onDisk(root, relative);
     if (!path)
-        return refusedPlace(why);
+        return refusedPlace(path.detail());
     const QString temporary = root + QLatin1Char('/') + journal.temporary(next);
     ++next;
     struct stat status;
@@ -290,10 +287,9 @@ int InstallTransaction::stagedFile(const QString &relative) const
 
 InstallStepOutcome InstallTransaction::checkDirectory(const QString &relative) const
 {
-    QString why;
-    const std::optional<QString> path = InstallPath::onDisk(root, relative, &why);
+    const InstallPathResult path = InstallPath::onDisk(root, relative);
     if (!path)
-        return refusedPlace(why);
+        return refusedPlace(path.detail());
     struct stat status;
     if (!statusOf(*path, status) || !S_ISDIR(status.st_mode))
         return { Cause::NotReadBack, QStringLiteral("%1 is no folder").arg(*path) };
@@ -308,10 +304,9 @@ InstallStepOutcome InstallTransaction::checkFile(
 
 InstallStepOutcome InstallTransaction::checkFile(const QString &relative, const FileBytes &bytes) const
 {
-    QString why;
-    const std::optional<QString> path = InstallPath::onDisk(root, relative, &why);
+    const InstallPathResult path = InstallPath::onDisk(root, relative);
     if (!path)
-        return refusedPlace(why);
+        return refusedPlace(path.detail());
     const int entry = stagedFile(relative);
     if (entry < 0)
         return { Cause::NotReadBack, QStringLiteral("%1 was not written").arg(*path) };

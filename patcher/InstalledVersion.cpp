@@ -21,26 +21,26 @@ const QString VersionTextFile = QStringLiteral("Config/version.vrs");
 // plain file is named and taken as missing.
 QByteArray versionText()
 {
-    QString why;
-    const std::optional<QByteArray> bytes = LauncherFiles::read(VersionTextFile, MaxVersionFileBytes, &why);
+    const LauncherFileResult<QByteArray> bytes = LauncherFiles::read(VersionTextFile, MaxVersionFileBytes);
     if (!bytes && PosixFile::exists(LauncherFiles::onDisk(VersionTextFile)))
-        LauncherFiles::report(VersionTextFile, why);
-    return bytes.value_or(QByteArray());
+        LauncherFiles::report(VersionTextFile, bytes.detail());
+    return bytes ? *bytes : QByteArray();
 }
 
-// The version record of Config/version.vs; none, with what is wrong with
-// the file in `why`.
-VersionPtr stored(QString *why)
+// The version record of Config/version.vs, or what is wrong with the file
+// (NotRead where it holds no version record).
+LauncherFileResult<VersionPtr> stored()
 {
     const QString relative = QStringLiteral("Config/version.vs");
-    const std::optional<QByteArray> bytes = LauncherFiles::read(relative, MaxVersionFileBytes, why);
+    const LauncherFileResult<QByteArray> bytes = LauncherFiles::read(relative, MaxVersionFileBytes);
     if (!bytes)
-        return nullptr;
-    QString damage;
-    if (VersionPtr version = PatcherStreams::readVersion(*bytes, &damage))
-        return version;
-    *why = QStringLiteral("%1 holds no version record: %2").arg(LauncherFiles::onDisk(relative), damage);
-    return nullptr;
+        return LauncherFileResult<VersionPtr>(bytes.outcome());
+    PatcherStreamResult<Version> version = PatcherStreams::readVersion(*bytes);
+    if (version)
+        return std::move(version).value();
+    return { LauncherFileCause::NotRead,
+        QStringLiteral("%1 holds no version record: %2")
+            .arg(LauncherFiles::onDisk(relative), version.detail()) };
 }
 
 } // namespace
@@ -57,11 +57,11 @@ VersionPtr InstalledVersion::parseDotText(const QByteArray &text)
 
 VersionPtr InstalledVersion::read()
 {
-    QString why;
     const QByteArray text = versionText();
-    if (VersionPtr version = stored(&why))
-        return version;
-    qCWarning(launcherLog).noquote() << "The installed version cannot be read:" << why;
+    LauncherFileResult<VersionPtr> installed = stored();
+    if (installed)
+        return std::move(installed).value();
+    qCWarning(launcherLog).noquote() << "The installed version cannot be read:" << installed.detail();
     VersionPtr version = parseDotText(text);
     if (!version)
         version = std::make_shared<Version>(1, 0, 0);

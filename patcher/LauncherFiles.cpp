@@ -21,24 +21,34 @@ namespace {
 
 const QString FailureLog = QStringLiteral("Logs/errorlog2.txt");
 
-bool failWith(QString *why, const QString &reason)
-{
-    if (why)
-        *why = reason;
-    return false;
-}
-
 // The folder of `path` made when missing (one level).
-bool makeFolderOf(const QString &path, QString *why)
+LauncherFileOutcome makeFolderOf(const QString &path)
 {
     const QString folder = path.left(path.lastIndexOf(QLatin1Char('/')));
     struct stat status;
     if (::lstat(QFile::encodeName(folder).constData(), &status) == 0)
-        return true;
+        return {};
     if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0 && errno != EEXIST)
-        return failWith(
-            why, QStringLiteral("cannot create the folder %1: %2").arg(folder, PosixFile::errorText()));
-    return true;
+        return { LauncherFileCause::NotWritten,
+            QStringLiteral("cannot create the folder %1: %2").arg(folder, PosixFile::errorText()) };
+    return {};
+}
+
+LauncherFileCause launcherCause(platform::PlainFileCause cause)
+{
+    switch (cause) {
+    case platform::PlainFileCause::Done:
+        return LauncherFileCause::Done;
+    case platform::PlainFileCause::Missing:
+        return LauncherFileCause::Missing;
+    case platform::PlainFileCause::Refused:
+        return LauncherFileCause::Refused;
+    case platform::PlainFileCause::TooLarge:
+        return LauncherFileCause::TooLarge;
+    case platform::PlainFileCause::NotRead:
+        break;
+    }
+    return LauncherFileCause::NotRead;
 }
 
 } // namespace
@@ -96,9 +106,8 @@ LauncherFileOutcome LauncherFiles::write(const QString &relative, const QByteArr
         return { Cause::Refused, refused };
     }
     const QString path = onDisk(relative);
-    QString why;
-    if (!makeFolderOf(path, &why))
-        return { Cause::NotWritten, why };
+    if (LauncherFileOutcome folder = makeFolderOf(path); !folder)
+        return folder;
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
     const QString temporary
         = path.left(slash + 1) + QLatin1Char('.') + path.mid(slash + 1) + QStringLiteral(".fvnew");
@@ -129,47 +138,41 @@ LauncherFileOutcome LauncherFiles::write(const QString &relative, const QByteArr
     return {};
 }
 
-std::optional<QByteArray> LauncherFiles::read(const QString &relative, qint64 maxBytes, QString *why)
+LauncherFileResult<QByteArray> LauncherFiles::read(const QString &relative, qint64 maxBytes)
 {
     const QString refused = refusal(relative, Holds::File);
-    if (!refused.isEmpty()) {
-        failWith(why, refused);
-        return std::nullopt;
-    }
-    platform::PlainFileOutcome outcome;
-    std::optional<QByteArray> bytes = platform::PlainFile::read(onDisk(relative), maxBytes, &outcome);
+    if (!refused.isEmpty())
+        return { LauncherFileCause::Refused, refused };
+    platform::PlainFileResult<QByteArray> bytes = platform::PlainFile::read(onDisk(relative), maxBytes);
     if (!bytes)
-        failWith(why, outcome.detail());
-    return bytes;
+        return { launcherCause(bytes.cause()), bytes.detail() };
+    return std::move(bytes).value();
 }
 
-int LauncherFiles::openTruncated(const QString &relative, QString *why)
+LauncherFileResult<int> LauncherFiles::openTruncated(const QString &relative)
 {
     const QString refused = refusal(relative);
     if (!refused.isEmpty()) {
         report(relative, refused);
-        failWith(why, refused);
-        return -1;
+        return { LauncherFileCause::Refused, refused };
     }
     const QString path = onDisk(relative);
-    if (!makeFolderOf(path, why))
-        return -1;
+    if (const LauncherFileOutcome folder = makeFolderOf(path); !folder)
+        return LauncherFileResult<int>(folder);
     // Not blocking on a pipe planted since the check; only a plain file
     // is kept, and only then emptied.
     const int fd = ::open(
         QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
-    if (fd < 0) {
-        failWith(why, QStringLiteral("cannot create %1: %2").arg(path, PosixFile::errorText()));
-        return -1;
-    }
+    if (fd < 0)
+        return { LauncherFileCause::NotWritten,
+            QStringLiteral("cannot create %1: %2").arg(path, PosixFile::errorText()) };
     struct stat status;
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || ::ftruncate(fd, 0) != 0
         || ::fcntl(fd, F_SETFL, 0) != 0) {
         ::close(fd);
         const QString refused = QStringLiteral("%1 is no plain file: the launcher does not use it").arg(path);
         report(relative, refused);
-        failWith(why, refused);
-        return -1;
+        return { LauncherFileCause::Refused, refused };
     }
     return fd;
 }

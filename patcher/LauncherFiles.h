@@ -5,16 +5,20 @@
 #include <QByteArray>
 #include <QString>
 
-#include <optional>
-
 namespace patcher {
 
-// Why a launcher file was not written or removed.
+// Why a launcher file was not read, written or removed.
 enum class LauncherFileCause {
     Done,
+    // Nothing is at the name (a read).
+    Missing,
     // A link, a folder that is no folder or anything else in the way (see
     // LauncherFiles::refusal).
     Refused,
+    // A plain file, larger than the reader takes.
+    TooLarge,
+    // The file could not be opened or read.
+    NotRead,
     // Its folder could not be made, or the file not written or moved into
     // place.
     NotWritten,
@@ -22,6 +26,7 @@ enum class LauncherFileCause {
     NotRemoved,
 };
 using LauncherFileOutcome = platform::Outcome<LauncherFileCause>;
+template <class T> using LauncherFileResult = platform::Result<T, LauncherFileCause>;
 
 // The launcher's own files below the installation folder (the version
 // files, the settings, the journal, the logs) and the folders that hold
@@ -51,12 +56,12 @@ public:
     // place and the folder synced; a missing folder is made. A refusal is
     // reported (console and Logs/errorlog2.txt) and nothing is written.
     static LauncherFileOutcome write(const QString &relative, const QByteArray &bytes);
-    // The file's bytes; none when it is missing, refused, no plain file or
-    // larger than `maxBytes`, with the reason in `why` (naming the file).
-    static std::optional<QByteArray> read(const QString &relative, qint64 maxBytes, QString *why = nullptr);
-    // Creates or empties the file for writing: its descriptor, or -1 with
-    // the reason in `why` (a refusal reported as by write).
-    static int openTruncated(const QString &relative, QString *why = nullptr);
+    // The file's bytes, or why not (naming the file): it is missing,
+    // refused, no plain file or larger than `maxBytes`.
+    static LauncherFileResult<QByteArray> read(const QString &relative, qint64 maxBytes);
+    // Creates or empties the file for writing: its descriptor (the caller
+    // closes it), or why not (a refusal reported as by write).
+    static LauncherFileResult<int> openTruncated(const QString &relative);
 
     // Logs/errorlog2.txt replaced by `text`, without a line end; to the
     // console only when it cannot be written.

@@ -301,10 +301,11 @@ StepResult PatcherSequence::installChain(UpdateSource::Origin origin)
             break;
         update.setFrame(&screens);
         const InstallOutcome outcome = update.installFiles(&screens);
-        if (outcome != InstallOutcome::Installed) {
-            result.failed = outcome == InstallOutcome::VersionNotWritten ? StepResult::Failure::VersionFile
-                                                                         : StepResult::Failure::Install;
-            result.failure = QStringLiteral("InstallFailed: ") + update.getLastError();
+        if (!outcome) {
+            result.failed = outcome.cause() == PackageInstallCause::VersionNotWritten
+                ? StepResult::Failure::VersionFile
+                : StepResult::Failure::Install;
+            result.failure = QStringLiteral("InstallFailed: ") + outcome.detail();
             break;
         }
         ++result.installed;
@@ -457,7 +458,6 @@ int PatcherSequence::run()
 
 int PatcherSequence::runApp()
 {
-    QString why;
     const QString logName = QStringLiteral("Logs/errorlog.txt");
     // The last session's log stays beside the new one: the cause of a crash
     // is still there after the next start.
@@ -470,16 +470,16 @@ int PatcherSequence::runApp()
             != 0)
         qCWarning(launcherLog).noquote()
             << "The last session's log cannot be kept:" << PosixFile::errorText();
-    const int logHandle = LauncherFiles::openTruncated(logName, &why);
+    const LauncherFileResult<int> logHandle = LauncherFiles::openTruncated(logName);
     QFile log;
     // Without the log the program still starts, its output dropped.
-    QIODevice *output
-        = logHandle >= 0 && log.open(logHandle, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle) ? &log
-                                                                                                    : nullptr;
+    QIODevice *output = logHandle && log.open(*logHandle, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)
+        ? &log
+        : nullptr;
     if (!output) {
-        if (logHandle >= 0)
-            ::close(logHandle);
-        qCWarning(launcherLog).noquote() << "The main program's log cannot be written:" << why;
+        if (logHandle)
+            ::close(*logHandle);
+        qCWarning(launcherLog).noquote() << "The main program's log cannot be written:" << logHandle.detail();
     }
 
     QProcess process;

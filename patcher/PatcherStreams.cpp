@@ -37,46 +37,44 @@ const ClassRegistry &packageClasses()
 }
 
 template <class T, class Input>
-std::shared_ptr<T> readOne(
-    Input &stream, const ClassRegistry &classes, QString *why, EntryStore *entries = nullptr)
+PatcherStreamResult<T> readOne(Input &stream, const ClassRegistry &classes, EntryStore *entries = nullptr)
 {
     try {
         platform::objstream::ObjectReader reader(stream, classes);
         reader.setByteArrayStore(entries);
         auto record = reader.readObject<T>();
-        if (!record && why)
-            *why = QStringLiteral("the stream holds null, a %1 expected").arg(T::storedForm().className());
+        if (!record)
+            return { PatcherStreamCause::NoRecord,
+                QStringLiteral("the stream holds null, a %1 expected").arg(T::storedForm().className()) };
         return record;
     } catch (const platform::objstream::StreamError &e) {
-        if (why)
-            *why = e.message();
-        return nullptr;
+        return { PatcherStreamCause::Damaged, e.message() };
     }
 }
 
 } // namespace
 
-std::shared_ptr<Version> PatcherStreams::readVersion(const QByteArray &stream, QString *why)
+PatcherStreamResult<Version> PatcherStreams::readVersion(const QByteArray &stream)
 {
-    return readOne<Version>(stream, versionClasses(), why);
+    return readOne<Version>(stream, versionClasses());
 }
 
-std::shared_ptr<Index> PatcherStreams::readIndex(const QByteArray &stream, QString *why)
+PatcherStreamResult<Index> PatcherStreams::readIndex(const QByteArray &stream)
 {
-    return readOne<Index>(stream, indexClasses(), why);
+    return readOne<Index>(stream, indexClasses());
 }
 
-std::shared_ptr<Update> PatcherStreams::readUpdate(const QByteArray &stream, QString *why)
+PatcherStreamResult<Update> PatcherStreams::readUpdate(const QByteArray &stream)
 {
-    const std::unique_ptr<EntryStore> entries = EntryStore::inMemory(why);
+    const EntryStoreResult entries = EntryStore::inMemory();
     if (!entries)
-        return nullptr;
-    return readOne<Update>(stream, packageClasses(), why, entries.get());
+        return { PatcherStreamCause::NoEntryStore, entries.detail() };
+    return readOne<Update>(stream, packageClasses(), entries->get());
 }
 
-std::shared_ptr<Update> PatcherStreams::readUpdate(QIODevice &device, EntryStore &entries, QString *why)
+PatcherStreamResult<Update> PatcherStreams::readUpdate(QIODevice &device, EntryStore &entries)
 {
-    return readOne<Update>(device, packageClasses(), why, &entries);
+    return readOne<Update>(device, packageClasses(), &entries);
 }
 
 QByteArray PatcherStreams::writeVersion(const Version &version)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Outcome.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -14,6 +16,18 @@ class Index;
 class Update;
 class Version;
 
+// Why a stream gave no record.
+enum class PatcherStreamCause {
+    Done,
+    // The stream is damaged, or holds what its kind does not allow.
+    Damaged,
+    // The stream holds null where its record belongs.
+    NoRecord,
+    // No file could be made to keep a package's entries in.
+    NoEntryStore,
+};
+template <class T> using PatcherStreamResult = platform::Result<std::shared_ptr<T>, PatcherStreamCause>;
+
 // The launcher's three kinds of stream, each read against its own
 // allow-list: a version file holds one Version, an index one Index (with
 // its Versions), a package one Update (with its Versions and a
@@ -23,15 +37,15 @@ class PatcherStreams
 public:
     PatcherStreams() = delete;
 
-    // The one record of the stream; none, with the reason in `why`, when the
+    // The one record of the stream (never null), or why there is none: the
     // stream is damaged or holds anything else.
-    static std::shared_ptr<Version> readVersion(const QByteArray &stream, QString *why = nullptr);
-    static std::shared_ptr<Index> readIndex(const QByteArray &stream, QString *why = nullptr);
+    static PatcherStreamResult<Version> readVersion(const QByteArray &stream);
+    static PatcherStreamResult<Index> readIndex(const QByteArray &stream);
     // A package's entries are kept in memory apart from the stream.
-    static std::shared_ptr<Update> readUpdate(const QByteArray &stream, QString *why = nullptr);
+    static PatcherStreamResult<Update> readUpdate(const QByteArray &stream);
     // The package from the device's position to its end, read in pieces,
     // its entries' bytes put in `entries` as they are read.
-    static std::shared_ptr<Update> readUpdate(QIODevice &device, EntryStore &entries, QString *why = nullptr);
+    static PatcherStreamResult<Update> readUpdate(QIODevice &device, EntryStore &entries);
 
     static QByteArray writeVersion(const Version &version);
 };

@@ -76,9 +76,9 @@ QString Update::refusal(const Update &stored) const
             .arg(stored.newVersion->toDotString(), newVersion->toDotString());
     }
     for (const FileUpdatePtr &entry : *stored.files) {
-        QString why;
-        if (!InstallPath::relative(entry->getLocation(), &why))
-            return QStringLiteral("the package has an entry outside the installation folder: %1").arg(why);
+        if (const InstallPathResult relative = InstallPath::relative(entry->getLocation()); !relative)
+            return QStringLiteral("the package has an entry outside the installation folder: %1")
+                .arg(relative.detail());
     }
     return {};
 }
@@ -98,17 +98,20 @@ bool Update::upload(const QString &fileName, UpdateProgress *frame, qint32 size)
     QString why;
     std::shared_ptr<Update> stored;
     {
-        const std::unique_ptr<EntryStore> entries
-            = EntryStore::inFolder(platform::InstallFolder::configFolder(), &why);
+        const EntryStoreResult entries = EntryStore::inFolder(platform::InstallFolder::configFolder());
+        why = entries.detail();
         VerifiedFile file(fetched);
         VerifiedFileOutcome same = entries ? file.open() : VerifiedFileOutcome();
         if (entries && same) {
-            stored = PatcherStreams::readUpdate(file, *entries, &why);
+            PatcherStreamResult<Update> read = PatcherStreams::readUpdate(file, **entries);
+            why = read.detail();
+            if (read)
+                stored = std::move(read).value();
             same = file.matches();
         }
         if (!same)
             why = same.detail();
-        if (!entries || !entries->failure().isEmpty()) {
+        if (!entries || !(*entries)->failure().isEmpty()) {
             stored.reset();
             lastFetch = FetchOutcome::NotStored;
         } else if (!same) {
@@ -141,48 +144,50 @@ void Update::run()
 
 InstallOutcome Update::installFiles(UpdateProgress *frame)
 {
+    using Cause = PackageInstallCause;
     if (!loaded) {
         failed(QStringLiteral("the package %1 to %2 was not loaded")
                    .arg(oldVersion ? oldVersion->toDotString() : QString(),
                        newVersion ? newVersion->toDotString() : QString()));
-        return InstallOutcome::NotLoaded;
+        return { Cause::NotLoaded, lastError };
     }
     const QString root = platform::InstallFolder::root();
     // Every entry's place is checked before anything is written.
     std::vector<InstallTransaction::Planned> plan;
     for (const FileUpdatePtr &entry : *files) {
-        QString why;
-        const std::optional<QString> relative = InstallPath::relative(entry->getLocation(), &why);
-        if (!relative || !InstallPath::onDisk(root, *relative, &why)) {
-            failed(QStringLiteral("the package is refused: %1").arg(why));
-            return InstallOutcome::RolledBack;
+        const InstallPathResult relative = InstallPath::relative(entry->getLocation());
+        const InstallPathResult path = relative ? InstallPath::onDisk(root, *relative) : relative;
+        if (!path) {
+            failed(QStringLiteral("the package is refused: %1").arg(path.detail()));
+            return { Cause::RolledBack, lastError };
         }
         plan.push_back({ *relative, entry->isDirectory() });
     }
     InstallTransaction transaction(root);
     if (const InstallStepOutcome planned = transaction.plan(plan, *newVersion); !planned) {
         failed(QStringLiteral("the installation cannot begin: %1").arg(planned.detail()));
-        return InstallOutcome::RolledBack;
+        return { Cause::RolledBack, lastError };
     }
     for (const FileUpdatePtr &entry : *files) {
         if (frame)
             frame->setStatus(statusText("Installing", totalSize));
         if (!writeFile(*entry, transaction) || !checkFile(*entry, transaction)) {
             transaction.rollback();
-            return InstallOutcome::RolledBack;
+            return { Cause::RolledBack, lastError };
         }
     }
     if (cancellation && cancellation->isCancelled()) {
         failed(QStringLiteral("the installation of %1 was cancelled").arg(newVersion->toDotString()));
         transaction.rollback();
-        return InstallOutcome::RolledBack;
+        return { Cause::RolledBack, lastError };
     }
     if (const InstallStepOutcome committed = writeUpdateFiles(transaction); !committed)
-        return committed.cause() == InstallCause::VersionNotWritten ? InstallOutcome::VersionNotWritten
-                                                                    : InstallOutcome::RolledBack;
+        return { committed.cause() == InstallCause::VersionNotWritten ? Cause::VersionNotWritten
+                                                                      : Cause::RolledBack,
+            lastError };
     if (frame)
         frame->addToProgBar(totalSize);
-    return InstallOutcome::Installed;
+    return {};
 }
 
 bool Update::isNextUpdate(const Version &version) const
@@ -192,10 +197,9 @@ bool Update::isNextUpdate(const Version &version) const
 
 bool Update::writeFile(const FileUpdate &entry, InstallTransaction &transaction)
 {
-    QString why;
-    const std::optional<QString> relative = InstallPath::relative(entry.getLocation(), &why);
+    const InstallPathResult relative = InstallPath::relative(entry.getLocation());
     if (!relative)
-        return failed(why);
+        return failed(relative.detail());
     if (entry.isDirectory())
         return createDirectory(*relative, transaction);
     if (const InstallStepOutcome written = transaction.writeFile(*relative, *entry.getFileBytes()); !written)
@@ -205,8 +209,8 @@ bool Update::writeFile(const FileUpdate &entry, InstallTransaction &transaction)
 
 bool Update::checkFile(const FileUpdate &entry, InstallTransaction &transaction)
 {
-    QString why;
-    const std::optional<QString> relative = InstallPath::relative(entry.getLocation(), &why);
+    const InstallPathResult relative = InstallPath::relative(entry.getLocation());
+    QString why = relative.detail();
     bool same = false;
     if (relative) {
         const InstallStepOutcome checked = entry.isDirectory()

@@ -5,6 +5,7 @@
 #include "patcher/UpdateSource.h"
 #include "patcher/Version.h"
 #include "platform/JavaVector.h"
+#include "platform/Outcome.h"
 #include "platform/objstream/ClassForm.h"
 #include "platform/objstream/Storable.h"
 
@@ -17,10 +18,10 @@ namespace patcher {
 class Cancellation;
 class UpdateProgress;
 
-// How installing a package ended.
-enum class InstallOutcome {
-    // Every entry in place, the version files name the new version.
-    Installed,
+// Why installing a package did not end with every entry in place and the
+// version files naming the new version.
+enum class PackageInstallCause {
+    Done,
     // The package was never loaded: nothing is written.
     NotLoaded,
     // An entry could not be installed: everything is as before.
@@ -28,6 +29,7 @@ enum class InstallOutcome {
     // Config/version.vs could not be written: everything is as before.
     VersionNotWritten,
 };
+using InstallOutcome = platform::Outcome<PackageInstallCause>;
 
 // One update package, leading from one version to the next: its entries
 // in the order they are applied and the sum of their file sizes. Loaded

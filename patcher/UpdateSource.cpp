@@ -480,11 +480,14 @@ Fetched unread(const platform::PlainFileOutcome &outcome)
 // the failure in `failure`.
 int openPlain(const QString &path, qint64 maxBytes, qint64 &size, Fetched &failure)
 {
-    platform::PlainFileOutcome outcome;
-    const int fd = platform::PlainFile::open(path, maxBytes, &outcome, &size);
-    if (fd < 0)
-        failure = unread(outcome);
-    return fd;
+    const platform::PlainFileResult<platform::OpenPlainFile> opened
+        = platform::PlainFile::open(path, maxBytes);
+    if (!opened) {
+        failure = unread(opened.outcome());
+        return -1;
+    }
+    size = opened->size;
+    return opened->fd;
 }
 
 // A signature that does not match the file `name`; a body that ended with
@@ -591,12 +594,11 @@ Fetched UpdateSource::fetchPackage(const QString &name, qint64 expectedSize) con
     Fetched signature;
     bool endedByClose = false;
     if (!local) {
-        QString why;
-        const int sink = LauncherFiles::openTruncated(QString::fromLatin1(DownloadFile), &why);
-        if (sink < 0)
-            return failed(FetchOutcome::NotStored, QStringLiteral("%1: %2").arg(name, why));
-        const Fetched body = download(address, maxBytes, totalMilliseconds(expectedSize), sink);
-        ::close(sink);
+        const LauncherFileResult<int> sink = LauncherFiles::openTruncated(QString::fromLatin1(DownloadFile));
+        if (!sink)
+            return failed(FetchOutcome::NotStored, QStringLiteral("%1: %2").arg(name, sink.detail()));
+        const Fetched body = download(address, maxBytes, totalMilliseconds(expectedSize), *sink);
+        ::close(*sink);
         endedByClose = body.endedByClose;
         if (body.isVerified())
             signature
@@ -711,11 +713,10 @@ Fetched UpdateSource::verified(Fetched file, const Fetched &signature, const QSt
 
 Fetched UpdateSource::readFile(const QString &path, qint64 maxBytes) const
 {
-    platform::PlainFileOutcome outcome;
-    std::optional<QByteArray> bytes = platform::PlainFile::read(path, maxBytes, &outcome);
+    platform::PlainFileResult<QByteArray> bytes = platform::PlainFile::read(path, maxBytes);
     if (!bytes)
-        return unread(outcome);
-    return whole(std::move(*bytes));
+        return unread(bytes.outcome());
+    return whole(std::move(bytes).value());
 }
 
 Fetched UpdateSource::download(const QString &address, qint64 maxBytes, int totalMs, int sink) const
@@ -747,11 +748,12 @@ VerifiedFile::~VerifiedFile()
 
 VerifiedFileOutcome VerifiedFile::open()
 {
-    platform::PlainFileOutcome opened;
-    fd = platform::PlainFile::open(path, std::numeric_limits<qint64>::max(), &opened);
-    if (fd < 0)
+    const platform::PlainFileResult<platform::OpenPlainFile> opened
+        = platform::PlainFile::open(path, std::numeric_limits<qint64>::max());
+    if (!opened)
         return { VerifiedFileCause::Unreadable,
             QStringLiteral("cannot read again: %1").arg(opened.detail()) };
+    fd = opened->fd;
     if (!QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return { VerifiedFileCause::Unreadable, QStringLiteral("cannot read %1 again").arg(path) };
     return {};

@@ -1,10 +1,12 @@
 #include "platform/BackgroundThread.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFutureSynchronizer>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QThread>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -152,7 +154,19 @@ void BackgroundThread::waitResponding()
 
 bool BackgroundThread::waitForAll(int milliseconds)
 {
-    return background().pool.waitForDone(milliseconds);
+    // The pool's threads are left parked, not ended as the pool's own wait
+    // ends them: a thread still ending while the process exits races the
+    // leak check's stop of every thread, which then fails the exit.
+    const QDeadlineTimer deadline(milliseconds);
+    const QThreadPool &pool = background().pool;
+    while (pool.activeThreadCount() > 0) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(2);
+    }
+    return true;
 }
 
 } // namespace platform
+
+#include "moc_BackgroundThread.cpp"

@@ -26,30 +26,24 @@ namespace {
 
 ReplacementOutcome failed(int error, const QString &what, const QString &path)
 {
-    ReplacementOutcome outcome;
-    outcome.failure = ReplacementOutcome::Failure::System;
-    outcome.error = error;
-    outcome.detail = QStringLiteral("%1 %2: %3").arg(what, path, qt_error_string(error));
-    return outcome;
+    return { systemCause(error), QStringLiteral("%1 %2: %3").arg(what, path, qt_error_string(error)) };
 }
 
 ReplacementOutcome changed(const QString &path)
 {
-    ReplacementOutcome outcome;
-    outcome.failure = ReplacementOutcome::Failure::Changed;
-    outcome.detail = QStringLiteral("%1 is no longer the file it was when last read or written").arg(path);
-    return outcome;
+    return { ReplacementCause::Changed,
+        QStringLiteral("%1 is no longer the file it was when last read or written").arg(path) };
 }
 
 ReplacementOutcome notAFile(FileKind kind, const QString &path)
 {
-    ReplacementOutcome outcome;
-    outcome.failure = ReplacementOutcome::Failure::NotAFile;
-    outcome.found = kind;
-    outcome.error = kind == FileKind::Folder ? EISDIR : 0;
-    outcome.detail
-        = QStringLiteral("%1 is %2, not a plain file: it is left as it is").arg(path, fileKindName(kind));
-    return outcome;
+    const ReplacementCause cause = kind == FileKind::Folder ? ReplacementCause::Folder
+        : kind == FileKind::Device                          ? ReplacementCause::Device
+        : kind == FileKind::Fifo                            ? ReplacementCause::Fifo
+        : kind == FileKind::Socket                          ? ReplacementCause::Socket
+                                                            : ReplacementCause::Link;
+    return { cause,
+        QStringLiteral("%1 is %2, not a plain file: it is left as it is").arg(path, fileKindName(kind)) };
 }
 
 FileKind kindOf(mode_t mode)
@@ -200,10 +194,7 @@ ReplacementOutcome writeInPlace(int folder, const QByteArray &name, const struct
         return failed(errno, QStringLiteral("cannot write over"), path);
     if (::fsync(target.handle) != 0)
         return failed(errno, QStringLiteral("cannot complete"), path);
-    ReplacementOutcome outcome;
-    if (::fstat(target.handle, &now) == 0)
-        outcome.written = FileStamp::of(now);
-    return outcome;
+    return ::fstat(target.handle, &now) == 0 ? FileStamp::of(now) : FileStamp();
 }
 
 // A folder's handle, closed with it.
@@ -419,6 +410,61 @@ QString fileKindName(FileKind kind)
     return QStringLiteral("no plain file");
 }
 
+FileKind foundKind(ReplacementCause cause)
+{
+    switch (cause) {
+    case ReplacementCause::Folder:
+        return FileKind::Folder;
+    case ReplacementCause::Device:
+        return FileKind::Device;
+    case ReplacementCause::Fifo:
+        return FileKind::Fifo;
+    case ReplacementCause::Socket:
+        return FileKind::Socket;
+    case ReplacementCause::Link:
+        return FileKind::Link;
+    default:
+        return FileKind::Nothing;
+    }
+}
+
+ReplacementCause systemCause(int error)
+{
+    switch (error) {
+    case ENAMETOOLONG:
+        return ReplacementCause::NameTooLong;
+    case ENOSPC:
+    case EDQUOT:
+        return ReplacementCause::DiskFull;
+    case EROFS:
+        return ReplacementCause::ReadOnlyDisk;
+    case EIO:
+    case ENOTCONN:
+    case ESTALE:
+    case ENODEV:
+    case ENXIO:
+        return ReplacementCause::Disconnected;
+    default:
+        return ReplacementCause::System;
+    }
+}
+
+int errorNumberOf(ReplacementCause cause)
+{
+    switch (cause) {
+    case ReplacementCause::NameTooLong:
+        return ENAMETOOLONG;
+    case ReplacementCause::DiskFull:
+        return ENOSPC;
+    case ReplacementCause::ReadOnlyDisk:
+        return EROFS;
+    case ReplacementCause::Disconnected:
+        return EIO;
+    default:
+        return 0;
+    }
+}
+
 QString linkedFile(const QString &path)
 {
     int error = 0;
@@ -518,12 +564,10 @@ ReplacementOutcome replaceFile(const QString &path, const std::function<void(QFi
     if (::fsync(folder.handle) != 0 && errno != EINVAL && errno != ENOTSUP && errno != EROFS)
         return failed(errno, QStringLiteral("cannot complete the folder of"), path);
 
-    ReplacementOutcome outcome;
     struct stat written = {};
-    if (::fstat(temporary.handle, &written) == 0)
-        outcome.written = FileStamp::of(written);
+    const FileStamp stamp = ::fstat(temporary.handle, &written) == 0 ? FileStamp::of(written) : FileStamp();
     temporary.discard();
-    return outcome;
+    return stamp;
 }
 
 } // namespace platform

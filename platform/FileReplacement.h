@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/FileStamp.h"
+#include "platform/Outcome.h"
 
 #include <QString>
 
@@ -39,32 +40,41 @@ enum class Links {
     ReplaceName,
 };
 
-// How a replacement of a file ended.
-struct ReplacementOutcome
-{
-    enum class Failure {
-        None,
-        // The file at the path is no longer the one expected.
-        Changed,
-        // A call to the system failed: `error` says why.
-        System,
-        // Something other than a plain file stands there (`found`): it is
-        // left as it is.
-        NotAFile,
-    };
-
-    Failure failure = Failure::None;
-    // The system's error number of the step that failed; 0 when unknown.
-    int error = 0;
-    // What failed, with the paths, for the log.
-    QString detail;
-    // The file written, as it stands under its name.
-    FileStamp written;
-    // With NotAFile: what stands at the path.
-    FileKind found = FileKind::Nothing;
-
-    explicit operator bool() const { return failure == Failure::None; }
+// Why a replacement of a file did not take place.
+enum class ReplacementCause {
+    Done,
+    // The file at the path is no longer the one expected.
+    Changed,
+    // Something other than a plain file stands there (see foundKind): it is
+    // left as it is.
+    Folder,
+    Device,
+    Fifo,
+    Socket,
+    Link,
+    // A call to the system failed: the file system allows no such name, no
+    // room is left on the disk (or in the quota), the disk is mounted
+    // read-only, or the disk or share does not answer.
+    NameTooLong,
+    DiskFull,
+    ReadOnlyDisk,
+    Disconnected,
+    // A call to the system failed for another reason.
+    System,
 };
+// The file written, as it stands under its name; or why not, with what
+// failed and the paths in the detail, for the log.
+using ReplacementOutcome = Result<FileStamp, ReplacementCause>;
+
+// What stands at the path of a replacement refused for it; Nothing for
+// every other cause.
+FileKind foundKind(ReplacementCause cause);
+// The cause a failed call to the system with the error number `error`
+// gives a replacement.
+ReplacementCause systemCause(int error);
+// The system's error number that a cause of a failed call stands for
+// (ENOSPC for DiskFull, EIO for Disconnected); 0 for every other cause.
+int errorNumberOf(ReplacementCause cause);
 
 // Writes a complete new file in the folder of `path` and only then renames
 // it into place, so that a failed write leaves the previous file as it was,

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryFile>
 
 #include <unistd.h>
 
@@ -118,19 +119,29 @@ QString InstallationSettings::defaultFile()
     return InstallFolder::configFile(QStringLiteral("installation.ini"));
 }
 
-QString InstallationSettings::unreadReason(const QString &iniFile)
+namespace {
+
+// The installation's own file, not through a linked Config folder.
+QString linkedFolderRefusal(const QString &iniFile)
 {
-    // The installation's own file, not through a linked Config folder.
-    if (iniFile == defaultFile()) {
+    if (iniFile == InstallationSettings::defaultFile()) {
         if (const QString refused = PlainFile::refusal(InstallFolder::configFolder());
             refused.contains(QLatin1String(" is a link")))
             return refused;
     }
-    PlainFileOutcome outcome;
-    const int fd = PlainFile::open(iniFile, MaxFileBytes, &outcome);
-    if (fd >= 0)
-        ::close(fd);
-    return outcome.cause() == PlainFileCause::Missing ? QString() : outcome.detail();
+    return {};
+}
+
+} // namespace
+
+QString InstallationSettings::unreadReason(const QString &iniFile)
+{
+    if (const QString refused = linkedFolderRefusal(iniFile); !refused.isEmpty())
+        return refused;
+    const PlainFileResult<OpenPlainFile> opened = PlainFile::open(iniFile, MaxFileBytes);
+    if (opened)
+        ::close(opened->fd);
+    return opened.cause() == PlainFileCause::Missing ? QString() : opened.detail();
 }
 
 InstallationSettings InstallationSettings::load()
@@ -143,13 +154,17 @@ InstallationSettings InstallationSettings::load(const QString &iniFile)
     InstallationSettings settings;
     // Only a plain file at the name itself, taken as missing otherwise: a
     // link would bring the signing key from elsewhere, a pipe would block.
-    if (!unreadReason(iniFile).isEmpty())
+    if (!linkedFolderRefusal(iniFile).isEmpty())
         return settings;
-    const int fd = PlainFile::open(iniFile, MaxFileBytes, nullptr);
-    if (fd < 0)
+    // The file is opened once, and only here: QSettings parses a private
+    // copy of its bytes, so that nothing swapped in after the look is opened.
+    const PlainFileResult<QByteArray> bytes = PlainFile::read(iniFile, MaxFileBytes);
+    if (!bytes)
         return settings;
-    const QSettings ini(iniFile, QSettings::IniFormat);
-    ::close(fd);
+    QTemporaryFile copy;
+    if (!copy.open() || copy.write(*bytes) != bytes->size() || !copy.flush())
+        return settings;
+    const QSettings ini(copy.fileName(), QSettings::IniFormat);
     settings.databaseHost = textOr(ini, "CourseDatabase/host", settings.databaseHost);
     settings.databaseName = textOr(ini, "CourseDatabase/database", settings.databaseName);
     settings.databaseUser = textOr(ini, "CourseDatabase/user", settings.databaseUser);

@@ -5,8 +5,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <optional>
-
 namespace platform {
 
 // Why a file of the installation was not read.
@@ -18,10 +16,19 @@ enum class PlainFileCause {
     Refused,
     // A plain file, larger than the reader takes.
     TooLarge,
-    // The file cannot be opened or read.
+    // The file cannot be opened, read or written.
     NotRead,
 };
 using PlainFileOutcome = Outcome<PlainFileCause>;
+template <class T> using PlainFileResult = Result<T, PlainFileCause>;
+
+// A plain file open for reading: its descriptor (the holder closes it) and
+// its size when opened.
+struct OpenPlainFile
+{
+    int fd = -1;
+    qint64 size = 0;
+};
 
 // The one rule for reading a file of the installation, for the launcher
 // and the program alike: only a plain file standing at the name itself is
@@ -37,11 +44,14 @@ public:
     // plain file, at the name; empty when a plain file is there or nothing is.
     static QString refusal(const QString &path);
     // `path` open for reading in blocking mode, no larger than `maxBytes`:
-    // its descriptor (the caller closes it) and size, or -1 with the reason.
-    static int open(const QString &path, qint64 maxBytes, PlainFileOutcome *outcome, qint64 *size = nullptr);
-    // The whole file of at most `maxBytes`; none with the reason in `outcome`.
-    static std::optional<QByteArray> read(
-        const QString &path, qint64 maxBytes, PlainFileOutcome *outcome = nullptr);
+    // its descriptor (the caller closes it) and size, or the reason.
+    static PlainFileResult<OpenPlainFile> open(const QString &path, qint64 maxBytes);
+    // `path` open for writing, emptied, or a new file made there: only a
+    // plain file at the name itself, never through a link, and the open
+    // never blocks. Its descriptor (the caller closes it), or the reason.
+    static PlainFileResult<int> create(const QString &path);
+    // The whole file of at most `maxBytes`, or the reason.
+    static PlainFileResult<QByteArray> read(const QString &path, qint64 maxBytes);
 };
 
 } // namespace platform

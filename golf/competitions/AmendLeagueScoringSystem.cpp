@@ -24,3 +24,5 @@ void AmendLeagueScoringSystem::done(int result)
 }
 
 } // namespace golf
+
+#include "moc_AmendLeagueScoringSystem.cpp"

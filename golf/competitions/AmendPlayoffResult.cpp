@@ -38,3 +38,5 @@ std::optional<ErrorMessage> AmendPlayoffResult::commitOwn(GolfCompetition &compe
 }
 
 } // namespace golf
+
+#include "moc_AmendPlayoffResult.cpp"

@@ -45,3 +45,5 @@ std::optional<ErrorMessage> CompetitionAmend::commit(GolfCompetition &copy, Golf
 }
 
 } // namespace golf
+
+#include "moc_CompetitionAmend.cpp"

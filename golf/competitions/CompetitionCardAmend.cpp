@@ -52,3 +52,5 @@ std::optional<ErrorMessage> CompetitionCardAmend::commit(GolfCard &copy, GolfFil
 }
 
 } // namespace golf
+
+#include "moc_CompetitionCardAmend.cpp"

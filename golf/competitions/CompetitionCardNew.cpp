@@ -83,3 +83,5 @@ std::optional<ErrorMessage> CompetitionCardNew::commit(GolfCard &copy, GolfFile 
 }
 
 } // namespace golf
+
+#include "moc_CompetitionCardNew.cpp"

@@ -32,3 +32,5 @@ void CompetitionChooserFrame::setBounds(int x, int y)
 }
 
 } // namespace golf
+
+#include "moc_CompetitionChooser.cpp"

@@ -26,3 +26,5 @@ GolfCompetition *CompetitionCurrentStanding::display(const GolfCompetitionPtr &s
 }
 
 } // namespace golf
+
+#include "moc_CompetitionCurrentStanding.cpp"

@@ -48,3 +48,5 @@ std::optional<ErrorMessage> CompetitionDelete::commit(GolfCompetition &, GolfFil
 }
 
 } // namespace golf
+
+#include "moc_CompetitionDelete.cpp"

@@ -52,3 +52,5 @@ std::optional<ErrorMessage> CompetitionNew::commit(GolfCompetition &copy, GolfFi
 }
 
 } // namespace golf
+
+#include "moc_CompetitionNew.cpp"

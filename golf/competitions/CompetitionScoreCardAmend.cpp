@@ -29,3 +29,5 @@ std::optional<ErrorMessage> CompetitionScoreCardAmend::commit(GolfCard &copy, Go
 }
 
 } // namespace golf
+
+#include "moc_CompetitionScoreCardAmend.cpp"

@@ -27,3 +27,5 @@ GolfCard *CompetitionScoreCardChange::display(const GolfCardPtr &stored)
 }
 
 } // namespace golf
+
+#include "moc_CompetitionScoreCardChange.cpp"

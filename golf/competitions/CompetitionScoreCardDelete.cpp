@@ -23,3 +23,5 @@ std::optional<ErrorMessage> CompetitionScoreCardDelete::commit(GolfCard &, GolfF
 }
 
 } // namespace golf
+
+#include "moc_CompetitionScoreCardDelete.cpp"

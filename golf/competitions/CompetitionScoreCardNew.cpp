@@ -91,3 +91,5 @@ std::optional<ErrorMessage> CompetitionScoreCardNew::commit(GolfCard &copy, Golf
 }
 
 } // namespace golf
+
+#include "moc_CompetitionScoreCardNew.cpp"

@@ -7,7 +7,7 @@ namespace golf {
 // "View Competition Card": the card read-only on the score-card panel with
 // the file's competition it names (none for a practice card or a
 // competition the file does not hold); Print prints the card.
-class CompetitionScoreCardView : public CardDisplay
+class CompetitionScoreCardView final : public ReadOnlyCardDialog
 {
     Q_OBJECT
 public:

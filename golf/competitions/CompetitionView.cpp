@@ -45,3 +45,5 @@ GolfCompetition *CompetitionView::display(const GolfCompetitionPtr &shown)
 }
 
 } // namespace golf
+
+#include "moc_CompetitionView.cpp"

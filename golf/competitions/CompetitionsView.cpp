@@ -77,3 +77,5 @@ void CompetitionsView::jButton1_actionPerformed()
 }
 
 } // namespace golf
+
+#include "moc_CompetitionsView.cpp"

@@ -132,3 +132,5 @@ int CompetitionsViewTable::getSelectedRow() const
 }
 
 } // namespace golf
+
+#include "moc_CompetitionsViewTable.cpp"

@@ -137,3 +137,5 @@ void PlayerListAmend::jButton4_actionPerformed()
 }
 
 } // namespace golf
+
+#include "moc_PlayerListAmend.cpp"

@@ -162,3 +162,5 @@ void StandardCompetition::commitTyped()
 }
 
 } // namespace golf
+
+#include "moc_StandardCompetition.cpp"

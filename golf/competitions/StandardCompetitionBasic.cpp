@@ -112,3 +112,5 @@ void StandardCompetitionBasic::refresh()
 }
 
 } // namespace golf
+
+#include "moc_StandardCompetitionBasic.cpp"

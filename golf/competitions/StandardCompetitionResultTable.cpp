@@ -215,3 +215,5 @@ void StandardCompetitionResultTable::RoundSelect_actionPerformed()
 }
 
 } // namespace golf
+
+#include "moc_StandardCompetitionResultTable.cpp"

@@ -197,3 +197,5 @@ QVariant StandardCompetitionResultTableModel::headerData(
 }
 
 } // namespace golf
+
+#include "moc_StandardCompetitionResultTableModel.cpp"

@@ -38,3 +38,5 @@ void StandardCompetitionResultTableRenderer::paint(
 }
 
 } // namespace golf
+
+#include "moc_StandardCompetitionResultTableRenderer.cpp"

@@ -59,3 +59,5 @@ bool StandardCompetitionRoundBasic::setRound(int n)
 }
 
 } // namespace golf
+
+#include "moc_StandardCompetitionRoundBasic.cpp"

@@ -140,3 +140,5 @@ GolfPicturePtr StandardCompetitionSponsor::getSponsorPicture() const
 }
 
 } // namespace golf
+
+#include "moc_StandardCompetitionSponsor.cpp"

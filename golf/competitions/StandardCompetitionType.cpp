@@ -142,3 +142,5 @@ void StandardCompetitionType::jButton1_actionPerformed()
 }
 
 } // namespace golf
+
+#include "moc_StandardCompetitionType.cpp"

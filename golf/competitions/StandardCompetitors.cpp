@@ -102,3 +102,5 @@ void StandardCompetitors::amend_actionPerformed()
 }
 
 } // namespace golf
+
+#include "moc_StandardCompetitors.cpp"

@@ -54,3 +54,5 @@ void StandardHcapAppSelector::setEditable(bool b)
 }
 
 } // namespace golf
+
+#include "moc_StandardHcapAppSelector.cpp"

@@ -123,3 +123,5 @@ void StandardHcapMultSelector::Multiplier_focusLost()
 }
 
 } // namespace golf
+
+#include "moc_StandardHcapMultSelector.cpp"

@@ -245,3 +245,5 @@ void StandardLeagueScoringSystem::Add_actionPerformed()
 }
 
 } // namespace golf
+
+#include "moc_StandardLeagueScoringSystem.cpp"

@@ -58,3 +58,5 @@ void StandardLeagueScoringSystemTable::resizeEvent(QResizeEvent *event)
 }
 
 } // namespace golf
+
+#include "moc_StandardLeagueScoringSystemTable.cpp"

@@ -87,3 +87,5 @@ bool StandardLeagueScoringSystemTableModel::setData(const QModelIndex &, const Q
 }
 
 } // namespace golf
+
+#include "moc_StandardLeagueScoringSystemTableModel.cpp"

@@ -29,3 +29,5 @@ GolfCardPtr StandardRoundListBox::getSelectedCard() const
 }
 
 } // namespace golf
+
+#include "moc_StandardRoundListBox.cpp"

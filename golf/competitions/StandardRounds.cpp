@@ -129,3 +129,5 @@ void StandardRounds::Delete_actionPerformed()
 }
 
 } // namespace golf
+
+#include "moc_StandardRounds.cpp"

@@ -285,3 +285,5 @@ void StandardStrokeplayCompetitionStandings::reopenCompetition_actionPerformed()
 }
 
 } // namespace golf
+
+#include "moc_StandardStrokeplayCompetitionStandings.cpp"

@@ -127,3 +127,5 @@ void StandardTieResolutionSelector::setEditable(bool b)
 }
 
 } // namespace golf
+
+#include "moc_StandardTieResolutionSelector.cpp"

@@ -57,3 +57,5 @@ std::optional<ErrorMessage> AmendWebSite::commit(GolfFileProperties &edited, Gol
 }
 
 } // namespace golf
+
+#include "moc_AmendWebSite.cpp"

@@ -66,10 +66,16 @@ template <class Outcome> bool stopHere(const CourseDatabaseWork::Cancelled &canc
 
 } // namespace
 
-CourseSearchOutcome CourseDatabaseWork::searchNow(const platform::InstallationSettings &settings,
-    const CourseSearchCondition &condition, const Cancelled &cancelled)
+namespace {
+
+// Opens the database and hands it to `work`, stopping first wherever
+// `cancelled` says; a failure to open it, or any exception, ends in the
+// outcome's detail.
+template <class Outcome, class Work>
+Outcome overDatabase(
+    const platform::InstallationSettings &settings, const CourseDatabaseWork::Cancelled &cancelled, Work work)
 {
-    CourseSearchOutcome outcome;
+    Outcome outcome;
     try {
         if (stopHere(cancelled, outcome))
             return outcome;
@@ -78,66 +84,64 @@ CourseSearchOutcome CourseDatabaseWork::searchNow(const platform::InstallationSe
             outcome.detail = database.lastError();
             return outcome;
         }
-        if (stopHere(cancelled, outcome))
-            return outcome;
-        if (database.search(condition, &outcome.hits))
-            outcome.outcome = CourseExchange::Done;
-        else
-            outcome.detail = database.lastError();
+        if (!stopHere(cancelled, outcome))
+            work(database, outcome);
     } catch (const std::exception &failure) {
+        outcome = Outcome();
         outcome.detail = QString::fromLocal8Bit(failure.what());
     }
     return outcome;
 }
 
+} // namespace
+
+CourseSearchOutcome CourseDatabaseWork::searchNow(const platform::InstallationSettings &settings,
+    const CourseSearchCondition &condition, const Cancelled &cancelled)
+{
+    return overDatabase<CourseSearchOutcome>(
+        settings, cancelled, [&](CourseDatabase &database, CourseSearchOutcome &outcome) {
+            if (database.search(condition, &outcome.hits))
+                outcome.outcome = CourseExchange::Done;
+            else
+                outcome.detail = database.lastError();
+        });
+}
+
 CourseDownloadOutcome CourseDatabaseWork::downloadNow(
     const platform::InstallationSettings &settings, qint32 courseId, const Cancelled &cancelled)
 {
-    CourseDownloadOutcome outcome;
-    try {
-        if (stopHere(cancelled, outcome))
-            return outcome;
-        CourseDatabase database(settings);
-        if (!database.open()) {
-            outcome.detail = database.lastError();
-            return outcome;
-        }
-        if (stopHere(cancelled, outcome))
-            return outcome;
-        CourseDatabase::CourseRead course = database.readCourse(courseId);
-        switch (course.status) {
-        case CourseDatabase::CourseRead::Status::Failed:
-            outcome.detail = course.error;
-            return outcome;
-        case CourseDatabase::CourseRead::Status::Refused:
-            outcome.outcome = CourseExchange::Unusable;
-            outcome.detail = course.shown;
-            outcome.logged = course.error;
-            return outcome;
-        case CourseDatabase::CourseRead::Status::Read:
-            break;
-        }
-        if (stopHere(cancelled, outcome))
-            return outcome;
-        CourseDatabase::CardsRead cards = database.readCards(*course.course);
-        if (!cards.complete) {
-            outcome.detail = database.lastError();
-            return outcome;
-        }
-        // The cards that came through belong to the course read, whatever
-        // details their own copies of it hold.
-        outcome.leftOut = std::move(cards.leftOut);
-        for (GolfCourseCardPtr &card : cards.cards) {
-            card->setCourse(course.course);
-            outcome.cards.push_back(std::move(card));
-        }
-        outcome.outcome = CourseExchange::Done;
-        outcome.course = std::move(course.course);
-    } catch (const std::exception &failure) {
-        outcome = CourseDownloadOutcome();
-        outcome.detail = QString::fromLocal8Bit(failure.what());
-    }
-    return outcome;
+    return overDatabase<CourseDownloadOutcome>(
+        settings, cancelled, [&](CourseDatabase &database, CourseDownloadOutcome &outcome) {
+            CourseDatabase::CourseRead course = database.readCourse(courseId);
+            switch (course.status) {
+            case CourseDatabase::CourseRead::Status::Failed:
+                outcome.detail = course.error;
+                return;
+            case CourseDatabase::CourseRead::Status::Refused:
+                outcome.outcome = CourseExchange::Unusable;
+                outcome.detail = course.shown;
+                outcome.logged = course.error;
+                return;
+            case CourseDatabase::CourseRead::Status::Read:
+                break;
+            }
+            if (stopHere(cancelled, outcome))
+                return;
+            CourseDatabase::CardsRead cards = database.readCards(*course.course);
+            if (!cards.complete) {
+                outcome.detail = database.lastError();
+                return;
+            }
+            // The cards that came through belong to the course read, whatever
+            // details their own copies of it hold.
+            outcome.leftOut = std::move(cards.leftOut);
+            for (GolfCourseCardPtr &card : cards.cards) {
+                card->setCourse(course.course);
+                outcome.cards.push_back(std::move(card));
+            }
+            outcome.outcome = CourseExchange::Done;
+            outcome.course = std::move(course.course);
+        });
 }
 
 bool CourseDatabaseWork::waitForAll(int milliseconds)
@@ -146,3 +150,5 @@ bool CourseDatabaseWork::waitForAll(int milliseconds)
 }
 
 } // namespace golf
+
+#include "moc_CourseDatabaseWork.cpp"

@@ -26,7 +26,6 @@
 #include <QEvent>
 #include <QItemSelectionModel>
 #include <QLocale>
-#include <QTextStream>
 
 #include <exception>
 
@@ -52,7 +51,7 @@ CourseDownloadSearch::CourseDownloadSearch(QWidget *frame, int x, int y, GolfFil
     try {
         jbInit();
     } catch (const std::exception &failure) {
-        QTextStream(stderr) << "Download Course Details: " << failure.what() << '\n';
+        qCWarning(onlineLog).noquote() << "Download Course Details:" << failure.what();
     }
     setBackgroundImage(StandardApplicationSkin::DIALOGDEFAULTBACKGROUND());
     setBounds(x + 40, y + 40, 0, 0);
@@ -323,3 +322,5 @@ void CourseDownloadSearch::showConnectionError()
 }
 
 } // namespace golf
+
+#include "moc_CourseDownloadSearch.cpp"

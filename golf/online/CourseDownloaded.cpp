@@ -1,20 +1,31 @@
 #include "golf/online/CourseDownloaded.h"
 
 #include "golf/model/GolfCourseList.h"
+#include "golf/online/OnlineLog.h"
 #include "golf/screens/courses/StandardCourse.h"
 #include "golf/screens/courses/StandardCourseCards.h"
 #include "golf/screens/courses/StandardCourseFacilities.h"
 #include "golf/shell/GolfFile.h"
-#include "golf/ui/dialogs/ErrorBox.h"
-#include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/StandardButton.h"
 #include "golf/ui/widgets/StandardTabbedPane.h"
-
-#include <QTextStream>
 
 #include <exception>
 
 namespace golf {
+
+namespace {
+
+// The course given, never none: a failed read gives none, which shows as
+// an empty course that "Add Course" refuses.
+GolfCoursePtr shownCourse(GolfCoursePtr downloaded)
+{
+    GolfCoursePtr course = downloaded ? std::move(downloaded) : std::make_shared<GolfCourse>();
+    if (!course->getCourseAddress())
+        course->setCourseAddress(std::make_shared<Address>());
+    return course;
+}
+
+} // namespace
 
 bool CourseDownloaded::courseSaved(QWidget *frame, int x, int y, GolfFilePtr currentFile,
     GolfCoursePtr course, const std::vector<GolfCourseCardPtr> &storedCards)
@@ -27,20 +38,19 @@ bool CourseDownloaded::courseSaved(QWidget *frame, int x, int y, GolfFilePtr cur
 
 CourseDownloaded::CourseDownloaded(QWidget *frame, const QString &title, Modality modal, int x, int y,
     GolfFilePtr file, GolfCoursePtr downloaded, const std::vector<GolfCourseCardPtr> &cards)
-    : StandardDialog(frame, title, modal, QStringLiteral("CourseCardCreate"))
-    , course(downloaded ? std::move(downloaded) : std::make_shared<GolfCourse>())
+    : RecordDialog(frame, title, modal, QPoint(x + 40, y + 40), std::move(file),
+        shownCourse(std::move(downloaded)), { .helpID = QStringLiteral("CourseCardCreate") })
     , storedCards(cards)
-    , currentFile(std::move(file))
 {
-    if (!course->getCourseAddress())
-        course->setCourseAddress(std::make_shared<Address>());
     try {
         jbInit();
     } catch (const std::exception &failure) {
-        QTextStream(stderr) << "Downloaded Course: " << failure.what() << '\n';
+        qCWarning(onlineLog).noquote() << "Downloaded Course:" << failure.what();
     }
-    setBackgroundImage(StandardApplicationSkin::DIALOGDEFAULTBACKGROUND());
-    setBounds(x + 40, y + 40, 0, 0);
+    addButtons({ .action = QStringLiteral("Add Course"),
+        .actionBounds = QRect(127, 345, 90, StandardButton::HEIGHT),
+        .cancelBounds = QRect(227, 345, 70, StandardButton::HEIGHT) });
+    start(*this);
 }
 
 GolfCourseCardListPtr CourseDownloaded::getAllCards() const
@@ -64,20 +74,20 @@ void CourseDownloaded::jbInit()
     mainPane->setGeometry(0, 0, 425, 330);
     CourseDetails = new StandardCourse(DialogMode::View);
     courseFacilities = new StandardCourseFacilities(DialogMode::View);
-    CardDetails = new StandardCourseCards(DialogMode::View, copies, frame, currentFile, this, course);
+    CardDetails = new StandardCourseCards(DialogMode::View, copies, frame, getFile(), this, getRecord());
     mainPane->addTab(QStringLiteral("Course Details"), CourseDetails);
     mainPane->addTab(QStringLiteral("Facilities"), courseFacilities);
     mainPane->addTab(QStringLiteral("Score Cards"), CardDetails);
-    CourseDetails->changeCourse(*course);
-    courseFacilities->changeCourse(*course);
+}
 
-    Add = new StandardButton(QStringLiteral("Add Course"), this);
-    Add->setBounds(127, 345, 90, StandardButton::HEIGHT);
-    Cancel = new StandardButton(QStringLiteral("Cancel"), this);
-    Cancel->setBounds(227, 345, 70, StandardButton::HEIGHT);
-
-    connect(Add, &QPushButton::clicked, this, &CourseDownloaded::Add_actionPerformed);
-    connect(Cancel, &QPushButton::clicked, this, &CourseDownloaded::Cancel_actionPerformed);
+GolfCourse *CourseDownloaded::display(const GolfCoursePtr &stored)
+{
+    // Whatever was built before a failure shows the course.
+    if (CourseDetails)
+        CourseDetails->changeCourse(*stored);
+    if (courseFacilities)
+        courseFacilities->changeCourse(*stored);
+    return stored.get();
 }
 
 void CourseDownloaded::Cancel_actionPerformed()
@@ -87,26 +97,29 @@ void CourseDownloaded::Cancel_actionPerformed()
 
 void CourseDownloaded::Add_actionPerformed()
 {
-    if (!currentFile || !currentFile->getCourseList() || !currentFile->getCourseCardList())
-        return;
-    if (!course->isValid()) {
-        ErrorBox::selectedOption(this, x(), y(), course->getError(), ErrorBox::OK_BOX);
-        return;
-    }
-    course->setUploaded(true);
-    if (!course->addCourse(*currentFile->getCourseList())) {
-        ErrorBox::selectedOption(this, x(), y(), course->getError(), ErrorBox::OK_BOX);
-        return;
-    }
+    actionButton_actionPerformed();
+}
+
+std::optional<ErrorMessage> CourseDownloaded::commit(GolfCourse &course, GolfFile &file)
+{
+    if (!course.isValid())
+        return course.getError();
+    course.setUploaded(true);
+    if (!course.addCourse(*file.getCourseList()))
+        return course.getError();
     // The cards came from the database as the course did: they are not
     // offered back to it.
-    for (const GolfCourseCardPtr &card : CardDetails->getCards()->items()) {
-        card->setCourse(course);
-        card->setUploaded(true);
-        currentFile->getCourseCardList()->add(card);
+    if (CardDetails) {
+        for (const GolfCourseCardPtr &card : CardDetails->getCards()->items()) {
+            card->setCourse(getRecord());
+            card->setUploaded(true);
+            file.getCourseCardList()->add(card);
+        }
     }
     saved = true;
-    accept();
+    return std::nullopt;
 }
 
 } // namespace golf
+
+#include "moc_CourseDownloaded.cpp"

@@ -3,23 +3,31 @@
 #include "golf/model/GolfCourse.h"
 #include "golf/model/GolfCourseCard.h"
 #include "golf/model/GolfCourseCardList.h"
-#include "golf/ui/dialogs/StandardDialog.h"
+#include "golf/ui/dialogs/RecordDialog.h"
 #include "golf/ui/widgets/Children.h"
 
 #include <vector>
 
 namespace golf {
 
-class StandardButton;
 class StandardCourse;
 class StandardCourseCards;
 class StandardCourseFacilities;
 class StandardTabbedPane;
 
+// The record kind of the downloaded course's dialog (see RecordDialog): the
+// course read from the database, always given.
+struct DownloadedCourseTraits
+{
+    using Record = GolfCourse;
+    using Ptr = GolfCoursePtr;
+    using Chooser = void;
+};
+
 // "Downloaded Course": a course read from the online course database with
 // its stored cards, read-only in the course screens' three tabs, and "Add
 // Course", which puts the course and the cards into the open file.
-class CourseDownloaded : public StandardDialog
+class CourseDownloaded final : public RecordDialog<DownloadedCourseTraits>
 {
     Q_OBJECT
 public:
@@ -34,7 +42,7 @@ public:
     GolfCourseCardListPtr getAllCards() const;
 
     bool isSaved() const { return saved; }
-    const GolfCoursePtr &getCourse() const { return course; }
+    const GolfCoursePtr &getCourse() const { return getRecord(); }
     StandardCourse *getCourseDetails() const { return CourseDetails; }
     StandardCourseFacilities *getCourseFacilities() const { return courseFacilities; }
 
@@ -42,20 +50,22 @@ public slots:
     void Cancel_actionPerformed();
     void Add_actionPerformed();
 
+protected:
+    GolfCourse *display(const GolfCoursePtr &stored) override;
+    // Refused for an invalid course or one whose name the file holds;
+    // otherwise adds the course and the shown cards.
+    std::optional<ErrorMessage> commit(GolfCourse &course, GolfFile &file) override;
+
 private:
     friend struct Children<CourseDownloaded>;
 
     void jbInit();
 
-    GolfCoursePtr course;
     std::vector<GolfCourseCardPtr> storedCards;
     StandardCourse *CourseDetails = nullptr;
     StandardCourseFacilities *courseFacilities = nullptr;
     StandardCourseCards *CardDetails = nullptr;
     StandardTabbedPane *mainPane = nullptr;
-    StandardButton *Add = nullptr;
-    StandardButton *Cancel = nullptr;
-    GolfFilePtr currentFile;
     bool saved = false;
 };
 

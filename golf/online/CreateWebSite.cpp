@@ -104,3 +104,5 @@ void CreateWebSite::Cancel_actionPerformed()
 }
 
 } // namespace golf
+
+#include "moc_CreateWebSite.cpp"

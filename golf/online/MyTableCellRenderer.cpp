@@ -41,3 +41,5 @@ void MyTableCellRenderer::paint(
 }
 
 } // namespace golf
+
+#include "moc_MyTableCellRenderer.cpp"

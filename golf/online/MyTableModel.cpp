@@ -124,3 +124,5 @@ Qt::ItemFlags MyTableModel::flags(const QModelIndex &index) const
 }
 
 } // namespace golf
+
+#include "moc_MyTableModel.cpp"

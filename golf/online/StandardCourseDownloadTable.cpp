@@ -44,3 +44,5 @@ void StandardCourseDownloadTable::setColumnStyles()
 }
 
 } // namespace golf
+
+#include "moc_StandardCourseDownloadTable.cpp"

@@ -104,3 +104,5 @@ void StandardWebHostDetails::commit()
 }
 
 } // namespace golf
+
+#include "moc_StandardWebHostDetails.cpp"

@@ -101,3 +101,5 @@ void StandardWebProperties::WebTitle_focusLost()
 }
 
 } // namespace golf
+
+#include "moc_StandardWebProperties.cpp"

@@ -169,3 +169,5 @@ void WebUpdateProgress::closeEvent(QCloseEvent *event)
 }
 
 } // namespace golf
+
+#include "moc_WebUpdateProgress.cpp"

@@ -145,3 +145,5 @@ StandardPrintPageLandscapePanel::StandardPrintPageLandscapePanel()
 }
 
 } // namespace golf
+
+#include "moc_PrintPageFrame.cpp"

@@ -133,3 +133,5 @@ void PrintPreview::printButton_actionPerformed()
 }
 
 } // namespace golf
+
+#include "moc_PrintPreview.cpp"

@@ -140,3 +140,5 @@ void PrintTableCell::paintEvent(QPaintEvent *)
 }
 
 } // namespace golf
+
+#include "moc_PrintTableCell.cpp"

@@ -20,3 +20,5 @@ void ScaledPrintPanel::fitContent()
 }
 
 } // namespace golf
+
+#include "moc_ScaledPrintPanel.cpp"

@@ -52,3 +52,5 @@ void StandardMatchplayPrintLinesPanel::paintEvent(QPaintEvent *)
 }
 
 } // namespace golf
+
+#include "moc_StandardMatchplayPrintLinesPanel.cpp"

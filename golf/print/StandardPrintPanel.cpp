@@ -46,3 +46,5 @@ void StandardPrintPanel::paintEvent(QPaintEvent *)
 }
 
 } // namespace golf
+
+#include "moc_StandardPrintPanel.cpp"

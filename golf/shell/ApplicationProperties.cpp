@@ -67,9 +67,9 @@ SettingsOutcome ApplicationProperties::load()
 {
     // Read as every installation file is: a link or a pipe there is named
     // and taken as missing.
-    platform::PlainFileOutcome read;
-    const std::optional<QByteArray> bytes
-        = platform::PlainFile::read(fileName(), MaxSettingsFileBytes, &read);
+    const platform::PlainFileResult<QByteArray> bytes
+        = platform::PlainFile::read(fileName(), MaxSettingsFileBytes);
+    const platform::PlainFileOutcome read = bytes.outcome();
     if (!bytes) {
         if (read.cause() == platform::PlainFileCause::Refused
             || read.cause() == platform::PlainFileCause::TooLarge)

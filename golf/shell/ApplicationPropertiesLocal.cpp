@@ -68,9 +68,9 @@ SettingsOutcome ApplicationPropertiesLocal::load()
     country = QString();
     // Read as every installation file is: a link or a pipe there is named
     // and taken as missing.
-    platform::PlainFileOutcome read;
-    const std::optional<QByteArray> bytes
-        = platform::PlainFile::read(fileName(), MaxLocalSettingsBytes, &read);
+    const platform::PlainFileResult<QByteArray> bytes
+        = platform::PlainFile::read(fileName(), MaxLocalSettingsBytes);
+    const platform::PlainFileOutcome read = bytes.outcome();
     if (!bytes) {
         if (read.cause() == platform::PlainFileCause::Refused
             || read.cause() == platform::PlainFileCause::TooLarge)

@@ -276,15 +276,15 @@ GolfFileOutcome GolfFile::write(const QString &path, const std::optional<platfor
         };
         const platform::ReplacementOutcome outcome = StoredFile::replace(path, writeObjects, expected, links);
         if (outcome) {
-            written = outcome.written;
+            written = *outcome;
             return {};
         }
-        if (outcome.failure == platform::ReplacementOutcome::Failure::Changed)
-            return { Cause::ChangedOnDisk, outcome.detail };
-        if (outcome.failure == platform::ReplacementOutcome::Failure::NotAFile)
-            return GolfFileOutcome::notAFile(outcome.found, outcome.detail);
-        error = outcome.detail;
-        errorNumber = outcome.error;
+        if (outcome.cause() == platform::ReplacementCause::Changed)
+            return { Cause::ChangedOnDisk, outcome.detail() };
+        if (platform::foundKind(outcome.cause()) != platform::FileKind::Nothing)
+            return GolfFileOutcome::notAFile(platform::foundKind(outcome.cause()), outcome.detail());
+        error = outcome.detail();
+        errorNumber = platform::errorNumberOf(outcome.cause());
     } catch (const StreamError &e) {
         error = e.message();
     } catch (const std::bad_alloc &e) {

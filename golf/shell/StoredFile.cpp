@@ -100,10 +100,10 @@ StoredFileOutcome StoredFile::write(const QString &path, const QByteArray &bytes
 StoredFileOutcome StoredFile::write(const QString &path, const std::function<void(QIODevice &file)> &fill)
 {
     const platform::ReplacementOutcome outcome = replace(path, fill, std::nullopt);
-    if (outcome.failure == platform::ReplacementOutcome::Failure::NotAFile)
-        return { StoredFileCause::NotAFile, outcome.detail };
+    if (platform::foundKind(outcome.cause()) != platform::FileKind::Nothing)
+        return { StoredFileCause::NotAFile, outcome.detail() };
     if (!outcome)
-        return { StoredFileCause::NotWritten, outcome.detail };
+        return { StoredFileCause::NotWritten, outcome.detail() };
     return {};
 }
 

@@ -171,3 +171,5 @@ void StreamGobbler::write(const QByteArray &bytes)
 }
 
 } // namespace golf
+
+#include "moc_StreamGobbler.cpp"

@@ -33,3 +33,5 @@ std::unique_ptr<HandicapGraph> HandicapGraph::forHandicaps(
 }
 
 } // namespace golf
+
+#include "moc_HandicapGraph.cpp"

@@ -14,3 +14,5 @@ HoleStatsGraph::HoleStatsGraph(QWidget *owner, const StatsGraphRules::Lines &lin
 }
 
 } // namespace golf
+
+#include "moc_HoleStatsGraph.cpp"

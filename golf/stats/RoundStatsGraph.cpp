@@ -14,3 +14,5 @@ RoundStatsGraph::RoundStatsGraph(QWidget *owner, const StatsGraphRules::Lines &l
 }
 
 } // namespace golf
+
+#include "moc_RoundStatsGraph.cpp"

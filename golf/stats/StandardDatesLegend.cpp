@@ -27,3 +27,5 @@ int StandardDatesLegend::chosenView() const
 }
 
 } // namespace golf
+
+#include "moc_StandardDatesLegend.cpp"

@@ -85,3 +85,5 @@ void StandardGraphDialog::jCheckBox1_itemStateChanged(int row, bool selected)
 }
 
 } // namespace golf
+
+#include "moc_StandardGraphDialog.cpp"

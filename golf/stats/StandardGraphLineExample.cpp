@@ -39,3 +39,5 @@ void StandardGraphLineExample::paintEvent(QPaintEvent *)
 }
 
 } // namespace golf
+
+#include "moc_StandardGraphLineExample.cpp"

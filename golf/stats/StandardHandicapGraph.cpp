@@ -13,3 +13,5 @@ StandardHandicapGraph::StandardHandicapGraph(
 }
 
 } // namespace golf
+
+#include "moc_StandardHandicapGraph.cpp"

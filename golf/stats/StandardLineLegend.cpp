@@ -41,3 +41,5 @@ void StandardLineLegend::removeCheckBoxs()
 }
 
 } // namespace golf
+
+#include "moc_StandardLineLegend.cpp"

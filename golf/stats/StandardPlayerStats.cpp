@@ -125,3 +125,5 @@ StandardRoundStatsPanel *StandardPlayerStats::roundTable(StatsTableRules::Kind k
 }
 
 } // namespace golf
+
+#include "moc_StandardPlayerStats.cpp"

@@ -9,18 +9,13 @@ namespace golf {
 
 StandardRoundStatsPanel::StandardRoundStatsPanel(QWidget *frame, StatsTableRules::Kind mode,
     int /*unusedWidth*/, int /*unusedHeight*/, int x, int y, QWidget *parent)
-    : StandardFramePanel(parent)
-    , mode(mode)
-    , frame(frame)
-    , x(x)
-    , y(y)
+    : StatsTablePanel(frame, mode, x, y, parent)
 {
     jbInit(true);
 }
 
 StandardRoundStatsPanel::StandardRoundStatsPanel(StatsTableRules::Kind mode, QWidget *parent)
-    : StandardFramePanel(parent)
-    , mode(mode)
+    : StatsTablePanel(mode, parent)
 {
     jbInit(false);
 }
@@ -71,7 +66,9 @@ StatsGraphChoice StandardRoundStatsPanel::graphChoice() const
 
 void StandardRoundStatsPanel::AverageButRound_actionPerformed()
 {
-    emit graphRequested(graphChoice(), frame, x, y);
+    requestGraph(graphChoice());
 }
 
 } // namespace golf
+
+#include "moc_StandardRoundStatsPanel.cpp"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "golf/stats/GolfPlayerStats.h"
+#include "golf/stats/StatsTablePanel.h"
 #include "golf/stats/StatsTableRules.h"
-#include "golf/ui/dialogs/StandardFramePanel.h"
 #include "golf/ui/widgets/Children.h"
 
 #include <array>
@@ -18,15 +18,11 @@ class StandardTextField;
 // The 18-hole round statistics of one score kind: rounds played, best,
 // worst and average. On screen a "Graph" button draws the rounds; the print
 // form has none. The fields stay empty until setStats.
-class StandardRoundStatsPanel : public StandardFramePanel
+class StandardRoundStatsPanel : public StatsTablePanel
 {
     Q_OBJECT
 
 public:
-    static constexpr StatsTableRules::Kind GROSS = StatsTableRules::GROSS;
-    static constexpr StatsTableRules::Kind NET = StatsTableRules::NET;
-    static constexpr StatsTableRules::Kind STABLEFORD = StatsTableRules::STABLEFORD;
-
     // On screen; `frame`, x and y are where the graph opens. The two numbers
     // in between have no effect.
     StandardRoundStatsPanel(QWidget *frame, StatsTableRules::Kind mode, int unusedWidth, int unusedHeight,
@@ -37,14 +33,10 @@ public:
     // Once: the title bar and the four texts.
     void setStats(std::shared_ptr<const GolfPlayerStats> stats);
 
-    StatsTableRules::Kind getMode() const { return mode; }
     StandardTextField *field(int column) const { return fields[std::size_t(column)]; }
 
     // What the "Graph" button draws.
     StatsGraphChoice graphChoice() const;
-
-signals:
-    void graphRequested(const StatsGraphChoice &choice, QWidget *frame, int x, int y);
 
 private:
     friend struct Children<StandardRoundStatsPanel>;
@@ -54,10 +46,6 @@ private:
     void AverageButRound_actionPerformed();
 
     std::shared_ptr<const GolfPlayerStats> stats;
-    StatsTableRules::Kind mode;
-    QWidget *frame = nullptr;
-    int x = 0;
-    int y = 0;
     StandardPanel *innerPanel = nullptr;
     // PlayedRounds, BestRounds, WorstRounds, AverageRounds.
     std::array<StandardTextField *, 4> fields {};

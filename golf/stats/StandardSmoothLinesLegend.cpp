@@ -20,3 +20,5 @@ StandardSmoothLinesLegend::StandardSmoothLinesLegend(QWidget *parent)
 }
 
 } // namespace golf
+
+#include "moc_StandardSmoothLinesLegend.cpp"

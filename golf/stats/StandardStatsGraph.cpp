@@ -205,3 +205,5 @@ void StandardStatsGraph::paintSegment(
 }
 
 } // namespace golf
+
+#include "moc_StandardStatsGraph.cpp"

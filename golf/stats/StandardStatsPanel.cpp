@@ -22,18 +22,13 @@ int rowY(int row)
 
 StandardStatsPanel::StandardStatsPanel(QWidget *frame, StatsTableRules::Kind mode, int /*unusedWidth*/,
     int /*unusedHeight*/, int x, int y, QWidget *parent)
-    : StandardFramePanel(parent)
-    , mode(mode)
-    , frame(frame)
-    , x(x)
-    , y(y)
+    : StatsTablePanel(frame, mode, x, y, parent)
 {
     jbInit(true);
 }
 
 StandardStatsPanel::StandardStatsPanel(StatsTableRules::Kind mode, QWidget *parent)
-    : StandardFramePanel(parent)
-    , mode(mode)
+    : StatsTablePanel(mode, parent)
 {
     jbInit(false);
 }
@@ -107,7 +102,7 @@ StatsGraphChoice StandardStatsPanel::graphChoice(Row row) const
 
 void StandardStatsPanel::graph(Row row)
 {
-    emit graphRequested(graphChoice(row), frame, x, y);
+    requestGraph(graphChoice(row));
 }
 
 void StandardStatsPanel::PlayedBut_actionPerformed()
@@ -161,3 +156,5 @@ void StandardStatsPanel::OtherBut_actionPerformed()
 }
 
 } // namespace golf
+
+#include "moc_StandardStatsPanel.cpp"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "golf/stats/GolfPlayerStats.h"
+#include "golf/stats/StatsTablePanel.h"
 #include "golf/stats/StatsTableRules.h"
-#include "golf/ui/dialogs/StandardFramePanel.h"
 #include "golf/ui/widgets/Children.h"
 
 #include <array>
@@ -19,15 +19,11 @@ class StandardStatsTextField;
 // stableford points buckets) of four columns (Par 3, Par 4, Par 5, Overall).
 // On screen each row has a "Graph" button; the print form has none. The
 // cells stay empty until setStats.
-class StandardStatsPanel : public StandardFramePanel
+class StandardStatsPanel : public StatsTablePanel
 {
     Q_OBJECT
 
 public:
-    static constexpr StatsTableRules::Kind GROSS = StatsTableRules::GROSS;
-    static constexpr StatsTableRules::Kind NET = StatsTableRules::NET;
-    static constexpr StatsTableRules::Kind STABLEFORD = StatsTableRules::STABLEFORD;
-
     // On screen; `frame`, x and y are where the graphs open. The two
     // numbers in between have no effect.
     StandardStatsPanel(QWidget *frame, StatsTableRules::Kind mode, int unusedWidth, int unusedHeight, int x,
@@ -38,7 +34,6 @@ public:
     // Once: the title bar and every cell's text.
     void setStats(std::shared_ptr<const GolfPlayerStats> stats);
 
-    StatsTableRules::Kind getMode() const { return mode; }
     bool hasButtons() const { return buttons[0] != nullptr; }
     StandardStatsTextField *cell(StatsTableRules::Row row, int column) const
     {
@@ -49,10 +44,6 @@ public:
 
     // What the row's "Graph" button draws.
     StatsGraphChoice graphChoice(StatsTableRules::Row row) const;
-
-signals:
-    // A "Graph" button was pressed; the graph dialogs open from it.
-    void graphRequested(const StatsGraphChoice &choice, QWidget *frame, int x, int y);
 
 private:
     friend struct Children<StandardStatsPanel>;
@@ -72,10 +63,6 @@ private:
     void graph(StatsTableRules::Row row);
 
     std::shared_ptr<const GolfPlayerStats> stats;
-    StatsTableRules::Kind mode;
-    QWidget *frame = nullptr;
-    int x = 0;
-    int y = 0;
     StandardPanel *innerPanel = nullptr;
     std::array<std::array<StandardStatsTextField *, StatsTableRules::ColumnCount>, StatsTableRules::RowCount>
         cells {};

@@ -59,3 +59,5 @@ void StandardStatsTextField::changeEvent(QEvent *event)
 }
 
 } // namespace golf
+
+#include "moc_StandardStatsTextField.cpp"

@@ -62,3 +62,5 @@ void About::okButton_actionPerformed()
 }
 
 } // namespace golf
+
+#include "moc_About.cpp"

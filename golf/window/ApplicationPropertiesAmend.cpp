@@ -52,3 +52,5 @@ void ApplicationPropertiesAmend::cancel_actionPerformed()
 }
 
 } // namespace golf
+
+#include "moc_ApplicationPropertiesAmend.cpp"

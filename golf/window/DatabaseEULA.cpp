@@ -90,3 +90,5 @@ void DatabaseEULA::closeEvent(QCloseEvent *event)
 }
 
 } // namespace golf
+
+#include "moc_DatabaseEULA.cpp"

@@ -531,3 +531,5 @@ void HelpWindow::followInContents(const QUrl &page)
 }
 
 } // namespace golf
+
+#include "moc_HelpWindow.cpp"

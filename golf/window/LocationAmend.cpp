@@ -58,3 +58,5 @@ void LocationAmend::okButton_actionPerformed()
 }
 
 } // namespace golf
+
+#include "moc_LocationAmend.cpp"

@@ -220,3 +220,5 @@ void StandardCalendarPanel::DaySelector_mouseExited(int cell)
 }
 
 } // namespace golf
+
+#include "moc_StandardCalendarPanel.cpp"

@@ -29,3 +29,5 @@ void StandardDiaryButton::paintEvent(QPaintEvent *)
 }
 
 } // namespace golf
+
+#include "moc_StandardDiaryButton.cpp"

@@ -87,3 +87,5 @@ void StandardDiaryMainEntry::mouseReleaseEvent(QMouseEvent *mouse)
 }
 
 } // namespace golf
+
+#include "moc_StandardDiaryMainEntry.cpp"

@@ -85,3 +85,5 @@ void StandardFileProperties::setCounts(const FileDetailsCounts &counts)
 }
 
 } // namespace golf
+
+#include "moc_StandardFileProperties.cpp"

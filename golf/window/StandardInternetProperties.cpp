@@ -78,3 +78,5 @@ bool StandardInternetProperties::databaseChosen() const
 }
 
 } // namespace golf
+
+#include "moc_StandardInternetProperties.cpp"

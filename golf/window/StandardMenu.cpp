@@ -81,3 +81,5 @@ bool MenuBarLetters::eventFilter(QObject *, QEvent *event)
 }
 
 } // namespace golf
+
+#include "moc_StandardMenu.cpp"

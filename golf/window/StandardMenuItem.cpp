@@ -26,3 +26,5 @@ QList<QKeySequence> StandardMenuItem::standardKeys(QKeySequence::StandardKey key
 }
 
 } // namespace golf
+
+#include "moc_StandardMenuItem.cpp"

@@ -24,11 +24,10 @@ QString VersionFile::read(const QString &file)
 {
     // A plain file only: a link, a folder or a pipe there (which would
     // block the start) is named and taken as missing.
-    platform::PlainFileOutcome outcome;
-    const std::optional<QByteArray> text = platform::PlainFile::read(file, MaxVersionBytes, &outcome);
+    const platform::PlainFileResult<QByteArray> text = platform::PlainFile::read(file, MaxVersionBytes);
     if (!text) {
-        if (outcome.cause() != platform::PlainFileCause::Missing)
-            qCWarning(windowLog).noquote() << outcome.detail();
+        if (text.cause() != platform::PlainFileCause::Missing)
+            qCWarning(windowLog).noquote() << text.detail();
         return QLatin1String("");
     }
     return QString::fromLocal8Bit(*text);

@@ -151,3 +151,5 @@ void InternetProblemWindow::closeEvent(QCloseEvent *event)
 }
 
 } // namespace patcher
+
+#include "moc_InternetProblemWindow.cpp"

@@ -28,10 +28,9 @@ QImage picture(const char *name)
     const QString relative = QStringLiteral("Default/") + QString::fromLatin1(name);
     if (!PosixFile::exists(LauncherFiles::onDisk(relative)))
         return {};
-    QString why;
-    const std::optional<QByteArray> bytes = LauncherFiles::read(relative, MaxPictureBytes, &why);
+    const LauncherFileResult<QByteArray> bytes = LauncherFiles::read(relative, MaxPictureBytes);
     if (!bytes) {
-        LauncherFiles::report(relative, why);
+        LauncherFiles::report(relative, bytes.detail());
         return {};
     }
     return QImage::fromData(*bytes);
@@ -45,12 +44,12 @@ QString styleSheetPicture(const char *name)
     const QString relative = QStringLiteral("Default/") + QString::fromLatin1(name);
     QString refused = LauncherFiles::refusal(relative, LauncherFiles::Holds::File);
     if (refused.isEmpty()) {
-        platform::PlainFileOutcome outcome;
-        const int fd = platform::PlainFile::open(LauncherFiles::onDisk(relative), MaxPictureBytes, &outcome);
-        if (fd >= 0)
-            ::close(fd);
-        else if (outcome.cause() != platform::PlainFileCause::Missing)
-            refused = outcome.detail();
+        const platform::PlainFileResult<platform::OpenPlainFile> opened
+            = platform::PlainFile::open(LauncherFiles::onDisk(relative), MaxPictureBytes);
+        if (opened)
+            ::close(opened->fd);
+        else if (opened.cause() != platform::PlainFileCause::Missing)
+            refused = opened.detail();
     }
     if (!refused.isEmpty()) {
         LauncherFiles::report(relative, refused);

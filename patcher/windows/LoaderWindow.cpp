@@ -106,3 +106,5 @@ void LoaderWindow::closeEvent(QCloseEvent *event)
 }
 
 } // namespace patcher
+
+#include "moc_LoaderWindow.cpp"

@@ -119,3 +119,5 @@ void PatcherApp::showError(const QString &message)
 }
 
 } // namespace patcher
+
+#include "moc_PatcherApp.cpp"

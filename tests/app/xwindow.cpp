@@ -54,8 +54,8 @@ std::string titleOf(Display *display, Window window)
     return title;
 }
 
-// A mapped top-level window whose title starts with `prefix`; 0 if none.
-Window findWindow(Display *display, const std::string &prefix)
+// The topmost mapped top-level window that `matches`; 0 if none.
+template <class Matches> Window findTopLevel(Display *display, Matches matches)
 {
     Window root, parent;
     Window *children = nullptr;
@@ -67,7 +67,7 @@ Window findWindow(Display *display, const std::string &prefix)
         XWindowAttributes attributes;
         if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable)
             continue;
-        if (titleOf(display, children[i]).rfind(prefix, 0) == 0)
+        if (matches(children[i]))
             found = children[i];
     }
     if (children)
@@ -75,38 +75,35 @@ Window findWindow(Display *display, const std::string &prefix)
     return found;
 }
 
+// A mapped top-level window whose title starts with `prefix`; 0 if none.
+Window findWindow(Display *display, const std::string &prefix)
+{
+    return findTopLevel(
+        display, [&](Window window) { return titleOf(display, window).rfind(prefix, 0) == 0; });
+}
+
 // A mapped top-level tool tip; 0 if none.
 Window findTip(Display *display)
 {
     const Atom typeAtom = XInternAtom(display, "_NET_WM_WINDOW_TYPE", False);
     const Atom tipType = XInternAtom(display, "_NET_WM_WINDOW_TYPE_TOOLTIP", False);
-    Window root, parent;
-    Window *children = nullptr;
-    unsigned int count = 0;
-    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
-        return 0;
-    Window found = 0;
-    for (unsigned int i = count; i-- > 0 && !found;) {
-        XWindowAttributes attributes;
-        if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable)
-            continue;
+    return findTopLevel(display, [&](Window window) {
         Atom type;
         int format;
         unsigned long items, after;
         unsigned char *data = nullptr;
         if (XGetWindowProperty(
-                display, children[i], typeAtom, 0, 16, False, XA_ATOM, &type, &format, &items, &after, &data)
-                == Success
-            && data) {
-            const auto *types = reinterpret_cast<const Atom *>(data);
-            for (unsigned long k = 0; k < items; ++k)
-                found = types[k] == tipType ? children[i] : found;
-            XFree(data);
-        }
-    }
-    if (children)
-        XFree(children);
-    return found;
+                display, window, typeAtom, 0, 16, False, XA_ATOM, &type, &format, &items, &after, &data)
+                != Success
+            || !data)
+            return false;
+        const auto *types = reinterpret_cast<const Atom *>(data);
+        bool tip = false;
+        for (unsigned long k = 0; k < items; ++k)
+            tip = tip || types[k] == tipType;
+        XFree(data);
+        return tip;
+    });
 }
 
 // Where a top-level window stands among the root's children, bottom first;

@@ -30,7 +30,7 @@
 #include <unistd.h>
 
 using patcher::FetchOutcome;
-using patcher::InstallOutcome;
+using patcher::PackageInstallCause;
 using patcher::UpdateSource;
 using patcher::Version;
 using patchertest::FileServer;
@@ -222,7 +222,7 @@ TEST_F(Download, TheIndexAndPackageComeFromTheUpdateServer)
     patchertest::RecordingProgress progress;
     const auto update = index.getUpdate({ 1, 0, 5 }, &progress);
     ASSERT_TRUE(update);
-    EXPECT_EQ(update->installFiles(&progress), InstallOutcome::Installed)
+    EXPECT_EQ(update->installFiles(&progress).cause(), PackageInstallCause::Done)
         << update->getLastError().toStdString();
     EXPECT_EQ(progress.statuses.front(),
         QStringLiteral("Downloading Update.... Version 01.00.005 to 01.00.006 (1000 bytes)"));
@@ -268,14 +268,13 @@ TEST_F(Download, APackageIsCheckedInItsFileAndReadFromItNotHeldInMemory)
         // Read again as checked: the package's entries.
         {
             patcher::VerifiedFile file(fetched);
-            QString why;
-            const auto entries = patcher::EntryStore::inFolder(install.path(QStringLiteral("Config")), &why);
-            ASSERT_TRUE(entries) << why.toStdString();
+            const auto entries = patcher::EntryStore::inFolder(install.path(QStringLiteral("Config")));
+            ASSERT_TRUE(entries) << entries.detail().toStdString();
             const patcher::VerifiedFileOutcome opened = file.open();
             ASSERT_TRUE(opened) << opened.detail().toStdString();
-            const auto update = patcher::PatcherStreams::readUpdate(file, *entries, &why);
-            ASSERT_TRUE(update) << why.toStdString();
-            EXPECT_EQ(*update->getNewVersion(), Version(1, 0, 6));
+            const auto update = patcher::PatcherStreams::readUpdate(file, **entries);
+            ASSERT_TRUE(update) << update.detail().toStdString();
+            EXPECT_EQ(*(*update)->getNewVersion(), Version(1, 0, 6));
             const patcher::VerifiedFileOutcome same = file.matches();
             EXPECT_TRUE(same) << same.detail().toStdString();
         }
@@ -285,12 +284,11 @@ TEST_F(Download, APackageIsCheckedInItsFileAndReadFromItNotHeldInMemory)
         for (const QByteArray &changed : { flipped, package + "x" }) {
             patchertest::writeFile(fetched.path, changed);
             patcher::VerifiedFile file(fetched);
-            QString why;
-            const auto entries = patcher::EntryStore::inMemory(&why);
-            ASSERT_TRUE(entries) << why.toStdString();
+            const auto entries = patcher::EntryStore::inMemory();
+            ASSERT_TRUE(entries) << entries.detail().toStdString();
             const patcher::VerifiedFileOutcome opened = file.open();
             ASSERT_TRUE(opened) << opened.detail().toStdString();
-            patcher::PatcherStreams::readUpdate(file, *entries, &why);
+            patcher::PatcherStreams::readUpdate(file, **entries);
             const patcher::VerifiedFileOutcome same = file.matches();
             EXPECT_EQ(same.cause(), patcher::VerifiedFileCause::Changed);
             EXPECT_TRUE(same.detail().endsWith(QStringLiteral("changed after its signature was checked")))
@@ -362,7 +360,7 @@ TEST_F(Download, AServerThatFallsSilentCutsShortOrSendsTooMuchInstallsNothing)
 
         patcher::Update update(std::make_shared<Version>(1, 0, 5), std::make_shared<Version>(1, 0, 6));
         EXPECT_FALSE(update.upload(QStringLiteral("1-0-5-1-0-6.upd"), nullptr, 1000));
-        EXPECT_EQ(update.installFiles(nullptr), InstallOutcome::NotLoaded);
+        EXPECT_EQ(update.installFiles(nullptr).cause(), PackageInstallCause::NotLoaded);
         EXPECT_EQ(patchertest::listing(install.path(QString())), before);
     }
 }
@@ -429,7 +427,8 @@ TEST_F(Download, ASlowButSteadyServerInstallsThePackage)
     ASSERT_TRUE(update.upload(QStringLiteral("1-0-5-1-0-6.upd"), nullptr, 1000))
         << update.getLastError().toStdString();
     EXPECT_EQ(server.sent, package.size());
-    EXPECT_EQ(update.installFiles(nullptr), InstallOutcome::Installed) << update.getLastError().toStdString();
+    EXPECT_EQ(update.installFiles(nullptr).cause(), PackageInstallCause::Done)
+        << update.getLastError().toStdString();
     EXPECT_EQ(patchertest::readFile(install.path(QStringLiteral("Extra/notes.txt"))).size(), 1000);
 }
 
@@ -688,7 +687,7 @@ TEST(LauncherDownload, AHostileServerEndsWithinItsLimitsInBoundedMemoryAndTheMai
             baseline = peak;
         // What the download held on top of the launcher itself.
         EXPECT_LT(peak - baseline, cap + (qint64(64) << 20)) << peak << " against " << baseline;
-        EXPECT_EQ(*patcher::PatcherStreams::readVersion(patchertest::readFile(at("Config/version.vs"))),
+        EXPECT_EQ(**patcher::PatcherStreams::readVersion(patchertest::readFile(at("Config/version.vs"))),
             Version(1, 0, 5));
         EXPECT_FALSE(QFile::exists(at("Extra")));
     }

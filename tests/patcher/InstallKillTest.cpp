@@ -85,7 +85,7 @@ int installChain(const Installation &install, std::vector<QStringList> &after)
         const InstallOutcome outcome = update->installFiles(nullptr);
         if (InstallTransaction::stoppedByTest())
             return package;
-        EXPECT_EQ(outcome, InstallOutcome::Installed) << update->getLastError().toStdString();
+        EXPECT_TRUE(outcome) << outcome.detail().toStdString();
         current = *update->getNewVersion();
         after.push_back(installed(install));
     }
@@ -100,7 +100,7 @@ void expectSettled(const Installation &install, const QStringList &listed)
         = patcher::PatcherStreams::readVersion(readFile(install.path(QStringLiteral("Config/version.vs"))));
     ASSERT_TRUE(version);
     EXPECT_EQ(
-        readFile(install.path(QStringLiteral("Config/version.vrs"))), version->toDotString().toLatin1());
+        readFile(install.path(QStringLiteral("Config/version.vrs"))), (*version)->toDotString().toLatin1());
     EXPECT_TRUE(listed.filter(QStringLiteral(".fv")).isEmpty()) << listed.join(u'\n').toStdString();
     EXPECT_TRUE(listed.filter(QStringLiteral("install.journal")).isEmpty());
 }
@@ -475,5 +475,5 @@ TEST(InstallKill, ALauncherKilledDuringADownloadLeavesNothingAfterTheNextStart)
     EXPECT_FALSE(QFile::exists(at("Config/.fvdownload")));
     EXPECT_TRUE(after.filter(QStringLiteral(".fv")).isEmpty()) << after.join(u'\n').toStdString();
     EXPECT_EQ(after, withoutSettings(before));
-    EXPECT_EQ(*patcher::PatcherStreams::readVersion(readFile(at("Config/version.vs"))), Version(1, 0, 5));
+    EXPECT_EQ(**patcher::PatcherStreams::readVersion(readFile(at("Config/version.vs"))), Version(1, 0, 5));
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 using patcher::InstallPath;
+using patcher::InstallPathCause;
 
 TEST(InstallPath, ALocationInsideTheFolderLandsBelowIt)
 {
@@ -23,9 +24,8 @@ TEST(InstallPath, ALocationInsideTheFolderLandsBelowIt)
         { "C:\\Program Files\\Pellmoor\\Fairvale\\a\\\\b", "a/b" },
     };
     for (const Case &c : cases) {
-        QString why;
-        const auto relative = InstallPath::relative(QString::fromLatin1(c.location), &why);
-        ASSERT_TRUE(relative) << c.location << ": " << why.toStdString();
+        const auto relative = InstallPath::relative(QString::fromLatin1(c.location));
+        ASSERT_TRUE(relative) << c.location << ": " << relative.detail().toStdString();
         EXPECT_EQ(relative->toStdString(), c.relative);
     }
 }
@@ -56,14 +56,14 @@ TEST(InstallPath, ALocationThatLeavesTheFolderIsRefused)
         QStringLiteral("C:\\Program Files\\Pellmoor\\Fairvale\\Config\\.version.vs.fvnew"),
     };
     for (const QString &location : cases) {
-        QString why;
-        EXPECT_FALSE(InstallPath::relative(location, &why)) << location.toStdString();
-        EXPECT_FALSE(why.isEmpty());
+        const auto relative = InstallPath::relative(location);
+        EXPECT_FALSE(relative) << location.toStdString();
+        EXPECT_EQ(relative.cause(), InstallPathCause::Outside) << location.toStdString();
+        EXPECT_FALSE(relative.detail().isEmpty());
         // The reason is printed whole.
-        EXPECT_FALSE(why.contains(QChar(u'\0'))) << why.toStdString();
+        EXPECT_FALSE(relative.detail().contains(QChar(u'\0'))) << relative.detail().toStdString();
     }
-    QString why;
-    InstallPath::relative(nul, &why);
+    const QString why = InstallPath::relative(nul).detail();
     EXPECT_TRUE(why.contains(QStringLiteral("a\\x00b"))) << why.toStdString();
 }
 
@@ -76,13 +76,26 @@ TEST(InstallPath, NoLinkBelowTheFolderIsFollowed)
     ASSERT_TRUE(
         QFile::link(root.filePath(QStringLiteral("nowhere")), root.filePath(QStringLiteral("Default/gone"))));
 
-    EXPECT_EQ(InstallPath::onDisk(root.path(), QStringLiteral("Default/new.gif")),
-        root.path() + QStringLiteral("/Default/new.gif"));
-    EXPECT_EQ(InstallPath::onDisk(root.path(), QStringLiteral("New/Folder/x")),
-        root.path() + QStringLiteral("/New/Folder/x"));
-    for (const char *relative : { "Extra", "Extra/notes.txt", "Default/gone", "Default/../Extra/x", "" }) {
-        QString why;
-        EXPECT_FALSE(InstallPath::onDisk(root.path(), QString::fromLatin1(relative), &why)) << relative;
-        EXPECT_FALSE(why.isEmpty());
+    for (const char *relative : { "Default/new.gif", "New/Folder/x" }) {
+        const auto path = InstallPath::onDisk(root.path(), QString::fromLatin1(relative));
+        ASSERT_TRUE(path) << path.detail().toStdString();
+        EXPECT_EQ(*path, root.path() + QLatin1Char('/') + QString::fromLatin1(relative));
+    }
+    const struct Refused
+    {
+        const char *relative;
+        InstallPathCause cause;
+    } refused[] = {
+        { "Extra", InstallPathCause::Linked },
+        { "Extra/notes.txt", InstallPathCause::Linked },
+        { "Default/gone", InstallPathCause::Linked },
+        { "Default/../Extra/x", InstallPathCause::Outside },
+        { "", InstallPathCause::Outside },
+    };
+    for (const Refused &c : refused) {
+        const auto path = InstallPath::onDisk(root.path(), QString::fromLatin1(c.relative));
+        EXPECT_FALSE(path) << c.relative;
+        EXPECT_EQ(path.cause(), c.cause) << c.relative;
+        EXPECT_FALSE(path.detail().isEmpty());
     }
 }

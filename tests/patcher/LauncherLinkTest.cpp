@@ -1,6 +1,7 @@
 #include "PatcherTestSupport.h"
 
 #include "golf/shell/ApplicationProperties.h"
+#include "patcher/LauncherFiles.h"
 #include "patcher/PatcherStreams.h"
 #include "patcher/Version.h"
 
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using patchertest::fixture;
 using patchertest::Installation;
@@ -167,4 +169,47 @@ TEST(LauncherLinks, NoFileOrFolderOfTheLaunchersOwnIsWrittenThroughALinkOrOpened
                 << log.toStdString() << console.toStdString();
         }
     }
+}
+
+// A read of a launcher file says why it gave no bytes, and a file opened for
+// writing is one standing at the name itself.
+TEST(LauncherLinks, AReadOrAnOpenForWritingSaysWhyNot)
+{
+    const SigningKey key;
+    const Installation install(key, Installation::Folders::Empty);
+    writeFile(install.path(QStringLiteral("Config/plain.txt")), "0123456789");
+    ASSERT_TRUE(QFile::link(
+        install.path(QStringLiteral("Config/plain.txt")), install.path(QStringLiteral("Config/linked.txt"))));
+    ASSERT_TRUE(QDir().mkpath(install.path(QStringLiteral("Config/folder.txt"))));
+    using patcher::LauncherFileCause;
+    const struct Case
+    {
+        const char *relative;
+        qint64 maxBytes;
+        LauncherFileCause cause;
+    } cases[] = {
+        { "Config/plain.txt", 10, LauncherFileCause::Done },
+        { "Config/missing.txt", 10, LauncherFileCause::Missing },
+        { "Config/linked.txt", 10, LauncherFileCause::Refused },
+        { "Config/folder.txt", 10, LauncherFileCause::Refused },
+        { "Config/plain.txt", 9, LauncherFileCause::TooLarge },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.relative);
+        const auto bytes = patcher::LauncherFiles::read(QString::fromLatin1(c.relative), c.maxBytes);
+        EXPECT_EQ(bytes.cause(), c.cause) << bytes.detail().toStdString();
+        if (bytes)
+            EXPECT_EQ(*bytes, "0123456789");
+        else
+            EXPECT_TRUE(bytes.detail().contains(QString::fromLatin1(c.relative).section(u'/', 1)))
+                << bytes.detail().toStdString();
+    }
+
+    const auto linked = patcher::LauncherFiles::openTruncated(QStringLiteral("Config/linked.txt"));
+    EXPECT_EQ(linked.cause(), LauncherFileCause::Refused);
+    EXPECT_EQ(readFile(install.path(QStringLiteral("Config/plain.txt"))), "0123456789");
+    const auto opened = patcher::LauncherFiles::openTruncated(QStringLiteral("Config/plain.txt"));
+    ASSERT_TRUE(opened) << opened.detail().toStdString();
+    ::close(*opened);
+    EXPECT_EQ(readFile(install.path(QStringLiteral("Config/plain.txt"))), "");
 }

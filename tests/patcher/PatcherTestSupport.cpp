@@ -1,5 +1,6 @@
 #include "PatcherTestSupport.h"
 
+#include "TestFiles.h"
 #include "platform/InstallFolder.h"
 
 #include <QCryptographicHash>
@@ -185,9 +186,7 @@ QByteArray readFile(const QString &path)
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-    ASSERT_EQ(file.write(bytes), bytes.size());
+    ASSERT_TRUE(testsupport::writeFile(path, bytes)) << path.toStdString();
 }
 
 QStringList listing(const QString &root)

@@ -372,7 +372,7 @@ TEST_F(Sequence, TheInstalledVersionFallsBackToTheVersionTextThenToTheFirstVersi
         // What was taken is written as the installed version.
         const auto stored = patcher::PatcherStreams::readVersion(readFile(path("Config/version.vs")));
         ASSERT_TRUE(stored);
-        EXPECT_EQ(*stored, c.expected);
+        EXPECT_EQ(**stored, c.expected);
         EXPECT_EQ(QFile::exists(path("Config/version.vrs")), c.vrsAfter);
     }
 }

@@ -36,13 +36,13 @@ void expectVersion(const patcher::VersionPtr &version, const Version &expected)
 
 TEST(PatcherStoredForm, ReadsTheVersionFileIndexAndPackagesTheJdkWrote)
 {
-    QString why;
-    expectVersion(
-        PatcherStreams::readVersion(fixture(QStringLiteral("version-1-0-6.vs")), &why), { 1, 0, 6 });
-    EXPECT_TRUE(why.isEmpty()) << why.toStdString();
+    const auto version = PatcherStreams::readVersion(fixture(QStringLiteral("version-1-0-6.vs")));
+    ASSERT_TRUE(version) << version.detail().toStdString();
+    expectVersion(*version, { 1, 0, 6 });
 
-    const auto index = PatcherStreams::readIndex(fixture(QStringLiteral("index.idx")), &why);
-    ASSERT_TRUE(index) << why.toStdString();
+    const auto read = PatcherStreams::readIndex(fixture(QStringLiteral("index.idx")));
+    ASSERT_TRUE(read) << read.detail().toStdString();
+    const auto &index = *read;
     EXPECT_EQ(index->entryCount(), 2);
     EXPECT_EQ(index->isUpdateAvailable({ 1, 0, 5 }), 1000);
     EXPECT_EQ(index->isUpdateAvailable({ 1, 0, 6 }), 300);
@@ -52,8 +52,9 @@ TEST(PatcherStoredForm, ReadsTheVersionFileIndexAndPackagesTheJdkWrote)
         (std::vector<QString> { QStringLiteral("1-0-5-1-0-6.upd"), QStringLiteral("1-0-6-1-0-7.upd") }));
     EXPECT_FALSE(index->isLocal());
 
-    const auto extra = PatcherStreams::readUpdate(fixture(QStringLiteral("1-0-5-1-0-6.upd")), &why);
-    ASSERT_TRUE(extra) << why.toStdString();
+    const auto readExtra = PatcherStreams::readUpdate(fixture(QStringLiteral("1-0-5-1-0-6.upd")));
+    ASSERT_TRUE(readExtra) << readExtra.detail().toStdString();
+    const auto &extra = *readExtra;
     expectVersion(extra->getOldVersion(), { 1, 0, 5 });
     expectVersion(extra->getNewVersion(), { 1, 0, 6 });
     EXPECT_EQ(extra->getTotalSize(), 1000);
@@ -69,8 +70,9 @@ TEST(PatcherStoredForm, ReadsTheVersionFileIndexAndPackagesTheJdkWrote)
     ASSERT_TRUE(notes.getFileBytes());
     EXPECT_EQ(notes.getFileBytes()->bytes(), content(1000, 'n'));
 
-    const auto banner = PatcherStreams::readUpdate(fixture(QStringLiteral("1-0-6-1-0-7.upd")), &why);
-    ASSERT_TRUE(banner) << why.toStdString();
+    const auto readBanner = PatcherStreams::readUpdate(fixture(QStringLiteral("1-0-6-1-0-7.upd")));
+    ASSERT_TRUE(readBanner) << readBanner.detail().toStdString();
+    const auto &banner = *readBanner;
     ASSERT_EQ(banner->getFiles().size(), 1);
     EXPECT_EQ(banner->getFiles().at(0)->getLocation(), Root + QStringLiteral("Default\\banner.gif"));
     EXPECT_EQ(banner->getFiles().at(0)->getFileBytes()->bytes(), content(300, 'g'));
@@ -112,20 +114,19 @@ TEST(PatcherStoredForm, ShapesNoPackagingSideWritesAreRefusedNamingTheField)
         SCOPED_TRACE(c.file);
         const QByteArray stream = fixture(QString::fromLatin1(c.file));
         ASSERT_FALSE(stream.isEmpty());
-        QString why;
-        bool read = false;
+        platform::Outcome<patcher::PatcherStreamCause> read;
         switch (c.kind) {
         case Kind::Index:
-            read = PatcherStreams::readIndex(stream, &why) != nullptr;
+            read = PatcherStreams::readIndex(stream).outcome();
             break;
         case Kind::Package:
-            read = PatcherStreams::readUpdate(stream, &why) != nullptr;
+            read = PatcherStreams::readUpdate(stream).outcome();
             break;
         case Kind::VersionFile:
-            read = PatcherStreams::readVersion(stream, &why) != nullptr;
+            read = PatcherStreams::readVersion(stream).outcome();
             break;
         }
-        EXPECT_FALSE(read);
-        EXPECT_TRUE(why.contains(QString::fromLatin1(c.reason))) << why.toStdString();
+        EXPECT_EQ(read.cause(), patcher::PatcherStreamCause::Damaged);
+        EXPECT_TRUE(read.detail().contains(QString::fromLatin1(c.reason))) << read.detail().toStdString();
     }
 }

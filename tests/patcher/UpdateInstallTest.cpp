@@ -16,7 +16,7 @@
 #include <sys/stat.h>
 
 using patcher::Index;
-using patcher::InstallOutcome;
+using patcher::PackageInstallCause;
 using patcher::UpdateSource;
 using patcher::Version;
 using patchertest::fixture;
@@ -80,7 +80,7 @@ TEST(UpdateInstall, TheExtraPackageMakesItsFolderThenItsFileAndRecordsTheVersion
     const auto update = index.getUpdate({ 1, 0, 5 }, &progress);
     ASSERT_TRUE(update);
     update->setFrame(&progress);
-    EXPECT_EQ(update->installFiles(&progress), InstallOutcome::Installed)
+    EXPECT_EQ(update->installFiles(&progress).cause(), PackageInstallCause::Done)
         << update->getLastError().toStdString();
 
     EXPECT_TRUE(QFileInfo(install.path(QStringLiteral("Extra"))).isDir());
@@ -125,7 +125,7 @@ TEST(UpdateInstall, PackagesAlongTheChainBringTheInstallationToTheLastVersion)
     const auto installed
         = patcher::PatcherStreams::readVersion(readFile(install.path(QStringLiteral("Config/version.vs"))));
     ASSERT_TRUE(installed);
-    EXPECT_EQ(installed->toString(), QStringLiteral("1-0-7"));
+    EXPECT_EQ((*installed)->toString(), QStringLiteral("1-0-7"));
 }
 
 TEST(UpdateInstall, AFailedEntryLeavesTheInstallationAsItWas)
@@ -140,7 +140,7 @@ TEST(UpdateInstall, AFailedEntryLeavesTheInstallationAsItWas)
     RecordingProgress progress;
     const auto update = index.getUpdate({ 1, 0, 5 }, &progress);
     ASSERT_TRUE(update);
-    EXPECT_EQ(update->installFiles(&progress), InstallOutcome::RolledBack);
+    EXPECT_EQ(update->installFiles(&progress).cause(), PackageInstallCause::RolledBack);
     EXPECT_TRUE(update->getLastError().contains(QStringLiteral("version.vrs")))
         << update->getLastError().toStdString();
     // The replaced picture is back, the new folder and file are gone, and
@@ -160,7 +160,7 @@ TEST(UpdateInstall, AReplacedProgramKeepsItsPermissions)
 
     const auto update = Index(UpdateSource::Origin::UpdatesFolder).getUpdate({ 1, 0, 5 }, nullptr);
     ASSERT_TRUE(update);
-    EXPECT_EQ(update->installFiles(nullptr), InstallOutcome::Installed)
+    EXPECT_EQ(update->installFiles(nullptr).cause(), PackageInstallCause::Done)
         << update->getLastError().toStdString();
     EXPECT_EQ(readFile(program), asBytes(content(200, 'e')));
     EXPECT_EQ(modeOf(program), mode_t(0755));
@@ -185,7 +185,7 @@ TEST(UpdateInstall, APackageThatWouldLeaveTheFolderOrStartElsewhereIsRefusedWhol
         EXPECT_FALSE(update.upload(QStringLiteral("1-0-5-1-0-6.upd"), &progress, 1000));
         EXPECT_EQ(update.getFiles().size(), 0);
         EXPECT_EQ(update.getNewVersion()->toString(), QStringLiteral("1-0-6"));
-        EXPECT_EQ(update.installFiles(&progress), InstallOutcome::NotLoaded);
+        EXPECT_EQ(update.installFiles(&progress).cause(), PackageInstallCause::NotLoaded);
         EXPECT_EQ(patchertest::listing(install.path(QString())), before);
     }
 }
@@ -201,7 +201,7 @@ TEST(UpdateInstall, ALinkBelowTheFolderIsNeitherFollowedNorReplaced)
 
     const auto update = Index(UpdateSource::Origin::UpdatesFolder).getUpdate({ 1, 0, 5 }, nullptr);
     ASSERT_TRUE(update);
-    EXPECT_EQ(update->installFiles(nullptr), InstallOutcome::RolledBack);
+    EXPECT_EQ(update->installFiles(nullptr).cause(), PackageInstallCause::RolledBack);
     EXPECT_TRUE(update->getLastError().contains(QStringLiteral("link")))
         << update->getLastError().toStdString();
     EXPECT_TRUE(QDir(outside.path()).isEmpty());
@@ -221,7 +221,7 @@ TEST(UpdateInstall, AnEntryWhoseFolderIsMissingNamesTheEntryAndTheFolder)
     const Index index(UpdateSource::Origin::UpdatesFolder);
     const auto update = index.getUpdate({ 1, 0, 6 }, nullptr);
     ASSERT_TRUE(update);
-    EXPECT_EQ(update->installFiles(nullptr), InstallOutcome::RolledBack);
+    EXPECT_EQ(update->installFiles(nullptr).cause(), PackageInstallCause::RolledBack);
     EXPECT_EQ(update->getLastError(),
         QStringLiteral("the entry Default/banner.gif cannot be installed: its folder %1 is missing, and no "
                        "entry of the package before it makes it")

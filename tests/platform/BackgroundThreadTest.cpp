@@ -71,6 +71,9 @@ TEST(BackgroundWork, TheOutcomeComesBackOnTheOwnersThreadFromAnotherThread)
     EXPECT_EQ(ends.seen.detail, QStringLiteral("refused"));
     EXPECT_FALSE(work.isRunning());
     EXPECT_TRUE(platform::BackgroundThread::waitForAll(20000));
+    // The wait ends the work, not the pool's thread: a thread ending as the
+    // process exits would race the leak check.
+    EXPECT_TRUE(ranOn->isRunning());
 }
 
 TEST(BackgroundWork, ADroppedEndNeverArrivesAndTheNextWorkIsTheOneHandedBack)

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <functional>
 
@@ -164,8 +165,8 @@ TEST(FileReplacement, ReplacesOnlyAPlainFileThroughItsLinksAndRefusesAnythingEls
         const mode_t targetBefore = lmodeOf(target);
         const ReplacementOutcome outcome = replaceWithNewBytes(path);
         if (c.refusedAs != FileKind::Nothing) {
-            EXPECT_EQ(outcome.failure, ReplacementOutcome::Failure::NotAFile);
-            EXPECT_EQ(outcome.found, c.refusedAs);
+            EXPECT_FALSE(outcome);
+            EXPECT_EQ(platform::foundKind(outcome.cause()), c.refusedAs);
             // Left in place as it was, link and all.
             EXPECT_EQ(lmodeOf(path), before);
             EXPECT_EQ(lmodeOf(target), targetBefore);
@@ -176,7 +177,7 @@ TEST(FileReplacement, ReplacesOnlyAPlainFileThroughItsLinksAndRefusesAnythingEls
                 << "no temporary left";
             continue;
         }
-        ASSERT_TRUE(outcome) << qPrintable(outcome.detail);
+        ASSERT_TRUE(outcome) << qPrintable(outcome.detail());
         const QString landed = *c.landsIn ? folder.filePath(QString::fromLatin1(c.landsIn)) : path;
         EXPECT_EQ(bytesOf(landed), newBytes);
         EXPECT_TRUE(S_ISREG(lmodeOf(landed)));
@@ -184,6 +185,43 @@ TEST(FileReplacement, ReplacesOnlyAPlainFileThroughItsLinksAndRefusesAnythingEls
         if (landed != path)
             EXPECT_TRUE(S_ISLNK(lmodeOf(path)));
     }
+}
+
+// A failed call's error number is kept as the cause a caller tells apart,
+// and the number a cause stands for is one of that cause.
+TEST(FileReplacement, ASystemErrorIsKeptAsTheCauseItStandsFor)
+{
+    using platform::ReplacementCause;
+    const struct Case
+    {
+        int error;
+        ReplacementCause cause;
+    } cases[] = {
+        { ENAMETOOLONG, ReplacementCause::NameTooLong },
+        { ENOSPC, ReplacementCause::DiskFull },
+        { EDQUOT, ReplacementCause::DiskFull },
+        { EROFS, ReplacementCause::ReadOnlyDisk },
+        { EIO, ReplacementCause::Disconnected },
+        { ENOTCONN, ReplacementCause::Disconnected },
+        { ESTALE, ReplacementCause::Disconnected },
+        { ENODEV, ReplacementCause::Disconnected },
+        { ENXIO, ReplacementCause::Disconnected },
+        { EACCES, ReplacementCause::System },
+        { EPERM, ReplacementCause::System },
+        { 0, ReplacementCause::System },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.error);
+        EXPECT_EQ(platform::systemCause(c.error), c.cause);
+        const int standsFor = platform::errorNumberOf(c.cause);
+        EXPECT_EQ(standsFor != 0, c.cause != ReplacementCause::System);
+        if (standsFor != 0)
+            EXPECT_EQ(platform::systemCause(standsFor), c.cause);
+        EXPECT_EQ(platform::foundKind(c.cause), FileKind::Nothing);
+    }
+    for (const ReplacementCause cause : { ReplacementCause::Done, ReplacementCause::Changed,
+             ReplacementCause::Folder, ReplacementCause::Fifo })
+        EXPECT_EQ(platform::errorNumberOf(cause), 0);
 }
 
 // Replacing the name itself: a link there becomes the new file, and the file
@@ -197,7 +235,7 @@ TEST(FileReplacement, ReplacingTheNameTurnsALinkIntoTheNewFileAndLeavesItsTarget
     ASSERT_TRUE(putBytes(other, oldBytes));
     ASSERT_TRUE(QFile::link(QStringLiteral("B.glf"), path));
     const ReplacementOutcome outcome = replaceWithNewBytes(path, Links::ReplaceName);
-    ASSERT_TRUE(outcome) << qPrintable(outcome.detail);
+    ASSERT_TRUE(outcome) << qPrintable(outcome.detail());
     EXPECT_TRUE(S_ISREG(lmodeOf(path)));
     EXPECT_EQ(bytesOf(path), newBytes);
     EXPECT_EQ(bytesOf(other), oldBytes);

@@ -1,4 +1,5 @@
 #include "platform/HeldFile.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,13 +24,6 @@ int handlesOn(const QString &path)
     return count;
 }
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
 } // namespace
 
 TEST(HeldFile, HoldsTheFileAtItsPathUntilClosed)
@@ -38,7 +32,7 @@ TEST(HeldFile, HoldsTheFileAtItsPathUntilClosed)
     const QString path = dir.filePath(QStringLiteral("Archers.glf"));
     EXPECT_FALSE(HeldFile(path).isHeld()) << "no file there";
 
-    writeFile(path, "old");
+    ASSERT_TRUE(testsupport::writeFile(path, "old"));
     HeldFile held(path);
     EXPECT_TRUE(held.isHeld());
     EXPECT_EQ(handlesOn(path), 1);
@@ -54,8 +48,8 @@ TEST(FileCloser, ClosesEachFileItIsGivenInTurn)
     const QTemporaryDir dir;
     const QString first = dir.filePath(QStringLiteral("first.glf"));
     const QString second = dir.filePath(QStringLiteral("second.glf"));
-    writeFile(first, "1");
-    writeFile(second, "2");
+    ASSERT_TRUE(testsupport::writeFile(first, "1"));
+    ASSERT_TRUE(testsupport::writeFile(second, "2"));
     HeldFile heldFirst(first);
     HeldFile heldSecond(second);
     ASSERT_EQ(handlesOn(first), 1);

@@ -15,7 +15,6 @@
 
 using platform::PlainFile;
 using platform::PlainFileCause;
-using platform::PlainFileOutcome;
 
 namespace {
 
@@ -66,14 +65,13 @@ TEST(PlainFile, OnlyAPlainFileAtTheNameIsReadAndOnlyUpToItsCap)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(c.plant());
-        PlainFileOutcome outcome;
-        const std::optional<QByteArray> bytes = PlainFile::read(name, 10, &outcome);
-        EXPECT_EQ(outcome.cause(), c.cause) << outcome.detail().toStdString();
-        EXPECT_EQ(bytes.has_value(), c.cause == PlainFileCause::Done);
+        const platform::PlainFileResult<QByteArray> bytes = PlainFile::read(name, 10);
+        EXPECT_EQ(bytes.cause(), c.cause) << bytes.detail().toStdString();
+        EXPECT_EQ(bytes.ok(), c.cause == PlainFileCause::Done);
         if (bytes)
             EXPECT_EQ(*bytes, "0123456789");
         else
-            EXPECT_EQ(outcome.detail(), name + QLatin1String(c.said));
+            EXPECT_EQ(bytes.detail(), name + QLatin1String(c.said));
         // The quick look names the same refusals, and no more.
         EXPECT_EQ(PlainFile::refusal(name).isEmpty(), c.cause != PlainFileCause::Refused)
             << PlainFile::refusal(name).toStdString();

@@ -64,3 +64,5 @@ void MatchPlayCompetitionAmend::resetButton_actionPerformed()
 }
 
 } // namespace golf
+
+#include "moc_MatchPlayCompetitionAmend.cpp"

@@ -38,3 +38,5 @@ std::optional<ErrorMessage> MatchPlayCompetitionDelete::commit(GolfMatchPlayComp
 }
 
 } // namespace golf
+
+#include "moc_MatchPlayCompetitionDelete.cpp"

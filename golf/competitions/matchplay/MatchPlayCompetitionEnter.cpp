@@ -12,3 +12,5 @@ MatchPlayCompetitionEnter::MatchPlayCompetitionEnter(
 }
 
 } // namespace golf
+
+#include "moc_MatchPlayCompetitionEnter.cpp"

@@ -35,3 +35,5 @@ std::optional<ErrorMessage> MatchPlayCompetitionNew::commit(GolfMatchPlayCompeti
 }
 
 } // namespace golf
+
+#include "moc_MatchPlayCompetitionNew.cpp"

@@ -32,3 +32,5 @@ GolfMatchPlayCompetition *MatchPlayCompetitionShow::display(const GolfMatchPlayC
 }
 
 } // namespace golf
+
+#include "moc_MatchPlayCompetitionShow.cpp"

@@ -13,3 +13,5 @@ MatchPlayCompetitionView::MatchPlayCompetitionView(QWidget *frame, const QString
 }
 
 } // namespace golf
+
+#include "moc_MatchPlayCompetitionView.cpp"

@@ -111,3 +111,5 @@ void MatchPlayManualTie::closeEvent(QCloseEvent *event)
 }
 
 } // namespace golf
+
+#include "moc_MatchPlayManualTie.cpp"

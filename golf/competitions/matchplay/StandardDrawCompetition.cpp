@@ -88,3 +88,5 @@ void StandardDrawCompetition::dis_actionPerformed()
 }
 
 } // namespace golf
+
+#include "moc_StandardDrawCompetition.cpp"

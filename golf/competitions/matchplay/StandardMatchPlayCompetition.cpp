@@ -127,3 +127,5 @@ void StandardMatchPlayCompetition::formatCompetition()
 }
 
 } // namespace golf
+
+#include "moc_StandardMatchPlayCompetition.cpp"

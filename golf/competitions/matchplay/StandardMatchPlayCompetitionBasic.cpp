@@ -144,3 +144,5 @@ void StandardMatchPlayCompetitionBasic::change_EndDate_actionPerformed()
 }
 
 } // namespace golf
+
+#include "moc_StandardMatchPlayCompetitionBasic.cpp"

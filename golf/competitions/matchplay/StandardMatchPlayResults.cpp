@@ -298,3 +298,5 @@ void StandardMatchPlayResults::TieReset_actionPerformed(StandardMatchPlayTie *pa
 }
 
 } // namespace golf
+
+#include "moc_StandardMatchPlayResults.cpp"

@@ -311,3 +311,5 @@ void StandardMatchPlayTie::setPrint()
 }
 
 } // namespace golf
+
+#include "moc_StandardMatchPlayTie.cpp"

@@ -33,3 +33,5 @@ void StandardMatchplayLinesPanel::paintEvent(QPaintEvent *)
 }
 
 } // namespace golf
+
+#include "moc_StandardMatchplayLinesPanel.cpp"

@@ -24,3 +24,5 @@ void StandardTieWinnerLabel::setWinner(bool w)
 }
 
 } // namespace golf
+
+#include "moc_StandardTieWinnerLabel.cpp"

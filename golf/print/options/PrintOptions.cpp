@@ -75,3 +75,5 @@ void PrintOptions::print_actionPerformed()
 }
 
 } // namespace golf
+
+#include "moc_PrintOptions.cpp"

@@ -45,3 +45,5 @@ void PrintOptionsDialog::cancelButton_actionPerformed()
 }
 
 } // namespace golf
+
+#include "moc_PrintOptionsDialog.cpp"

@@ -94,3 +94,5 @@ PrintObject StandardCompetitionPrintOptions::getPrintObject() const
 }
 
 } // namespace golf
+
+#include "moc_StandardCompetitionPrintOptions.cpp"

@@ -122,3 +122,5 @@ void CardView::jButton1_actionPerformed()
 }
 
 } // namespace golf
+
+#include "moc_CardView.cpp"

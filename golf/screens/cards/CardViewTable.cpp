@@ -82,3 +82,5 @@ GolfCardPtr CardViewTable::getSelectedCard() const
 }
 
 } // namespace golf
+
+#include "moc_CardViewTable.cpp"

@@ -29,3 +29,5 @@ std::optional<ErrorMessage> PracticeCardAmend::commit(GolfCard &copy, GolfFile &
 }
 
 } // namespace golf
+
+#include "moc_PracticeCardAmend.cpp"

@@ -18,3 +18,5 @@ std::optional<ErrorMessage> PracticeCardDelete::commit(GolfCard &, GolfFile &fil
 }
 
 } // namespace golf
+
+#include "moc_PracticeCardDelete.cpp"

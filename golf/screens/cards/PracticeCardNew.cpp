@@ -98,3 +98,5 @@ std::optional<ErrorMessage> PracticeCardNew::commit(GolfCard &, GolfFile &file)
 }
 
 } // namespace golf
+
+#include "moc_PracticeCardNew.cpp"

@@ -88,3 +88,5 @@ bool PracticeCardSelection::chooseCard(const GolfCardPtr &card)
 }
 
 } // namespace golf
+
+#include "moc_PracticeCardSelection.cpp"

@@ -685,3 +685,5 @@ void StandardCard::paintEvent(QPaintEvent *event)
 }
 
 } // namespace golf
+
+#include "moc_StandardCard.cpp"

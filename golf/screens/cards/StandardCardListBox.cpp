@@ -38,3 +38,5 @@ void StandardCardListBox::paintEvent(QPaintEvent *event)
 }
 
 } // namespace golf
+
+#include "moc_StandardCardListBox.cpp"

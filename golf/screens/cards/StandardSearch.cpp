@@ -83,3 +83,5 @@ void StandardSearch::High_focusLost()
 }
 
 } // namespace golf
+
+#include "moc_StandardSearch.cpp"

@@ -106,3 +106,5 @@ bool CardFocusTraversalPolicy::eventFilter(QObject *watched, QEvent *event)
 }
 
 } // namespace golf
+
+#include "moc_CardFocusTraversalPolicy.cpp"

@@ -64,3 +64,5 @@ std::optional<ErrorMessage> CourseAmend::commit(GolfCourse &copy, GolfFile &file
 }
 
 } // namespace golf
+
+#include "moc_CourseAmend.cpp"

@@ -27,3 +27,5 @@ std::optional<ErrorMessage> CourseCardAmend::commit(GolfCourseCard &copy, GolfFi
 }
 
 } // namespace golf
+
+#include "moc_CourseCardAmend.cpp"

@@ -40,3 +40,5 @@ std::optional<ErrorMessage> CourseCardDelete::commit(GolfCourseCard &copy, GolfF
 }
 
 } // namespace golf
+
+#include "moc_CourseCardDelete.cpp"

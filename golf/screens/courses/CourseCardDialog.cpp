@@ -107,3 +107,5 @@ void CourseCardDialog::closeEvent(QCloseEvent *event)
 }
 
 } // namespace golf
+
+#include "moc_CourseCardDialog.cpp"

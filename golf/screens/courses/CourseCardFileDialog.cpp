@@ -76,3 +76,5 @@ void CourseCardFileDialog::CardName_actionPerformed(const QString &command)
 }
 
 } // namespace golf
+
+#include "moc_CourseCardFileDialog.cpp"

@@ -22,3 +22,5 @@ CourseCardView::CourseCardView(QWidget *owner, const QString &title, Modality mo
 }
 
 } // namespace golf
+
+#include "moc_CourseCardView.cpp"

@@ -28,3 +28,5 @@ std::optional<ErrorMessage> CourseDelete::commit(GolfCourse &, GolfFile &file)
 }
 
 } // namespace golf
+
+#include "moc_CourseDelete.cpp"

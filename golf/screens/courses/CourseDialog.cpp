@@ -82,3 +82,5 @@ std::vector<GolfCourseCardPtr> CourseDialog::tabCards() const
 }
 
 } // namespace golf
+
+#include "moc_CourseDialog.cpp"

@@ -39,3 +39,5 @@ std::optional<ErrorMessage> CourseNew::commit(GolfCourse &copy, GolfFile &file)
 }
 
 } // namespace golf
+
+#include "moc_CourseNew.cpp"

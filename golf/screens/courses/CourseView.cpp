@@ -22,3 +22,5 @@ CourseView::CourseView(
 }
 
 } // namespace golf
+
+#include "moc_CourseView.cpp"

@@ -77,3 +77,5 @@ void CoursesView::viewCourse_actionPerformed()
 }
 
 } // namespace golf
+
+#include "moc_CoursesView.cpp"

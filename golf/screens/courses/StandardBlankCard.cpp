@@ -174,3 +174,5 @@ void StandardBlankCard::paintEvent(QPaintEvent *event)
 }
 
 } // namespace golf
+
+#include "moc_StandardBlankCard.cpp"

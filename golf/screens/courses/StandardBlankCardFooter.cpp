@@ -23,3 +23,5 @@ StandardBlankCardFooter::StandardBlankCardFooter(
 }
 
 } // namespace golf
+
+#include "moc_StandardBlankCardFooter.cpp"

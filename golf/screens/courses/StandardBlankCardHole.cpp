@@ -13,3 +13,5 @@ StandardBlankCardHole::StandardBlankCardHole(const GolfCard &card, int holeNo, Q
 }
 
 } // namespace golf
+
+#include "moc_StandardBlankCardHole.cpp"

@@ -32,3 +32,5 @@ StandardBlankCardTitle::StandardBlankCardTitle(QWidget *parent)
 }
 
 } // namespace golf
+
+#include "moc_StandardBlankCardTitle.cpp"

@@ -79,3 +79,5 @@ void StandardCardLegend::paintEvent(QPaintEvent *event)
 }
 
 } // namespace golf
+
+#include "moc_StandardCardLegend.cpp"

@@ -166,3 +166,5 @@ void StandardCardNumberTextfield::focusOutEvent(QFocusEvent *event)
 }
 
 } // namespace golf
+
+#include "moc_StandardCardNumberTextfield.cpp"

@@ -67,3 +67,5 @@ void StandardCardTitleTextfield::changeEvent(QEvent *event)
 }
 
 } // namespace golf
+
+#include "moc_StandardCardTitleTextfield.cpp"

@@ -161,3 +161,5 @@ void StandardCourse::highlightDifferences(const GolfCourse &other)
 }
 
 } // namespace golf
+
+#include "moc_StandardCourse.cpp"

@@ -334,3 +334,5 @@ QString StandardCourseCard::totalYards() const
 }
 
 } // namespace golf
+
+#include "moc_StandardCourseCard.cpp"

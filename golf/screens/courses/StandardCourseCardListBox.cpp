@@ -8,3 +8,5 @@ StandardCourseCardListBox::StandardCourseCardListBox(QWidget *parent)
 }
 
 } // namespace golf
+
+#include "moc_StandardCourseCardListBox.cpp"

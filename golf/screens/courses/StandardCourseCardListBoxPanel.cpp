@@ -24,3 +24,5 @@ void StandardCourseCardListBoxPanel::setBounds(int x, int y, int, int)
 }
 
 } // namespace golf
+
+#include "moc_StandardCourseCardListBoxPanel.cpp"

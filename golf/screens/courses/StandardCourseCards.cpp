@@ -231,3 +231,5 @@ void StandardCourseCards::view_actionPerformed(int index)
 }
 
 } // namespace golf
+
+#include "moc_StandardCourseCards.cpp"

@@ -157,3 +157,5 @@ void StandardCourseFacilities::highlightDifferences(const GolfCourse &other)
 }
 
 } // namespace golf
+
+#include "moc_StandardCourseFacilities.cpp"

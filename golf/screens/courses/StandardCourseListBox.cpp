@@ -8,3 +8,5 @@ StandardCourseListBox::StandardCourseListBox(QWidget *parent)
 }
 
 } // namespace golf
+
+#include "moc_StandardCourseListBox.cpp"

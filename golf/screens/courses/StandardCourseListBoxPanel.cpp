@@ -24,3 +24,5 @@ void StandardCourseListBoxPanel::setBounds(int x, int y)
 }
 
 } // namespace golf
+
+#include "moc_StandardCourseListBoxPanel.cpp"

@@ -2,6 +2,7 @@
 
 #include "golf/screens/courses/CoursesLog.h"
 #include "golf/shell/StreamGobbler.h"
+#include "platform/PlainFile.h"
 
 #include <QDebug>
 #include <QDir>
@@ -10,9 +11,32 @@
 
 #include <memory>
 
+#include <unistd.h>
+
 namespace golf {
 
 const QString WebBrowserLaunch::OPENER = QStringLiteral("xdg-open");
+
+namespace {
+
+// A log is written only into a plain file at its name or a new one: never
+// through a link, into a device or a pipe, and opening it never waits.
+bool openLog(QFile &log, const QString &path, QString *refused = nullptr)
+{
+    const platform::PlainFileResult<int> created = platform::PlainFile::create(path);
+    if (created && log.open(*created, QIODevice::WriteOnly | QIODevice::Text, QFileDevice::AutoCloseHandle))
+        return true;
+    QString why = created.detail();
+    if (created) {
+        ::close(*created);
+        why = QStringLiteral("cannot write %1").arg(path);
+    }
+    if (refused)
+        *refused = why;
+    return false;
+}
+
+} // namespace
 
 WebBrowserLaunch::WebBrowserLaunch(QString folder, Starter start)
     : logFolder(std::move(folder))
@@ -39,9 +63,9 @@ void WebBrowserLaunch::logFailure(const QString &kind, const QString &message) c
 {
     const QString text = kind + QStringLiteral(": ") + message;
     qCWarning(coursesLog).noquote() << "The web browser could not be started:" << text;
-    QFile log(failureLog());
+    QFile log;
     // A failure to write the log itself is ignored.
-    if (log.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+    if (openLog(log, failureLog()))
         log.write(text.toUtf8() + '\n');
 }
 
@@ -54,9 +78,9 @@ WebBrowserLaunch::Launch WebBrowserLaunch::open(const QString &address) const
     const QString page = WebAddressRules::openable(address);
 
     auto *process = new QProcess;
-    auto *output = new QFile(outputLog(), process);
-    if (!output->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        logFailure(QStringLiteral("FileError"), output->errorString());
+    auto *output = new QFile(process);
+    if (QString refused; !openLog(*output, outputLog(), &refused)) {
+        logFailure(QStringLiteral("FileError"), refused);
         output->deleteLater();
         output = nullptr;
     }

@@ -11,3 +11,5 @@ HandicapAmendmentAmend::HandicapAmendmentAmend(QWidget *frame, const QString &ti
 }
 
 } // namespace golf
+
+#include "moc_HandicapAmendmentAmend.cpp"

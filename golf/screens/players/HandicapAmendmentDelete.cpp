@@ -11,3 +11,5 @@ HandicapAmendmentDelete::HandicapAmendmentDelete(QWidget *frame, const QString &
 }
 
 } // namespace golf
+
+#include "moc_HandicapAmendmentDelete.cpp"

@@ -71,3 +71,5 @@ std::optional<ErrorMessage> HandicapAmendmentDialog::commit(GolfHandicapReset &c
 }
 
 } // namespace golf
+
+#include "moc_HandicapAmendmentDialog.cpp"

@@ -11,3 +11,5 @@ HandicapAmendmentNew::HandicapAmendmentNew(QWidget *frame, const QString &title,
 }
 
 } // namespace golf
+
+#include "moc_HandicapAmendmentNew.cpp"

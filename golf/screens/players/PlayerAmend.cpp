@@ -25,3 +25,5 @@ std::optional<ErrorMessage> PlayerAmend::commit(GolfPlayer &copy, GolfFile &file
 }
 
 } // namespace golf
+
+#include "moc_PlayerAmend.cpp"

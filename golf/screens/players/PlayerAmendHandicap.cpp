@@ -134,3 +134,5 @@ void PlayerAmendHandicap::refresh()
 }
 
 } // namespace golf
+
+#include "moc_PlayerAmendHandicap.cpp"

@@ -23,3 +23,5 @@ std::optional<ErrorMessage> PlayerDelete::commit(GolfPlayer &, GolfFile &file)
 }
 
 } // namespace golf
+
+#include "moc_PlayerDelete.cpp"

@@ -4,14 +4,14 @@
 #include "golf/screens/players/StandardPlayerHandicap.h"
 #include "golf/stats/GolfPlayerStats.h"
 #include "golf/stats/StandardPlayerStats.h"
-#include "golf/ui/skin/StandardApplicationSkin.h"
 
 namespace golf {
 
 PlayerDisplay::PlayerDisplay(
     QWidget *frame, int x, int y, const GolfPlayerPtr &player, const GolfFilePtr &file)
-    : StandardDialog(frame, QStringLiteral("Player Details & Statistics"), Modality::Modal, file,
-        PrintObject(player), QStringLiteral("PlayerView"))
+    : RecordDialog(frame, QStringLiteral("Player Details & Statistics"), Modality::Modal,
+        QPoint(x + 40, y + 40), file, player,
+        { .helpID = QStringLiteral("PlayerView"), .commits = Commits::Nothing }, Printing::Shown)
     , playerDetails(new StandardPlayer(StandardPlayer::Mode::View, frame, this))
     , handicap(new StandardPlayerHandicap(frame, player, file, x, y, this))
     , jPanel1(new StandardPlayerStats(
@@ -19,12 +19,18 @@ PlayerDisplay::PlayerDisplay(
 {
     jPanel1->setCurrentFile(file);
     playerDetails->setBounds(0, 0);
-    playerDetails->changePlayer(*player);
     // Below the titled panel: at 381 it would cover the panel's foot.
     handicap->move(0, playerDetails->height() + 10);
     jPanel1->setBounds(QRect(303, 0, StandardPlayerStats::WIDTH, StandardPlayerStats::HEIGHT));
-    setBackgroundImage(StandardApplicationSkin::DIALOGDEFAULTBACKGROUND());
-    setBounds(x + 40, y + 40, 0, 0);
+    start(*this);
+}
+
+GolfPlayer *PlayerDisplay::display(const GolfPlayerPtr &stored)
+{
+    playerDetails->changePlayer(*stored);
+    return stored.get();
 }
 
 } // namespace golf
+
+#include "moc_PlayerDisplay.cpp"

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "golf/model/GolfPlayer.h"
-#include "golf/ui/dialogs/StandardDialog.h"
+#include "golf/screens/players/PlayerDialogTraits.h"
+#include "golf/ui/dialogs/RecordDialog.h"
 
 namespace golf {
 
@@ -12,7 +13,7 @@ class StandardPlayerStats;
 // "Player Details & Statistics": the player in the view form of the player
 // panel over his handicap details, and his statistics pages beside them. It
 // only shows; Print prints the player.
-class PlayerDisplay : public StandardDialog
+class PlayerDisplay final : public RecordDialog<PlayerDialogTraits>
 {
     Q_OBJECT
 
@@ -22,6 +23,9 @@ public:
     StandardPlayer *getPlayerDetails() const { return playerDetails; }
     StandardPlayerHandicap *getHandicap() const { return handicap; }
     StandardPlayerStats *getStats() const { return jPanel1; }
+
+protected:
+    GolfPlayer *display(const GolfPlayerPtr &stored) override;
 
 private:
     StandardPlayer *playerDetails;

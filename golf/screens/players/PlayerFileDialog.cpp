@@ -26,3 +26,5 @@ GolfPlayer *PlayerFileDialog::display(const GolfPlayerPtr &stored)
 }
 
 } // namespace golf
+
+#include "moc_PlayerFileDialog.cpp"

@@ -34,3 +34,5 @@ std::optional<ErrorMessage> PlayerNew::commitOwn(GolfPlayer &)
 }
 
 } // namespace golf
+
+#include "moc_PlayerNew.cpp"

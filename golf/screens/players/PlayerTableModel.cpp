@@ -81,3 +81,5 @@ QVariant PlayerTableModel::headerData(int section, Qt::Orientation orientation, 
 }
 
 } // namespace golf
+
+#include "moc_PlayerTableModel.cpp"

@@ -44,3 +44,5 @@ void PlayerView::jButton1_actionPerformed()
 }
 
 } // namespace golf
+
+#include "moc_PlayerView.cpp"

@@ -41,3 +41,5 @@ int PlayerViewTable::selectedRow() const
 }
 
 } // namespace golf
+
+#include "moc_PlayerViewTable.cpp"

@@ -73,3 +73,5 @@ StandardRoundStatsPanel *PrintPlayer::roundTable(StatsTableRules::Kind kind) con
 }
 
 } // namespace golf
+
+#include "moc_PrintPlayer.cpp"

@@ -147,3 +147,5 @@ void StandardAddress::country_actionPerformed(const QString &command)
 }
 
 } // namespace golf
+
+#include "moc_StandardAddress.cpp"

@@ -119,3 +119,5 @@ void StandardHandicapAmendment::dateChange_actionPerformed()
 }
 
 } // namespace golf
+
+#include "moc_StandardHandicapAmendment.cpp"

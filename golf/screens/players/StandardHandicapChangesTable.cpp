@@ -57,3 +57,5 @@ void StandardHandicapChangesTable::resizeEvent(QResizeEvent *)
 }
 
 } // namespace golf
+
+#include "moc_StandardHandicapChangesTable.cpp"

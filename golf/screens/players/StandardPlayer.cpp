@@ -243,3 +243,5 @@ bool StandardPlayer::loadPhoto(const QString &path)
 }
 
 } // namespace golf
+
+#include "moc_StandardPlayer.cpp"

@@ -91,3 +91,5 @@ void StandardPlayerHandicap::CopyStats()
 }
 
 } // namespace golf
+
+#include "moc_StandardPlayerHandicap.cpp"

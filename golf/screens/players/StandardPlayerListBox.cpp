@@ -57,3 +57,5 @@ void StandardPlayerListBox::paintEvent(QPaintEvent *event)
 }
 
 } // namespace golf
+
+#include "moc_StandardPlayerListBox.cpp"

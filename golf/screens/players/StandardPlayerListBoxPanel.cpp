@@ -25,3 +25,5 @@ void StandardPlayerListBoxPanel::setBounds(int x, int y)
 }
 
 } // namespace golf
+
+#include "moc_StandardPlayerListBoxPanel.cpp"

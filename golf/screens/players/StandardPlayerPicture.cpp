@@ -32,3 +32,5 @@ void StandardPlayerPicture::paintEvent(QPaintEvent *)
 }
 
 } // namespace golf
+
+#include "moc_StandardPlayerPicture.cpp"

@@ -236,3 +236,5 @@ bool CardTime::eventFilter(QObject *watched, QEvent *event)
 }
 
 } // namespace golf
+
+#include "moc_CardTime.cpp"

@@ -108,3 +108,5 @@ void StandardDateNo::leaveEvent(QEvent *event)
 }
 
 } // namespace golf
+
+#include "moc_StandardDateNo.cpp"

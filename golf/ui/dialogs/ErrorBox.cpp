@@ -4,6 +4,7 @@
 #include "golf/ui/dialogs/StandardFramePanel.h"
 #include "golf/ui/dialogs/StandardPanel.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
+#include "golf/ui/skin/UiLog.h"
 #include "golf/ui/widgets/StandardButton.h"
 
 #include <QCloseEvent>
@@ -17,7 +18,6 @@
 #include <cmath>
 
 #include <exception>
-#include <iostream>
 #include <utility>
 
 namespace golf {
@@ -40,7 +40,7 @@ ErrorBox::ErrorBox(QWidget *frame, int x, int y, const ErrorMessage &msg, Kind t
     try {
         jbInit();
     } catch (const std::exception &e) {
-        std::cerr << "ErrorBox: " << e.what() << '\n';
+        qCWarning(uiLog) << "ErrorBox:" << e.what();
     }
     setBounds(QRect(x + 40, y + 40, 340, 225));
     placed = true;
@@ -280,3 +280,5 @@ void ErrorBox::closeEvent(QCloseEvent *event)
 }
 
 } // namespace golf
+
+#include "moc_ErrorBox.cpp"

@@ -36,3 +36,5 @@ void HelpKey::showHelp()
 }
 
 } // namespace golf
+
+#include "moc_HelpKey.cpp"

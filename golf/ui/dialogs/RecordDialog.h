@@ -9,13 +9,47 @@
 #include "golf/ui/widgets/StandardButton.h"
 #include "golf/ui/widgets/StandardComboBox.h"
 
+#include <QPixmap>
 #include <QPoint>
 #include <QRect>
 
+#include <concepts>
+#include <memory>
 #include <optional>
 #include <type_traits>
 
 namespace golf {
+
+// The record kind of a RecordDialog, named by a small traits struct: the
+// record, its shared pointer and the chooser panel, or `Chooser = void` for
+// a kind whose record is always given (which names nothing more). A chooser
+// is a widget built over the dialog and placed with setBounds(x, y); its
+// kind names the chooser's combo box (box), the file's records (list: the
+// first is shown while none is chosen), how the chooser is filled from the
+// file (offer) and the record the box has chosen (chosen).
+template <class Traits>
+concept RecordChooser = requires(typename Traits::Chooser &chooser, QWidget *parent, const GolfFile &file,
+    StandardComboBox *&box, typename Traits::Ptr &record, int &count)
+{
+    new typename Traits::Chooser(parent);
+    parent = &chooser;
+    chooser.setBounds(0, 0);
+    box = Traits::box(chooser);
+    count = Traits::list(file)->size();
+    record = Traits::list(file)->items().front();
+    Traits::offer(chooser, file);
+    record = Traits::chosen(chooser);
+};
+
+template <class Traits>
+concept RecordKind = requires
+{
+    typename Traits::Record;
+    typename Traits::Ptr;
+    typename Traits::Chooser;
+    requires std::same_as<typename Traits::Ptr, std::shared_ptr<typename Traits::Record>>;
+    requires std::is_void_v<typename Traits::Chooser> || RecordChooser<Traits>;
+};
 
 // A dialog over one record of the file: the given record or, given none, the
 // one chosen in the chooser, starting with the file's first; optionally an
@@ -32,25 +66,13 @@ namespace golf {
 // list, or its caller, who takes the accepted record) says so in its Form
 // and overrides commitOwn instead of commit.
 //
-// `Traits` names the record kind:
-//   using Record = ...;   the record
-//   using Ptr = ...;      its shared pointer
-//   using Chooser = ...;  the chooser panel (constructed over the dialog,
-//                         placed with setBounds(x, y))
-//   static StandardComboBox *box(Chooser &);          the chooser's box
-//   static const auto &list(const GolfFile &);        the file's list (size(), items())
-//   static void offer(Chooser &, const GolfFile &);   fills the chooser
-//   static Ptr chosen(Chooser &);                     the box's choice
-// A kind whose record is always given names `using Chooser = void;` and
-// none of the four functions.
-//
 // Building order: the base's constructor (which makes the chooser and calls
 // nothing virtual), the subclass's content, addButtons, then start(*this)
 // as the last step of the final class's constructor: start shows the first
 // record, then lays out the dialog at its placement. start only compiles
 // from a final class, so no virtual is ever reached before the class that
 // overrides it is built.
-template <class Traits> class RecordDialog : public StandardDialog
+template <RecordKind Traits> class RecordDialog : public StandardDialog
 {
 public:
     using Record = typename Traits::Record;
@@ -109,6 +131,8 @@ protected:
         QPoint chooserAt;
         Commits commits = Commits::IntoFile;
         Over refusalOver = Over::Dialog;
+        // Behind the content; the skin's dialog background when null.
+        QPixmap background;
     };
     // Whether there is a Print button, which prints the record shown: none;
     // only while a record is shown; or always, with nothing to print while
@@ -132,6 +156,7 @@ protected:
         , printing(Printing::None)
         , commits(form.commits)
         , refusalOver(form.refusalOver)
+        , background(form.background)
     {
         buildChooser(form.chooserAt);
     }
@@ -145,6 +170,7 @@ protected:
         , printing(printing)
         , commits(form.commits)
         , refusalOver(form.refusalOver)
+        , background(form.background)
     {
         buildChooser(form.chooserAt);
     }
@@ -250,15 +276,18 @@ private:
     }
     void place()
     {
-        setBackgroundImage(StandardApplicationSkin::DIALOGDEFAULTBACKGROUND());
+        setBackgroundImage(
+            background.isNull() ? StandardApplicationSkin::DIALOGDEFAULTBACKGROUND() : background);
         setBounds(at.x(), at.y(), 0, 0);
     }
 
     static RecordPtr firstOf(const GolfFilePtr &file, const RecordPtr &given)
     {
-        if (given || !file || Traits::list(*file)->size() == 0)
-            return given;
-        return Traits::list(*file)->items().front();
+        if constexpr (choosing) {
+            if (!given && file && Traits::list(*file)->size() != 0)
+                return Traits::list(*file)->items().front();
+        }
+        return given;
     }
     static PrintObject printObjectOf(Printing printing, const RecordPtr &first)
     {
@@ -274,6 +303,7 @@ private:
     Printing printing;
     Commits commits;
     Over refusalOver;
+    QPixmap background;
     Chooser *chooser = nullptr;
     StandardButton *actionButton = nullptr;
     StandardButton *cancelButton = nullptr;

@@ -172,3 +172,5 @@ void StandardDialog::help_actionPerformed()
 }
 
 } // namespace golf
+
+#include "moc_StandardDialog.cpp"

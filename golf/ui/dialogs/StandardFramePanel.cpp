@@ -81,3 +81,5 @@ void StandardFramePanel::setTitleText(const QString &text)
 }
 
 } // namespace golf
+
+#include "moc_StandardFramePanel.cpp"

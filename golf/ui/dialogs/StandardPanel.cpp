@@ -91,3 +91,5 @@ void StandardPanel::resizeEvent(QResizeEvent *event)
 }
 
 } // namespace golf
+
+#include "moc_StandardPanel.cpp"

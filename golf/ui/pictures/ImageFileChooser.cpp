@@ -48,3 +48,5 @@ std::optional<QImage> ImageFileChooser::openImage(const QString &path, QWidget *
 }
 
 } // namespace golf
+
+#include "moc_ImageFileChooser.cpp"

@@ -44,3 +44,5 @@ void ImageTabbedPaneUI::paintEvent(QPaintEvent *)
 }
 
 } // namespace golf
+
+#include "moc_ImageTabbedPaneUI.cpp"

@@ -52,3 +52,5 @@ void ImageTest::paintEvent(QPaintEvent *event)
 }
 
 } // namespace golf
+
+#include "moc_ImageTest.cpp"

@@ -69,3 +69,5 @@ bool StandardEditablePicture::loadPicture(const QString &path)
 }
 
 } // namespace golf
+
+#include "moc_StandardEditablePicture.cpp"

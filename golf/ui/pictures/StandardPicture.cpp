@@ -38,3 +38,5 @@ void StandardPicture::paintEvent(QPaintEvent *)
 }
 
 } // namespace golf
+
+#include "moc_StandardPicture.cpp"

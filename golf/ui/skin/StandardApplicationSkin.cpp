@@ -1,6 +1,7 @@
 #include "golf/ui/skin/StandardApplicationSkin.h"
 
 #include "golf/ui/skin/SkinGifReader.h"
+#include "golf/ui/skin/UiLog.h"
 #include "platform/BackgroundThread.h"
 #include "platform/InstallFolder.h"
 #include "platform/PlainFile.h"
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QLoggingCategory>
 #include <QPainter>
 #include <QRect>
 
@@ -125,6 +125,20 @@ namespace {
     X(DIARYCOMPETITION, "diarycompetition.gif")             \
     X(DIARYCARD, "diarycard.gif")                           \
     X(ERRORMESSAGE, "ErrorImage.gif")
+// The fonts: each constant, bold or not, and its pixel size.
+#define FV_SKIN_FONTS(X)                 \
+    X(LABELFONT, true, 11)             \
+    X(BUTTONFONT, true, 11)            \
+    X(BUTTONSMALLFONT, true, 11)       \
+    X(TEXTFIELDFONT, false, 11)        \
+    X(STATSTEXTFIELDFONT, false, 11)   \
+    X(MENUFONT, false, 11)             \
+    X(DATESELECTEDFONT, true, 11)      \
+    X(DATENOTSELECTEDFONT, false, 11)  \
+    X(CARDNUMBERFONT, false, 11)       \
+    X(PRINTTITLEFONT, true, 16)        \
+    X(PRINTSUBTITLEFONT, true, 12)     \
+    X(GRAPHTITLEFONT, true, 16)
 // clang-format on
 
 #define FV_SKIN_ENUMERATOR(constant, file) constant,
@@ -138,8 +152,6 @@ const char *const iconFiles[ICONCOUNT] = { FV_SKIN_ICONS(FV_SKIN_FILE) };
 
 #undef FV_SKIN_ENUMERATOR
 #undef FV_SKIN_FILE
-#undef FV_SKIN_IMAGES
-#undef FV_SKIN_ICONS
 
 QFont skinFont(bool bold, int pixelSize)
 {
@@ -150,8 +162,6 @@ QFont skinFont(bool bold, int pixelSize)
     font.setPixelSize(pixelSize);
     return font;
 }
-
-Q_LOGGING_CATEGORY(skinLog, "fairvale.skin")
 
 // Far more than any of the skin's pictures; the launcher's cap too.
 constexpr qint64 MaxPictureBytes = 16 << 20;
@@ -165,11 +175,10 @@ QImage readImage(const QString &folder, const char *file)
     const QString path = QDir(folder).filePath(QString::fromLatin1(file));
     // Read as every installation file is: a link, a pipe (which would block
     // the start) or a picture over the cap is named and taken as missing.
-    platform::PlainFileOutcome outcome;
-    const std::optional<QByteArray> bytes = platform::PlainFile::read(path, MaxPictureBytes, &outcome);
+    const platform::PlainFileResult<QByteArray> bytes = platform::PlainFile::read(path, MaxPictureBytes);
     if (!bytes) {
-        if (outcome.cause() != platform::PlainFileCause::Missing)
-            qCWarning(skinLog).noquote() << outcome.detail();
+        if (bytes.cause() != platform::PlainFileCause::Missing)
+            qCWarning(uiLog).noquote() << bytes.detail();
         return {};
     }
     if (bytes->startsWith("GIF8")) {
@@ -199,18 +208,9 @@ struct SkinValues
         std::shared_ptr<QImage> image;
     };
     mutable std::array<ReadAhead, ICONCOUNT> iconsAhead;
-    QFont LABELFONT = skinFont(true, 11);
-    QFont BUTTONFONT = skinFont(true, 11);
-    QFont BUTTONSMALLFONT = skinFont(true, 11);
-    QFont TEXTFIELDFONT = skinFont(false, 11);
-    QFont STATSTEXTFIELDFONT = skinFont(false, 11);
-    QFont MENUFONT = skinFont(false, 11);
-    QFont DATESELECTEDFONT = skinFont(true, 11);
-    QFont DATENOTSELECTEDFONT = skinFont(false, 11);
-    QFont CARDNUMBERFONT = skinFont(false, 11);
-    QFont PRINTTITLEFONT = skinFont(true, 16);
-    QFont PRINTSUBTITLEFONT = skinFont(true, 12);
-    QFont GRAPHTITLEFONT = skinFont(true, 16);
+#define FV_SKIN_FONT_VALUE(constant, bold, pixelSize) QFont constant = skinFont(bold, pixelSize);
+    FV_SKIN_FONTS(FV_SKIN_FONT_VALUE)
+#undef FV_SKIN_FONT_VALUE
 
     const QImage &image(Image which) const
     {
@@ -384,550 +384,31 @@ void StandardApplicationSkin::readWindowPicturesAhead()
     }
 }
 
-const QFont &StandardApplicationSkin::LABELFONT()
-{
-    return values().LABELFONT;
-}
-
-const QFont &StandardApplicationSkin::BUTTONFONT()
-{
-    return values().BUTTONFONT;
-}
-
-const QFont &StandardApplicationSkin::BUTTONSMALLFONT()
-{
-    return values().BUTTONSMALLFONT;
-}
-
-const QFont &StandardApplicationSkin::TEXTFIELDFONT()
-{
-    return values().TEXTFIELDFONT;
-}
-
-const QFont &StandardApplicationSkin::STATSTEXTFIELDFONT()
-{
-    return values().STATSTEXTFIELDFONT;
-}
-
-const QFont &StandardApplicationSkin::MENUFONT()
-{
-    return values().MENUFONT;
-}
-
-const QFont &StandardApplicationSkin::DATESELECTEDFONT()
-{
-    return values().DATESELECTEDFONT;
-}
-
-const QFont &StandardApplicationSkin::DATENOTSELECTEDFONT()
-{
-    return values().DATENOTSELECTEDFONT;
-}
-
-const QFont &StandardApplicationSkin::CARDNUMBERFONT()
-{
-    return values().CARDNUMBERFONT;
-}
-
-const QFont &StandardApplicationSkin::PRINTTITLEFONT()
-{
-    return values().PRINTTITLEFONT;
-}
-
-const QFont &StandardApplicationSkin::PRINTSUBTITLEFONT()
-{
-    return values().PRINTSUBTITLEFONT;
-}
-
-const QFont &StandardApplicationSkin::GRAPHTITLEFONT()
-{
-    return values().GRAPHTITLEFONT;
-}
-
-const QImage &StandardApplicationSkin::BUTTONICON()
-{
-    return values().image(Image::BUTTONICON);
-}
-
-const QImage &StandardApplicationSkin::BUTTONCLICKED()
-{
-    return values().image(Image::BUTTONCLICKED);
-}
-
-const QImage &StandardApplicationSkin::BUTTONOVER()
-{
-    return values().image(Image::BUTTONOVER);
-}
-
-const QImage &StandardApplicationSkin::BUTTONGREYED()
-{
-    return values().image(Image::BUTTONGREYED);
-}
-
-const QImage &StandardApplicationSkin::DIARYBUTTONLEFTICON()
-{
-    return values().image(Image::DIARYBUTTONLEFTICON);
-}
-
-const QImage &StandardApplicationSkin::DIARYBUTTONLEFTOVER()
-{
-    return values().image(Image::DIARYBUTTONLEFTOVER);
-}
-
-const QImage &StandardApplicationSkin::DIARYBUTTONLEFTCLICKED()
-{
-    return values().image(Image::DIARYBUTTONLEFTCLICKED);
-}
-
-const QImage &StandardApplicationSkin::DIARYBUTTONLEFTGREYED()
-{
-    return values().image(Image::DIARYBUTTONLEFTGREYED);
-}
-
-const QImage &StandardApplicationSkin::DIARYBUTTONRIGHTICON()
-{
-    return values().image(Image::DIARYBUTTONRIGHTICON);
-}
-
-const QImage &StandardApplicationSkin::DIARYBUTTONRIGHTOVER()
-{
-    return values().image(Image::DIARYBUTTONRIGHTOVER);
-}
-
-const QImage &StandardApplicationSkin::DIARYBUTTONRIGHTCLICKED()
-{
-    return values().image(Image::DIARYBUTTONRIGHTCLICKED);
-}
-
-const QImage &StandardApplicationSkin::DIARYBUTTONRIGHTGREYED()
-{
-    return values().image(Image::DIARYBUTTONRIGHTGREYED);
-}
-
-const QImage &StandardApplicationSkin::EDIT()
-{
-    return values().image(Image::EDIT);
-}
-
-const QImage &StandardApplicationSkin::TRASH()
-{
-    return values().image(Image::TRASH);
-}
-
-const QImage &StandardApplicationSkin::VIEW()
-{
-    return values().image(Image::VIEW);
-}
-
-const QImage &StandardApplicationSkin::EDITGREY()
-{
-    return values().image(Image::EDITGREY);
-}
-
-const QImage &StandardApplicationSkin::TRASHGREY()
-{
-    return values().image(Image::TRASHGREY);
-}
-
-const QImage &StandardApplicationSkin::VIEWGREY()
-{
-    return values().image(Image::VIEWGREY);
-}
-
-const QImage &StandardApplicationSkin::DEFAULTCARDBUTTONICONSELECTED()
-{
-    return values().image(Image::DEFAULTCARDBUTTONICONSELECTED);
-}
-
-const QImage &StandardApplicationSkin::DEFAULTCARDBUTTONICONNOTSELECTED()
-{
-    return values().image(Image::DEFAULTCARDBUTTONICONNOTSELECTED);
-}
-
-const QImage &StandardApplicationSkin::DEFAULTCARDBUTTONICONOVER()
-{
-    return values().image(Image::DEFAULTCARDBUTTONICONOVER);
-}
-
-const QImage &StandardApplicationSkin::EAGLEIMAGE()
-{
-    return values().image(Image::EAGLEIMAGE);
-}
-
-const QImage &StandardApplicationSkin::BIRDIEIMAGE()
-{
-    return values().image(Image::BIRDIEIMAGE);
-}
-
-const QImage &StandardApplicationSkin::PARIMAGE()
-{
-    return values().image(Image::PARIMAGE);
-}
-
-const QImage &StandardApplicationSkin::BOGEYIMAGE()
-{
-    return values().image(Image::BOGEYIMAGE);
-}
-
-const QImage &StandardApplicationSkin::DBOGEYIMAGE()
-{
-    return values().image(Image::DBOGEYIMAGE);
-}
-
-const QImage &StandardApplicationSkin::OTHERIMAGE()
-{
-    return values().image(Image::OTHERIMAGE);
-}
-
-const QImage &StandardApplicationSkin::PLAYERUNKNOWN()
-{
-    return values().image(Image::PLAYERUNKNOWN);
-}
-
-const QImage &StandardApplicationSkin::DEFAULTTROPHY()
-{
-    return values().image(Image::DEFAULTTROPHY);
-}
-
-const QImage &StandardApplicationSkin::DEFAULTSPONSOR()
-{
-    return values().image(Image::DEFAULTSPONSOR);
-}
-
-const QImage &StandardApplicationSkin::DEFAULTPRACTICECARD()
-{
-    return values().image(Image::DEFAULTPRACTICECARD);
-}
-
-const QImage &StandardApplicationSkin::DEFAULTPRACTICECARDIMG()
-{
-    return values().image(Image::DEFAULTPRACTICECARDIMG);
-}
-
-const QImage &StandardApplicationSkin::FACILCLUBBUTTONICON()
-{
-    return values().image(Image::FACILCLUBBUTTONICON);
-}
-
-const QImage &StandardApplicationSkin::FACILCLUBBUTTONGREY()
-{
-    return values().image(Image::FACILCLUBBUTTONGREY);
-}
-
-const QImage &StandardApplicationSkin::FACILCLUBBUTTONOVER()
-{
-    return values().image(Image::FACILCLUBBUTTONOVER);
-}
-
-const QImage &StandardApplicationSkin::FACILCLUBBUTTONCLICKED()
-{
-    return values().image(Image::FACILCLUBBUTTONCLICKED);
-}
-
-const QImage &StandardApplicationSkin::FACILCLUBBUTTONSELECTED()
-{
-    return values().image(Image::FACILCLUBBUTTONSELECTED);
-}
-
-const QImage &StandardApplicationSkin::FACILCLUBBUTTONHASINFO()
-{
-    return values().image(Image::FACILCLUBBUTTONHASINFO);
-}
-
-const QImage &StandardApplicationSkin::FACILSHOPBUTTONICON()
-{
-    return values().image(Image::FACILSHOPBUTTONICON);
-}
-
-const QImage &StandardApplicationSkin::FACILSHOPBUTTONGREY()
-{
-    return values().image(Image::FACILSHOPBUTTONGREY);
-}
-
-const QImage &StandardApplicationSkin::FACILSHOPBUTTONOVER()
-{
-    return values().image(Image::FACILSHOPBUTTONOVER);
-}
-
-const QImage &StandardApplicationSkin::FACILSHOPBUTTONCLICKED()
-{
-    return values().image(Image::FACILSHOPBUTTONCLICKED);
-}
-
-const QImage &StandardApplicationSkin::FACILSHOPBUTTONSELECTED()
-{
-    return values().image(Image::FACILSHOPBUTTONSELECTED);
-}
-
-const QImage &StandardApplicationSkin::FACILSHOPBUTTONHASINFO()
-{
-    return values().image(Image::FACILSHOPBUTTONHASINFO);
-}
-
-const QImage &StandardApplicationSkin::FACILRANGEBUTTONICON()
-{
-    return values().image(Image::FACILRANGEBUTTONICON);
-}
-
-const QImage &StandardApplicationSkin::FACILRANGEBUTTONGREY()
-{
-    return values().image(Image::FACILRANGEBUTTONGREY);
-}
-
-const QImage &StandardApplicationSkin::FACILRANGEBUTTONOVER()
-{
-    return values().image(Image::FACILRANGEBUTTONOVER);
-}
-
-const QImage &StandardApplicationSkin::FACILRANGEBUTTONCLICKED()
-{
-    return values().image(Image::FACILRANGEBUTTONCLICKED);
-}
-
-const QImage &StandardApplicationSkin::FACILRANGEBUTTONSELECTED()
-{
-    return values().image(Image::FACILRANGEBUTTONSELECTED);
-}
-
-const QImage &StandardApplicationSkin::FACILRANGEBUTTONHASINFO()
-{
-    return values().image(Image::FACILRANGEBUTTONHASINFO);
-}
-
-const QImage &StandardApplicationSkin::FACILPRACBUTTONICON()
-{
-    return values().image(Image::FACILPRACBUTTONICON);
-}
-
-const QImage &StandardApplicationSkin::FACILPRACBUTTONGREY()
-{
-    return values().image(Image::FACILPRACBUTTONGREY);
-}
-
-const QImage &StandardApplicationSkin::FACILPRACBUTTONOVER()
-{
-    return values().image(Image::FACILPRACBUTTONOVER);
-}
-
-const QImage &StandardApplicationSkin::FACILPRACBUTTONCLICKED()
-{
-    return values().image(Image::FACILPRACBUTTONCLICKED);
-}
-
-const QImage &StandardApplicationSkin::FACILPRACBUTTONSELECTED()
-{
-    return values().image(Image::FACILPRACBUTTONSELECTED);
-}
-
-const QImage &StandardApplicationSkin::FACILPRACBUTTONHASINFO()
-{
-    return values().image(Image::FACILPRACBUTTONHASINFO);
-}
-
-const QImage &StandardApplicationSkin::FACILGREENBUTTONICON()
-{
-    return values().image(Image::FACILGREENBUTTONICON);
-}
-
-const QImage &StandardApplicationSkin::FACILGREENBUTTONGREY()
-{
-    return values().image(Image::FACILGREENBUTTONGREY);
-}
-
-const QImage &StandardApplicationSkin::FACILGREENBUTTONOVER()
-{
-    return values().image(Image::FACILGREENBUTTONOVER);
-}
-
-const QImage &StandardApplicationSkin::FACILGREENBUTTONCLICKED()
-{
-    return values().image(Image::FACILGREENBUTTONCLICKED);
-}
-
-const QImage &StandardApplicationSkin::FACILGREENBUTTONSELECTED()
-{
-    return values().image(Image::FACILGREENBUTTONSELECTED);
-}
-
-const QImage &StandardApplicationSkin::FACILGREENBUTTONHASINFO()
-{
-    return values().image(Image::FACILGREENBUTTONHASINFO);
-}
-
-const QImage &StandardApplicationSkin::FACILCARTBUTTONICON()
-{
-    return values().image(Image::FACILCARTBUTTONICON);
-}
-
-const QImage &StandardApplicationSkin::FACILCARTBUTTONGREY()
-{
-    return values().image(Image::FACILCARTBUTTONGREY);
-}
-
-const QImage &StandardApplicationSkin::FACILCARTBUTTONOVER()
-{
-    return values().image(Image::FACILCARTBUTTONOVER);
-}
-
-const QImage &StandardApplicationSkin::FACILCARTBUTTONCLICKED()
-{
-    return values().image(Image::FACILCARTBUTTONCLICKED);
-}
-
-const QImage &StandardApplicationSkin::FACILCARTBUTTONSELECTED()
-{
-    return values().image(Image::FACILCARTBUTTONSELECTED);
-}
-
-const QImage &StandardApplicationSkin::FACILCARTBUTTONHASINFO()
-{
-    return values().image(Image::FACILCARTBUTTONHASINFO);
-}
-
-const QImage &StandardApplicationSkin::FACILPROBUTTONICON()
-{
-    return values().image(Image::FACILPROBUTTONICON);
-}
-
-const QImage &StandardApplicationSkin::FACILPROBUTTONGREY()
-{
-    return values().image(Image::FACILPROBUTTONGREY);
-}
-
-const QImage &StandardApplicationSkin::FACILPROBUTTONOVER()
-{
-    return values().image(Image::FACILPROBUTTONOVER);
-}
-
-const QImage &StandardApplicationSkin::FACILPROBUTTONCLICKED()
-{
-    return values().image(Image::FACILPROBUTTONCLICKED);
-}
-
-const QImage &StandardApplicationSkin::FACILPROBUTTONSELECTED()
-{
-    return values().image(Image::FACILPROBUTTONSELECTED);
-}
-
-const QImage &StandardApplicationSkin::FACILPROBUTTONHASINFO()
-{
-    return values().image(Image::FACILPROBUTTONHASINFO);
-}
-
-const QPixmap &StandardApplicationSkin::COURSEDB()
-{
-    return values().icon(Icon::COURSEDB);
-}
-
-const QPixmap &StandardApplicationSkin::COURSEPC()
-{
-    return values().icon(Icon::COURSEPC);
-}
-
-const QPixmap &StandardApplicationSkin::FACILBARICON()
-{
-    return values().icon(Icon::FACILBARICON);
-}
-
-const QPixmap &StandardApplicationSkin::FACILFOODICON()
-{
-    return values().icon(Icon::FACILFOODICON);
-}
-
-const QPixmap &StandardApplicationSkin::FACILCHANGEICON()
-{
-    return values().icon(Icon::FACILCHANGEICON);
-}
-
-const QPixmap &StandardApplicationSkin::APPLICATIONICON()
-{
-    return values().icon(Icon::APPLICATIONICON);
-}
-
-const QPixmap &StandardApplicationSkin::MAINBANNER()
-{
-    return values().icon(Icon::MAINBANNER);
-}
-
-const QPixmap &StandardApplicationSkin::MAINBACKGROUND()
-{
-    return values().icon(Icon::MAINBACKGROUND);
-}
-
-const QPixmap &StandardApplicationSkin::CORNERIMAGE()
-{
-    return values().icon(Icon::CORNERIMAGE);
-}
-
-const QPixmap &StandardApplicationSkin::SMALLBANNER()
-{
-    return values().icon(Icon::SMALLBANNER);
-}
-
-const QPixmap &StandardApplicationSkin::DIALOGDEFAULTBACKGROUND()
-{
-    return values().icon(Icon::DIALOGDEFAULTBACKGROUND);
-}
-
-const QPixmap &StandardApplicationSkin::PANELBACKGROUND()
-{
-    return values().icon(Icon::PANELBACKGROUND);
-}
-
-const QPixmap &StandardApplicationSkin::STANDARDPANELBACKGROUND()
-{
-    return values().icon(Icon::STANDARDPANELBACKGROUND);
-}
-
-const QPixmap &StandardApplicationSkin::PRINTBANNER()
-{
-    return values().icon(Icon::PRINTBANNER);
-}
-
-const QPixmap &StandardApplicationSkin::GRAPHBACKGROUND()
-{
-    return values().icon(Icon::GRAPHBACKGROUND);
-}
-
-const QPixmap &StandardApplicationSkin::BANNERPLAYERIMAGE()
-{
-    return values().icon(Icon::BANNERPLAYERIMAGE);
-}
-
-const QPixmap &StandardApplicationSkin::CALENDARBACKGROUND()
-{
-    return values().icon(Icon::CALENDARBACKGROUND);
-}
-
-const QPixmap &StandardApplicationSkin::CALENDARBASIC()
-{
-    return values().icon(Icon::CALENDARBASIC);
-}
-
-const QPixmap &StandardApplicationSkin::CALENDARSELECTED()
-{
-    return values().icon(Icon::CALENDARSELECTED);
-}
-
-const QPixmap &StandardApplicationSkin::CALENDARENTIRES()
-{
-    return values().icon(Icon::CALENDARENTIRES);
-}
-
-const QPixmap &StandardApplicationSkin::DIARYCOMPETITION()
-{
-    return values().icon(Icon::DIARYCOMPETITION);
-}
-
-const QPixmap &StandardApplicationSkin::DIARYCARD()
-{
-    return values().icon(Icon::DIARYCARD);
-}
-
-const QPixmap &StandardApplicationSkin::ERRORMESSAGE()
-{
-    return values().icon(Icon::ERRORMESSAGE);
-}
+// Each constant's accessor, from the tables.
+#define FV_SKIN_FONT_ACCESSOR(constant, bold, pixelSize)                                                     \
+    const QFont &StandardApplicationSkin::constant()                                                         \
+    {                                                                                                        \
+        return values().constant;                                                                            \
+    }
+#define FV_SKIN_IMAGE_ACCESSOR(constant, file)                                                               \
+    const QImage &StandardApplicationSkin::constant()                                                        \
+    {                                                                                                        \
+        return values().image(Image::constant);                                                              \
+    }
+#define FV_SKIN_ICON_ACCESSOR(constant, file)                                                                \
+    const QPixmap &StandardApplicationSkin::constant()                                                       \
+    {                                                                                                        \
+        return values().icon(Icon::constant);                                                                \
+    }
+FV_SKIN_FONTS(FV_SKIN_FONT_ACCESSOR)
+FV_SKIN_IMAGES(FV_SKIN_IMAGE_ACCESSOR)
+FV_SKIN_ICONS(FV_SKIN_ICON_ACCESSOR)
+#undef FV_SKIN_FONT_ACCESSOR
+#undef FV_SKIN_IMAGE_ACCESSOR
+#undef FV_SKIN_ICON_ACCESSOR
+#undef FV_SKIN_FONTS
+#undef FV_SKIN_IMAGES
+#undef FV_SKIN_ICONS
 
 QStringList StandardApplicationSkin::fileNames()
 {

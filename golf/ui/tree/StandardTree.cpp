@@ -131,3 +131,5 @@ const QIcon &StandardTree::iconFor(const QModelIndex &index) const
 }
 
 } // namespace golf
+
+#include "moc_StandardTree.cpp"

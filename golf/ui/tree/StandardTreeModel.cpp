@@ -126,3 +126,5 @@ QVariant StandardTreeModel::data(const QModelIndex &index, int role) const
 }
 
 } // namespace golf
+
+#include "moc_StandardTreeModel.cpp"

@@ -25,3 +25,5 @@ void StandardTreeRenderer::initStyleOption(QStyleOptionViewItem *option, const Q
 }
 
 } // namespace golf
+
+#include "moc_StandardTreeRenderer.cpp"

@@ -77,3 +77,5 @@ void ImageButtonBase::drawFace(QPainter &painter, const QImage &image) const
 }
 
 } // namespace golf
+
+#include "moc_ImageButtonBase.cpp"

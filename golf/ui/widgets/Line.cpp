@@ -15,3 +15,5 @@ Line::Line(QWidget *parent)
 }
 
 } // namespace golf
+
+#include "moc_Line.cpp"

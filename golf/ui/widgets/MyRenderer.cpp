@@ -28,3 +28,5 @@ void MyRenderer::paint(QPainter *painter, const QStyleOptionViewItem &option, co
 }
 
 } // namespace golf
+
+#include "moc_MyRenderer.cpp"

@@ -78,3 +78,5 @@ void StandardButton::paintEvent(QPaintEvent *)
 }
 
 } // namespace golf
+
+#include "moc_StandardButton.cpp"

@@ -92,3 +92,5 @@ void StandardComboBox::paintEvent(QPaintEvent *event)
 }
 
 } // namespace golf
+
+#include "moc_StandardComboBox.cpp"

@@ -53,3 +53,5 @@ void StandardGeneralIconButton::paintEvent(QPaintEvent *)
 }
 
 } // namespace golf
+
+#include "moc_StandardGeneralIconButton.cpp"

@@ -57,3 +57,5 @@ void StandardGeneralIconButtonSimple::paintEvent(QPaintEvent *)
 }
 
 } // namespace golf
+
+#include "moc_StandardGeneralIconButtonSimple.cpp"

@@ -30,3 +30,5 @@ void StandardIcon::paintEvent(QPaintEvent *)
 }
 
 } // namespace golf
+
+#include "moc_StandardIcon.cpp"

@@ -125,3 +125,5 @@ void StandardIconButton::paintEvent(QPaintEvent *)
 }
 
 } // namespace golf
+
+#include "moc_StandardIconButton.cpp"

@@ -1,7 +1,6 @@
 #include "golf/ui/widgets/StandardLabel.h"
 
 #include "golf/ui/skin/StandardApplicationSkin.h"
-#include "golf/ui/widgets/ForcedSize.h"
 
 namespace golf {
 
@@ -11,32 +10,12 @@ StandardLabel::StandardLabel(QWidget *parent)
 }
 
 StandardLabel::StandardLabel(const QString &text, QWidget *parent)
-    : QLabel(parent)
+    : SkinLabelWidget(parent)
 {
     // Record texts show as written: the format is set before any text.
     setTextFormat(Qt::PlainText);
     setText(text);
-    look.set(*this, QPalette::WindowText, StandardApplicationSkin::LABELFOREGROUNDCOLOR);
-    look.setFont(*this, StandardApplicationSkin::LABELFONT());
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setFixedHeight(HEIGHT);
-}
-
-void StandardLabel::setBounds(QRect &r)
-{
-    forcedsize::placeWithHeight(*this, r, HEIGHT);
-}
-
-void StandardLabel::setBounds(int x, int y, int width, int height)
-{
-    QRect r(x, y, width, height);
-    setBounds(r);
-}
-
-void StandardLabel::setHighlighted(bool highlighted)
-{
-    look.set(*this, QPalette::WindowText,
-        highlighted ? QColor(255, 0, 0) : StandardApplicationSkin::LABELFOREGROUNDCOLOR);
 }
 
 void StandardLabel::setColor(int code)
@@ -56,10 +35,6 @@ void StandardLabel::setColor(int code)
     }
 }
 
-void StandardLabel::changeEvent(QEvent *event)
-{
-    QLabel::changeEvent(event);
-    look.enforce(*this, *event);
-}
-
 } // namespace golf
+
+#include "moc_StandardLabel.cpp"

@@ -20,3 +20,5 @@ StandardList::StandardList(QWidget *parent)
 }
 
 } // namespace golf
+
+#include "moc_StandardList.cpp"

@@ -73,3 +73,5 @@ void StandardPassword::focusOutEvent(QFocusEvent *event)
 }
 
 } // namespace golf
+
+#include "moc_StandardPassword.cpp"

@@ -48,3 +48,5 @@ void StandardPrintSubTitlePanel::setText(const QString &text)
 }
 
 } // namespace golf
+
+#include "moc_StandardPrintSubTitlePanel.cpp"

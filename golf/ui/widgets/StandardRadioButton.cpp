@@ -34,3 +34,5 @@ void StandardRadioButton::setBounds(int x, int y, int width, int height)
 }
 
 } // namespace golf
+
+#include "moc_StandardRadioButton.cpp"

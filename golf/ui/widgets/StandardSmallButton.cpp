@@ -22,3 +22,5 @@ void StandardSmallButton::setSelectedAttribs(bool isSelected)
 }
 
 } // namespace golf
+
+#include "moc_StandardSmallButton.cpp"

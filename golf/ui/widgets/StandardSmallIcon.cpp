@@ -17,3 +17,5 @@ StandardSmallIcon::StandardSmallIcon(int kind, QWidget *parent)
 }
 
 } // namespace golf
+
+#include "moc_StandardSmallIcon.cpp"

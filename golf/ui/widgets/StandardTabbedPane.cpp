@@ -43,3 +43,5 @@ int StandardTabbedPane::addTab(const QString &title, QWidget *component)
 }
 
 } // namespace golf
+
+#include "moc_StandardTabbedPane.cpp"

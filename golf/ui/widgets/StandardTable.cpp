@@ -75,3 +75,5 @@ bool StandardTable::viewportEvent(QEvent *event)
 }
 
 } // namespace golf
+
+#include "moc_StandardTable.cpp"

@@ -35,3 +35,5 @@ void StandardTableCellRenderer::paint(
 }
 
 } // namespace golf
+
+#include "moc_StandardTableCellRenderer.cpp"

@@ -39,3 +39,5 @@ void StandardTextArea::focusOutEvent(QFocusEvent *event)
 }
 
 } // namespace golf
+
+#include "moc_StandardTextArea.cpp"

@@ -141,3 +141,5 @@ void StandardTextField::focusOutEvent(QFocusEvent *event)
 }
 
 } // namespace golf
+
+#include "moc_StandardTextField.cpp"

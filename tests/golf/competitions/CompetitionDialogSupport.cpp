@@ -29,11 +29,6 @@ golf::GolfFilePtr society()
     return file;
 }
 
-QStringList answering(const std::function<void()> &action, const std::function<void(QWidget &dialog)> &answer)
-{
-    return modalanswers::answering(action, answer);
-}
-
 bool clickButton(QWidget &dialog, const QString &text)
 {
     return modalanswers::pressButton(dialog, text);

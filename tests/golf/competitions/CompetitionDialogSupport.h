@@ -2,6 +2,7 @@
 
 #include "ShellTestSupport.h"
 #include "golf/shell/GolfFile.h"
+#include "tests/golf/ui/dialogs/ModalAnswers.h"
 
 #include <QByteArray>
 #include <QString>
@@ -22,8 +23,7 @@ using shelltest::savedBytes;
 
 // Runs `action` while answering each modal dialog that opens with
 // `answer`; the titles of the dialogs in the order they opened.
-QStringList answering(
-    const std::function<void()> &action, const std::function<void(QWidget &dialog)> &answer);
+using modalanswers::answering;
 
 // Clicks the visible button of `dialog` with this text; false when none.
 bool clickButton(QWidget &dialog, const QString &text);

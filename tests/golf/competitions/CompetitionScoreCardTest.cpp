@@ -263,8 +263,8 @@ TEST(CompetitionScoreCard, ACardWhoseCompetitionIsGoneIsShownButNeitherAmendedNo
 
     CompetitionScoreCardView view(nullptr, 0, 0, s.file, card);
     EXPECT_EQ(view.windowTitle(), QStringLiteral("View Competition Card"));
-    EXPECT_EQ(Children<CardDisplay>::getCardPanel(view)->getCompetition(), nullptr);
-    EXPECT_EQ(Children<CardDisplay>::getCardPanel(view)->getCard()->getHoles()->getScore(), 72);
+    EXPECT_EQ(Children<ReadOnlyCardDialog>::getCardPanel(view)->getCompetition(), nullptr);
+    EXPECT_EQ(Children<ReadOnlyCardDialog>::getCardPanel(view)->getCard()->getHoles()->getScore(), 72);
 
     CompetitionScoreCardAmend amending(nullptr, 0, 0, s.file, nullptr, card);
     scorecardtest::setScores(*Children<CompetitionScoreCardChange>::cardPanel(amending), 5);
@@ -287,8 +287,8 @@ TEST(CompetitionScoreCard, APracticeCardIsViewedAndDeletedFromTheFilesCards)
 {
     scorecardtest::Society s;
     CompetitionScoreCardView view(nullptr, 0, 0, s.file, s.practice);
-    EXPECT_EQ(Children<CardDisplay>::getCardPanel(view)->getCompetition(), nullptr);
-    EXPECT_EQ(Children<CardDisplay>::getCardPanel(view)->getCard()->getHoles()->getScore(), 90);
+    EXPECT_EQ(Children<ReadOnlyCardDialog>::getCardPanel(view)->getCompetition(), nullptr);
+    EXPECT_EQ(Children<ReadOnlyCardDialog>::getCardPanel(view)->getCard()->getHoles()->getScore(), 90);
     EXPECT_TRUE(view.getPrintObject().has_value());
 
     CompetitionScoreCardDelete deleting(nullptr, 0, 0, s.file, nullptr, s.practice);

@@ -22,6 +22,7 @@
 #include "tests/golf/competitions/CompetitionsViewChildren.h"
 #include "tests/golf/competitions/CompetitionsViewTableChildren.h"
 #include "tests/golf/competitions/StandardCompetitionResultTableChildren.h"
+#include "tests/golf/ui/dialogs/FocusCycle.h"
 #include "tests/golf/ui/dialogs/StandardDialogChildren.h"
 
 #include <QApplication>
@@ -243,18 +244,7 @@ TEST(CompetitionView, TabReachesEveryButtonInReadingOrderBothWays)
         Children<StandardCompetitionResultTable>::overallComp(*table), table->getRoundButtons()[0],
         table->getRoundButtons()[1] };
     order.front()->setFocus(Qt::TabFocusReason);
-    const auto walk = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
-        std::vector<QWidget *> visited;
-        for (std::size_t k = 0; k < order.size(); ++k) {
-            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-            visited.push_back(QApplication::focusWidget());
-        }
-        return visited;
-    };
-    std::vector<QWidget *> forward(order.begin() + 1, order.end());
-    forward.push_back(order.front());
-    EXPECT_EQ(walk(Qt::Key_Tab, Qt::NoModifier), forward);
-    EXPECT_EQ(walk(Qt::Key_Backtab, Qt::ShiftModifier), std::vector<QWidget *>(order.rbegin(), order.rend()));
+    focuscycle::expectTabCycle(order);
     // A round reached by Tab opens with Space, as a click does.
     table->getRoundButtons()[1]->setFocus(Qt::TabFocusReason);
     QTest::keyClick(table->getRoundButtons()[1], Qt::Key_Space);

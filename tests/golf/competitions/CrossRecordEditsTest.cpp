@@ -111,7 +111,9 @@ Question answeringWith(const std::function<void()> &action, const QString &press
         for (auto *button : box.findChildren<StandardButton *>()) {
             if (button->text() == QStringLiteral("Cancel") && button->isVisible()) {
                 q.cancelIsDefault = button->isDefault();
-                q.cancelHasFocus = button->hasFocus();
+                // The box's own focus widget: whether the box is the active
+                // window yet depends on the machine's load.
+                q.cancelHasFocus = box.focusWidget() == button;
             }
         }
         competitionstest::clickButton(box, press);

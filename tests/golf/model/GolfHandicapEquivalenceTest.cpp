@@ -271,21 +271,9 @@ TEST(GolfHandicapEquivalence, FastEngineAnswersAsTheRulesWrittenOut)
         reference.setCurrentlyAmending(f.amending);
         threeCardFiles += f.player->get3CardRule();
         ladies += f.player->getSex() == golf::GolfPlayer::FEMALE;
-
-        ASSERT_EQ(history.size(), int(reference.items().size()));
-        for (int i = 0; i < history.size(); ++i)
-            ASSERT_EQ(history.get(i), reference.items()[std::size_t(i)]) << "item " << i;
-
-        for (const qint64 date : questionDates(history, f)) {
-            const auto fast = history.getHandicapStats(date);
-            const auto slow = reference.getHandicapStats(date);
-            ASSERT_EQ(fast->getExactHandicap(), slow.handicap) << date - Start;
-            ASSERT_EQ(fast->getExactHighest(), slow.highest) << date - Start;
-            ASSERT_EQ(fast->getExactLowest(), slow.lowest) << date - Start;
-            ASSERT_EQ(history.getFloatHandicap(date), reference.getFloatHandicap(date));
-            ASSERT_EQ(history.getHandicap(date), reference.getHandicap(date));
-            ASSERT_EQ(history.getHandicap(date, 0.875f), reference.getHandicap(date, 0.875f));
-        }
+        expectSameAnswers(history, reference, f);
+        if (HasFatalFailure())
+            return;
     }
     // The generator covers both rules and both sexes.
     EXPECT_GT(threeCardFiles, 60);
@@ -304,15 +292,9 @@ TEST(GolfHandicapEquivalence, UpdateHandicapsWritesWhatTheRulesWrittenOutWrite)
             .updateHandicaps(*fast.player, fast.cards, fast.competitions);
         HandicapReference(slow.player, slow.cards, slow.resets, slow.competitions)
             .updateHandicaps(*slow.player, slow.cards, slow.competitions);
-
-        const auto fastCards = allCards(fast);
-        const auto slowCards = allCards(slow);
-        ASSERT_EQ(fastCards.size(), slowCards.size());
-        for (std::size_t i = 0; i < fastCards.size(); ++i) {
-            ASSERT_EQ(fastCards[i]->getHandicap(), slowCards[i]->getHandicap()) << "card " << i;
-            ASSERT_EQ(fastCards[i]->getHoles()->getNetScore(), slowCards[i]->getHoles()->getNetScore());
-            ASSERT_EQ(fastCards[i]->getHoles()->getStableford(), slowCards[i]->getHoles()->getStableford());
-        }
+        expectSameCards(fast, slow);
+        if (HasFatalFailure())
+            return;
     }
 }
 

@@ -58,12 +58,6 @@ QByteArray savedBytes(golf::GolfFile &file)
     return savedBytes(file, dir.filePath(QStringLiteral("Saved.glf")));
 }
 
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
 std::optional<QByteArray> runJava(const QString &mainClass, const QStringList &arguments)
 {
     QProcess java;

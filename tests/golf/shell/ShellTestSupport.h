@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TestFiles.h"
 #include "platform/DefaultLocale.h"
 
 #include <QByteArray>
@@ -36,7 +37,7 @@ private:
 QByteArray fixture(const QString &name);
 
 QByteArray readFile(const QString &path);
-bool writeFile(const QString &path, const QByteArray &bytes);
+using testsupport::writeFile;
 
 // The bytes `file` saves at `path`; a refused save fails the test. Without a
 // path, at one path of the run's own, so that two saves differ only by

@@ -20,7 +20,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <functional>
 #include <memory>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 using golf::HelpFavourites;
 using golf::HelpWindow;
@@ -90,6 +95,12 @@ void clickRow(HelpWindow &help, int row)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
 }
 
+bool putBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 const QString handicaps = QStringLiteral("How handicaps are worked out");
 const QString countBack = QStringLiteral("Standings, count-back and play-offs");
 const QString knockout = QStringLiteral("How a knock-out works");
@@ -146,6 +157,86 @@ TEST(HelpFavourites, PagesAddedAreListedWhenTheWindowOpensAgainOpenWithOneClickA
         clickRow(help, 0);
         EXPECT_EQ(help.getBrowser()->documentTitle(), countBack);
         help.close();
+    }
+}
+
+// Only a plain file is replaced, or a new one made: the user's other
+// settings in it stay. Anything else there is left as it was and read as no
+// favourites, at once.
+TEST(HelpFavourites, AreKeptOnlyInAPlainFileOrANewOne)
+{
+    const QList<HelpFavourites::Page> pages { { countBack,
+        QUrl(QStringLiteral("qthelp://x/doc/CountBack.html")) } };
+    const QByteArray other("[Window]\nsize=3\n");
+    const struct Case
+    {
+        const char *what;
+        std::function<bool(const QString &file)> make;
+        bool kept;
+    } cases[] = {
+        { "nothing", [](const QString &) { return true; }, true },
+        { "a plain file of other settings", [&other](const QString &file) { return putBytes(file, other); },
+            true },
+        { "a link to a plain file",
+            [&other](const QString &file) {
+                return putBytes(file + ".real", other)
+                    && QFile::link(QFileInfo(file).fileName() + ".real", file);
+            },
+            true },
+        { "a named pipe", [](const QString &file) { return ::mkfifo(QFile::encodeName(file), 0644) == 0; },
+            false },
+        { "a link to a named pipe",
+            [](const QString &file) {
+                return ::mkfifo(QFile::encodeName(file + ".pipe"), 0644) == 0
+                    && QFile::link(QFileInfo(file).fileName() + ".pipe", file);
+            },
+            false },
+        // A null device of the test's own, never the system's.
+        { "a link to a device node",
+            [](const QString &file) {
+                return ::mknod(QFile::encodeName(file + ".null"), S_IFCHR | 0666, makedev(1, 3)) == 0
+                    && QFile::link(QFileInfo(file).fileName() + ".null", file);
+            },
+            false },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const UserSettings settings;
+        const QString file = settings.file();
+        if (!c.make(file)) {
+            ASSERT_NE(::geteuid(), 0u) << "could not make " << c.what;
+            std::printf("skipped %s: making a device node needs root\n", c.what);
+            continue;
+        }
+        struct stat before = {};
+        const bool there = ::lstat(QFile::encodeName(file), &before) == 0;
+        HelpFavourites::save(pages);
+        const QList<HelpFavourites::Page> loaded = HelpFavourites::load();
+        if (c.kept) {
+            ASSERT_EQ(loaded.size(), 1);
+            EXPECT_EQ(loaded.front().title, countBack);
+            EXPECT_EQ(loaded.front().url, pages.front().url);
+            // The user's other settings stay, and a link stays a link.
+            QFile read(file);
+            ASSERT_TRUE(read.open(QIODevice::ReadOnly));
+            const QByteArray text = read.readAll();
+            EXPECT_EQ(text.contains("size=3"), there) << text.constData();
+            struct stat after = {};
+            ASSERT_EQ(::lstat(QFile::encodeName(file), &after), 0);
+            EXPECT_EQ(after.st_mode & S_IFMT, there ? before.st_mode & S_IFMT : mode_t(S_IFREG));
+            continue;
+        }
+        EXPECT_TRUE(loaded.isEmpty());
+        struct stat after = {};
+        ASSERT_EQ(::lstat(QFile::encodeName(file), &after), 0);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        const QString target = QFileInfo(file).symLinkTarget();
+        if (!target.isEmpty()) {
+            struct stat named = {};
+            ASSERT_EQ(::lstat(QFile::encodeName(target), &named), 0);
+            EXPECT_NE(named.st_mode & S_IFMT, mode_t(S_IFREG)) << "replaced: " << qPrintable(target);
+        }
     }
 }
 

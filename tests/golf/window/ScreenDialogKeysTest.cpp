@@ -337,6 +337,9 @@ TEST(DialogKeys, EveryDialogOpenedFromAScreenAnswersItsKeysAndChangesNoRecord)
         { "HandicapAmendmentNew", QStringLiteral("Add") },
         { "HandicapAmendmentAmend", QStringLiteral("Amend") },
         { "HandicapAmendmentDelete", QString() },
+        { "CourseDownloaded", QStringLiteral("Add Course") },
+        { "CardDisplay", QString() },
+        { "PlayerDisplay", QString() },
     };
     windowtest::KeyDriver driver;
     int fields = 0;

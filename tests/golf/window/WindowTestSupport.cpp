@@ -61,12 +61,6 @@ golf::SaveAnswer ScriptedWindow::askToSave(const QString &, const QString &text)
     return answer;
 }
 
-QStringList answeringDialogs(
-    const std::function<void()> &action, const std::function<void(QWidget &dialog)> &answer)
-{
-    return modalanswers::answering(action, answer);
-}
-
 bool clickButton(QWidget &dialog, const QString &text)
 {
     if (modalanswers::pressButton(dialog, text))

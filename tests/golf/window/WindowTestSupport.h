@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ShellTestSupport.h"
+#include "tests/golf/ui/dialogs/ModalAnswers.h"
 
 #include "golf/window/MainAppWindow.h"
 
@@ -46,9 +47,9 @@ private:
 };
 
 // Runs `action` while answering each modal dialog that opens with `answer`;
-// the titles of the dialogs in the order they opened.
-QStringList answeringDialogs(
-    const std::function<void()> &action, const std::function<void(QWidget &dialog)> &answer);
+// the titles of the dialogs in the order they opened: the shared helper,
+// under the window suites' name for it.
+inline constexpr auto &answeringDialogs = modalanswers::answering;
 
 // Clicks the button of `dialog` with this text; false when it has none.
 bool clickButton(QWidget &dialog, const QString &text);

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -98,45 +99,28 @@ class TrickleServer
 {
 public:
     explicit TrickleServer(std::map<QByteArray, QByteArray> files)
-        : files(std::move(files))
+        : http(std::move(files), [this](QTcpSocket &socket) { answer(socket); })
     {
-        EXPECT_TRUE(server.listen(QHostAddress::LocalHost));
-        QObject::connect(&server, &QTcpServer::newConnection, &server, [this] {
-            while (QTcpSocket *socket = server.nextPendingConnection())
-                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { answer(socket); });
-        });
         QObject::connect(&timer, &QTimer::timeout, &timer, [this] { trickle(); });
     }
 
-    quint16 port() const { return server.serverPort(); }
+    quint16 port() const { return http.port(); }
 
     std::function<void()> trickling;
     bool packageEnded = false;
 
 private:
-    void answer(QTcpSocket *socket)
+    void answer(QTcpSocket &socket)
     {
-        QByteArray &request = requests[socket];
-        request += socket->readAll();
-        if (!request.contains("\r\n\r\n"))
-            return;
-        const QByteArray path = request.split(' ').value(1);
-        const QByteArray name = path.mid(path.lastIndexOf('/') + 1);
-        if (name.endsWith(".upd")) {
-            socket->write("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\nConnection: close\r\n\r\n");
-            slow = socket;
-            QObject::connect(socket, &QTcpSocket::disconnected, socket, [this] { packageEnded = true; });
-            timer.start(20);
+        if (!http.lastRequest.split(' ').value(1).endsWith(".upd")) {
+            socket.write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            socket.disconnectFromHost();
             return;
         }
-        const auto file = files.find(name);
-        if (file == files.end()) {
-            socket->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-        } else {
-            socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(file->second.size())
-                + "\r\nConnection: close\r\n\r\n" + file->second);
-        }
-        socket->disconnectFromHost();
+        socket.write("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\nConnection: close\r\n\r\n");
+        slow = &socket;
+        QObject::connect(&socket, &QTcpSocket::disconnected, &socket, [this] { packageEnded = true; });
+        timer.start(20);
     }
 
     void trickle()
@@ -150,12 +134,10 @@ private:
             trickling();
     }
 
-    std::map<QByteArray, QByteArray> files;
-    std::map<QTcpSocket *, QByteArray> requests;
-    QTcpServer server;
     QTimer timer;
-    QTcpSocket *slow = nullptr;
+    QPointer<QTcpSocket> slow;
     int chunks = 0;
+    patchertest::ScriptedServer http;
 };
 
 } // namespace launcherruntest

@@ -39,11 +39,6 @@ golf::GolfFilePtr fileWith(const golf::GolfMatchPlayCompetitionPtr &c)
     return file;
 }
 
-QStringList answering(const std::function<void()> &action, const std::function<void(QWidget &)> &answer)
-{
-    return modalanswers::answering(action, answer);
-}
-
 bool click(QWidget &dialog, const QString &text)
 {
     return modalanswers::pressButton(dialog, text);

@@ -2,6 +2,7 @@
 
 #include "golf/model/GolfMatchPlayCompetition.h"
 #include "golf/shell/GolfFile.h"
+#include "tests/golf/ui/dialogs/ModalAnswers.h"
 
 #include <QString>
 
@@ -21,7 +22,7 @@ golf::GolfFilePtr fileWith(const golf::GolfMatchPlayCompetitionPtr &competition)
 
 // Runs the action; each modal dialog it opens is handed to `answer`.
 // Returns the titles of the dialogs answered, in order.
-QStringList answering(const std::function<void()> &action, const std::function<void(QWidget &)> &answer);
+using modalanswers::answering;
 
 // Clicks the button of the dialog with this text; false when none.
 bool click(QWidget &dialog, const QString &text);

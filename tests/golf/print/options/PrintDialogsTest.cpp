@@ -27,12 +27,12 @@
 #include "tests/golf/print/options/PrintOptionsDialogChildren.h"
 #include "tests/golf/print/options/StandardCompetitionPrintOptionsChildren.h"
 #include "tests/golf/ui/dialogs/ErrorBoxChildren.h"
+#include "tests/golf/ui/dialogs/ModalAnswers.h"
 #include "tests/golf/ui/dialogs/StandardDialogChildren.h"
 
 #include <QApplication>
 #include <QPrintDialog>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -58,22 +58,14 @@ GolfCompetitionPtr cup(int players, int rounds, int complete, int handicapApplie
 }
 
 // Runs `step` on each modal dialog that opens, in turn, while `action` runs.
-void whileModal(const std::function<void()> &action, std::vector<std::function<void(QWidget *)>> steps)
+void whileModal(const std::function<void()> &action, const std::vector<std::function<void(QWidget *)>> &steps)
 {
-    QTimer timer;
-    timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [&steps] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || steps.empty())
-            return;
-        auto step = steps.front();
-        steps.erase(steps.begin());
-        step(modal);
+    std::size_t next = 0;
+    modalanswers::answering(action, [&](QWidget &modal) {
+        if (next < steps.size())
+            steps[next++](&modal);
     });
-    timer.start();
-    action();
-    timer.stop();
-    EXPECT_TRUE(steps.empty()) << steps.size() << " dialogs did not open";
+    EXPECT_EQ(next, steps.size()) << steps.size() - next << " dialogs did not open";
 }
 
 } // namespace

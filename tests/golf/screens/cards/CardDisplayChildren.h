@@ -5,10 +5,10 @@
 
 namespace golf {
 
-// CardDisplay's child widgets, for its tests.
-template <> struct Children<CardDisplay>
+// The read-only card windows' child widgets, for their tests.
+template <> struct Children<ReadOnlyCardDialog>
 {
-    static StandardCard *getCardPanel(const CardDisplay &s) { return s.cardPanel; }
+    static StandardCard *getCardPanel(const ReadOnlyCardDialog &s) { return s.cardPanel; }
 };
 
 } // namespace golf

@@ -29,6 +29,7 @@
 #include "tests/golf/screens/courses/StandardCourseCardChildren.h"
 #include "tests/golf/screens/courses/StandardCourseCardsChildren.h"
 #include "tests/golf/ui/dialogs/ErrorBoxChildren.h"
+#include "tests/golf/ui/dialogs/FocusCycle.h"
 #include "tests/golf/ui/dialogs/ModalAnswers.h"
 #include "tests/golf/ui/dialogs/StandardDialogChildren.h"
 
@@ -223,19 +224,7 @@ TEST(CourseCardDialog, TabAndShiftTabRunOneOrderThroughEveryControl)
         { static_cast<QWidget *>(dialog.getActionButton()), dialog.getCancelButton(),
             Children<StandardDialog>::getHelpButton(dialog) });
     ASSERT_EQ(QApplication::focusWidget(), order.front()) << "the dialog opens on the card name";
-    const auto walk = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
-        std::vector<QWidget *> visited;
-        for (std::size_t k = 0; k < order.size(); ++k) {
-            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-            visited.push_back(QApplication::focusWidget());
-        }
-        return visited;
-    };
-    std::vector<QWidget *> forward(order.begin() + 1, order.end());
-    forward.push_back(order.front());
-    EXPECT_EQ(walk(Qt::Key_Tab, Qt::NoModifier), forward);
-    std::vector<QWidget *> backward(order.rbegin(), order.rend());
-    EXPECT_EQ(walk(Qt::Key_Backtab, Qt::ShiftModifier), backward);
+    focuscycle::expectTabCycle(order);
 }
 
 TEST(CourseCardDialog, RefusesCardsWithTheRecordsTextsAndKeepsTheInput)

@@ -30,7 +30,9 @@
 #include "tests/golf/ui/dialogs/ErrorBoxChildren.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -38,6 +40,12 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 using namespace golf;
 
@@ -96,6 +104,25 @@ void waitUntilEnded(const WebBrowserLaunch::Launch &launch)
     while (launch.process)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete),
             QCoreApplication::processEvents();
+}
+
+bool writeLog(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Each entry of `folder` by name: its kind and mode, and its inode.
+std::map<QString, std::pair<mode_t, ino_t>> entries(const QString &folder)
+{
+    std::map<QString, std::pair<mode_t, ino_t>> found;
+    for (const QString &name :
+        QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        struct stat status = {};
+        if (::lstat(QFile::encodeName(QDir(folder).filePath(name)), &status) == 0)
+            found[name] = { status.st_mode, status.st_ino };
+    }
+    return found;
 }
 
 } // namespace
@@ -200,6 +227,90 @@ TEST(WebBrowserLaunch, TheOpenersOutputGoesIntoItsLogAndAFailureToStartIntoTheOt
     QFile failure(missing.failureLog());
     ASSERT_TRUE(failure.open(QIODevice::ReadOnly));
     EXPECT_TRUE(failure.readAll().startsWith("FailedToStart: "));
+}
+
+// Whatever stands at a log's name: the launch returns at once, and only a
+// plain file there is written; nothing else is replaced or written through.
+TEST(WebBrowserLaunch, ALogIsWrittenOnlyIntoAPlainFileAtItsName)
+{
+    const QByteArray outside("the file a link names\n");
+    const struct Case
+    {
+        const char *what;
+        std::function<bool(const QString &log)> make;
+        bool written;
+    } cases[] = {
+        { "a plain file", [](const QString &log) { return writeLog(log, "an earlier run\n"); }, true },
+        { "nothing", [](const QString &) { return true; }, true },
+        { "a named pipe", [](const QString &log) { return ::mkfifo(QFile::encodeName(log), 0644) == 0; },
+            false },
+        { "a link to a named pipe",
+            [](const QString &log) {
+                return ::mkfifo(QFile::encodeName(log + ".pipe"), 0644) == 0
+                    && QFile::link(QFileInfo(log).fileName() + ".pipe", log);
+            },
+            false },
+        // A null device of the test's own, never the system's.
+        { "a link to a device node",
+            [](const QString &log) {
+                return ::mknod(QFile::encodeName(log + ".null"), S_IFCHR | 0666, makedev(1, 3)) == 0
+                    && QFile::link(QFileInfo(log).fileName() + ".null", log);
+            },
+            false },
+        { "a link to a plain file",
+            [&outside](const QString &log) {
+                return writeLog(log + ".kept", outside)
+                    && QFile::link(QFileInfo(log).fileName() + ".kept", log);
+            },
+            false },
+    };
+    const struct Log
+    {
+        const char *which;
+        QString (WebBrowserLaunch::*path)() const;
+        const char *opener;
+        QByteArray startsWith;
+    } logs[] = {
+        { "output", &WebBrowserLaunch::outputLog, "echo", "https://ashby.example/\n" },
+        { "failure", &WebBrowserLaunch::failureLog, "/nonexistent/opener", "FailedToStart: " },
+    };
+    for (const Log &log : logs) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(log.which) + " log at " + c.what);
+            QTemporaryDir folder;
+            const QString opener = QString::fromLatin1(log.opener);
+            const WebBrowserLaunch launch(
+                folder.path(), [opener](QProcess &process, const QString &, const QStringList &args) {
+                    process.start(opener, args);
+                });
+            const QString path = (launch.*log.path)();
+            if (!c.make(path)) {
+                ASSERT_NE(::geteuid(), 0u) << "could not make " << c.what;
+                std::printf("skipped %s: making a device node needs root\n", c.what);
+                continue;
+            }
+            const std::map<QString, std::pair<mode_t, ino_t>> before = entries(folder.path());
+            waitUntilEnded(launch.open(QStringLiteral("https://ashby.example/")));
+            if (c.written) {
+                QFile written(path);
+                ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+                EXPECT_TRUE(written.readAll().startsWith(log.startsWith));
+                continue;
+            }
+            // Everything that stood there stands as it was: no link became
+            // a file, no pipe or device was replaced.
+            const std::map<QString, std::pair<mode_t, ino_t>> after = entries(folder.path());
+            for (const auto &[name, stamp] : before) {
+                ASSERT_EQ(after.count(name), 1u) << qPrintable(name);
+                EXPECT_EQ(after.at(name), stamp) << qPrintable(name);
+            }
+            QFile kept(path + QStringLiteral(".kept"));
+            if (kept.exists()) {
+                ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+                EXPECT_EQ(kept.readAll(), outside);
+            }
+        }
+    }
 }
 
 TEST(StandardCourse, ValidationTextsComeFromTheCourseThePanelHolds)

@@ -5,6 +5,7 @@
 // A crash, a sanitizer report, an abort, or passing libFuzzer's memory
 // limits is a finding.
 
+#include "TestFiles.h"
 #include "golf/shell/ApplicationProperties.h"
 #include "golf/shell/ApplicationPropertiesLocal.h"
 #include "golf/shell/GolfFile.h"
@@ -16,7 +17,6 @@
 #include "platform/SecretSeal.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -48,9 +48,8 @@ Scratch &scratch()
 
 void writeFile(const QString &path, const std::uint8_t *data, std::size_t size)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || file.write(reinterpret_cast<const char *>(data), qint64(size)) != qint64(size)) {
+    if (!testsupport::writeFile(
+            path, QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)))) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         std::abort();
     }
@@ -96,11 +95,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     patcher::PatcherStreams::readVersion(stream);
     if (const auto index = patcher::PatcherStreams::readIndex(stream)) {
         // Every chain ends, however its versions lead back.
-        for (const auto &version : index->getOldVersions())
-            index->getUpdatesSize(*version);
+        for (const auto &version : (*index)->getOldVersions())
+            (*index)->getUpdatesSize(*version);
     }
     if (const auto update = patcher::PatcherStreams::readUpdate(stream)) {
-        for (const auto &entry : update->getFiles())
+        for (const auto &entry : (*update)->getFiles())
             patcher::InstallPath::relative(entry->getLocation());
     }
     return 0;

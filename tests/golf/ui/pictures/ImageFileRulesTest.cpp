@@ -1,8 +1,8 @@
 #include "golf/ui/pictures/ImageFileRules.h"
+#include "TestFiles.h"
 #include "golf/ui/pictures/PictureBoxRules.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -32,9 +32,7 @@ QByteArray hugeGif()
 QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
 {
     const QString path = dir.filePath(name);
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes);
+    EXPECT_TRUE(testsupport::writeFile(path, bytes)) << path.toStdString();
     return path;
 }
 
