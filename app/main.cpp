@@ -2,13 +2,9 @@
 
 #include "app/ExitSettle.h"
 #include "app/GolfApplication.h"
-#include "golf/competitions/CompetitionPrintPanels.h"
-#include "golf/print/options/PrintKindTable.h"
-#include "golf/print/options/StandardPrintRequest.h"
-#include "golf/screens/courses/BlankCardPages.h"
 #include "golf/shell/ProgramLog.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
-#include "golf/window/openers/PrintKinds.h"
+#include "golf/window/openers/ProgramPrinting.h"
 
 #include <QApplication>
 
@@ -21,10 +17,7 @@ int main(int argc, char *argv[])
     golf::GolfApplication::setNativeLook();
     golf::StandardApplicationSkin::setToolkitFont();
     golf::StandardApplicationSkin::readWindowPicturesAhead();
-    golf::StandardPrintRequest::install();
-    golf::BlankCardPages::install();
-    golf::CompetitionPrintPanels::install();
-    golf::addPrintKinds(golf::PrintKindTable::program());
+    golf::registerProgramPrinting();
     golf::GolfApplication start;
     return QApplication::exec();
 }

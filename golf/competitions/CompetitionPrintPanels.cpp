@@ -16,12 +16,6 @@ constexpr int printPanelsTop = 20;
 
 } // namespace
 
-void CompetitionPrintPanels::install()
-{
-    CompetitionResultPages::setDetailsPanel(&CompetitionPrintPanels::details);
-    CompetitionResultPages::setResultTable(&CompetitionPrintPanels::table);
-}
-
 std::unique_ptr<QWidget> CompetitionPrintPanels::details(const GolfCompetitionPtr &competition, int round)
 {
     auto holder = std::make_unique<QWidget>();

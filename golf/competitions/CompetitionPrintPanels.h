@@ -12,14 +12,12 @@ namespace golf {
 // The competition print-out's pieces that the standings screens own: the
 // details above each result table (the wide "Competition Details" over the
 // overall standings, "Round Details" over a round's result) and the result
-// tables themselves, read from the standings table.
+// tables themselves, read from the standings table; registerCompetitionPrinting
+// hands both to the print-out.
 class CompetitionPrintPanels
 {
 public:
     CompetitionPrintPanels() = delete;
-
-    // Hands both builders to the competition print-out.
-    static void install();
 
     // The top 130 units of a result page: the details of round r (0: the
     // competition's).

@@ -34,7 +34,7 @@ CompetitionsView::CompetitionsView(
         frame, title, modal, file, PrintObject(allCompetitions(file)), QStringLiteral("CompetitionView"))
     , currentFile(std::move(file))
     // The table and the Print button show the same list.
-    , competitionsList(std::any_cast<std::shared_ptr<GolfAllCompetitionsList>>(getPrintObject()))
+    , competitionsList(getPrintObject().as<GolfAllCompetitionsList>())
     , jPanel1(new CompetitionsViewTable(currentFile, competitionsList, this))
     , viewPlayer(new StandardButton(QStringLiteral("View Competition"), this))
     , StoreFrame(frame)

@@ -34,7 +34,7 @@ public:
     std::unique_ptr<PrintPageFrame> frame(int index) override;
     QString getJobName() const override { return jobName; }
     int pageCount() const override { return int(pages.size()); }
-    const QStringList &getDetails() const { return details; }
+    const QStringList &getDetails() const override { return details; }
 
     bool isLandscape() const { return landscape; }
     void setLandscape(bool turned) { landscape = turned; }

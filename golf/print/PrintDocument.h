@@ -3,6 +3,7 @@
 #include "golf/print/PagePrinter.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -21,6 +22,8 @@ public:
 
     virtual QString getJobName() const = 0;
     virtual int pageCount() const = 0;
+    // The pages' titles, one a page.
+    virtual const QStringList &getDetails() const = 0;
     // The frame of page i (0-based), numbered i + 1; an index outside the
     // job gives the nearest page, and a job without pages gives none.
     virtual std::unique_ptr<PrintPageFrame> frame(int index) = 0;

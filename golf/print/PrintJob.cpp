@@ -9,7 +9,7 @@
 
 namespace golf {
 
-StandardPage::StandardPage(std::shared_ptr<StandardPrintable> source, std::any selection, int pageOption,
+StandardPage::StandardPage(std::shared_ptr<StandardPrintable> source, PrintObject selection, int pageOption,
     int pageNumber, bool withHeader)
     : printObject(std::move(selection))
     , object(std::move(source))

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "golf/print/PrintDocument.h"
+#include "golf/ui/dialogs/PrintRequest.h"
 
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
-#include <any>
 #include <memory>
 #include <vector>
 
@@ -20,13 +20,13 @@ class StandardPrintPagePanel;
 // previewed or printed.
 struct StandardPage
 {
-    StandardPage(std::shared_ptr<StandardPrintable> source, std::any selection, int pageOption,
+    StandardPage(std::shared_ptr<StandardPrintable> source, PrintObject selection, int pageOption,
         int pageNumber, bool withHeader);
 
     // The source's content for this page; none without a source.
     std::unique_ptr<QWidget> getPage(GolfFile *file) const;
 
-    std::any printObject;
+    PrintObject printObject;
     std::shared_ptr<StandardPrintable> object;
     int option = 0;
     // From 1, as the source numbers its pages.
@@ -45,7 +45,7 @@ public:
     int getPages() const { return int(pages.size()); }
     std::unique_ptr<StandardPrintPagePanel> getPage(int index);
     QString getJobName() const override { return jobName; }
-    const QStringList &getDetails() const { return details; }
+    const QStringList &getDetails() const override { return details; }
     const StandardPage &descriptor(int index) const { return pages.at(std::size_t(index)); }
 
     int pageCount() const override { return getPages(); }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "golf/ui/dialogs/PrintRequest.h"
+
 #include <QWidget>
 
-#include <any>
 #include <memory>
 
 namespace golf {
@@ -17,7 +18,7 @@ class PrintOptionPanel
 public:
     virtual ~PrintOptionPanel() = default;
     virtual QWidget *getPanel() = 0;
-    virtual std::any getPrintObject() const = 0;
+    virtual PrintObject getPrintObject() const = 0;
 };
 
 // An object that asks what to print and builds its pages on demand.
@@ -28,12 +29,12 @@ public:
 
     // None when the user cancelled.
     virtual std::unique_ptr<PrintJob> getPrintJob(
-        QWidget *owner, int x, int y, const std::any &printObject, GolfFile *file)
+        QWidget *owner, int x, int y, const PrintObject &printObject, GolfFile *file)
         = 0;
     virtual std::unique_ptr<PrintOptionPanel> getPrintOptionPanel() = 0;
     // The content panel of page `page` (from 1) for the chosen selection.
-    virtual std::unique_ptr<QWidget> getPrintPage(const std::any &selection, int page, GolfFile *file) = 0;
-    virtual int getPrintTotalPages(const std::any &selection, GolfFile *file) = 0;
+    virtual std::unique_ptr<QWidget> getPrintPage(const PrintObject &selection, int page, GolfFile *file) = 0;
+    virtual int getPrintTotalPages(const PrintObject &selection, GolfFile *file) = 0;
 };
 
 } // namespace golf

@@ -36,14 +36,8 @@ std::unique_ptr<GolfPrint> StatsGraphPrintOut::getPrintOut(const StatsGraphPrint
 
 void StatsGraphPrintOut::addKinds(PrintKindTable &table)
 {
-    table.addKind<StatsGraphPrint>(QStringLiteral("StatsGraphPrint"),
-        { QStringLiteral("Print Graph"),
-            [](const std::any &printObject, GolfFile *) -> std::unique_ptr<GolfPrint> {
-                const auto &graph = std::any_cast<const StatsGraphPrintPtr &>(printObject);
-                if (!graph)
-                    return nullptr;
-                return getPrintOut(*graph);
-            } });
+    table.addKind<StatsGraphPrint>(QStringLiteral("StatsGraphPrint"), QStringLiteral("Print Graph"),
+        [](const StatsGraphPrintPtr &graph, GolfFile *) { return getPrintOut(*graph); });
 }
 
 } // namespace golf

@@ -13,6 +13,7 @@
 #include "golf/print/PrintJob.h"
 #include "golf/print/PrintPageFrame.h"
 #include "golf/print/options/GolfCompetitionPrintable.h"
+#include "golf/screens/ScreenPrinting.h"
 #include "golf/screens/courses/BlankCardPages.h"
 #include "golf/screens/courses/CourseAmend.h"
 #include "golf/screens/courses/CourseDelete.h"
@@ -165,13 +166,13 @@ std::vector<Item> coursesItems()
             } },
         { QStringLiteral("blank-card-page"),
             [] {
-                BlankCardPages::install();
+                registerScreenPrinting();
                 const GolfCompetitionPtr c = competition();
                 std::vector<bool> cards(std::size_t(c->getNoRounds()), false);
                 cards[0] = true;
                 auto printable = std::make_shared<GolfCompetitionPrintable>(c);
-                auto job = printable->getPrintJob(
-                    GolfCompetitionPrintObject(false, std::vector<bool>(cards.size(), false), cards),
+                auto job = printable->getPrintJob(PrintObject::of(GolfCompetitionPrintObject(
+                                                      false, std::vector<bool>(cards.size(), false), cards)),
                     society().get());
                 const auto frame = job->frame(0);
                 if (!frame)

@@ -401,7 +401,7 @@ class SampleDialog : public StandardDialog
 public:
     SampleDialog(bool withPrintAndHelp)
         : StandardDialog(nullptr, QStringLiteral("Amend Course"), Modality::Modal, nullptr,
-            withPrintAndHelp ? PrintObject(QStringLiteral("course")) : PrintObject(),
+            withPrintAndHelp ? PrintObject::of(QStringLiteral("course")) : PrintObject(),
             withPrintAndHelp ? QStringLiteral("WhatIsQZ") : QString())
     {
         auto *panel = new StandardFramePanel(this);

@@ -199,8 +199,8 @@ std::vector<Item> printItems()
         { QStringLiteral("competition-standings"),
             [] {
                 auto printable = threeRounds();
-                auto job = printable->getPrintJob(
-                    GolfCompetitionPrintObject(true, { true, false, false }, { false, false, false }),
+                auto job = printable->getPrintJob(PrintObject::of(GolfCompetitionPrintObject(
+                                                      true, { true, false, false }, { false, false, false })),
                     society().get());
                 return pageOf(*job, 0);
             } },
@@ -233,9 +233,9 @@ std::vector<Item> printItems()
                 for (const auto &competition : file->getCompetitionList()->items()) {
                     auto printable = std::make_shared<GolfCompetitionPrintable>(competition);
                     auto job = printable->getPrintJob(
-                        GolfCompetitionPrintObject(true,
+                        PrintObject::of(GolfCompetitionPrintObject(true,
                             std::vector<bool>(std::size_t(competition->getNoRounds()), true),
-                            std::vector<bool>(std::size_t(competition->getNoRounds()), false)),
+                            std::vector<bool>(std::size_t(competition->getNoRounds()), false))),
                         file.get());
                     QList<QStringList> names;
                     for (const auto &player : competition->getCompPlayerList()->items())

@@ -117,15 +117,12 @@ std::unique_ptr<GolfPrint> MatchPlayPrintOut::getPrintOut(
 void MatchPlayPrintOut::addKinds(PrintKindTable &table)
 {
     table.addKind<GolfMatchPlayCompetition>(QStringLiteral("GolfMatchPlayCompetition"),
-        { QStringLiteral("Print Competition"),
-            [](const std::any &printObject, GolfFile *file) -> std::unique_ptr<GolfPrint> {
-                const auto &competition = std::any_cast<const GolfMatchPlayCompetitionPtr &>(printObject);
-                if (!competition)
-                    return nullptr;
-                // The tie panels read handicaps through a shared file.
-                GolfFilePtr shared(file, [](GolfFile *) {});
-                return getPrintOut(competition, file ? shared : nullptr);
-            } });
+        QStringLiteral("Print Competition"),
+        [](const GolfMatchPlayCompetitionPtr &competition, GolfFile *file) {
+            // The tie panels read handicaps through a shared file.
+            GolfFilePtr shared(file, [](GolfFile *) {});
+            return getPrintOut(competition, file ? shared : nullptr);
+        });
 }
 
 } // namespace golf

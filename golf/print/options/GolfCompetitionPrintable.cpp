@@ -19,7 +19,7 @@ std::unique_ptr<PrintOptionPanel> GolfCompetitionPrintable::getPrintOptionPanel(
 }
 
 std::unique_ptr<PrintJob> GolfCompetitionPrintable::getPrintJob(
-    QWidget *owner, int x, int y, const std::any &, GolfFile *file)
+    QWidget *owner, int x, int y, const PrintObject &, GolfFile *file)
 {
     PrintOptionsDialog dialog(owner, QStringLiteral("Competition Print Options"),
         StandardDialog::Modality::Modal, x + 40, y + 40, getPrintOptionPanel());
@@ -29,9 +29,9 @@ std::unique_ptr<PrintJob> GolfCompetitionPrintable::getPrintJob(
     return getPrintJob(dialog.getPrintObject(), file);
 }
 
-std::unique_ptr<PrintJob> GolfCompetitionPrintable::getPrintJob(const std::any &selection, GolfFile *file)
+std::unique_ptr<PrintJob> GolfCompetitionPrintable::getPrintJob(const PrintObject &selection, GolfFile *file)
 {
-    const auto *chosen = std::any_cast<GolfCompetitionPrintObject>(&selection);
+    const auto chosen = selection.as<GolfCompetitionPrintObject>();
     if (!chosen)
         return nullptr;
     auto job = std::make_unique<PrintJob>(QStringLiteral("Fairvale Print"), file);
@@ -44,17 +44,17 @@ std::unique_ptr<PrintJob> GolfCompetitionPrintable::getPrintJob(const std::any &
 }
 
 std::unique_ptr<QWidget> GolfCompetitionPrintable::getPrintPage(
-    const std::any &selection, int page, GolfFile *file)
+    const PrintObject &selection, int page, GolfFile *file)
 {
-    const auto *chosen = std::any_cast<GolfCompetitionPrintObject>(&selection);
+    const auto chosen = selection.as<GolfCompetitionPrintObject>();
     if (!chosen)
         return nullptr;
     return CompetitionResultPages(competition).page(*chosen, page, file);
 }
 
-int GolfCompetitionPrintable::getPrintTotalPages(const std::any &selection, GolfFile *)
+int GolfCompetitionPrintable::getPrintTotalPages(const PrintObject &selection, GolfFile *)
 {
-    const auto *chosen = std::any_cast<GolfCompetitionPrintObject>(&selection);
+    const auto chosen = selection.as<GolfCompetitionPrintObject>();
     return chosen ? CompetitionResultPages(competition).plan(*chosen).totalPages() : 0;
 }
 

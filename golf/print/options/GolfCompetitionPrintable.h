@@ -16,14 +16,14 @@ public:
 
     // Shows the options at (x + 40, y + 40); none when cancelled.
     std::unique_ptr<PrintJob> getPrintJob(
-        QWidget *owner, int x, int y, const std::any &printObject, GolfFile *file) override;
+        QWidget *owner, int x, int y, const PrintObject &printObject, GolfFile *file) override;
     std::unique_ptr<PrintOptionPanel> getPrintOptionPanel() override;
-    std::unique_ptr<QWidget> getPrintPage(const std::any &selection, int page, GolfFile *file) override;
-    int getPrintTotalPages(const std::any &selection, GolfFile *file) override;
+    std::unique_ptr<QWidget> getPrintPage(const PrintObject &selection, int page, GolfFile *file) override;
+    int getPrintTotalPages(const PrintObject &selection, GolfFile *file) override;
 
     // The job "Fairvale Print" for a selection: one page a descriptor, all
     // titled "Competition Details"; none for a selection of another kind.
-    std::unique_ptr<PrintJob> getPrintJob(const std::any &selection, GolfFile *file);
+    std::unique_ptr<PrintJob> getPrintJob(const PrintObject &selection, GolfFile *file);
 
     const GolfCompetitionPtr &getCompetition() const { return competition; }
 

@@ -15,36 +15,27 @@
 
 namespace golf {
 
-namespace {
-
-template <typename T> const T &held(const std::any &printObject)
-{
-    return *std::any_cast<const std::shared_ptr<T> &>(printObject);
-}
-
-} // namespace
-
 PrintKindTable::PrintKindTable()
 {
-    addKind<GolfCourseList>(QStringLiteral("GolfCourseList"),
-        { QStringLiteral("Print Course List"), [](const std::any &o, GolfFile *) {
-             return CourseListPrintOut::getListPrintOut(held<GolfCourseList>(o));
-         } });
-    addKind<GolfPlayerList>(QStringLiteral("GolfPlayerList"),
-        { QStringLiteral("Print Player List"),
-            [](const std::any &o, GolfFile *file) -> std::unique_ptr<GolfPrint> {
-                if (!file)
-                    return nullptr;
-                return PlayerListPrintOut::getListPrintOut(held<GolfPlayerList>(o), *file);
-            } });
-    addKind<GolfCardList>(QStringLiteral("GolfCardList"),
-        { QStringLiteral("Print Card List"), [](const std::any &o, GolfFile *) {
-             return CardListPrintOut::getListPrintOut(held<GolfCardList>(o));
-         } });
+    addKind<GolfCourseList>(QStringLiteral("GolfCourseList"), QStringLiteral("Print Course List"),
+        [](const std::shared_ptr<GolfCourseList> &list, GolfFile *) {
+            return CourseListPrintOut::getListPrintOut(*list);
+        });
+    addKind<GolfPlayerList>(QStringLiteral("GolfPlayerList"), QStringLiteral("Print Player List"),
+        [](const std::shared_ptr<GolfPlayerList> &list, GolfFile *file) -> std::unique_ptr<PrintDocument> {
+            if (!file)
+                return nullptr;
+            return PlayerListPrintOut::getListPrintOut(*list, *file);
+        });
+    addKind<GolfCardList>(QStringLiteral("GolfCardList"), QStringLiteral("Print Card List"),
+        [](const std::shared_ptr<GolfCardList> &list, GolfFile *) {
+            return CardListPrintOut::getListPrintOut(*list);
+        });
     addKind<GolfAllCompetitionsList>(QStringLiteral("GolfAllCompetitionsList"),
-        { QStringLiteral("Print Competition List"), [](const std::any &o, GolfFile *) {
-             return AllCompetitionsListPrintOut::getListPrintOut(held<GolfAllCompetitionsList>(o));
-         } });
+        QStringLiteral("Print Competition List"),
+        [](const std::shared_ptr<GolfAllCompetitionsList> &list, GolfFile *) {
+            return AllCompetitionsListPrintOut::getListPrintOut(*list);
+        });
 }
 
 PrintKindTable &PrintKindTable::program()
@@ -67,18 +58,18 @@ void PrintKindTable::addKind(std::type_index type, const QString &className, Kin
     table.push_back({ type, className, { std::move(kind) } });
 }
 
-const PrintKindTable::Row *PrintKindTable::rowFor(const std::any &printObject) const
+const PrintKindTable::Row *PrintKindTable::rowFor(const PrintObject &printObject) const
 {
     if (!printObject.has_value())
         return nullptr;
     for (const Row &row : table) {
-        if (row.type == std::type_index(printObject.type()))
+        if (row.type == printObject.type())
             return &row;
     }
     return nullptr;
 }
 
-QStringList PrintKindTable::kindsFor(const std::any &printObject) const
+QStringList PrintKindTable::kindsFor(const PrintObject &printObject) const
 {
     QStringList labels;
     if (const Row *row = rowFor(printObject)) {
@@ -88,7 +79,7 @@ QStringList PrintKindTable::kindsFor(const std::any &printObject) const
     return labels;
 }
 
-const PrintKindTable::Kind *PrintKindTable::find(const std::any &printObject, const QString &label) const
+const PrintKindTable::Kind *PrintKindTable::find(const PrintObject &printObject, const QString &label) const
 {
     const Row *row = rowFor(printObject);
     if (!row)
@@ -98,6 +89,15 @@ const PrintKindTable::Kind *PrintKindTable::find(const std::any &printObject, co
             return &kind;
     }
     return nullptr;
+}
+
+std::unique_ptr<PrintDocument> PrintKindTable::build(
+    const PrintObject &printObject, const QString &label, GolfFile *file) const
+{
+    const Kind *kind = find(printObject, label);
+    if (!kind || !kind->build)
+        return nullptr;
+    return kind->build(printObject, file);
 }
 
 } // namespace golf

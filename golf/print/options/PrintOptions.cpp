@@ -55,14 +55,7 @@ QString PrintOptions::getButtonSelected() const
 
 std::unique_ptr<PrintDocument> PrintOptions::selectedJob() const
 {
-    const auto *kind = table.find(printObject, getButtonSelected());
-    if (!kind)
-        return nullptr;
-    if (kind->build)
-        return kind->build(printObject, currentFile.get());
-    if (kind->buildDocument)
-        return kind->buildDocument(printObject, currentFile.get());
-    return nullptr;
+    return table.build(printObject, getButtonSelected(), currentFile.get());
 }
 
 void PrintOptions::printPreview_actionPerformed()

@@ -40,7 +40,7 @@ void PrintOptionsDialog::okButton_actionPerformed()
 
 void PrintOptionsDialog::cancelButton_actionPerformed()
 {
-    printObject.reset();
+    printObject = PrintObject();
     reject();
 }
 

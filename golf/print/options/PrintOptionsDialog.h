@@ -23,7 +23,7 @@ public:
     ~PrintOptionsDialog() override;
 
     // None until OK.
-    const std::any &getPrintObject() const { return printObject; }
+    const PrintObject &getPrintObject() const { return printObject; }
     PrintOptionPanel *getPrintOptionPanel() const { return printOptionPanel.get(); }
 
 public slots:
@@ -37,7 +37,7 @@ private:
     QWidget *optionsPanel;
     StandardButton *okButton;
     StandardButton *cancelButton;
-    std::any printObject;
+    PrintObject printObject;
 };
 
 } // namespace golf

@@ -81,7 +81,7 @@ StandardCompetitionPrintOptions::StandardCompetitionPrintOptions(GolfCompetition
     lines->raise();
 }
 
-std::any StandardCompetitionPrintOptions::getPrintObject() const
+PrintObject StandardCompetitionPrintOptions::getPrintObject() const
 {
     std::vector<bool> results;
     std::vector<bool> cards;
@@ -89,7 +89,8 @@ std::any StandardCompetitionPrintOptions::getPrintObject() const
         results.push_back(roundResult[i]->isEnabled() && roundResult[i]->isChecked());
         cards.push_back(roundCards[i]->isEnabled() && roundCards[i]->isChecked());
     }
-    return GolfCompetitionPrintObject(overallStandings->isChecked(), std::move(results), std::move(cards));
+    return PrintObject::of(
+        GolfCompetitionPrintObject(overallStandings->isChecked(), std::move(results), std::move(cards)));
 }
 
 } // namespace golf

@@ -25,7 +25,7 @@ public:
 
     QWidget *getPanel() override { return this; }
     // A GolfCompetitionPrintObject of the boxes' state now.
-    std::any getPrintObject() const override;
+    PrintObject getPrintObject() const override;
 
 private:
     friend struct platform::Children<StandardCompetitionPrintOptions>;

@@ -9,12 +9,6 @@
 
 namespace golf {
 
-void StandardPrintRequest::install()
-{
-    static StandardPrintRequest handler;
-    StandardDialog::setPrintRequest(&handler);
-}
-
 void StandardPrintRequest::print(StandardDialog &dialog)
 {
     request(dialog.getPrintObject(), dialog.getCurrentFile(), dialog.getFrame(), dialog.x(), dialog.y());
@@ -30,8 +24,8 @@ StandardPrintRequest::Next StandardPrintRequest::next(const PrintDocument *job)
 void StandardPrintRequest::request(
     const PrintObject &printObject, const GolfFilePtr &file, QWidget *owner, int x, int y)
 {
-    if (const auto *competition = std::any_cast<GolfCompetitionPtr>(&printObject)) {
-        auto printable = std::make_shared<GolfCompetitionPrintable>(*competition);
+    if (const auto competition = printObject.as<GolfCompetition>()) {
+        auto printable = std::make_shared<GolfCompetitionPrintable>(competition);
         const auto job = printable->getPrintJob(owner, x, y, printObject, file.get());
         switch (next(job.get())) {
         case Next::Stop:

@@ -15,9 +15,6 @@ class PrintDocument;
 class StandardPrintRequest : public PrintRequest
 {
 public:
-    // Makes this the handler of every dialog's Print button.
-    static void install();
-
     void print(StandardDialog &dialog) override;
 
     // The request for an object from a dialog at (x, y).

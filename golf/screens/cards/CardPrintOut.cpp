@@ -33,21 +33,14 @@ std::unique_ptr<GolfPrint> CardPrintOut::getPrintAllCards(const GolfCardList &li
 
 void CardPrintOut::addKinds(PrintKindTable &table)
 {
-    table.addKind<GolfCard>(QStringLiteral("GolfCard"),
-        { QStringLiteral("Print Card"), [](const std::any &o, GolfFile *file) -> std::unique_ptr<GolfPrint> {
-             const auto &card = std::any_cast<const std::shared_ptr<GolfCard> &>(o);
-             if (!file || !card)
-                 return nullptr;
-             return getPrintOut(*card, *file);
-         } });
-    table.addKind<GolfCardList>(QStringLiteral("GolfCardList"),
-        { QStringLiteral("Print All Cards"),
-            [](const std::any &o, GolfFile *file) -> std::unique_ptr<GolfPrint> {
-                const auto &list = std::any_cast<const std::shared_ptr<GolfCardList> &>(o);
-                if (!file || !list)
-                    return nullptr;
-                return getPrintAllCards(*list, *file);
-            } });
+    table.addKind<GolfCard>(QStringLiteral("GolfCard"), QStringLiteral("Print Card"),
+        [](const std::shared_ptr<GolfCard> &card, GolfFile *file) -> std::unique_ptr<PrintDocument> {
+            return file ? getPrintOut(*card, *file) : nullptr;
+        });
+    table.addKind<GolfCardList>(QStringLiteral("GolfCardList"), QStringLiteral("Print All Cards"),
+        [](const std::shared_ptr<GolfCardList> &list, GolfFile *file) -> std::unique_ptr<PrintDocument> {
+            return file ? getPrintAllCards(*list, *file) : nullptr;
+        });
 }
 
 } // namespace golf

@@ -5,17 +5,11 @@
 #include "golf/model/GolfHandicapList.h"
 #include "golf/model/GolfHandicapResetList.h"
 #include "golf/model/GolfPlayerList.h"
-#include "golf/print/CompetitionResultPages.h"
 #include "golf/print/PrintStyle.h"
 #include "golf/screens/courses/StandardBlankCard.h"
 #include "golf/shell/GolfFile.h"
 
 namespace golf {
-
-void BlankCardPages::install()
-{
-    CompetitionResultPages::setBlankCardsPage(&BlankCardPages::page);
-}
 
 GolfCardPtr BlankCardPages::prepareCard(
     const GolfCompetition &competition, int round, int competitor, const GolfFile *file)

@@ -23,9 +23,6 @@ public:
     static constexpr int SecondCardY = 475;
     static constexpr int CardX = 22;
 
-    // Makes the competition's page builder build these pages.
-    static void install();
-
     // The round's card (1-based) made out for the competitor: his player,
     // the competition's allowance and his playing handicap at the round's
     // date from the file's records (0 without a file). None outside the
@@ -33,7 +30,8 @@ public:
     static GolfCardPtr prepareCard(
         const GolfCompetition &competition, int round, int competitor, const GolfFile *file);
 
-    // The page of the competitors first..last (0-based).
+    // The page of the competitors first..last (0-based); the competition's
+    // print-out builds its blank-card pages with it.
     static std::unique_ptr<QWidget> page(
         const GolfCompetition &competition, int round, int first, int last, const GolfFile *file);
 };

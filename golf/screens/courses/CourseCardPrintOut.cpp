@@ -18,12 +18,8 @@ std::unique_ptr<GolfPrint> CourseCardPrintOut::getPrintOut(const GolfCourseCard 
 
 void CourseCardPrintOut::addKind(PrintKindTable &table)
 {
-    table.addKind<GolfCourseCard>(QStringLiteral("GolfCourseCard"),
-        { QStringLiteral("Print Course Card"),
-            [](const std::any &object, GolfFile *) -> std::unique_ptr<GolfPrint> {
-                const auto &card = std::any_cast<const GolfCourseCardPtr &>(object);
-                return card ? getPrintOut(*card) : nullptr;
-            } });
+    table.addKind<GolfCourseCard>(QStringLiteral("GolfCourseCard"), QStringLiteral("Print Course Card"),
+        [](const GolfCourseCardPtr &card, GolfFile *) { return getPrintOut(*card); });
 }
 
 } // namespace golf

@@ -66,12 +66,10 @@ std::unique_ptr<GolfPrint> CoursePrintOut::getPrintOut(const GolfCourse &course,
 
 void CoursePrintOut::addKinds(PrintKindTable &table)
 {
-    table.addKind<GolfCourse>(QStringLiteral("GolfCourse"),
-        { QStringLiteral("Print Course Details"),
-            [](const std::any &object, GolfFile *file) -> std::unique_ptr<GolfPrint> {
-                const auto &course = std::any_cast<const GolfCoursePtr &>(object);
-                return course && file ? getPrintOut(*course, *file) : nullptr;
-            } });
+    table.addKind<GolfCourse>(QStringLiteral("GolfCourse"), QStringLiteral("Print Course Details"),
+        [](const GolfCoursePtr &course, GolfFile *file) -> std::unique_ptr<PrintDocument> {
+            return file ? getPrintOut(*course, *file) : nullptr;
+        });
     CourseCardPrintOut::addKind(table);
 }
 

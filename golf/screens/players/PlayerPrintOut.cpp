@@ -26,28 +26,21 @@ std::unique_ptr<PrintJob> PlayerPrintOut::getPrintAllPlayers(const GolfPlayerLis
     auto job = std::make_unique<PrintJob>(QStringLiteral("Fairvale"), &file);
     const auto pages = std::make_shared<PlayerStatsPages>();
     for (const GolfPlayerPtr &player : players.items())
-        job->addPage(StandardPage(pages, player, 0, 1, true), QStringLiteral("Player Stats"));
+        job->addPage(StandardPage(pages, PrintObject(player), 0, 1, true), QStringLiteral("Player Stats"));
     return job;
 }
 
 void PlayerPrintOut::addKinds(PrintKindTable &table)
 {
-    table.addKind<GolfPlayer>(QStringLiteral("GolfPlayer"),
-        { QStringLiteral("Print Player Statistics"),
-            [](const std::any &printObject, GolfFile *file) -> std::unique_ptr<GolfPrint> {
-                const auto &player = std::any_cast<const GolfPlayerPtr &>(printObject);
-                if (!file || !player)
-                    return nullptr;
-                return getPrintOut(player, *file);
-            } });
+    table.addKind<GolfPlayer>(QStringLiteral("GolfPlayer"), QStringLiteral("Print Player Statistics"),
+        [](const GolfPlayerPtr &player, GolfFile *file) -> std::unique_ptr<PrintDocument> {
+            return file ? getPrintOut(player, *file) : nullptr;
+        });
     table.addKind<GolfPlayerList>(QStringLiteral("GolfPlayerList"),
-        { QStringLiteral("Print All Player Statistics"), nullptr,
-            [](const std::any &printObject, GolfFile *file) -> std::unique_ptr<PrintDocument> {
-                const auto &players = std::any_cast<const GolfPlayerListPtr &>(printObject);
-                if (!file || !players)
-                    return nullptr;
-                return getPrintAllPlayers(*players, *file);
-            } });
+        QStringLiteral("Print All Player Statistics"),
+        [](const GolfPlayerListPtr &players, GolfFile *file) -> std::unique_ptr<PrintDocument> {
+            return file ? getPrintAllPlayers(*players, *file) : nullptr;
+        });
 }
 
 } // namespace golf

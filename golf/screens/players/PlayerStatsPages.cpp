@@ -11,7 +11,7 @@ PlayerStatsPages::PlayerStatsPages() = default;
 
 PlayerStatsPages::~PlayerStatsPages() = default;
 
-std::unique_ptr<PrintJob> PlayerStatsPages::getPrintJob(QWidget *, int, int, const std::any &, GolfFile *)
+std::unique_ptr<PrintJob> PlayerStatsPages::getPrintJob(QWidget *, int, int, const PrintObject &, GolfFile *)
 {
     return nullptr;
 }
@@ -21,19 +21,19 @@ std::unique_ptr<PrintOptionPanel> PlayerStatsPages::getPrintOptionPanel()
     return nullptr;
 }
 
-std::unique_ptr<QWidget> PlayerStatsPages::getPrintPage(const std::any &selection, int, GolfFile *file)
+std::unique_ptr<QWidget> PlayerStatsPages::getPrintPage(const PrintObject &selection, int, GolfFile *file)
 {
-    const auto *player = std::any_cast<GolfPlayerPtr>(&selection);
-    if (!file || !player || !*player)
+    const auto player = selection.as<GolfPlayer>();
+    if (!file || !player)
         return nullptr;
     if (!index || indexedFile != file) {
         index = std::make_unique<GolfStatsCardIndex>(*file);
         indexedFile = file;
     }
-    return std::make_unique<PrintPlayer>(*player, *file, index.get());
+    return std::make_unique<PrintPlayer>(player, *file, index.get());
 }
 
-int PlayerStatsPages::getPrintTotalPages(const std::any &, GolfFile *)
+int PlayerStatsPages::getPrintTotalPages(const PrintObject &, GolfFile *)
 {
     return 1;
 }

@@ -19,11 +19,11 @@ public:
 
     // None: the job is built by its print-out, not asked for.
     std::unique_ptr<PrintJob> getPrintJob(
-        QWidget *owner, int x, int y, const std::any &printObject, GolfFile *file) override;
+        QWidget *owner, int x, int y, const PrintObject &printObject, GolfFile *file) override;
     std::unique_ptr<PrintOptionPanel> getPrintOptionPanel() override;
     // The player's printed page; none without a player or a file.
-    std::unique_ptr<QWidget> getPrintPage(const std::any &selection, int page, GolfFile *file) override;
-    int getPrintTotalPages(const std::any &selection, GolfFile *file) override;
+    std::unique_ptr<QWidget> getPrintPage(const PrintObject &selection, int page, GolfFile *file) override;
+    int getPrintTotalPages(const PrintObject &selection, GolfFile *file) override;
 
 private:
     std::unique_ptr<GolfStatsCardIndex> index;

@@ -7,7 +7,7 @@
 #include "golf/competitions/CompetitionAmend.h"
 #include "golf/competitions/CompetitionCardNew.h"
 #include "golf/competitions/CompetitionNew.h"
-#include "golf/competitions/CompetitionPrintPanels.h"
+#include "golf/competitions/CompetitionPrinting.h"
 #include "golf/competitions/PlayerListAmend.h"
 #include "golf/competitions/StandardCompetition.h"
 #include "golf/competitions/StandardCompetitionBasic.h"
@@ -179,7 +179,7 @@ TEST(CompetitionWorkflow, ASpringMedalSetUpThroughTheWidgetsSurvivesSaveLoadAndA
 
 TEST(CompetitionWorkflow, PrintedStandingsCarryTheDetailsAboveTheScreensTable)
 {
-    CompetitionPrintPanels::install();
+    registerCompetitionPrinting();
     const GolfCompetitionPtr c = fixtures::competition(
         GolfCompetition::STROKE_PLAY, { .name = QStringLiteral("Summer Medal"), .rounds = 2 });
     c->setTieSecondPlaceResolution(GolfCompetition::TIE_ALLOW_TIES);
@@ -234,7 +234,7 @@ TEST(CompetitionWorkflow, PrintedStandingsCarryTheDetailsAboveTheScreensTable)
 // column takes the room the page leaves, and what still does not fit wraps.
 TEST(CompetitionWorkflow, PrintedStandingsHoldLongNamesWhole)
 {
-    CompetitionPrintPanels::install();
+    registerCompetitionPrinting();
     // A league's table: places and points beside the name.
     const GolfCompetitionPtr c = fixtures::leagueWithAThirdPoint();
     const QString longName = QStringLiteral("Fotheringham-Smythe-Worthington");

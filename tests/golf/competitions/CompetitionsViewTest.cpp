@@ -129,9 +129,9 @@ TEST(CompetitionsView, ListsBothKindsLatestEndFirstWithTheirOwnCells)
             "Spring Cup", "Open", "14 Nov 2023", "14 Nov 2023", "Stroke Play Competition", "2", "1", "18" }));
     EXPECT_TRUE(platform::Children<StandardDialog>::getPrintButton(view)->isVisibleTo(&view))
         << "the overview prints";
-    const auto *printed = std::any_cast<std::shared_ptr<GolfAllCompetitionsList>>(&view.getPrintObject());
+    const auto printed = view.getPrintObject().as<GolfAllCompetitionsList>();
     ASSERT_NE(printed, nullptr);
-    EXPECT_EQ(printed->get(), view.getCompetitionsList().get());
+    EXPECT_EQ(printed.get(), view.getCompetitionsList().get());
 }
 
 TEST(CompetitionsView, TheTableShowsEveryColumnWhole)
@@ -225,9 +225,9 @@ TEST(CompetitionView, AGivenCompetitionShowsItsOverallStandingsWithoutAChooser)
     EXPECT_EQ(platform::Children<CompetitionView>::resultTable(view)->getTitle(),
         QStringLiteral("Spring Cup - Overall Standings"));
     EXPECT_EQ(view.getHelpID(), QStringLiteral("CompetitionView"));
-    const auto *printed = std::any_cast<GolfCompetitionPtr>(&view.getPrintObject());
+    const auto printed = view.getPrintObject().as<GolfCompetition>();
     ASSERT_NE(printed, nullptr);
-    EXPECT_EQ(*printed, cup);
+    EXPECT_EQ(printed, cup);
     EXPECT_TRUE(platform::Children<StandardDialog>::getPrintButton(view)->isVisibleTo(&view));
 }
 
@@ -267,7 +267,7 @@ TEST(CompetitionView, TheChooserShowsTheFirstCompetitionAtOnceAndThenTheOneChose
     ASSERT_EQ(box->count(), 2);
     const GolfCompetitionPtr first = file->getCompetitionList()->items().front();
     EXPECT_EQ(view.getShownCompetition(), first);
-    EXPECT_EQ(std::any_cast<GolfCompetitionPtr>(view.getPrintObject()), first);
+    EXPECT_EQ(view.getPrintObject().as<GolfCompetition>(), first);
     StandardCompetitionResultTable *table = platform::Children<CompetitionView>::resultTable(view);
     ASSERT_NE(table, nullptr);
     EXPECT_GE(table->y(), view.getChooser()->geometry().bottom()) << "the standings stand below the chooser";
@@ -277,7 +277,7 @@ TEST(CompetitionView, TheChooserShowsTheFirstCompetitionAtOnceAndThenTheOneChose
     EXPECT_EQ(platform::Children<CompetitionView>::resultTable(view), table)
         << "one standings view, switched";
     EXPECT_EQ(view.getShownCompetition(), second);
-    EXPECT_EQ(std::any_cast<GolfCompetitionPtr>(view.getPrintObject()), second);
+    EXPECT_EQ(view.getPrintObject().as<GolfCompetition>(), second);
     EXPECT_EQ(table->getRoundButtons().size(), std::size_t(second->getNoRounds()));
 }
 

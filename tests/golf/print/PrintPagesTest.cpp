@@ -77,12 +77,12 @@ class NumberedPages : public StandardPrintable
 public:
     int built = 0;
 
-    std::unique_ptr<PrintJob> getPrintJob(QWidget *, int, int, const std::any &, GolfFile *) override
+    std::unique_ptr<PrintJob> getPrintJob(QWidget *, int, int, const PrintObject &, GolfFile *) override
     {
         return nullptr;
     }
     std::unique_ptr<PrintOptionPanel> getPrintOptionPanel() override { return nullptr; }
-    std::unique_ptr<QWidget> getPrintPage(const std::any &, int page, GolfFile *) override
+    std::unique_ptr<QWidget> getPrintPage(const PrintObject &, int page, GolfFile *) override
     {
         ++built;
         auto panel = std::make_unique<QWidget>();
@@ -91,7 +91,7 @@ public:
             ->setObjectName(QStringLiteral("n"));
         return panel;
     }
-    int getPrintTotalPages(const std::any &, GolfFile *) override { return 3; }
+    int getPrintTotalPages(const PrintObject &, GolfFile *) override { return 3; }
 };
 
 } // namespace

@@ -15,7 +15,6 @@
 #include "golf/print/ScaledPrintPanel.h"
 #include "golf/print/StandardPrintPanel.h"
 #include "golf/print/options/PrintKindTable.h"
-#include "golf/print/options/StandardPrintRequest.h"
 #include "golf/screens/cards/PracticeCardNew.h"
 #include "golf/screens/cards/StandardCard.h"
 #include "golf/screens/courses/StandardCardNumberTextfield.h"
@@ -43,6 +42,7 @@
 #include "golf/ui/widgets/StandardComboBox.h"
 #include "golf/ui/widgets/StandardSmallButton.h"
 #include "golf/ui/widgets/StandardTextField.h"
+#include "golf/window/openers/ProgramPrinting.h"
 #include "tests/golf/print/PrintPreviewChildren.h"
 #include "tests/golf/screens/cards/StandardCardChildren.h"
 #include "tests/golf/screens/players/PlayerDisplayChildren.h"
@@ -222,8 +222,7 @@ TEST(PlayerStatsScreens, ViewPlayerShowsTheEnginesTextsAndCountsANewCard)
     EXPECT_EQ(pageTexts(*platform::Children<golf::PlayerDisplay>::getStats(again)), after);
 
     // "Print Player Statistics" previews the printed page.
-    StandardPrintRequest::install();
-    PlayerPrintOut::addKinds(PrintKindTable::program());
+    registerProgramPrinting();
     const QStringList previewed = windowtest::answeringDialogs(
         [&] { again.findChild<QPushButton *>(QStringLiteral("Print"))->click(); },
         [](QWidget &dialog) {
@@ -272,8 +271,7 @@ TEST(PlayerStatsScreens, GraphsOfViewPlayerPrintAllDatesAndChangeNothing)
     ASSERT_GE(cards.size(), 2u);
     ASSERT_GT(cards.back()->date - cards.front()->date, 400LL * 24 * 3600 * 1000);
 
-    StandardPrintRequest::install();
-    StatsGraphPrintOut::addKinds(PrintKindTable::program());
+    registerProgramPrinting();
     viewPlayerAnswered(window, player, [&](PlayerDisplay &display) {
         StandardPlayerStats *page = platform::Children<golf::PlayerDisplay>::getStats(display);
         platform::Children<golf::StandardPlayerStats>::getTabbedPane(*page)->setCurrentIndex(
@@ -416,7 +414,7 @@ TEST(PrintAllPlayers, OneLazyPagePerPlayer)
     PlayerPrintOut::addKinds(table);
     const auto *kind = table.find(file.getPlayerList(), QStringLiteral("Print All Player Statistics"));
     ASSERT_NE(kind, nullptr);
-    ASSERT_TRUE(kind->buildDocument);
-    EXPECT_EQ(kind->buildDocument(file.getPlayerList(), &file)->pageCount(), file.getPlayerList()->size());
-    EXPECT_EQ(kind->buildDocument(file.getPlayerList(), nullptr), nullptr);
+    ASSERT_TRUE(kind->build);
+    EXPECT_EQ(kind->build(file.getPlayerList(), &file)->pageCount(), file.getPlayerList()->size());
+    EXPECT_EQ(kind->build(file.getPlayerList(), nullptr), nullptr);
 }

@@ -8,7 +8,8 @@
 #include "golf/model/GolfPlayer.h"
 #include "golf/model/GolfPlayerList.h"
 #include "golf/print/options/PrintKindTable.h"
-#include "golf/window/openers/PrintKinds.h"
+#include "golf/stats/StatsGraphPrint.h"
+#include "golf/window/openers/ProgramPrinting.h"
 
 #include <gtest/gtest.h>
 
@@ -45,16 +46,17 @@ TEST(Openers, EveryCommandAndEntryComesFromExactlyOneSubsystemList)
     EXPECT_EQ(popupOpeners().size(), popupClaims.size());
 }
 
-// The print kinds come from one list per subsystem, the record kinds and
-// the lists' (built in) alike; a list given twice keeps one of each kind.
+// The print kinds come from one registration per subsystem, joined into the
+// program's one call, the record kinds and the lists' (built in) alike; a
+// call made twice keeps one of each kind.
 TEST(PrintKinds, EveryRecordAScreenPrintsHasItsKindsFromTheSubsystemsLists)
 {
-    PrintKindTable table;
-    addPrintKinds(table);
-    addPrintKinds(table);
+    registerProgramPrinting();
+    registerProgramPrinting();
+    const PrintKindTable &table = PrintKindTable::program();
     const struct
     {
-        std::any object;
+        PrintObject object;
         QStringList kinds;
     } cases[] = {
         { std::make_shared<GolfPlayer>(), { "Print Player Statistics" } },
@@ -64,6 +66,7 @@ TEST(PrintKinds, EveryRecordAScreenPrintsHasItsKindsFromTheSubsystemsLists)
         { std::make_shared<GolfCard>(), { "Print Card" } },
         { std::make_shared<GolfCardList>(), { "Print Card List", "Print All Cards" } },
         { std::make_shared<GolfMatchPlayCompetition>(), { "Print Competition" } },
+        { std::make_shared<StatsGraphPrint>(), { "Print Graph" } },
     };
     for (const auto &c : cases) {
         EXPECT_EQ(table.kindsFor(c.object), c.kinds) << qPrintable(c.kinds.join(", "));

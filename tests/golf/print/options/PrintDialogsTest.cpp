@@ -14,6 +14,7 @@
 #include "golf/print/options/PrintOptionsDialog.h"
 #include "golf/print/options/StandardCompetitionPrintOptions.h"
 #include "golf/print/options/StandardPrintRequest.h"
+#include "golf/print/options/StandardPrinting.h"
 #include "golf/shell/GolfFile.h"
 #include "golf/ui/dialogs/ErrorBox.h"
 #include "golf/ui/dialogs/StandardPanel.h"
@@ -98,7 +99,9 @@ TEST(StandardCompetitionPrintOptions, TheSelectionIsTheBoxesStateAndDisabledBoxe
     // Disabled: never part of the selection.
     platform::Children<golf::StandardCompetitionPrintOptions>::getRoundCards(options, 2)->setChecked(true);
     platform::Children<StandardCompetitionPrintOptions>::getOverallStandings(options)->setChecked(false);
-    const auto selection = std::any_cast<GolfCompetitionPrintObject>(options.getPrintObject());
+    const auto held = options.getPrintObject().as<GolfCompetitionPrintObject>();
+    ASSERT_NE(held, nullptr);
+    const GolfCompetitionPrintObject &selection = *held;
     EXPECT_FALSE(selection.printOverallStandings);
     EXPECT_EQ(selection.printRoundResult, (std::vector<bool> { true, false, false }));
     EXPECT_EQ(selection.printPlayerCards, (std::vector<bool> { false, true, false }));
@@ -128,7 +131,8 @@ TEST(GolfCompetitionPrintable, StandingsAndBlankCardsOfTwoRoundsForFiveCompetito
 {
     auto printable
         = std::make_shared<GolfCompetitionPrintable>(cup(5, 2, 0, GolfCompetition::HCAP_APP_NEVER));
-    const std::any selection = GolfCompetitionPrintObject(true, { false, false }, { true, true });
+    const PrintObject selection
+        = PrintObject::of(GolfCompetitionPrintObject(true, { false, false }, { true, true }));
     EXPECT_EQ(printable->getPrintTotalPages(selection, nullptr), 7);
     const auto job = printable->getPrintJob(selection, nullptr);
     ASSERT_EQ(job->getPages(), 7);
@@ -144,14 +148,16 @@ TEST(GolfCompetitionPrintable, ClearedBoxesOrNoCompetitorsGiveAJobWithoutPages)
 {
     auto printable
         = std::make_shared<GolfCompetitionPrintable>(cup(5, 2, 1, GolfCompetition::HCAP_APP_NEVER));
-    const std::any cleared = GolfCompetitionPrintObject(false, { false, false }, { false, false });
+    const PrintObject cleared
+        = PrintObject::of(GolfCompetitionPrintObject(false, { false, false }, { false, false }));
     const auto none = printable->getPrintJob(cleared, nullptr);
     EXPECT_EQ(none->getPages(), 0);
     EXPECT_EQ(StandardPrintRequest::next(none.get()), StandardPrintRequest::Next::NothingToPrint);
     EXPECT_EQ(StandardPrintRequest::next(nullptr), StandardPrintRequest::Next::Stop);
 
     auto empty = std::make_shared<GolfCompetitionPrintable>(cup(0, 2, 1, GolfCompetition::HCAP_APP_NEVER));
-    const std::any everything = GolfCompetitionPrintObject(true, { true, true }, { true, true });
+    const PrintObject everything
+        = PrintObject::of(GolfCompetitionPrintObject(true, { true, true }, { true, true }));
     EXPECT_EQ(empty->getPrintJob(everything, nullptr)->getPages(), 0);
 }
 
@@ -174,7 +180,7 @@ TEST(PrintOptions, OffersTheKindsOfTheObjectsClassWithTheFirstSelected)
 
 TEST(PrintButton, APlayerListPreviewsItsListFortyPixelsFromTheDialog)
 {
-    StandardPrintRequest::install();
+    registerStandardPrinting();
     auto file = std::make_shared<GolfFile>();
     file->getPlayerList()->add(golf::fixtures::player("Ann", QStringLiteral("Archer")));
     StandardDialog dialog(nullptr, QStringLiteral("Players"), StandardDialog::Modality::Modal, file,
@@ -206,7 +212,7 @@ TEST(PrintButton, APlayerListPreviewsItsListFortyPixelsFromTheDialog)
 
 TEST(PrintButton, ACompetitionWithEveryBoxClearedEndsWithNothingToPrint)
 {
-    StandardPrintRequest::install();
+    registerStandardPrinting();
     auto file = std::make_shared<GolfFile>();
     const auto competition = cup(4, 2, 1, GolfCompetition::HCAP_APP_NEVER);
     StandardDialog dialog(nullptr, QStringLiteral("Competition"), StandardDialog::Modality::Modal, file,
@@ -247,7 +253,7 @@ TEST(PrintButton, ACompetitionWithEveryBoxClearedEndsWithNothingToPrint)
 
 TEST(PrintButton, CancellingTheCompetitionOptionsEndsTheRequestSilently)
 {
-    StandardPrintRequest::install();
+    registerStandardPrinting();
     auto file = std::make_shared<GolfFile>();
     StandardDialog dialog(nullptr, QStringLiteral("Competition"), StandardDialog::Modality::Modal, file,
         PrintObject(cup(4, 1, 0, GolfCompetition::HCAP_APP_NEVER)), QString());

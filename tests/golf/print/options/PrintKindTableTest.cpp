@@ -25,7 +25,7 @@ TEST(PrintKindTable, EveryListClassHasItsKindFirst)
     GolfFile file;
     struct Case
     {
-        std::any object;
+        PrintObject object;
         const char *kind;
         const char *title;
     };
@@ -55,17 +55,28 @@ TEST(PrintKindTable, OnlyTheExactClassMatches)
     const PrintKindTable table;
     EXPECT_TRUE(table.kindsFor(std::make_shared<DerivedCardList>()).isEmpty());
     EXPECT_TRUE(table.kindsFor(std::make_shared<GolfCompetition>()).isEmpty());
-    EXPECT_TRUE(table.kindsFor(std::any()).isEmpty());
+    EXPECT_TRUE(table.kindsFor(PrintObject()).isEmpty());
     EXPECT_EQ(table.find(std::make_shared<GolfCourseList>(), QStringLiteral("Print Card List")), nullptr);
+
+    // A job only for a kind of the object's own class, and none without the
+    // object itself.
+    GolfFile file;
+    EXPECT_NE(
+        table.build(std::make_shared<GolfCourseList>(), QStringLiteral("Print Course List"), &file), nullptr);
+    EXPECT_EQ(
+        table.build(std::make_shared<GolfCourseList>(), QStringLiteral("Print Card List"), &file), nullptr);
+    EXPECT_EQ(
+        table.build(std::make_shared<DerivedCardList>(), QStringLiteral("Print Card List"), &file), nullptr);
+    EXPECT_EQ(
+        table.build(std::shared_ptr<GolfCourseList>(), QStringLiteral("Print Course List"), &file), nullptr);
 }
 
 TEST(PrintKindTable, OtherSubsystemsAddTheirKinds)
 {
     PrintKindTable table;
     table.addKind<GolfCompetition>(
-        QStringLiteral("GolfCompetition"), { QStringLiteral("Print Competition"), {} });
-    table.addKind<GolfCourseList>(
-        QStringLiteral("GolfCourseList"), { QStringLiteral("Print Course Map"), {} });
+        QStringLiteral("GolfCompetition"), QStringLiteral("Print Competition"), {});
+    table.addKind<GolfCourseList>(QStringLiteral("GolfCourseList"), QStringLiteral("Print Course Map"), {});
     EXPECT_EQ(table.kindsFor(std::make_shared<GolfCompetition>()),
         QStringList { QStringLiteral("Print Competition") });
     EXPECT_EQ(table.kindsFor(std::make_shared<GolfCourseList>()),

@@ -139,7 +139,8 @@ TEST(PrintedArea, StandingsOfSixtyPlayersStayOnTheirPages)
     const auto printable = std::make_shared<GolfCompetitionPrintable>(competition);
     // Standings and the round's table with banner and footer, then the
     // blank cards without.
-    const auto job = printable->getPrintJob(GolfCompetitionPrintObject(true, { true }, { true }), &file);
+    const auto job = printable->getPrintJob(
+        PrintObject::of(GolfCompetitionPrintObject(true, { true }, { true })), &file);
     ASSERT_NE(job, nullptr);
     EXPECT_GT(job->pageCount(), 30);
     expectEveryPageInside(*job, "standings");

@@ -9,6 +9,7 @@
 #include "golf/print/GolfCompetitionPrintObject.h"
 #include "golf/print/PrintJob.h"
 #include "golf/print/options/GolfCompetitionPrintable.h"
+#include "golf/screens/ScreenPrinting.h"
 #include "golf/screens/courses/BlankCardPages.h"
 #include "golf/screens/courses/StandardBlankCard.h"
 #include "golf/screens/courses/StandardBlankCardFooter.h"
@@ -465,7 +466,7 @@ TEST(CourseAmending, NameClubhouseAndRangeSurviveASaveAndLoad)
 
 TEST(BlankCardPages, TwoRoundsForFiveCompetitorsGiveSevenPagesWithTheHandicapAtEachRoundsDate)
 {
-    BlankCardPages::install();
+    registerScreenPrinting();
     auto file = std::make_shared<GolfFile>();
     auto competition = fixtures::competition(GolfCompetition::STROKE_PLAY, { .rounds = 2 });
     std::vector<GolfPlayerPtr> players;
@@ -487,7 +488,8 @@ TEST(BlankCardPages, TwoRoundsForFiveCompetitorsGiveSevenPagesWithTheHandicapAtE
     file->getCompetitionList()->add(competition);
 
     auto printable = std::make_shared<GolfCompetitionPrintable>(competition);
-    const std::any selection = GolfCompetitionPrintObject(true, { false, false }, { true, true });
+    const PrintObject selection
+        = PrintObject::of(GolfCompetitionPrintObject(true, { false, false }, { true, true }));
     const auto job = printable->getPrintJob(selection, file.get());
     ASSERT_EQ(job->getPages(), 7);
 

@@ -418,7 +418,7 @@ TEST(PlayerScreens, APlayerPrintsOnePlayerStatsPageOfHisDetailsAndHandicap)
     const PrintKindTable::Kind *kind = table.find(printObject, QStringLiteral("Print Player Statistics"));
     ASSERT_NE(kind, nullptr);
     EXPECT_EQ(kind->build(printObject, nullptr), nullptr);
-    const std::unique_ptr<GolfPrint> job = kind->build(printObject, file.get());
+    const auto job = kind->build(printObject, file.get());
     ASSERT_NE(job, nullptr);
     EXPECT_EQ(job->getJobName(), QStringLiteral("Fairvale"));
     ASSERT_EQ(job->pageCount(), 1);

@@ -99,7 +99,7 @@ TEST(StandardDialogSizing, NamedComponentsAreNeitherMeasuredNorMoved)
 TEST(StandardDialogDecorations, BannerBackgroundAndButtonsSitWhereTheProtocolPutsThem)
 {
     FakeMainWindow window;
-    BlockDialog dialog(&window, { QRect(0, 0, 300, 200) }, PrintObject(QStringLiteral("course")),
+    BlockDialog dialog(&window, { QRect(0, 0, 300, 200) }, PrintObject::of(QStringLiteral("course")),
         QStringLiteral("WhatIsQZ"));
     dialog.setBounds(QRect(40, 40, 0, 0));
     EXPECT_EQ(
@@ -145,7 +145,7 @@ TEST(StandardDialogDecorations, NoHelpIdNoHelpAndNoPrintObjectNoPrint)
     QTest::keyClick(&plain, Qt::Key_F1);
     EXPECT_TRUE(window.topics.isEmpty());
 
-    BlockDialog printOnly(&window, { QRect(0, 0, 100, 50) }, PrintObject(42));
+    BlockDialog printOnly(&window, { QRect(0, 0, 100, 50) }, PrintObject::of(42));
     EXPECT_FALSE(platform::Children<StandardDialog>::getPrintButton(printOnly)->isHidden());
     EXPECT_TRUE(platform::Children<StandardDialog>::getHelpButton(printOnly)->isHidden());
 }
@@ -188,14 +188,57 @@ TEST(StandardDialogPrint, ThePrintButtonHandsTheDialogToThePrintRequest)
 {
     RecordingPrintRequest request;
     StandardDialog::setPrintRequest(&request);
-    BlockDialog dialog(nullptr, { QRect(0, 0, 100, 50) }, PrintObject(QStringLiteral("card")));
+    BlockDialog dialog(nullptr, { QRect(0, 0, 100, 50) }, PrintObject::of(QStringLiteral("card")));
     dialog.setBounds(QRect(0, 0, 0, 0));
     dialog.show();
     QTest::mouseClick(platform::Children<StandardDialog>::getPrintButton(dialog), Qt::LeftButton);
     StandardDialog::setPrintRequest(nullptr);
     ASSERT_EQ(request.printed.size(), 1);
     EXPECT_EQ(request.printed[0], &dialog);
-    EXPECT_EQ(std::any_cast<QString>(dialog.getPrintObject()), QStringLiteral("card"));
+    const auto printed = dialog.getPrintObject().as<QString>();
+    ASSERT_NE(printed, nullptr);
+    EXPECT_EQ(*printed, QStringLiteral("card"));
+}
+
+namespace {
+
+struct PrintedBase
+{
+    virtual ~PrintedBase() = default;
+};
+struct PrintedDerived : PrintedBase
+{
+};
+
+} // namespace
+
+// Printing tells a print object's class by the class it was given as: a
+// subclass given as its base is the base, and given as itself is not.
+TEST(PrintObject, GivesItsObjectBackOnlyAsTheClassItWasGivenAs)
+{
+    const auto derived = std::make_shared<PrintedDerived>();
+    const PrintObject asDerived(derived);
+    const PrintObject asBase { std::shared_ptr<PrintedBase>(derived) };
+    const PrintObject empty;
+    const PrintObject nullRecord { std::shared_ptr<PrintedDerived>() };
+
+    EXPECT_EQ(asDerived.as<PrintedDerived>(), derived);
+    EXPECT_EQ(asDerived.as<PrintedBase>(), nullptr);
+    EXPECT_EQ(asBase.as<PrintedBase>().get(), derived.get());
+    EXPECT_EQ(asBase.as<PrintedDerived>(), nullptr);
+    EXPECT_NE(asDerived.type(), asBase.type());
+
+    EXPECT_FALSE(empty.has_value());
+    EXPECT_EQ(empty.as<PrintedBase>(), nullptr);
+    // A record's class without the record still names the class.
+    EXPECT_TRUE(nullRecord.has_value());
+    EXPECT_EQ(nullRecord.type(), std::type_index(typeid(PrintedDerived)));
+    EXPECT_EQ(nullRecord.as<PrintedDerived>(), nullptr);
+
+    const PrintObject value = PrintObject::of(QStringLiteral("card"));
+    ASSERT_NE(value.as<QString>(), nullptr);
+    EXPECT_EQ(*value.as<QString>(), QStringLiteral("card"));
+    EXPECT_EQ(value.as<int>(), nullptr);
 }
 
 } // namespace
