@@ -63,19 +63,23 @@ SettingsOutcome ApplicationProperties::save() const
     return { SettingsCause::NotWritten, error };
 }
 
+platform::Result<QByteArray, SettingsCause> readSettingsFile(const QString &path, qint64 maxBytes)
+{
+    platform::PlainFileResult<QByteArray> bytes = platform::PlainFile::read(path, maxBytes);
+    if (bytes)
+        return std::move(bytes).value();
+    if (bytes.cause() == platform::PlainFileCause::Refused
+        || bytes.cause() == platform::PlainFileCause::TooLarge)
+        qCWarning(shellLog).noquote() << bytes.detail();
+    return { SettingsCause::NotRead, bytes.detail() };
+}
+
 SettingsOutcome ApplicationProperties::load()
 {
-    // Read as every installation file is: a link or a pipe there is named
-    // and taken as missing.
-    const platform::PlainFileResult<QByteArray> bytes
-        = platform::PlainFile::read(fileName(), MaxSettingsFileBytes);
-    const platform::PlainFileOutcome read = bytes.outcome();
-    if (!bytes) {
-        if (read.cause() == platform::PlainFileCause::Refused
-            || read.cause() == platform::PlainFileCause::TooLarge)
-            qCWarning(shellLog).noquote() << read.detail();
-        return { SettingsCause::NotRead, read.detail() };
-    }
+    const platform::Result<QByteArray, SettingsCause> bytes
+        = readSettingsFile(fileName(), MaxSettingsFileBytes);
+    if (!bytes)
+        return bytes.outcome();
     try {
         platform::objstream::ObjectReader reader(*bytes, settingsClasses());
         const auto stored = reader.readObject<ApplicationProperties>();

@@ -3,6 +3,7 @@
 #include "platform/Outcome.h"
 #include "platform/objstream/Storable.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <memory>
@@ -21,6 +22,11 @@ enum class SettingsCause {
     NotWritten,
 };
 using SettingsOutcome = platform::Outcome<SettingsCause>;
+
+// A settings file's bytes, read as every installation file is: a link, a
+// pipe or a file over `maxBytes` at `path` is named in the log and, like a
+// missing file, not read.
+platform::Result<QByteArray, SettingsCause> readSettingsFile(const QString &path, qint64 maxBytes);
 
 // The shared settings, kept whole in Config/appProps.cfg: whether the
 // computer has an Internet connection. The update launcher writes the file;

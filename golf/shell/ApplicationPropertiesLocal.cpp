@@ -4,7 +4,6 @@
 #include "golf/shell/StoredFile.h"
 #include "platform/DefaultLocale.h"
 #include "platform/InstallFolder.h"
-#include "platform/PlainFile.h"
 #include "platform/objstream/ClassForm.h"
 #include "platform/objstream/ClassRegistry.h"
 #include "platform/objstream/ObjectReader.h"
@@ -66,17 +65,10 @@ SettingsOutcome ApplicationPropertiesLocal::load()
 {
     useDownloadDatabase = UNKNOWNDATABASE;
     country = QString();
-    // Read as every installation file is: a link or a pipe there is named
-    // and taken as missing.
-    const platform::PlainFileResult<QByteArray> bytes
-        = platform::PlainFile::read(fileName(), MaxLocalSettingsBytes);
-    const platform::PlainFileOutcome read = bytes.outcome();
-    if (!bytes) {
-        if (read.cause() == platform::PlainFileCause::Refused
-            || read.cause() == platform::PlainFileCause::TooLarge)
-            qCWarning(shellLog).noquote() << read.detail();
-        return { SettingsCause::NotRead, read.detail() };
-    }
+    const platform::Result<QByteArray, SettingsCause> bytes
+        = readSettingsFile(fileName(), MaxLocalSettingsBytes);
+    if (!bytes)
+        return bytes.outcome();
     try {
         platform::objstream::ObjectReader reader(*bytes, localSettingsClasses());
         const auto stored = reader.readObject<ApplicationPropertiesLocal>();
