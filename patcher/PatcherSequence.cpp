@@ -254,14 +254,14 @@ StepResult PatcherSequence::installChain(UpdateSource::Origin origin)
     const bool local = origin == UpdateSource::Origin::UpdatesFolder;
     const Index index(origin, &cancelled);
     const VersionPtr installed = InstalledVersion::read();
-    if (index.getLastFetch() != FetchOutcome::Verified || !index.getLastError().isEmpty()) {
+    if (const IndexOutcome &read = index.getLastRead(); !read) {
         const bool refused = index.getLastFetch() == FetchOutcome::NoSignature
             || index.getLastFetch() == FetchOutcome::BadSignature;
         result.failed = refused ? StepResult::Failure::IndexRefused : StepResult::Failure::Index;
         result.failure = kindOf(index.getLastFetch()) + QStringLiteral(": ")
             + (refused ? QStringLiteral("the update index is not signed by this installation's key: ")
                        : QString())
-            + index.getLastError();
+            + read.detail();
         return result;
     }
     if (index.isUpdateAvailable(*installed) >= 0) {
@@ -292,9 +292,9 @@ StepResult PatcherSequence::installChain(UpdateSource::Origin origin)
         update.setLocal(local);
         update.setCancellation(&cancelled);
         // A package that fails ends the step at the last complete one.
-        if (!update.upload(packageName(*current, *next), &screens, size)) {
+        if (const LoadOutcome loaded = update.upload(packageName(*current, *next), &screens, size); !loaded) {
             result.failed = loadFailure(update.getLastFetch());
-            result.failure = kindOf(update.getLastFetch()) + QStringLiteral(": ") + update.getLastError();
+            result.failure = kindOf(update.getLastFetch()) + QStringLiteral(": ") + loaded.detail();
             break;
         }
         if (cancelled.isCancelled())
