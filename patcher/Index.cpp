@@ -63,16 +63,16 @@ Index::Index(UpdateSource::Origin origin, const Cancellation *cancel)
               : Config::inetUpdatesLocation() + QStringLiteral("index.idx"));
 }
 
-bool Index::load(const QString &path)
+IndexOutcome Index::load(const QString &path)
 {
     return loadFetched(
         UpdateSource(UpdateSource::Origin::UpdatesFolder).fetchFile(path, UpdateSource::MaxIndexBytes), path);
 }
 
-bool Index::loadFetched(const Fetched &fetched, const QString &name)
+IndexOutcome Index::loadFetched(const Fetched &fetched, const QString &name)
 {
     lastFetch = fetched.outcome;
-    lastError = fetched.detail;
+    lastRead = { IndexCause::NotFetched, fetched.detail };
     if (fetched.isVerified()) {
         const PatcherStreamResult<Index> read = PatcherStreams::readIndex(fetched.bytes);
         if (read) {
@@ -81,13 +81,13 @@ bool Index::loadFetched(const Fetched &fetched, const QString &name)
             newVersion = stored.newVersion;
             fileName = stored.fileName;
             size = stored.size;
-            lastError.clear();
-            return true;
+            lastRead = {};
+            return lastRead;
         }
-        lastError = QStringLiteral("%1 holds no index: %2").arg(name, read.detail());
+        lastRead = { IndexCause::NotIndex, QStringLiteral("%1 holds no index: %2").arg(name, read.detail()) };
     }
-    qCWarning(launcherLog).noquote() << "The update index was not read:" << lastError;
-    return false;
+    qCWarning(launcherLog).noquote() << "The update index was not read:" << lastRead.detail();
+    return lastRead;
 }
 
 int Index::firstLeaving(const Version &version) const

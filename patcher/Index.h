@@ -2,6 +2,7 @@
 
 #include "patcher/UpdateSource.h"
 #include "patcher/Version.h"
+#include "platform/Outcome.h"
 #include "platform/objstream/ClassForm.h"
 #include "platform/objstream/Storable.h"
 
@@ -14,6 +15,16 @@ namespace patcher {
 
 class Update;
 class UpdateProgress;
+
+// Why an index was not read.
+enum class IndexCause {
+    Done,
+    // The file was not fetched whole and signed: getLastFetch() says how.
+    NotFetched,
+    // The file came signed but holds no index.
+    NotIndex,
+};
+using IndexOutcome = platform::Outcome<IndexCause>;
 
 // The list of available packages, as four arrays of one length: each
 // package's start and end version, its file's name and its totalSize.
@@ -32,9 +43,9 @@ public:
     explicit Index(UpdateSource::Origin origin, const Cancellation *cancel = nullptr);
 
     // Copies the arrays of the one Index record of the file at `path`
-    // (checked against `path`.sig); false, with the arrays as they were,
-    // on any failure.
-    bool load(const QString &path);
+    // (checked against `path`.sig); on any failure the arrays stay as they
+    // were.
+    IndexOutcome load(const QString &path);
 
     // The size of the first entry, in list order, that leaves `version`;
     // -1 when none does.
@@ -58,13 +69,13 @@ public:
     // a package's name comes from its versions.
     const std::vector<QString> &getFileNames() const { return fileName; }
     bool isLocal() const { return local; }
-    // Why the last read failed; empty after a good one.
-    const QString &getLastError() const { return lastError; }
+    // How the last read ended (the constructor's, or load's).
+    const IndexOutcome &getLastRead() const { return lastRead; }
     FetchOutcome getLastFetch() const { return lastFetch; }
 
 private:
     // `name` is the index's address or path.
-    bool loadFetched(const Fetched &fetched, const QString &name);
+    IndexOutcome loadFetched(const Fetched &fetched, const QString &name);
     // The first entry that leaves `version`; -1 for none.
     int firstLeaving(const Version &version) const;
 
@@ -73,7 +84,7 @@ private:
     std::vector<QString> fileName;
     std::vector<qint32> size;
     bool local = false;
-    QString lastError;
+    IndexOutcome lastRead;
     FetchOutcome lastFetch = FetchOutcome::Missing;
 
     friend QString indexProblem(const Index &index);

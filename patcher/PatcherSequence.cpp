@@ -83,7 +83,7 @@ QString kindOf(FetchOutcome outcome)
 }
 
 // What a package's failed fetch or load was.
-StepResult::Failure loadFailure(FetchOutcome outcome)
+StepCause loadFailure(FetchOutcome outcome)
 {
     switch (outcome) {
     case FetchOutcome::Unreachable:
@@ -92,39 +92,39 @@ StepResult::Failure loadFailure(FetchOutcome outcome)
     case FetchOutcome::ServerError:
     case FetchOutcome::CutShort:
     case FetchOutcome::TooLarge:
-        return StepResult::Failure::Network;
+        return StepCause::Network;
     case FetchOutcome::Missing:
     case FetchOutcome::Unreadable:
     case FetchOutcome::Cancelled:
-        return StepResult::Failure::NotLoadable;
+        return StepCause::NotLoadable;
     case FetchOutcome::NotStored:
         // The installation's disk, not the network.
-        return StepResult::Failure::Install;
+        return StepCause::Install;
     case FetchOutcome::Verified:
     case FetchOutcome::NoKey:
     case FetchOutcome::NoSignature:
     case FetchOutcome::BadSignature:
         break;
     }
-    return StepResult::Failure::Refused;
+    return StepCause::Refused;
 }
 
 // Where a step's failure goes besides the console: a refusal and a failed
 // installation are logged with their reason.
-void reportFailure(const char *step, const StepResult &result)
+void reportFailure(const char *step, const StepOutcome &outcome)
 {
-    qCWarning(launcherLog).noquote() << step << result.failure;
-    switch (result.failed) {
-    case StepResult::Failure::Network:
-    case StepResult::Failure::Refused:
-    case StepResult::Failure::IndexRefused:
-    case StepResult::Failure::Install:
-    case StepResult::Failure::VersionFile:
-        LauncherFiles::writeReadBackLog(result.failure);
+    qCWarning(launcherLog).noquote() << step << outcome.detail();
+    switch (outcome.cause()) {
+    case StepCause::Network:
+    case StepCause::Refused:
+    case StepCause::IndexRefused:
+    case StepCause::Install:
+    case StepCause::VersionFile:
+        LauncherFiles::writeReadBackLog(outcome.detail());
         break;
-    case StepResult::Failure::None:
-    case StepResult::Failure::Index:
-    case StepResult::Failure::NotLoadable:
+    case StepCause::Done:
+    case StepCause::Index:
+    case StepCause::NotLoadable:
         break;
     }
 }
@@ -248,20 +248,20 @@ void PatcherSequence::saveProperties()
         appProps.save();
 }
 
-StepResult PatcherSequence::installChain(UpdateSource::Origin origin)
+StepReport PatcherSequence::installChain(UpdateSource::Origin origin)
 {
-    StepResult result;
+    StepReport result;
     const bool local = origin == UpdateSource::Origin::UpdatesFolder;
     const Index index(origin, &cancelled);
     const VersionPtr installed = InstalledVersion::read();
-    if (index.getLastFetch() != FetchOutcome::Verified || !index.getLastError().isEmpty()) {
+    if (const IndexOutcome &read = index.getLastRead(); !read) {
         const bool refused = index.getLastFetch() == FetchOutcome::NoSignature
             || index.getLastFetch() == FetchOutcome::BadSignature;
-        result.failed = refused ? StepResult::Failure::IndexRefused : StepResult::Failure::Index;
-        result.failure = kindOf(index.getLastFetch()) + QStringLiteral(": ")
-            + (refused ? QStringLiteral("the update index is not signed by this installation's key: ")
-                       : QString())
-            + index.getLastError();
+        result.outcome = { refused ? StepCause::IndexRefused : StepCause::Index,
+            kindOf(index.getLastFetch()) + QStringLiteral(": ")
+                + (refused ? QStringLiteral("the update index is not signed by this installation's key: ")
+                           : QString())
+                + read.detail() };
         return result;
     }
     if (index.isUpdateAvailable(*installed) >= 0) {
@@ -281,10 +281,9 @@ StepResult PatcherSequence::installChain(UpdateSource::Origin origin)
             break;
         // A step back (or in place) would be installed again at every start.
         if (!above(*next, *current)) {
-            result.failed = StepResult::Failure::Refused;
-            result.failure
-                = QStringLiteral("Refused: the index leads from %1 to %2, which is no later version")
-                      .arg(current->toDotString(), next->toDotString());
+            result.outcome = { StepCause::Refused,
+                QStringLiteral("Refused: the index leads from %1 to %2, which is no later version")
+                    .arg(current->toDotString(), next->toDotString()) };
             break;
         }
         passed.push_back(*current);
@@ -292,9 +291,9 @@ StepResult PatcherSequence::installChain(UpdateSource::Origin origin)
         update.setLocal(local);
         update.setCancellation(&cancelled);
         // A package that fails ends the step at the last complete one.
-        if (!update.upload(packageName(*current, *next), &screens, size)) {
-            result.failed = loadFailure(update.getLastFetch());
-            result.failure = kindOf(update.getLastFetch()) + QStringLiteral(": ") + update.getLastError();
+        if (const LoadOutcome loaded = update.upload(packageName(*current, *next), &screens, size); !loaded) {
+            result.outcome = { loadFailure(update.getLastFetch()),
+                kindOf(update.getLastFetch()) + QStringLiteral(": ") + loaded.detail() };
             break;
         }
         if (cancelled.isCancelled())
@@ -302,10 +301,10 @@ StepResult PatcherSequence::installChain(UpdateSource::Origin origin)
         update.setFrame(&screens);
         const InstallOutcome outcome = update.installFiles(&screens);
         if (!outcome) {
-            result.failed = outcome.cause() == PackageInstallCause::VersionNotWritten
-                ? StepResult::Failure::VersionFile
-                : StepResult::Failure::Install;
-            result.failure = QStringLiteral("InstallFailed: ") + outcome.detail();
+            result.outcome
+                = { outcome.cause() == PackageInstallCause::VersionNotWritten ? StepCause::VersionFile
+                                                                              : StepCause::Install,
+                      QStringLiteral("InstallFailed: ") + outcome.detail() };
             break;
         }
         ++result.installed;
@@ -326,19 +325,20 @@ void PatcherSequence::doLocalPatches()
         wait(pauseMilliseconds());
         return;
     }
-    const StepResult result = installChain(UpdateSource::Origin::UpdatesFolder);
-    if (result.failed == StepResult::Failure::Index || result.failed == StepResult::Failure::IndexRefused) {
-        qCWarning(launcherLog).noquote() << "No local updates:" << result.failure;
-        if (result.failed == StepResult::Failure::IndexRefused)
-            LauncherFiles::writeReadBackLog(result.failure);
+    const StepReport result = installChain(UpdateSource::Origin::UpdatesFolder);
+    const StepOutcome &outcome = result.outcome;
+    if (outcome.cause() == StepCause::Index || outcome.cause() == StepCause::IndexRefused) {
+        qCWarning(launcherLog).noquote() << "No local updates:" << outcome.detail();
+        if (outcome.cause() == StepCause::IndexRefused)
+            LauncherFiles::writeReadBackLog(outcome.detail());
         wait(pauseMilliseconds());
         return;
     }
-    if (result.hasFailed() || cancelled.isCancelled())
-        reportFailure("The local updates stop:", result);
+    if (!outcome || cancelled.isCancelled())
+        reportFailure("The local updates stop:", outcome);
     else
         Index(UpdateSource::Origin::UpdatesFolder).removeAllLocalUpdates();
-    if (result.installed > 0 || result.hasFailed())
+    if (result.installed > 0 || !outcome)
         wait(pauseMilliseconds());
 }
 
@@ -348,30 +348,31 @@ void PatcherSequence::doInternetPatches()
         qCWarning(launcherLog) << "No update signing key: the update server is not asked";
         return;
     }
-    const StepResult result = installChain(UpdateSource::Origin::Server);
+    const StepReport result = installChain(UpdateSource::Origin::Server);
+    const StepOutcome &outcome = result.outcome;
     if (cancelled.isCancelled())
         return;
-    switch (result.failed) {
-    case StepResult::Failure::IndexRefused:
+    switch (outcome.cause()) {
+    case StepCause::IndexRefused:
         // A tampered or broken server would stop every update unseen.
-        LauncherFiles::writeReadBackLog(result.failure);
+        LauncherFiles::writeReadBackLog(outcome.detail());
         [[fallthrough]];
-    case StepResult::Failure::Index:
-    case StepResult::Failure::VersionFile:
-        qCWarning(launcherLog).noquote() << "The update server cannot be used:" << result.failure;
-        screens.showError(connectionErrorText(result.failure));
+    case StepCause::Index:
+    case StepCause::VersionFile:
+        qCWarning(launcherLog).noquote() << "The update server cannot be used:" << outcome.detail();
+        screens.showError(connectionErrorText(outcome.detail()));
         wait(pauseMilliseconds());
         return;
-    case StepResult::Failure::Network:
+    case StepCause::Network:
         // A package the server does not give is no lost connection: the
         // window's box would turn every later update off.
-    case StepResult::Failure::NotLoadable:
-    case StepResult::Failure::Refused:
-    case StepResult::Failure::Install:
+    case StepCause::NotLoadable:
+    case StepCause::Refused:
+    case StepCause::Install:
         // Not the network's fault: nothing for the user to tick.
-        reportFailure("The update server's packages stop:", result);
+        reportFailure("The update server's packages stop:", outcome);
         break;
-    case StepResult::Failure::None:
+    case StepCause::Done:
         break;
     }
     if (result.installed > 0)

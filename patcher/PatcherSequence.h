@@ -4,6 +4,7 @@
 #include "patcher/Cancellation.h"
 #include "patcher/UpdateSource.h"
 #include "patcher/Version.h"
+#include "platform/Outcome.h"
 
 #include <QString>
 
@@ -14,33 +15,33 @@ namespace patcher {
 
 class LauncherScreens;
 
-// How one update step ended.
-struct StepResult
+// Why an update step stopped before the end of its chain.
+enum class StepCause {
+    Done,
+    // The index could not be fetched or read.
+    Index,
+    // The index's signature is missing or refused.
+    IndexRefused,
+    // A package's download failed on its way from the server.
+    Network,
+    // A package file is not there or cannot be read.
+    NotLoadable,
+    // A package's signature or content is refused.
+    Refused,
+    // A package could not be installed.
+    Install,
+    // Config/version.vs could not be written for a package.
+    VersionFile,
+};
+// The detail is the failure's kind and message.
+using StepOutcome = platform::Outcome<StepCause>;
+
+// How one update step ended, and the packages it installed before that,
+// which count whether it failed or not.
+struct StepReport
 {
-    enum class Failure {
-        None,
-        // The index could not be fetched or read.
-        Index,
-        // The index's signature is missing or refused.
-        IndexRefused,
-        // A package's download failed on its way from the server.
-        Network,
-        // A package file is not there or cannot be read.
-        NotLoadable,
-        // A package's signature or content is refused.
-        Refused,
-        // A package could not be installed.
-        Install,
-        // Config/version.vs could not be written for a package.
-        VersionFile,
-    };
-
     int installed = 0;
-    Failure failed = Failure::None;
-    // The failure's kind and message.
-    QString failure;
-
-    bool hasFailed() const { return failed != Failure::None; }
+    StepOutcome outcome;
 };
 
 // The launcher's run: the local and the Internet update step, saving the
@@ -66,7 +67,7 @@ public:
 
     // The chain of packages from the installed version; the Updates folder
     // or the server.
-    StepResult installChain(UpdateSource::Origin origin);
+    StepReport installChain(UpdateSource::Origin origin);
 
     // The error window's OK: connected unless the box was ticked. Safe
     // from any thread; the sequence saves it.

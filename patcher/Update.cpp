@@ -63,6 +63,12 @@ bool Update::failed(const QString &reason)
     return false;
 }
 
+LoadOutcome Update::notLoaded(PackageLoadCause cause, const QString &reason)
+{
+    qCWarning(launcherLog).noquote() << reason;
+    return { cause, reason };
+}
+
 QString Update::refusal(const Update &stored) const
 {
     if (oldVersion && !stored.oldVersion->equals(*oldVersion)) {
@@ -83,7 +89,7 @@ QString Update::refusal(const Update &stored) const
     return {};
 }
 
-bool Update::upload(const QString &fileName, UpdateProgress *frame, qint32 size)
+LoadOutcome Update::upload(const QString &fileName, UpdateProgress *frame, qint32 size)
 {
     if (frame)
         frame->setStatus(statusText(local ? "Loading" : "Downloading", size));
@@ -92,7 +98,7 @@ bool Update::upload(const QString &fileName, UpdateProgress *frame, qint32 size)
     const Fetched fetched = source.fetchPackage(fileName, size);
     lastFetch = fetched.outcome;
     if (!fetched.isVerified())
-        return failed(fetched.detail);
+        return notLoaded(PackageLoadCause::NotFetched, fetched.detail);
     // Read from the checked file, which must still hold the bytes checked;
     // the entries' bytes go to a file of the launcher's own as they are read.
     QString why;
@@ -122,19 +128,19 @@ bool Update::upload(const QString &fileName, UpdateProgress *frame, qint32 size)
     if (fetched.downloaded)
         QFile::remove(fetched.path);
     if (!stored)
-        return failed(QStringLiteral("%1 was not read: %2").arg(fileName, why));
+        return notLoaded(PackageLoadCause::NotRead, QStringLiteral("%1 was not read: %2").arg(fileName, why));
     const QString refused = refusal(*stored);
     if (!refused.isEmpty())
-        return failed(QStringLiteral("%1 is refused: %2").arg(fileName, refused));
+        return notLoaded(
+            PackageLoadCause::Refused, QStringLiteral("%1 is refused: %2").arg(fileName, refused));
     oldVersion = stored->oldVersion;
     newVersion = stored->newVersion;
     files = stored->files;
     totalSize = stored->totalSize;
     loaded = true;
-    lastError.clear();
     if (frame)
         frame->addToProgBar(totalSize);
-    return true;
+    return {};
 }
 
 void Update::run()

@@ -31,6 +31,21 @@ enum class PackageInstallCause {
 };
 using InstallOutcome = platform::Outcome<PackageInstallCause>;
 
+// Why a package was not loaded.
+enum class PackageLoadCause {
+    Done,
+    // The file was not fetched whole and signed: getLastFetch() says how.
+    NotFetched,
+    // The file came signed but no package was read from it: it holds
+    // none, it no longer holds the bytes checked (getLastFetch() is then
+    // Unreadable) or the entries could not be stored (NotStored).
+    NotRead,
+    // The package does not lead along its index entry, or has an entry
+    // outside the installation folder.
+    Refused,
+};
+using LoadOutcome = platform::Outcome<PackageLoadCause>;
+
 // One update package, leading from one version to the next: its entries
 // in the order they are applied and the sum of their file sizes. Loaded
 // whole (checked against its signature) before anything is installed, and
@@ -48,12 +63,12 @@ public:
     Update(VersionPtr oldVersion, VersionPtr newVersion);
 
     // Loads the package file `fileName` from the Updates folder (when
-    // local) or the update server. True when it was read and may be
+    // local) or the update server. Done when it was read and may be
     // installed: it leads from this record's start version to its end
     // version (the index entry's) and every entry lies inside the
-    // installation folder. On false the record keeps its
+    // installation folder. On a failure the record keeps its
     // versions and no entries.
-    bool upload(const QString &fileName, UpdateProgress *frame, qint32 size);
+    LoadOutcome upload(const QString &fileName, UpdateProgress *frame, qint32 size);
     // Installs the package with the progress in `frame`.
     void run();
     InstallOutcome installFiles(UpdateProgress *frame);
@@ -70,6 +85,7 @@ public:
     const VersionPtr &getNewVersion() const { return newVersion; }
     qint32 getTotalSize() const { return totalSize; }
     const FileList &getFiles() const { return *files; }
+    // Why the last install step failed.
     const QString &getLastError() const { return lastError; }
     // How the package file's fetch ended in the last upload; Verified when
     // the file came whole and signed, even if what it held was refused.
@@ -87,6 +103,7 @@ private:
     QString refusal(const Update &stored) const;
     QString statusText(const char *doing, qint64 size) const;
     bool failed(const QString &reason);
+    static LoadOutcome notLoaded(PackageLoadCause cause, const QString &reason);
 
     VersionPtr oldVersion;
     platform::JavaVectorPtr<FileUpdatePtr> files = std::make_shared<FileList>();

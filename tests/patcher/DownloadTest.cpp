@@ -217,7 +217,7 @@ TEST_F(Download, TheIndexAndPackageComeFromTheUpdateServer)
         patcher::PatcherStreams::writeVersion(Version(1, 0, 5)));
 
     const patcher::Index index(UpdateSource::Origin::Server);
-    ASSERT_EQ(index.entryCount(), 2) << index.getLastError().toStdString();
+    ASSERT_EQ(index.entryCount(), 2) << index.getLastRead().detail().toStdString();
     EXPECT_FALSE(index.isLocal());
     patchertest::RecordingProgress progress;
     const auto update = index.getUpdate({ 1, 0, 5 }, &progress);
@@ -298,8 +298,9 @@ TEST_F(Download, APackageIsCheckedInItsFileAndReadFromItNotHeldInMemory)
 
     // A loaded download leaves no file behind.
     patcher::Update update(std::make_shared<Version>(1, 0, 5), std::make_shared<Version>(1, 0, 6));
-    ASSERT_TRUE(update.upload(QStringLiteral("1-0-5-1-0-6.upd"), nullptr, package.size()))
-        << update.getLastError().toStdString();
+    const patcher::LoadOutcome loaded
+        = update.upload(QStringLiteral("1-0-5-1-0-6.upd"), nullptr, package.size());
+    ASSERT_TRUE(loaded) << loaded.detail().toStdString();
     EXPECT_FALSE(QFile::exists(install.path(QStringLiteral("Config/.fvdownload"))));
 }
 
@@ -359,7 +360,8 @@ TEST_F(Download, AServerThatFallsSilentCutsShortOrSendsTooMuchInstallsNothing)
             << server.lastRequest().toStdString();
 
         patcher::Update update(std::make_shared<Version>(1, 0, 5), std::make_shared<Version>(1, 0, 6));
-        EXPECT_FALSE(update.upload(QStringLiteral("1-0-5-1-0-6.upd"), nullptr, 1000));
+        EXPECT_EQ(update.upload(QStringLiteral("1-0-5-1-0-6.upd"), nullptr, 1000).cause(),
+            patcher::PackageLoadCause::NotFetched);
         EXPECT_EQ(update.installFiles(nullptr).cause(), PackageInstallCause::NotLoaded);
         EXPECT_EQ(patchertest::listing(install.path(QString())), before);
     }
@@ -424,8 +426,8 @@ TEST_F(Download, ASlowButSteadyServerInstallsThePackage)
         + "\n[Timeouts]\nconnect=1\nread=1\ntotal=20\n");
 
     patcher::Update update(std::make_shared<Version>(1, 0, 5), std::make_shared<Version>(1, 0, 6));
-    ASSERT_TRUE(update.upload(QStringLiteral("1-0-5-1-0-6.upd"), nullptr, 1000))
-        << update.getLastError().toStdString();
+    const patcher::LoadOutcome loaded = update.upload(QStringLiteral("1-0-5-1-0-6.upd"), nullptr, 1000);
+    ASSERT_TRUE(loaded) << loaded.detail().toStdString();
     EXPECT_EQ(server.sent, package.size());
     EXPECT_EQ(update.installFiles(nullptr).cause(), PackageInstallCause::Done)
         << update.getLastError().toStdString();
@@ -525,7 +527,8 @@ TEST_F(Download, NoServerListeningFails)
     const patcher::Index index(UpdateSource::Origin::Server);
     EXPECT_EQ(index.entryCount(), 0);
     EXPECT_EQ(index.getLastFetch(), FetchOutcome::Unreachable);
-    EXPECT_FALSE(index.getLastError().isEmpty());
+    EXPECT_EQ(index.getLastRead().cause(), patcher::IndexCause::NotFetched);
+    EXPECT_FALSE(index.getLastRead().detail().isEmpty());
 }
 
 TEST(DownloadLimit, TheWholeTransferMayTakeTheTotalOrWhatTheSizeNeedsAtTheFloorSpeed)

@@ -90,11 +90,13 @@ TEST(Index, AnIndexThatCannotBeReadLeavesTheListsEmpty)
     }
     const Index damaged = localIndex(install, "damaged-index-lengths.idx");
     EXPECT_EQ(damaged.entryCount(), 0);
-    EXPECT_TRUE(damaged.getLastError().contains(QStringLiteral("newVersion")))
-        << damaged.getLastError().toStdString();
+    EXPECT_EQ(damaged.getLastRead().cause(), patcher::IndexCause::NotIndex);
+    EXPECT_TRUE(damaged.getLastRead().detail().contains(QStringLiteral("newVersion")))
+        << damaged.getLastRead().detail().toStdString();
 
     Index kept = localIndex(install, "index-chain.idx");
-    EXPECT_FALSE(kept.load(install.path(QStringLiteral("Updates/none.idx"))));
+    EXPECT_EQ(
+        kept.load(install.path(QStringLiteral("Updates/none.idx"))).cause(), patcher::IndexCause::NotFetched);
     EXPECT_EQ(kept.entryCount(), 3);
 }
 

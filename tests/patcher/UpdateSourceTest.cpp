@@ -82,8 +82,11 @@ TEST(UpdateSource, EveryFileIsCheckedAgainstItsSignatureBeforeItIsRead)
         patcher::Update update(
             std::make_shared<patcher::Version>(1, 0, 5), std::make_shared<patcher::Version>(1, 0, 6));
         update.setLocal(true);
-        EXPECT_EQ(update.upload(QStringLiteral("1-0-5-1-0-6.upd"), nullptr, 1000),
-            c.outcome == FetchOutcome::Verified);
+        const patcher::LoadOutcome loaded = update.upload(QStringLiteral("1-0-5-1-0-6.upd"), nullptr, 1000);
+        EXPECT_EQ(loaded.cause(),
+            c.outcome == FetchOutcome::Verified ? patcher::PackageLoadCause::Done
+                                                : patcher::PackageLoadCause::NotFetched)
+            << loaded.detail().toStdString();
         EXPECT_EQ(update.getFiles().size(), c.outcome == FetchOutcome::Verified ? 2 : 0);
     }
 }
@@ -100,6 +103,7 @@ TEST(UpdateSource, AnIndexWithoutAGoodSignatureIsNotRead)
     const patcher::Index refused(UpdateSource::Origin::UpdatesFolder);
     EXPECT_EQ(refused.entryCount(), 0);
     EXPECT_EQ(refused.getLastFetch(), FetchOutcome::BadSignature);
+    EXPECT_EQ(refused.getLastRead().cause(), patcher::IndexCause::NotFetched);
 
     install.putSigned(QStringLiteral("index.idx"), index);
     EXPECT_EQ(patcher::Index(UpdateSource::Origin::UpdatesFolder).entryCount(), 2);
