@@ -28,7 +28,6 @@ public:
     void commit();
     const GolfFileProperties &getCopy() const { return *copy; }
 
-    StandardPassword *getPassword() const { return password; }
     // Why the password field is empty though the file holds a saved
     // password (sealed for another user or key, or damaged): what the user
     // is to do. None when the field shows the saved password.

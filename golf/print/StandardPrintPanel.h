@@ -1,6 +1,7 @@
 #pragma once
 
 #include "golf/print/PrintPageFrame.h"
+#include "platform/Children.h"
 
 #include <QImage>
 #include <QWidget>
@@ -26,7 +27,6 @@ public:
     // Shows a frame (none: an empty canvas) at the zoom in percent.
     void setPage(std::unique_ptr<PrintPageFrame> frame, int zoom);
 
-    PrintPageFrame *getPage() const { return page.get(); }
     int getScale() const { return scale; }
     // Where the page picture lies; empty without a page.
     QRect pictureRect() const;
@@ -36,6 +36,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    friend struct platform::Children<StandardPrintPanel>;
+
     std::unique_ptr<PrintPageFrame> page;
     QImage offImg;
     QImage image2;

@@ -36,8 +36,6 @@ public:
     // Takes the rectangle's position; the size stays 465 x 425.
     void setBounds(const QRect &r);
 
-    StandardStatsPanel *holeTable(StatsTableRules::Kind kind) const;
-    StandardRoundStatsPanel *roundTable(StatsTableRules::Kind kind) const;
     const std::shared_ptr<const GolfPlayerStats> &getStats() const { return stats; }
     // The data file the graphs' Print buttons print with.
     void setCurrentFile(GolfFilePtr file) { currentFile = std::move(file); }
@@ -51,6 +49,9 @@ public:
 
 private:
     friend struct platform::Children<StandardPlayerStats>;
+
+    StandardStatsPanel *holeTable(StatsTableRules::Kind kind) const;
+    StandardRoundStatsPanel *roundTable(StatsTableRules::Kind kind) const;
 
     void jbInit();
     void copystats();

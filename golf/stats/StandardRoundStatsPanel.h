@@ -33,8 +33,6 @@ public:
     // Once: the title bar and the four texts.
     void setStats(std::shared_ptr<const GolfPlayerStats> stats);
 
-    StandardTextField *field(int column) const { return fields[std::size_t(column)]; }
-
     // What the "Graph" button draws.
     StatsGraphChoice graphChoice() const;
 

@@ -35,10 +35,6 @@ public:
     void setStats(std::shared_ptr<const GolfPlayerStats> stats);
 
     bool hasButtons() const { return buttons[0] != nullptr; }
-    StandardStatsTextField *cell(StatsTableRules::Row row, int column) const
-    {
-        return cells[std::size_t(row)][std::size_t(column)];
-    }
 
     // What the row's "Graph" button draws.
     StatsGraphChoice graphChoice(StatsTableRules::Row row) const;

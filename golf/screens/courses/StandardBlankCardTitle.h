@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Children.h"
+
 #include <QLabel>
 #include <QWidget>
 
@@ -20,12 +22,13 @@ public:
     static constexpr int MARKERWIDTH = 51;
     static constexpr int COLUMNWIDTH = 31;
 
-    QLabel *cell(int column) const { return cells[std::size_t(column)]; }
-
 protected:
     explicit StandardBlankCardRow(QWidget *parent);
 
     std::array<QLabel *, 9> cells {};
+
+private:
+    friend struct platform::Children<StandardBlankCardRow>;
 };
 
 // The column headings of a blank score card.

@@ -31,8 +31,6 @@ public:
     }
     void setBounds(int x, int y, int width, int height);
 
-    StandardCardNumberTextfield *cell(int i) const { return cells.at(std::size_t(i)); }
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 

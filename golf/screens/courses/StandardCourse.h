@@ -36,8 +36,6 @@ public:
     // What "View" starts; the opener of the system by default.
     void setBrowserLaunch(WebBrowserLaunch launch) { browser = std::move(launch); }
 
-    StandardAddress *getAddress() const { return address; }
-
 public slots:
     void STDwebsite_focusLost();
     void STDTelephone_focusLost();

@@ -35,8 +35,6 @@ public:
     void addDetailsToCourse(GolfCourse &target) const;
     void highlightDifferences(const GolfCourse &other);
 
-    StandardFramePanel *getFrame(CourseFacility facility) const { return frames[index(facility)]; }
-
 public slots:
     // A facility button opens its details frame.
     void facilityButton_actionPerformed(CourseFacility facility);

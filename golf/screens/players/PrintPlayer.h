@@ -34,13 +34,12 @@ public:
     PrintPlayer(const GolfPlayerPtr &player, const GolfFile &file, const GolfStatsCardIndex *index,
         QWidget *parent = nullptr);
 
-    StandardPlayerHandicap *getHandicap() const { return playerHandicap; }
+private:
+    friend struct platform::Children<PrintPlayer>;
+
     // By kind: GROSS, NET, STABLEFORD.
     StandardStatsPanel *holeTable(StatsTableRules::Kind kind) const;
     StandardRoundStatsPanel *roundTable(StatsTableRules::Kind kind) const;
-
-private:
-    friend struct platform::Children<PrintPlayer>;
 
     void jbInit(const GolfStatsCardIndex *index);
 

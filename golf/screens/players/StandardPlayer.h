@@ -47,7 +47,6 @@ public:
     bool loadPhoto(const QString &path);
 
     Mode getMode() const { return mode; }
-    StandardAddress *getAddress() const { return address; }
 
 public slots:
     void FirstName_focusLost();

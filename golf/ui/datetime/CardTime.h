@@ -33,7 +33,6 @@ public:
     static QString getMonth(const QDate &date) { return CardTimeRules::getMonth(date); }
 
     const CardTimeRules &getRules() const { return rules; }
-    StandardDateNo *getDate(int cell) const { return Dates[std::size_t(cell)]; }
 
 public slots:
     void PrevMonth_actionPerformed();

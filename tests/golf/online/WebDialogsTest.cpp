@@ -89,7 +89,9 @@ TEST(CreateWebSite, TypedDetailsUploadAndASecondRunIsCancelled)
                     *platform::Children<golf::CreateWebSite>::getDetails(dialog)),
             account.account);
         // Typed, never left: the text still counts.
-        webType(platform::Children<golf::CreateWebSite>::getDetails(dialog)->getPassword(), account.password);
+        webType(platform::Children<golf::StandardWebHostDetails>::getPassword(
+                    *platform::Children<golf::CreateWebSite>::getDetails(dialog)),
+            account.password);
         dialog.startUpload();
         WebUpdateProgress &progress = *platform::Children<golf::CreateWebSite>::getProgress(dialog);
         EXPECT_EQ(progress.windowTitle(), QStringLiteral("Web Upload Progress..."));
@@ -174,7 +176,9 @@ TEST(CreateWebSite, CancelAfterEditingChangesNothing)
     EXPECT_EQ(dialog.result(), int(QDialog::Rejected));
     EXPECT_EQ(file->getProperties()->getAccount(), QStringLiteral("before"));
     EXPECT_FALSE(file->hasChanged());
-    EXPECT_EQ(platform::Children<golf::CreateWebSite>::getDetails(dialog)->getPassword()->echoMode(),
+    EXPECT_EQ(platform::Children<golf::StandardWebHostDetails>::getPassword(
+                  *platform::Children<golf::CreateWebSite>::getDetails(dialog))
+                  ->echoMode(),
         QLineEdit::Password);
 }
 
@@ -311,7 +315,9 @@ TEST(CreateWebSite, ASavedPasswordThatCannotBeReadHereAsksForItAgain)
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         poll.stop();
-        EXPECT_EQ(platform::Children<golf::CreateWebSite>::getDetails(dialog)->getPassword()->getPassword(),
+        EXPECT_EQ(platform::Children<golf::StandardWebHostDetails>::getPassword(
+                      *platform::Children<golf::CreateWebSite>::getDetails(dialog))
+                      ->getPassword(),
             c.field)
             << c.what;
         if (!c.asked) {

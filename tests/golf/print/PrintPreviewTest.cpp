@@ -7,6 +7,7 @@
 #include "golf/ui/widgets/StandardSmallButton.h"
 #include "golf/ui/widgets/StandardTextField.h"
 #include "tests/golf/print/PrintPreviewChildren.h"
+#include "tests/golf/print/StandardPrintPanelChildren.h"
 
 #include <QTest>
 
@@ -65,8 +66,10 @@ TEST(PrintPreview, TheArrowsStepThroughThePages)
     PrintPreview preview(nullptr, StandardDialog::Modality::Modal, *print, 0, 0);
     QTest::mouseClick(platform::Children<PrintPreview>::getNextButton(preview), Qt::LeftButton);
     EXPECT_EQ(platform::Children<PrintPreview>::getPageLab(preview)->text(), QStringLiteral("Page 2 of 3"));
-    EXPECT_EQ(
-        platform::Children<PrintPreview>::getCanvas(preview)->getPage()->pageNumber(), QStringLiteral("2"));
+    EXPECT_EQ(platform::Children<golf::StandardPrintPanel>::getPage(
+                  *platform::Children<PrintPreview>::getCanvas(preview))
+                  ->pageNumber(),
+        QStringLiteral("2"));
     QTest::mouseClick(platform::Children<PrintPreview>::getNextButton(preview), Qt::LeftButton);
     EXPECT_FALSE(platform::Children<PrintPreview>::getNextButton(preview)->isEnabled());
     EXPECT_TRUE(platform::Children<PrintPreview>::getPrevButton(preview)->isEnabled());
@@ -84,7 +87,9 @@ TEST(PrintPreview, AJobWithoutPagesShowsNoPageAndOffersNothing)
     EXPECT_FALSE(platform::Children<PrintPreview>::getPrevButton(preview)->isEnabled());
     EXPECT_FALSE(platform::Children<PrintPreview>::getNextButton(preview)->isEnabled());
     EXPECT_FALSE(platform::Children<PrintPreview>::getPrintButton(preview)->isEnabled());
-    EXPECT_EQ(platform::Children<PrintPreview>::getCanvas(preview)->getPage(), nullptr);
+    EXPECT_EQ(platform::Children<golf::StandardPrintPanel>::getPage(
+                  *platform::Children<PrintPreview>::getCanvas(preview)),
+        nullptr);
     EXPECT_TRUE(platform::Children<PrintPreview>::getCanvas(preview)->pictureRect().isEmpty());
 }
 
@@ -93,7 +98,8 @@ TEST(PrintPreview, ALandscapeJobIsPreviewedInLandscapeFrames)
     auto print = job(1);
     print->setLandscape(true);
     PrintPreview preview(nullptr, StandardDialog::Modality::Modal, *print, 0, 0);
-    EXPECT_NE(qobject_cast<StandardPrintPageLandscapePanel *>(
-                  platform::Children<PrintPreview>::getCanvas(preview)->getPage()),
+    EXPECT_NE(
+        qobject_cast<StandardPrintPageLandscapePanel *>(platform::Children<golf::StandardPrintPanel>::getPage(
+            *platform::Children<PrintPreview>::getCanvas(preview))),
         nullptr);
 }

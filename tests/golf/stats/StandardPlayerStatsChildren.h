@@ -7,4 +7,14 @@
 template <> struct platform::Children<golf::StandardPlayerStats>
 {
     static golf::ImageTest *getTabbedPane(const golf::StandardPlayerStats &s) { return s.tabbedPane; }
+    static golf::StandardStatsPanel *holeTable(
+        const golf::StandardPlayerStats &s, golf::StatsTableRules::Kind kind)
+    {
+        return s.holeTable(kind);
+    }
+    static golf::StandardRoundStatsPanel *roundTable(
+        const golf::StandardPlayerStats &s, golf::StatsTableRules::Kind kind)
+    {
+        return s.roundTable(kind);
+    }
 };

@@ -10,4 +10,8 @@ template <> struct platform::Children<golf::StandardRoundStatsPanel>
     {
         return s.AverageButRounds;
     }
+    static golf::StandardTextField *field(const golf::StandardRoundStatsPanel &s, int column)
+    {
+        return s.fields[std::size_t(column)];
+    }
 };

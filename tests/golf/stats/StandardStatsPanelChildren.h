@@ -16,4 +16,9 @@ template <> struct platform::Children<golf::StandardStatsPanel>
     {
         return s.graphButton(row);
     }
+    static golf::StandardStatsTextField *cell(
+        const golf::StandardStatsPanel &s, golf::StatsTableRules::Row row, int column)
+    {
+        return s.cells[std::size_t(row)][std::size_t(column)];
+    }
 };

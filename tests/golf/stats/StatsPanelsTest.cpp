@@ -74,7 +74,8 @@ TEST(StandardStatsPanel, BothFormsShowTheEnginesTexts)
                                         : std::make_unique<StandardStatsPanel>(kind);
             const int width = onScreen ? 455 : 380;
             EXPECT_EQ(table->size(), QSize(width, 285));
-            EXPECT_TRUE(table->cell(Row::Pars, 3)->text().isEmpty());
+            EXPECT_TRUE(
+                platform::Children<golf::StandardStatsPanel>::cell(*table, Row::Pars, 3)->text().isEmpty());
             table->setStats(stats);
             EXPECT_EQ(table->size(), QSize(width, 305));
             EXPECT_EQ(platform::Children<StandardPrintSubTitlePanel>::getLabel(*table->getTitle())->text(),
@@ -89,7 +90,8 @@ TEST(StandardStatsPanel, BothFormsShowTheEnginesTexts)
                     platform::Children<golf::StandardStatsPanel>::rowLabel(*table, Row(row))->geometry(),
                     QRect(0, 25 + 25 * row, 60, 15));
                 for (int column = 0; column < 4; ++column) {
-                    StandardStatsTextField *cell = table->cell(Row(row), column);
+                    StandardStatsTextField *cell
+                        = platform::Children<golf::StandardStatsPanel>::cell(*table, Row(row), column);
                     EXPECT_EQ(cell->text(), StatsTableRules::holeCell(*stats, kind, Row(row), column));
                     EXPECT_EQ(cell->geometry(), QRect(65 + 75 * column, 25 + 25 * row, 70, 20));
                     EXPECT_TRUE(cell->isReadOnly());
@@ -99,13 +101,16 @@ TEST(StandardStatsPanel, BothFormsShowTheEnginesTexts)
     }
     StandardStatsPanel gross(StandardStatsPanel::GROSS);
     gross.setStats(stats);
-    EXPECT_EQ(gross.cell(Row::Played, 3)->text(), QStringLiteral("18"));
-    EXPECT_EQ(gross.cell(Row::Bogies, 3)->text(), QStringLiteral("6(33%)"));
+    EXPECT_EQ(platform::Children<golf::StandardStatsPanel>::cell(gross, Row::Played, 3)->text(),
+        QStringLiteral("18"));
+    EXPECT_EQ(platform::Children<golf::StandardStatsPanel>::cell(gross, Row::Bogies, 3)->text(),
+        QStringLiteral("6(33%)"));
     StandardStatsPanel stableford(StandardStatsPanel::STABLEFORD);
     stableford.setStats(stats);
     EXPECT_EQ(platform::Children<golf::StandardStatsPanel>::rowLabel(stableford, Row::Eagles)->text(),
         QStringLiteral("5 Points"));
-    EXPECT_EQ(stableford.cell(Row::Average, 3)->text(), QStringLiteral("2.22"));
+    EXPECT_EQ(platform::Children<golf::StandardStatsPanel>::cell(stableford, Row::Average, 3)->text(),
+        QStringLiteral("2.22"));
 }
 
 TEST(StandardStatsPanel, RowHeadingsStandOnTheLineOfTheirFields)
@@ -118,7 +123,9 @@ TEST(StandardStatsPanel, RowHeadingsStandOnTheLineOfTheirFields)
             const StandardLabel &heading
                 = *platform::Children<golf::StandardStatsPanel>::rowLabel(*table, StatsTableRules::Row(row));
             const QRect text = heading.contentsRect().translated(heading.pos());
-            const QRect field = table->cell(StatsTableRules::Row(row), 0)->geometry();
+            const QRect field
+                = platform::Children<golf::StandardStatsPanel>::cell(*table, StatsTableRules::Row(row), 0)
+                      ->geometry();
             EXPECT_LE(std::abs(text.center().y() - field.center().y()), 1) << row;
         }
     }
@@ -162,14 +169,17 @@ TEST(StandardRoundStatsPanel, BothFormsShowTheRoundTexts)
             EXPECT_EQ(platform::Children<StandardRoundStatsPanel>::getAverageButRounds(*table) != nullptr,
                 onScreen);
             for (int column = 0; column < 4; ++column) {
-                EXPECT_EQ(table->field(column)->text(), StatsTableRules::roundCell(*stats, kind, column));
-                EXPECT_EQ(table->field(column)->geometry(), QRect(5 + 59 * column, 25, 55, 20));
+                EXPECT_EQ(platform::Children<golf::StandardRoundStatsPanel>::field(*table, column)->text(),
+                    StatsTableRules::roundCell(*stats, kind, column));
+                EXPECT_EQ(
+                    platform::Children<golf::StandardRoundStatsPanel>::field(*table, column)->geometry(),
+                    QRect(5 + 59 * column, 25, 55, 20));
             }
         }
     }
     StandardRoundStatsPanel net(nullptr, StandardStatsPanel::NET, 10, 10, 0, 0);
     net.setStats(stats);
-    EXPECT_EQ(net.field(1)->text(), QStringLiteral("-4"));
+    EXPECT_EQ(platform::Children<golf::StandardRoundStatsPanel>::field(net, 1)->text(), QStringLiteral("-4"));
     QSignalSpy spy(&net, &StandardRoundStatsPanel::graphRequested);
     platform::Children<StandardRoundStatsPanel>::getAverageButRounds(net)->click();
     ASSERT_EQ(spy.count(), 1);
@@ -191,14 +201,20 @@ TEST(StandardPlayerStats, ThreeTabsOfTablesAtAFixedSize)
     EXPECT_EQ(tabs->geometry(), QRect(0, 0, 465, 425));
     for (const StatsTableRules::Kind kind :
         { StandardStatsPanel::GROSS, StandardStatsPanel::NET, StandardStatsPanel::STABLEFORD }) {
-        EXPECT_EQ(page.holeTable(kind)->getMode(), kind);
-        EXPECT_EQ(page.holeTable(kind)->pos(), QPoint(5, 95));
-        EXPECT_EQ(page.roundTable(kind)->pos(), QPoint(5, 5));
-        EXPECT_EQ(page.holeTable(kind)->parentWidget(), tabs->widget(int(kind)));
-        EXPECT_EQ(page.holeTable(kind)->cell(Row::Worst, 0)->text(),
+        EXPECT_EQ(platform::Children<golf::StandardPlayerStats>::holeTable(page, kind)->getMode(), kind);
+        EXPECT_EQ(platform::Children<golf::StandardPlayerStats>::holeTable(page, kind)->pos(), QPoint(5, 95));
+        EXPECT_EQ(platform::Children<golf::StandardPlayerStats>::roundTable(page, kind)->pos(), QPoint(5, 5));
+        EXPECT_EQ(platform::Children<golf::StandardPlayerStats>::holeTable(page, kind)->parentWidget(),
+            tabs->widget(int(kind)));
+        EXPECT_EQ(platform::Children<golf::StandardStatsPanel>::cell(
+                      *platform::Children<golf::StandardPlayerStats>::holeTable(page, kind), Row::Worst, 0)
+                      ->text(),
             StatsTableRules::holeCell(*stats, kind, Row::Worst, 0));
-        EXPECT_EQ(page.roundTable(kind)->field(3)->text(), StatsTableRules::roundCell(*stats, kind, 3));
-        EXPECT_TRUE(page.holeTable(kind)->hasButtons());
+        EXPECT_EQ(platform::Children<golf::StandardRoundStatsPanel>::field(
+                      *platform::Children<golf::StandardPlayerStats>::roundTable(page, kind), 3)
+                      ->text(),
+            StatsTableRules::roundCell(*stats, kind, 3));
+        EXPECT_TRUE(platform::Children<golf::StandardPlayerStats>::holeTable(page, kind)->hasButtons());
     }
 }
 

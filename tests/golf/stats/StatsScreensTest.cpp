@@ -44,6 +44,7 @@
 #include "golf/ui/widgets/StandardTextField.h"
 #include "golf/window/openers/ProgramPrinting.h"
 #include "tests/golf/print/PrintPreviewChildren.h"
+#include "tests/golf/print/StandardPrintPanelChildren.h"
 #include "tests/golf/screens/cards/StandardCardChildren.h"
 #include "tests/golf/screens/players/PlayerDisplayChildren.h"
 #include "tests/golf/screens/players/PrintPlayerChildren.h"
@@ -51,6 +52,7 @@
 #include "tests/golf/stats/StandardDatesLegendChildren.h"
 #include "tests/golf/stats/StandardGraphDialogChildren.h"
 #include "tests/golf/stats/StandardPlayerStatsChildren.h"
+#include "tests/golf/stats/StandardRoundStatsPanelChildren.h"
 #include "tests/golf/stats/StandardSmoothLinesLegendChildren.h"
 #include "tests/golf/stats/StandardStatsPanelChildren.h"
 #include "tests/golf/ui/dialogs/StandardDialogChildren.h"
@@ -86,10 +88,12 @@ QStringList texts(HoleTable holeTable, RoundTable roundTable)
     for (const StatsTableRules::Kind kind : kinds) {
         for (int row = 0; row < StatsTableRules::RowCount; ++row) {
             for (int column = 0; column < StatsTableRules::ColumnCount; ++column)
-                all << holeTable(kind)->cell(Row(row), column)->text();
+                all << platform::Children<golf::StandardStatsPanel>::cell(*holeTable(kind), Row(row), column)
+                           ->text();
         }
         for (int column = 0; column < 4; ++column)
-            all << roundTable(kind)->field(column)->text();
+            all << platform::Children<golf::StandardRoundStatsPanel>::field(*roundTable(kind), column)
+                       ->text();
     }
     return all;
 }
@@ -111,8 +115,13 @@ QStringList engineTexts(const GolfPlayerPtr &player, const GolfFile &file)
 
 QStringList pageTexts(const StandardPlayerStats &page)
 {
-    return texts([&](StatsTableRules::Kind kind) { return page.holeTable(kind); },
-        [&](StatsTableRules::Kind kind) { return page.roundTable(kind); });
+    return texts(
+        [&](StatsTableRules::Kind kind) {
+            return platform::Children<golf::StandardPlayerStats>::holeTable(page, kind);
+        },
+        [&](StatsTableRules::Kind kind) {
+            return platform::Children<golf::StandardPlayerStats>::roundTable(page, kind);
+        });
 }
 
 using windowtest::findNode;
@@ -236,8 +245,13 @@ TEST(PlayerStatsScreens, ViewPlayerShowsTheEnginesTextsAndCountsANewCard)
     const auto frame = job->frame(0);
     auto *page = frame->findChild<PrintPlayer *>();
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(texts([&](StatsTableRules::Kind kind) { return page->holeTable(kind); },
-                  [&](StatsTableRules::Kind kind) { return page->roundTable(kind); }),
+    EXPECT_EQ(texts(
+                  [&](StatsTableRules::Kind kind) {
+                      return platform::Children<golf::PrintPlayer>::holeTable(*page, kind);
+                  },
+                  [&](StatsTableRules::Kind kind) {
+                      return platform::Children<golf::PrintPlayer>::roundTable(*page, kind);
+                  }),
         after);
 }
 
@@ -277,7 +291,8 @@ TEST(PlayerStatsScreens, GraphsOfViewPlayerPrintAllDatesAndChangeNothing)
         platform::Children<golf::StandardPlayerStats>::getTabbedPane(*page)->setCurrentIndex(
             int(StandardStatsPanel::NET));
         StandardSmallButton *birdies = platform::Children<golf::StandardStatsPanel>::graphButton(
-            *page->holeTable(StandardStatsPanel::NET), Row::Birdies);
+            *platform::Children<golf::StandardPlayerStats>::holeTable(*page, StandardStatsPanel::NET),
+            Row::Birdies);
         ASSERT_NE(birdies, nullptr);
         const QStringList graphs = windowtest::answeringDialogs([&] { birdies->click(); },
             [&](QWidget &opened) {
@@ -310,8 +325,8 @@ TEST(PlayerStatsScreens, GraphsOfViewPlayerPrintAllDatesAndChangeNothing)
                         auto *preview = qobject_cast<PrintPreview *>(&shown);
                         ASSERT_NE(preview, nullptr);
                         EXPECT_EQ(preview->rules().totalPages(), 1);
-                        PrintPageFrame *sheet
-                            = platform::Children<PrintPreview>::getCanvas(*preview)->getPage();
+                        PrintPageFrame *sheet = platform::Children<golf::StandardPrintPanel>::getPage(
+                            *platform::Children<PrintPreview>::getCanvas(*preview));
                         ASSERT_NE(sheet, nullptr);
                         EXPECT_EQ(sheet->title(), QStringLiteral("Player Stats Graph"));
                         auto *printed = sheet->findChild<StandardStatsGraph *>();
@@ -365,17 +380,19 @@ TEST(PrintPlayer, EightPanelsSideBySideWithinThePage)
     PrintPlayer page(player, *file);
 
     std::vector<QRect> panels = { platform::Children<PrintPlayer>::getPlayerDetailsPanel(page)->geometry(),
-        page.getHandicap()->geometry() };
+        platform::Children<golf::PrintPlayer>::getHandicap(page)->geometry() };
     for (const StatsTableRules::Kind kind : kinds) {
-        EXPECT_FALSE(page.holeTable(kind)->hasButtons());
-        panels.push_back(page.holeTable(kind)->geometry());
-        panels.push_back(page.roundTable(kind)->geometry());
-        EXPECT_EQ(page.holeTable(kind)->size(), QSize(380, 305));
-        EXPECT_EQ(page.roundTable(kind)->size(), QSize(253, 80));
+        EXPECT_FALSE(platform::Children<golf::PrintPlayer>::holeTable(page, kind)->hasButtons());
+        panels.push_back(platform::Children<golf::PrintPlayer>::holeTable(page, kind)->geometry());
+        panels.push_back(platform::Children<golf::PrintPlayer>::roundTable(page, kind)->geometry());
+        EXPECT_EQ(platform::Children<golf::PrintPlayer>::holeTable(page, kind)->size(), QSize(380, 305));
+        EXPECT_EQ(platform::Children<golf::PrintPlayer>::roundTable(page, kind)->size(), QSize(253, 80));
     }
-    EXPECT_EQ(page.holeTable(StandardStatsPanel::NET)->pos(), QPoint(263, 310));
-    EXPECT_EQ(page.roundTable(StandardStatsPanel::STABLEFORD)->pos(), QPoint(0, 611));
-    EXPECT_EQ(page.getHandicap()->pos(), QPoint(0, 351));
+    EXPECT_EQ(platform::Children<golf::PrintPlayer>::holeTable(page, StandardStatsPanel::NET)->pos(),
+        QPoint(263, 310));
+    EXPECT_EQ(platform::Children<golf::PrintPlayer>::roundTable(page, StandardStatsPanel::STABLEFORD)->pos(),
+        QPoint(0, 611));
+    EXPECT_EQ(platform::Children<golf::PrintPlayer>::getHandicap(page)->pos(), QPoint(0, 351));
     const QRect sheet(0, 0, PrintPageFrame::MAINWIDTH, PrintPageFrame::MAINHEIGHT);
     ASSERT_EQ(panels.size(), 8u);
     for (std::size_t i = 0; i < panels.size(); ++i) {
@@ -384,12 +401,25 @@ TEST(PrintPlayer, EightPanelsSideBySideWithinThePage)
             EXPECT_FALSE(panels[i].intersects(panels[j])) << i << " and " << j;
     }
     // Without cards: the empty forms.
+    EXPECT_EQ(platform::Children<golf::StandardStatsPanel>::cell(
+                  *platform::Children<golf::PrintPlayer>::holeTable(page, StandardStatsPanel::GROSS),
+                  Row::Eagles, 3)
+                  ->text(),
+        QStringLiteral("0(0%)"));
     EXPECT_EQ(
-        page.holeTable(StandardStatsPanel::GROSS)->cell(Row::Eagles, 3)->text(), QStringLiteral("0(0%)"));
-    EXPECT_EQ(page.holeTable(StandardStatsPanel::NET)->cell(Row::Average, 0)->text(), QStringLiteral("0.00"));
-    EXPECT_EQ(
-        page.holeTable(StandardStatsPanel::STABLEFORD)->cell(Row::Average, 3)->text(), QStringLiteral("0.0"));
-    EXPECT_EQ(page.roundTable(StandardStatsPanel::STABLEFORD)->field(2)->text(), QStringLiteral("0"));
+        platform::Children<golf::StandardStatsPanel>::cell(
+            *platform::Children<golf::PrintPlayer>::holeTable(page, StandardStatsPanel::NET), Row::Average, 0)
+            ->text(),
+        QStringLiteral("0.00"));
+    EXPECT_EQ(platform::Children<golf::StandardStatsPanel>::cell(
+                  *platform::Children<golf::PrintPlayer>::holeTable(page, StandardStatsPanel::STABLEFORD),
+                  Row::Average, 3)
+                  ->text(),
+        QStringLiteral("0.0"));
+    EXPECT_EQ(platform::Children<golf::StandardRoundStatsPanel>::field(
+                  *platform::Children<golf::PrintPlayer>::roundTable(page, StandardStatsPanel::STABLEFORD), 2)
+                  ->text(),
+        QStringLiteral("0"));
 }
 
 TEST(PrintAllPlayers, OneLazyPagePerPlayer)
@@ -406,8 +436,13 @@ TEST(PrintAllPlayers, OneLazyPagePerPlayer)
         EXPECT_EQ(frame->title(), QStringLiteral("Player Stats"));
         auto *page = frame->findChild<PrintPlayer *>();
         ASSERT_NE(page, nullptr);
-        EXPECT_EQ(texts([&](StatsTableRules::Kind kind) { return page->holeTable(kind); },
-                      [&](StatsTableRules::Kind kind) { return page->roundTable(kind); }),
+        EXPECT_EQ(texts(
+                      [&](StatsTableRules::Kind kind) {
+                          return platform::Children<golf::PrintPlayer>::holeTable(*page, kind);
+                      },
+                      [&](StatsTableRules::Kind kind) {
+                          return platform::Children<golf::PrintPlayer>::roundTable(*page, kind);
+                      }),
             engineTexts(player, file));
     }
     PrintKindTable table;

@@ -24,6 +24,7 @@
 #include "golf/ui/widgets/StandardRadioButton.h"
 #include "golf/ui/widgets/StandardSmallButton.h"
 #include "tests/golf/print/PrintPreviewChildren.h"
+#include "tests/golf/print/StandardPrintPanelChildren.h"
 #include "tests/golf/print/options/PrintOptionsDialogChildren.h"
 #include "tests/golf/print/options/StandardCompetitionPrintOptionsChildren.h"
 #include "tests/golf/ui/dialogs/ErrorBoxChildren.h"
@@ -200,7 +201,9 @@ TEST(PrintButton, APlayerListPreviewsItsListFortyPixelsFromTheDialog)
         { [&](QWidget *modal) {
             auto *preview = qobject_cast<PrintPreview *>(modal);
             ASSERT_NE(preview, nullptr);
-            title = platform::Children<PrintPreview>::getCanvas(*preview)->getPage()->title();
+            title = platform::Children<golf::StandardPrintPanel>::getPage(
+                *platform::Children<PrintPreview>::getCanvas(*preview))
+                        ->title();
             pageText = platform::Children<PrintPreview>::getPageLab(*preview)->text();
             at = preview->pos();
             preview->close();

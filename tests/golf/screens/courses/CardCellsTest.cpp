@@ -176,10 +176,13 @@ TEST(StandardCardLegend, ShowsTheSixMarkersOnReadOnlyFours)
             QString::fromLatin1(c.label));
         EXPECT_EQ(platform::Children<golf::StandardCardLegend>::label(legend, i)->geometry(), c.labelAt)
             << c.label;
-        EXPECT_EQ(legend.cell(i)->geometry(), QRect(c.cellAt, QSize(31, 17))) << c.label;
-        EXPECT_EQ(legend.cell(i)->text(), QStringLiteral("4"));
-        EXPECT_TRUE(legend.cell(i)->isReadOnly());
-        EXPECT_EQ(legend.cell(i)->getType(), c.marker) << c.label;
+        EXPECT_EQ(platform::Children<golf::StandardCardLegend>::cell(legend, i)->geometry(),
+            QRect(c.cellAt, QSize(31, 17)))
+            << c.label;
+        EXPECT_EQ(platform::Children<golf::StandardCardLegend>::cell(legend, i)->text(), QStringLiteral("4"));
+        EXPECT_TRUE(platform::Children<golf::StandardCardLegend>::cell(legend, i)->isReadOnly());
+        EXPECT_EQ(platform::Children<golf::StandardCardLegend>::cell(legend, i)->getType(), c.marker)
+            << c.label;
     }
 }
 

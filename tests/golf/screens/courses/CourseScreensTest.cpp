@@ -25,6 +25,7 @@
 #include "golf/ui/widgets/StandardSmallButton.h"
 #include "golf/ui/widgets/StandardTextField.h"
 #include "tests/golf/screens/courses/StandardBlankCardChildren.h"
+#include "tests/golf/screens/courses/StandardBlankCardRowChildren.h"
 #include "tests/golf/screens/courses/StandardCourseChildren.h"
 #include "tests/golf/screens/courses/StandardCourseFacilitiesChildren.h"
 #include "tests/golf/screens/players/StandardAddressChildren.h"
@@ -199,7 +200,8 @@ TEST(StandardCourse, ACourseWithoutAnAddressGetsOneWhenTypedInto)
         panel.show();
         StandardTextField *field = c.field
             ? c.field(panel)
-            : platform::Children<golf::StandardAddress>::getLine(*panel.getAddress(), 2);
+            : platform::Children<golf::StandardAddress>::getLine(
+                *platform::Children<golf::StandardCourse>::getAddress(panel), 2);
         EXPECT_EQ(field->text(), QString());
         type(field, QString());
         EXPECT_EQ(panel.getCourse()->getCourseAddress(), nullptr) << "nothing typed, nothing made";
@@ -208,7 +210,7 @@ TEST(StandardCourse, ACourseWithoutAnAddressGetsOneWhenTypedInto)
         ASSERT_NE(made, nullptr);
         EXPECT_EQ(c.stored(*made), QStringLiteral("01632 960123"));
         EXPECT_EQ(field->text(), QStringLiteral("01632 960123"));
-        EXPECT_EQ(panel.getAddress()->getAddress(), made);
+        EXPECT_EQ(platform::Children<golf::StandardCourse>::getAddress(panel)->getAddress(), made);
     }
     EXPECT_EQ(bare.getCourseAddress(), nullptr);
 }
@@ -366,7 +368,8 @@ TEST(StandardCourseFacilities, ButtonsShowPresenceAndTheOpenFrameInEveryMode)
         panel.changeCourse(shopOnly);
         panel.show();
         for (CourseFacility f : allCourseFacilities)
-            EXPECT_FALSE(panel.getFrame(f)->isVisible()) << c.what;
+            EXPECT_FALSE(platform::Children<golf::StandardCourseFacilities>::getFrame(panel, f)->isVisible())
+                << c.what;
         if (c.press)
             QTest::mouseClick(platform::Children<golf::StandardCourseFacilities>::getButton(panel, *c.press),
                 Qt::LeftButton);
@@ -375,7 +378,9 @@ TEST(StandardCourseFacilities, ButtonsShowPresenceAndTheOpenFrameInEveryMode)
         EXPECT_EQ(button->isEnabled(), c.enabled) << c.what;
         EXPECT_EQ(button->isSelected(), c.selected) << c.what;
         EXPECT_EQ(button->getHasInfo(), c.hasInfo) << c.what;
-        EXPECT_EQ(panel.getFrame(c.look)->isVisible(), c.frameShown) << c.what;
+        EXPECT_EQ(platform::Children<golf::StandardCourseFacilities>::getFrame(panel, c.look)->isVisible(),
+            c.frameShown)
+            << c.what;
         EXPECT_EQ(platform::Children<golf::StandardCourseFacilities>::getBox(panel, c.look)->isEnabled(),
             c.boxEnabled)
             << c.what;
@@ -531,8 +536,14 @@ TEST(StandardBlankCard, HeaderAndTotalsCarryThePlayingHandicap)
         platform::Children<StandardBlankCard>::getPlayerName(blank)->text(), QStringLiteral("Ann Archer"));
     EXPECT_EQ(platform::Children<StandardBlankCard>::getCourse(blank)->text(), QStringLiteral("Ashby"));
     EXPECT_EQ(platform::Children<StandardBlankCard>::getShots(blank)->text(), QStringLiteral("18"));
-    EXPECT_EQ(platform::Children<StandardBlankCard>::getHcap(blank)->cell(2)->text(), QStringLiteral("18"));
-    EXPECT_EQ(platform::Children<StandardBlankCard>::getNett(blank)->cell(2)->text(), QStringLiteral("54"));
+    EXPECT_EQ(platform::Children<golf::StandardBlankCardRow>::cell(
+                  *platform::Children<StandardBlankCard>::getHcap(blank), 2)
+                  ->text(),
+        QStringLiteral("18"));
+    EXPECT_EQ(platform::Children<golf::StandardBlankCardRow>::cell(
+                  *platform::Children<StandardBlankCard>::getNett(blank), 2)
+                  ->text(),
+        QStringLiteral("54"));
     EXPECT_EQ(platform::Children<StandardBlankCard>::getSponsorByLab(blank), nullptr);
     EXPECT_EQ(BlankCardPages::prepareCard(*competition, 2, 0, nullptr), nullptr);
     EXPECT_EQ(BlankCardPages::prepareCard(*competition, 1, 1, nullptr), nullptr);

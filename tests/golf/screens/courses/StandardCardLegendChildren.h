@@ -7,4 +7,8 @@
 template <> struct platform::Children<golf::StandardCardLegend>
 {
     static QLabel *label(const golf::StandardCardLegend &s, int i) { return s.label(i); }
+    static golf::StandardCardNumberTextfield *cell(const golf::StandardCardLegend &s, int i)
+    {
+        return s.cells.at(std::size_t(i));
+    }
 };

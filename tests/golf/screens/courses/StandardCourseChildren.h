@@ -18,4 +18,5 @@ template <> struct platform::Children<golf::StandardCourse>
     }
     static golf::StandardSmallButton *getViewButton(const golf::StandardCourse &s) { return s.viewWeb; }
     static golf::StandardTextField *getWebsiteField(const golf::StandardCourse &s) { return s.STDwebsite; }
+    static golf::StandardAddress *getAddress(const golf::StandardCourse &s) { return s.address; }
 };

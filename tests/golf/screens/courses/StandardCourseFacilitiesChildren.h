@@ -22,4 +22,9 @@ template <> struct platform::Children<golf::StandardCourseFacilities>
     {
         return s.getBox(facility);
     }
+    static golf::StandardFramePanel *getFrame(
+        const golf::StandardCourseFacilities &s, golf::CourseFacility facility)
+    {
+        return s.frames[s.index(facility)];
+    }
 };

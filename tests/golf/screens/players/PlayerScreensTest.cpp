@@ -280,8 +280,10 @@ TEST(PlayerScreens, APlayerWithoutAnAddressShowsItEmptyAndGetsOneWhenTypedInto)
         StandardPlayer panel(mode, nullptr);
         panel.changePlayer(*ann);
         EXPECT_EQ(platform::Children<StandardPlayer>::getTelephone(panel)->text(), QString());
-        EXPECT_EQ(
-            platform::Children<golf::StandardAddress>::getLine(*panel.getAddress(), 1)->text(), QString());
+        EXPECT_EQ(platform::Children<golf::StandardAddress>::getLine(
+                      *platform::Children<golf::StandardPlayer>::getAddress(panel), 1)
+                      ->text(),
+            QString());
     }
     {
         // Leaving the fields untouched makes no address.
@@ -289,7 +291,9 @@ TEST(PlayerScreens, APlayerWithoutAnAddressShowsItEmptyAndGetsOneWhenTypedInto)
         showActive(dialog);
         StandardPlayer *panel = platform::Children<PlayerFileDialog>::panel(dialog);
         type(platform::Children<StandardPlayer>::getEmail(*panel), QString());
-        type(platform::Children<golf::StandardAddress>::getLine(*panel->getAddress(), 2), QString());
+        type(platform::Children<golf::StandardAddress>::getLine(
+                 *platform::Children<golf::StandardPlayer>::getAddress(*panel), 2),
+            QString());
         click(dialog.getActionButton());
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
     }
@@ -299,12 +303,16 @@ TEST(PlayerScreens, APlayerWithoutAnAddressShowsItEmptyAndGetsOneWhenTypedInto)
         showActive(dialog);
         StandardPlayer *panel = platform::Children<PlayerFileDialog>::panel(dialog);
         EXPECT_EQ(platform::Children<StandardPlayer>::getEmail(*panel)->text(), QString());
-        type(platform::Children<golf::StandardAddress>::getLine(*panel->getAddress(), 1),
+        type(platform::Children<golf::StandardAddress>::getLine(
+                 *platform::Children<golf::StandardPlayer>::getAddress(*panel), 1),
             QStringLiteral("1 High Street"));
         type(platform::Children<StandardPlayer>::getTelephone(*panel), QStringLiteral("01632 960001"));
-        type(platform::Children<StandardAddress>::getAddressPC(*panel->getAddress()),
+        type(platform::Children<StandardAddress>::getAddressPC(
+                 *platform::Children<golf::StandardPlayer>::getAddress(*panel)),
             QStringLiteral("B10 0CD"));
-        EXPECT_EQ(platform::Children<golf::StandardAddress>::getLine(*panel->getAddress(), 1)->text(),
+        EXPECT_EQ(platform::Children<golf::StandardAddress>::getLine(
+                      *platform::Children<golf::StandardPlayer>::getAddress(*panel), 1)
+                      ->text(),
             QStringLiteral("1 High Street"));
         EXPECT_EQ(ann->getPlayerAddress(), nullptr) << "only the copy has changed";
         click(dialog.getActionButton());
@@ -431,8 +439,11 @@ TEST(PlayerScreens, APlayerPrintsOnePlayerStatsPageOfHisDetailsAndHandicap)
                   ->text(),
         player->getFullName(false));
     const auto engine = PlayerAmendHandicapRules::engineFor(*file, player);
-    EXPECT_EQ(platform::Children<StandardPlayerHandicap>::getHcapCurr(*page->getHandicap())->text().toFloat(),
-        engine->getFloatHandicap(page->getHandicap()->getNow()));
+    EXPECT_EQ(platform::Children<StandardPlayerHandicap>::getHcapCurr(
+                  *platform::Children<golf::PrintPlayer>::getHandicap(*page))
+                  ->text()
+                  .toFloat(),
+        engine->getFloatHandicap(platform::Children<golf::PrintPlayer>::getHandicap(*page)->getNow()));
 }
 
 TEST(PlayerScreens, HandicapDetailsOpenTheHandicapGraphOnScreenOnly)

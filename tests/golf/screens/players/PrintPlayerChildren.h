@@ -11,4 +11,14 @@ template <> struct platform::Children<golf::PrintPlayer>
         return s.detailsPanel;
     }
     static golf::StandardPlayer *getPlayerDetails(const golf::PrintPlayer &s) { return s.dispPlayer; }
+    static golf::StandardPlayerHandicap *getHandicap(const golf::PrintPlayer &s) { return s.playerHandicap; }
+    static golf::StandardStatsPanel *holeTable(const golf::PrintPlayer &s, golf::StatsTableRules::Kind kind)
+    {
+        return s.holeTable(kind);
+    }
+    static golf::StandardRoundStatsPanel *roundTable(
+        const golf::PrintPlayer &s, golf::StatsTableRules::Kind kind)
+    {
+        return s.roundTable(kind);
+    }
 };

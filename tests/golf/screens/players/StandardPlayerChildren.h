@@ -16,4 +16,5 @@ template <> struct platform::Children<golf::StandardPlayer>
     }
     static golf::StandardTextField *getSurname(const golf::StandardPlayer &s) { return s.surname; }
     static golf::StandardTextField *getTelephone(const golf::StandardPlayer &s) { return s.Telephone; }
+    static golf::StandardAddress *getAddress(const golf::StandardPlayer &s) { return s.address; }
 };

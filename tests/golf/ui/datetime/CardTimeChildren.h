@@ -14,4 +14,8 @@ template <> struct platform::Children<golf::CardTime>
     static golf::StandardButton *getNextMonth(const golf::CardTime &s) { return s.NextMonth; }
     static golf::StandardButton *getOK(const golf::CardTime &s) { return s.OK; }
     static golf::StandardButton *getPrevMonth(const golf::CardTime &s) { return s.PrevMonth; }
+    static golf::StandardDateNo *getDate(const golf::CardTime &s, int cell)
+    {
+        return s.Dates[std::size_t(cell)];
+    }
 };

@@ -48,21 +48,21 @@ TEST(CardTime, ShowsTheCallersDateAndWritesEveryChangeIntoIt)
     EXPECT_EQ(platform::Children<CardTime>::getHours(dialog)->text(), QStringLiteral("23"));
     EXPECT_EQ(platform::Children<CardTime>::getMinutes(dialog)->text(), QStringLiteral("00"));
     // 1 March 2025 is a Saturday: day 14 is in cell 6 + 13.
-    EXPECT_TRUE(dialog.getDate(19)->isSelected());
-    EXPECT_EQ(dialog.getDate(19)->getNumberText(), QStringLiteral("14"));
-    EXPECT_EQ(dialog.getDate(19)->getText(), QString());
-    EXPECT_TRUE(dialog.getDate(5)->isHidden());
+    EXPECT_TRUE(platform::Children<CardTime>::getDate(dialog, 19)->isSelected());
+    EXPECT_EQ(platform::Children<CardTime>::getDate(dialog, 19)->getNumberText(), QStringLiteral("14"));
+    EXPECT_EQ(platform::Children<CardTime>::getDate(dialog, 19)->getText(), QString());
+    EXPECT_TRUE(platform::Children<CardTime>::getDate(dialog, 5)->isHidden());
 
     QTest::mouseClick(platform::Children<CardTime>::getHourUp(dialog), Qt::LeftButton);
     EXPECT_EQ(moment(date), QDateTime(QDate(2025, 3, 15), QTime(0, 0)));
     EXPECT_EQ(platform::Children<CardTime>::getHours(dialog)->text(), QStringLiteral("00"));
-    EXPECT_TRUE(dialog.getDate(20)->isSelected());
-    EXPECT_FALSE(dialog.getDate(19)->isSelected());
+    EXPECT_TRUE(platform::Children<CardTime>::getDate(dialog, 20)->isSelected());
+    EXPECT_FALSE(platform::Children<CardTime>::getDate(dialog, 19)->isSelected());
 
     QTest::mouseClick(platform::Children<CardTime>::getMinuteDown(dialog), Qt::LeftButton);
     EXPECT_EQ(moment(date), QDateTime(QDate(2025, 3, 14), QTime(23, 59)));
 
-    QTest::mouseClick(dialog.getDate(8), Qt::LeftButton);
+    QTest::mouseClick(platform::Children<CardTime>::getDate(dialog, 8), Qt::LeftButton);
     EXPECT_EQ(moment(date), QDateTime(QDate(2025, 3, 3), QTime(23, 59)));
 
     dialog.close();
@@ -123,9 +123,9 @@ TEST(CardTime, ChangingTheMonthAloneKeepsTheDate)
     EXPECT_EQ(
         platform::Children<CardTime>::getDatesOuterPanel(dialog)->titleText(), QStringLiteral("Dec 2024"));
     // 1 December 2024 is a Sunday.
-    EXPECT_EQ(dialog.getDate(0)->getNumberText(), QStringLiteral("1"));
+    EXPECT_EQ(platform::Children<CardTime>::getDate(dialog, 0)->getNumberText(), QStringLiteral("1"));
     for (int i = 0; i < CardTimeRules::CellCount; ++i)
-        EXPECT_FALSE(dialog.getDate(i)->isSelected()) << i;
+        EXPECT_FALSE(platform::Children<CardTime>::getDate(dialog, i)->isSelected()) << i;
     QTest::mouseClick(platform::Children<CardTime>::getNextMonth(dialog), Qt::LeftButton);
     QTest::mouseClick(platform::Children<CardTime>::getNextMonth(dialog), Qt::LeftButton);
     QTest::mouseClick(platform::Children<CardTime>::getOK(dialog), Qt::LeftButton);
