@@ -268,7 +268,7 @@ TEST_F(FileCommandsTest, AFileThatCannotBeReadShowsFileError)
 TEST(FileCommandsMessages, EachCauseSaysWhyThenWhatToDoNamingTheFileOnce)
 {
     using golf::GolfFileOutcome;
-    using Cause = GolfFileOutcome::Cause;
+    using Cause = golf::GolfFileCause;
     using KeyState = platform::SecretSeal::KeyState;
     const QString path = QStringLiteral("/home/secretary/club/Archers.glf");
     // The key file as the message names it: the home folder shown as "~".
@@ -277,13 +277,16 @@ TEST(FileCommandsMessages, EachCauseSaysWhyThenWhatToDoNamingTheFileOnce)
         key.replace(0, QDir::homePath().size(), QStringLiteral("~"));
     const QString moveKey = "Move " + key + " aside.";
     const QString stillOpen = QStringLiteral("Your changes are still open: use Save As.");
-    const auto sealed = [](KeyState state) { return GolfFileOutcome::sealKey(state, QStringLiteral("log")); };
-    const auto failed = [](Cause cause, qint64 offset = -1) {
-        return GolfFileOutcome(cause, QStringLiteral("log"), offset);
+    const auto sealed
+        = [](KeyState state) { return GolfFileOutcome(golf::sealKeyCause(state), QStringLiteral("log")); };
+    const auto failed = [](Cause cause) { return GolfFileOutcome(cause, QStringLiteral("log")); };
+    // The detail as a load gives it, the byte quoted at its end.
+    const auto failedAt = [](Cause cause, const QString &message, qint64 offset) {
+        return GolfFileOutcome(cause, golf::readErrorDetail(message, offset));
     };
     using platform::FileKind;
     const auto notAFile
-        = [](FileKind kind) { return GolfFileOutcome::notAFile(kind, QStringLiteral("log")); };
+        = [](FileKind kind) { return GolfFileOutcome(golf::notAFileCause(kind), QStringLiteral("log")); };
     struct Case
     {
         GolfFileOutcome outcome;
@@ -304,9 +307,19 @@ TEST(FileCommandsMessages, EachCauseSaysWhyThenWhatToDoNamingTheFileOnce)
             "This program opens data files up to that size." },
         { failed(Cause::NotDataFile), cannot + "Archers.glf is not a data file.",
             "Choose the society's data file." },
-        { failed(Cause::ReadError, 2345),
+        { failedAt(Cause::ReadError, "log", 2345),
             readError + " at byte " + QLocale().toString(2345) + " of Archers.glf.", "Open a backup copy." },
+        // Only the byte at the very end of the detail is the one read at.
+        { failedAt(Cause::ReadError, "bad handle (at byte 12) in a table", 0),
+            readError + " at byte 0 of Archers.glf.", "Open a backup copy." },
         { failed(Cause::ReadError), readError + " in Archers.glf.", "Open a backup copy." },
+        { GolfFileOutcome(Cause::ReadError, "stream cut (at byte 9) short"), readError + " in Archers.glf.",
+            "Open a backup copy." },
+        { GolfFileOutcome(Cause::ReadError, "log (at byte x)"), readError + " in Archers.glf.",
+            "Open a backup copy." },
+        // Other causes keep their own message whatever the detail quotes.
+        { failedAt(Cause::NotDataFile, "log", 0), cannot + "Archers.glf is not a data file.",
+            "Choose the society's data file." },
         { failed(Cause::OutOfMemory), cannot + "not enough memory for Archers.glf.",
             "Close other programs and try again." },
         { failed(Cause::ChangedWhileRead), cannot + "Archers.glf changed while it was being read.",
