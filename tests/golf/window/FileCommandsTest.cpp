@@ -280,7 +280,6 @@ TEST(FileCommandsMessages, EachCauseSaysWhyThenWhatToDoNamingTheFileOnce)
     const auto sealed
         = [](KeyState state) { return GolfFileOutcome(golf::sealKeyCause(state), QStringLiteral("log")); };
     const auto failed = [](Cause cause) { return GolfFileOutcome(cause, QStringLiteral("log")); };
-    // The detail as a load gives it, the byte quoted at its end.
     const auto failedAt = [](Cause cause, const QString &message, qint64 offset) {
         return GolfFileOutcome(cause, golf::readErrorDetail(message, offset));
     };
@@ -309,17 +308,7 @@ TEST(FileCommandsMessages, EachCauseSaysWhyThenWhatToDoNamingTheFileOnce)
             "Choose the society's data file." },
         { failedAt(Cause::ReadError, "log", 2345),
             readError + " at byte " + QLocale().toString(2345) + " of Archers.glf.", "Open a backup copy." },
-        // Only the byte at the very end of the detail is the one read at.
-        { failedAt(Cause::ReadError, "bad handle (at byte 12) in a table", 0),
-            readError + " at byte 0 of Archers.glf.", "Open a backup copy." },
         { failed(Cause::ReadError), readError + " in Archers.glf.", "Open a backup copy." },
-        { GolfFileOutcome(Cause::ReadError, "stream cut (at byte 9) short"), readError + " in Archers.glf.",
-            "Open a backup copy." },
-        { GolfFileOutcome(Cause::ReadError, "log (at byte x)"), readError + " in Archers.glf.",
-            "Open a backup copy." },
-        // Other causes keep their own message whatever the detail quotes.
-        { failedAt(Cause::NotDataFile, "log", 0), cannot + "Archers.glf is not a data file.",
-            "Choose the society's data file." },
         { failed(Cause::OutOfMemory), cannot + "not enough memory for Archers.glf.",
             "Close other programs and try again." },
         { failed(Cause::ChangedWhileRead), cannot + "Archers.glf changed while it was being read.",
@@ -370,6 +359,35 @@ TEST(FileCommandsMessages, EachCauseSaysWhyThenWhatToDoNamingTheFileOnce)
     // No two causes read alike, but for the remedies that the causes share.
     texts.removeDuplicates();
     EXPECT_EQ(texts.size(), qsizetype(std::size(opened) + std::size(saved)));
+}
+
+// A read error names the byte that its detail ends with, as a load writes
+// it; a byte quoted elsewhere in the detail, or none, gives no byte.
+TEST(FileCommandsMessages, AReadErrorNamesTheByteItsDetailEndsWith)
+{
+    using golf::GolfFileCause;
+    using golf::GolfFileOutcome;
+    const QString path = QStringLiteral("/home/secretary/club/Archers.glf");
+    const QString readError = QStringLiteral("This file cannot be opened due to a read error");
+    const QString backup = QStringLiteral(" Archers.glf. Open a backup copy.");
+    const struct
+    {
+        GolfFileOutcome outcome;
+        QString text;
+    } cases[] = {
+        { GolfFileOutcome(
+              GolfFileCause::ReadError, golf::readErrorDetail("bad handle (at byte 12) here", 77)),
+            readError + " at byte 77 of" + backup },
+        { GolfFileOutcome(GolfFileCause::ReadError, "stream cut (at byte 9) short"),
+            readError + " in" + backup },
+        { GolfFileOutcome(GolfFileCause::ReadError, "stream cut (at byte x)"), readError + " in" + backup },
+        { GolfFileOutcome(GolfFileCause::ReadError, "stream cut (at byte -4)"), readError + " in" + backup },
+        // Another cause keeps its own message whatever the detail quotes.
+        { GolfFileOutcome(GolfFileCause::NotDataFile, golf::readErrorDetail("log", 0)),
+            "This file cannot be opened: Archers.glf is not a data file. Choose the society's data file." },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(FileCommands::notOpenedText(path, c.outcome), c.text) << qPrintable(c.outcome.detail());
 }
 
 TEST_F(FileCommandsTest, ThePromptsThreeAnswersOnClose)
