@@ -66,7 +66,7 @@ QString failureText(const std::exception &e) noexcept
     }
 }
 
-using Cause = GolfFileOutcome::Cause;
+using Cause = GolfFileCause;
 
 // The name `path`, its folder's links and "." and ".." resolved, its own
 // last link not followed: two paths for one name in one folder match.
@@ -85,14 +85,13 @@ QString filePath(const QString &path)
     return namePath(file.isEmpty() ? path : file);
 }
 
-// Why a file could not be opened for reading.
+// Why a file could not be opened for reading; no plain file at the path is
+// told by its kind before.
 Cause notOpenedCause(StoredFileCause cause)
 {
     switch (cause) {
     case StoredFileCause::Missing:
         return Cause::Missing;
-    case StoredFileCause::NotAFile:
-        return Cause::NotAFile;
     case StoredFileCause::TooLarge:
         return Cause::TooLarge;
     default:
@@ -250,7 +249,7 @@ GolfFileOutcome GolfFile::write(const QString &path, const std::optional<platfor
             QString detail = QStringLiteral("The web-account password cannot be sealed.");
             if (const QString problem = platform::SecretSeal::keyProblem(state); !problem.isEmpty())
                 detail += u' ' + problem;
-            return GolfFileOutcome::sealKey(state, std::move(detail));
+            return { sealKeyCause(state), std::move(detail) };
         }
         // Written in pieces as the records are walked: never held whole.
         const auto writeObjects = [this, &errorNumber](QIODevice &file) {
@@ -282,7 +281,7 @@ GolfFileOutcome GolfFile::write(const QString &path, const std::optional<platfor
         if (outcome.cause() == platform::ReplacementCause::Changed)
             return { Cause::ChangedOnDisk, outcome.detail() };
         if (platform::foundKind(outcome.cause()) != platform::FileKind::Nothing)
-            return GolfFileOutcome::notAFile(platform::foundKind(outcome.cause()), outcome.detail());
+            return { notAFileCause(platform::foundKind(outcome.cause())), outcome.detail() };
         error = outcome.detail();
         errorNumber = platform::errorNumberOf(outcome.cause());
     } catch (const StreamError &e) {
@@ -312,8 +311,7 @@ GolfFileOutcome GolfFile::load(const QString &path)
             : e.message().startsWith(outOfMemory()) ? Cause::OutOfMemory
                                                     : Cause::ReadError;
         try {
-            outcome
-                = { cause, QStringLiteral("%1 (at byte %2)").arg(e.message()).arg(e.offset()), e.offset() };
+            outcome = { cause, readErrorDetail(e.message(), e.offset()) };
         } catch (...) {
             outcome = { Cause::OutOfMemory, outOfMemory() };
         }
@@ -426,7 +424,7 @@ GolfFileOutcome GolfFile::loadWhole(const QString &path)
         const StoredFileOutcome opened = StoredFile::openForReading(file, MaxFileBytes);
         if (!opened) {
             if (opened.cause() == StoredFileCause::NotAFile)
-                return GolfFileOutcome::notAFile(platform::fileKindAt(path), opened.detail());
+                return { notAFileCause(platform::fileKindAt(path)), opened.detail() };
             return { notOpenedCause(opened.cause()), opened.detail() };
         }
         const std::optional<FileStamp> before = FileStamp::ofHandle(file.handle());

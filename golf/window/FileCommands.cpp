@@ -93,17 +93,18 @@ QString FileCommands::changedElsewhereText(const QString &path)
 
 QString FileCommands::notOpenedText(const QString &path, const GolfFileOutcome &outcome)
 {
-    using Cause = GolfFileOutcome::Cause;
+    using Cause = GolfFileCause;
     const QString name = shownName(path);
     const QString cannot = QStringLiteral("This file cannot be opened: ");
+    if (isNotAFile(outcome.cause())) {
+        if (outcome.cause() == Cause::FoundFolder)
+            return cannot + name + QStringLiteral(" is a folder. Choose the data file in it.");
+        return cannot + name + QStringLiteral(" is ") + platform::fileKindName(foundKind(outcome.cause()))
+            + QStringLiteral(", not a data file. Choose the society's data file.");
+    }
     switch (outcome.cause()) {
     case Cause::Missing:
         return cannot + name + QStringLiteral(" does not exist. Check its name and folder.");
-    case Cause::NotAFile:
-        if (outcome.kind() == platform::FileKind::Folder)
-            return cannot + name + QStringLiteral(" is a folder. Choose the data file in it.");
-        return cannot + name + QStringLiteral(" is ") + platform::fileKindName(outcome.kind())
-            + QStringLiteral(", not a data file. Choose the society's data file.");
     case Cause::Unreadable:
         return cannot + QStringLiteral("you may not read ") + name
             + QStringLiteral(". Ask for access to it.");
@@ -121,20 +122,21 @@ QString FileCommands::notOpenedText(const QString &path, const GolfFileOutcome &
     default:
         break;
     }
-    const QString where = outcome.offset() >= 0
-        ? QStringLiteral(" at byte %1 of ").arg(QLocale().toString(outcome.offset()))
-        : QStringLiteral(" in ");
+    const qint64 offset = outcome.cause() == Cause::ReadError ? errorOffset(outcome) : -1;
+    const QString where = offset >= 0 ? QStringLiteral(" at byte %1 of ").arg(QLocale().toString(offset))
+                                      : QStringLiteral(" in ");
     return QStringLiteral("This file cannot be opened due to a read error") + where + name
         + QStringLiteral(". Open a backup copy.");
 }
 
 QString FileCommands::notSavedText(const QString &path, const GolfFileOutcome &outcome)
 {
-    using Cause = GolfFileOutcome::Cause;
-    using KeyState = platform::SecretSeal::KeyState;
+    using Cause = GolfFileCause;
     const QString saveAs = QStringLiteral("Your changes are still open: use Save As.");
     QString why;
     QString remedy = saveAs;
+    const QString key = shownKeyFile();
+    const QString keyAside = QStringLiteral("Move %1 aside.").arg(key);
     switch (outcome.cause()) {
     case Cause::NoFolder:
         why = QStringLiteral("its folder is gone");
@@ -164,47 +166,53 @@ QString FileCommands::notSavedText(const QString &path, const GolfFileOutcome &o
         why = QStringLiteral("its disk or share cannot be reached");
         remedy = QStringLiteral("Use Save As to another disk.");
         break;
-    case Cause::NotAFile:
-        why = platform::fileKindName(outcome.kind()) + QStringLiteral(" stands at its name, not a file");
+    case Cause::FoundNothing:
+    case Cause::FoundPlainFile:
+    case Cause::FoundFolder:
+    case Cause::FoundDevice:
+    case Cause::FoundFifo:
+    case Cause::FoundSocket:
+    case Cause::FoundLink:
+        why = platform::fileKindName(foundKind(outcome.cause()))
+            + QStringLiteral(" stands at its name, not a file");
         remedy = QStringLiteral("Use Save As with another name.");
         break;
     case Cause::ChangedOnDisk:
         why = QStringLiteral("another program changed the file as it was being saved");
         remedy = QStringLiteral("Save it again.");
         break;
-    case Cause::SealKey: {
-        const QString key = shownKeyFile();
-        remedy = QStringLiteral("Move %1 aside.").arg(key);
-        switch (outcome.keyState()) {
-        case KeyState::Usable:
-            why = QStringLiteral("its web password could not be sealed");
-            remedy = QStringLiteral("Save it again.");
-            break;
-        case KeyState::Missing:
-            why = QStringLiteral("no password key can be made");
-            remedy = QStringLiteral("Make %1 writable.").arg(QDir::toNativeSeparators(QFileInfo(key).path()));
-            break;
-        case KeyState::NotAFile:
-            why = QStringLiteral("its password key is no file");
-            break;
-        case KeyState::Link:
-            why = QStringLiteral("its password key is a link");
-            break;
-        case KeyState::OtherOwner:
-            why = QStringLiteral("another user owns its password key");
-            break;
-        case KeyState::WrongLength:
-            why = QStringLiteral("its password key is damaged");
-            break;
-        case KeyState::Exposed:
-            why = QStringLiteral("its password key is exposed");
-            break;
-        case KeyState::Unreadable:
-            why = QStringLiteral("its password key cannot be read");
-            break;
-        }
+    case Cause::SealFailed:
+        why = QStringLiteral("its web password could not be sealed");
+        remedy = QStringLiteral("Save it again.");
         break;
-    }
+    case Cause::KeyMissing:
+        why = QStringLiteral("no password key can be made");
+        remedy = QStringLiteral("Make %1 writable.").arg(QDir::toNativeSeparators(QFileInfo(key).path()));
+        break;
+    case Cause::KeyNotAFile:
+        why = QStringLiteral("its password key is no file");
+        remedy = keyAside;
+        break;
+    case Cause::KeyLink:
+        why = QStringLiteral("its password key is a link");
+        remedy = keyAside;
+        break;
+    case Cause::KeyOtherOwner:
+        why = QStringLiteral("another user owns its password key");
+        remedy = keyAside;
+        break;
+    case Cause::KeyWrongLength:
+        why = QStringLiteral("its password key is damaged");
+        remedy = keyAside;
+        break;
+    case Cause::KeyExposed:
+        why = QStringLiteral("its password key is exposed");
+        remedy = keyAside;
+        break;
+    case Cause::KeyUnreadable:
+        why = QStringLiteral("its password key cannot be read");
+        remedy = keyAside;
+        break;
     default:
         why = QStringLiteral("writing it failed");
         break;
@@ -312,7 +320,7 @@ FileCommands::Outcome FileCommands::saveAt(GolfFile &file, const QString &path)
         if (saved)
             return Outcome::Saved;
         // Changed again between the question and the save: asked again.
-        if (saved.cause() != GolfFileOutcome::Cause::ChangedOnDisk || !file.isChangedOnDisk(path))
+        if (saved.cause() != GolfFileCause::ChangedOnDisk || !file.isChangedOnDisk(path))
             break;
     }
     const QString reason

@@ -57,7 +57,7 @@ TEST(AllocationFailure, ALoadOutOfMemoryFailsWithAMessageAndLeavesTheFileAsItWas
         if (alloctest::disarm() < n)
             continue;
         ASSERT_FALSE(loaded) << "failing from allocation " << n << " of " << total;
-        EXPECT_EQ(loaded.cause(), golf::GolfFileOutcome::Cause::OutOfMemory) << n;
+        EXPECT_EQ(loaded.cause(), golf::GolfFileCause::OutOfMemory) << n;
         EXPECT_FALSE(file.getLastError().isEmpty()) << n;
         ASSERT_EQ(file.getPlayerList(), players) << n;
         ASSERT_EQ(file.getCompetitionList(), competitions) << n;
@@ -87,7 +87,7 @@ TEST(AllocationFailure, ASaveOutOfMemoryFailsWithAMessageAndKeepsThePreviousFile
         if (alloctest::disarm() < n)
             continue;
         ASSERT_FALSE(written) << "failing from allocation " << n << " of " << total;
-        EXPECT_EQ(written.cause(), golf::GolfFileOutcome::Cause::OutOfMemory) << n;
+        EXPECT_EQ(written.cause(), golf::GolfFileCause::OutOfMemory) << n;
         EXPECT_FALSE(society->getLastError().isEmpty()) << n;
         EXPECT_TRUE(society->hasChanged()) << n;
         ASSERT_EQ(shelltest::readFile(path), saved) << n;

@@ -33,7 +33,7 @@
 #include <unistd.h>
 
 using golf::GolfFile;
-using Cause = golf::GolfFileOutcome::Cause;
+using Cause = golf::GolfFileCause;
 using shelltest::readFile;
 using shelltest::writeFile;
 

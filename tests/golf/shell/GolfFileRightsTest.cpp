@@ -372,7 +372,7 @@ TEST(GolfFileRights, ANameRelinkedSinceItWasOpenedIsReplacedItselfNeverTheFileIt
         ASSERT_TRUE(QFile::remove(a));
         ASSERT_TRUE(QFile::link(QStringLiteral("B.glf"), a));
         ASSERT_TRUE(file.isChangedOnDisk(a));
-        EXPECT_EQ(file.save(a).cause(), golf::GolfFileOutcome::Cause::ChangedOnDisk);
+        EXPECT_EQ(file.save(a).cause(), golf::GolfFileCause::ChangedOnDisk);
         file.acceptChangeOnDisk();
         ASSERT_TRUE(file.save(a)) << qPrintable(file.getLastError());
 
@@ -418,8 +418,8 @@ TEST(GolfFileRights, OpeningWhatIsNoPlainFileSaysWhatItIsAndNeverWaits)
         SCOPED_TRACE(qPrintable(c.path));
         GolfFile file;
         const golf::GolfFileOutcome outcome = file.load(c.path);
-        EXPECT_EQ(outcome.cause(), golf::GolfFileOutcome::Cause::NotAFile);
-        EXPECT_EQ(outcome.kind(), c.kind);
+        EXPECT_EQ(outcome.cause(), golf::notAFileCause(c.kind));
+        EXPECT_EQ(golf::foundKind(outcome.cause()), c.kind);
         EXPECT_TRUE(file.getFileName().isEmpty());
     }
 }

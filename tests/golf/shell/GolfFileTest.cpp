@@ -461,7 +461,7 @@ TEST(GolfFile, BadFilesAreRefusedWithoutACrash)
 // A load or save that fails says why, for the window to tell the user.
 TEST(GolfFile, AFailedLoadOrSaveGivesItsCause)
 {
-    using Cause = golf::GolfFileOutcome::Cause;
+    using Cause = golf::GolfFileCause;
     const shelltest::Installation install;
     const QString good = install.path(QStringLiteral("Archers.glf"));
     const auto society = smallSociety(QStringLiteral("Untitled1"));
@@ -494,13 +494,13 @@ TEST(GolfFile, AFailedLoadOrSaveGivesItsCause)
         EXPECT_FALSE(outcome.detail().isEmpty()) << c.what;
         // A read that broke off says where, within the file.
         if (c.cause == Cause::ReadError) {
-            EXPECT_GT(outcome.offset(), 0) << c.what;
-            EXPECT_LE(outcome.offset(), c.content.size()) << c.what;
+            EXPECT_GT(golf::errorOffset(outcome), 0) << c.what;
+            EXPECT_LE(golf::errorOffset(outcome), c.content.size()) << c.what;
         }
     }
     const std::pair<QString, Cause> atPath[] = {
         { install.path(QStringLiteral("missing.glf")), Cause::Missing },
-        { install.path(QStringLiteral("Config")), Cause::NotAFile },
+        { install.path(QStringLiteral("Config")), Cause::FoundFolder },
         { big, Cause::TooLarge },
     };
     for (const auto &[path, cause] : atPath) {
@@ -523,8 +523,7 @@ TEST(GolfFile, AFailedLoadOrSaveGivesItsCause)
     ASSERT_TRUE(writeFile(key, "short"));
     society->getProperties()->setPassword(QStringLiteral("web-secret"));
     const golf::GolfFileOutcome sealing = society->save(good);
-    EXPECT_EQ(sealing.cause(), Cause::SealKey);
-    EXPECT_EQ(sealing.keyState(), platform::SecretSeal::KeyState::WrongLength);
+    EXPECT_EQ(sealing.cause(), Cause::KeyWrongLength);
     EXPECT_EQ(readFile(good), bytes);
     ASSERT_TRUE(QFile::remove(key));
     EXPECT_TRUE(society->save(good));

@@ -268,7 +268,7 @@ TEST_F(FileCommandsTest, AFileThatCannotBeReadShowsFileError)
 TEST(FileCommandsMessages, EachCauseSaysWhyThenWhatToDoNamingTheFileOnce)
 {
     using golf::GolfFileOutcome;
-    using Cause = GolfFileOutcome::Cause;
+    using Cause = golf::GolfFileCause;
     using KeyState = platform::SecretSeal::KeyState;
     const QString path = QStringLiteral("/home/secretary/club/Archers.glf");
     // The key file as the message names it: the home folder shown as "~".
@@ -277,13 +277,15 @@ TEST(FileCommandsMessages, EachCauseSaysWhyThenWhatToDoNamingTheFileOnce)
         key.replace(0, QDir::homePath().size(), QStringLiteral("~"));
     const QString moveKey = "Move " + key + " aside.";
     const QString stillOpen = QStringLiteral("Your changes are still open: use Save As.");
-    const auto sealed = [](KeyState state) { return GolfFileOutcome::sealKey(state, QStringLiteral("log")); };
-    const auto failed = [](Cause cause, qint64 offset = -1) {
-        return GolfFileOutcome(cause, QStringLiteral("log"), offset);
+    const auto sealed
+        = [](KeyState state) { return GolfFileOutcome(golf::sealKeyCause(state), QStringLiteral("log")); };
+    const auto failed = [](Cause cause) { return GolfFileOutcome(cause, QStringLiteral("log")); };
+    const auto failedAt = [](Cause cause, const QString &message, qint64 offset) {
+        return GolfFileOutcome(cause, golf::readErrorDetail(message, offset));
     };
     using platform::FileKind;
     const auto notAFile
-        = [](FileKind kind) { return GolfFileOutcome::notAFile(kind, QStringLiteral("log")); };
+        = [](FileKind kind) { return GolfFileOutcome(golf::notAFileCause(kind), QStringLiteral("log")); };
     struct Case
     {
         GolfFileOutcome outcome;
@@ -304,7 +306,7 @@ TEST(FileCommandsMessages, EachCauseSaysWhyThenWhatToDoNamingTheFileOnce)
             "This program opens data files up to that size." },
         { failed(Cause::NotDataFile), cannot + "Archers.glf is not a data file.",
             "Choose the society's data file." },
-        { failed(Cause::ReadError, 2345),
+        { failedAt(Cause::ReadError, "log", 2345),
             readError + " at byte " + QLocale().toString(2345) + " of Archers.glf.", "Open a backup copy." },
         { failed(Cause::ReadError), readError + " in Archers.glf.", "Open a backup copy." },
         { failed(Cause::OutOfMemory), cannot + "not enough memory for Archers.glf.",
@@ -357,6 +359,35 @@ TEST(FileCommandsMessages, EachCauseSaysWhyThenWhatToDoNamingTheFileOnce)
     // No two causes read alike, but for the remedies that the causes share.
     texts.removeDuplicates();
     EXPECT_EQ(texts.size(), qsizetype(std::size(opened) + std::size(saved)));
+}
+
+// A read error names the byte that its detail ends with, as a load writes
+// it; a byte quoted elsewhere in the detail, or none, gives no byte.
+TEST(FileCommandsMessages, AReadErrorNamesTheByteItsDetailEndsWith)
+{
+    using golf::GolfFileCause;
+    using golf::GolfFileOutcome;
+    const QString path = QStringLiteral("/home/secretary/club/Archers.glf");
+    const QString readError = QStringLiteral("This file cannot be opened due to a read error");
+    const QString backup = QStringLiteral(" Archers.glf. Open a backup copy.");
+    const struct
+    {
+        GolfFileOutcome outcome;
+        QString text;
+    } cases[] = {
+        { GolfFileOutcome(
+              GolfFileCause::ReadError, golf::readErrorDetail("bad handle (at byte 12) here", 77)),
+            readError + " at byte 77 of" + backup },
+        { GolfFileOutcome(GolfFileCause::ReadError, "stream cut (at byte 9) short"),
+            readError + " in" + backup },
+        { GolfFileOutcome(GolfFileCause::ReadError, "stream cut (at byte x)"), readError + " in" + backup },
+        { GolfFileOutcome(GolfFileCause::ReadError, "stream cut (at byte -4)"), readError + " in" + backup },
+        // Another cause keeps its own message whatever the detail quotes.
+        { GolfFileOutcome(GolfFileCause::NotDataFile, golf::readErrorDetail("log", 0)),
+            "This file cannot be opened: Archers.glf is not a data file. Choose the society's data file." },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(FileCommands::notOpenedText(path, c.outcome), c.text) << qPrintable(c.outcome.detail());
 }
 
 TEST_F(FileCommandsTest, ThePromptsThreeAnswersOnClose)

@@ -18,7 +18,7 @@
 using golf::ErrorBox;
 using golf::FileCommands;
 using golf::GolfFileOutcome;
-using Cause = GolfFileOutcome::Cause;
+using Cause = golf::GolfFileCause;
 using KeyState = platform::SecretSeal::KeyState;
 
 namespace {
@@ -60,11 +60,12 @@ TEST(MessageFit, EveryFileCommandMessageFitsItsBox)
     };
     // Every cause of a failed load or save, the read error at the largest
     // offset a data file may have.
-    for (const Cause cause : { Cause::Missing, Cause::NotAFile, Cause::Unreadable, Cause::TooLarge,
+    for (const Cause cause : { Cause::Missing, Cause::FoundSocket, Cause::Unreadable, Cause::TooLarge,
              Cause::NotDataFile, Cause::ReadError, Cause::OutOfMemory, Cause::ChangedWhileRead })
         cases.push_back({ "File Error",
-            FileCommands::notOpenedText(
-                path, GolfFileOutcome(cause, QStringLiteral("log"), golf::GolfFile::MaxFileBytes)),
+            FileCommands::notOpenedText(path,
+                GolfFileOutcome(
+                    cause, golf::readErrorDetail(QStringLiteral("log"), golf::GolfFile::MaxFileBytes))),
             ErrorBox::OK_BOX });
     for (const Cause cause : { Cause::NoFolder, Cause::FolderLocked, Cause::FileLocked, Cause::WriteFailed,
              Cause::OutOfMemory, Cause::NameTooLong, Cause::DiskFull, Cause::ReadOnlyDisk,
@@ -75,7 +76,8 @@ TEST(MessageFit, EveryFileCommandMessageFitsItsBox)
     for (const KeyState state : { KeyState::Usable, KeyState::Missing, KeyState::NotAFile, KeyState::Link,
              KeyState::OtherOwner, KeyState::WrongLength, KeyState::Exposed, KeyState::Unreadable })
         cases.push_back({ "File Not Saved",
-            FileCommands::notSavedText(path, GolfFileOutcome::sealKey(state, QStringLiteral("log"))),
+            FileCommands::notSavedText(
+                path, GolfFileOutcome(golf::sealKeyCause(state), QStringLiteral("log"))),
             ErrorBox::OK_BOX });
     for (const Case &c : cases) {
         ErrorBox box(nullptr, 0, 0, golf::ErrorMessage(QString::fromUtf8(c.title), c.text), c.type);
