@@ -110,26 +110,23 @@ CourseDownloadOutcome CourseDatabaseWork::downloadNow(
 {
     return overDatabase<CourseDownloadOutcome>(
         settings, cancelled, [&](CourseDatabase &database) -> CourseDownloadOutcome {
-            CourseDatabase::CourseRead course = database.readCourse(courseId);
-            switch (course.status) {
-            case CourseDatabase::CourseRead::Status::Failed:
-                return { CourseExchange::Failed, course.error };
-            case CourseDatabase::CourseRead::Status::Refused:
-                qCWarning(onlineLog).noquote() << "The downloaded course cannot be used:" << course.error;
-                return { CourseExchange::Unusable, course.shown };
-            case CourseDatabase::CourseRead::Status::Read:
-                break;
+            const CourseDatabase::CourseRead course = database.readCourse(courseId);
+            if (course.cause() == CourseReadCause::Failed)
+                return { CourseExchange::Failed, course.detail() };
+            if (!course) {
+                qCWarning(onlineLog).noquote() << "The downloaded course cannot be used:" << course.detail();
+                return { CourseExchange::Unusable, CourseDatabase::refusalShown(course) };
             }
             if (stopHere(cancelled))
                 return CourseDownloadOutcome(stopped());
-            CourseExchangeResult<CourseDatabase::CardsRead> cards = database.readCards(*course.course);
+            CourseExchangeResult<CourseDatabase::CardsRead> cards = database.readCards(**course);
             if (!cards)
                 return CourseDownloadOutcome(cards.outcome());
             // The cards that came through belong to the course read, whatever
             // details their own copies of it hold.
-            CourseDownload download { course.course, {}, std::move(cards->leftOut) };
+            CourseDownload download { *course, {}, std::move(cards->leftOut) };
             for (GolfCourseCardPtr &card : cards->cards) {
-                card->setCourse(course.course);
+                card->setCourse(*course);
                 download.cards.push_back(std::move(card));
             }
             return download;

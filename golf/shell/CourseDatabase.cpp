@@ -93,6 +93,28 @@ CourseExchangeOutcome notConnected()
     return { CourseExchange::Failed, QStringLiteral("not connected") };
 }
 
+QString noLongerStored()
+{
+    return QStringLiteral("the course is no longer in the database");
+}
+
+// The cause of a course read whose stored value the reader refused.
+CourseReadCause readCause(CourseValueReader::Refusal refusal)
+{
+    switch (refusal) {
+    case CourseValueReader::Refusal::Empty:
+        return CourseReadCause::Empty;
+    case CourseValueReader::Refusal::TooLarge:
+        return CourseReadCause::TooLarge;
+    case CourseValueReader::Refusal::Hostile:
+        return CourseReadCause::Hostile;
+    case CourseValueReader::Refusal::Done:
+    case CourseValueReader::Refusal::Damaged:
+        break;
+    }
+    return CourseReadCause::Damaged;
+}
+
 } // namespace
 
 CourseDatabase::CourseDatabase(const platform::InstallationSettings &installation)
@@ -192,44 +214,55 @@ CourseExchangeResult<std::vector<CourseDatabase::Hit>> CourseDatabase::search(
 
 CourseDatabase::CourseRead CourseDatabase::readCourse(qint32 courseId)
 {
-    CourseRead read;
     QSqlDatabase db = database();
-    if (!db.isOpen()) {
-        read.error = QStringLiteral("not connected");
-        return read;
-    }
+    if (!db.isOpen())
+        return { CourseReadCause::Failed, notConnected().detail() };
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.prepare(QStringLiteral("SELECT LENGTH(COURSEOBJECT), "
                                       "IF(LENGTH(COURSEOBJECT) <= ?, COURSEOBJECT, NULL) "
-                                      "FROM COURSE WHERE COURSEID = ?"))) {
-        read.error = query.lastError().text();
-        return read;
-    }
+                                      "FROM COURSE WHERE COURSEID = ?")))
+        return { CourseReadCause::Failed, failed(query).detail() };
     query.addBindValue(CourseValueReader::MaxValueBytes);
     query.addBindValue(courseId);
-    if (!query.exec()) {
-        read.error = query.lastError().text();
-        return read;
+    if (!query.exec())
+        return { CourseReadCause::Failed, failed(query).detail() };
+    if (!query.next())
+        return { CourseReadCause::Missing, noLongerStored() };
+    if (query.value(0).toLongLong() > CourseValueReader::MaxValueBytes)
+        return {
+            CourseReadCause::TooLarge,
+            QStringLiteral("the stored course is larger than %1 bytes").arg(CourseValueReader::MaxValueBytes)
+        };
+    CourseValueReader::Read<GolfCoursePtr> course
+        = CourseValueReader::readCourse(query.value(1).toByteArray());
+    if (!course)
+        return { readCause(course.cause()), course.detail() };
+    return std::move(course).value();
+}
+
+QString CourseDatabase::refusalShown(const CourseRead &read)
+{
+    using Refusal = CourseValueReader::Refusal;
+    const auto value = [&read](Refusal refusal) {
+        return refusedValue(refusal, QStringLiteral("the course"), read.detail());
+    };
+    switch (read.cause()) {
+    case CourseReadCause::Done:
+    case CourseReadCause::Failed:
+        break;
+    case CourseReadCause::Missing:
+        return noLongerStored();
+    case CourseReadCause::Empty:
+        return value(Refusal::Empty);
+    case CourseReadCause::Damaged:
+        return value(Refusal::Damaged);
+    case CourseReadCause::TooLarge:
+        return value(Refusal::TooLarge);
+    case CourseReadCause::Hostile:
+        return value(Refusal::Hostile);
     }
-    read.status = CourseRead::Status::Refused;
-    if (!query.next()) {
-        read.error = read.shown = QStringLiteral("the course is no longer in the database");
-        return read;
-    }
-    const CourseValueReader::Read<GolfCoursePtr> course
-        = query.value(0).toLongLong() > CourseValueReader::MaxValueBytes
-        ? CourseValueReader::Read<GolfCoursePtr>(CourseValueReader::Refusal::TooLarge,
-            QStringLiteral("the stored course is larger than %1 bytes").arg(CourseValueReader::MaxValueBytes))
-        : CourseValueReader::readCourse(query.value(1).toByteArray());
-    if (course) {
-        read.status = CourseRead::Status::Read;
-        read.course = *course;
-    } else {
-        read.error = course.detail();
-        read.shown = refusedValue(course.cause(), QStringLiteral("the course"), read.error);
-    }
-    return read;
+    return QString();
 }
 
 CourseExchangeResult<CourseDatabase::CardsRead> CourseDatabase::readCards(const GolfCourse &course)

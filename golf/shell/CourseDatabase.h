@@ -26,6 +26,14 @@ enum class CourseExchange { Done, Failed, Unusable };
 using CourseExchangeOutcome = platform::Outcome<CourseExchange>;
 template <class T> using CourseExchangeResult = platform::Result<T, CourseExchange>;
 
+// Why a course read has no course. Failed: no connection, or a statement
+// the server refused (the detail is the database's reason). The rest
+// refuse what is stored: Missing, no course of the key; Empty, Damaged,
+// TooLarge and Hostile, its value as CourseValueReader refuses it (the
+// detail is the reader's reason, for the log; Hostile's says which value,
+// and is what the user is told too).
+enum class CourseReadCause { Done, Failed, Missing, Empty, Damaged, TooLarge, Hostile };
+
 // One connection to the online course database (MySQL), opened for one
 // operation and closed when this object goes, so that no connection stays
 // open between operations. Host, database, user, password and the CA file
@@ -64,20 +72,12 @@ public:
     // connection or a statement fails or a hit has no ADDRESS row.
     CourseExchangeResult<std::vector<Hit>> search(const CourseSearchCondition &condition);
 
-    // A course read: its record, or why there is none. Failed: the
-    // connection or the statement failed (error is the database's reason);
-    // Refused: the stored value is missing, empty, damaged, too large or
-    // holds a value the records do not take: shown says so for the user,
-    // error gives the reader's own reason, for the log.
-    struct CourseRead
-    {
-        enum class Status { Read, Failed, Refused };
-        Status status = Status::Failed;
-        GolfCoursePtr course;
-        QString shown;
-        QString error;
-    };
+    // A course read: its record, or why there is none (CourseReadCause).
+    using CourseRead = platform::Result<GolfCoursePtr, CourseReadCause>;
     CourseRead readCourse(qint32 courseId);
+    // What the user is told of a refused read; empty for Failed, whose
+    // detail is for the log only.
+    static QString refusalShown(const CourseRead &read);
 
     // A card row of the course that is left out: shown names the card (or
     // its row, when no card can be read from it) and why, for the user;

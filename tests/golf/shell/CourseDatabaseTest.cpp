@@ -218,11 +218,11 @@ TEST_F(CourseDatabaseExchanges, CoursesAndCardsOfOurWriterAndOfTheReferenceClass
     CourseDatabase database(program());
     ASSERT_TRUE(database.open());
     const CourseDatabase::CourseRead jdk = database.readCourse(1);
-    ASSERT_EQ(jdk.status, CourseDatabase::CourseRead::Status::Read) << qPrintable(jdk.error);
-    EXPECT_EQ(jdk.course->getName(), QStringLiteral("Old Jdk Links"));
-    EXPECT_EQ(jdk.course->getCourseAddress()->getPC(), QStringLiteral("KY16 9XL"));
-    EXPECT_TRUE(jdk.course->getClubHouse());
-    const auto read = database.readCards(*jdk.course);
+    ASSERT_TRUE(jdk) << qPrintable(jdk.detail());
+    EXPECT_EQ((*jdk)->getName(), QStringLiteral("Old Jdk Links"));
+    EXPECT_EQ((*jdk)->getCourseAddress()->getPC(), QStringLiteral("KY16 9XL"));
+    EXPECT_TRUE((*jdk)->getClubHouse());
+    const auto read = database.readCards(**jdk);
     ASSERT_TRUE(read) << qPrintable(read.detail());
     const CourseDatabase::CardsRead &cards = *read;
     ASSERT_EQ(cards.cards.size(), 2u);
@@ -230,9 +230,9 @@ TEST_F(CourseDatabaseExchanges, CoursesAndCardsOfOurWriterAndOfTheReferenceClass
     EXPECT_EQ(cards.cards[1]->getName(), QStringLiteral("Yellow"));
 
     const CourseDatabase::CourseRead ours = database.readCourse(2);
-    ASSERT_EQ(ours.status, CourseDatabase::CourseRead::Status::Read) << qPrintable(ours.error);
-    EXPECT_EQ(ours.course->getCourseAddress()->getPC(), QStringLiteral("KY16"));
-    const auto none = database.readCards(*ours.course);
+    ASSERT_TRUE(ours) << qPrintable(ours.detail());
+    EXPECT_EQ((*ours)->getCourseAddress()->getPC(), QStringLiteral("KY16"));
+    const auto none = database.readCards(**ours);
     ASSERT_TRUE(none) << qPrintable(none.detail());
     EXPECT_TRUE(none->cards.empty());
 }
@@ -262,8 +262,8 @@ TEST_F(CourseDatabaseExchanges, CardsAreThoseOfTheCourseItselfOncePerName)
     ASSERT_TRUE(database.open());
     for (const int id : { 1, 2 }) {
         const CourseDatabase::CourseRead course = database.readCourse(id);
-        ASSERT_TRUE(course.course) << qPrintable(course.error);
-        const auto read = database.readCards(*course.course);
+        ASSERT_TRUE(course) << qPrintable(course.detail());
+        const auto read = database.readCards(**course);
         ASSERT_TRUE(read) << id << ": " << qPrintable(read.detail());
         const CourseDatabase::CardsRead &cards = *read;
         // The other country's two, the second White, Blue and the value
@@ -273,8 +273,7 @@ TEST_F(CourseDatabaseExchanges, CardsAreThoseOfTheCourseItselfOncePerName)
         QStringList found;
         for (const auto &card : cards.cards) {
             found.append(card->getName());
-            EXPECT_EQ(
-                card->getCourse()->getCourseAddress()->getPC(), course.course->getCourseAddress()->getPC());
+            EXPECT_EQ(card->getCourse()->getCourseAddress()->getPC(), (*course)->getCourseAddress()->getPC());
         }
         std::sort(found.begin(), found.end());
         EXPECT_EQ(found, QStringList({ QStringLiteral("White"), QStringLiteral("Yellow") })) << id;
@@ -283,40 +282,50 @@ TEST_F(CourseDatabaseExchanges, CardsAreThoseOfTheCourseItselfOncePerName)
 
 TEST_F(CourseDatabaseExchanges, StoredValuesThatAreNoCourseAreRefusedWithTheirReasons)
 {
+    using Cause = golf::CourseReadCause;
     const QByteArray good = courseValue(QStringLiteral("Old Course"), QStringLiteral("GB"), QString());
+    const QString longName(70000, QLatin1Char('x'));
+    const QString hostile = QStringLiteral("the stored course has 70000 bytes in its name, more than 65535");
     const struct Case
     {
         int id;
         QByteArray value;
+        Cause cause;
         QString reason;
         QString shown;
     } cases[] = {
         { 1,
             cardValue(QStringLiteral("Old Course"), QStringLiteral("GB"), QString(), QStringLiteral("White")),
-            QStringLiteral("the stored course cannot be read"),
+            Cause::Damaged, QStringLiteral("the stored course cannot be read"),
             QStringLiteral("the database's copy of the course is damaged") },
-        { 2, good + good, QStringLiteral("the stored course is followed by more data"),
+        { 2, good + good, Cause::Damaged, QStringLiteral("the stored course is followed by more data"),
             QStringLiteral("the database's copy of the course is damaged") },
-        { 3, good.left(good.size() - 5), QStringLiteral("the stored course cannot be read"),
+        { 3, good.left(good.size() - 5), Cause::Damaged, QStringLiteral("the stored course cannot be read"),
             QStringLiteral("the database's copy of the course is damaged") },
-        { 4, good + QByteArray(int(golf::CourseValueReader::MaxValueBytes), 'x'),
+        { 4, good + QByteArray(int(golf::CourseValueReader::MaxValueBytes), 'x'), Cause::TooLarge,
             QStringLiteral("the stored course is larger than"),
             QStringLiteral("the course is larger than 1048576 bytes") },
-        { 5, QByteArray(""), QStringLiteral("the stored course is empty"),
+        { 5, QByteArray(""), Cause::Empty, QStringLiteral("the stored course is empty"),
             QStringLiteral("the database's copy of the course is empty") },
+        // The reader's reason says which value, to the user too.
+        { 6, courseValue(longName, QStringLiteral("GB"), QString()), Cause::Hostile, hostile, hostile },
+        // Not stored.
+        { 99, QByteArray(), Cause::Missing, QStringLiteral("the course is no longer in the database"),
+            QStringLiteral("the course is no longer in the database") },
     };
-    for (const Case &c : cases)
-        seeder.course(c.id, QStringLiteral("Old Course %1").arg(c.id), UK, 0, c.value);
+    for (const Case &c : cases) {
+        if (c.cause != Cause::Missing)
+            seeder.course(c.id, QStringLiteral("Old Course %1").arg(c.id), UK, 0, c.value);
+    }
     CourseDatabase database(program());
     ASSERT_TRUE(database.open());
     for (const Case &c : cases) {
         const CourseDatabase::CourseRead read = database.readCourse(c.id);
-        EXPECT_EQ(read.status, CourseDatabase::CourseRead::Status::Refused) << c.id;
-        EXPECT_FALSE(read.course) << c.id;
-        EXPECT_TRUE(read.error.startsWith(c.reason)) << c.id << ": " << qPrintable(read.error);
-        EXPECT_EQ(read.shown, c.shown) << c.id;
+        EXPECT_EQ(read.cause(), c.cause) << c.id;
+        EXPECT_FALSE(read) << c.id;
+        EXPECT_TRUE(read.detail().startsWith(c.reason)) << c.id << ": " << qPrintable(read.detail());
+        EXPECT_EQ(CourseDatabase::refusalShown(read), c.shown) << c.id;
     }
-    EXPECT_EQ(database.readCourse(99).status, CourseDatabase::CourseRead::Status::Refused);
 }
 
 TEST_F(CourseDatabaseExchanges, TheProgramsAccountCannotChangeTheCourseTables)
@@ -330,6 +339,9 @@ TEST_F(CourseDatabaseExchanges, TheProgramsAccountCannotChangeTheCourseTables)
     CourseDatabase closed(program());
     EXPECT_EQ(closed.search(CourseSearchCondition(QStringLiteral("Old"), UK)).cause(),
         golf::CourseExchange::Failed);
-    EXPECT_EQ(closed.readCourse(1).status, CourseDatabase::CourseRead::Status::Failed);
+    const CourseDatabase::CourseRead unread = closed.readCourse(1);
+    EXPECT_EQ(unread.cause(), golf::CourseReadCause::Failed);
+    EXPECT_EQ(unread.detail(), QStringLiteral("not connected"));
+    EXPECT_TRUE(CourseDatabase::refusalShown(unread).isEmpty());
     EXPECT_EQ(closed.readCards(golf::GolfCourse()).cause(), golf::CourseExchange::Failed);
 }
