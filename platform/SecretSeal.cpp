@@ -86,30 +86,28 @@ bool writeAll(int fd, const unsigned char *from, std::size_t size)
     return true;
 }
 
-using KeyState = SecretSeal::KeyState;
+using Cause = SecretSeal::Cause;
 
 // Examines the key file and reads the key from it when it is usable: a
 // plain file of exactly the key's size, of this user, that nobody else may
 // read or write. Nothing about the file is changed.
-KeyState readKey(const QByteArray &path, Key *key)
+Cause readKey(const QByteArray &path, Key &key)
 {
     struct stat info
     {
     };
     if (::lstat(path.constData(), &info) != 0)
-        return errno == ENOENT ? KeyState::Missing : KeyState::Unreadable;
+        return errno == ENOENT ? Cause::KeyMissing : Cause::KeyUnreadable;
     if (S_ISLNK(info.st_mode))
-        return KeyState::Link;
+        return Cause::KeyLink;
     if (!S_ISREG(info.st_mode))
-        return KeyState::NotAFile;
+        return Cause::KeyNotAFile;
     if (info.st_uid != ::geteuid())
-        return KeyState::OtherOwner;
+        return Cause::KeyOtherOwner;
     if (info.st_size != off_t(crypto_secretbox_KEYBYTES))
-        return KeyState::WrongLength;
+        return Cause::KeyWrongLength;
     if ((info.st_mode & 077) != 0)
-        return KeyState::Exposed;
-    if (!key)
-        return KeyState::Usable;
+        return Cause::KeyExposed;
     Descriptor file { ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC) };
     struct stat opened
     {
@@ -117,26 +115,27 @@ KeyState readKey(const QByteArray &path, Key *key)
     // The file opened must be the one examined.
     if (file.fd < 0 || ::fstat(file.fd, &opened) != 0 || opened.st_dev != info.st_dev
         || opened.st_ino != info.st_ino)
-        return KeyState::Unreadable;
-    return readAll(file.fd, key->data(), key->size()) ? KeyState::Usable : KeyState::Unreadable;
+        return Cause::KeyUnreadable;
+    return readAll(file.fd, key.data(), key.size()) ? Cause::Done : Cause::KeyUnreadable;
 }
 
 // Makes a new key under a temporary name and links it into place, so that
 // no reader ever sees half a key and two programs starting at once end up
-// with the same one.
-bool createKey(const QString &path, Key &key)
+// with the same one. KeyMissing when none can be made; the other program's
+// key file's cause when it made one first that is not usable.
+Cause createKey(const QString &path, Key &key)
 {
     const QFileInfo info(path);
     QDir folder = info.absoluteDir();
     if (!folder.exists()) {
         if (!folder.mkpath(QStringLiteral(".")))
-            return false;
+            return Cause::KeyMissing;
         ::chmod(QFile::encodeName(folder.absolutePath()).constData(), S_IRWXU);
     }
     QByteArray temporary = QFile::encodeName(path + QStringLiteral(".XXXXXX"));
     Descriptor file { ::mkstemp(temporary.data()) };
     if (file.fd < 0)
-        return false;
+        return Cause::KeyMissing;
     randombytes_buf(key.data(), key.size());
     const bool written = ::fchmod(file.fd, S_IRUSR | S_IWUSR) == 0
         && writeAll(file.fd, key.data(), key.size()) && ::fsync(file.fd) == 0;
@@ -145,8 +144,10 @@ bool createKey(const QString &path, Key &key)
     const int linkError = errno;
     ::unlink(temporary.constData());
     if (linked)
-        return true;
-    return written && linkError == EEXIST && readKey(target, &key) == KeyState::Usable;
+        return Cause::Done;
+    if (written && linkError == EEXIST)
+        return readKey(target, key);
+    return Cause::KeyMissing;
 }
 
 // The program's own key file, left readable by others (by a copy, a backup
@@ -169,19 +170,44 @@ bool mendExposedKey(const QByteArray &path)
     return true;
 }
 
-bool userKey(Key &key, bool create)
+// The user's key into `key`, made first when there is no key file and
+// `create` says so: Done, or why there is none.
+Cause userKey(Key &key, bool create)
 {
     if (!sodiumReady())
-        return false;
+        return Cause::Failed;
     const QMutexLocker locker(&keyLock);
     const QString path = overriddenKeyFile().isEmpty() ? SecretSeal::defaultKeyFile() : overriddenKeyFile();
     const QByteArray encoded = QFile::encodeName(path);
-    KeyState state = readKey(encoded, &key);
-    if (state == KeyState::Exposed && mendExposedKey(encoded))
-        state = readKey(encoded, &key);
-    if (state == KeyState::Usable)
-        return true;
-    return create && state == KeyState::Missing && createKey(path, key);
+    Cause cause = readKey(encoded, key);
+    if (cause == Cause::KeyExposed && mendExposedKey(encoded))
+        cause = readKey(encoded, key);
+    if (create && cause == Cause::KeyMissing)
+        return createKey(path, key);
+    return cause;
+}
+
+// The words for the log of a failure that is not the key file's.
+QString failureDetail(Cause cause)
+{
+    switch (cause) {
+    case Cause::Failed:
+        return QStringLiteral("the cryptography library does not start");
+    case Cause::NotSealed:
+        return QStringLiteral("the text is not sealed");
+    case Cause::DoesNotOpen:
+        return QStringLiteral("the sealed text does not open under the key");
+    default:
+        break;
+    }
+    return SecretSeal::keyProblem(cause);
+}
+
+using Text = Result<QString, Cause>;
+
+Text failure(Cause cause)
+{
+    return { cause, failureDetail(cause) };
 }
 
 } // namespace
@@ -204,49 +230,47 @@ QString SecretSeal::keyFile()
     return overriddenKeyFile().isEmpty() ? defaultKeyFile() : overriddenKeyFile();
 }
 
-SecretSeal::KeyState SecretSeal::keyState()
-{
-    return readKey(QFile::encodeName(keyFile()), nullptr);
-}
-
-QString SecretSeal::keyProblem(KeyState state)
+QString SecretSeal::keyProblem(Cause cause)
 {
     const QString file = QDir::toNativeSeparators(keyFile());
     const QString moveAside = QStringLiteral(
         " Move it aside and save again: a new key is made, and the web-account passwords sealed with the "
         "old one must then be typed again.");
-    switch (state) {
-    case KeyState::Usable:
+    switch (cause) {
+    case Cause::Done:
+    case Cause::Failed:
+    case Cause::NotSealed:
+    case Cause::DoesNotOpen:
         return QString();
-    case KeyState::Missing:
+    case Cause::KeyMissing:
         return QStringLiteral(
             "There is no key file %1 to seal the web-account passwords, and none can be made "
             "there. Check that its folder can be written to.")
             .arg(file);
-    case KeyState::NotAFile:
+    case Cause::KeyNotAFile:
         return QStringLiteral("The key file %1 that seals the web-account passwords is not a file.").arg(file)
             + moveAside;
-    case KeyState::Link:
+    case Cause::KeyLink:
         return QStringLiteral("The key file %1 that seals the web-account passwords is a link, which is not "
                               "followed.")
                    .arg(file)
             + moveAside;
-    case KeyState::OtherOwner:
+    case Cause::KeyOtherOwner:
         return QStringLiteral("The key file %1 that seals the web-account passwords belongs to another user.")
                    .arg(file)
             + moveAside;
-    case KeyState::WrongLength:
+    case Cause::KeyWrongLength:
         return QStringLiteral("The key file %1 that seals the web-account passwords is damaged: it holds no "
                               "key.")
                    .arg(file)
             + moveAside;
-    case KeyState::Exposed:
+    case Cause::KeyExposed:
         return QStringLiteral("The key file %1 that seals the web-account passwords can be read by other "
                               "users and cannot be made private, so the passwords sealed with it may be "
                               "known.")
                    .arg(file)
             + moveAside + QStringLiteral(" Change those passwords at the web host too.");
-    case KeyState::Unreadable:
+    case Cause::KeyUnreadable:
         return QStringLiteral("The key file %1 that seals the web-account passwords cannot be read.")
                    .arg(file)
             + moveAside;
@@ -259,11 +283,11 @@ bool SecretSeal::isSealed(const QString &text)
     return text.startsWith(Prefix);
 }
 
-std::optional<QString> SecretSeal::seal(const QString &clear)
+Result<QString, Cause> SecretSeal::seal(const QString &clear)
 {
     KeyBuffer key;
-    if (!userKey(key.bytes, true))
-        return std::nullopt;
+    if (const Cause cause = userKey(key.bytes, true); cause != Cause::Done)
+        return failure(cause);
     const QByteArray message = clear.toUtf8();
     QByteArray box(qsizetype(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES) + message.size(), '\0');
     auto *nonce = reinterpret_cast<unsigned char *>(box.data());
@@ -274,18 +298,18 @@ std::optional<QString> SecretSeal::seal(const QString &clear)
     return Prefix + QString::fromLatin1(box.toBase64());
 }
 
-std::optional<QString> SecretSeal::unseal(const QString &sealed)
+Result<QString, Cause> SecretSeal::unseal(const QString &sealed)
 {
     if (!isSealed(sealed))
-        return std::nullopt;
+        return failure(Cause::NotSealed);
+    KeyBuffer key;
+    if (const Cause cause = userKey(key.bytes, false); cause != Cause::Done)
+        return failure(cause);
     const auto decoded = QByteArray::fromBase64Encoding(
         sealed.mid(Prefix.size()).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     constexpr qsizetype overhead = crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES;
     if (!decoded || decoded.decoded.size() < overhead)
-        return std::nullopt;
-    KeyBuffer key;
-    if (!userKey(key.bytes, false))
-        return std::nullopt;
+        return failure(Cause::DoesNotOpen);
     const QByteArray &box = decoded.decoded;
     const auto *nonce = reinterpret_cast<const unsigned char *>(box.constData());
     QByteArray message(box.size() - overhead, '\0');
@@ -293,12 +317,12 @@ std::optional<QString> SecretSeal::unseal(const QString &sealed)
             nonce + crypto_secretbox_NONCEBYTES, std::size_t(box.size() - crypto_secretbox_NONCEBYTES), nonce,
             key.bytes.data())
         != 0)
-        return std::nullopt;
+        return failure(Cause::DoesNotOpen);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString clear = utf8(message);
     sodium_memzero(message.data(), std::size_t(message.size()));
     if (utf8.hasError())
-        return std::nullopt;
+        return failure(Cause::DoesNotOpen);
     return clear;
 }
 

@@ -244,12 +244,11 @@ GolfFileOutcome GolfFile::write(const QString &path, const std::optional<platfor
     QString error;
     int errorNumber = 0;
     try {
-        if (!Properties->sealPassword()) {
-            const platform::SecretSeal::KeyState state = platform::SecretSeal::keyState();
+        if (const platform::SealOutcome sealed = Properties->sealPassword(); !sealed) {
             QString detail = QStringLiteral("The web-account password cannot be sealed.");
-            if (const QString problem = platform::SecretSeal::keyProblem(state); !problem.isEmpty())
+            if (const QString problem = platform::SecretSeal::keyProblem(sealed.cause()); !problem.isEmpty())
                 detail += u' ' + problem;
-            return { sealKeyCause(state), std::move(detail) };
+            return { sealKeyCause(sealed.cause()), std::move(detail) };
         }
         // Written in pieces as the records are walked: never held whole.
         const auto writeObjects = [this, &errorNumber](QIODevice &file) {

@@ -7,7 +7,7 @@ namespace golf {
 namespace {
 
 using platform::FileKind;
-using KeyState = platform::SecretSeal::KeyState;
+using SealCause = platform::SecretSeal::Cause;
 
 // Each kind with its cause, in the order of both enums.
 constexpr struct
@@ -26,17 +26,16 @@ constexpr struct
 
 constexpr struct
 {
-    KeyState state;
+    SealCause seal;
     GolfFileCause cause;
 } keyCauses[] = {
-    { KeyState::Usable, GolfFileCause::SealFailed },
-    { KeyState::Missing, GolfFileCause::KeyMissing },
-    { KeyState::NotAFile, GolfFileCause::KeyNotAFile },
-    { KeyState::Link, GolfFileCause::KeyLink },
-    { KeyState::OtherOwner, GolfFileCause::KeyOtherOwner },
-    { KeyState::WrongLength, GolfFileCause::KeyWrongLength },
-    { KeyState::Exposed, GolfFileCause::KeyExposed },
-    { KeyState::Unreadable, GolfFileCause::KeyUnreadable },
+    { SealCause::KeyMissing, GolfFileCause::KeyMissing },
+    { SealCause::KeyNotAFile, GolfFileCause::KeyNotAFile },
+    { SealCause::KeyLink, GolfFileCause::KeyLink },
+    { SealCause::KeyOtherOwner, GolfFileCause::KeyOtherOwner },
+    { SealCause::KeyWrongLength, GolfFileCause::KeyWrongLength },
+    { SealCause::KeyExposed, GolfFileCause::KeyExposed },
+    { SealCause::KeyUnreadable, GolfFileCause::KeyUnreadable },
 };
 
 const QLatin1String atByte(" (at byte ");
@@ -67,10 +66,10 @@ FileKind foundKind(GolfFileCause cause)
     return FileKind::Nothing;
 }
 
-GolfFileCause sealKeyCause(KeyState state)
+GolfFileCause sealKeyCause(SealCause seal)
 {
     for (const auto &each : keyCauses)
-        if (each.state == state)
+        if (each.seal == seal)
             return each.cause;
     return GolfFileCause::SealFailed;
 }

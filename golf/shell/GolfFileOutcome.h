@@ -45,8 +45,8 @@ enum class GolfFileCause {
     // Save: the file there may not be replaced.
     FileLocked,
     // Save: the web-account password cannot be sealed, one cause for each
-    // state of the key (see sealKeyCause): SealFailed while the key is
-    // usable.
+    // state of the key file that stops it (see sealKeyCause): SealFailed
+    // while the key is usable.
     SealFailed,
     KeyMissing,
     KeyNotAFile,
@@ -83,8 +83,8 @@ bool isNotAFile(GolfFileCause cause);
 // every other cause.
 platform::FileKind foundKind(GolfFileCause cause);
 
-// The cause for a password that cannot be sealed with the key in `state`.
-GolfFileCause sealKeyCause(platform::SecretSeal::KeyState state);
+// The cause for a password that the seal refused for `seal`.
+GolfFileCause sealKeyCause(platform::SecretSeal::Cause seal);
 
 // The detail of a read error at byte `offset`: `message (at byte N)`.
 QString readErrorDetail(const QString &message, qint64 offset);

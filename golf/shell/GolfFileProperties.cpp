@@ -97,22 +97,22 @@ QString GolfFileProperties::amendTextToPlain(const QString &text)
     return plain;
 }
 
-bool GolfFileProperties::sealPassword()
+platform::SealOutcome GolfFileProperties::sealPassword()
 {
     // A password this user cannot read stays as it was stored, so another
     // user's file keeps its password through this user's save.
     if (passwordState == PasswordState::Unreadable)
-        return true;
+        return {};
     const QString clear = getPassword();
     if (clear.isEmpty()) {
         storedPassword = QLatin1String("");
-        return true;
+        return {};
     }
-    const std::optional<QString> sealed = platform::SecretSeal::seal(clear);
+    platform::Result<QString, platform::SecretSeal::Cause> sealed = platform::SecretSeal::seal(clear);
     if (!sealed)
-        return false;
-    storedPassword = *sealed;
-    return true;
+        return sealed.outcome();
+    storedPassword = std::move(sealed).value();
+    return {};
 }
 
 GolfFileProperties::PasswordState GolfFileProperties::unsealPassword()
@@ -125,13 +125,13 @@ GolfFileProperties::PasswordState GolfFileProperties::unsealPassword()
     } else if (!platform::SecretSeal::isSealed(stored)) {
         password = stored;
         passwordState = PasswordState::ClearFromOlderFile;
-    } else if (const std::optional<QString> clear = platform::SecretSeal::unseal(stored)) {
+    } else if (const auto clear = platform::SecretSeal::unseal(stored)) {
         password = *clear;
         passwordState = PasswordState::Unsealed;
     } else {
         password = QLatin1String("");
         passwordState = PasswordState::Unreadable;
-        passwordProblem = platform::SecretSeal::keyProblem(platform::SecretSeal::keyState());
+        passwordProblem = platform::SecretSeal::keyProblem(clear.cause());
     }
     return passwordState;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/SecretSeal.h"
 #include "platform/objstream/Storable.h"
 
 #include <QString>
@@ -71,9 +72,10 @@ public:
     static QString amendTextToHTML(const QString &text) { return text; }
 
     // For the data file. Before a save: puts the sealed password into the
-    // stored field; false when it cannot be sealed (the key file is not
-    // usable or no key can be made), and then the file must not be written.
-    bool sealPassword();
+    // stored field; the seal's cause when it cannot be sealed (the key file
+    // is not usable or no key can be made), and then the file must not be
+    // written.
+    platform::SealOutcome sealPassword();
     // After a load: takes the clear password from the stored field.
     PasswordState unsealPassword();
     PasswordState getPasswordState() const { return passwordState; }

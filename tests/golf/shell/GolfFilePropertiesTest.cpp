@@ -183,6 +183,9 @@ TEST(GolfFileProperties, APasswordThatDoesNotUnsealIsNoPasswordAndIsKeptUntilRep
     ASSERT_NE(theirs, nullptr);
     EXPECT_EQ(theirs->getPasswordState(), PasswordState::Unreadable);
     EXPECT_EQ(theirs->getPassword(), QLatin1String(""));
+    // They have no key file yet: that is what they are told.
+    EXPECT_EQ(theirs->getPasswordProblem(),
+        platform::SecretSeal::keyProblem(platform::SecretSeal::Cause::KeyMissing));
     const QByteArray theirSave = written(*theirs);
 
     // Their save kept it, so the owner still reads it.
@@ -211,6 +214,8 @@ TEST(GolfFileProperties, ADamagedSealedPasswordIsNoPassword)
     ASSERT_NE(damaged, nullptr);
     EXPECT_EQ(damaged->getPasswordState(), PasswordState::Unreadable);
     EXPECT_EQ(damaged->getPassword(), QLatin1String(""));
+    // The key is sound: there is nothing for the user to mend.
+    EXPECT_TRUE(damaged->getPasswordProblem().isEmpty());
 }
 
 TEST(GolfFileProperties, NoSealNoSave)
@@ -220,7 +225,9 @@ TEST(GolfFileProperties, NoSealNoSave)
     ASSERT_TRUE(shelltest::writeFile(install.path(QStringLiteral("blocked")), "x"));
     platform::SecretSeal::setKeyFile(install.path(QStringLiteral("blocked/seal.key")));
     GolfFileProperties properties = filled();
-    EXPECT_FALSE(properties.sealPassword());
+    const platform::SealOutcome sealed = properties.sealPassword();
+    EXPECT_EQ(sealed.cause(), platform::SecretSeal::Cause::KeyUnreadable);
+    EXPECT_TRUE(sealed.detail().contains(QStringLiteral("blocked/seal.key"))) << qPrintable(sealed.detail());
     GolfFileProperties empty;
     EXPECT_TRUE(empty.sealPassword());
 }

@@ -269,7 +269,7 @@ TEST(FileCommandsMessages, EachCauseSaysWhyThenWhatToDoNamingTheFileOnce)
 {
     using golf::GolfFileOutcome;
     using Cause = golf::GolfFileCause;
-    using KeyState = platform::SecretSeal::KeyState;
+    using SealCause = platform::SecretSeal::Cause;
     const QString path = QStringLiteral("/home/secretary/club/Archers.glf");
     // The key file as the message names it: the home folder shown as "~".
     QString key = platform::SecretSeal::keyFile();
@@ -278,7 +278,7 @@ TEST(FileCommandsMessages, EachCauseSaysWhyThenWhatToDoNamingTheFileOnce)
     const QString moveKey = "Move " + key + " aside.";
     const QString stillOpen = QStringLiteral("Your changes are still open: use Save As.");
     const auto sealed
-        = [](KeyState state) { return GolfFileOutcome(golf::sealKeyCause(state), QStringLiteral("log")); };
+        = [](SealCause seal) { return GolfFileOutcome(golf::sealKeyCause(seal), QStringLiteral("log")); };
     const auto failed = [](Cause cause) { return GolfFileOutcome(cause, QStringLiteral("log")); };
     const auto failedAt = [](Cause cause, const QString &message, qint64 offset) {
         return GolfFileOutcome(cause, golf::readErrorDetail(message, offset));
@@ -334,15 +334,15 @@ TEST(FileCommandsMessages, EachCauseSaysWhyThenWhatToDoNamingTheFileOnce)
             "Use Save As with another name." },
         { failed(Cause::OutOfMemory), notSaved + "not enough memory.",
             "Close other programs and save again." },
-        { sealed(KeyState::Usable), notSaved + "its web password could not be sealed.", "Save it again." },
-        { sealed(KeyState::Missing), notSaved + "no password key can be made.",
+        { sealed(SealCause::Failed), notSaved + "its web password could not be sealed.", "Save it again." },
+        { sealed(SealCause::KeyMissing), notSaved + "no password key can be made.",
             "Make " + QFileInfo(key).path() + " writable." },
-        { sealed(KeyState::NotAFile), notSaved + "its password key is no file.", moveKey },
-        { sealed(KeyState::Link), notSaved + "its password key is a link.", moveKey },
-        { sealed(KeyState::OtherOwner), notSaved + "another user owns its password key.", moveKey },
-        { sealed(KeyState::WrongLength), notSaved + "its password key is damaged.", moveKey },
-        { sealed(KeyState::Exposed), notSaved + "its password key is exposed.", moveKey },
-        { sealed(KeyState::Unreadable), notSaved + "its password key cannot be read.", moveKey },
+        { sealed(SealCause::KeyNotAFile), notSaved + "its password key is no file.", moveKey },
+        { sealed(SealCause::KeyLink), notSaved + "its password key is a link.", moveKey },
+        { sealed(SealCause::KeyOtherOwner), notSaved + "another user owns its password key.", moveKey },
+        { sealed(SealCause::KeyWrongLength), notSaved + "its password key is damaged.", moveKey },
+        { sealed(SealCause::KeyExposed), notSaved + "its password key is exposed.", moveKey },
+        { sealed(SealCause::KeyUnreadable), notSaved + "its password key cannot be read.", moveKey },
     };
     QStringList texts;
     const auto check = [&](const Case &c, const QString &text) {

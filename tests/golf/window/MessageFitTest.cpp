@@ -19,7 +19,7 @@ using golf::ErrorBox;
 using golf::FileCommands;
 using golf::GolfFileOutcome;
 using Cause = golf::GolfFileCause;
-using KeyState = platform::SecretSeal::KeyState;
+using SealCause = platform::SecretSeal::Cause;
 
 namespace {
 
@@ -73,11 +73,12 @@ TEST(MessageFit, EveryFileCommandMessageFitsItsBox)
         cases.push_back({ "File Not Saved",
             FileCommands::notSavedText(path, GolfFileOutcome(cause, QStringLiteral("log"))),
             ErrorBox::OK_BOX });
-    for (const KeyState state : { KeyState::Usable, KeyState::Missing, KeyState::NotAFile, KeyState::Link,
-             KeyState::OtherOwner, KeyState::WrongLength, KeyState::Exposed, KeyState::Unreadable })
+    for (const SealCause seal : { SealCause::Failed, SealCause::KeyMissing, SealCause::KeyNotAFile,
+             SealCause::KeyLink, SealCause::KeyOtherOwner, SealCause::KeyWrongLength, SealCause::KeyExposed,
+             SealCause::KeyUnreadable })
         cases.push_back({ "File Not Saved",
             FileCommands::notSavedText(
-                path, GolfFileOutcome(golf::sealKeyCause(state), QStringLiteral("log"))),
+                path, GolfFileOutcome(golf::sealKeyCause(seal), QStringLiteral("log"))),
             ErrorBox::OK_BOX });
     for (const Case &c : cases) {
         ErrorBox box(nullptr, 0, 0, golf::ErrorMessage(QString::fromUtf8(c.title), c.text), c.type);
