@@ -56,11 +56,16 @@ QString Update::statusText(const char *doing, qint64 size) const
         .arg(size);
 }
 
-bool Update::failed(const QString &reason)
+InstallStepOutcome Update::failed(InstallCause cause, const QString &reason)
 {
-    lastError = reason;
     qCWarning(launcherLog).noquote() << reason;
-    return false;
+    return { cause, reason };
+}
+
+InstallOutcome Update::notInstalled(PackageInstallCause cause, const QString &reason)
+{
+    qCWarning(launcherLog).noquote() << reason;
+    return { cause, reason };
 }
 
 LoadOutcome Update::notLoaded(PackageLoadCause cause, const QString &reason)
@@ -151,46 +156,47 @@ void Update::run()
 InstallOutcome Update::installFiles(UpdateProgress *frame)
 {
     using Cause = PackageInstallCause;
-    if (!loaded) {
-        failed(QStringLiteral("the package %1 to %2 was not loaded")
-                   .arg(oldVersion ? oldVersion->toDotString() : QString(),
-                       newVersion ? newVersion->toDotString() : QString()));
-        return { Cause::NotLoaded, lastError };
-    }
+    if (!loaded)
+        return notInstalled(Cause::NotLoaded,
+            QStringLiteral("the package %1 to %2 was not loaded")
+                .arg(oldVersion ? oldVersion->toDotString() : QString(),
+                    newVersion ? newVersion->toDotString() : QString()));
     const QString root = platform::InstallFolder::root();
     // Every entry's place is checked before anything is written.
     std::vector<InstallTransaction::Planned> plan;
     for (const FileUpdatePtr &entry : *files) {
         const InstallPathResult relative = InstallPath::relative(entry->getLocation());
         const InstallPathResult path = relative ? InstallPath::onDisk(root, *relative) : relative;
-        if (!path) {
-            failed(QStringLiteral("the package is refused: %1").arg(path.detail()));
-            return { Cause::RolledBack, lastError };
-        }
+        if (!path)
+            return notInstalled(
+                Cause::RolledBack, QStringLiteral("the package is refused: %1").arg(path.detail()));
         plan.push_back({ *relative, entry->isDirectory() });
     }
     InstallTransaction transaction(root);
-    if (const InstallStepOutcome planned = transaction.plan(plan, *newVersion); !planned) {
-        failed(QStringLiteral("the installation cannot begin: %1").arg(planned.detail()));
-        return { Cause::RolledBack, lastError };
-    }
+    if (const InstallStepOutcome planned = transaction.plan(plan, *newVersion); !planned)
+        return notInstalled(
+            Cause::RolledBack, QStringLiteral("the installation cannot begin: %1").arg(planned.detail()));
     for (const FileUpdatePtr &entry : *files) {
         if (frame)
             frame->setStatus(statusText("Installing", totalSize));
-        if (!writeFile(*entry, transaction) || !checkFile(*entry, transaction)) {
+        InstallStepOutcome step = writeFile(*entry, transaction);
+        if (step)
+            step = checkFile(*entry, transaction);
+        if (!step) {
             transaction.rollback();
-            return { Cause::RolledBack, lastError };
+            return { Cause::RolledBack, step.detail() };
         }
     }
     if (cancellation && cancellation->isCancelled()) {
-        failed(QStringLiteral("the installation of %1 was cancelled").arg(newVersion->toDotString()));
+        const InstallOutcome cancelled = notInstalled(Cause::RolledBack,
+            QStringLiteral("the installation of %1 was cancelled").arg(newVersion->toDotString()));
         transaction.rollback();
-        return { Cause::RolledBack, lastError };
+        return cancelled;
     }
     if (const InstallStepOutcome committed = writeUpdateFiles(transaction); !committed)
         return { committed.cause() == InstallCause::VersionNotWritten ? Cause::VersionNotWritten
                                                                       : Cause::RolledBack,
-            lastError };
+            committed.detail() };
     if (frame)
         frame->addToProgBar(totalSize);
     return {};
@@ -201,51 +207,45 @@ bool Update::isNextUpdate(const Version &version) const
     return oldVersion && oldVersion->equals(version);
 }
 
-bool Update::writeFile(const FileUpdate &entry, InstallTransaction &transaction)
+InstallStepOutcome Update::writeFile(const FileUpdate &entry, InstallTransaction &transaction)
 {
     const InstallPathResult relative = InstallPath::relative(entry.getLocation());
     if (!relative)
-        return failed(relative.detail());
+        return failed(InstallCause::Refused, relative.detail());
     if (entry.isDirectory())
         return createDirectory(*relative, transaction);
     if (const InstallStepOutcome written = transaction.writeFile(*relative, *entry.getFileBytes()); !written)
-        return failed(written.detail());
-    return true;
+        return failed(written.cause(), written.detail());
+    return {};
 }
 
-bool Update::checkFile(const FileUpdate &entry, InstallTransaction &transaction)
+InstallStepOutcome Update::checkFile(const FileUpdate &entry, InstallTransaction &transaction)
 {
     const InstallPathResult relative = InstallPath::relative(entry.getLocation());
-    QString why = relative.detail();
-    bool same = false;
-    if (relative) {
-        const InstallStepOutcome checked = entry.isDirectory()
-            ? transaction.checkDirectory(*relative)
-            : transaction.checkFile(*relative, *entry.getFileBytes());
-        same = bool(checked);
-        if (!checked)
-            why = checked.detail();
-    }
-    if (same) {
+    const InstallStepOutcome checked = !relative
+        ? InstallStepOutcome(InstallCause::Refused, relative.detail())
+        : entry.isDirectory() ? transaction.checkDirectory(*relative)
+                              : transaction.checkFile(*relative, *entry.getFileBytes());
+    if (checked) {
         qCInfo(launcherLog).noquote() << entry.getLocation() << "holds" << entry.byteCount() << "bytes";
-        return true;
+        return {};
     }
-    LauncherFiles::writeReadBackLog(why);
-    return failed(why);
+    LauncherFiles::writeReadBackLog(checked.detail());
+    return failed(checked.cause(), checked.detail());
 }
 
-bool Update::createDirectory(const QString &relative, InstallTransaction &transaction)
+InstallStepOutcome Update::createDirectory(const QString &relative, InstallTransaction &transaction)
 {
     if (const InstallStepOutcome created = transaction.createDirectory(relative); !created)
-        return failed(created.detail());
-    return true;
+        return failed(created.cause(), created.detail());
+    return {};
 }
 
 InstallStepOutcome Update::writeUpdateFiles(InstallTransaction &transaction)
 {
     const InstallStepOutcome committed = transaction.commit(*newVersion);
     if (!committed)
-        failed(committed.detail());
+        return failed(committed.cause(), committed.detail());
     return committed;
 }
 

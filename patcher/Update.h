@@ -74,19 +74,18 @@ public:
     InstallOutcome installFiles(UpdateProgress *frame);
     bool isNextUpdate(const Version &version) const;
 
-    // The steps of installFiles within `transaction`; each false, with the
-    // reason in getLastError(), when the step failed.
-    bool writeFile(const FileUpdate &entry, InstallTransaction &transaction);
-    bool checkFile(const FileUpdate &entry, InstallTransaction &transaction);
-    bool createDirectory(const QString &relative, InstallTransaction &transaction);
+    // The steps of installFiles within `transaction`; a step that fails
+    // logs its reason. An entry whose place is outside the installation
+    // folder is Refused.
+    InstallStepOutcome writeFile(const FileUpdate &entry, InstallTransaction &transaction);
+    InstallStepOutcome checkFile(const FileUpdate &entry, InstallTransaction &transaction);
+    InstallStepOutcome createDirectory(const QString &relative, InstallTransaction &transaction);
     InstallStepOutcome writeUpdateFiles(InstallTransaction &transaction);
 
     const VersionPtr &getOldVersion() const { return oldVersion; }
     const VersionPtr &getNewVersion() const { return newVersion; }
     qint32 getTotalSize() const { return totalSize; }
     const FileList &getFiles() const { return *files; }
-    // Why the last install step failed.
-    const QString &getLastError() const { return lastError; }
     // How the package file's fetch ended in the last upload; Verified when
     // the file came whole and signed, even if what it held was refused.
     FetchOutcome getLastFetch() const { return lastFetch; }
@@ -102,7 +101,8 @@ private:
     // Why the package may not be installed; empty when it may.
     QString refusal(const Update &stored) const;
     QString statusText(const char *doing, qint64 size) const;
-    bool failed(const QString &reason);
+    static InstallStepOutcome failed(InstallCause cause, const QString &reason);
+    static InstallOutcome notInstalled(PackageInstallCause cause, const QString &reason);
     static LoadOutcome notLoaded(PackageLoadCause cause, const QString &reason);
 
     VersionPtr oldVersion;
@@ -114,7 +114,6 @@ private:
     bool local = false;
     bool loaded = false;
     FetchOutcome lastFetch = FetchOutcome::Missing;
-    QString lastError;
 
     friend QString packageProblem(const Update &update);
 };

@@ -222,8 +222,8 @@ TEST_F(Download, TheIndexAndPackageComeFromTheUpdateServer)
     patchertest::RecordingProgress progress;
     const auto update = index.getUpdate({ 1, 0, 5 }, &progress);
     ASSERT_TRUE(update);
-    EXPECT_EQ(update->installFiles(&progress).cause(), PackageInstallCause::Done)
-        << update->getLastError().toStdString();
+    const patcher::InstallOutcome installed = update->installFiles(&progress);
+    EXPECT_EQ(installed.cause(), PackageInstallCause::Done) << installed.detail().toStdString();
     EXPECT_EQ(progress.statuses.front(),
         QStringLiteral("Downloading Update.... Version 01.00.005 to 01.00.006 (1000 bytes)"));
     EXPECT_TRUE(QFileInfo(install.path(QStringLiteral("Extra/notes.txt"))).isFile());
@@ -429,8 +429,8 @@ TEST_F(Download, ASlowButSteadyServerInstallsThePackage)
     const patcher::LoadOutcome loaded = update.upload(QStringLiteral("1-0-5-1-0-6.upd"), nullptr, 1000);
     ASSERT_TRUE(loaded) << loaded.detail().toStdString();
     EXPECT_EQ(server.sent, package.size());
-    EXPECT_EQ(update.installFiles(nullptr).cause(), PackageInstallCause::Done)
-        << update.getLastError().toStdString();
+    const patcher::InstallOutcome installed = update.installFiles(nullptr);
+    EXPECT_EQ(installed.cause(), PackageInstallCause::Done) << installed.detail().toStdString();
     EXPECT_EQ(patchertest::readFile(install.path(QStringLiteral("Extra/notes.txt"))).size(), 1000);
 }
 

@@ -80,8 +80,8 @@ TEST(UpdateInstall, TheExtraPackageMakesItsFolderThenItsFileAndRecordsTheVersion
     const auto update = index.getUpdate({ 1, 0, 5 }, &progress);
     ASSERT_TRUE(update);
     update->setFrame(&progress);
-    EXPECT_EQ(update->installFiles(&progress).cause(), PackageInstallCause::Done)
-        << update->getLastError().toStdString();
+    const patcher::InstallOutcome installed = update->installFiles(&progress);
+    EXPECT_EQ(installed.cause(), PackageInstallCause::Done) << installed.detail().toStdString();
 
     EXPECT_TRUE(QFileInfo(install.path(QStringLiteral("Extra"))).isDir());
     EXPECT_EQ(readFile(install.path(QStringLiteral("Extra/notes.txt"))), asBytes(content(1000, 'n')));
@@ -140,9 +140,10 @@ TEST(UpdateInstall, AFailedEntryLeavesTheInstallationAsItWas)
     RecordingProgress progress;
     const auto update = index.getUpdate({ 1, 0, 5 }, &progress);
     ASSERT_TRUE(update);
-    EXPECT_EQ(update->installFiles(&progress).cause(), PackageInstallCause::RolledBack);
-    EXPECT_TRUE(update->getLastError().contains(QStringLiteral("version.vrs")))
-        << update->getLastError().toStdString();
+    const patcher::InstallOutcome installed = update->installFiles(&progress);
+    EXPECT_EQ(installed.cause(), PackageInstallCause::RolledBack);
+    EXPECT_TRUE(installed.detail().contains(QStringLiteral("version.vrs")))
+        << installed.detail().toStdString();
     // The replaced picture is back, the new folder and file are gone, and
     // the version files still say 1.0.5.
     EXPECT_EQ(patchertest::listing(install.path(QString())), before);
@@ -160,8 +161,8 @@ TEST(UpdateInstall, AReplacedProgramKeepsItsPermissions)
 
     const auto update = Index(UpdateSource::Origin::UpdatesFolder).getUpdate({ 1, 0, 5 }, nullptr);
     ASSERT_TRUE(update);
-    EXPECT_EQ(update->installFiles(nullptr).cause(), PackageInstallCause::Done)
-        << update->getLastError().toStdString();
+    const patcher::InstallOutcome installed = update->installFiles(nullptr);
+    EXPECT_EQ(installed.cause(), PackageInstallCause::Done) << installed.detail().toStdString();
     EXPECT_EQ(readFile(program), asBytes(content(200, 'e')));
     EXPECT_EQ(modeOf(program), mode_t(0755));
     EXPECT_TRUE(temporaries(install.path(QString())).isEmpty());
@@ -203,9 +204,9 @@ TEST(UpdateInstall, ALinkBelowTheFolderIsNeitherFollowedNorReplaced)
 
     const auto update = Index(UpdateSource::Origin::UpdatesFolder).getUpdate({ 1, 0, 5 }, nullptr);
     ASSERT_TRUE(update);
-    EXPECT_EQ(update->installFiles(nullptr).cause(), PackageInstallCause::RolledBack);
-    EXPECT_TRUE(update->getLastError().contains(QStringLiteral("link")))
-        << update->getLastError().toStdString();
+    const patcher::InstallOutcome installed = update->installFiles(nullptr);
+    EXPECT_EQ(installed.cause(), PackageInstallCause::RolledBack);
+    EXPECT_TRUE(installed.detail().contains(QStringLiteral("link"))) << installed.detail().toStdString();
     EXPECT_TRUE(QDir(outside.path()).isEmpty());
     EXPECT_EQ(patchertest::listing(install.path(QString())), before);
 }
@@ -223,8 +224,9 @@ TEST(UpdateInstall, AnEntryWhoseFolderIsMissingNamesTheEntryAndTheFolder)
     const Index index(UpdateSource::Origin::UpdatesFolder);
     const auto update = index.getUpdate({ 1, 0, 6 }, nullptr);
     ASSERT_TRUE(update);
-    EXPECT_EQ(update->installFiles(nullptr).cause(), PackageInstallCause::RolledBack);
-    EXPECT_EQ(update->getLastError(),
+    const patcher::InstallOutcome installed = update->installFiles(nullptr);
+    EXPECT_EQ(installed.cause(), PackageInstallCause::RolledBack);
+    EXPECT_EQ(installed.detail(),
         QStringLiteral("the entry Default/banner.gif cannot be installed: its folder %1 is missing, and no "
                        "entry of the package before it makes it")
             .arg(install.path(QStringLiteral("Default"))));
