@@ -71,8 +71,7 @@ IndexOutcome Index::load(const QString &path)
 
 IndexOutcome Index::loadFetched(const Fetched &fetched, const QString &name)
 {
-    lastFetch = fetched.outcome;
-    lastRead = { IndexCause::NotFetched, fetched.detail };
+    lastRead = { notFetched(fetched.outcome), fetched.detail };
     if (fetched.isVerified()) {
         const PatcherStreamResult<Index> read = PatcherStreams::readIndex(fetched.bytes);
         if (read) {
@@ -84,7 +83,8 @@ IndexOutcome Index::loadFetched(const Fetched &fetched, const QString &name)
             lastRead = {};
             return lastRead;
         }
-        lastRead = { IndexCause::NotIndex, QStringLiteral("%1 holds no index: %2").arg(name, read.detail()) };
+        lastRead
+            = { UpdateFileCause::NotRead, QStringLiteral("%1 holds no index: %2").arg(name, read.detail()) };
     }
     qCWarning(launcherLog).noquote() << "The update index was not read:" << lastRead.detail();
     return lastRead;

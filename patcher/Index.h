@@ -16,15 +16,9 @@ namespace patcher {
 class Update;
 class UpdateProgress;
 
-// Why an index was not read.
-enum class IndexCause {
-    Done,
-    // The file was not fetched whole and signed: getLastFetch() says how.
-    NotFetched,
-    // The file came signed but holds no index.
-    NotIndex,
-};
-using IndexOutcome = platform::Outcome<IndexCause>;
+// Why an index was not read: how it was not fetched whole and signed, or
+// NotRead when it came signed but holds no index.
+using IndexOutcome = platform::Outcome<UpdateFileCause>;
 
 // The list of available packages, as four arrays of one length: each
 // package's start and end version, its file's name and its totalSize.
@@ -71,7 +65,6 @@ public:
     bool isLocal() const { return local; }
     // How the last read ended (the constructor's, or load's).
     const IndexOutcome &getLastRead() const { return lastRead; }
-    FetchOutcome getLastFetch() const { return lastFetch; }
 
 private:
     // `name` is the index's address or path.
@@ -85,7 +78,6 @@ private:
     std::vector<qint32> size;
     bool local = false;
     IndexOutcome lastRead;
-    FetchOutcome lastFetch = FetchOutcome::Missing;
 
     friend QString indexProblem(const Index &index);
 };

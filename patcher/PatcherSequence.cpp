@@ -46,64 +46,71 @@ QString packageName(const Version &from, const Version &to)
     return from.toString() + QLatin1Char('-') + to.toString() + QStringLiteral(".upd");
 }
 
-// The kind of a failed fetch, as the error text names it.
-QString kindOf(FetchOutcome outcome)
+// The kind of a failed fetch or read, as the error text names it: a file
+// that came signed but was not taken is a damaged one.
+QString kindOf(UpdateFileCause cause)
 {
-    switch (outcome) {
-    case FetchOutcome::Verified:
+    using Cause = UpdateFileCause;
+    switch (cause) {
+    case Cause::Done:
+    case Cause::NotRead:
+    case Cause::Refused:
         return QStringLiteral("DamagedFile");
-    case FetchOutcome::NoKey:
+    case Cause::NoKey:
         return QStringLiteral("NoKey");
-    case FetchOutcome::Missing:
+    case Cause::Missing:
         return QStringLiteral("Missing");
-    case FetchOutcome::Unreadable:
+    case Cause::Unreadable:
         return QStringLiteral("Unreadable");
-    case FetchOutcome::Unreachable:
+    case Cause::Unreachable:
         return QStringLiteral("Unreachable");
-    case FetchOutcome::TimedOut:
+    case Cause::TimedOut:
         return QStringLiteral("TimedOut");
-    case FetchOutcome::TooSlow:
+    case Cause::TooSlow:
         return QStringLiteral("TooSlow");
-    case FetchOutcome::ServerError:
+    case Cause::ServerError:
         return QStringLiteral("ServerError");
-    case FetchOutcome::CutShort:
+    case Cause::CutShort:
         return QStringLiteral("CutShort");
-    case FetchOutcome::TooLarge:
+    case Cause::TooLarge:
         return QStringLiteral("TooLarge");
-    case FetchOutcome::NoSignature:
+    case Cause::NoSignature:
         return QStringLiteral("NoSignature");
-    case FetchOutcome::BadSignature:
+    case Cause::BadSignature:
         return QStringLiteral("BadSignature");
-    case FetchOutcome::Cancelled:
+    case Cause::Cancelled:
         return QStringLiteral("Cancelled");
-    case FetchOutcome::NotStored:
+    case Cause::NotStored:
         return QStringLiteral("NotStored");
     }
     return QStringLiteral("Failure");
 }
 
 // What a package's failed fetch or load was.
-StepCause loadFailure(FetchOutcome outcome)
+StepCause loadFailure(UpdateFileCause cause)
 {
-    switch (outcome) {
-    case FetchOutcome::Unreachable:
-    case FetchOutcome::TimedOut:
-    case FetchOutcome::TooSlow:
-    case FetchOutcome::ServerError:
-    case FetchOutcome::CutShort:
-    case FetchOutcome::TooLarge:
+    using Cause = UpdateFileCause;
+    switch (cause) {
+    case Cause::Unreachable:
+    case Cause::TimedOut:
+    case Cause::TooSlow:
+    case Cause::ServerError:
+    case Cause::CutShort:
+    case Cause::TooLarge:
         return StepCause::Network;
-    case FetchOutcome::Missing:
-    case FetchOutcome::Unreadable:
-    case FetchOutcome::Cancelled:
+    case Cause::Missing:
+    case Cause::Unreadable:
+    case Cause::Cancelled:
         return StepCause::NotLoadable;
-    case FetchOutcome::NotStored:
+    case Cause::NotStored:
         // The installation's disk, not the network.
         return StepCause::Install;
-    case FetchOutcome::Verified:
-    case FetchOutcome::NoKey:
-    case FetchOutcome::NoSignature:
-    case FetchOutcome::BadSignature:
+    case Cause::Done:
+    case Cause::NoKey:
+    case Cause::NoSignature:
+    case Cause::BadSignature:
+    case Cause::NotRead:
+    case Cause::Refused:
         break;
     }
     return StepCause::Refused;
@@ -255,10 +262,10 @@ StepReport PatcherSequence::installChain(UpdateSource::Origin origin)
     const Index index(origin, &cancelled);
     const VersionPtr installed = InstalledVersion::read();
     if (const IndexOutcome &read = index.getLastRead(); !read) {
-        const bool refused = index.getLastFetch() == FetchOutcome::NoSignature
-            || index.getLastFetch() == FetchOutcome::BadSignature;
+        const bool refused
+            = read.cause() == UpdateFileCause::NoSignature || read.cause() == UpdateFileCause::BadSignature;
         result.outcome = { refused ? StepCause::IndexRefused : StepCause::Index,
-            kindOf(index.getLastFetch()) + QStringLiteral(": ")
+            kindOf(read.cause()) + QStringLiteral(": ")
                 + (refused ? QStringLiteral("the update index is not signed by this installation's key: ")
                            : QString())
                 + read.detail() };
@@ -292,8 +299,8 @@ StepReport PatcherSequence::installChain(UpdateSource::Origin origin)
         update.setCancellation(&cancelled);
         // A package that fails ends the step at the last complete one.
         if (const LoadOutcome loaded = update.upload(packageName(*current, *next), &screens, size); !loaded) {
-            result.outcome = { loadFailure(update.getLastFetch()),
-                kindOf(update.getLastFetch()) + QStringLiteral(": ") + loaded.detail() };
+            result.outcome = { loadFailure(loaded.cause()),
+                kindOf(loaded.cause()) + QStringLiteral(": ") + loaded.detail() };
             break;
         }
         if (cancelled.isCancelled())

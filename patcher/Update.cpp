@@ -68,7 +68,7 @@ InstallOutcome Update::notInstalled(PackageInstallCause cause, const QString &re
     return { cause, reason };
 }
 
-LoadOutcome Update::notLoaded(PackageLoadCause cause, const QString &reason)
+LoadOutcome Update::notLoaded(UpdateFileCause cause, const QString &reason)
 {
     qCWarning(launcherLog).noquote() << reason;
     return { cause, reason };
@@ -101,12 +101,12 @@ LoadOutcome Update::upload(const QString &fileName, UpdateProgress *frame, qint3
     UpdateSource source(local ? UpdateSource::Origin::UpdatesFolder : UpdateSource::Origin::Server);
     source.setCancellation(cancellation);
     const Fetched fetched = source.fetchPackage(fileName, size);
-    lastFetch = fetched.outcome;
     if (!fetched.isVerified())
-        return notLoaded(PackageLoadCause::NotFetched, fetched.detail);
+        return notLoaded(notFetched(fetched.outcome), fetched.detail);
     // Read from the checked file, which must still hold the bytes checked;
     // the entries' bytes go to a file of the launcher's own as they are read.
     QString why;
+    UpdateFileCause unread = UpdateFileCause::NotRead;
     std::shared_ptr<Update> stored;
     {
         const EntryStoreResult entries = EntryStore::inFolder(platform::InstallFolder::configFolder());
@@ -124,20 +124,20 @@ LoadOutcome Update::upload(const QString &fileName, UpdateProgress *frame, qint3
             why = same.detail();
         if (!entries || !(*entries)->failure().isEmpty()) {
             stored.reset();
-            lastFetch = FetchOutcome::NotStored;
+            unread = UpdateFileCause::NotStored;
         } else if (!same) {
             stored.reset();
-            lastFetch = FetchOutcome::Unreadable;
+            unread = UpdateFileCause::Unreadable;
         }
     }
     if (fetched.downloaded)
         QFile::remove(fetched.path);
     if (!stored)
-        return notLoaded(PackageLoadCause::NotRead, QStringLiteral("%1 was not read: %2").arg(fileName, why));
+        return notLoaded(unread, QStringLiteral("%1 was not read: %2").arg(fileName, why));
     const QString refused = refusal(*stored);
     if (!refused.isEmpty())
         return notLoaded(
-            PackageLoadCause::Refused, QStringLiteral("%1 is refused: %2").arg(fileName, refused));
+            UpdateFileCause::Refused, QStringLiteral("%1 is refused: %2").arg(fileName, refused));
     oldVersion = stored->oldVersion;
     newVersion = stored->newVersion;
     files = stored->files;

@@ -31,20 +31,9 @@ enum class PackageInstallCause {
 };
 using InstallOutcome = platform::Outcome<PackageInstallCause>;
 
-// Why a package was not loaded.
-enum class PackageLoadCause {
-    Done,
-    // The file was not fetched whole and signed: getLastFetch() says how.
-    NotFetched,
-    // The file came signed but no package was read from it: it holds
-    // none, it no longer holds the bytes checked (getLastFetch() is then
-    // Unreadable) or the entries could not be stored (NotStored).
-    NotRead,
-    // The package does not lead along its index entry, or has an entry
-    // outside the installation folder.
-    Refused,
-};
-using LoadOutcome = platform::Outcome<PackageLoadCause>;
+// Why a package was not loaded: how it was not fetched whole and signed,
+// or why what came was not taken (UpdateFileCause).
+using LoadOutcome = platform::Outcome<UpdateFileCause>;
 
 // One update package, leading from one version to the next: its entries
 // in the order they are applied and the sum of their file sizes. Loaded
@@ -86,9 +75,6 @@ public:
     const VersionPtr &getNewVersion() const { return newVersion; }
     qint32 getTotalSize() const { return totalSize; }
     const FileList &getFiles() const { return *files; }
-    // How the package file's fetch ended in the last upload; Verified when
-    // the file came whole and signed, even if what it held was refused.
-    FetchOutcome getLastFetch() const { return lastFetch; }
 
     void setFrame(UpdateProgress *window) { frame = window; }
     bool isLocal() const { return local; }
@@ -103,7 +89,7 @@ private:
     QString statusText(const char *doing, qint64 size) const;
     static InstallStepOutcome failed(InstallCause cause, const QString &reason);
     static InstallOutcome notInstalled(PackageInstallCause cause, const QString &reason);
-    static LoadOutcome notLoaded(PackageLoadCause cause, const QString &reason);
+    static LoadOutcome notLoaded(UpdateFileCause cause, const QString &reason);
 
     VersionPtr oldVersion;
     platform::JavaVectorPtr<FileUpdatePtr> files = std::make_shared<FileList>();
@@ -113,7 +99,6 @@ private:
     const Cancellation *cancellation = nullptr;
     bool local = false;
     bool loaded = false;
-    FetchOutcome lastFetch = FetchOutcome::Missing;
 
     friend QString packageProblem(const Update &update);
 };

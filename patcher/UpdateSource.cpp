@@ -791,4 +791,40 @@ VerifiedFileOutcome VerifiedFile::matches()
         QStringLiteral("%1 changed after its signature was checked").arg(path) };
 }
 
+UpdateFileCause notFetched(FetchOutcome outcome)
+{
+    using Cause = UpdateFileCause;
+    switch (outcome) {
+    case FetchOutcome::Verified:
+        break;
+    case FetchOutcome::NoKey:
+        return Cause::NoKey;
+    case FetchOutcome::Missing:
+        return Cause::Missing;
+    case FetchOutcome::Unreadable:
+        return Cause::Unreadable;
+    case FetchOutcome::Unreachable:
+        return Cause::Unreachable;
+    case FetchOutcome::TimedOut:
+        return Cause::TimedOut;
+    case FetchOutcome::TooSlow:
+        return Cause::TooSlow;
+    case FetchOutcome::ServerError:
+        return Cause::ServerError;
+    case FetchOutcome::CutShort:
+        return Cause::CutShort;
+    case FetchOutcome::TooLarge:
+        return Cause::TooLarge;
+    case FetchOutcome::NoSignature:
+        return Cause::NoSignature;
+    case FetchOutcome::BadSignature:
+        return Cause::BadSignature;
+    case FetchOutcome::Cancelled:
+        return Cause::Cancelled;
+    case FetchOutcome::NotStored:
+        return Cause::NotStored;
+    }
+    return Cause::NotRead;
+}
+
 } // namespace patcher

@@ -45,6 +45,36 @@ enum class FetchOutcome {
     NotStored,
 };
 
+// Why an update file, the index or a package, was not taken. Each cause
+// from NoKey to NotStored is the fetch's FetchOutcome of that name: the file
+// was not fetched whole and signed (notFetched). A package is also
+// Unreadable when its file no longer holds the bytes checked, and NotStored
+// when its entries cannot be kept. NotRead: it came signed but holds no
+// index or package. Refused: a package that does not lead along its index
+// entry, or has an entry outside the installation folder.
+enum class UpdateFileCause {
+    Done,
+    NoKey,
+    Missing,
+    Unreadable,
+    Unreachable,
+    TimedOut,
+    TooSlow,
+    ServerError,
+    CutShort,
+    TooLarge,
+    NoSignature,
+    BadSignature,
+    Cancelled,
+    NotStored,
+    NotRead,
+    Refused,
+};
+
+// The cause of a fetch that ended `outcome`; NotRead for Verified, which
+// leaves nothing to say of the fetch.
+UpdateFileCause notFetched(FetchOutcome outcome);
+
 // A fetched update file: its bytes only when verified, with what happened.
 struct Fetched
 {

@@ -361,7 +361,7 @@ TEST_F(Download, AServerThatFallsSilentCutsShortOrSendsTooMuchInstallsNothing)
 
         patcher::Update update(std::make_shared<Version>(1, 0, 5), std::make_shared<Version>(1, 0, 6));
         EXPECT_EQ(update.upload(QStringLiteral("1-0-5-1-0-6.upd"), nullptr, 1000).cause(),
-            patcher::PackageLoadCause::NotFetched);
+            patcher::notFetched(c.outcome));
         EXPECT_EQ(update.installFiles(nullptr).cause(), PackageInstallCause::NotLoaded);
         EXPECT_EQ(patchertest::listing(install.path(QString())), before);
     }
@@ -526,8 +526,7 @@ TEST_F(Download, NoServerListeningFails)
     install.writeSettings(serverSettings(port));
     const patcher::Index index(UpdateSource::Origin::Server);
     EXPECT_EQ(index.entryCount(), 0);
-    EXPECT_EQ(index.getLastFetch(), FetchOutcome::Unreachable);
-    EXPECT_EQ(index.getLastRead().cause(), patcher::IndexCause::NotFetched);
+    EXPECT_EQ(index.getLastRead().cause(), patcher::UpdateFileCause::Unreachable);
     EXPECT_FALSE(index.getLastRead().detail().isEmpty());
 }
 

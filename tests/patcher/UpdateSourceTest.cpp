@@ -84,8 +84,8 @@ TEST(UpdateSource, EveryFileIsCheckedAgainstItsSignatureBeforeItIsRead)
         update.setLocal(true);
         const patcher::LoadOutcome loaded = update.upload(QStringLiteral("1-0-5-1-0-6.upd"), nullptr, 1000);
         EXPECT_EQ(loaded.cause(),
-            c.outcome == FetchOutcome::Verified ? patcher::PackageLoadCause::Done
-                                                : patcher::PackageLoadCause::NotFetched)
+            c.outcome == FetchOutcome::Verified ? patcher::UpdateFileCause::Done
+                                                : patcher::notFetched(c.outcome))
             << loaded.detail().toStdString();
         EXPECT_EQ(update.getFiles().size(), c.outcome == FetchOutcome::Verified ? 2 : 0);
     }
@@ -102,8 +102,7 @@ TEST(UpdateSource, AnIndexWithoutAGoodSignatureIsNotRead)
 
     const patcher::Index refused(UpdateSource::Origin::UpdatesFolder);
     EXPECT_EQ(refused.entryCount(), 0);
-    EXPECT_EQ(refused.getLastFetch(), FetchOutcome::BadSignature);
-    EXPECT_EQ(refused.getLastRead().cause(), patcher::IndexCause::NotFetched);
+    EXPECT_EQ(refused.getLastRead().cause(), patcher::UpdateFileCause::BadSignature);
 
     install.putSigned(QStringLiteral("index.idx"), index);
     EXPECT_EQ(patcher::Index(UpdateSource::Origin::UpdatesFolder).entryCount(), 2);
