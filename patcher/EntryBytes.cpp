@@ -97,15 +97,14 @@ void EntryStore::begin(qint64)
     start = written;
 }
 
-bool EntryStore::append(const uchar *bytes, qint64 count)
+platform::Outcome<platform::objstream::StoreCause> EntryStore::append(const uchar *bytes, qint64 count)
 {
-    if (!PosixFile::writeAll(file->fd, reinterpret_cast<const char *>(bytes), count)) {
-        why = QStringLiteral("cannot keep the package's entries in %1: %2")
-                  .arg(file->name, PosixFile::errorText());
-        return false;
-    }
+    if (!PosixFile::writeAll(file->fd, reinterpret_cast<const char *>(bytes), count))
+        return { platform::objstream::StoreCause::NotKept,
+            QStringLiteral("cannot keep the package's entries in %1: %2")
+                .arg(file->name, PosixFile::errorText()) };
     written += count;
-    return true;
+    return {};
 }
 
 std::shared_ptr<const void> EntryStore::end()

@@ -70,9 +70,8 @@ public:
     static EntryStoreResult inMemory();
 
     void begin(qint64 length) override;
-    bool append(const uchar *bytes, qint64 count) override;
+    platform::Outcome<platform::objstream::StoreCause> append(const uchar *bytes, qint64 count) override;
     std::shared_ptr<const void> end() override;
-    QString failure() const override { return why; }
 
 private:
     explicit EntryStore(std::shared_ptr<EntryBytes::File> file);
@@ -80,7 +79,6 @@ private:
     std::shared_ptr<EntryBytes::File> file;
     qint64 start = 0;
     qint64 written = 0;
-    QString why;
 };
 
 } // namespace patcher

@@ -8,6 +8,7 @@
 #include "platform/objstream/ClassRegistry.h"
 #include "platform/objstream/ObjectReader.h"
 #include "platform/objstream/ObjectWriter.h"
+#include "platform/objstream/StreamError.h"
 
 namespace patcher {
 
@@ -47,6 +48,8 @@ PatcherStreamResult<T> readOne(Input &stream, const ClassRegistry &classes, Entr
             return { PatcherStreamCause::NoRecord,
                 QStringLiteral("the stream holds null, a %1 expected").arg(T::storedForm().className()) };
         return record;
+    } catch (const platform::objstream::BytesNotKept &e) {
+        return { PatcherStreamCause::NoEntryStore, e.message() };
     } catch (const platform::objstream::StreamError &e) {
         return { PatcherStreamCause::Damaged, e.message() };
     }

@@ -23,7 +23,8 @@ enum class PatcherStreamCause {
     Damaged,
     // The stream holds null where its record belongs.
     NoRecord,
-    // No file could be made to keep a package's entries in.
+    // No file could be made to keep a package's entries in, or it did not
+    // keep them.
     NoEntryStore,
 };
 template <class T> using PatcherStreamResult = platform::Result<std::shared_ptr<T>, PatcherStreamCause>;

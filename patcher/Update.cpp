@@ -107,6 +107,7 @@ LoadOutcome Update::upload(const QString &fileName, UpdateProgress *frame, qint3
     // the entries' bytes go to a file of the launcher's own as they are read.
     QString why;
     UpdateFileCause unread = UpdateFileCause::NotRead;
+    bool kept = true;
     std::shared_ptr<Update> stored;
     {
         const EntryStoreResult entries = EntryStore::inFolder(platform::InstallFolder::configFolder());
@@ -116,13 +117,14 @@ LoadOutcome Update::upload(const QString &fileName, UpdateProgress *frame, qint3
         if (entries && same) {
             PatcherStreamResult<Update> read = PatcherStreams::readUpdate(file, **entries);
             why = read.detail();
+            kept = read.cause() != PatcherStreamCause::NoEntryStore;
             if (read)
                 stored = std::move(read).value();
             same = file.matches();
         }
         if (!same)
             why = same.detail();
-        if (!entries || !(*entries)->failure().isEmpty()) {
+        if (!entries || !kept) {
             stored.reset();
             unread = UpdateFileCause::NotStored;
         } else if (!same) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Outcome.h"
 #include "platform/objstream/Storable.h"
 
 #include <QByteArray>
@@ -52,6 +53,9 @@ struct PrimitiveArrayForm
     QByteArray (*bigEndian)(const void *built) = nullptr;
 };
 
+// Why a byte array's piece was not kept by its store.
+enum class StoreCause { Done, NotKept };
+
 // Where the bytes of a byte array that is never held in memory go: in
 // pieces, as the reader reads them. What the store makes of them is the
 // field's value.
@@ -60,11 +64,11 @@ class ByteArrayStore
 public:
     // A new array of `length` bytes, which follow through append().
     virtual void begin(qint64 length) = 0;
-    // False, with the reason in failure(), when the piece cannot be kept.
-    virtual bool append(const uchar *bytes, qint64 count) = 0;
+    // NotKept, with the reason, when the piece cannot be kept: the read
+    // then ends with BytesNotKept.
+    virtual Outcome<StoreCause> append(const uchar *bytes, qint64 count) = 0;
     // The array stored since begin().
     virtual std::shared_ptr<const void> end() = 0;
-    virtual QString failure() const = 0;
 
 protected:
     ~ByteArrayStore() = default;

@@ -102,12 +102,16 @@ ReaderCore::ReaderCore(StreamInput streamInput, const ClassRegistry &registry)
         error(QStringLiteral("expected the stream header AC ED 00 05"), 0);
 }
 
-void ReaderCore::error(const QString &problem, qint64 at) const
+QString ReaderCore::located(const QString &problem) const
 {
     if (contextField)
-        throw StreamError(
-            QStringLiteral("%1 (field %2 of %3)").arg(problem, contextField->name, contextClass->name), at);
-    throw StreamError(problem, at);
+        return QStringLiteral("%1 (field %2 of %3)").arg(problem, contextField->name, contextClass->name);
+    return problem;
+}
+
+void ReaderCore::error(const QString &problem, qint64 at) const
+{
+    throw StreamError(located(problem), at);
 }
 
 void ReaderCore::mismatch(const Expect &expect, const QString &found, qint64 at) const
@@ -250,8 +254,8 @@ std::shared_ptr<const void> ReaderCore::readStoredBytes()
         for (qint64 left = array.length; left > 0;) {
             const qint64 piece = std::min<qint64>(left, StoredBytesPiece);
             const qint64 from = pos;
-            if (!byteStore->append(take(piece), piece))
-                error(byteStore->failure(), from);
+            if (const Outcome<StoreCause> kept = byteStore->append(take(piece), piece); !kept)
+                throw BytesNotKept(located(kept.detail()), from);
             left -= piece;
         }
         auto primitives = std::make_shared<PrimitiveArray>();
@@ -271,8 +275,10 @@ std::shared_ptr<const void> ReaderCore::readStoredBytes()
         return (*array)->built;
     const QByteArray bytes = (*array)->bigEndian();
     byteStore->begin(bytes.size());
-    if (!byteStore->append(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size()))
-        error(byteStore->failure(), at);
+    if (const Outcome<StoreCause> kept
+        = byteStore->append(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size());
+        !kept)
+        throw BytesNotKept(located(kept.detail()), at);
     return byteStore->end();
 }
 

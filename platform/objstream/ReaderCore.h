@@ -80,6 +80,8 @@ private:
     class FieldContext;
 
     [[noreturn]] void error(const QString &problem, qint64 at) const;
+    // `problem` with the field being read, when there is one.
+    QString located(const QString &problem) const;
     [[noreturn]] void mismatch(const Expect &expect, const QString &found, qint64 at) const;
 
     qint64 bytesLeft() const { return size - pos; }

@@ -21,4 +21,12 @@ private:
     qint64 at;
 };
 
+// A read that ended because the reader's ByteArrayStore did not keep a
+// piece of an array: the message is the store's reason.
+class BytesNotKept : public StreamError
+{
+public:
+    using StreamError::StreamError;
+};
+
 } // namespace platform::objstream

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 using patcher::Index;
@@ -191,6 +194,35 @@ TEST(UpdateInstall, APackageThatWouldLeaveTheFolderOrStartElsewhereIsRefusedWhol
         EXPECT_EQ(update.installFiles(&progress).cause(), PackageInstallCause::NotLoaded);
         EXPECT_EQ(patchertest::listing(install.path(QString())), before);
     }
+}
+
+// Entries the disk cannot take (here, a file size limit of the process) end
+// the load as not stored, not as a damaged package.
+TEST(UpdateInstall, EntriesThatCannotBeKeptAreNotStored)
+{
+    const SigningKey key;
+    const Installation install(key);
+    prepare(install, "index-extra.idx", { { "1-0-5-1-0-6.upd", "1-0-5-1-0-6.upd" } });
+    patcher::Update update(std::make_shared<Version>(1, 0, 5), std::make_shared<Version>(1, 0, 6));
+    update.setLocal(true);
+
+    rlimit before {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto signalBefore = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 100;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const patcher::LoadOutcome loaded = update.upload(QStringLiteral("1-0-5-1-0-6.upd"), nullptr, 1000);
+    const auto read = patcher::PatcherStreams::readUpdate(fixture(QStringLiteral("1-0-5-1-0-6.upd")));
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, signalBefore);
+
+    EXPECT_EQ(loaded.cause(), patcher::UpdateFileCause::NotStored);
+    EXPECT_TRUE(loaded.detail().contains(QStringLiteral("was not read"))) << loaded.detail().toStdString();
+    EXPECT_EQ(update.getFiles().size(), 0);
+    EXPECT_EQ(read.cause(), patcher::PatcherStreamCause::NoEntryStore);
+    EXPECT_TRUE(read.detail().startsWith(QStringLiteral("cannot keep the package's entries in memory")))
+        << read.detail().toStdString();
 }
 
 TEST(UpdateInstall, ALinkBelowTheFolderIsNeitherFollowedNorReplaced)

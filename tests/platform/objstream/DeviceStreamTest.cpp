@@ -686,16 +686,15 @@ public:
         current = std::make_shared<Kept>();
         announced = length;
     }
-    bool append(const uchar *bytes, qint64 count) override
+    platform::Outcome<StoreCause> append(const uchar *bytes, qint64 count) override
     {
         largestPiece = std::max(largestPiece, count);
         if (failAfter >= 0 && current->held.size() + count > failAfter)
-            return false;
+            return { StoreCause::NotKept, QStringLiteral("the store is full") };
         current->held.append(reinterpret_cast<const char *>(bytes), count);
-        return true;
+        return {};
     }
     std::shared_ptr<const void> end() override { return current; }
-    QString failure() const override { return QStringLiteral("the store is full"); }
 
     std::shared_ptr<Kept> current;
     qint64 announced = -1;
@@ -753,6 +752,8 @@ TEST(DeviceStream, AStoredByteArrayGoesToTheStoreInPiecesNeverWhole)
         } catch (const StreamError &error) {
             EXPECT_TRUE(error.message().startsWith(QLatin1String(c.error))) << error.message().toStdString();
             EXPECT_STRNE(c.error, "");
+            // The store's refusal is told apart from a damaged stream.
+            EXPECT_EQ(dynamic_cast<const BytesNotKept *>(&error) != nullptr, c.failAfter >= 0);
         }
         EXPECT_LE(store.largestPiece, 64 << 10);
     }
