@@ -187,7 +187,7 @@ Cause userKey(Key &key, bool create)
     return cause;
 }
 
-// The words for the log of a failure that is not the key file's.
+// The detail of a failure: the key file's problem, or what else went wrong.
 QString failureDetail(Cause cause)
 {
     switch (cause) {
