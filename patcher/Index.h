@@ -19,7 +19,7 @@ class UpdateProgress;
 // Why an index was not read.
 enum class IndexCause {
     Done,
-    // The file was not fetched whole and signed: getLastFetch() says how.
+    // The file was not fetched whole and signed: its fetch says how.
     NotFetched,
     // The file came signed but holds no index.
     NotIndex,
@@ -36,10 +36,14 @@ public:
 
     // Empty.
     Index() = default;
-    // Reads index.idx from `origin` (Updates/index.idx or the server's);
-    // packages are then fetched from there too. The lists stay empty when
-    // the index cannot be fetched, checked or read; a download ends when
-    // `cancel` is cancelled.
+    // index.idx from `origin` (Updates/index.idx or the server's), checked
+    // against its signature; a download ends when `cancel` is cancelled.
+    static FetchResult<QByteArray> fetch(UpdateSource::Origin origin, const Cancellation *cancel = nullptr);
+    // The index `fetched` from `origin` (fetch()'s); packages are then
+    // fetched from there too. The lists stay empty when it was not fetched
+    // or holds no index.
+    Index(UpdateSource::Origin origin, const FetchResult<QByteArray> &fetched);
+    // The index fetch() gives.
     explicit Index(UpdateSource::Origin origin, const Cancellation *cancel = nullptr);
 
     // Copies the arrays of the one Index record of the file at `path`
@@ -71,11 +75,10 @@ public:
     bool isLocal() const { return local; }
     // How the last read ended (the constructor's, or load's).
     const IndexOutcome &getLastRead() const { return lastRead; }
-    FetchOutcome getLastFetch() const { return lastFetch; }
 
 private:
     // `name` is the index's address or path.
-    IndexOutcome loadFetched(const Fetched &fetched, const QString &name);
+    IndexOutcome loadFetched(const FetchResult<QByteArray> &fetched, const QString &name);
     // The first entry that leaves `version`; -1 for none.
     int firstLeaving(const Version &version) const;
 
@@ -85,7 +88,6 @@ private:
     std::vector<qint32> size;
     bool local = false;
     IndexOutcome lastRead;
-    FetchOutcome lastFetch = FetchOutcome::Missing;
 
     friend QString indexProblem(const Index &index);
 };

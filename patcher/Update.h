@@ -34,12 +34,15 @@ using InstallOutcome = platform::Outcome<PackageInstallCause>;
 // Why a package was not loaded.
 enum class PackageLoadCause {
     Done,
-    // The file was not fetched whole and signed: getLastFetch() says how.
+    // The file was not fetched whole and signed: its fetch says how.
     NotFetched,
-    // The file came signed but no package was read from it: it holds
-    // none, it no longer holds the bytes checked (getLastFetch() is then
-    // Unreadable) or the entries could not be stored (NotStored).
+    // The file came signed but holds no package.
     NotRead,
+    // The package's entries could not be stored as they were read.
+    NotStored,
+    // The checked file cannot be read again, or no longer holds the bytes
+    // checked.
+    Unreadable,
     // The package does not lead along its index entry, or has an entry
     // outside the installation folder.
     Refused,
@@ -62,12 +65,18 @@ public:
     // The package of an index entry, before it is loaded.
     Update(VersionPtr oldVersion, VersionPtr newVersion);
 
-    // Loads the package file `fileName` from the Updates folder (when
-    // local) or the update server. Done when it was read and may be
-    // installed: it leads from this record's start version to its end
-    // version (the index entry's) and every entry lies inside the
-    // installation folder. On a failure the record keeps its
-    // versions and no entries.
+    // The package file `fileName` of an index entry of `size` bytes, from
+    // the Updates folder (when local) or the update server, checked against
+    // its signature in its file; shown in `frame`, and logged when it fails.
+    FetchResult<CheckedPackage> fetch(const QString &fileName, UpdateProgress *frame, qint32 size);
+    // Reads the package `fileName` from `package` (fetch()'s), which is
+    // removed when it is the launcher's own download. Done when it was read
+    // and may be installed: it leads from this record's start version to
+    // its end version (the index entry's) and every entry lies inside the
+    // installation folder. On a failure the record keeps its versions and
+    // no entries.
+    LoadOutcome load(const CheckedPackage &package, const QString &fileName, UpdateProgress *frame);
+    // fetch(), then load().
     LoadOutcome upload(const QString &fileName, UpdateProgress *frame, qint32 size);
     // Installs the package with the progress in `frame`.
     void run();
@@ -87,9 +96,6 @@ public:
     const FileList &getFiles() const { return *files; }
     // Why the last install step failed.
     const QString &getLastError() const { return lastError; }
-    // How the package file's fetch ended in the last upload; Verified when
-    // the file came whole and signed, even if what it held was refused.
-    FetchOutcome getLastFetch() const { return lastFetch; }
 
     void setFrame(UpdateProgress *window) { frame = window; }
     bool isLocal() const { return local; }
@@ -113,7 +119,6 @@ private:
     const Cancellation *cancellation = nullptr;
     bool local = false;
     bool loaded = false;
-    FetchOutcome lastFetch = FetchOutcome::Missing;
     QString lastError;
 
     friend QString packageProblem(const Update &update);

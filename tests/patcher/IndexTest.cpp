@@ -82,9 +82,11 @@ TEST(Index, AnIndexThatCannotBeReadLeavesTheListsEmpty)
     const SigningKey key;
     const Installation install(key, Installation::Folders::Empty);
     {
-        const Index missing(UpdateSource::Origin::UpdatesFolder);
+        const patcher::FetchResult<QByteArray> fetched = Index::fetch(UpdateSource::Origin::UpdatesFolder);
+        EXPECT_EQ(fetched.cause(), patcher::FetchCause::Missing);
+        const Index missing(UpdateSource::Origin::UpdatesFolder, fetched);
         EXPECT_EQ(missing.entryCount(), 0);
-        EXPECT_EQ(missing.getLastFetch(), patcher::FetchOutcome::Missing);
+        EXPECT_EQ(missing.getLastRead().cause(), patcher::IndexCause::NotFetched);
         EXPECT_EQ(missing.isUpdateAvailable({ 1, 0, 5 }), -1);
         EXPECT_EQ(missing.getUpdatesSize({ 1, 0, 5 }), 0);
     }
