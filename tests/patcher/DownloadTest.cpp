@@ -301,6 +301,19 @@ TEST_F(Download, APackageIsCheckedInItsFileAndReadFromItNotHeldInMemory)
         = update.upload(QStringLiteral("1-0-5-1-0-6.upd"), nullptr, package.size());
     ASSERT_TRUE(loaded) << loaded.detail().toStdString();
     EXPECT_FALSE(QFile::exists(install.path(QStringLiteral("Config/.fvdownload"))));
+
+    // A download changed between its check and its reading is not loaded, and is removed.
+    patcher::Update changed(std::make_shared<Version>(1, 0, 5), std::make_shared<Version>(1, 0, 6));
+    const patcher::FetchResult<patcher::CheckedPackage> fetched
+        = changed.fetch(QStringLiteral("1-0-5-1-0-6.upd"), nullptr, package.size());
+    ASSERT_TRUE(fetched) << fetched.detail().toStdString();
+    patchertest::writeFile(fetched->path, package + "x");
+    const patcher::LoadOutcome refused = changed.load(*fetched, QStringLiteral("1-0-5-1-0-6.upd"), nullptr);
+    EXPECT_EQ(refused.cause(), patcher::PackageLoadCause::Unreadable);
+    EXPECT_TRUE(refused.detail().endsWith(QStringLiteral("changed after its signature was checked")))
+        << refused.detail().toStdString();
+    EXPECT_EQ(changed.getFiles().size(), 0);
+    EXPECT_FALSE(QFile::exists(install.path(QStringLiteral("Config/.fvdownload"))));
 }
 
 TEST_F(Download, AMissingFileOrSignatureOnTheServerFails)
