@@ -53,14 +53,24 @@ const platform::objstream::ClassForm &Index::storedForm()
     return form;
 }
 
-Index::Index(UpdateSource::Origin origin, const Cancellation *cancel)
-    : local(origin == UpdateSource::Origin::UpdatesFolder)
+FetchResult<QByteArray> Index::fetch(UpdateSource::Origin origin, const Cancellation *cancel)
 {
     UpdateSource source(origin);
     source.setCancellation(cancel);
-    loadFetched(source.fetchIndex(),
+    return source.fetchIndex();
+}
+
+Index::Index(UpdateSource::Origin origin, const FetchResult<QByteArray> &fetched)
+    : local(origin == UpdateSource::Origin::UpdatesFolder)
+{
+    loadFetched(fetched,
         local ? QDir(Config::localUpdatesLocation()).filePath(QStringLiteral("index.idx"))
               : Config::inetUpdatesLocation() + QStringLiteral("index.idx"));
+}
+
+Index::Index(UpdateSource::Origin origin, const Cancellation *cancel)
+    : Index(origin, fetch(origin, cancel))
+{
 }
 
 IndexOutcome Index::load(const QString &path)
@@ -69,11 +79,11 @@ IndexOutcome Index::load(const QString &path)
         UpdateSource(UpdateSource::Origin::UpdatesFolder).fetchFile(path, UpdateSource::MaxIndexBytes), path);
 }
 
-IndexOutcome Index::loadFetched(const Fetched &fetched, const QString &name)
+IndexOutcome Index::loadFetched(const FetchResult<QByteArray> &fetched, const QString &name)
 {
-    lastRead = { notFetched(fetched.outcome), fetched.detail };
-    if (fetched.isVerified()) {
-        const PatcherStreamResult<Index> read = PatcherStreams::readIndex(fetched.bytes);
+    lastRead = { IndexCause::NotFetched, fetched.detail() };
+    if (fetched) {
+        const PatcherStreamResult<Index> read = PatcherStreams::readIndex(*fetched);
         if (read) {
             const Index &stored = **read;
             oldVersion = stored.oldVersion;
@@ -83,8 +93,7 @@ IndexOutcome Index::loadFetched(const Fetched &fetched, const QString &name)
             lastRead = {};
             return lastRead;
         }
-        lastRead
-            = { UpdateFileCause::NotRead, QStringLiteral("%1 holds no index: %2").arg(name, read.detail()) };
+        lastRead = { IndexCause::NotIndex, QStringLiteral("%1 holds no index: %2").arg(name, read.detail()) };
     }
     qCWarning(launcherLog).noquote() << "The update index was not read:" << lastRead.detail();
     return lastRead;

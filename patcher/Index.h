@@ -16,9 +16,15 @@ namespace patcher {
 class Update;
 class UpdateProgress;
 
-// Why an index was not read: how it was not fetched whole and signed, or
-// NotRead when it came signed but holds no index.
-using IndexOutcome = platform::Outcome<UpdateFileCause>;
+// Why an index was not read.
+enum class IndexCause {
+    Done,
+    // The file was not fetched whole and signed: its fetch says how.
+    NotFetched,
+    // The file came signed but holds no index.
+    NotIndex,
+};
+using IndexOutcome = platform::Outcome<IndexCause>;
 
 // The list of available packages, as four arrays of one length: each
 // package's start and end version, its file's name and its totalSize.
@@ -30,10 +36,14 @@ public:
 
     // Empty.
     Index() = default;
-    // Reads index.idx from `origin` (Updates/index.idx or the server's);
-    // packages are then fetched from there too. The lists stay empty when
-    // the index cannot be fetched, checked or read; a download ends when
-    // `cancel` is cancelled.
+    // index.idx from `origin` (Updates/index.idx or the server's), checked
+    // against its signature; a download ends when `cancel` is cancelled.
+    static FetchResult<QByteArray> fetch(UpdateSource::Origin origin, const Cancellation *cancel = nullptr);
+    // The index `fetched` from `origin` (fetch()'s); packages are then
+    // fetched from there too. The lists stay empty when it was not fetched
+    // or holds no index.
+    Index(UpdateSource::Origin origin, const FetchResult<QByteArray> &fetched);
+    // The index fetch() gives.
     explicit Index(UpdateSource::Origin origin, const Cancellation *cancel = nullptr);
 
     // Copies the arrays of the one Index record of the file at `path`
@@ -68,7 +78,7 @@ public:
 
 private:
     // `name` is the index's address or path.
-    IndexOutcome loadFetched(const Fetched &fetched, const QString &name);
+    IndexOutcome loadFetched(const FetchResult<QByteArray> &fetched, const QString &name);
     // The first entry that leaves `version`; -1 for none.
     int firstLeaving(const Version &version) const;
 

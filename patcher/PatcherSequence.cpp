@@ -46,71 +46,101 @@ QString packageName(const Version &from, const Version &to)
     return from.toString() + QLatin1Char('-') + to.toString() + QStringLiteral(".upd");
 }
 
-// The kind of a failed fetch or read, as the error text names it: a file
-// that came signed but was not taken is a damaged one.
-QString kindOf(UpdateFileCause cause)
+// The kind of a failed fetch, as the error text names it; a file fetched
+// whole and signed that holds no index is a damaged file.
+QString kindOf(FetchCause cause)
 {
-    using Cause = UpdateFileCause;
     switch (cause) {
-    case Cause::Done:
-    case Cause::NotRead:
-    case Cause::Refused:
+    case FetchCause::Done:
         return QStringLiteral("DamagedFile");
-    case Cause::NoKey:
+    case FetchCause::NoKey:
         return QStringLiteral("NoKey");
-    case Cause::Missing:
+    case FetchCause::Missing:
         return QStringLiteral("Missing");
-    case Cause::Unreadable:
+    case FetchCause::Unreadable:
         return QStringLiteral("Unreadable");
-    case Cause::Unreachable:
+    case FetchCause::Unreachable:
         return QStringLiteral("Unreachable");
-    case Cause::TimedOut:
+    case FetchCause::TimedOut:
         return QStringLiteral("TimedOut");
-    case Cause::TooSlow:
+    case FetchCause::TooSlow:
         return QStringLiteral("TooSlow");
-    case Cause::ServerError:
+    case FetchCause::ServerError:
+    case FetchCause::NotOnServer:
         return QStringLiteral("ServerError");
-    case Cause::CutShort:
+    case FetchCause::CutShort:
         return QStringLiteral("CutShort");
-    case Cause::TooLarge:
+    case FetchCause::TooLarge:
         return QStringLiteral("TooLarge");
-    case Cause::NoSignature:
+    case FetchCause::NoSignature:
         return QStringLiteral("NoSignature");
-    case Cause::BadSignature:
+    case FetchCause::BadSignature:
         return QStringLiteral("BadSignature");
-    case Cause::Cancelled:
+    case FetchCause::Cancelled:
         return QStringLiteral("Cancelled");
-    case Cause::NotStored:
+    case FetchCause::NotStored:
         return QStringLiteral("NotStored");
     }
     return QStringLiteral("Failure");
 }
 
-// What a package's failed fetch or load was.
-StepCause loadFailure(UpdateFileCause cause)
+// The kind of a package fetched whole and signed but not loaded.
+QString kindOf(PackageLoadCause cause)
 {
-    using Cause = UpdateFileCause;
     switch (cause) {
-    case Cause::Unreachable:
-    case Cause::TimedOut:
-    case Cause::TooSlow:
-    case Cause::ServerError:
-    case Cause::CutShort:
-    case Cause::TooLarge:
+    case PackageLoadCause::NotStored:
+        return kindOf(FetchCause::NotStored);
+    case PackageLoadCause::Unreadable:
+        return kindOf(FetchCause::Unreadable);
+    case PackageLoadCause::Done:
+    case PackageLoadCause::NotFetched:
+    case PackageLoadCause::NotRead:
+    case PackageLoadCause::Refused:
+        break;
+    }
+    return kindOf(FetchCause::Done);
+}
+
+// What a package's failed fetch was.
+StepCause loadFailure(FetchCause cause)
+{
+    switch (cause) {
+    case FetchCause::Unreachable:
+    case FetchCause::TimedOut:
+    case FetchCause::TooSlow:
+    case FetchCause::ServerError:
+    case FetchCause::NotOnServer:
+    case FetchCause::CutShort:
+    case FetchCause::TooLarge:
         return StepCause::Network;
-    case Cause::Missing:
-    case Cause::Unreadable:
-    case Cause::Cancelled:
+    case FetchCause::Missing:
+    case FetchCause::Unreadable:
+    case FetchCause::Cancelled:
         return StepCause::NotLoadable;
-    case Cause::NotStored:
+    case FetchCause::NotStored:
         // The installation's disk, not the network.
         return StepCause::Install;
-    case Cause::Done:
-    case Cause::NoKey:
-    case Cause::NoSignature:
-    case Cause::BadSignature:
-    case Cause::NotRead:
-    case Cause::Refused:
+    case FetchCause::Done:
+    case FetchCause::NoKey:
+    case FetchCause::NoSignature:
+    case FetchCause::BadSignature:
+        break;
+    }
+    return StepCause::Refused;
+}
+
+// What a package's failed load after its fetch was.
+StepCause loadFailure(PackageLoadCause cause)
+{
+    switch (cause) {
+    case PackageLoadCause::NotStored:
+        return loadFailure(FetchCause::NotStored);
+    case PackageLoadCause::Unreadable:
+        return loadFailure(FetchCause::Unreadable);
+    case PackageLoadCause::Done:
+    case PackageLoadCause::NotFetched:
+    case PackageLoadCause::NotRead:
+    case PackageLoadCause::Refused:
         break;
     }
     return StepCause::Refused;
@@ -259,13 +289,14 @@ StepReport PatcherSequence::installChain(UpdateSource::Origin origin)
 {
     StepReport result;
     const bool local = origin == UpdateSource::Origin::UpdatesFolder;
-    const Index index(origin, &cancelled);
+    const FetchResult<QByteArray> fetched = Index::fetch(origin, &cancelled);
+    const Index index(origin, fetched);
     const VersionPtr installed = InstalledVersion::read();
     if (const IndexOutcome &read = index.getLastRead(); !read) {
         const bool refused
-            = read.cause() == UpdateFileCause::NoSignature || read.cause() == UpdateFileCause::BadSignature;
+            = fetched.cause() == FetchCause::NoSignature || fetched.cause() == FetchCause::BadSignature;
         result.outcome = { refused ? StepCause::IndexRefused : StepCause::Index,
-            kindOf(read.cause()) + QStringLiteral(": ")
+            kindOf(fetched.cause()) + QStringLiteral(": ")
                 + (refused ? QStringLiteral("the update index is not signed by this installation's key: ")
                            : QString())
                 + read.detail() };
@@ -298,7 +329,14 @@ StepReport PatcherSequence::installChain(UpdateSource::Origin origin)
         update.setLocal(local);
         update.setCancellation(&cancelled);
         // A package that fails ends the step at the last complete one.
-        if (const LoadOutcome loaded = update.upload(packageName(*current, *next), &screens, size); !loaded) {
+        const QString name = packageName(*current, *next);
+        const FetchResult<CheckedPackage> package = update.fetch(name, &screens, size);
+        if (!package) {
+            result.outcome = { loadFailure(package.cause()),
+                kindOf(package.cause()) + QStringLiteral(": ") + package.detail() };
+            break;
+        }
+        if (const LoadOutcome loaded = update.load(*package, name, &screens); !loaded) {
             result.outcome = { loadFailure(loaded.cause()),
                 kindOf(loaded.cause()) + QStringLiteral(": ") + loaded.detail() };
             break;

@@ -68,7 +68,7 @@ InstallOutcome Update::notInstalled(PackageInstallCause cause, const QString &re
     return { cause, reason };
 }
 
-LoadOutcome Update::notLoaded(UpdateFileCause cause, const QString &reason)
+LoadOutcome Update::notLoaded(PackageLoadCause cause, const QString &reason)
 {
     qCWarning(launcherLog).noquote() << reason;
     return { cause, reason };
@@ -94,25 +94,38 @@ QString Update::refusal(const Update &stored) const
     return {};
 }
 
-LoadOutcome Update::upload(const QString &fileName, UpdateProgress *frame, qint32 size)
+FetchResult<CheckedPackage> Update::fetch(const QString &fileName, UpdateProgress *frame, qint32 size)
 {
     if (frame)
         frame->setStatus(statusText(local ? "Loading" : "Downloading", size));
     UpdateSource source(local ? UpdateSource::Origin::UpdatesFolder : UpdateSource::Origin::Server);
     source.setCancellation(cancellation);
-    const Fetched fetched = source.fetchPackage(fileName, size);
-    if (!fetched.isVerified())
-        return notLoaded(notFetched(fetched.outcome), fetched.detail);
+    FetchResult<CheckedPackage> fetched = source.fetchPackage(fileName, size);
+    if (!fetched)
+        qCWarning(launcherLog).noquote() << fetched.detail();
+    return fetched;
+}
+
+LoadOutcome Update::upload(const QString &fileName, UpdateProgress *frame, qint32 size)
+{
+    const FetchResult<CheckedPackage> fetched = fetch(fileName, frame, size);
+    if (!fetched)
+        return { PackageLoadCause::NotFetched, fetched.detail() };
+    return load(*fetched, fileName, frame);
+}
+
+LoadOutcome Update::load(const CheckedPackage &package, const QString &fileName, UpdateProgress *frame)
+{
     // Read from the checked file, which must still hold the bytes checked;
     // the entries' bytes go to a file of the launcher's own as they are read.
     QString why;
-    UpdateFileCause unread = UpdateFileCause::NotRead;
-    bool kept = true;
     std::shared_ptr<Update> stored;
+    PackageLoadCause notRead = PackageLoadCause::NotRead;
+    bool kept = true;
     {
         const EntryStoreResult entries = EntryStore::inFolder(platform::InstallFolder::configFolder());
         why = entries.detail();
-        VerifiedFile file(fetched);
+        VerifiedFile file(package);
         VerifiedFileOutcome same = entries ? file.open() : VerifiedFileOutcome();
         if (entries && same) {
             PatcherStreamResult<Update> read = PatcherStreams::readUpdate(file, **entries);
@@ -126,20 +139,20 @@ LoadOutcome Update::upload(const QString &fileName, UpdateProgress *frame, qint3
             why = same.detail();
         if (!entries || !kept) {
             stored.reset();
-            unread = UpdateFileCause::NotStored;
+            notRead = PackageLoadCause::NotStored;
         } else if (!same) {
             stored.reset();
-            unread = UpdateFileCause::Unreadable;
+            notRead = PackageLoadCause::Unreadable;
         }
     }
-    if (fetched.downloaded)
-        QFile::remove(fetched.path);
+    if (package.downloaded)
+        QFile::remove(package.path);
     if (!stored)
-        return notLoaded(unread, QStringLiteral("%1 was not read: %2").arg(fileName, why));
+        return notLoaded(notRead, QStringLiteral("%1 was not read: %2").arg(fileName, why));
     const QString refused = refusal(*stored);
     if (!refused.isEmpty())
         return notLoaded(
-            UpdateFileCause::Refused, QStringLiteral("%1 is refused: %2").arg(fileName, refused));
+            PackageLoadCause::Refused, QStringLiteral("%1 is refused: %2").arg(fileName, refused));
     oldVersion = stored->oldVersion;
     newVersion = stored->newVersion;
     files = stored->files;

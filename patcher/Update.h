@@ -31,9 +31,23 @@ enum class PackageInstallCause {
 };
 using InstallOutcome = platform::Outcome<PackageInstallCause>;
 
-// Why a package was not loaded: how it was not fetched whole and signed,
-// or why what came was not taken (UpdateFileCause).
-using LoadOutcome = platform::Outcome<UpdateFileCause>;
+// Why a package was not loaded.
+enum class PackageLoadCause {
+    Done,
+    // The file was not fetched whole and signed: its fetch says how.
+    NotFetched,
+    // The file came signed but holds no package.
+    NotRead,
+    // The package's entries could not be stored as they were read.
+    NotStored,
+    // The checked file cannot be read again, or no longer holds the bytes
+    // checked.
+    Unreadable,
+    // The package does not lead along its index entry, or has an entry
+    // outside the installation folder.
+    Refused,
+};
+using LoadOutcome = platform::Outcome<PackageLoadCause>;
 
 // One update package, leading from one version to the next: its entries
 // in the order they are applied and the sum of their file sizes. Loaded
@@ -51,12 +65,18 @@ public:
     // The package of an index entry, before it is loaded.
     Update(VersionPtr oldVersion, VersionPtr newVersion);
 
-    // Loads the package file `fileName` from the Updates folder (when
-    // local) or the update server. Done when it was read and may be
-    // installed: it leads from this record's start version to its end
-    // version (the index entry's) and every entry lies inside the
-    // installation folder. On a failure the record keeps its
-    // versions and no entries.
+    // The package file `fileName` of an index entry of `size` bytes, from
+    // the Updates folder (when local) or the update server, checked against
+    // its signature in its file; shown in `frame`, and logged when it fails.
+    FetchResult<CheckedPackage> fetch(const QString &fileName, UpdateProgress *frame, qint32 size);
+    // Reads the package `fileName` from `package` (fetch()'s), which is
+    // removed when it is the launcher's own download. Done when it was read
+    // and may be installed: it leads from this record's start version to
+    // its end version (the index entry's) and every entry lies inside the
+    // installation folder. On a failure the record keeps its versions and
+    // no entries.
+    LoadOutcome load(const CheckedPackage &package, const QString &fileName, UpdateProgress *frame);
+    // fetch(), then load().
     LoadOutcome upload(const QString &fileName, UpdateProgress *frame, qint32 size);
     // Installs the package with the progress in `frame`.
     void run();
@@ -89,7 +109,7 @@ private:
     QString statusText(const char *doing, qint64 size) const;
     static InstallStepOutcome failed(InstallCause cause, const QString &reason);
     static InstallOutcome notInstalled(PackageInstallCause cause, const QString &reason);
-    static LoadOutcome notLoaded(UpdateFileCause cause, const QString &reason);
+    static LoadOutcome notLoaded(PackageLoadCause cause, const QString &reason);
 
     VersionPtr oldVersion;
     platform::JavaVectorPtr<FileUpdatePtr> files = std::make_shared<FileList>();

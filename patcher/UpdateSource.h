@@ -13,10 +13,10 @@ namespace patcher {
 
 class Cancellation;
 
-// How fetching an update file ended.
-enum class FetchOutcome {
+// Why fetching an update file did not give it whole and signed.
+enum class FetchCause {
     // Read whole, and its signature matches.
-    Verified,
+    Done,
     // The installation settings hold no signing key: nothing is trusted.
     NoKey,
     // The file is not in the Updates folder.
@@ -29,8 +29,11 @@ enum class FetchOutcome {
     TimedOut,
     // The whole file did not come within the transfer's time limit.
     TooSlow,
-    // The server answered with an error status.
+    // The server answered with an error status other than 404, or not in
+    // HTTP, or encoded.
     ServerError,
+    // The server answered 404: it has no such file.
+    NotOnServer,
     // The connection ended before the whole file came.
     CutShort,
     // The file is larger than [Updates] maxPackageMegabytes.
@@ -44,58 +47,21 @@ enum class FetchOutcome {
     // The download could not be written to the installation's disk.
     NotStored,
 };
+using FetchOutcome = platform::Outcome<FetchCause>;
+template <class T> using FetchResult = platform::Result<T, FetchCause>;
 
-// Why an update file, the index or a package, was not taken. Each cause
-// from NoKey to NotStored is the fetch's FetchOutcome of that name: the file
-// was not fetched whole and signed (notFetched). A package is also
-// Unreadable when its file no longer holds the bytes checked, and NotStored
-// when its entries cannot be kept. NotRead: it came signed but holds no
-// index or package. Refused: a package that does not lead along its index
-// entry, or has an entry outside the installation folder.
-enum class UpdateFileCause {
-    Done,
-    NoKey,
-    Missing,
-    Unreadable,
-    Unreachable,
-    TimedOut,
-    TooSlow,
-    ServerError,
-    CutShort,
-    TooLarge,
-    NoSignature,
-    BadSignature,
-    Cancelled,
-    NotStored,
-    NotRead,
-    Refused,
-};
-
-// The cause of a fetch that ended `outcome`; NotRead for Verified, which
-// leaves nothing to say of the fetch.
-UpdateFileCause notFetched(FetchOutcome outcome);
-
-// A fetched update file: its bytes only when verified, with what happened.
-struct Fetched
+// A package checked in its file and not held in memory: the file, its size
+// and the digest of the bytes checked (VerifiedFile reads them).
+struct CheckedPackage
 {
-    FetchOutcome outcome = FetchOutcome::Missing;
-    QString detail;
-    QByteArray bytes;
-    // The server's answer status, when there was one.
-    int httpStatus = 0;
-    // A package, checked in its file and not held in memory: the file, its
-    // size and the digest of the bytes checked (VerifiedFile reads them).
     QString path;
     qint64 size = -1;
     QByteArray digest;
     // Whether `path` is the launcher's own download, to be removed once read.
     bool downloaded = false;
-    // The body had no length and ended where the server closed the
-    // connection: a cut there cannot be told from the end.
-    bool endedByClose = false;
-
-    bool isVerified() const { return outcome == FetchOutcome::Verified; }
 };
+
+struct HttpBody;
 
 // Where update files come from: the installation's Updates folder or the
 // update server (Config::inetUpdatesLocation, plain HTTP with the
@@ -119,19 +85,19 @@ public:
     // [Updates] maxPackageMegabytes; a download of a package of
     // `expectedSize` bytes (from the index) may take as long as that size
     // needs at FloorBytesPerSecond, plus the connect time-out.
-    Fetched fetch(const QString &name, qint64 expectedSize = -1) const;
+    FetchResult<QByteArray> fetch(const QString &name, qint64 expectedSize = -1) const;
     // index.idx from the Updates folder or the server, at most
     // MaxIndexBytes, within the whole transfer's limit.
-    Fetched fetchIndex() const;
+    FetchResult<QByteArray> fetchIndex() const;
     // The file at `path` and `path`.sig beside it; at most `maxBytes`, or
     // [Updates] maxPackageMegabytes for -1.
-    Fetched fetchFile(const QString &path, qint64 maxBytes = -1) const;
+    FetchResult<QByteArray> fetchFile(const QString &path, qint64 maxBytes = -1) const;
     // A package as fetch() gets it, but never held whole: from the Updates
     // folder, or from the server into DownloadFile as it arrives; checked
     // against its signature in the file, and read from there (VerifiedFile).
     // With an `expectedSize` above 0, a body longer than that and
     // PackageStreamBytes is refused (TooLarge).
-    Fetched fetchPackage(const QString &name, qint64 expectedSize = -1) const;
+    FetchResult<CheckedPackage> fetchPackage(const QString &name, qint64 expectedSize = -1) const;
 
     // Where a package from the server is kept while it is checked and read.
     static constexpr const char *DownloadFile = "Config/.fvdownload";
@@ -154,19 +120,24 @@ public:
 
 private:
     qint64 packageCap() const;
-    Fetched fetchWhole(const QString &name, qint64 maxBytes, qint64 expectedSize) const;
-    // `file` checked against `signature`; `name` is the file's address or path.
-    Fetched verified(Fetched file, const Fetched &signature, const QString &name) const;
-    // Verified when `signature` is one to check the file `name` by; what
-    // is wrong with it otherwise.
-    Fetched signatureRefusal(const Fetched &signature, const QString &name) const;
-    bool signatureMatches(const Fetched &signature, const unsigned char *bytes, qint64 size) const;
+    FetchResult<QByteArray> fetchWhole(const QString &name, qint64 maxBytes, qint64 expectedSize) const;
+    // The file's `bytes` checked against `signature`; `name` is the file's
+    // address or path, and `endedByClose` whether its body ended with the
+    // connection.
+    FetchResult<QByteArray> verified(QByteArray bytes, bool endedByClose,
+        const FetchResult<QByteArray> &signature, const QString &name) const;
+    // Done when `signature` is one to check the file `name` by; what is
+    // wrong with it otherwise.
+    FetchOutcome signatureRefusal(const FetchResult<QByteArray> &signature, const QString &name) const;
+    bool signatureMatches(const QByteArray &signature, const unsigned char *bytes, qint64 size) const;
     // The package open at `fd` (the file at `path`, fetched as `name`)
     // checked against `signature`.
-    Fetched verifiedFile(int fd, const QString &path, const Fetched &signature, const QString &name,
-        bool endedByClose = false) const;
-    Fetched readFile(const QString &path, qint64 maxBytes) const;
-    Fetched download(const QString &address, qint64 maxBytes, int totalMs, int sink = -1) const;
+    FetchResult<CheckedPackage> verifiedFile(int fd, const QString &path,
+        const FetchResult<QByteArray> &signature, const QString &name, bool endedByClose = false) const;
+    FetchResult<QByteArray> readFile(const QString &path, qint64 maxBytes) const;
+    FetchResult<HttpBody> download(const QString &address, qint64 maxBytes, int totalMs, int sink = -1) const;
+    // `address`.sig from the server.
+    FetchResult<QByteArray> downloadSignature(const QString &address) const;
 
     Origin from;
     platform::InstallationSettings settings;
@@ -190,7 +161,7 @@ using VerifiedFileOutcome = platform::Outcome<VerifiedFileCause>;
 class VerifiedFile : public QIODevice
 {
 public:
-    explicit VerifiedFile(const Fetched &package);
+    explicit VerifiedFile(const CheckedPackage &package);
     ~VerifiedFile() override;
 
     VerifiedFileOutcome open();

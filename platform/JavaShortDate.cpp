@@ -1,5 +1,7 @@
 #include "platform/JavaShortDate.h"
 
+#include "platform/Clock.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
@@ -204,7 +206,7 @@ QString shortDatePattern(const QLocale &locale)
 
 std::optional<qint64> parseShortDate(const QString &text)
 {
-    return parseShortDate(text, QLocale(), QDateTime::currentMSecsSinceEpoch());
+    return parseShortDate(text, QLocale(), platform::currentMSecsSinceEpoch());
 }
 
 std::optional<qint64> parseShortDate(const QString &text, const QLocale &locale, qint64 now)

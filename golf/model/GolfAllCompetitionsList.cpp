@@ -1,6 +1,6 @@
 #include "golf/model/GolfAllCompetitionsList.h"
 
-#include <QDateTime>
+#include "platform/Clock.h"
 
 #include <algorithm>
 #include <utility>
@@ -35,7 +35,7 @@ qint64 GolfAllCompetitionsList::endDate(const Competition &competition, qint64 n
 
 void GolfAllCompetitionsList::sort()
 {
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const qint64 now = platform::currentMSecsSinceEpoch();
     std::vector<std::pair<qint64, Competition>> keyed;
     for (const auto &competition : list->items())
         keyed.emplace_back(endDate(competition, now), competition);

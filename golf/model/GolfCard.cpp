@@ -3,12 +3,12 @@
 #include "golf/model/GolfCardHoles.h"
 #include "golf/model/GolfCardList.h"
 #include "golf/model/RecordRevision.h"
+#include "platform/Clock.h"
 #include "platform/JavaShortDate.h"
 #include "platform/JavaText.h"
 #include "platform/objstream/ClassForm.h"
 
 #include <QDate>
-#include <QDateTime>
 #include <QLocale>
 #include <QStringBuilder>
 #include <QTime>
@@ -24,7 +24,7 @@ GolfCard::GolfCard()
     , CourseCard(std::make_shared<GolfCourseCard>())
     , CompetitionRef(QStringLiteral(""))
     , Handicap(std::make_shared<GolfHandicap>())
-    , Date(QDateTime::currentMSecsSinceEpoch())
+    , Date(platform::currentMSecsSinceEpoch())
     , ApplyHandicapDate(Date)
 {
 }

@@ -6,10 +6,9 @@
 #include "golf/model/GolfHandicapList.h"
 #include "golf/model/GolfPlayerLeagueResultList.h"
 #include "golf/model/GolfPlayerResultList.h"
+#include "platform/Clock.h"
 #include "platform/JavaText.h"
 #include "platform/objstream/ClassForm.h"
-
-#include <QDateTime>
 
 #include <algorithm>
 
@@ -19,7 +18,7 @@ namespace {
 
 qint64 now()
 {
-    return QDateTime::currentMSecsSinceEpoch();
+    return platform::currentMSecsSinceEpoch();
 }
 
 int compareDates(qint64 a, qint64 b)

@@ -1,8 +1,7 @@
 #include "golf/model/GolfCompetitionList.h"
 
+#include "platform/Clock.h"
 #include "platform/objstream/ClassForm.h"
-
-#include <QDateTime>
 
 #include <algorithm>
 #include <utility>
@@ -35,7 +34,7 @@ void GolfCompetitionList::sort()
 {
     // Each end date read once, against one clock reading, so that the order
     // stays consistent while the list is sorted.
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const qint64 now = platform::currentMSecsSinceEpoch();
     std::vector<std::pair<qint64, GolfCompetitionPtr>> keyed;
     for (const auto &competition : items()) {
         const qint64 end = competition->getNoRounds() == 0 ? now : competition->getEndDate();

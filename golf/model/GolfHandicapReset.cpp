@@ -1,8 +1,7 @@
 #include "golf/model/GolfHandicapReset.h"
 
+#include "platform/Clock.h"
 #include "platform/objstream/ClassForm.h"
-
-#include <QDateTime>
 
 #include <cmath>
 #include <stdexcept>
@@ -11,7 +10,7 @@ namespace golf {
 
 GolfHandicapReset::GolfHandicapReset()
     : Player(std::make_shared<GolfPlayer>())
-    , ApplyHandicapDate(QDateTime::currentMSecsSinceEpoch())
+    , ApplyHandicapDate(platform::currentMSecsSinceEpoch())
 {
 }
 

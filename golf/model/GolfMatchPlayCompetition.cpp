@@ -3,10 +3,10 @@
 #include "golf/model/DiaryLink.h"
 #include "golf/model/GolfMatchPlayCompetitionList.h"
 #include "golf/model/RecordList.h"
+#include "platform/Clock.h"
 #include "platform/JavaText.h"
 #include "platform/objstream/ClassForm.h"
 
-#include <QDateTime>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -36,7 +36,7 @@ GolfMatchPlayCompetition::GolfMatchPlayCompetition()
     : CompName(QStringLiteral("New Competition"))
     , ties(std::make_shared<platform::JavaVector<GolfMatchPlayTiePtr>>())
     , competitors(std::make_shared<GolfPlayerList>())
-    , endDate(QDateTime::currentMSecsSinceEpoch())
+    , endDate(platform::currentMSecsSinceEpoch())
     , startDate(endDate)
     , trophyPicture(std::make_shared<GolfPicture>())
     , sponsor(std::make_shared<GolfSponsor>())

@@ -6,9 +6,9 @@
 #include "golf/model/GolfHandicapList.h"
 #include "golf/model/GolfHandicapResetList.h"
 #include "golf/model/GolfPlayerList.h"
+#include "platform/Clock.h"
 #include "platform/objstream/ClassForm.h"
 
-#include <QDateTime>
 #include <QStringBuilder>
 
 #include <cmath>
@@ -31,7 +31,7 @@ std::optional<float> parseHandicap(const QString &text)
 
 qint64 now()
 {
-    return QDateTime::currentMSecsSinceEpoch();
+    return platform::currentMSecsSinceEpoch();
 }
 
 } // namespace

@@ -30,8 +30,8 @@
 #include "golf/shell/GolfFileProperties.h"
 #include "golf/stats/GolfPlayerStats.h"
 #include "golf/stats/GolfStatsCardIndex.h"
+#include "platform/Clock.h"
 
-#include <QDateTime>
 #include <QDebug>
 
 #include <algorithm>
@@ -57,7 +57,7 @@ WebSiteCreate::WebSiteCreate(const GolfFile &file, const QString &hostText, cons
     , dialog(progress)
     , settings(std::move(installation))
     , pictures(std::move(defaults))
-    , now([] { return QDateTime::currentMSecsSinceEpoch(); })
+    , now([] { return platform::currentMSecsSinceEpoch(); })
 {
 }
 

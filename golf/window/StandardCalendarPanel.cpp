@@ -7,7 +7,9 @@
 #include "golf/window/DiaryRules.h"
 #include "golf/window/StandardDiaryButton.h"
 #include "golf/window/StandardDiaryMainEntry.h"
+#include "platform/Clock.h"
 
+#include <QDateTime>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -18,8 +20,8 @@ namespace golf {
 
 StandardCalendarPanel::StandardCalendarPanel(QWidget *parent)
     : StandardFramePanel(parent)
-    , CurrMonthDate(QDate::currentDate())
-    , CurrDate(QDate::currentDate())
+    , CurrMonthDate(QDateTime::fromMSecsSinceEpoch(platform::currentMSecsSinceEpoch()).date())
+    , CurrDate(CurrMonthDate)
     , datesOuterPanel(new StandardFramePanel(this))
     , dayOuterPanel(new StandardFramePanel(this))
     , datesPanel(new QWidget(datesOuterPanel))

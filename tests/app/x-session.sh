@@ -39,10 +39,159 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() {
     echo "FAILED: $*" >&2
-    # The screen as the failure left it.
+    # The screen and the program's log as the failure left them.
     "$xwindow" shot "$out/failed.png" 2>/dev/null
+    cp "$work/install/Logs/errorlog.txt" "$out/program-log.txt" 2>/dev/null
     [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
     exit 1
+}
+
+# The steps every scenario is made of. A window is named by its title (or
+# the title's start); the checks that one is there or not wait a second for it.
+
+# The screen kept as NAME in the output folder.
+#     shot NAME
+shot() {
+    "$xwindow" shot "$out/$1" || fail "no screenshot"
+}
+
+# A window titled TITLE within WITHIN seconds (15 unless given), its id kept
+# in the variable VAR ("-" keeps none), then SETTLE seconds (0.7 unless
+# given) for it to settle; fails with MESSAGE when none shows.
+#     await VAR TITLE MESSAGE [SETTLE [WITHIN]]
+await() {
+    local awaited
+    awaited=$("$xwindow" find "$2" "${5:-15}") || fail "$3"
+    [ "$1" = - ] || printf -v "$1" %s "$awaited"
+    sleep "${4:-0.7}"
+}
+
+# SETTLE seconds (0.7 unless given), then no window titled TITLE; fails
+# with MESSAGE when one is there.
+#     absent TITLE MESSAGE [SETTLE]
+absent() {
+    sleep "${3:-0.7}"
+    "$xwindow" find "$1" 1 > /dev/null && fail "$2"
+    return 0
+}
+
+# A window titled TITLE is there; fails with MESSAGE otherwise.
+#     present TITLE MESSAGE
+present() {
+    "$xwindow" find "$1" 1 > /dev/null || fail "$2"
+}
+
+# KEYS typed (one argument, split at its spaces), and the window titled
+# TITLE is gone 0.7 s later; fails with MESSAGE otherwise.
+#     key_closes KEYS TITLE MESSAGE
+key_closes() {
+    # shellcheck disable=SC2086
+    xdotool key $1
+    absent "$2" "$3"
+}
+
+# The close request to window ID, then SETTLE seconds (0.7 unless given).
+#     close_window ID [SETTLE]
+close_window() {
+    "$xwindow" close "$1" || fail "cannot send the close request"
+    sleep "${2:-0.7}"
+}
+
+# The close request to window ID, and the window titled TITLE is gone 0.7 s
+# later; fails with MESSAGE otherwise.
+#     box_closes ID TITLE MESSAGE
+box_closes() {
+    close_window "$1" 0
+    absent "$2" "$3"
+}
+
+# A click at X,Y from the corner of window ID, then SETTLE seconds (none
+# unless given).
+#     click ID X Y [SETTLE]
+click() {
+    local cx cy
+    read -r cx cy _ _ < <("$xwindow" geometry "$1")
+    xdotool mousemove $((cx + $2)) $((cy + $3)) click 1
+    sleep "${4:-0}"
+}
+
+# The main window's menu NAME opened by a click on the bar, then KEYS in it.
+#     menu NAME KEYS...
+menu() {
+    local x y=8
+    case $1 in
+    File) x=18 y=10 ;;
+    View) x=53 ;;
+    Players) x=100 ;;
+    Courses) x=151 ;;
+    Competitions) x=218 ;;
+    "Practice Cards") x=300 ;;
+    Website) x=423 ;;
+    Help) x=523 ;;
+    *) fail "no menu \"$1\" on the bar" ;;
+    esac
+    shift
+    xdotool mousemove $((wx + x)) $((wy + y)) click 1
+    sleep 0.5
+    xdotool key "$@"
+}
+
+# The pop-up menu at X,Y in the main window, 0.7 s for it, then KEYS in it.
+#     popup X Y [KEYS...]
+popup() {
+    xdotool mousemove $((wx + $1)) $((wy + $2)) click 3
+    sleep 0.7
+    shift 2
+    [ $# -eq 0 ] || xdotool key "$@"
+}
+
+# The program (PID, the program's process unless given) still runs; fails
+# with MESSAGE otherwise.
+#     running MESSAGE [PID]
+running() {
+    kill -0 "${2:-$pid}" 2>/dev/null || fail "$1"
+}
+
+# File > Open... of the society file FILE: the menu by the mouse, its third
+# entry by the keyboard, the name typed in the chooser; the main window's
+# title names the file within 15 s, or the step fails with MESSAGE.
+#     open_society FILE MESSAGE
+open_society() {
+    local chooser cx cy cw ch
+    menu File Down Down Return
+    await chooser "Open" "no file chooser" 0
+    read -r cx cy cw ch < <("$xwindow" geometry "$chooser")
+    xdotool mousemove $((cx + cw / 2)) $((cy + ch / 2))
+    sleep 0.5
+    xdotool type --delay 10 "$1"
+    xdotool key Return
+    "$xwindow" find "Fairvale - $1" 15 > /dev/null || fail "$2; title: $("$xwindow" title "$main")"
+    sleep 1
+}
+
+# The diary moved back month by month from this month to March 2021 (the
+# society's first rounds), its 2nd chosen.
+diary_march_2021() {
+    local months
+    months=$(( ($(date -u +%Y) - 2021) * 12 + 10#$(date -u +%m) - 3 ))
+    xdotool mousemove $((wx + 427)) $((wy + 136))
+    for _ in $(seq 1 "$months"); do
+        xdotool click 1
+        sleep 0.03
+    done
+    sleep 0.3
+    xdotool mousemove $((wx + 488)) $((wy + 185)) click 1
+    sleep 0.7
+}
+
+# In the competition administration ADMIN, its second competition chosen
+# (its last round open, one card still to enter), then its "Add Card".
+#     second_competition_add_card ADMIN
+second_competition_add_card() {
+    click "$1" 245 80 0.5
+    xdotool key Down Return
+    sleep 0.7
+    click "$1" 71 536
 }
 
 # Keys in the score card dialog TITLE, whose score cells (31 x 17) lie at the
@@ -52,30 +201,24 @@ fail() {
 # Escape closes the dialog and opens no help.
 #     score_card_keys TITLE X1 Y1 X2 Y2 SHOT
 score_card_keys() {
-    local title=$1 x1=$2 y1=$3 x2=$4 y2=$5 shot=$6 dialog kx ky typed
-    dialog=$("$xwindow" find "$title" 15) || fail "no dialog \"$title\""
-    sleep 0.5
+    local title=$1 x1=$2 y1=$3 x2=$4 y2=$5 dialog kx ky typed
+    await dialog "$title" "no dialog \"$title\"" 0.5
     read -r kx ky _ _ < <("$xwindow" geometry "$dialog")
     echo "\"$title\" at $kx,$ky"
-    xdotool mousemove $((kx + x1)) $((ky + y1)) click 1
-    sleep 0.3
+    click "$dialog" "$x1" "$y1" 0.3
     xdotool type --delay 50 "4"
     xdotool key ctrl+a ctrl+c
     typed=$("$xwindow" clipboard 5) || fail "nothing copied from a score cell of \"$title\""
     [ "$typed" = "4" ] || fail "a click in a score cell of \"$title\" and 4 typed read '$typed'"
-    xdotool mousemove $((kx + x2)) $((ky + y2)) click 1
-    sleep 0.3
+    click "$dialog" "$x2" "$y2" 0.3
     xdotool type --delay 50 "5"
     xdotool key Return
     sleep 0.7
-    "$xwindow" shot "$out/$shot" || fail "no screenshot"
-    "$xwindow" find "Fairvale Help" 1 > /dev/null && fail "Return in a score of \"$title\" opened the help window"
-    "$xwindow" find "$title" 1 > /dev/null || fail "Return in a score of \"$title\" closed the dialog"
-    xdotool key Escape
-    sleep 0.7
-    "$xwindow" find "$title" 1 > /dev/null && fail "Escape did not close \"$title\""
-    "$xwindow" find "Fairvale Help" 1 > /dev/null && fail "Escape in \"$title\" opened the help window"
-    return 0
+    shot "$6"
+    absent "Fairvale Help" "Return in a score of \"$title\" opened the help window" 0
+    present "$title" "Return in a score of \"$title\" closed the dialog"
+    key_closes Escape "$title" "Escape did not close \"$title\""
+    absent "Fairvale Help" "Escape in \"$title\" opened the help window" 0
 }
 
 # Help by F1 in the dialog DIALOG: where the screen has a readable room
@@ -88,9 +231,8 @@ score_card_keys() {
 help_beside() {
     local dialog=$1 shot=$2 help dx dy dw dh hx hy hw hh sw sh room wanted
     xdotool key F1
-    help=$("$xwindow" find "Fairvale Help" 15) || fail "no help window from the dialog $dialog"
-    sleep 1
-    "$xwindow" shot "$out/$shot" || fail "no screenshot"
+    await help "Fairvale Help" "no help window from the dialog $dialog" 1
+    shot "$shot"
     read -r dx dy dw dh < <("$xwindow" geometry "$dialog")
     read -r hx hy hw hh < <("$xwindow" geometry "$help")
     read -r sw sh < <(xdotool getdisplaygeometry)
@@ -130,7 +272,7 @@ help_live() {
     xdotool mousemove "$px" "$py" click 5 click 5 click 5 click 5
     sleep 0.7
     after=$("$xwindow" digest $((px - 100)) $((py - 40)) 200 80)
-    "$xwindow" shot "$out/$prefix-scrolled.png" || fail "no screenshot"
+    shot "$prefix-scrolled.png"
     [ "$before" != "$after" ] || fail "the help page did not scroll while \"$("$xwindow" title "$dialog")\" was open"
     # A click on the page brings the help in front of the dialog.
     xdotool click 1
@@ -138,16 +280,13 @@ help_live() {
     "$xwindow" above "$help" "$dialog" || fail "a click on the help left \"$("$xwindow" title "$dialog")\" in front of it"
     # The Search tab, then Contents: the tabs' row below the tool bar, at
     # the help's left; the pane below them shows each tab's page.
-    xdotool mousemove $((hx + 150)) $((hy + TABROW)) click 1
-    sleep 0.5
+    click "$help" 150 "$TABROW" 0.5
     before=$("$xwindow" digest $((hx + 10)) $((hy + TABROW + 20)) 200 60)
-    xdotool mousemove $((hx + 35)) $((hy + TABROW)) click 1
-    sleep 0.5
+    click "$help" 35 "$TABROW" 0.5
     after=$("$xwindow" digest $((hx + 10)) $((hy + TABROW + 20)) 200 60)
-    "$xwindow" shot "$out/$prefix-contents.png" || fail "no screenshot"
+    shot "$prefix-contents.png"
     [ "$before" != "$after" ] || fail "the help's tabs took no click while \"$("$xwindow" title "$dialog")\" was open"
-    "$xwindow" find "$("$xwindow" title "$dialog")" 1 > /dev/null || fail "the dialog closed"
-    return 0
+    present "$("$xwindow" title "$dialog")" "the dialog closed"
 }
 
 # The title of window ID once it is TITLE (within 5 s); fails otherwise.
@@ -173,11 +312,22 @@ help_history() {
     xdotool key alt+Left
     expect_title "$help" "Fairvale Help - $page" "Alt+Left"
     sleep 0.5
-    "$xwindow" shot "$out/$prefix-back.png" || fail "no screenshot"
+    shot "$prefix-back.png"
     xdotool key alt+Right
     expect_title "$help" "Fairvale Help - Welcome to Fairvale" "Alt+Right"
     sleep 0.5
-    "$xwindow" shot "$out/$prefix-forward.png" || fail "no screenshot"
+    shot "$prefix-forward.png"
+}
+
+# Help by F1 in the dialog DIALOG (beside it or over the least of it, the
+# screen kept as SHOT) opens the page titled PAGE; the help then closed by
+# its close box.
+#     help_page DIALOG SHOT PAGE
+help_page() {
+    local dialog=$1 help
+    help=$(help_beside "$dialog" "$2") || exit 1
+    expect_title "$help" "Fairvale Help - $3" "F1 in $("$xwindow" title "$dialog")"
+    close_window "$help" 0.5
 }
 
 # Help by F1 in DIALOG (its first page PAGE): beside it or over the least of
@@ -189,11 +339,9 @@ help_in_dialog() {
     local dialog=$1 page=$2 prefix=$3 help dx dy dw hx hy hw hh cx
     help=$(help_beside "$dialog" "$prefix.png") || exit 1
     help_history "$help" "$page" "$prefix"
-    xdotool key Escape
-    sleep 0.7
-    "$xwindow" find "Fairvale Help" 1 > /dev/null && fail "Escape did not close the help window over $prefix"
-    "$xwindow" find "$("$xwindow" title "$dialog")" 1 > /dev/null || fail "Escape in the help closed the dialog too"
-    "$xwindow" shot "$out/$prefix-escape.png" || fail "no screenshot"
+    key_closes Escape "Fairvale Help" "Escape did not close the help window over $prefix"
+    present "$("$xwindow" title "$dialog")" "Escape in the help closed the dialog too"
+    shot "$prefix-escape.png"
     help=$(help_beside "$dialog" "$prefix-again.png") || exit 1
     read -r dx dy dw _ < <("$xwindow" geometry "$dialog")
     read -r hx hy hw hh < <("$xwindow" geometry "$help")
@@ -202,11 +350,9 @@ help_in_dialog() {
     [ "$cx" -ge "$hx" ] && [ "$cx" -lt $((hx + hw)) ] && cx=$((dx + dw - 10))
     xdotool mousemove "$cx" $((dy + 20)) click 1
     sleep 0.7
-    "$xwindow" shot "$out/$prefix-dialog-clicked.png" || fail "no screenshot"
+    shot "$prefix-dialog-clicked.png"
     "$xwindow" above "$dialog" "$help" || fail "a click on the dialog left the help window in front of it"
-    "$xwindow" close "$help" || fail "cannot send the close request"
-    sleep 0.7
-    "$xwindow" find "Fairvale Help" 1 > /dev/null && fail "the help window did not close"
+    box_closes "$help" "Fairvale Help" "the help window did not close"
 }
 
 # The close box: the Exit command asks about the file the commands marked
@@ -214,15 +360,14 @@ help_in_dialog() {
 # & Close" ends the program with exit code 0.
 # With "saved", the file was saved last: no question.
 close_program() {
+    local asked code
     "$xwindow" close "$main" || fail "cannot send the close request"
     if [ "${1:-}" != saved ]; then
-        asked=$("$xwindow" find "File not saved" 15) || fail "no question about the changed file"
-        sleep 0.5
+        await asked "File not saved" "no question about the changed file" 0.5
         xdotool key Escape
         sleep 0.5
-        "$xwindow" find "File not saved" 1 > /dev/null || fail "Escape answered the save question"
-        read -r qx qy qw qh < <("$xwindow" geometry "$asked")
-        xdotool mousemove $((qx + 355)) $((qy + 163)) click 1
+        present "File not saved" "Escape answered the save question"
+        click "$asked" 355 163
     fi
     for _ in $(seq 1 100); do
         kill -0 "$pid" 2>/dev/null || break
@@ -287,9 +432,8 @@ if [ "$mode" = pipes ]; then
     HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache" \
         QT_QPA_PLATFORM=xcb ./fairvale > "$out/program-output.txt" 2>&1 &
     pid=$!
-    main=$("$xwindow" find "Fairvale" 15) || fail "no main window within 15 s with pipes in the installation"
-    sleep 1
-    "$xwindow" shot "$out/main-window-pipes.png" || fail "no screenshot"
+    await main "Fairvale" "no main window within 15 s with pipes in the installation" 1
+    shot main-window-pipes.png
     # The version text and the background are read for the main window.
     for planted in Config/version.vrs Default/AppBackGround.gif; do
         for _ in $(seq 1 50); do
@@ -307,196 +451,110 @@ HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/hom
     QT_QPA_PLATFORM=xcb "$starter" > "$out/program-output.txt" 2>&1 &
 pid=$!
 
-main=$("$xwindow" find "Fairvale" 30) || fail "no main window"
-sleep 1
-"$xwindow" shot "$out/main-window.png" || fail "no screenshot"
+await main "Fairvale" "no main window" 1 30
+shot main-window.png
 read -r wx wy ww wh < <("$xwindow" geometry "$main")
 echo "main window $main at $wx,$wy ${ww}x$wh"
 [ "$ww" -ge 1024 ] && [ "$wh" -ge 650 ] || fail "main window too small: ${ww}x$wh"
 # The menu bar: the window's top 18 rows, as the skin's menu font needs them.
 menu_bottom=$((wy + 18))
 
-# File > Open...: the menu by the mouse, its third entry by the keyboard.
-xdotool mousemove $((wx + 18)) $((wy + 10)) click 1
-sleep 0.5
-xdotool key Down Down Return
-chooser=$("$xwindow" find "Open" 15) || fail "no file chooser"
-read -r cx cy cw ch < <("$xwindow" geometry "$chooser")
-xdotool mousemove $((cx + cw / 2)) $((cy + ch / 2))
-sleep 0.5
-xdotool type --delay 10 "$society"
-xdotool key Return
-opened=$("$xwindow" find "Fairvale - $society" 15) || fail "the society did not open; title: $("$xwindow" title "$main")"
-sleep 1
-"$xwindow" shot "$out/main-window-open.png" || fail "no screenshot"
+open_society "$society" "the society did not open"
+shot main-window-open.png
 
 if [ "$mode" = help ]; then
     # Help > Help Contents.
-    xdotool mousemove $((wx + 523)) $((wy + 8)) click 1
-    sleep 0.5
-    xdotool key Down Return
-    help=$("$xwindow" find "Fairvale Help" 15) || fail "Help Contents opened no help window"
-    sleep 1
-    "$xwindow" shot "$out/help-contents.png" || fail "no screenshot"
+    menu Help Down Return
+    await help "Fairvale Help" "Help Contents opened no help window" 1
+    shot help-contents.png
     read -r hx hy hw hh < <("$xwindow" geometry "$help")
     echo "Help Contents at $hx,$hy ${hw}x$hh"
     [ "$hy" -ge "$menu_bottom" ] || fail "Help Contents covers the menu bar"
     [ "$hw" -ge 480 ] || fail "Help Contents is $hw wide"
     [ "$("$xwindow" transient "$help")" != 0 ] || fail "the help window is no tool window of the main window"
     help_history "$help" "Welcome to Fairvale" help-contents
-    xdotool key Escape
-    sleep 0.7
-    "$xwindow" find "Fairvale Help" 1 > /dev/null && fail "Escape did not close Help Contents"
-    xdotool mousemove $((wx + 523)) $((wy + 8)) click 1
-    sleep 0.5
-    xdotool key Down Return
-    help=$("$xwindow" find "Fairvale Help" 15) || fail "Help Contents opened no help window the second time"
-    sleep 0.5
-    xdotool key ctrl+w
-    sleep 0.7
-    "$xwindow" find "Fairvale Help" 1 > /dev/null && fail "Ctrl+W did not close Help Contents"
+    key_closes Escape "Fairvale Help" "Escape did not close Help Contents"
+    menu Help Down Return
+    await help "Fairvale Help" "Help Contents opened no help window the second time" 0.5
+    key_closes ctrl+w "Fairvale Help" "Ctrl+W did not close Help Contents"
 
     # Help Contents, then Players > New: the help stays readable while the
     # dialog is open.
-    xdotool mousemove $((wx + 523)) $((wy + 8)) click 1
-    sleep 0.5
-    xdotool key Down Return
-    help=$("$xwindow" find "Fairvale Help" 15) || fail "Help Contents opened no help window"
-    sleep 1
-    xdotool mousemove $((wx + 100)) $((wy + 8)) click 1
-    sleep 0.5
-    xdotool key Down Return
-    newplayer=$("$xwindow" find "New Player" 15) || fail "no New Player dialog"
-    sleep 0.7
+    menu Help Down Return
+    await help "Fairvale Help" "Help Contents opened no help window" 1
+    menu Players Down Return
+    await newplayer "New Player" "no New Player dialog"
     help_live "$help" "$newplayer" help-under-new-player
-    "$xwindow" close "$newplayer" || fail "cannot send the close request"
-    sleep 0.7
-    "$xwindow" close "$help" || fail "cannot send the close request"
-    sleep 0.7
+    close_window "$newplayer"
+    close_window "$help"
 
     # Competitions > New > Stroke Play/Stableford Competition, help by F1
     # lent to it; one level down, "New Competition Round" from its rounds.
-    xdotool mousemove $((wx + 218)) $((wy + 8)) click 1
-    sleep 0.5
-    xdotool key Down Right Return
-    newcomp=$("$xwindow" find "New Competition" 15) || fail "no New Competition dialog"
-    sleep 0.7
+    menu Competitions Down Right Return
+    await newcomp "New Competition" "no New Competition dialog"
     read -r nx ny _ _ < <("$xwindow" geometry "$newcomp")
     echo "New Competition at $nx,$ny"
     # Its "Rounds" tab.
-    xdotool mousemove $((nx + 254)) $((ny + 73)) click 1
-    sleep 0.5
+    click "$newcomp" 254 73 0.5
     help=$(help_beside "$newcomp" help-new-competition.png) || exit 1
     # The rounds' "Add".
-    xdotool mousemove $((nx + 189)) $((ny + 387)) click 1
-    round=$("$xwindow" find "New Competition Round" 15) || fail "no New Competition Round dialog"
-    sleep 0.7
+    click "$newcomp" 189 387
+    await round "New Competition Round" "no New Competition Round dialog"
     help_live "$help" "$round" help-under-new-competition-round
     # F1 there, the keys given back to it by a click on its banner: the
     # help beside it, or over the least of it, "SSS" and the choosers clear.
-    read -r rx ry _ _ < <("$xwindow" geometry "$round")
-    xdotool mousemove $((rx + 300)) $((ry + 20)) click 1
-    sleep 0.5
-    help=$(help_beside "$round" help-new-competition-round.png) || exit 1
-    expect_title "$help" "Fairvale Help - Adding a competition round" "F1 in New Competition Round"
-    "$xwindow" close "$help" || fail "cannot send the close request"
-    sleep 0.5
-    xdotool mousemove $((rx + 300)) $((ry + 20)) click 1
-    xdotool key Escape
-    sleep 0.7
-    "$xwindow" find "New Competition Round" 1 > /dev/null && fail "Escape did not close New Competition Round"
+    click "$round" 300 20 0.5
+    help_page "$round" help-new-competition-round.png "Adding a competition round"
+    click "$round" 300 20
+    key_closes Escape "New Competition Round" "Escape did not close New Competition Round"
     # The "Competitors" tab, its "Amend": F1 in "Amend Player" opens its
     # page; the chooser closed by its close box, New Competition cancelled.
-    xdotool mousemove $((nx + 185)) $((ny + 73)) click 1
-    sleep 0.5
-    xdotool mousemove $((nx + 124)) $((ny + 387)) click 1
-    chooser=$("$xwindow" find "Amend Player" 15) || fail "no Amend Player chooser"
-    sleep 0.5
-    help=$(help_beside "$chooser" help-amend-player.png) || exit 1
-    expect_title "$help" "Fairvale Help - Choosing the competitors" "F1 in Amend Player"
-    "$xwindow" close "$help" || fail "cannot send the close request"
-    sleep 0.5
-    "$xwindow" close "$chooser" || fail "cannot send the close request"
-    sleep 0.7
-    "$xwindow" find "Amend Player" 1 > /dev/null && fail "the close box did not close Amend Player"
-    xdotool mousemove $((nx + 294)) $((ny + 444)) click 1
-    sleep 0.7
-    "$xwindow" find "New Competition" 1 > /dev/null && fail "Cancel did not close New Competition"
+    click "$newcomp" 185 73 0.5
+    click "$newcomp" 124 387
+    await chooser "Amend Player" "no Amend Player chooser" 0.5
+    help_page "$chooser" help-amend-player.png "Choosing the competitors"
+    box_closes "$chooser" "Amend Player" "the close box did not close Amend Player"
+    click "$newcomp" 294 444
+    absent "New Competition" "Cancel did not close New Competition"
 
     # Competitions > Administer > Stroke Play/Stableford Competition.
-    xdotool mousemove $((wx + 218)) $((wy + 8)) click 1
-    sleep 0.5
-    xdotool key Down Down Down Down Right Return
-    admin=$("$xwindow" find "Administer Competition" 15) || fail "no competition administration dialog"
-    sleep 0.5
+    menu Competitions Down Down Down Down Right Return
+    await admin "Administer Competition" "no competition administration dialog" 0.5
     help_in_dialog "$admin" "Running a competition" help-administer-competition
-    # Its second competition (its last round open, one card still to enter),
-    # "Add Card", F1: the help clear of the choosers, "SSS" and the buttons.
-    read -r ax ay _ _ < <("$xwindow" geometry "$admin")
-    xdotool mousemove $((ax + 245)) $((ay + 80)) click 1
-    sleep 0.5
-    xdotool key Down Return
-    sleep 0.7
-    xdotool mousemove $((ax + 71)) $((ay + 536)) click 1
-    card=$("$xwindow" find "Add Competition Card" 15) || fail "no Add Competition Card dialog"
-    sleep 0.5
-    help=$(help_beside "$card" help-add-competition-card.png) || exit 1
-    expect_title "$help" "Fairvale Help - Adding a competition card" "F1 in Add Competition Card"
-    "$xwindow" close "$help" || fail "cannot send the close request"
-    sleep 0.5
-    "$xwindow" close "$card" || fail "cannot send the close request"
-    sleep 0.7
-    "$xwindow" find "Add Competition Card" 1 > /dev/null && fail "the competition card dialog did not close"
-    read -r kx ky _ _ < <("$xwindow" geometry "$admin")
-    xdotool mousemove $((kx + 300)) $((ky + 20)) click 1
-    sleep 0.3
-    xdotool key Escape
-    sleep 0.7
-    "$xwindow" find "Administer Competition" 1 > /dev/null && fail "Escape did not close the administration dialog"
+    # "Add Card" for the second competition's open round, F1: the help clear
+    # of the choosers, "SSS" and the buttons.
+    second_competition_add_card "$admin"
+    await card "Add Competition Card" "no Add Competition Card dialog" 0.5
+    help_page "$card" help-add-competition-card.png "Adding a competition card"
+    box_closes "$card" "Add Competition Card" "the competition card dialog did not close"
+    click "$admin" 300 20 0.3
+    key_closes Escape "Administer Competition" "Escape did not close the administration dialog"
 
     # View > Cards: the card search.
-    xdotool mousemove $((wx + 53)) $((wy + 8)) click 1
-    sleep 0.5
-    xdotool key Down Down Down Down Return
-    search=$("$xwindow" find "Find Cards" 15) || fail "no card search"
-    sleep 0.5
+    menu View Down Down Down Down Return
+    await search "Find Cards" "no card search" 0.5
     help_in_dialog "$search" "Finding and viewing cards" help-find-cards
-    xdotool key Escape
-    sleep 0.7
-    "$xwindow" find "Find Cards" 1 > /dev/null && fail "Escape did not close the card search"
+    key_closes Escape "Find Cards" "Escape did not close the card search"
 
     # View > Competitions.
-    xdotool mousemove $((wx + 53)) $((wy + 8)) click 1
-    sleep 0.5
-    xdotool key Down Down Down Return
-    list=$("$xwindow" find "View Competitions" 15) || fail "no View Competitions"
-    sleep 0.7
-    read -r lx ly _ _ < <("$xwindow" geometry "$list")
+    menu View Down Down Down Return
+    await list "View Competitions" "no View Competitions"
     # "Competition 1", a stableford over two rounds: "View Competition".
-    xdotool mousemove $((lx + 100)) $((ly + 160)) click 1
-    sleep 0.3
-    xdotool mousemove $((lx + 362)) $((ly + 502)) click 1
-    sleep 1
+    click "$list" 100 160 0.3
+    click "$list" 362 502 1
     # Its "Print" (it opens 40 pixels in from the list, whose title its own
     # begins): F1 in "Competition Print Options" opens the printing page.
-    vx=$((lx + 40)) vy=$((ly + 40))
-    xdotool mousemove $((vx + 573)) $((vy + 20)) click 1
-    options=$("$xwindow" find "Competition Print Options" 15) || fail "no Competition Print Options"
-    sleep 0.5
-    help=$(help_beside "$options" help-competition-print-options.png) || exit 1
-    expect_title "$help" "Fairvale Help - Printing" "F1 in Competition Print Options"
-    "$xwindow" close "$help" || fail "cannot send the close request"
-    sleep 0.5
-    "$xwindow" close "$options" || fail "cannot send the close request"
-    sleep 0.7
-    "$xwindow" find "Competition Print Options" 1 > /dev/null && fail "the print options did not close"
+    click "$list" $((40 + 573)) $((40 + 20))
+    await options "Competition Print Options" "no Competition Print Options" 0.5
+    help_page "$options" help-competition-print-options.png "Printing"
+    box_closes "$options" "Competition Print Options" "the print options did not close"
     # The competition, then the list, by Escape.
     for _ in 1 2; do
         xdotool key Escape
         sleep 0.7
     done
-    "$xwindow" find "View Competition" 1 > /dev/null && fail "Escape did not close the competition views"
-    kill -0 "$pid" 2>/dev/null || fail "the program ended while help was shown"
+    absent "View Competition" "Escape did not close the competition views" 0
+    running "the program ended while help was shown"
     close_program
     exit 0
 fi
@@ -508,12 +566,15 @@ if [ "$mode" = markup ] || [ "$mode" = course ]; then
         program=$(pgrep -P "$pid" -x fairvale) || fail "no program under the launcher"
     fi
     rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$program/status"; }
-    # The mouse rests at X,Y over WHAT for 3 s: a tool tip shows, and the
-    # program's resident memory stays within 50 MB of what it was (a tip
-    # read as markup would load the endless picture); the screen kept as
-    # SHOT.
+    # The mouse rests at X,Y from the corner of window ID over WHAT for 3 s:
+    # a tool tip shows, and the program's resident memory stays within 50 MB
+    # of what it was (a tip read as markup would load the endless picture);
+    # the screen kept as SHOT.
+    #     rest_on ID X Y WHAT SHOT
     rest_on() {
-        local x=$1 y=$2 what=$3 shot=$4 base now tip
+        local x y what=$4 shot=$5 base now tip
+        read -r x y _ _ < <("$xwindow" geometry "$1")
+        x=$((x + $2)) y=$((y + $3))
         base=$(rss_kb)
         xdotool mousemove "$x" "$y"
         sleep 0.1
@@ -526,7 +587,7 @@ if [ "$mode" = markup ] || [ "$mode" = course ]; then
             fi
             sleep 0.1
         done
-        "$xwindow" shot "$out/$shot" || fail "no screenshot"
+        shot "$shot"
         tip=$("$xwindow" tip 1) || fail "no tool tip over $what"
         echo "resting on $what: $base kB, then $(rss_kb) kB; tip at $tip"
         xdotool mousemove 5 790
@@ -534,88 +595,56 @@ if [ "$mode" = markup ] || [ "$mode" = course ]; then
     }
     if [ "$mode" = course ]; then
         # Courses > Download Course, the course searched by a word of its name.
-        xdotool mousemove $((wx + 151)) $((wy + 8)) click 1
-        sleep 0.5
-        xdotool key Down Down Return
-        search=$("$xwindow" find "Download Course Details" 15) || fail "no Download Course dialog"
-        sleep 0.7
-        read -r sx sy _ _ < <("$xwindow" geometry "$search")
-        "$xwindow" shot "$out/course-search.png" || fail "no screenshot"
-        xdotool mousemove $((sx + 200)) $((sy + 55)) click 1
+        menu Courses Down Down Return
+        await search "Download Course Details" "no Download Course dialog"
+        shot course-search.png
+        click "$search" 200 55
         xdotool key ctrl+a
         xdotool type --delay 10 "Castle Mark"
         xdotool key Return
         sleep 2
-        "$xwindow" shot "$out/course-found.png" || fail "no screenshot"
-        rest_on $((sx + 100)) $((sy + 133)) "the found course's name" course-tip.png
-        xdotool key Escape
-        sleep 0.7
-        "$xwindow" find "Download Course Details" 1 > /dev/null && fail "Escape did not close Download Course"
-        kill -0 "$program" 2>/dev/null || fail "the program ended while the course was hovered"
+        shot course-found.png
+        rest_on "$search" 100 133 "the found course's name" course-tip.png
+        key_closes Escape "Download Course Details" "Escape did not close Download Course"
+        running "the program ended while the course was hovered" "$program"
         close_program
         exit 0
     fi
     # The diary on 2 March 2021: the markup-named player's practice card is
     # its second entry.
-    months=$(( ($(date -u +%Y) - 2021) * 12 + 10#$(date -u +%m) - 3 ))
-    xdotool mousemove $((wx + 427)) $((wy + 136))
-    for _ in $(seq 1 "$months"); do
-        xdotool click 1
-        sleep 0.03
-    done
-    sleep 0.3
-    xdotool mousemove $((wx + 488)) $((wy + 185)) click 1
-    sleep 0.7
-    rest_on $((wx + 535)) $((wy + 400)) "the diary entry" markup-diary-tip.png
+    diary_march_2021
+    rest_on "$main" 535 400 "the diary entry" markup-diary-tip.png
     # View > Players: the player is the fourth row.
-    xdotool mousemove $((wx + 53)) $((wy + 8)) click 1
-    sleep 0.5
-    xdotool key Down Return
-    view=$("$xwindow" find "Players View" 15) || fail "no players view"
-    sleep 0.7
-    read -r vx vy _ _ < <("$xwindow" geometry "$view")
-    rest_on $((vx + 100)) $((vy + 143)) "the players view's name" markup-players-view-tip.png
-    xdotool key Escape
-    sleep 0.7
-    "$xwindow" find "Players View" 1 > /dev/null && fail "Escape did not close the players view"
+    menu View Down Return
+    await view "Players View" "no players view"
+    rest_on "$view" 100 143 "the players view's name" markup-players-view-tip.png
+    key_closes Escape "Players View" "Escape did not close the players view"
     # Practice Cards > New: the player chosen in the Player box.
-    xdotool mousemove $((wx + 300)) $((wy + 8)) click 1
-    sleep 0.5
-    xdotool key Down Return
-    card=$("$xwindow" find "Add Practice Card" 15) || fail "no practice card dialog"
-    sleep 0.7
-    read -r kx ky _ _ < <("$xwindow" geometry "$card")
+    menu "Practice Cards" Down Return
+    await card "Add Practice Card" "no practice card dialog"
     # The box's list in the players view's order: the fourth.
-    xdotool mousemove $((kx + 420)) $((ky + 211)) click 1
-    sleep 0.5
+    click "$card" 420 211 0.5
     xdotool key Down Down Down Return
     sleep 0.5
     xdotool mousemove 5 790
     sleep 0.3
-    rest_on $((kx + 420)) $((ky + 211)) "the Player box" markup-practice-card-tip.png
-    xdotool key Escape
-    sleep 0.7
-    "$xwindow" find "Add Practice Card" 1 > /dev/null && fail "Escape did not close the practice card dialog"
-    kill -0 "$program" 2>/dev/null || fail "the program ended while names were hovered"
+    rest_on "$card" 420 211 "the Player box" markup-practice-card-tip.png
+    key_closes Escape "Add Practice Card" "Escape did not close the practice card dialog"
+    running "the program ended while names were hovered" "$program"
     # Website > Upload Website to a web account nobody listens for: once the
     # upload's window reports the failure, the log holds its cause while the
     # program runs.
-    xdotool mousemove $((wx + 423)) $((wy + 8)) click 1
-    sleep 0.5
-    xdotool key Down Down Return
-    upload=$("$xwindow" find "Create Website" 15) || fail "no Create Website dialog"
-    sleep 0.7
-    read -r ux uy _ _ < <("$xwindow" geometry "$upload")
+    menu Website Down Down Return
+    await upload "Create Website" "no Create Website dialog"
     for field in "80 127.0.0.1:1" "105 nobody" "130 not-a-password"; do
-        xdotool mousemove $((ux + 215)) $((uy + ${field%% *})) click 1
+        click "$upload" 215 "${field%% *}"
         xdotool key ctrl+a
         xdotool type --delay 10 "${field#* }"
     done
-    xdotool mousemove $((ux + 124)) $((uy + 183)) click 1
-    "$xwindow" find "Web Upload Progress" 15 > /dev/null || fail "no upload progress window"
-    sleep 1
-    "$xwindow" shot "$out/markup-upload-failed.png" || fail "no screenshot"
-    kill -0 "$program" 2>/dev/null || fail "the program ended with the failed upload"
+    click "$upload" 124 183
+    await - "Web Upload Progress" "no upload progress window" 1
+    shot markup-upload-failed.png
+    running "the program ended with the failed upload" "$program"
     grep -q "The web account connection failed:" "$work/install/Logs/errorlog.txt" \
         || fail "the log does not hold the failed connection while the program runs"
     grep -q "not-a-password" "$work/install/Logs/errorlog.txt" && fail "the password reached the log"
@@ -623,50 +652,34 @@ if [ "$mode" = markup ] || [ "$mode" = course ]; then
     sleep 0.7
     "$xwindow" find "Web Upload Progress" 1 > /dev/null && xdotool key Escape && sleep 0.7
     "$xwindow" find "Create Website" 1 > /dev/null && xdotool key Escape && sleep 0.7
-    "$xwindow" shot "$out/markup-upload-closed.png" || fail "no screenshot"
+    shot markup-upload-closed.png
     close_program
     exit 0
 fi
 
 # The tree's pop-up menu on "Players (7)" (the row below the file's), closed
 # again without choosing.
-xdotool mousemove $((wx + 100)) $((wy + 128)) click 3
-sleep 0.7
-"$xwindow" shot "$out/main-window-tree-popup.png" || fail "no screenshot"
+popup 100 128
+shot main-window-tree-popup.png
 xdotool key Escape
 sleep 0.3
 # The players opened, and the diary moved back month by month to March 2021
 # (the society's first rounds), its 2nd chosen.
-xdotool mousemove $((wx + 40)) $((wy + 128)) click 1
-months=$(( ($(date -u +%Y) - 2021) * 12 + 10#$(date -u +%m) - 3 ))
-xdotool mousemove $((wx + 427)) $((wy + 136))
-for _ in $(seq 1 "$months"); do
-    xdotool click 1
-    sleep 0.03
-done
-sleep 0.3
-xdotool mousemove $((wx + 488)) $((wy + 185)) click 1
-sleep 0.7
-"$xwindow" shot "$out/main-window-diary.png" || fail "no screenshot"
-kill -0 "$pid" 2>/dev/null || fail "the program ended while its tree and diary were used"
+click "$main" 40 128
+diary_march_2021
+shot main-window-diary.png
+running "the program ended while its tree and diary were used"
 
 # "View Player" from the first player's pop-up menu, then help by F1 while the
 # dialog is open: the help window stands beside the dialog where the screen
 # has room for a page, and takes its close box while the dialog waits.
-xdotool mousemove $((wx + 120)) $((wy + 146)) click 3
-sleep 0.7
-xdotool key Down Return
-dialog=$("$xwindow" find "Player Details" 15) || fail "no player details dialog"
-sleep 0.5
+popup 120 146 Down Return
+await dialog "Player Details" "no player details dialog" 0.5
 help=$(help_beside "$dialog" help-beside-dialog.png) || exit 1
-"$xwindow" close "$help" || fail "cannot send the close request"
-sleep 0.7
-"$xwindow" find "Fairvale Help" 1 > /dev/null && fail "the help window did not close while the dialog was open"
-"$xwindow" find "Player Details" 1 > /dev/null || fail "the dialog went with the help window"
-"$xwindow" close "$dialog" || fail "cannot send the close request"
-sleep 0.7
-"$xwindow" find "Player Details" 1 > /dev/null && fail "the player details dialog did not close"
-kill -0 "$pid" 2>/dev/null || fail "the program ended while help was shown"
+box_closes "$help" "Fairvale Help" "the help window did not close while the dialog was open"
+present "Player Details" "the dialog went with the help window"
+box_closes "$dialog" "Player Details" "the player details dialog did not close"
+running "the program ended while help was shown"
 
 # Competitions > Administer > Stroke Play/Stableford Competition, the second
 # competition chosen (its last round open, one card still to enter), "Add
@@ -674,71 +687,48 @@ kill -0 "$pid" 2>/dev/null || fail "the program ended while help was shown"
 # field presses no button (no help window, the dialog stays); Escape is
 # "Cancel", and adds no card: "Add Card" still opens the dialog for the same
 # player, which it would not once that round's last card was in.
-xdotool mousemove $((wx + 218)) $((wy + 8)) click 1
-sleep 0.5
-xdotool key Down Down Down Down Right Return
-admin=$("$xwindow" find "Administer Competition" 15) || fail "no competition administration dialog"
-sleep 0.5
-read -r ax ay aw ah < <("$xwindow" geometry "$admin")
+menu Competitions Down Down Down Down Right Return
+await admin "Administer Competition" "no competition administration dialog" 0.5
+read -r _ ay _ ah < <("$xwindow" geometry "$admin")
 # Help beside the wide dialog, in the room the screen has there; a click on
 # the main window (below the dialog) leaves it above the main window, a
 # tool window of its own.
 help=$(help_beside "$admin" help-beside-administer-competition.png) || exit 1
 read -r hx hy hw hh < <("$xwindow" geometry "$help")
 [ $((wy + wh - 10)) -gt $((ay + ah)) ] || fail "the administration dialog leaves no main window below it"
-xdotool mousemove $((wx + 10)) $((wy + wh - 10)) click 1
-sleep 0.7
-"$xwindow" shot "$out/help-after-main-window-click.png" || fail "no screenshot"
-"$xwindow" find "Fairvale Help" 1 > /dev/null || fail "a click on the main window closed the help window"
+click "$main" 10 $((wh - 10)) 0.7
+shot help-after-main-window-click.png
+present "Fairvale Help" "a click on the main window closed the help window"
 "$xwindow" above "$help" "$main" || fail "a click on the main window put it above the help window"
-"$xwindow" close "$help" || fail "cannot send the close request"
-sleep 0.7
-"$xwindow" find "Fairvale Help" 1 > /dev/null && fail "the help window did not close"
-"$xwindow" find "Administer Competition" 1 > /dev/null || fail "the administration dialog went with the help window"
-xdotool mousemove $((ax + 245)) $((ay + 80)) click 1
-sleep 0.5
-xdotool key Down Return
-sleep 0.7
-xdotool mousemove $((ax + 71)) $((ay + 536)) click 1
+box_closes "$help" "Fairvale Help" "the help window did not close"
+present "Administer Competition" "the administration dialog went with the help window"
+second_competition_add_card "$admin"
 # The score cells of holes 2 and 3.
 score_card_keys "Add Competition Card" 189 362 199 378 competition-card-return.png
-xdotool mousemove $((ax + 71)) $((ay + 536)) click 1
-"$xwindow" find "Add Competition Card" 15 > /dev/null || fail "Escape in the competition card dialog added the card"
-sleep 0.5
-xdotool key Escape
-sleep 0.7
-"$xwindow" find "Add Competition Card" 1 > /dev/null && fail "Escape did not close the competition card dialog"
-xdotool key Escape
-sleep 0.7
-"$xwindow" find "Administer Competition" 1 > /dev/null && fail "Escape did not close the administration dialog"
-kill -0 "$pid" 2>/dev/null || fail "the program ended while a competition card was keyed in"
+click "$admin" 71 536
+await - "Add Competition Card" "Escape in the competition card dialog added the card" 0.5
+key_closes Escape "Add Competition Card" "Escape did not close the competition card dialog"
+key_closes Escape "Administer Competition" "Escape did not close the administration dialog"
+running "the program ended while a competition card was keyed in"
 
 # A narrower dialog after the wide one: the player's details again, the help
 # window as wide as the room beside them, not as narrow as it was.
-xdotool mousemove $((wx + 120)) $((wy + 146)) click 3
-sleep 0.7
-xdotool key Down Return
-dialog=$("$xwindow" find "Player Details" 15) || fail "no player details dialog the second time"
-sleep 0.5
+popup 120 146 Down Return
+await dialog "Player Details" "no player details dialog the second time" 0.5
 help=$(help_beside "$dialog" help-beside-narrow-dialog-after.png) || exit 1
 read -r _ _ nw _ < <("$xwindow" geometry "$help")
 [ "$nw" -gt "$hw" ] || fail "after the wide dialog the help window stayed $nw wide beside a narrower one"
-"$xwindow" close "$help" || fail "cannot send the close request"
-sleep 0.7
-"$xwindow" close "$dialog" || fail "cannot send the close request"
-sleep 0.7
-"$xwindow" find "Player Details" 1 > /dev/null && fail "the player details dialog did not close"
+close_window "$help"
+box_closes "$dialog" "Player Details" "the player details dialog did not close"
 
 # Practice Cards > New: Return in a score field presses no
 # button (no help window, no message, the dialog stays), Escape is "Cancel";
 # a click before a score's "0" and a typed 4 give 4, read back through the
 # clipboard.
-xdotool mousemove $((wx + 300)) $((wy + 8)) click 1
-sleep 0.5
-xdotool key Down Return
+menu "Practice Cards" Down Return
 # The score cells of holes 1 and 2.
 score_card_keys "Add Practice Card" 187 295 212 311 practice-card-return.png
-kill -0 "$pid" 2>/dev/null || fail "the program ended while a card was keyed in"
+running "the program ended while a card was keyed in"
 
 # View > View Competitions, "Competition 2" (three rounds) viewed in its
 # "Competition View": Tab runs
@@ -746,92 +736,58 @@ kill -0 "$pid" 2>/dev/null || fail "the program ended while a card was keyed in"
 # 1 (one Tab) opens nothing; three Tabs on, Print opens the print options.
 # Back from Print, two Shift+Tabs reach Round 2 (Space opens nothing), three
 # more Help.
-xdotool mousemove $((wx + 53)) $((wy + 8)) click 1
-sleep 0.5
-xdotool key Down Down Down Return
-list=$("$xwindow" find "View Competitions" 15) || fail "no competitions list"
-sleep 0.5
-read -r lx ly _ _ < <("$xwindow" geometry "$list")
+menu View Down Down Down Return
+await list "View Competitions" "no competitions list" 0.5
 # The fourth row of 18 pixels below the heading.
-xdotool mousemove $((lx + 60)) $((ly + 142)) click 1
-sleep 0.3
-xdotool mousemove $((lx + 363)) $((ly + 502)) click 1
-view=$("$xwindow" find "Competition View" 15) || fail "no competition view"
-sleep 0.7
+click "$list" 60 142 0.3
+click "$list" 363 502
+await view "Competition View" "no competition view"
 xdotool key Tab space
-sleep 0.7
-"$xwindow" find "Competition Print Options" 1 > /dev/null && fail "one Tab from Overall reached Print, not Round 1"
-"$xwindow" find "Fairvale Help" 1 > /dev/null && fail "one Tab from Overall reached Help, not Round 1"
-"$xwindow" shot "$out/competition-view-round-1.png" || fail "no screenshot"
+absent "Competition Print Options" "one Tab from Overall reached Print, not Round 1"
+absent "Fairvale Help" "one Tab from Overall reached Help, not Round 1" 0
+shot competition-view-round-1.png
 xdotool key Tab Tab Tab space
-options=$("$xwindow" find "Competition Print Options" 15) || fail "Tab from Round 1 past Rounds 2 and 3 did not reach Print"
-sleep 0.5
-xdotool key Escape
-sleep 0.7
-"$xwindow" find "Competition Print Options" 1 > /dev/null && fail "Escape did not close the print options"
+await - "Competition Print Options" "Tab from Round 1 past Rounds 2 and 3 did not reach Print" 0.5
+key_closes Escape "Competition Print Options" "Escape did not close the print options"
 xdotool key shift+Tab shift+Tab space
-sleep 0.7
-"$xwindow" find "Fairvale Help" 1 > /dev/null && fail "two Shift+Tabs from Print reached Help, not Round 2"
-"$xwindow" shot "$out/competition-view-round-2.png" || fail "no screenshot"
+absent "Fairvale Help" "two Shift+Tabs from Print reached Help, not Round 2"
+shot competition-view-round-2.png
 xdotool key shift+Tab shift+Tab shift+Tab space
-help=$("$xwindow" find "Fairvale Help" 15) || fail "Shift+Tab from Round 2 past Round 1 and Overall did not reach Help"
-sleep 0.5
-"$xwindow" close "$help" || fail "cannot send the close request"
-sleep 0.7
-"$xwindow" close "$view" || fail "cannot send the close request"
-sleep 0.7
-"$xwindow" find "Competition View" 1 > /dev/null && fail "the competition view did not close"
-"$xwindow" close "$list" || fail "cannot send the close request"
-sleep 0.7
-"$xwindow" find "View Competitions" 1 > /dev/null && fail "the competitions list did not close"
+await help "Fairvale Help" "Shift+Tab from Round 2 past Round 1 and Overall did not reach Help" 0.5
+close_window "$help"
+box_closes "$view" "Competition View" "the competition view did not close"
+box_closes "$list" "View Competitions" "the competitions list did not close"
 
 # New Course Card from the first course's pop-up menu (Courses opened),
 # blank: Tab runs from Card Name through SSS, Colour and every hole's Inc,
 # par, yards and SI to Add (75 steps), where Space is refused for the empty
 # name; Shift+Tab runs the whole order back (78 steps) to Add again; Escape
 # is "Cancel".
-xdotool mousemove $((wx + 40)) $((wy + 272)) click 1
-sleep 0.5
-xdotool mousemove $((wx + 120)) $((wy + 290)) click 3
-sleep 0.7
-xdotool key Down Down Down Down Return
-card=$("$xwindow" find "New Course Card" 15) || fail "no New Course Card dialog"
-sleep 0.7
-"$xwindow" shot "$out/new-course-card.png" || fail "no screenshot"
+click "$main" 40 272 0.5
+popup 120 290 Down Down Down Down Return
+await card "New Course Card" "no New Course Card dialog"
+shot new-course-card.png
 xdotool key --delay 15 $(printf 'Tab %.0s' $(seq 1 75)) space
-refused=$("$xwindow" find "Card Name is not valid" 10) || fail "75 Tabs from Card Name did not reach Add"
-sleep 0.5
-xdotool key Escape
-sleep 0.7
-"$xwindow" find "Card Name is not valid" 1 > /dev/null && fail "Escape did not close the refusal"
+await - "Card Name is not valid" "75 Tabs from Card Name did not reach Add" 0.5 10
+key_closes Escape "Card Name is not valid" "Escape did not close the refusal"
 xdotool key --delay 15 $(printf 'shift+Tab %.0s' $(seq 1 78)) space
-refused=$("$xwindow" find "Card Name is not valid" 10) || fail "78 Shift+Tabs from Add did not come round to Add"
-sleep 0.5
+await - "Card Name is not valid" "78 Shift+Tabs from Add did not come round to Add" 0.5 10
 xdotool key Escape
 sleep 0.7
-xdotool key Escape
-sleep 0.7
-"$xwindow" find "New Course Card" 1 > /dev/null && fail "Escape did not close New Course Card"
+key_closes Escape "New Course Card" "Escape did not close New Course Card"
 
 # New Player from the players' pop-up menu: the surname typed, then the first
 # name, and Return there adds the player (no message, the dialog closes).
-xdotool mousemove $((wx + 100)) $((wy + 128)) click 3
-sleep 0.7
-xdotool key Down Return
-newplayer=$("$xwindow" find "New Player" 15) || fail "no New Player dialog"
-sleep 0.5
-read -r px py _ _ < <("$xwindow" geometry "$newplayer")
-xdotool mousemove $((px + 179)) $((py + 227)) click 1
-sleep 0.3
+popup 100 128 Down Return
+await newplayer "New Player" "no New Player dialog" 0.5
+click "$newplayer" 179 227 0.3
 xdotool type --delay 30 "Zimmer"
-xdotool mousemove $((px + 179)) $((py + 205)) click 1
-sleep 0.3
+click "$newplayer" 179 205 0.3
 xdotool type --delay 30 "Zed"
-"$xwindow" shot "$out/new-player-typed.png" || fail "no screenshot"
+shot new-player-typed.png
 xdotool key Return
-sleep 1
-"$xwindow" find "New Player" 1 > /dev/null && fail "Return in the first name did not add the player"
-kill -0 "$pid" 2>/dev/null || fail "the program ended while a player was added"
+absent "New Player" "Return in the first name did not add the player" 1
+running "the program ended while a player was added"
 
 # File > Save As ... onto a named pipe: Return keeps it ("File Exists" preselects
 # Cancel); told to replace it (Shift+Tab to OK, Space), the save is refused at
@@ -839,27 +795,20 @@ kill -0 "$pid" 2>/dev/null || fail "the program ended while a player was added"
 pipe="$work/home/club.glf"
 mkfifo "$pipe" || fail "cannot make a named pipe"
 save_as_pipe() {
-    xdotool mousemove $((wx + 18)) $((wy + 10)) click 1
-    sleep 0.5
-    xdotool key Down Down Down Down Return
-    chooser=$("$xwindow" find "Save" 15) || fail "Save As opened no chooser"
-    sleep 0.5
+    menu File Down Down Down Down Return
+    await - "Save" "Save As opened no chooser" 0.5
     xdotool type --delay 10 "$pipe"
     xdotool key Return
-    "$xwindow" find "File Exists" 15 > /dev/null || fail "no question before replacing the pipe"
-    sleep 0.5
+    await - "File Exists" "no question before replacing the pipe" 0.5
 }
 save_as_pipe
-xdotool key Return
-sleep 0.7
-"$xwindow" find "File Exists" 1 > /dev/null && fail "Return did not answer the replace question"
-"$xwindow" find "File Not Saved" 1 > /dev/null && fail "Return on the replace question wrote"
+key_closes Return "File Exists" "Return did not answer the replace question"
+absent "File Not Saved" "Return on the replace question wrote" 0
 save_as_pipe
-"$xwindow" shot "$out/save-as-pipe-question.png" || fail "no screenshot"
+shot save-as-pipe-question.png
 xdotool key shift+Tab space
-"$xwindow" find "File Not Saved" 5 > /dev/null || fail "Save As onto a pipe gave no message at once"
-sleep 0.5
-"$xwindow" shot "$out/save-as-pipe-refused.png" || fail "no screenshot"
+await - "File Not Saved" "Save As onto a pipe gave no message at once" 0.5 5
+shot save-as-pipe-refused.png
 xdotool key Return
 sleep 0.5
 [ -p "$pipe" ] || fail "the named pipe was replaced"
@@ -872,15 +821,11 @@ other="$work/home/Other Society.glf"
 cp "$society" "$other" && printf 'another society' >> "$other" && cp "$other" "$work/other-before.glf" \
     || fail "cannot write the other society"
 rm "$society" && ln -s "Other Society.glf" "$society" || fail "cannot relink the society's file"
-xdotool mousemove $((wx + 18)) $((wy + 10)) click 1
-sleep 0.5
-xdotool key Down Down Down Return
-"$xwindow" find "File Changed" 15 > /dev/null || fail "Save did not ask before replacing the relinked file"
-sleep 0.5
-"$xwindow" shot "$out/save-relinked-question.png" || fail "no screenshot"
+menu File Down Down Down Return
+await - "File Changed" "Save did not ask before replacing the relinked file" 0.5
+shot save-relinked-question.png
 xdotool key shift+Tab space
-sleep 1.5
-"$xwindow" find "File Not Saved" 1 > /dev/null && fail "the relinked file was not saved"
+absent "File Not Saved" "the relinked file was not saved" 1.5
 cmp -s "$other" "$work/other-before.glf" || fail "the save wrote into the other society"
 [ -f "$society" ] && [ ! -L "$society" ] || fail "the society's name is not a plain file of its own"
 cmp -s "$society" "$other" && fail "the society's file holds the other society"
@@ -892,59 +837,40 @@ facts() { "$java" -cp "$jar" golf.SocietyFacts "$1" || fail "the reference class
 # File > Save; SHOT keeps the screen after it.
 #     save_file SHOT
 save_file() {
-    xdotool mousemove $((wx + 18)) $((wy + 10)) click 1
-    sleep 0.5
-    xdotool key Down Down Down Return
+    menu File Down Down Down Return
     sleep 1.5
-    "$xwindow" shot "$out/$1" || fail "no screenshot"
+    shot "$1"
 }
 
 # Courses > Course > Amend: "Ashby" renamed "Ashby Park GC"; Find Cards with
 # that course finds its cards (the first opens), and the saved file's cards
 # carry the new name.
-xdotool mousemove $((wx + 150)) $((wy + 8)) click 1
-sleep 0.5
-xdotool key Down Right Down Return
-dialog=$("$xwindow" find "Amend Golf Course" 15) || fail "no course amend dialog"
-sleep 0.7
-read -r dx dy _ _ < <("$xwindow" geometry "$dialog")
-xdotool mousemove $((dx + 194)) $((dy + 80)) click 1
-sleep 0.7
-xdotool mousemove $((dx + 138)) $((dy + 82)) click 1
-sleep 0.7
-xdotool mousemove $((dx + 257)) $((dy + 153)) click 1
+menu Courses Down Right Down Return
+await dialog "Amend Golf Course" "no course amend dialog"
+click "$dialog" 194 80 0.7
+click "$dialog" 138 82 0.7
+click "$dialog" 257 153
 xdotool key ctrl+a
 xdotool type --delay 30 "Ashby Park GC"
 xdotool key Tab
 sleep 0.3
-xdotool mousemove $((dx + 246)) $((dy + 468)) click 1
-sleep 1
-"$xwindow" find "Amend Golf Course" 1 > /dev/null && fail "the course amend dialog stayed"
-xdotool mousemove $((wx + 53)) $((wy + 8)) click 1
-sleep 0.5
-xdotool key Down Down Down Down Return
-search=$("$xwindow" find "Find Cards" 15) || fail "no card search"
-sleep 0.7
-read -r sx sy _ _ < <("$xwindow" geometry "$search")
+click "$dialog" 246 468
+absent "Amend Golf Course" "the course amend dialog stayed" 1
+menu View Down Down Down Down Return
+await search "Find Cards" "no card search"
 # Course: the first course after "All", then "Find".
-xdotool mousemove $((sx + 125)) $((sy + 518)) click 1
-sleep 0.7
+click "$search" 125 518 0.7
 xdotool key Down Return
 sleep 0.5
-xdotool mousemove $((sx + 124)) $((sy + 603)) click 1
-sleep 0.7
-"$xwindow" shot "$out/find-cards-renamed-course.png" || fail "no screenshot"
-xdotool mousemove $((sx + 300)) $((sy + 88)) click 1
-sleep 0.3
-xdotool mousemove $((sx + 598)) $((sy + 623)) click 1
-"$xwindow" find "Golf Card" 15 > /dev/null || fail "Find Cards found no card of the renamed course"
-sleep 0.7
-"$xwindow" shot "$out/find-cards-renamed-course-card.png" || fail "no screenshot"
+click "$search" 124 603 0.7
+shot find-cards-renamed-course.png
+click "$search" 300 88 0.3
+click "$search" 598 623
+await - "Golf Card" "Find Cards found no card of the renamed course"
+shot find-cards-renamed-course-card.png
 xdotool key Escape
 sleep 0.7
-xdotool key Escape
-sleep 0.7
-"$xwindow" find "Find Cards" 1 > /dev/null && fail "Escape did not close the card search"
+key_closes Escape "Find Cards" "Escape did not close the card search"
 save_file renamed-course-saved.png
 facts "$society" > "$work/renamed.txt"
 grep -q "^card Ashby Park GC | " "$work/renamed.txt" || fail "no saved card carries the new course name"
@@ -955,45 +881,23 @@ grep -q "^card Ashby | " "$work/renamed.txt" && fail "a saved card kept the old 
 # deletes Gus; his card stays in "Competition 0" under his name.
 finished="$work/home/Finished Society.glf"
 "$java" -cp "$jar" golf.SocietyWriter finished "$finished" || fail "the reference classes wrote no society"
-xdotool mousemove $((wx + 18)) $((wy + 10)) click 1
-sleep 0.5
-xdotool key Down Down Return
-chooser=$("$xwindow" find "Open" 15) || fail "no file chooser"
-read -r cx cy cw ch < <("$xwindow" geometry "$chooser")
-xdotool mousemove $((cx + cw / 2)) $((cy + ch / 2))
-sleep 0.5
-xdotool type --delay 10 "$finished"
-xdotool key Return
-"$xwindow" find "Fairvale - $finished" 15 > /dev/null || fail "the finished society did not open"
-sleep 1
-xdotool mousemove $((wx + 98)) $((wy + 8)) click 1
-sleep 0.5
-xdotool key Down Down Down Return
-dialog=$("$xwindow" find "Delete Player" 15) || fail "no player delete dialog"
-sleep 0.7
-read -r dx dy _ _ < <("$xwindow" geometry "$dialog")
-xdotool mousemove $((dx + 122)) $((dy + 534)) click 1
-"$xwindow" find "Player Cannot Be Deleted" 15 > /dev/null || fail "a player of open competitions was not refused"
-sleep 0.5
-"$xwindow" shot "$out/player-delete-refused.png" || fail "no screenshot"
-xdotool key Return
-sleep 0.7
-"$xwindow" find "Player Cannot Be Deleted" 1 > /dev/null && fail "Return did not close the refusal"
-xdotool mousemove $((dx + 188)) $((dy + 80)) click 1
-sleep 0.5
+open_society "$finished" "the finished society did not open"
+menu Players Down Down Down Return
+await dialog "Delete Player" "no player delete dialog"
+click "$dialog" 122 534
+await - "Player Cannot Be Deleted" "a player of open competitions was not refused" 0.5
+shot player-delete-refused.png
+key_closes Return "Player Cannot Be Deleted" "Return did not close the refusal"
+click "$dialog" 188 80 0.5
 xdotool key End Return
 sleep 0.5
-"$xwindow" shot "$out/player-delete-finished.png" || fail "no screenshot"
-xdotool mousemove $((dx + 122)) $((dy + 534)) click 1
-sleep 1
-"$xwindow" find "Player Cannot Be Deleted" 1 > /dev/null && fail "the player of a complete competition was refused"
-"$xwindow" find "Delete Player" 1 > /dev/null && fail "the player delete dialog stayed"
-xdotool mousemove $((wx + 218)) $((wy + 8)) click 1
-sleep 0.5
-xdotool key Down Down Down Down Right Return
-admin=$("$xwindow" find "Administer Competition" 15) || fail "no competition administration dialog"
-sleep 1
-"$xwindow" shot "$out/player-deleted-results.png" || fail "no screenshot"
+shot player-delete-finished.png
+click "$dialog" 122 534
+absent "Player Cannot Be Deleted" "the player of a complete competition was refused" 1
+absent "Delete Player" "the player delete dialog stayed" 0
+menu Competitions Down Down Down Down Right Return
+await admin "Administer Competition" "no competition administration dialog" 1
+shot player-deleted-results.png
 xdotool key Escape
 sleep 0.7
 save_file player-deleted-saved.png
@@ -1006,35 +910,22 @@ grep -q "^card .* |  | Gore$" "$work/finished.txt" && fail "the deleted player's
 # shown first, its one round (three cards) on the "Rounds" tab. "Delete"
 # asks first: Return keeps the round ("Cancel" is the default), the
 # question comes again; Shift+Tab and Space answer "OK" and the round goes.
-xdotool mousemove $((wx + 218)) $((wy + 8)) click 1
-sleep 0.5
-xdotool key Down Down Right Return
-dialog=$("$xwindow" find "Amend Competition" 15) || fail "no competition amend dialog"
-sleep 0.7
-read -r dx dy _ _ < <("$xwindow" geometry "$dialog")
-xdotool mousemove $((dx + 254)) $((dy + 119)) click 1
-sleep 0.5
-xdotool mousemove $((dx + 160)) $((dy + 167)) click 1
-sleep 0.3
-xdotool mousemove $((dx + 329)) $((dy + 433)) click 1
-"$xwindow" find "Round Has Score Cards" 15 > /dev/null || fail "a round with cards was deleted unasked"
-sleep 0.5
-"$xwindow" shot "$out/round-delete-question.png" || fail "no screenshot"
-xdotool key Return
-sleep 0.7
-"$xwindow" find "Round Has Score Cards" 1 > /dev/null && fail "Return did not answer the question"
-xdotool mousemove $((dx + 329)) $((dy + 433)) click 1
-"$xwindow" find "Round Has Score Cards" 15 > /dev/null || fail "Return deleted the round"
-sleep 0.5
-xdotool key shift+Tab space
-sleep 0.7
-"$xwindow" find "Round Has Score Cards" 1 > /dev/null && fail "Space on OK did not answer the question"
-"$xwindow" shot "$out/round-deleted.png" || fail "no screenshot"
-xdotool mousemove $((dx + 329)) $((dy + 433)) click 1
+menu Competitions Down Down Right Return
+await dialog "Amend Competition" "no competition amend dialog"
+click "$dialog" 254 119 0.5
+click "$dialog" 160 167 0.3
+click "$dialog" 329 433
+await - "Round Has Score Cards" "a round with cards was deleted unasked" 0.5
+shot round-delete-question.png
+key_closes Return "Round Has Score Cards" "Return did not answer the question"
+click "$dialog" 329 433
+await - "Round Has Score Cards" "Return deleted the round" 0.5
+key_closes "shift+Tab space" "Round Has Score Cards" "Space on OK did not answer the question"
+shot round-deleted.png
+click "$dialog" 329 433
 "$xwindow" find "Round Has Score Cards" 2 > /dev/null && fail "the round stayed after OK"
-xdotool mousemove $((dx + 224)) $((dy + 490)) click 1
-sleep 1
-"$xwindow" find "Amend Competition" 1 > /dev/null && fail "the competition amend dialog stayed"
-kill -0 "$pid" 2>/dev/null || fail "the program ended while records were edited"
+click "$dialog" 224 490
+absent "Amend Competition" "the competition amend dialog stayed" 1
+running "the program ended while records were edited"
 
 close_program

@@ -139,6 +139,10 @@ golf::GolfFilePtr loadSociety()
     auto loaded = std::make_shared<golf::GolfFile>();
     if (!loaded->load(madeSociety()))
         throw std::runtime_error(loaded->getLastError().toStdString());
+    // The knock-outs draw their next rounds as on every run.
+    quint32 seed = 0;
+    for (const auto &knockout : loaded->getMatchPlayCompetitionList()->items())
+        GallerySociety::setRepeatableChance(*knockout, ++seed);
     return loaded;
 }
 

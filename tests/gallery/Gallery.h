@@ -36,7 +36,8 @@ public:
 };
 
 // The society of the gallery (see GallerySociety.h), loaded anew (for
-// pictures that change it); throws when it cannot be made or loaded.
+// pictures that change it), its knock-outs drawing alike on every run;
+// throws when it cannot be made or loaded.
 golf::GolfFilePtr loadSociety();
 // One loaded society, shared by the pictures that only show it.
 golf::GolfFilePtr society();
@@ -69,7 +70,7 @@ QStringList pageOverflows(const QWidget &picture);
 
 // The folder the society files of a run are written in: a temporary one,
 // or the one given before the first item is built, so that the paths the
-// pictures show are the same on every run (the help pages' pictures).
+// pictures show are the same on every run (every run that writes pictures).
 QString filesFolder();
 void setFilesFolder(const QString &folder);
 

@@ -2,9 +2,13 @@
 // paints it and writes one PNG each.
 //     fairvale_gallery [CHECKS] OUTPUT-FOLDER INSTALLATION-FOLDER [ITEM...]
 // With item names, only those items (the help pages' pictures).
+// Every run reads the same clock (1 December 2026, 10:00). A run that writes
+// pictures writes the society files it opens in /tmp/fairvale-gallery and
+// reaches the installation folder through the link Fairvale there, so that
+// the paths the pictures show are the same on every run and in every build;
+// one such run at a time holds the folder, the others wait.
 //     fairvale_gallery --files-in FOLDER ...
-// writes the society files the pictures open in FOLDER, so that the paths
-// they show are the same on every run.
+// uses FOLDER instead, kept from other runs by the caller.
 // The installation folder's Default/ gives the skin's images; without it
 // every item must still build and paint.
 //     fairvale_gallery CHECKS INSTALLATION-FOLDER
@@ -31,18 +35,26 @@
 
 #include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/window/HelpFavourites.h"
+#include "platform/Clock.h"
 #include "platform/InstallFolder.h"
 
 #include <QApplication>
 #include <QCursor>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPixmap>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 #include <cstdio>
 #include <exception>
+#include <optional>
+
+#include <fcntl.h>
+#include <sys/file.h>
 
 namespace {
 
@@ -196,12 +208,45 @@ int runPass(const Pass &pass, const QStringList &only = {})
     return failures == 0 ? 0 : 1;
 }
 
+// The folder of the picture runs, waited for until no other run holds it
+// and emptied; none when it cannot be had. The hold lasts until the
+// process ends.
+std::optional<QString> takePictureFolder()
+{
+    const int lock = ::open("/tmp/fairvale-gallery.lock", O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (lock < 0)
+        return std::nullopt;
+    if (::flock(lock, LOCK_EX | LOCK_NB) != 0) {
+        std::printf("waiting for another gallery run to leave /tmp/fairvale-gallery\n");
+        std::fflush(stdout);
+        if (::flock(lock, LOCK_EX) != 0)
+            return std::nullopt;
+    }
+    // A link inside is removed, not followed.
+    QDir folder(QStringLiteral("/tmp/fairvale-gallery"));
+    if ((folder.exists() && !folder.removeRecursively()) || !folder.mkpath(QStringLiteral(".")))
+        return std::nullopt;
+    return folder.path();
+}
+
+// The installation folder reached through the link Fairvale in `files`.
+std::optional<QString> linkInstallation(const QString &files, const QString &installation)
+{
+    const QString link = QDir(files).filePath(QStringLiteral("Fairvale"));
+    QFile::remove(link);
+    if (!QFile::link(QDir(installation).absolutePath(), link))
+        return std::nullopt;
+    return link;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     golf::StandardApplicationSkin::setToolkitFont();
+    // A date defaulted to today and the diary's month paint alike on every day.
+    platform::setFixedTime(QDateTime(QDate(2026, 12, 1), QTime(10, 0), QTimeZone::utc()).toMSecsSinceEpoch());
     // Far from every window, so no item starts under the mouse.
     QCursor::setPos(10000, 10000);
     // The help window's favourites are the user's own: the gallery keeps
@@ -218,12 +263,14 @@ int main(int argc, char **argv)
         platform::InstallFolder::setRoot(args.at(3));
         return checkPlainText(args.at(2));
     }
+    std::optional<QString> files;
     if (args.size() > 2 && args.at(1) == QLatin1String("--files-in")) {
         if (!QDir(args.at(2)).mkpath(QStringLiteral("."))) {
             std::fprintf(stderr, "cannot create %s\n", qPrintable(args.at(2)));
             return 2;
         }
-        gallery::setFilesFolder(QDir(args.at(2)).absolutePath());
+        files = QDir(args.at(2)).absolutePath();
+        gallery::setFilesFolder(*files);
         args.remove(1, 2);
     }
     Pass pass;
@@ -253,12 +300,25 @@ int main(int argc, char **argv)
             "       fairvale_gallery --plain-text MARKUP INSTALLATION-FOLDER\n");
         return 2;
     }
-    platform::InstallFolder::setRoot(args.at(2));
     QDir out(args.at(1));
     if (!out.mkpath(QStringLiteral("."))) {
         std::fprintf(stderr, "cannot create %s\n", qPrintable(args.at(1)));
         return 2;
     }
+    if (!files) {
+        files = takePictureFolder();
+        if (!files) {
+            std::fprintf(stderr, "cannot have /tmp/fairvale-gallery to itself\n");
+            return 2;
+        }
+        gallery::setFilesFolder(*files);
+    }
+    const std::optional<QString> installation = linkInstallation(*files, args.at(2));
+    if (!installation) {
+        std::fprintf(stderr, "cannot link %s into %s\n", qPrintable(args.at(2)), qPrintable(*files));
+        return 2;
+    }
+    platform::InstallFolder::setRoot(*installation);
     pass.pictures = &out;
     return runPass(pass, args.mid(3));
 }

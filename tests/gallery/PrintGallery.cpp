@@ -22,8 +22,8 @@
 #include "golf/print/options/PrintOptionsDialog.h"
 #include "golf/shell/GolfFile.h"
 #include "golf/ui/widgets/StandardLabel.h"
+#include "platform/Clock.h"
 
-#include <QDateTime>
 #include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
@@ -219,7 +219,7 @@ std::vector<Item> printItems()
         { QStringLiteral("printed-values-pdf"),
             [] {
                 const auto file = society();
-                const qint64 now = QDateTime::currentMSecsSinceEpoch();
+                const qint64 now = platform::currentMSecsSinceEpoch();
                 auto players = PlayerListPrintOut::getListPrintOut(*file->getPlayerList(), *file);
                 expectWholeOnPaper(*players, PlayerListPrintOut::rows(*file->getPlayerList(), *file, now),
                     QStringLiteral("The player list"));

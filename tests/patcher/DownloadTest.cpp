@@ -29,7 +29,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using patcher::FetchOutcome;
+using patcher::FetchCause;
 using patcher::PackageInstallCause;
 using patcher::UpdateSource;
 using patcher::Version;
@@ -256,18 +256,17 @@ TEST_F(Download, APackageIsCheckedInItsFileAndReadFromItNotHeldInMemory)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        const patcher::Fetched fetched
+        const patcher::FetchResult<patcher::CheckedPackage> fetched
             = UpdateSource(c.origin).fetchPackage(QStringLiteral("1-0-5-1-0-6.upd"), package.size());
-        ASSERT_TRUE(fetched.isVerified()) << fetched.detail.toStdString();
-        EXPECT_TRUE(fetched.bytes.isEmpty());
-        EXPECT_EQ(QFileInfo(fetched.path).absoluteFilePath(), QFileInfo(c.file).absoluteFilePath());
-        EXPECT_EQ(fetched.size, package.size());
-        EXPECT_EQ(fetched.downloaded, c.downloaded);
-        EXPECT_EQ(patchertest::readFile(fetched.path), package);
+        ASSERT_TRUE(fetched) << fetched.detail().toStdString();
+        EXPECT_EQ(QFileInfo(fetched->path).absoluteFilePath(), QFileInfo(c.file).absoluteFilePath());
+        EXPECT_EQ(fetched->size, package.size());
+        EXPECT_EQ(fetched->downloaded, c.downloaded);
+        EXPECT_EQ(patchertest::readFile(fetched->path), package);
 
         // Read again as checked: the package's entries.
         {
-            patcher::VerifiedFile file(fetched);
+            patcher::VerifiedFile file(*fetched);
             const auto entries = patcher::EntryStore::inFolder(install.path(QStringLiteral("Config")));
             ASSERT_TRUE(entries) << entries.detail().toStdString();
             const patcher::VerifiedFileOutcome opened = file.open();
@@ -282,8 +281,8 @@ TEST_F(Download, APackageIsCheckedInItsFileAndReadFromItNotHeldInMemory)
         QByteArray flipped = package;
         flipped[flipped.size() - 1] = char(flipped.back() ^ 1);
         for (const QByteArray &changed : { flipped, package + "x" }) {
-            patchertest::writeFile(fetched.path, changed);
-            patcher::VerifiedFile file(fetched);
+            patchertest::writeFile(fetched->path, changed);
+            patcher::VerifiedFile file(*fetched);
             const auto entries = patcher::EntryStore::inMemory();
             ASSERT_TRUE(entries) << entries.detail().toStdString();
             const patcher::VerifiedFileOutcome opened = file.open();
@@ -302,6 +301,19 @@ TEST_F(Download, APackageIsCheckedInItsFileAndReadFromItNotHeldInMemory)
         = update.upload(QStringLiteral("1-0-5-1-0-6.upd"), nullptr, package.size());
     ASSERT_TRUE(loaded) << loaded.detail().toStdString();
     EXPECT_FALSE(QFile::exists(install.path(QStringLiteral("Config/.fvdownload"))));
+
+    // A download changed between its check and its reading is not loaded, and is removed.
+    patcher::Update changed(std::make_shared<Version>(1, 0, 5), std::make_shared<Version>(1, 0, 6));
+    const patcher::FetchResult<patcher::CheckedPackage> fetched
+        = changed.fetch(QStringLiteral("1-0-5-1-0-6.upd"), nullptr, package.size());
+    ASSERT_TRUE(fetched) << fetched.detail().toStdString();
+    patchertest::writeFile(fetched->path, package + "x");
+    const patcher::LoadOutcome refused = changed.load(*fetched, QStringLiteral("1-0-5-1-0-6.upd"), nullptr);
+    EXPECT_EQ(refused.cause(), patcher::PackageLoadCause::Unreadable);
+    EXPECT_TRUE(refused.detail().endsWith(QStringLiteral("changed after its signature was checked")))
+        << refused.detail().toStdString();
+    EXPECT_EQ(changed.getFiles().size(), 0);
+    EXPECT_FALSE(QFile::exists(install.path(QStringLiteral("Config/.fvdownload"))));
 }
 
 TEST_F(Download, AMissingFileOrSignatureOnTheServerFails)
@@ -312,12 +324,13 @@ TEST_F(Download, AMissingFileOrSignatureOnTheServerFails)
     install.writeSettings(serverSettings(files->port));
     const UpdateSource server(UpdateSource::Origin::Server);
 
-    const patcher::Fetched missing = server.fetch(QStringLiteral("9-9-9-9-9-10.upd"));
-    EXPECT_EQ(missing.outcome, FetchOutcome::ServerError);
-    EXPECT_EQ(missing.httpStatus, 404);
+    const patcher::FetchResult<QByteArray> missing = server.fetch(QStringLiteral("9-9-9-9-9-10.upd"));
+    EXPECT_EQ(missing.cause(), FetchCause::NotOnServer);
+    EXPECT_TRUE(missing.detail().endsWith(QStringLiteral("the server answered 404")))
+        << missing.detail().toStdString();
 
     files->put(QStringLiteral("unsigned.upd"), fixture(QStringLiteral("1-0-6-1-0-7.upd")));
-    EXPECT_EQ(server.fetch(QStringLiteral("unsigned.upd")).outcome, FetchOutcome::NoSignature);
+    EXPECT_EQ(server.fetch(QStringLiteral("unsigned.upd")).cause(), FetchCause::NoSignature);
 }
 
 TEST_F(Download, AServerThatFallsSilentCutsShortOrSendsTooMuchInstallsNothing)
@@ -326,22 +339,20 @@ TEST_F(Download, AServerThatFallsSilentCutsShortOrSendsTooMuchInstallsNothing)
     const struct Case
     {
         ShapedServer::Answer answer;
-        FetchOutcome outcome;
+        FetchCause cause;
         // What the failure says.
         const char *said;
     } cases[] = {
-        { ShapedServer::Answer::Nothing, FetchOutcome::TimedOut,
-            "headers not received whole within 1000 ms" },
-        { ShapedServer::Answer::CutShort, FetchOutcome::CutShort, "Connection closed" },
-        { ShapedServer::Answer::LongerThanTheCap, FetchOutcome::TooLarge, "larger than 1048576 bytes" },
-        { ShapedServer::Answer::UnboundedPastTheCap, FetchOutcome::TooLarge, "larger than 1048576 bytes" },
+        { ShapedServer::Answer::Nothing, FetchCause::TimedOut, "headers not received whole within 1000 ms" },
+        { ShapedServer::Answer::CutShort, FetchCause::CutShort, "Connection closed" },
+        { ShapedServer::Answer::LongerThanTheCap, FetchCause::TooLarge, "larger than 1048576 bytes" },
+        { ShapedServer::Answer::UnboundedPastTheCap, FetchCause::TooLarge, "larger than 1048576 bytes" },
         // Bytes keep coming: only the whole transfer's limit ends it.
-        { ShapedServer::Answer::Trickle, FetchOutcome::TooSlow, "not received whole within 2000 ms" },
-        { ShapedServer::Answer::EndlessChunked, FetchOutcome::TooLarge, "larger than 1048576 bytes" },
-        { ShapedServer::Answer::LengthFarAboveTheCap, FetchOutcome::TooLarge, "larger than 1048576 bytes" },
-        { ShapedServer::Answer::Gzip, FetchOutcome::ServerError, "sent encoded (gzip)" },
-        { ShapedServer::Answer::TrickledHeaders, FetchOutcome::TimedOut,
-            "headers not received whole within" },
+        { ShapedServer::Answer::Trickle, FetchCause::TooSlow, "not received whole within 2000 ms" },
+        { ShapedServer::Answer::EndlessChunked, FetchCause::TooLarge, "larger than 1048576 bytes" },
+        { ShapedServer::Answer::LengthFarAboveTheCap, FetchCause::TooLarge, "larger than 1048576 bytes" },
+        { ShapedServer::Answer::Gzip, FetchCause::ServerError, "sent encoded (gzip)" },
+        { ShapedServer::Answer::TrickledHeaders, FetchCause::TimedOut, "headers not received whole within" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(int(c.answer));
@@ -350,18 +361,17 @@ TEST_F(Download, AServerThatFallsSilentCutsShortOrSendsTooMuchInstallsNothing)
         install.writeSettings("maxPackageMegabytes=1\n" + serverSettings(server.port()));
         const QStringList before = patchertest::listing(install.path(QString()));
 
-        const patcher::Fetched fetched
+        const patcher::FetchResult<QByteArray> fetched
             = UpdateSource(UpdateSource::Origin::Server).fetch(QStringLiteral("1-0-5-1-0-6.upd"));
-        EXPECT_EQ(fetched.outcome, c.outcome) << fetched.detail.toStdString();
-        EXPECT_TRUE(fetched.detail.contains(QLatin1String(c.said))) << fetched.detail.toStdString();
-        EXPECT_TRUE(fetched.bytes.isEmpty());
+        EXPECT_EQ(fetched.cause(), c.cause) << fetched.detail().toStdString();
+        EXPECT_TRUE(fetched.detail().contains(QLatin1String(c.said))) << fetched.detail().toStdString();
         // The bytes as they were signed are asked for.
         EXPECT_TRUE(server.lastRequest().contains("Accept-Encoding: identity"))
             << server.lastRequest().toStdString();
 
         patcher::Update update(std::make_shared<Version>(1, 0, 5), std::make_shared<Version>(1, 0, 6));
         EXPECT_EQ(update.upload(QStringLiteral("1-0-5-1-0-6.upd"), nullptr, 1000).cause(),
-            patcher::notFetched(c.outcome));
+            patcher::PackageLoadCause::NotFetched);
         EXPECT_EQ(update.installFiles(nullptr).cause(), PackageInstallCause::NotLoaded);
         EXPECT_EQ(patchertest::listing(install.path(QString())), before);
     }
@@ -396,15 +406,16 @@ TEST_F(Download, ARefusedSignatureNamesTheFileAndABodyThatMayHaveBeenCutShort)
         const QString address
             = QStringLiteral("http://127.0.0.1:%1/Downloads/updates/1-0-5-1-0-6.upd").arg(server.port());
 
-        const patcher::Fetched fetched = UpdateSource(UpdateSource::Origin::Server)
-                                             .fetchPackage(QStringLiteral("1-0-5-1-0-6.upd"), 1000);
+        const patcher::FetchResult<patcher::CheckedPackage> fetched
+            = UpdateSource(UpdateSource::Origin::Server)
+                  .fetchPackage(QStringLiteral("1-0-5-1-0-6.upd"), 1000);
 
-        EXPECT_EQ(fetched.outcome, FetchOutcome::BadSignature);
+        EXPECT_EQ(fetched.cause(), FetchCause::BadSignature);
         const QString mismatch = QStringLiteral("the signature %1.sig does not match %1").arg(address);
         if (c.lengthed)
-            EXPECT_EQ(fetched.detail, mismatch);
+            EXPECT_EQ(fetched.detail(), mismatch);
         else
-            EXPECT_EQ(fetched.detail,
+            EXPECT_EQ(fetched.detail(),
                 mismatch
                     + QStringLiteral(": its %1 bytes came with no Content-Length and ended where the server "
                                      "closed the connection, so it may have been cut short")
@@ -447,12 +458,12 @@ TEST_F(Download, ABodyLongerThanItsIndexEntryIsRefusedAtThatSize)
         const char *what;
         qint64 size;
         bool lengthed;
-        FetchOutcome outcome;
+        FetchCause cause;
     } cases[] = {
-        { "as long as allowed, with its length", allowed, true, FetchOutcome::Verified },
-        { "a byte more, with its length", allowed + 1, true, FetchOutcome::TooLarge },
-        { "a byte more, with no length", allowed + 1, false, FetchOutcome::TooLarge },
-        { "far more, with no length", 8 * allowed, false, FetchOutcome::TooLarge },
+        { "as long as allowed, with its length", allowed, true, FetchCause::Done },
+        { "a byte more, with its length", allowed + 1, true, FetchCause::TooLarge },
+        { "a byte more, with no length", allowed + 1, false, FetchCause::TooLarge },
+        { "far more, with no length", 8 * allowed, false, FetchCause::TooLarge },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -465,16 +476,18 @@ TEST_F(Download, ABodyLongerThanItsIndexEntryIsRefusedAtThatSize)
         server.unlengthed = body;
         install.writeSettings(serverSettings(server.port()));
 
-        const patcher::Fetched fetched = UpdateSource(UpdateSource::Origin::Server)
-                                             .fetchPackage(QStringLiteral("1-0-5-1-0-6.upd"), indexed);
-        EXPECT_EQ(fetched.outcome, c.outcome) << fetched.detail.toStdString();
-        if (c.outcome == FetchOutcome::TooLarge) {
-            EXPECT_TRUE(fetched.detail.contains(
+        const patcher::FetchResult<patcher::CheckedPackage> fetched
+            = UpdateSource(UpdateSource::Origin::Server)
+                  .fetchPackage(QStringLiteral("1-0-5-1-0-6.upd"), indexed);
+        EXPECT_EQ(fetched.cause(), c.cause) << fetched.detail().toStdString();
+        if (c.cause == FetchCause::TooLarge) {
+            EXPECT_TRUE(fetched.detail().contains(
                 QStringLiteral("is longer than its index entry allows: 1000 bytes of entries")))
-                << fetched.detail.toStdString();
+                << fetched.detail().toStdString();
             EXPECT_FALSE(QFile::exists(install.path(QStringLiteral("Config/.fvdownload"))));
         } else {
-            EXPECT_EQ(fetched.size, allowed);
+            ASSERT_TRUE(fetched);
+            EXPECT_EQ(fetched->size, allowed);
         }
     }
 }
@@ -486,13 +499,13 @@ TEST_F(Download, HeaderLinesThatNeverEndFailWithinTheWholeTransfersLimit)
     {
         const char *what;
         ShapedServer::Answer answer;
-        FetchOutcome outcome;
+        FetchCause cause;
         const char *said;
     } cases[] = {
-        { "a line every tenth of a second", ShapedServer::Answer::SlowEndlessHeaders, FetchOutcome::TooSlow,
+        { "a line every tenth of a second", ShapedServer::Answer::SlowEndlessHeaders, FetchCause::TooSlow,
             "headers not received whole within 2000 ms" },
         { "lines as fast as the connection takes them", ShapedServer::Answer::FastEndlessHeaders,
-            FetchOutcome::TooLarge, "headers not received whole within 65536 bytes" },
+            FetchCause::TooLarge, "headers not received whole within 65536 bytes" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -503,11 +516,11 @@ TEST_F(Download, HeaderLinesThatNeverEndFailWithinTheWholeTransfersLimit)
             + "\n[Timeouts]\nconnect=1\nread=30\ntotal=2\n");
         QElapsedTimer clock;
         clock.start();
-        const patcher::Fetched fetched
+        const patcher::FetchResult<QByteArray> fetched
             = UpdateSource(UpdateSource::Origin::Server).fetch(QStringLiteral("index.idx"));
         const qint64 took = clock.elapsed();
-        EXPECT_EQ(fetched.outcome, c.outcome) << fetched.detail.toStdString();
-        EXPECT_TRUE(fetched.detail.endsWith(QLatin1String(c.said))) << fetched.detail.toStdString();
+        EXPECT_EQ(fetched.cause(), c.cause) << fetched.detail().toStdString();
+        EXPECT_TRUE(fetched.detail().endsWith(QLatin1String(c.said))) << fetched.detail().toStdString();
         // The limit with room for a loaded machine, far below the read time-out.
         EXPECT_LT(took, 2000 + 3000);
     }
@@ -524,9 +537,11 @@ TEST_F(Download, NoServerListeningFails)
         port = probe.serverPort();
     }
     install.writeSettings(serverSettings(port));
-    const patcher::Index index(UpdateSource::Origin::Server);
+    const patcher::FetchResult<QByteArray> fetched = patcher::Index::fetch(UpdateSource::Origin::Server);
+    EXPECT_EQ(fetched.cause(), FetchCause::Unreachable);
+    const patcher::Index index(UpdateSource::Origin::Server, fetched);
     EXPECT_EQ(index.entryCount(), 0);
-    EXPECT_EQ(index.getLastRead().cause(), patcher::UpdateFileCause::Unreachable);
+    EXPECT_EQ(index.getLastRead().cause(), patcher::IndexCause::NotFetched);
     EXPECT_FALSE(index.getLastRead().detail().isEmpty());
 }
 

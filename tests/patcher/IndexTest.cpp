@@ -82,21 +82,23 @@ TEST(Index, AnIndexThatCannotBeReadLeavesTheListsEmpty)
     const SigningKey key;
     const Installation install(key, Installation::Folders::Empty);
     {
-        const Index missing(UpdateSource::Origin::UpdatesFolder);
+        const patcher::FetchResult<QByteArray> fetched = Index::fetch(UpdateSource::Origin::UpdatesFolder);
+        EXPECT_EQ(fetched.cause(), patcher::FetchCause::Missing);
+        const Index missing(UpdateSource::Origin::UpdatesFolder, fetched);
         EXPECT_EQ(missing.entryCount(), 0);
-        EXPECT_EQ(missing.getLastRead().cause(), patcher::UpdateFileCause::Missing);
+        EXPECT_EQ(missing.getLastRead().cause(), patcher::IndexCause::NotFetched);
         EXPECT_EQ(missing.isUpdateAvailable({ 1, 0, 5 }), -1);
         EXPECT_EQ(missing.getUpdatesSize({ 1, 0, 5 }), 0);
     }
     const Index damaged = localIndex(install, "damaged-index-lengths.idx");
     EXPECT_EQ(damaged.entryCount(), 0);
-    EXPECT_EQ(damaged.getLastRead().cause(), patcher::UpdateFileCause::NotRead);
+    EXPECT_EQ(damaged.getLastRead().cause(), patcher::IndexCause::NotIndex);
     EXPECT_TRUE(damaged.getLastRead().detail().contains(QStringLiteral("newVersion")))
         << damaged.getLastRead().detail().toStdString();
 
     Index kept = localIndex(install, "index-chain.idx");
-    EXPECT_EQ(kept.load(install.path(QStringLiteral("Updates/none.idx"))).cause(),
-        patcher::UpdateFileCause::Missing);
+    EXPECT_EQ(
+        kept.load(install.path(QStringLiteral("Updates/none.idx"))).cause(), patcher::IndexCause::NotFetched);
     EXPECT_EQ(kept.entryCount(), 3);
 }
 

@@ -187,7 +187,7 @@ TEST(UpdateInstall, APackageThatWouldLeaveTheFolderOrStartElsewhereIsRefusedWhol
         patcher::Update update(std::make_shared<Version>(1, 0, 5), std::make_shared<Version>(1, 0, 6));
         update.setLocal(true);
         const patcher::LoadOutcome loaded = update.upload(QStringLiteral("1-0-5-1-0-6.upd"), &progress, 1000);
-        EXPECT_EQ(loaded.cause(), patcher::UpdateFileCause::Refused);
+        EXPECT_EQ(loaded.cause(), patcher::PackageLoadCause::Refused);
         EXPECT_TRUE(loaded.detail().contains(QStringLiteral("is refused"))) << loaded.detail().toStdString();
         EXPECT_EQ(update.getFiles().size(), 0);
         EXPECT_EQ(update.getNewVersion()->toString(), QStringLiteral("1-0-6"));
@@ -217,7 +217,7 @@ TEST(UpdateInstall, EntriesThatCannotBeKeptAreNotStored)
     ::setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, signalBefore);
 
-    EXPECT_EQ(loaded.cause(), patcher::UpdateFileCause::NotStored);
+    EXPECT_EQ(loaded.cause(), patcher::PackageLoadCause::NotStored);
     EXPECT_TRUE(loaded.detail().contains(QStringLiteral("was not read"))) << loaded.detail().toStdString();
     EXPECT_EQ(update.getFiles().size(), 0);
     EXPECT_EQ(read.cause(), patcher::PatcherStreamCause::NoEntryStore);

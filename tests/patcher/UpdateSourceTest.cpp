@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-using patcher::FetchOutcome;
+using patcher::FetchCause;
 using patcher::UpdateSource;
 using patchertest::fixture;
 using patchertest::Installation;
@@ -45,20 +45,20 @@ TEST(UpdateSource, EveryFileIsCheckedAgainstItsSignatureBeforeItIsRead)
         QByteArray bytes;
         std::optional<QByteArray> signature;
         QByteArray settings;
-        FetchOutcome outcome;
+        FetchCause cause;
         const char *detail;
     } cases[] = {
-        { "intact", package, signature, {}, FetchOutcome::Verified, "" },
-        { "a byte of the file changed", changedAt(package, 100), signature, {}, FetchOutcome::BadSignature,
+        { "intact", package, signature, {}, FetchCause::Done, "" },
+        { "a byte of the file changed", changedAt(package, 100), signature, {}, FetchCause::BadSignature,
             "does not match" },
-        { "a byte of the signature changed", package, changedAt(signature, 10), {},
-            FetchOutcome::BadSignature, "does not match" },
-        { "no signature", package, std::nullopt, {}, FetchOutcome::NoSignature, "no signature" },
-        { "a signature cut short", package, signature.left(63), {}, FetchOutcome::BadSignature, "63 bytes" },
-        { "signed with another key", package, otherKey.sign(package), {}, FetchOutcome::BadSignature,
+        { "a byte of the signature changed", package, changedAt(signature, 10), {}, FetchCause::BadSignature,
             "does not match" },
-        { "no key", package, signature, "[Updates]\npublicKey=\n", FetchOutcome::NoKey, "publicKey" },
-        { "a key that is no key", package, signature, "[Updates]\npublicKey=xyz\n", FetchOutcome::NoKey,
+        { "no signature", package, std::nullopt, {}, FetchCause::NoSignature, "no signature" },
+        { "a signature cut short", package, signature.left(63), {}, FetchCause::BadSignature, "63 bytes" },
+        { "signed with another key", package, otherKey.sign(package), {}, FetchCause::BadSignature,
+            "does not match" },
+        { "no key", package, signature, "[Updates]\npublicKey=\n", FetchCause::NoKey, "publicKey" },
+        { "a key that is no key", package, signature, "[Updates]\npublicKey=xyz\n", FetchCause::NoKey,
             "publicKey" },
     };
     for (const Case &c : cases) {
@@ -72,11 +72,14 @@ TEST(UpdateSource, EveryFileIsCheckedAgainstItsSignatureBeforeItIsRead)
         if (c.signature)
             patchertest::writeFile(sig, *c.signature);
 
-        const patcher::Fetched fetched
+        const patcher::FetchResult<QByteArray> fetched
             = UpdateSource(UpdateSource::Origin::UpdatesFolder).fetch(QStringLiteral("1-0-5-1-0-6.upd"));
-        EXPECT_EQ(fetched.outcome, c.outcome);
-        EXPECT_TRUE(fetched.detail.contains(QString::fromLatin1(c.detail))) << fetched.detail.toStdString();
-        EXPECT_EQ(fetched.bytes.isEmpty(), c.outcome != FetchOutcome::Verified);
+        EXPECT_EQ(fetched.cause(), c.cause);
+        EXPECT_TRUE(fetched.detail().contains(QString::fromLatin1(c.detail)))
+            << fetched.detail().toStdString();
+        ASSERT_EQ(fetched.ok(), c.cause == FetchCause::Done);
+        if (fetched)
+            EXPECT_EQ(*fetched, c.bytes);
 
         // The package is loaded only when its signature holds.
         patcher::Update update(
@@ -84,10 +87,10 @@ TEST(UpdateSource, EveryFileIsCheckedAgainstItsSignatureBeforeItIsRead)
         update.setLocal(true);
         const patcher::LoadOutcome loaded = update.upload(QStringLiteral("1-0-5-1-0-6.upd"), nullptr, 1000);
         EXPECT_EQ(loaded.cause(),
-            c.outcome == FetchOutcome::Verified ? patcher::UpdateFileCause::Done
-                                                : patcher::notFetched(c.outcome))
+            c.cause == FetchCause::Done ? patcher::PackageLoadCause::Done
+                                        : patcher::PackageLoadCause::NotFetched)
             << loaded.detail().toStdString();
-        EXPECT_EQ(update.getFiles().size(), c.outcome == FetchOutcome::Verified ? 2 : 0);
+        EXPECT_EQ(update.getFiles().size(), c.cause == FetchCause::Done ? 2 : 0);
     }
 }
 
@@ -100,9 +103,12 @@ TEST(UpdateSource, AnIndexWithoutAGoodSignatureIsNotRead)
     patchertest::writeFile(install.path(QStringLiteral("Updates/index.idx")), index);
     patchertest::writeFile(install.path(QStringLiteral("Updates/index.idx.sig")), otherKey.sign(index));
 
-    const patcher::Index refused(UpdateSource::Origin::UpdatesFolder);
+    const patcher::FetchResult<QByteArray> fetched
+        = patcher::Index::fetch(UpdateSource::Origin::UpdatesFolder);
+    EXPECT_EQ(fetched.cause(), FetchCause::BadSignature);
+    const patcher::Index refused(UpdateSource::Origin::UpdatesFolder, fetched);
     EXPECT_EQ(refused.entryCount(), 0);
-    EXPECT_EQ(refused.getLastRead().cause(), patcher::UpdateFileCause::BadSignature);
+    EXPECT_EQ(refused.getLastRead().cause(), patcher::IndexCause::NotFetched);
 
     install.putSigned(QStringLiteral("index.idx"), index);
     EXPECT_EQ(patcher::Index(UpdateSource::Origin::UpdatesFolder).entryCount(), 2);
@@ -115,12 +121,11 @@ TEST(UpdateSource, ALocalFileOverTheCapIsNotRead)
     install.writeSettings("maxPackageMegabytes=1\n");
     const QByteArray large((1 << 20) + 1, 'x');
     install.putSigned(QStringLiteral("large.upd"), large);
-    const patcher::Fetched fetched
+    const patcher::FetchResult<QByteArray> fetched
         = UpdateSource(UpdateSource::Origin::UpdatesFolder).fetch(QStringLiteral("large.upd"));
-    EXPECT_EQ(fetched.outcome, FetchOutcome::TooLarge);
+    EXPECT_EQ(fetched.cause(), FetchCause::TooLarge);
     install.putSigned(QStringLiteral("fits.upd"), large.left(1 << 20));
-    EXPECT_TRUE(
-        UpdateSource(UpdateSource::Origin::UpdatesFolder).fetch(QStringLiteral("fits.upd")).isVerified());
+    EXPECT_TRUE(UpdateSource(UpdateSource::Origin::UpdatesFolder).fetch(QStringLiteral("fits.upd")).ok());
 }
 
 namespace {

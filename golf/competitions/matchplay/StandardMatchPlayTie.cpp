@@ -13,10 +13,10 @@
 #include "golf/ui/widgets/StandardRadioButton.h"
 #include "golf/ui/widgets/StandardSmallButton.h"
 #include "golf/ui/widgets/StandardTextField.h"
+#include "platform/Clock.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
-#include <QDateTime>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
@@ -206,7 +206,7 @@ void StandardMatchPlayTie::refresh()
 
 void StandardMatchPlayTie::showShots()
 {
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const qint64 now = platform::currentMSecsSinceEpoch();
     const int h1 = MatchPlayTieRules::playingHandicap(
         MatchPlayTieRules::currentHandicap(*competition, tie->getPlayer1No(), currentFile.get(), now));
     const int h2 = MatchPlayTieRules::playingHandicap(

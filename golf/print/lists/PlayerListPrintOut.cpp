@@ -5,9 +5,8 @@
 #include "golf/print/GolfPrint.h"
 #include "golf/print/lists/ListTable.h"
 #include "golf/shell/GolfFile.h"
+#include "platform/Clock.h"
 #include "platform/JavaText.h"
-
-#include <QDateTime>
 
 namespace golf {
 
@@ -55,7 +54,7 @@ QList<QStringList> PlayerListPrintOut::rows(const GolfPlayerList &list, const Go
 std::unique_ptr<GolfPrint> PlayerListPrintOut::getListPrintOut(
     const GolfPlayerList &list, const GolfFile &file)
 {
-    const QList<QStringList> entries = rows(list, file, QDateTime::currentMSecsSinceEpoch());
+    const QList<QStringList> entries = rows(list, file, platform::currentMSecsSinceEpoch());
     return table().fittedTo(entries).printOut(entries);
 }
 

@@ -8,8 +8,8 @@
 #include "golf/ui/widgets/StandardButton.h"
 #include "golf/ui/widgets/StandardComboBox.h"
 #include "golf/ui/widgets/StandardTable.h"
+#include "platform/Clock.h"
 
-#include <QDateTime>
 #include <QItemSelectionModel>
 
 namespace golf {
@@ -33,7 +33,7 @@ CardView::CardView(QWidget *owner, const QString &title, Modality modal, int x, 
     , currentFile(std::move(file))
     , tempCardList(CardSearchRules::allCards(*currentFile))
 {
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const qint64 now = platform::currentMSecsSinceEpoch();
     const CardSearchRules start(now);
     auto *searchFrame = new StandardFramePanel(this);
     // The buttons are 25 high, so the column is 10 taller than 550 to hold

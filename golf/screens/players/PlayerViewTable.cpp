@@ -4,15 +4,15 @@
 #include "golf/screens/players/PlayerTables.h"
 #include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/ui/widgets/StandardTable.h"
+#include "platform/Clock.h"
 
-#include <QDateTime>
 #include <QHeaderView>
 
 namespace golf {
 
 PlayerViewTable::PlayerViewTable(const GolfFilePtr &file, QWidget *parent)
     : QFrame(parent)
-    , rules(std::make_unique<PlayerViewRules>(*file, QDateTime::currentMSecsSinceEpoch()))
+    , rules(std::make_unique<PlayerViewRules>(*file, platform::currentMSecsSinceEpoch()))
 {
     const PlayerViewRules *shown = rules.get();
     tableModel = new PlayerTableModel(

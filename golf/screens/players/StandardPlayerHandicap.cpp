@@ -7,8 +7,7 @@
 #include "golf/ui/widgets/StandardLabel.h"
 #include "golf/ui/widgets/StandardSmallButton.h"
 #include "golf/ui/widgets/StandardTextField.h"
-
-#include <QDateTime>
+#include "platform/Clock.h"
 
 namespace golf {
 
@@ -18,7 +17,7 @@ StandardPlayerHandicap::StandardPlayerHandicap(
     , Player(player)
     , currentFile(&file)
     , HandicapList(PlayerAmendHandicapRules::engineFor(file, player))
-    , now(QDateTime::currentMSecsSinceEpoch())
+    , now(platform::currentMSecsSinceEpoch())
 {
     jbInit();
     CopyStats();
@@ -32,7 +31,7 @@ StandardPlayerHandicap::StandardPlayerHandicap(
     , currentFile(file.get())
     , graphFile(file)
     , HandicapList(PlayerAmendHandicapRules::engineFor(*file, player))
-    , now(QDateTime::currentMSecsSinceEpoch())
+    , now(platform::currentMSecsSinceEpoch())
     , frame(frame)
     , x(x)
     , y(y)
