@@ -25,10 +25,6 @@ struct Background
         // Jobs wait on servers, not on the processor: none waits for a
         // free thread.
         pool.setMaxThreadCount(256);
-        // A parked thread is never ended by its idle time: one ending on
-        // its own while the process exits races the leak check's stop of
-        // every thread.
-        pool.setExpiryTimeout(-1);
         synchronizer.setCancelOnWait(false);
     }
 
