@@ -18,8 +18,10 @@ BUILD   ?= build
 TESTBLD ?= build-test
 FUZZBLD ?= build-fuzz
 # The leak check of the sanitizer build leaves out what the system's own
-# libraries keep until exit (see the file).
-LSAN_OPTIONS := suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
+# libraries keep until exit (see the file). The runtime's __tls_get_addr
+# hook (clang 14) can take a thread's block for an old header and make the
+# check's tracer fault at exit: it stays off.
+LSAN_OPTIONS := suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0:intercept_tls_get_addr=0
 
 .PHONY: deps configure build test run bench help-pictures clean
 
