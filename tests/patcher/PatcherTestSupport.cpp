@@ -174,6 +174,14 @@ QByteArray fixture(const QString &name)
     return file.readAll();
 }
 
+QByteArray fixtureContent(int count, int seed)
+{
+    QByteArray bytes(count, '\0');
+    for (int i = 0; i < count; ++i)
+        bytes[i] = char(seed + i * 7);
+    return bytes;
+}
+
 QByteArray readFile(const QString &path)
 {
     QFile file(path);

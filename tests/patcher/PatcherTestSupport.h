@@ -108,6 +108,9 @@ private:
 
 // A file the reference classes wrote (tests/reference/patcher).
 QByteArray fixture(const QString &name);
+// The content the reference classes give their files: `count` bytes from
+// `seed` on, step 7.
+QByteArray fixtureContent(int count, int seed);
 
 // A settings file the JDK wrote (tests/reference/golf).
 QByteArray shellFixture(const QString &name);

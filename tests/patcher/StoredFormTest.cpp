@@ -12,19 +12,11 @@
 using patcher::PatcherStreams;
 using patcher::Version;
 using patchertest::fixture;
+using patchertest::fixtureContent;
 
 namespace {
 
 const QString Root = QStringLiteral("C:\\Program Files\\Pellmoor\\Fairvale\\");
-
-// The reference classes' file content: `count` bytes from `seed` on, step 7.
-QByteArray content(int count, int seed)
-{
-    QByteArray bytes(count, '\0');
-    for (int i = 0; i < count; ++i)
-        bytes[i] = char(seed + i * 7);
-    return bytes;
-}
 
 void expectVersion(const patcher::VersionPtr &version, const Version &expected)
 {
@@ -68,14 +60,14 @@ TEST(PatcherStoredForm, ReadsTheVersionFileIndexAndPackagesTheJdkWrote)
     EXPECT_EQ(notes.getLocation(), Root + QStringLiteral("Extra\\notes.txt"));
     EXPECT_FALSE(notes.isDirectory());
     ASSERT_TRUE(notes.getFileBytes());
-    EXPECT_EQ(notes.getFileBytes()->bytes(), content(1000, 'n'));
+    EXPECT_EQ(notes.getFileBytes()->bytes(), fixtureContent(1000, 'n'));
 
     const auto readBanner = PatcherStreams::readUpdate(fixture(QStringLiteral("1-0-6-1-0-7.upd")));
     ASSERT_TRUE(readBanner) << readBanner.detail().toStdString();
     const auto &banner = *readBanner;
     ASSERT_EQ(banner->getFiles().size(), 1);
     EXPECT_EQ(banner->getFiles().at(0)->getLocation(), Root + QStringLiteral("Default\\banner.gif"));
-    EXPECT_EQ(banner->getFiles().at(0)->getFileBytes()->bytes(), content(300, 'g'));
+    EXPECT_EQ(banner->getFiles().at(0)->getFileBytes()->bytes(), fixtureContent(300, 'g'));
     EXPECT_EQ(banner->getTotalSize(), 300);
 }
 

@@ -23,6 +23,7 @@ using patcher::PackageInstallCause;
 using patcher::UpdateSource;
 using patcher::Version;
 using patchertest::fixture;
+using patchertest::fixtureContent;
 using patchertest::Installation;
 using patchertest::readFile;
 using patchertest::RecordingProgress;
@@ -41,19 +42,6 @@ void prepare(const Installation &install, const char *index,
     install.putSigned(QStringLiteral("index.idx"), fixture(QString::fromLatin1(index)));
     for (const auto &[file, name] : packages)
         install.putSigned(QString::fromLatin1(name), fixture(QString::fromLatin1(file)));
-}
-
-std::vector<char> content(int count, int seed)
-{
-    std::vector<char> bytes(std::size_t(count), 0);
-    for (int i = 0; i < count; ++i)
-        bytes[std::size_t(i)] = char(seed + i * 7);
-    return bytes;
-}
-
-QByteArray asBytes(const std::vector<char> &bytes)
-{
-    return QByteArray(bytes.data(), qsizetype(bytes.size()));
 }
 
 // The installation's temporaries and files kept aside are named ".fv...".
@@ -87,7 +75,7 @@ TEST(UpdateInstall, TheExtraPackageMakesItsFolderThenItsFileAndRecordsTheVersion
     EXPECT_EQ(installed.cause(), PackageInstallCause::Done) << installed.detail().toStdString();
 
     EXPECT_TRUE(QFileInfo(install.path(QStringLiteral("Extra"))).isDir());
-    EXPECT_EQ(readFile(install.path(QStringLiteral("Extra/notes.txt"))), asBytes(content(1000, 'n')));
+    EXPECT_EQ(readFile(install.path(QStringLiteral("Extra/notes.txt"))), fixtureContent(1000, 'n'));
     EXPECT_EQ(readFile(install.path(QStringLiteral("Config/version.vrs"))), "01.00.006");
     EXPECT_EQ(readFile(install.path(QStringLiteral("Config/version.vs"))),
         fixture(QStringLiteral("version-1-0-6.vs")));
@@ -123,7 +111,7 @@ TEST(UpdateInstall, PackagesAlongTheChainBringTheInstallationToTheLastVersion)
     EXPECT_EQ(current.toString(), QStringLiteral("1-0-7"));
     EXPECT_EQ(progress.bar, (std::vector<qint64> { 1000, 2000, 2300, 2600 }));
     EXPECT_EQ(progress.value, index.getUpdatesSize({ 1, 0, 5 }));
-    EXPECT_EQ(readFile(install.path(QStringLiteral("Default/banner.gif"))), asBytes(content(300, 'g')));
+    EXPECT_EQ(readFile(install.path(QStringLiteral("Default/banner.gif"))), fixtureContent(300, 'g'));
     EXPECT_EQ(readFile(install.path(QStringLiteral("Config/version.vrs"))), "01.00.007");
     const auto installed
         = patcher::PatcherStreams::readVersion(readFile(install.path(QStringLiteral("Config/version.vs"))));
@@ -166,7 +154,7 @@ TEST(UpdateInstall, AReplacedProgramKeepsItsPermissions)
     ASSERT_TRUE(update);
     const patcher::InstallOutcome installed = update->installFiles(nullptr);
     EXPECT_EQ(installed.cause(), PackageInstallCause::Done) << installed.detail().toStdString();
-    EXPECT_EQ(readFile(program), asBytes(content(200, 'e')));
+    EXPECT_EQ(readFile(program), fixtureContent(200, 'e'));
     EXPECT_EQ(modeOf(program), mode_t(0755));
     EXPECT_TRUE(temporaries(install.path(QString())).isEmpty());
 }

@@ -24,6 +24,7 @@
 #include "tests/golf/competitions/StandardCompetitionTypeChildren.h"
 #include "tests/golf/competitions/StandardHcapMultSelectorChildren.h"
 #include "tests/golf/competitions/StandardLeagueScoringSystemChildren.h"
+#include "tests/golf/ui/widgets/UserInput.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,23 +32,8 @@
 #include <gtest/gtest.h>
 
 using namespace golf;
-
-namespace {
-
-void clickRadio(QAbstractButton *radio)
-{
-    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
-}
-
-void typeAndReturn(StandardTextField *field, const QString &text)
-{
-    field->selectAll();
-    field->del();
-    QTest::keyClicks(field, text);
-    QTest::keyClick(field, Qt::Key_Return);
-}
-
-} // namespace
+using userinput::clickRadio;
+using userinput::typeAndReturn;
 
 TEST(CompetitionBlocks, EditsDrivenThroughTheWidgetsSurviveAmendSaveAndLoad)
 {

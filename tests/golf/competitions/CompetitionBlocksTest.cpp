@@ -34,6 +34,7 @@
 #include "tests/golf/competitions/StandardLeagueScoringSystemTableChildren.h"
 #include "tests/golf/competitions/StandardTieResolutionSelectorChildren.h"
 #include "tests/golf/ui/pictures/StandardEditablePictureChildren.h"
+#include "tests/golf/ui/widgets/UserInput.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -45,27 +46,11 @@
 using namespace golf;
 using competitionstest::Editor;
 using golf::fixtures::player;
+using userinput::clickRadio;
+using userinput::replaceText;
+using userinput::typeAndReturn;
 
 namespace {
-
-// On its indicator: the middle of a wide radio button may lie beyond its text.
-void clickRadio(QAbstractButton *radio)
-{
-    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
-}
-
-void retype(StandardTextField *field, const QString &text)
-{
-    field->selectAll();
-    field->del();
-    QTest::keyClicks(field, text);
-}
-
-void typeAndReturn(StandardTextField *field, const QString &text)
-{
-    retype(field, text);
-    QTest::keyClick(field, Qt::Key_Return);
-}
 
 QString rows(const GolfLeagueScoringSystem &system)
 {
@@ -137,9 +122,11 @@ TEST(StandardHcapMultSelector, ATextTypedAndNotConfirmedStillCounts)
 {
     StandardHcapMultSelector selector;
     selector.setMultiplier(0.9f);
-    retype(platform::Children<StandardHcapMultSelector>::multiplierField(selector), QStringLiteral("0.8"));
+    replaceText(
+        platform::Children<StandardHcapMultSelector>::multiplierField(selector), QStringLiteral("0.8"));
     EXPECT_EQ(selector.getMultiplier(), 0.8f);
-    retype(platform::Children<StandardHcapMultSelector>::multiplierField(selector), QStringLiteral("NaN"));
+    replaceText(
+        platform::Children<StandardHcapMultSelector>::multiplierField(selector), QStringLiteral("NaN"));
     EXPECT_EQ(selector.getMultiplier(), 0.9f);
 }
 
@@ -325,28 +312,28 @@ TEST(StandardLeagueScoringSystem, EditsTheSystemOfANewLeagueCompetitionInPlace)
     EXPECT_EQ(system->getScoringType(), GolfLeagueScoringSystem::NON_STANDARD);
     EXPECT_TRUE(platform::Children<StandardLeagueScoringSystem>::add(panel)->isEnabled());
     EXPECT_TRUE(platform::Children<StandardLeagueScoringSystem>::other(panel)->isEnabled());
-    retype(platform::Children<StandardLeagueScoringSystem>::fromPos(panel), QStringLiteral("1"));
-    retype(platform::Children<StandardLeagueScoringSystem>::toPos(panel), QStringLiteral("3"));
-    retype(platform::Children<StandardLeagueScoringSystem>::points(panel), QStringLiteral("12"));
+    replaceText(platform::Children<StandardLeagueScoringSystem>::fromPos(panel), QStringLiteral("1"));
+    replaceText(platform::Children<StandardLeagueScoringSystem>::toPos(panel), QStringLiteral("3"));
+    replaceText(platform::Children<StandardLeagueScoringSystem>::points(panel), QStringLiteral("12"));
     QTest::mouseClick(platform::Children<StandardLeagueScoringSystem>::add(panel), Qt::LeftButton);
     EXPECT_EQ(rows(*system), QStringLiteral("1-3:12 4-4:5 5-5:4 6-6:3 7-10:2"));
     EXPECT_EQ(model->rowCount(), 5);
 
     // 5 to 2 added without leaving a field.
-    retype(platform::Children<StandardLeagueScoringSystem>::fromPos(panel), QStringLiteral("5"));
-    retype(platform::Children<StandardLeagueScoringSystem>::toPos(panel), QStringLiteral("2"));
-    retype(platform::Children<StandardLeagueScoringSystem>::points(panel), QStringLiteral("07"));
+    replaceText(platform::Children<StandardLeagueScoringSystem>::fromPos(panel), QStringLiteral("5"));
+    replaceText(platform::Children<StandardLeagueScoringSystem>::toPos(panel), QStringLiteral("2"));
+    replaceText(platform::Children<StandardLeagueScoringSystem>::points(panel), QStringLiteral("07"));
     QTest::mouseClick(platform::Children<StandardLeagueScoringSystem>::add(panel), Qt::LeftButton);
     EXPECT_EQ(platform::Children<StandardLeagueScoringSystem>::toPos(panel)->text(), QStringLiteral("5"));
     EXPECT_EQ(platform::Children<StandardLeagueScoringSystem>::points(panel)->text(), QStringLiteral("7"));
     EXPECT_EQ(rows(*system), QStringLiteral("1-3:12 4-4:5 5-5:7 6-6:3 7-10:2"));
 
     // Leaving the from field raises the to field too.
-    retype(platform::Children<StandardLeagueScoringSystem>::toPos(panel), QStringLiteral("2"));
+    replaceText(platform::Children<StandardLeagueScoringSystem>::toPos(panel), QStringLiteral("2"));
     panel.FromPos_focusLost();
     EXPECT_EQ(platform::Children<StandardLeagueScoringSystem>::toPos(panel)->text(), QStringLiteral("5"));
 
-    retype(platform::Children<StandardLeagueScoringSystem>::points(panel), QStringLiteral("x"));
+    replaceText(platform::Children<StandardLeagueScoringSystem>::points(panel), QStringLiteral("x"));
     QTest::mouseClick(platform::Children<StandardLeagueScoringSystem>::add(panel), Qt::LeftButton);
     EXPECT_EQ(platform::Children<StandardLeagueScoringSystem>::points(panel)->text(), QStringLiteral("x"));
     EXPECT_EQ(rows(*system), QStringLiteral("1-3:12 4-4:5 5-5:7 6-6:3 7-10:2")) << "nothing inserted";
@@ -390,8 +377,8 @@ TEST(StandardLeagueScoringSystem, OpeningKeepsAUserDefinedTableAndOKKeepsTypedVa
     EXPECT_EQ(rows(*system), QStringLiteral("1-2:5"));
     EXPECT_EQ(platform::Children<StandardLeagueScoringSystem>::other(panel)->text(), QStringLiteral("2"));
 
-    retype(platform::Children<StandardLeagueScoringSystem>::other(panel), QStringLiteral("6"));
-    retype(platform::Children<StandardLeagueScoringSystem>::noCard(panel), QStringLiteral("-1"));
+    replaceText(platform::Children<StandardLeagueScoringSystem>::other(panel), QStringLiteral("6"));
+    replaceText(platform::Children<StandardLeagueScoringSystem>::noCard(panel), QStringLiteral("-1"));
     QTest::mouseClick(platform::Children<AmendLeagueScoringSystem>::okButton(dialog), Qt::LeftButton);
     EXPECT_EQ(system->getOtherScore(), 6);
     EXPECT_EQ(system->getNoCardScore(), -1);
@@ -524,9 +511,9 @@ TEST(StandardCompetitionSponsor, ModesAndTextsKeptWhenConfirmed)
     EXPECT_TRUE(sponsor->getSponsored());
 
     // Typed in two fields and committed by the editor without leaving either.
-    retype(platform::Children<StandardCompetitionSponsor>::sponsorWeb(panel),
+    replaceText(platform::Children<StandardCompetitionSponsor>::sponsorWeb(panel),
         QStringLiteral(" www.acme.example\t"));
-    retype(platform::Children<StandardCompetitionSponsor>::sponsorEmail(panel),
+    replaceText(platform::Children<StandardCompetitionSponsor>::sponsorEmail(panel),
         QStringLiteral("info@acme.example "));
     panel.commitFields();
     EXPECT_EQ(sponsor->getWebsite(), QStringLiteral("www.acme.example"));

@@ -43,6 +43,7 @@
 #include "tests/golf/competitions/StandardRoundsChildren.h"
 #include "tests/golf/screens/cards/StandardCardChildren.h"
 #include "tests/golf/ui/pictures/StandardEditablePictureChildren.h"
+#include "tests/golf/ui/widgets/UserInput.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -55,26 +56,13 @@
 #include <optional>
 
 using namespace golf;
+using userinput::clickRadio;
+using userinput::typeAndLeave;
 
 namespace editortest {
 
 constexpr qint64 day = 86'400'000;
 const QString chosenName = QStringLiteral("Competition 2");
-
-void clickRadio(QAbstractButton *radio)
-{
-    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
-}
-
-// Types into a field and commits it as leaving it does (Return would also
-// press the dialog's action).
-void typeAndLeave(StandardTextField *field, const QString &text)
-{
-    field->selectAll();
-    field->del();
-    QTest::keyClicks(field, text);
-    emit field->focusLost();
-}
 
 void showTab(StandardCompetition &editor, const QString &title)
 {
@@ -354,9 +342,9 @@ TEST(CompetitionEditor, NewAndDeleteCancelledLeaveTheSavedFileByteForByte)
         CompetitionNew dialog(
             nullptr, QStringLiteral("New Competition"), StandardDialog::Modality::Modal, 0, 0, file);
         dialog.show();
-        editortest::typeAndLeave(platform::Children<StandardCompetitionBasic>::compName(
-                                     *platform::Children<StandardCompetition>::basicCompetition(
-                                         *platform::Children<CompetitionNew>::editor(dialog))),
+        typeAndLeave(platform::Children<StandardCompetitionBasic>::compName(
+                         *platform::Children<StandardCompetition>::basicCompetition(
+                             *platform::Children<CompetitionNew>::editor(dialog))),
             QStringLiteral("Spring Medal"));
         platform::Children<CompetitionNew>::cancelButton(dialog)->click();
     }

@@ -38,6 +38,7 @@
 #include "tests/golf/competitions/StandardCompetitorsChildren.h"
 #include "tests/golf/competitions/StandardRoundsChildren.h"
 #include "tests/golf/screens/cards/StandardCardChildren.h"
+#include "tests/golf/ui/widgets/UserInput.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
@@ -46,25 +47,12 @@
 #include <gtest/gtest.h>
 
 using namespace golf;
+using userinput::clickRadio;
+using userinput::typeAndLeave;
 
 namespace workflowtest {
 
 constexpr qint64 day = 86'400'000;
-
-void clickRadio(QAbstractButton *radio)
-{
-    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
-}
-
-// Types into a field and commits it as leaving it does (Return would also
-// press the dialog's action).
-void typeAndLeave(StandardTextField *field, const QString &text)
-{
-    field->selectAll();
-    field->del();
-    QTest::keyClicks(field, text);
-    emit field->focusLost();
-}
 
 // What a user sees of the competition: its settings, rounds and competitors.
 QStringList summary(const GolfFile &file, const QString &name)
@@ -99,13 +87,13 @@ TEST(CompetitionWorkflow, ASpringMedalSetUpThroughTheWidgetsSurvivesSaveLoadAndA
             nullptr, QStringLiteral("New Competition"), StandardDialog::Modality::Modal, 0, 0, file);
         dialog.show();
         StandardCompetition &editor = *platform::Children<CompetitionNew>::editor(dialog);
-        workflowtest::typeAndLeave(platform::Children<StandardCompetitionBasic>::compName(
-                                       *platform::Children<StandardCompetition>::basicCompetition(editor)),
+        typeAndLeave(platform::Children<StandardCompetitionBasic>::compName(
+                         *platform::Children<StandardCompetition>::basicCompetition(editor)),
             QStringLiteral("Spring Medal"));
         platform::Children<StandardCompetition>::tabbedPane(editor)->setCurrentIndex(1);
-        workflowtest::clickRadio(platform::Children<StandardCompetitionType>::jRadioButton2(
+        clickRadio(platform::Children<StandardCompetitionType>::jRadioButton2(
             *platform::Children<StandardCompetition>::compType(editor)));
-        workflowtest::clickRadio(platform::Children<StandardCompetitionType>::jRadioButton3(
+        clickRadio(platform::Children<StandardCompetitionType>::jRadioButton3(
             *platform::Children<StandardCompetition>::compType(editor)));
         platform::Children<StandardCompetition>::tabbedPane(editor)->setCurrentIndex(3);
         for (const qint64 date : { first + 7 * workflowtest::day, first }) {
@@ -162,9 +150,8 @@ TEST(CompetitionWorkflow, ASpringMedalSetUpThroughTheWidgetsSurvivesSaveLoadAndA
         dialog.show();
         StandardCompetitionListBox *box = dialog.getChooser()->getNameBox();
         box->setCurrentIndex(box->findText(QStringLiteral("Spring Medal")));
-        workflowtest::typeAndLeave(
-            platform::Children<StandardCompetitionBasic>::compName(
-                *platform::Children<StandardCompetition>::basicCompetition(*dialog.getEditor())),
+        typeAndLeave(platform::Children<StandardCompetitionBasic>::compName(
+                         *platform::Children<StandardCompetition>::basicCompetition(*dialog.getEditor())),
             QStringLiteral("Autumn Medal"));
         dialog.getCancelButton()->click();
     }

@@ -1,4 +1,5 @@
 #include "golf/model/GolfCardList.h"
+#include "ListCursor.h"
 #include "RecordBuilders.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@ using golf::GolfPlayerPtr;
 
 using golf::fixtures::course;
 using golf::fixtures::player;
+using testsupport::cursorWalk;
 
 namespace {
 
@@ -52,7 +54,7 @@ std::vector<int> pars18(int threes, int fives = 0)
     return pars;
 }
 
-GolfCardPtr makeCard(const CardData &data)
+GolfCardPtr cardFrom(const CardData &data)
 {
     GolfCourseCard tees;
     tees.setName("White");
@@ -79,18 +81,10 @@ GolfCardPtr makeCard(const CardData &data)
     return card;
 }
 
-GolfCardPtr cardOf(const GolfPlayerPtr &p, int day)
+// A practice card at Ashby on `day` March 2005: 18 par 4s, a 4 at each.
+GolfCardPtr practiceCard(const GolfPlayerPtr &p, int day)
 {
-    return makeCard({ p, day, "Ashby", pars18(0), 4, "" });
-}
-
-std::vector<GolfCardPtr> walk(GolfCardList &list)
-{
-    std::vector<GolfCardPtr> seen;
-    list.setFirst();
-    while (list.getNext())
-        seen.push_back(list.getCurrent());
-    return seen;
+    return cardFrom({ p, day, "Ashby", pars18(0), 4, "" });
 }
 
 } // namespace
@@ -109,23 +103,23 @@ TEST(GolfCardList, NewListIsEmptyWithAnEmptyNameAndCurrentCard)
 TEST(GolfCardList, AddKeepsDateOrderAndEqualDatesInOrderAdded)
 {
     const auto ann = player("Ann", "Adams");
-    const auto late = cardOf(ann, 20);
-    const auto early = cardOf(ann, 1);
-    const auto sameDay1 = cardOf(ann, 10);
-    const auto sameDay2 = cardOf(ann, 10);
+    const auto late = practiceCard(ann, 20);
+    const auto early = practiceCard(ann, 1);
+    const auto sameDay1 = practiceCard(ann, 10);
+    const auto sameDay2 = practiceCard(ann, 10);
 
     GolfCardList list;
     for (const auto &c : { late, sameDay1, early, sameDay2 })
         EXPECT_TRUE(list.add(c));
-    EXPECT_EQ(walk(list), (std::vector<GolfCardPtr> { early, sameDay1, sameDay2, late }));
+    EXPECT_EQ(cursorWalk(list), (std::vector<GolfCardPtr> { early, sameDay1, sameDay2, late }));
 }
 
 TEST(GolfCardList, GetSetsTheCursor)
 {
     const auto ann = player("Ann", "Adams");
     GolfCardList list;
-    const auto first = cardOf(ann, 1);
-    const auto second = cardOf(ann, 2);
+    const auto first = practiceCard(ann, 1);
+    const auto second = practiceCard(ann, 2);
     list.add(first);
     list.add(second);
 
@@ -141,10 +135,10 @@ TEST(GolfCardList, DeleteCurrentStepsBackSoTheWalkSeesEveryCardOnce)
 {
     const auto ann = player("Ann", "Adams");
     const auto bob = player("Bob", "Brown");
-    const auto a1 = cardOf(ann, 1);
-    const auto b2 = cardOf(bob, 2);
-    const auto b3 = cardOf(bob, 3);
-    const auto a4 = cardOf(ann, 4);
+    const auto a1 = practiceCard(ann, 1);
+    const auto b2 = practiceCard(bob, 2);
+    const auto b3 = practiceCard(bob, 3);
+    const auto a4 = practiceCard(ann, 4);
     GolfCardList list;
     for (const auto &c : { a1, b2, b3, a4 })
         list.add(c);
@@ -180,9 +174,9 @@ TEST(GolfCardList, PlayerConstructorMatchesTheObjectOrTheNames)
     const auto ann = player("Ann", "Adams");
     const auto annAgain = player("Ann", "Adams");
     const auto bob = player("Bob", "Brown");
-    const auto a1 = cardOf(ann, 1);
-    const auto b2 = cardOf(bob, 2);
-    const auto a3 = cardOf(annAgain, 3);
+    const auto a1 = practiceCard(ann, 1);
+    const auto b2 = practiceCard(bob, 2);
+    const auto a3 = practiceCard(annAgain, 3);
     GolfCardList list;
     for (const auto &c : { a1, b2, a3 })
         list.add(c);
@@ -197,13 +191,13 @@ TEST(GolfCardList, CloneHoldsTheSameCardsInItsOwnStorage)
 {
     GolfCardList list;
     list.setName("Round 1");
-    const auto card = cardOf(player("Ann", "Adams"), 1);
+    const auto card = practiceCard(player("Ann", "Adams"), 1);
     list.add(card);
 
     const auto copy = list.clone();
     EXPECT_EQ(copy->items(), (std::vector<GolfCardPtr> { card }));
     EXPECT_EQ(copy->getName(), "Round 1");
-    copy->add(cardOf(player("Bob", "Brown"), 2));
+    copy->add(practiceCard(player("Bob", "Brown"), 2));
     EXPECT_EQ(list.size(), 1);
 }
 
@@ -242,15 +236,15 @@ TEST(GolfCardList, SearchKeepsTheCardsPassingEveryGivenCriterion)
     // Handicap 0 everywhere, so net equals gross.
     const std::vector<GolfCardPtr> cards {
         // par 72, gross 72, 36 points, practice
-        makeCard({ ann, 1, "Ashby", pars18(0), 4, "" }),
+        cardFrom({ ann, 1, "Ashby", pars18(0), 4, "" }),
         // par 70, gross 90, 16 points
-        makeCard({ bob, 5, "Kent", pars18(2), 5, "Spring Cup" }),
+        cardFrom({ bob, 5, "Kent", pars18(2), 5, "Spring Cup" }),
         // par 73, gross 72, 37 points
-        makeCard({ ann, 10, "Kent", pars18(0, 1), 4, "Spring Cup" }),
+        cardFrom({ ann, 10, "Kent", pars18(0, 1), 4, "Spring Cup" }),
         // par 69, gross 54, 51 points, practice, another record of Ann Adams
-        makeCard({ player("Ann", "Adams"), 15, "Ashby", pars18(3), 3, "" }),
+        cardFrom({ player("Ann", "Adams"), 15, "Ashby", pars18(3), 3, "" }),
         // nine holes: par 36, gross 36, 18 points
-        makeCard({ bob, 20, "Ashby", std::vector<int>(9, 4), 4, "Autumn" }),
+        cardFrom({ bob, 20, "Ashby", std::vector<int>(9, 4), 4, "Autumn" }),
     };
     GolfCardList list;
     for (const auto &c : cards)
@@ -329,7 +323,7 @@ TEST(GolfCardList, FoundListHasAnEmptyNameAndANewCurrentCard)
 {
     GolfCardList list;
     list.setName("All");
-    list.add(cardOf(player("Ann", "Adams"), 1));
+    list.add(practiceCard(player("Ann", "Adams"), 1));
     ASSERT_TRUE(list.getNext());
 
     const GolfCardList found = search(list, Search {});

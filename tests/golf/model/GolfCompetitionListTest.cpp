@@ -38,7 +38,7 @@ GolfMatchPlayCompetitionPtr knockOut(const QString &name, qint64 end)
     return comp;
 }
 
-QStringList names(const GolfCompetitionList &list)
+QStringList competitionNames(const GolfCompetitionList &list)
 {
     QStringList out;
     for (const auto &c : list.items())
@@ -46,7 +46,7 @@ QStringList names(const GolfCompetitionList &list)
     return out;
 }
 
-QStringList names(const GolfAllCompetitionsList &list)
+QStringList competitionNames(const GolfAllCompetitionsList &list)
 {
     QStringList out;
     for (const auto &c : list.items())
@@ -74,7 +74,7 @@ TEST(GolfCompetitionList, KeepsTheLatestEndDateFirst)
     list.add(endingOn("Latest", startDate + 30 * day));
     list.add(endingOn("Oldest", startDate - 300 * day));
     list.add(endingOn("Also middle", startDate));
-    EXPECT_EQ(names(list), (QStringList { "Latest", "Middle", "Also middle", "Oldest" }));
+    EXPECT_EQ(competitionNames(list), (QStringList { "Latest", "Middle", "Also middle", "Oldest" }));
 
     auto unplanned = std::make_shared<GolfCompetition>();
     unplanned->setName("No rounds");
@@ -92,7 +92,7 @@ TEST(GolfCompetitionList, AmendResortsTheList)
     auto copy = early->clone();
     copy->getCompRoundList()->get(0)->setDateTime(startDate + 2 * day);
     ASSERT_TRUE(early->amend(*copy, list));
-    EXPECT_EQ(names(list), (QStringList { "Early", "Late" }));
+    EXPECT_EQ(competitionNames(list), (QStringList { "Early", "Late" }));
 }
 
 TEST(GolfCompetitionList, LooksUpNamesExactly)
@@ -125,7 +125,7 @@ TEST(GolfCompetitionList, DeleteCurrentMovesToTheFollowingCompetitionAndRemovesT
     ASSERT_TRUE(list.getItem(1));
     // Removing the last competition is a success too; none is left current.
     EXPECT_TRUE(list.deleteCurrent());
-    EXPECT_EQ(names(list), (QStringList { "B" }));
+    EXPECT_EQ(competitionNames(list), (QStringList { "B" }));
     EXPECT_EQ(list.getCurrent(), nullptr);
     EXPECT_FALSE(list.getNext());
     list.setFirst();
@@ -160,7 +160,7 @@ TEST(GolfAllCompetitionsList, OrdersBothKindsByEndDate)
     all.addAll(std::vector<GolfMatchPlayCompetitionPtr> { knockOut("A knock-out", now - day),
         knockOut("Z knock-out", now - 200 * day), knockOut("Same day match", now - 90 * day) });
 
-    EXPECT_EQ(names(all),
+    EXPECT_EQ(competitionNames(all),
         (QStringList {
             "A knock-out", "Last month", "Same day stroke", "Same day match", "Z knock-out", "Last year" }));
     EXPECT_EQ(all.size(), 6);

@@ -22,7 +22,7 @@ using golf::fixtures::course;
 namespace {
 
 // Par 72 over 6512 yards: seventeen holes of 362 and one of 358.
-GolfCourseCardPtr makeCard(const GolfCoursePtr &course, const QString &name)
+GolfCourseCardPtr par72Card(const GolfCoursePtr &course, const QString &name)
 {
     auto card = std::make_shared<GolfCourseCard>();
     card->setCourse(course);
@@ -91,7 +91,7 @@ TEST(GolfCourseCard, ValidityTestsNameThenSSSThenHoles)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        auto card = makeCard(course("Oakmere"), "White");
+        auto card = par72Card(course("Oakmere"), "White");
         c.change(*card);
         EXPECT_EQ(card->isValid(), c.title.isEmpty());
         EXPECT_EQ(card->getErrorMsg().getTitle(), c.title);
@@ -101,7 +101,7 @@ TEST(GolfCourseCard, ValidityTestsNameThenSSSThenHoles)
 
 TEST(GolfCourseCard, ScoreValidityTakesOverTheHolesError)
 {
-    auto card = makeCard(course("Oakmere"), "White");
+    auto card = par72Card(course("Oakmere"), "White");
     for (int hole = 1; hole <= 17; ++hole)
         card->getHoles()->setHoleScore(hole, 4);
 
@@ -149,7 +149,7 @@ TEST(GolfCourseCard, SSSFromTextMustBeAWholeNumber)
 
 TEST(GolfCourseCard, ShowsNameParAndYardsOfTheCountedHoles)
 {
-    auto card = makeCard(course("Oakmere"), "White");
+    auto card = par72Card(course("Oakmere"), "White");
     EXPECT_EQ(card->toString(), "White - Par 72 - 6512 Yards");
 
     for (int hole = 10; hole <= 18; ++hole)
@@ -172,8 +172,8 @@ TEST(GolfCourseCard, OrdersByCourseNameThenCardNameCaseSensitive)
         { "alder", "Red", "Zeta", "Red", 1 },
     };
     for (const Case &c : cases) {
-        const auto a = makeCard(course(c.courseA), c.cardA);
-        const auto b = makeCard(course(c.courseB), c.cardB);
+        const auto a = par72Card(course(c.courseA), c.cardA);
+        const auto b = par72Card(course(c.courseB), c.cardB);
         const int result = a->compareTo(*b);
         EXPECT_EQ((result > 0) - (result < 0), c.sign)
             << c.courseA.toStdString() << "/" << c.cardA.toStdString();
@@ -183,15 +183,15 @@ TEST(GolfCourseCard, OrdersByCourseNameThenCardNameCaseSensitive)
 
     const auto birch = course("Birch");
     GolfCourseCardList list;
-    for (const auto &card : { makeCard(birch, "White"), makeCard(course("alder"), "Red"),
-             makeCard(birch, "Red"), makeCard(course("Zeta"), "Blue") })
+    for (const auto &card : { par72Card(birch, "White"), par72Card(course("alder"), "Red"),
+             par72Card(birch, "Red"), par72Card(course("Zeta"), "Blue") })
         list.add(card);
     EXPECT_EQ(namesInOrder(list), QStringList({ "Birch/Red", "Birch/White", "Zeta/Blue", "alder/Red" }));
 }
 
 TEST(GolfCourseCard, IdenticalComparesTeeSetAndHolesButNotDatabaseFlags)
 {
-    const auto base = makeCard(course("Oakmere"), "White");
+    const auto base = par72Card(course("Oakmere"), "White");
     base->setCourseIndex(71.5f);
 
     struct Case
@@ -230,7 +230,7 @@ TEST(GolfCourseCard, IdenticalComparesTeeSetAndHolesButNotDatabaseFlags)
 
 TEST(GolfCourseCard, CloneHasItsOwnHolesAndTheSameCourse)
 {
-    auto card = makeCard(course("Oakmere"), "White");
+    auto card = par72Card(course("Oakmere"), "White");
     card->setName("");
     ASSERT_FALSE(card->isValid());
 
@@ -246,11 +246,11 @@ TEST(GolfCourseCard, CloneHasItsOwnHolesAndTheSameCourse)
 
 TEST(GolfCourseCard, AmendWithOneCardSharesItsHolesAndKeepsDatabaseState)
 {
-    auto card = makeCard(course("Oakmere"), "White");
+    auto card = par72Card(course("Oakmere"), "White");
     card->setInetNo(40);
     card->setUploaded(true);
 
-    auto values = makeCard(course("Birch"), "Red");
+    auto values = par72Card(course("Birch"), "Red");
     values->setSSS(68);
     values->setSlope(120);
     values->setColor(3);
@@ -294,11 +294,11 @@ protected:
     }
 
     GolfCoursePtr oakmere = course("Oakmere");
-    GolfCourseCardPtr white = makeCard(oakmere, "White");
-    GolfCourseCardPtr yellow = makeCard(oakmere, "Yellow");
+    GolfCourseCardPtr white = par72Card(oakmere, "White");
+    GolfCourseCardPtr yellow = par72Card(oakmere, "Yellow");
     GolfCoursePtr birch = course("Birch");
-    GolfCourseCardPtr birchWhite = makeCard(birch, "White");
-    GolfCourseCardPtr birchRed = makeCard(birch, "Red");
+    GolfCourseCardPtr birchWhite = par72Card(birch, "White");
+    GolfCourseCardPtr birchRed = par72Card(birch, "Red");
     GolfCourseCardList list;
 };
 
@@ -360,14 +360,14 @@ TEST_F(GolfCourseCardAmend, InvalidValuesLeaveTheirErrorAndChangeNothing)
 TEST_F(GolfCourseCardAmend, AddingRefusesACardOfTheSameCourseNameAndCardName)
 {
     // A second course object of the same name counts: the list compares names.
-    auto duplicate = makeCard(course("Oakmere"), "White");
+    auto duplicate = par72Card(course("Oakmere"), "White");
     EXPECT_FALSE(duplicate->addCourseCard(list));
     EXPECT_EQ(duplicate->getErrorMsg().getTitle(), DuplicateTitle);
     EXPECT_EQ(duplicate->getErrorMsg().getMessage(), DuplicateMessage);
     EXPECT_EQ(list.size(), 4);
 
     // Adding does not validate.
-    auto red = makeCard(oakmere, "Red");
+    auto red = par72Card(oakmere, "Red");
     red->setSSS(0);
     EXPECT_TRUE(red->addCourseCard(list));
     EXPECT_EQ(namesInOrder(list),
@@ -377,7 +377,7 @@ TEST_F(GolfCourseCardAmend, AddingRefusesACardOfTheSameCourseNameAndCardName)
 
 TEST(GolfCourseCard, OffersItselfToTheCourseDatabaseAsACourseCard)
 {
-    auto card = makeCard(course("Oakmere"), "White");
+    auto card = par72Card(course("Oakmere"), "White");
     EXPECT_EQ(card->getType(), golf::Uploadable::COURSECARD);
     EXPECT_EQ(card->getObject(), std::static_pointer_cast<platform::objstream::Storable>(card));
     card->setUploaded(true);

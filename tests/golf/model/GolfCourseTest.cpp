@@ -48,11 +48,10 @@ GolfCoursePtr equipped(const QString &name)
     return c;
 }
 
-golf::GolfCourseCardPtr cardOf(const GolfCoursePtr &c, const QString &name, bool isDefault = false)
+// A card of the course, its default card when `isDefault`.
+golf::GolfCourseCardPtr teesOf(const GolfCoursePtr &c, const QString &name, bool isDefault = false)
 {
-    auto card = std::make_shared<golf::GolfCourseCard>();
-    card->setCourse(c);
-    card->setName(name);
+    golf::GolfCourseCardPtr card = golf::fixtures::courseCard(c, name);
     card->setDefaultCard(isDefault);
     return card;
 }
@@ -305,11 +304,11 @@ TEST(GolfCourse, DeleteTakesItsOwnCardsOnly)
     ASSERT_TRUE(elms->addCourse(courses));
 
     golf::GolfCourseCardList cards;
-    cards.add(cardOf(oaks, "Red"));
-    cards.add(cardOf(oaks, "White"));
-    cards.add(cardOf(oaks, "Yellow"));
-    cards.add(cardOf(elms, "White"));
-    cards.add(cardOf(otherOaks, "Blue"));
+    cards.add(teesOf(oaks, "Red"));
+    cards.add(teesOf(oaks, "White"));
+    cards.add(teesOf(oaks, "Yellow"));
+    cards.add(teesOf(elms, "White"));
+    cards.add(teesOf(otherOaks, "Blue"));
     ASSERT_EQ(cardNames(cards),
         (QStringList { "Elms/White", "Oaks/Blue", "Oaks/Red", "Oaks/White", "Oaks/Yellow" }));
 
@@ -344,9 +343,9 @@ TEST(GolfCourse, DefaultCardIsTheLastMarkedElseTheFirst)
         GolfCoursePtr oaks = course("Oaks");
         golf::GolfCourseCardList cards;
         cards.setOrder(u'X');
-        cards.add(cardOf(course("Elms"), "Blue", true));
+        cards.add(teesOf(course("Elms"), "Blue", true));
         for (const auto &[name, isDefault] : c.cards)
-            cards.add(cardOf(oaks, name, isDefault));
+            cards.add(teesOf(oaks, name, isDefault));
 
         const golf::GolfCourseCardPtr found = oaks->getDefaultCard(cards);
         if (c.expected.isEmpty()) {
@@ -362,8 +361,8 @@ TEST(GolfCourse, DefaultCardGoesByCourseName)
 {
     GolfCoursePtr oaks = course("Oaks");
     golf::GolfCourseCardList cards;
-    cards.add(cardOf(course("Oaks"), "Blue", true));
-    cards.add(cardOf(oaks, "White"));
+    cards.add(teesOf(course("Oaks"), "Blue", true));
+    cards.add(teesOf(oaks, "White"));
     const golf::GolfCourseCardPtr found = oaks->getDefaultCard(cards);
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found->getName(), "Blue");

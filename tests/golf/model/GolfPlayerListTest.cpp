@@ -1,4 +1,5 @@
 #include "golf/model/GolfPlayerList.h"
+#include "ListCursor.h"
 #include "RecordBuilders.h"
 #include "golf/model/GolfCardList.h"
 
@@ -14,19 +15,7 @@ using golf::GolfPlayerList;
 using golf::GolfPlayerPtr;
 
 using golf::fixtures::player;
-
-namespace {
-
-std::vector<GolfPlayerPtr> walk(GolfPlayerList &list)
-{
-    std::vector<GolfPlayerPtr> seen;
-    list.setFirst();
-    while (list.getNext())
-        seen.push_back(list.getCurrent());
-    return seen;
-}
-
-} // namespace
+using testsupport::cursorWalk;
 
 TEST(GolfPlayerList, NewListIsEmptyNamedPlayersWithAnEmptyCurrentPlayer)
 {
@@ -76,7 +65,7 @@ TEST(GolfPlayerList, WalkVisitsEveryPlayerAndStopsPastTheEnd)
     const auto b = player("Zoe", "Brown");
     list.add(b);
     list.add(a);
-    EXPECT_EQ(walk(list), (std::vector<GolfPlayerPtr> { a, b }));
+    EXPECT_EQ(cursorWalk(list), (std::vector<GolfPlayerPtr> { a, b }));
 
     // Past the end: false every time, the last player stays current.
     EXPECT_FALSE(list.getNext());

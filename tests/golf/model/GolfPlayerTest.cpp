@@ -23,7 +23,8 @@ using golf::fixtures::player;
 
 namespace {
 
-GolfCardPtr cardOf(const GolfPlayerPtr &p, qint64 date)
+// A card of the player at `date`, nothing else set.
+GolfCardPtr datedCard(const GolfPlayerPtr &p, qint64 date)
 {
     auto card = std::make_shared<golf::GolfCard>();
     card->setPlayer(p);
@@ -31,7 +32,7 @@ GolfCardPtr cardOf(const GolfPlayerPtr &p, qint64 date)
     return card;
 }
 
-QStringList names(const golf::GolfPlayerList &list)
+QStringList fullNames(const golf::GolfPlayerList &list)
 {
     QStringList out;
     for (const GolfPlayerPtr &p : list.items())
@@ -279,7 +280,7 @@ TEST(GolfPlayer, AddRefusesTheSameNamesButNotADifferentCase)
     EXPECT_FALSE(second->addPlayer(list));
     EXPECT_EQ(second->getError().getTitle(), "Player Already Exists");
     EXPECT_EQ(second->getError().getMessage(), "Please enter a new name or amend the original");
-    EXPECT_EQ(names(list), (QStringList { "Ann Adams", "John Smith", "john Smith" }));
+    EXPECT_EQ(fullNames(list), (QStringList { "Ann Adams", "John Smith", "john Smith" }));
 
     // Adding does not validate.
     EXPECT_TRUE(player("", "")->addPlayer(list));
@@ -318,7 +319,7 @@ TEST(GolfPlayer, AmendRefusesAnotherPlayersNamesAndKeepsTheListInOrder)
     renamed->setSurname("Aaron");
     renamed->setIsPlaying(GolfPlayer::NON_PLAYER);
     EXPECT_TRUE(zoe->amend(*renamed, list));
-    EXPECT_EQ(names(list), (QStringList { "Zoe Aaron", "Ann Adams" }));
+    EXPECT_EQ(fullNames(list), (QStringList { "Zoe Aaron", "Ann Adams" }));
     EXPECT_EQ(list.get(0), zoe);
     EXPECT_EQ(zoe->getPlaying(), GolfPlayer::PLAYER);
 }
@@ -344,15 +345,15 @@ TEST(GolfPlayer, DeleteTakesHisPracticeCardsButNotANamesakesCards)
         { ann, 7000 },
     };
     for (const auto &[who, when] : played)
-        cards.add(cardOf(who, when));
+        cards.add(datedCard(who, when));
 
     // A competition's cards live in other lists and stay.
     golf::GolfCardList competitionCards;
-    competitionCards.add(cardOf(ann, 8000));
+    competitionCards.add(datedCard(ann, 8000));
 
     ann->deletePlayer(players, cards);
 
-    EXPECT_EQ(names(players), (QStringList { "Bob Hay" }));
+    EXPECT_EQ(fullNames(players), (QStringList { "Bob Hay" }));
     std::vector<qint64> left;
     for (const GolfCardPtr &card : cards.items()) {
         EXPECT_NE(card->getPlayer(), ann);

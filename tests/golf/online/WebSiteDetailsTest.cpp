@@ -35,13 +35,13 @@ TEST(AmendWebSite, ANewFileShowsTheDefaultTexts)
     auto file = std::make_shared<golf::GolfFile>(QStringLiteral("Untitled1"));
     const auto dialog = amendDialog(file);
     golf::StandardWebProperties *panel = platform::Children<golf::AmendWebSite>::panel(*dialog);
-    EXPECT_EQ(platform::Children<StandardWebProperties>::getWebTitle(*panel)->text(),
+    EXPECT_EQ(platform::Children<golf::StandardWebProperties>::getWebTitle(*panel)->text(),
         file->getProperties()->getWebSiteName());
-    EXPECT_EQ(platform::Children<StandardWebProperties>::getWebsiteInfo(*panel)->toPlainText(),
+    EXPECT_EQ(platform::Children<golf::StandardWebProperties>::getWebsiteInfo(*panel)->toPlainText(),
         file->getProperties()->getWebSiteGeneralInfo());
-    EXPECT_EQ(platform::Children<StandardWebProperties>::getPlain(*panel)->isChecked(),
+    EXPECT_EQ(platform::Children<golf::StandardWebProperties>::getPlain(*panel)->isChecked(),
         file->getProperties()->isInfoPlain());
-    EXPECT_NE(platform::Children<StandardWebProperties>::getHtml(*panel)->isChecked(),
+    EXPECT_NE(platform::Children<golf::StandardWebProperties>::getHtml(*panel)->isChecked(),
         file->getProperties()->isInfoPlain());
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Amend Website Details"));
 }
@@ -64,7 +64,7 @@ TEST(AmendWebSite, AmendTakesTheTypedValuesAndMarksTheFileChangedCancelKeepsAll)
         const auto dialog = amendDialog(file);
         dialog->show();
         golf::StandardWebProperties *panel = platform::Children<golf::AmendWebSite>::panel(*dialog);
-        platform::Children<StandardWebProperties>::getWebTitle(*panel)->selectAll();
+        platform::Children<golf::StandardWebProperties>::getWebTitle(*panel)->selectAll();
         // Typed, never leaving the field.
         QTest::keyClicks(platform::Children<golf::StandardWebProperties>::getWebTitle(*panel),
             QStringLiteral("Archers Online"));
@@ -90,13 +90,13 @@ TEST(AmendWebSite, AmendTakesTheTypedValuesAndMarksTheFileChangedCancelKeepsAll)
         const auto dialog = amendDialog(loaded);
         dialog->show();
         golf::StandardWebProperties *panel = platform::Children<golf::AmendWebSite>::panel(*dialog);
-        platform::Children<StandardWebProperties>::getWebTitle(*panel)->selectAll();
-        QTest::keyClicks(
-            platform::Children<StandardWebProperties>::getWebTitle(*panel), QStringLiteral("Elsewhere"));
-        platform::Children<StandardWebProperties>::getWebsiteInfo(*panel)->selectAll();
-        QTest::keyClicks(
-            platform::Children<StandardWebProperties>::getWebsiteInfo(*panel), QStringLiteral("<b>News</b>"));
-        platform::Children<StandardWebProperties>::getHtml(*panel)->click();
+        platform::Children<golf::StandardWebProperties>::getWebTitle(*panel)->selectAll();
+        QTest::keyClicks(platform::Children<golf::StandardWebProperties>::getWebTitle(*panel),
+            QStringLiteral("Elsewhere"));
+        platform::Children<golf::StandardWebProperties>::getWebsiteInfo(*panel)->selectAll();
+        QTest::keyClicks(platform::Children<golf::StandardWebProperties>::getWebsiteInfo(*panel),
+            QStringLiteral("<b>News</b>"));
+        platform::Children<golf::StandardWebProperties>::getHtml(*panel)->click();
         platform::Children<golf::AmendWebSite>::cancel(*dialog)->click();
     }
     EXPECT_FALSE(loaded->hasChanged());

@@ -4,6 +4,7 @@
 
 #include "ShellTestSupport.h"
 #include "StoredCardValue.h"
+#include "TestServer.h"
 
 #include "golf/model/GolfCourseCardList.h"
 #include "golf/shell/CourseDatabase.h"
@@ -23,10 +24,11 @@
 
 using golf::CourseDatabase;
 using golf::CourseSearchCondition;
+using shelltest::serverDir;
+using shelltest::serverFile;
 
 namespace coursedatabasetest {
 
-const QString serverDir = QStringLiteral(FV_MARIADB_DIR);
 const QString UK = QStringLiteral("United Kingdom");
 
 QByteArray courseValue(const QString &name, const QString &country, const QString &postCode)
@@ -52,10 +54,10 @@ class Seeder
 {
 public:
     Seeder()
-        : database(platform::InstallationSettings::load(serverDir + QStringLiteral("/checker.ini")))
+        : database(platform::InstallationSettings::load(serverFile(QStringLiteral("checker.ini"))))
     {
         opened = database.open().ok();
-        EXPECT_TRUE(opened) << "no test server in " << serverDir.toStdString();
+        EXPECT_TRUE(opened) << "no test server in " << serverDir().toStdString();
     }
 
     void run(const QString &statement, const QVariantList &values = {})
@@ -111,7 +113,7 @@ protected:
 
     static platform::InstallationSettings program()
     {
-        return platform::InstallationSettings::load(serverDir + QStringLiteral("/installation.ini"));
+        return platform::InstallationSettings::load(serverFile(QStringLiteral("installation.ini")));
     }
 
     static QStringList names(const QString &text, const QString &country = UK)

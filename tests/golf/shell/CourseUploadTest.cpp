@@ -3,6 +3,7 @@
 
 #include "ShellTestSupport.h"
 #include "Society.h"
+#include "TestServer.h"
 
 #include "golf/model/GolfCourse.h"
 #include "golf/model/GolfCourseCard.h"
@@ -22,10 +23,10 @@
 
 using golf::ApplicationPropertiesLocal;
 using golf::GolfFile;
+using shelltest::serverDir;
+using shelltest::serverFile;
 
 namespace {
-
-const QString serverDir = QStringLiteral(FV_MARIADB_DIR);
 
 struct Row
 {
@@ -38,11 +39,11 @@ class Checker
 {
 public:
     Checker()
-        : database(platform::InstallationSettings::load(serverDir + QStringLiteral("/checker.ini")))
+        : database(platform::InstallationSettings::load(serverFile(QStringLiteral("checker.ini"))))
     {
         opened = database.open().ok();
-        EXPECT_TRUE(opened) << "no test server in " << serverDir.toStdString()
-                            << "; run: tests/db/mariadb-fixture.sh start " << serverDir.toStdString();
+        EXPECT_TRUE(opened) << "no test server in " << serverDir().toStdString()
+                            << "; run: tests/db/mariadb-fixture.sh start " << serverDir().toStdString();
     }
 
     std::vector<Row> rows()
@@ -83,7 +84,7 @@ protected:
     {
         ASSERT_TRUE(checker.opened);
         checker.clear();
-        useSettings(shelltest::readFile(serverDir + QStringLiteral("/installation.ini")));
+        useSettings(shelltest::readFile(serverFile(QStringLiteral("installation.ini"))));
     }
     void TearDown() override { checker.clear(); }
 
@@ -188,7 +189,7 @@ TEST_F(CourseUpload, NothingIsOfferedWithoutAConnectionOrAcceptedTerms)
 
 TEST_F(CourseUpload, ARefusedLoginLeavesTheFlagsClearAndTheSaveSucceeds)
 {
-    QByteArray ini = shelltest::readFile(serverDir + QStringLiteral("/installation.ini"));
+    QByteArray ini = shelltest::readFile(serverFile(QStringLiteral("installation.ini")));
     const qsizetype at = ini.indexOf("password=") + 9;
     ini.insert(at, "wrong");
     useSettings(ini);
@@ -209,7 +210,7 @@ TEST_F(CourseUpload, ARefusedLoginLeavesTheFlagsClearAndTheSaveSucceeds)
     EXPECT_TRUE(checker.rows().empty());
 
     // Offered again at the next save, which now gets through.
-    useSettings(shelltest::readFile(serverDir + QStringLiteral("/installation.ini")));
+    useSettings(shelltest::readFile(serverFile(QStringLiteral("installation.ini"))));
     ASSERT_TRUE(file->save(path, settings));
     EXPECT_EQ(flags(*file), std::vector<bool>(5, true));
     EXPECT_EQ(checker.rows().size(), 5u);

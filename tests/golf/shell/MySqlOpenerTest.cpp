@@ -3,6 +3,7 @@
 // CA, one without TLS.
 
 #include "golf/shell/MySqlOpener.h"
+#include "TestServer.h"
 #include "golf/shell/CourseDatabase.h"
 #include "platform/InstallationSettings.h"
 
@@ -18,15 +19,9 @@
 using golf::CourseDatabase;
 using golf::MySqlAccount;
 using golf::MySqlOpener;
+using shelltest::serverFile;
 
 namespace mysqlopenertest {
-
-const QString serverDir = QStringLiteral(FV_MARIADB_DIR);
-
-QString serverFile(const QString &name)
-{
-    return serverDir + QLatin1Char('/') + name;
-}
 
 // The settings of one of the fixture's files with some keys changed,
 // written to a file in `dir`.

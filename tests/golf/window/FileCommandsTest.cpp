@@ -578,7 +578,7 @@ TEST_F(FileCommandsTest, SaveAsOntoAnExistingFileAsksFirst)
 
 namespace {
 
-enum class Command { Save, SaveAs, CloseSaveFile };
+enum class SaveCommand { Save, SaveAs, CloseSaveFile };
 enum class TargetState { Absent, Existing, Open };
 
 // Every file of a folder and its bytes.
@@ -599,7 +599,7 @@ TEST_F(FileCommandsTest, EachSaveWritesItsOwnPathOrAsksOrRefuses)
 {
     const struct Case
     {
-        Command command;
+        SaveCommand command;
         const char *name;
         TargetState state;
         // The path the name rule gives.
@@ -610,45 +610,49 @@ TEST_F(FileCommandsTest, EachSaveWritesItsOwnPathOrAsksOrRefuses)
         bool refused;
         bool written;
     } cases[] = {
-        { Command::Save, "Club.2006", TargetState::Absent, "Club.glf", false, false, false, true },
-        { Command::Save, "Club.2006", TargetState::Existing, "Club.glf", true, true, false, true },
-        { Command::Save, "Club.2006", TargetState::Open, "Club.glf", true, false, true, false },
-        { Command::Save, "St. Andrews GS.glf", TargetState::Absent, "St. Andrews GS.glf", false, false, false,
-            true },
-        { Command::Save, "St. Andrews GS.glf", TargetState::Existing, "St. Andrews GS.glf", false, false,
+        { SaveCommand::Save, "Club.2006", TargetState::Absent, "Club.glf", false, false, false, true },
+        { SaveCommand::Save, "Club.2006", TargetState::Existing, "Club.glf", true, true, false, true },
+        { SaveCommand::Save, "Club.2006", TargetState::Open, "Club.glf", true, false, true, false },
+        { SaveCommand::Save, "St. Andrews GS.glf", TargetState::Absent, "St. Andrews GS.glf", false, false,
             false, true },
-        { Command::Save, "St. Andrews GS.glf", TargetState::Open, "St. Andrews GS.glf", false, false, false,
-            true },
-        { Command::Save, "Plain.glf", TargetState::Absent, "Plain.glf", false, false, false, true },
-        { Command::Save, "Plain.glf", TargetState::Existing, "Plain.glf", false, false, false, true },
-        { Command::Save, "Plain.glf", TargetState::Open, "Plain.glf", false, false, false, true },
+        { SaveCommand::Save, "St. Andrews GS.glf", TargetState::Existing, "St. Andrews GS.glf", false, false,
+            false, true },
+        { SaveCommand::Save, "St. Andrews GS.glf", TargetState::Open, "St. Andrews GS.glf", false, false,
+            false, true },
+        { SaveCommand::Save, "Plain.glf", TargetState::Absent, "Plain.glf", false, false, false, true },
+        { SaveCommand::Save, "Plain.glf", TargetState::Existing, "Plain.glf", false, false, false, true },
+        { SaveCommand::Save, "Plain.glf", TargetState::Open, "Plain.glf", false, false, false, true },
 
-        { Command::SaveAs, "Club.2006", TargetState::Absent, "Club.2006.glf", false, false, false, true },
-        { Command::SaveAs, "Club.2006", TargetState::Existing, "Club.2006.glf", true, true, false, true },
-        { Command::SaveAs, "Club.2006", TargetState::Open, "Club.2006.glf", true, false, true, false },
-        { Command::SaveAs, "St. Andrews GS.glf", TargetState::Absent, "St. Andrews GS.glf", false, false,
+        { SaveCommand::SaveAs, "Club.2006", TargetState::Absent, "Club.2006.glf", false, false, false, true },
+        { SaveCommand::SaveAs, "Club.2006", TargetState::Existing, "Club.2006.glf", true, true, false, true },
+        { SaveCommand::SaveAs, "Club.2006", TargetState::Open, "Club.2006.glf", true, false, true, false },
+        { SaveCommand::SaveAs, "St. Andrews GS.glf", TargetState::Absent, "St. Andrews GS.glf", false, false,
             false, true },
-        { Command::SaveAs, "St. Andrews GS.glf", TargetState::Existing, "St. Andrews GS.glf", false, true,
+        { SaveCommand::SaveAs, "St. Andrews GS.glf", TargetState::Existing, "St. Andrews GS.glf", false, true,
             false, false },
-        { Command::SaveAs, "St. Andrews GS.glf", TargetState::Open, "St. Andrews GS.glf", true, false, true,
-            false },
-        { Command::SaveAs, "Plain.glf", TargetState::Absent, "Plain.glf", false, false, false, true },
-        { Command::SaveAs, "Plain.glf", TargetState::Existing, "Plain.glf", true, true, false, true },
-        { Command::SaveAs, "Plain.glf", TargetState::Open, "Plain.glf", true, false, true, false },
+        { SaveCommand::SaveAs, "St. Andrews GS.glf", TargetState::Open, "St. Andrews GS.glf", true, false,
+            true, false },
+        { SaveCommand::SaveAs, "Plain.glf", TargetState::Absent, "Plain.glf", false, false, false, true },
+        { SaveCommand::SaveAs, "Plain.glf", TargetState::Existing, "Plain.glf", true, true, false, true },
+        { SaveCommand::SaveAs, "Plain.glf", TargetState::Open, "Plain.glf", true, false, true, false },
 
-        { Command::CloseSaveFile, "Club.2006", TargetState::Absent, "Club.glf", false, false, false, true },
-        { Command::CloseSaveFile, "Club.2006", TargetState::Existing, "Club.glf", false, true, false, false },
-        { Command::CloseSaveFile, "Club.2006", TargetState::Open, "Club.glf", true, false, true, false },
-        { Command::CloseSaveFile, "St. Andrews GS.glf", TargetState::Absent, "St. Andrews GS.glf", false,
-            false, false, true },
-        { Command::CloseSaveFile, "St. Andrews GS.glf", TargetState::Existing, "St. Andrews GS.glf", false,
-            false, false, true },
-        { Command::CloseSaveFile, "St. Andrews GS.glf", TargetState::Open, "St. Andrews GS.glf", false, false,
-            false, true },
-        { Command::CloseSaveFile, "Plain.glf", TargetState::Absent, "Plain.glf", false, false, false, true },
-        { Command::CloseSaveFile, "Plain.glf", TargetState::Existing, "Plain.glf", false, false, false,
+        { SaveCommand::CloseSaveFile, "Club.2006", TargetState::Absent, "Club.glf", false, false, false,
             true },
-        { Command::CloseSaveFile, "Plain.glf", TargetState::Open, "Plain.glf", false, false, false, true },
+        { SaveCommand::CloseSaveFile, "Club.2006", TargetState::Existing, "Club.glf", false, true, false,
+            false },
+        { SaveCommand::CloseSaveFile, "Club.2006", TargetState::Open, "Club.glf", true, false, true, false },
+        { SaveCommand::CloseSaveFile, "St. Andrews GS.glf", TargetState::Absent, "St. Andrews GS.glf", false,
+            false, false, true },
+        { SaveCommand::CloseSaveFile, "St. Andrews GS.glf", TargetState::Existing, "St. Andrews GS.glf",
+            false, false, false, true },
+        { SaveCommand::CloseSaveFile, "St. Andrews GS.glf", TargetState::Open, "St. Andrews GS.glf", false,
+            false, false, true },
+        { SaveCommand::CloseSaveFile, "Plain.glf", TargetState::Absent, "Plain.glf", false, false, false,
+            true },
+        { SaveCommand::CloseSaveFile, "Plain.glf", TargetState::Existing, "Plain.glf", false, false, false,
+            true },
+        { SaveCommand::CloseSaveFile, "Plain.glf", TargetState::Open, "Plain.glf", false, false, false,
+            true },
     };
     int row = 0;
     for (const Case &c : cases) {
@@ -663,14 +667,14 @@ TEST_F(FileCommandsTest, EachSaveWritesItsOwnPathOrAsksOrRefuses)
         FileCommands files(screen);
 
         // Another society at the target, or open in the program there.
-        if (c.state != TargetState::Absent && !(c.command != Command::SaveAs && ownPath)) {
+        if (c.state != TargetState::Absent && !(c.command != SaveCommand::SaveAs && ownPath)) {
             ASSERT_TRUE(shelltest::smallSociety(QStringLiteral("other"))->save(target)) << label;
         }
-        if (c.state == TargetState::Open && !(c.command != Command::SaveAs && ownPath)) {
+        if (c.state == TargetState::Open && !(c.command != SaveCommand::SaveAs && ownPath)) {
             screen.paths = { target };
             ASSERT_EQ(files.fileOpen(), Refresh::MenusAndMainStatsOfLoadedFile) << label;
         }
-        if (c.command == Command::SaveAs) {
+        if (c.command == SaveCommand::SaveAs) {
             files.fileNew();
             // Chosen; after a refusal or a declined replace, cancelled.
             screen.paths = { named, std::nullopt };
@@ -695,13 +699,13 @@ TEST_F(FileCommandsTest, EachSaveWritesItsOwnPathOrAsksOrRefuses)
 
         Refresh refresh = Refresh::Nothing;
         switch (c.command) {
-        case Command::Save:
+        case SaveCommand::Save:
             refresh = files.save();
             break;
-        case Command::SaveAs:
+        case SaveCommand::SaveAs:
             refresh = files.saveAs();
             break;
-        case Command::CloseSaveFile:
+        case SaveCommand::CloseSaveFile:
             screen.answers = { SaveAnswer::SaveFile };
             refresh = files.close();
             break;
@@ -728,7 +732,7 @@ TEST_F(FileCommandsTest, EachSaveWritesItsOwnPathOrAsksOrRefuses)
 
         const bool stillOpen = std::find(files.getFileList().begin(), files.getFileList().end(), file)
             != files.getFileList().end();
-        if (c.command == Command::CloseSaveFile) {
+        if (c.command == SaveCommand::CloseSaveFile) {
             // Written, it is closed; refused or declined, it stays open.
             EXPECT_EQ(stillOpen, !c.written) << label;
             EXPECT_EQ(file->hasChanged(), !c.written) << label;

@@ -51,7 +51,7 @@ private:
 
 // The help window of a newly opened main window, at `helpID`, its
 // favourites tab chosen.
-HelpWindow &openAt(MainAppWindow &window, const char *helpID)
+HelpWindow &openFavouritesAt(MainAppWindow &window, const char *helpID)
 {
     window.getHelpBroker().showTopic(QLatin1String(helpID));
     HelpWindow *help = window.getHelpSet()->getWindow();
@@ -112,7 +112,7 @@ TEST(HelpFavourites, PagesAddedAreListedWhenTheWindowOpensAgainOpenWithOneClickA
     {
         MainAppWindow window;
         ASSERT_NE(window.getHelpSet(), nullptr);
-        HelpWindow &help = openAt(window, "HandicapRules");
+        HelpWindow &help = openFavouritesAt(window, "HandicapRules");
         EXPECT_TRUE(listed(help).isEmpty());
         QPushButton *add = button(help, "Add Page Shown");
         ASSERT_NE(add, nullptr);
@@ -129,7 +129,7 @@ TEST(HelpFavourites, PagesAddedAreListedWhenTheWindowOpensAgainOpenWithOneClickA
     EXPECT_TRUE(QFileInfo(settings.file()).isFile());
     {
         MainAppWindow window;
-        HelpWindow &help = openAt(window, "MatchPlayRules");
+        HelpWindow &help = openFavouritesAt(window, "MatchPlayRules");
         EXPECT_EQ(platform::Children<golf::HelpWindow>::getBrowser(help)->documentTitle(), knockout);
         ASSERT_EQ(listed(help), QStringList({ handicaps, countBack }));
         // One click on a favourite opens its page.
@@ -153,7 +153,7 @@ TEST(HelpFavourites, PagesAddedAreListedWhenTheWindowOpensAgainOpenWithOneClickA
     }
     {
         MainAppWindow window;
-        HelpWindow &help = openAt(window, "WhatIsQZ");
+        HelpWindow &help = openFavouritesAt(window, "WhatIsQZ");
         EXPECT_EQ(listed(help), QStringList({ countBack }));
         clickRow(help, 0);
         EXPECT_EQ(platform::Children<golf::HelpWindow>::getBrowser(help)->documentTitle(), countBack);

@@ -8,16 +8,12 @@
 #include "golf/competitions/CompetitionCardNew.h"
 #include "golf/competitions/PlayerListAmend.h"
 #include "golf/model/GolfCompetitionList.h"
-#include "golf/model/GolfHandicapResetList.h"
 #include "golf/model/GolfPlayerList.h"
 #include "golf/print/GolfPrint.h"
 #include "golf/print/PrintPreview.h"
 #include "golf/print/options/GolfCompetitionPrintable.h"
 #include "golf/print/options/PrintOptions.h"
 #include "golf/print/options/PrintOptionsDialog.h"
-#include "golf/screens/players/HandicapAmendmentAmend.h"
-#include "golf/screens/players/HandicapAmendmentNew.h"
-#include "golf/screens/players/PlayerAmendHandicapRules.h"
 #include "golf/screens/players/PlayerPrintOut.h"
 #include "golf/ui/dialogs/HelpKey.h"
 #include "golf/window/FairvaleHelp.h"
@@ -71,31 +67,6 @@ QUrl pageOf(MainAppWindow &window, const char *helpID)
     return window.getHelpSet()->getEngine().documentsForIdentifier(QLatin1String(helpID)).value(0).url;
 }
 
-GolfCompetitionPtr strokePlay(const GolfFile &file)
-{
-    for (const GolfCompetitionPtr &competition : file.getCompetitionList()->items()) {
-        if (competition->getNoRounds() > 0)
-            return competition;
-    }
-    return nullptr;
-}
-
-template <typename Dialog> void amendment(QWidget &frame, const GolfFilePtr &file, bool stored)
-{
-    GolfHandicapResetPtr reset;
-    for (const GolfHandicapResetPtr &r : file->getHandicapResetList()->items()) {
-        if (r->getPlayer()) {
-            reset = r;
-            break;
-        }
-    }
-    ASSERT_NE(reset, nullptr);
-    const auto engine = PlayerAmendHandicapRules::engineFor(*file, reset->getPlayer());
-    Dialog dialog(&frame, QStringLiteral("Handicap Amendment Details"), Modal::Modal, 0, 0, file,
-        stored ? reset : PlayerAmendHandicapRules::newReset(*engine), *engine);
-    dialog.exec();
-}
-
 TEST(HelpKey, EveryDialogWithoutAHelpButtonOpensItsPageBesideItByF1)
 {
     const windowtest::Installation install(windowtest::Installation::Help::With);
@@ -104,7 +75,7 @@ TEST(HelpKey, EveryDialogWithoutAHelpButtonOpensItsPageBesideItByF1)
     const GolfFilePtr file = window.getCurrentFile();
     ASSERT_NE(file, nullptr);
     ASSERT_NE(window.getHelpSet(), nullptr);
-    ASSERT_NE(strokePlay(*file), nullptr);
+    ASSERT_NE(windowtest::strokePlayWithCards(*file), nullptr);
 
     struct Case
     {
@@ -124,17 +95,19 @@ TEST(HelpKey, EveryDialogWithoutAHelpButtonOpensItsPageBesideItByF1)
         { "CompetitionRoundNew",
             [&] {
                 CompetitionCardNew(&window, QStringLiteral("New Competition Round"), Modal::Modal, 0, 0, file,
-                    strokePlay(*file))
+                    windowtest::strokePlayWithCards(*file))
                     .exec();
             } },
         { "CompetitionRoundNew",
             [&] {
                 CompetitionCardAmend(&window, QStringLiteral("Amend Competition Round"), Modal::Modal, 0, 0,
-                    file, strokePlay(*file), 0)
+                    file, windowtest::strokePlayWithCards(*file), 0)
                     .exec();
             } },
-        { "PlayerAmendHandicap", [&] { amendment<HandicapAmendmentNew>(window, file, false); } },
-        { "PlayerAmendHandicap", [&] { amendment<HandicapAmendmentAmend>(window, file, true); } },
+        { "PlayerAmendHandicap",
+            [&] { windowtest::runHandicapAmendment(window, file, windowtest::Amendment::New); } },
+        { "PlayerAmendHandicap",
+            [&] { windowtest::runHandicapAmendment(window, file, windowtest::Amendment::Amend); } },
         { "TaskPrinting",
             [&] {
                 PrintOptions(
@@ -144,13 +117,13 @@ TEST(HelpKey, EveryDialogWithoutAHelpButtonOpensItsPageBesideItByF1)
         { "TaskPrinting",
             [&] {
                 PrintOptionsDialog(&window, QStringLiteral("Competition Print Options"), Modal::Modal, 0, 0,
-                    GolfCompetitionPrintable(strokePlay(*file)).getPrintOptionPanel())
+                    GolfCompetitionPrintable(windowtest::strokePlayWithCards(*file)).getPrintOptionPanel())
                     .exec();
             } },
         { "CompetitorsAmend",
             [&] {
                 PlayerListAmend(&window, QStringLiteral("Amend Player"), Modal::Modal, 0, 0,
-                    file->getPlayerList(), strokePlay(*file)->getCompPlayerList())
+                    file->getPlayerList(), windowtest::strokePlayWithCards(*file)->getCompPlayerList())
                     .exec();
             } },
         { "TaskPrinting",

@@ -42,9 +42,6 @@
 #include "golf/screens/courses/CourseCardDialog.h"
 #include "golf/screens/courses/CourseCardView.h"
 #include "golf/screens/courses/CourseView.h"
-#include "golf/screens/players/HandicapAmendmentAmend.h"
-#include "golf/screens/players/HandicapAmendmentDelete.h"
-#include "golf/screens/players/HandicapAmendmentNew.h"
 #include "golf/screens/players/PlayerAmendHandicapRules.h"
 #include "golf/screens/players/PlayerDisplay.h"
 #include "golf/screens/players/PlayerPrintOut.h"
@@ -75,13 +72,6 @@ template <typename List, typename Wanted> auto first(const List &list, Wanted wa
     return *found;
 }
 
-GolfCompetitionPtr strokePlay(const GolfFile &file)
-{
-    return first(*file.getCompetitionList(), [](const GolfCompetitionPtr &c) {
-        return c->getNoRounds() > 0 && !c->getCompCardsList()->items().empty();
-    });
-}
-
 GolfCourseCardPtr courseCard(const GolfFile &file)
 {
     return first(*file.getCourseCardList(), [](const GolfCourseCardPtr &card) { return card->getCourse(); });
@@ -97,19 +87,10 @@ GolfHandicapResetPtr storedReset(const GolfFile &file)
     return first(*file.getHandicapResetList(), [](const GolfHandicapResetPtr &r) { return r->getPlayer(); });
 }
 
-template <typename Dialog> void amendment(QWidget &frame, const GolfFilePtr &file, bool stored)
-{
-    const GolfHandicapResetPtr reset = storedReset(*file);
-    const auto engine = PlayerAmendHandicapRules::engineFor(*file, reset->getPlayer());
-    const GolfHandicapResetPtr shown = stored ? reset : PlayerAmendHandicapRules::newReset(*engine);
-    Dialog dialog(
-        &frame, QStringLiteral("Handicap Amendment Details"), Modal::Modal, 0, 0, file, shown, *engine);
-    dialog.exec();
-}
-
 void statsGraph(QWidget &frame, const GolfFilePtr &file, bool round)
 {
-    const GolfPlayerPtr player = strokePlay(*file)->getCompCardsList()->items().front()->getPlayer();
+    const GolfPlayerPtr player
+        = windowtest::strokePlayWithCards(*file)->getCompCardsList()->items().front()->getPlayer();
     const StandardPlayerStats page(
         std::make_shared<const GolfPlayerStats>(player, *file), &frame, player, 0, 0);
     const StatsGraphChoice choice = round
@@ -132,43 +113,43 @@ const std::vector<Factory> &factories()
         { "CompetitionCardNew",
             [](QWidget &frame, const GolfFilePtr &file) {
                 CompetitionCardNew(&frame, QStringLiteral("New Competition Round"), Modal::Modal, 0, 0, file,
-                    strokePlay(*file))
+                    windowtest::strokePlayWithCards(*file))
                     .exec();
             } },
         { "CompetitionCardAmend",
             [](QWidget &frame, const GolfFilePtr &file) {
                 CompetitionCardAmend(&frame, QStringLiteral("Amend Competition Round"), Modal::Modal, 0, 0,
-                    file, strokePlay(*file), 0)
+                    file, windowtest::strokePlayWithCards(*file), 0)
                     .exec();
             } },
         { "CompetitionScoreCardNew",
             [](QWidget &frame, const GolfFilePtr &file) {
-                CompetitionScoreCardNew(&frame, 0, 0, file, strokePlay(*file)).exec();
+                CompetitionScoreCardNew(&frame, 0, 0, file, windowtest::strokePlayWithCards(*file)).exec();
             } },
         { "CompetitionScoreCardAmend",
             [](QWidget &frame, const GolfFilePtr &file) {
-                const GolfCompetitionPtr competition = strokePlay(*file);
+                const GolfCompetitionPtr competition = windowtest::strokePlayWithCards(*file);
                 CompetitionScoreCardAmend(
                     &frame, 0, 0, file, competition, competition->getCompCardsList()->items().front())
                     .exec();
             } },
         { "CompetitionScoreCardDelete",
             [](QWidget &frame, const GolfFilePtr &file) {
-                const GolfCompetitionPtr competition = strokePlay(*file);
+                const GolfCompetitionPtr competition = windowtest::strokePlayWithCards(*file);
                 CompetitionScoreCardDelete(
                     &frame, 0, 0, file, competition, competition->getCompCardsList()->items().front())
                     .exec();
             } },
         { "CompetitionView",
             [](QWidget &frame, const GolfFilePtr &file) {
-                CompetitionView(
-                    &frame, QStringLiteral("Competition View"), Modal::Modal, 0, 0, file, strokePlay(*file))
+                CompetitionView(&frame, QStringLiteral("Competition View"), Modal::Modal, 0, 0, file,
+                    windowtest::strokePlayWithCards(*file))
                     .exec();
             } },
         { "PlayerListAmend",
             [](QWidget &frame, const GolfFilePtr &file) {
                 PlayerListAmend(&frame, QStringLiteral("Amend Player"), Modal::Modal, 0, 0,
-                    file->getPlayerList(), strokePlay(*file)->getCompPlayerList())
+                    file->getPlayerList(), windowtest::strokePlayWithCards(*file)->getCompPlayerList())
                     .exec();
             } },
         { "AmendLeagueScoringSystem",
@@ -181,7 +162,7 @@ const std::vector<Factory> &factories()
             } },
         { "AmendPlayoffResult",
             [](QWidget &frame, const GolfFilePtr &file) {
-                const GolfCompetitionPtr competition = strokePlay(*file);
+                const GolfCompetitionPtr competition = windowtest::strokePlayWithCards(*file);
                 AmendPlayoffResult(&frame, QStringLiteral("Playoff"), Modal::Modal, competition, 0, 1,
                     competition->getCompPlayerList())
                     .exec();
@@ -266,15 +247,15 @@ const std::vector<Factory> &factories()
             } },
         { "HandicapAmendmentNew",
             [](QWidget &frame, const GolfFilePtr &file) {
-                amendment<HandicapAmendmentNew>(frame, file, false);
+                windowtest::runHandicapAmendment(frame, file, windowtest::Amendment::New);
             } },
         { "HandicapAmendmentAmend",
             [](QWidget &frame, const GolfFilePtr &file) {
-                amendment<HandicapAmendmentAmend>(frame, file, true);
+                windowtest::runHandicapAmendment(frame, file, windowtest::Amendment::Amend);
             } },
         { "HandicapAmendmentDelete",
             [](QWidget &frame, const GolfFilePtr &file) {
-                amendment<HandicapAmendmentDelete>(frame, file, true);
+                windowtest::runHandicapAmendment(frame, file, windowtest::Amendment::Delete);
             } },
         { "HandicapGraph",
             [](QWidget &frame, const GolfFilePtr &file) {
@@ -293,7 +274,7 @@ const std::vector<Factory> &factories()
         { "PrintOptionsDialog",
             [](QWidget &frame, const GolfFilePtr &file) {
                 PrintOptionsDialog(&frame, QStringLiteral("Competition Print Options"), Modal::Modal, 0, 0,
-                    std::make_unique<StandardCompetitionPrintOptions>(strokePlay(*file)))
+                    std::make_unique<StandardCompetitionPrintOptions>(windowtest::strokePlayWithCards(*file)))
                     .exec();
             } },
         { "PrintPreview",
@@ -321,6 +302,7 @@ TEST(DialogKeys, EveryDialogOpenedFromAScreenAnswersItsKeysAndChangesNoRecord)
     windowtest::openJdkSociety(window, install.path(QString()));
     const GolfFilePtr file = window.getCurrentFile();
     ASSERT_NE(file, nullptr);
+    ASSERT_NE(windowtest::strokePlayWithCards(*file), nullptr);
     const QString path = install.path(QStringLiteral("keys.glf"));
     QByteArray before = windowtest::savedBytes(*file, path);
 

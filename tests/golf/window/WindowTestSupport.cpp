@@ -1,5 +1,11 @@
 #include "WindowTestSupport.h"
 
+#include "golf/model/GolfCompetitionList.h"
+#include "golf/model/GolfHandicapResetList.h"
+#include "golf/screens/players/HandicapAmendmentAmend.h"
+#include "golf/screens/players/HandicapAmendmentDelete.h"
+#include "golf/screens/players/HandicapAmendmentNew.h"
+#include "golf/screens/players/PlayerAmendHandicapRules.h"
 #include "golf/ui/tree/StandardTreeNode.h"
 #include "tests/golf/ui/dialogs/ModalAnswers.h"
 #include "tests/golf/window/MainAppWindowChildren.h"
@@ -96,6 +102,54 @@ void openJdkSociety(ScriptedWindow &window, const QString &folder, Show show)
         return;
     window.show();
     QApplication::processEvents();
+}
+
+golf::GolfCompetitionPtr strokePlayWithCards(const golf::GolfFile &file)
+{
+    for (const golf::GolfCompetitionPtr &competition : file.getCompetitionList()->items()) {
+        if (competition->getNoRounds() > 0 && !competition->getCompCardsList()->items().empty())
+            return competition;
+    }
+    return nullptr;
+}
+
+namespace {
+
+template <typename Dialog>
+void runAmendment(
+    QWidget &frame, const golf::GolfFilePtr &file, const golf::GolfHandicapResetPtr &reset, bool stored)
+{
+    const auto engine = golf::PlayerAmendHandicapRules::engineFor(*file, reset->getPlayer());
+    const golf::GolfHandicapResetPtr shown
+        = stored ? reset : golf::PlayerAmendHandicapRules::newReset(*engine);
+    Dialog dialog(&frame, QStringLiteral("Handicap Amendment Details"), golf::StandardDialog::Modality::Modal,
+        0, 0, file, shown, *engine);
+    dialog.exec();
+}
+
+} // namespace
+
+void runHandicapAmendment(QWidget &frame, const golf::GolfFilePtr &file, Amendment kind)
+{
+    golf::GolfHandicapResetPtr reset;
+    for (const golf::GolfHandicapResetPtr &r : file->getHandicapResetList()->items()) {
+        if (r->getPlayer()) {
+            reset = r;
+            break;
+        }
+    }
+    ASSERT_NE(reset, nullptr) << "the society has no handicap reset of a player";
+    switch (kind) {
+    case Amendment::New:
+        runAmendment<golf::HandicapAmendmentNew>(frame, file, reset, false);
+        break;
+    case Amendment::Amend:
+        runAmendment<golf::HandicapAmendmentAmend>(frame, file, reset, true);
+        break;
+    case Amendment::Delete:
+        runAmendment<golf::HandicapAmendmentDelete>(frame, file, reset, true);
+        break;
+    }
 }
 
 } // namespace windowtest

@@ -3,6 +3,7 @@
 #include "ShellTestSupport.h"
 #include "tests/golf/ui/dialogs/ModalAnswers.h"
 
+#include "golf/model/GolfCompetition.h"
 #include "golf/window/MainAppWindow.h"
 
 #include <QStringList>
@@ -66,5 +67,14 @@ QString jdkSociety(const QString &folder);
 // Show::Yes the window is then shown and its events handled.
 enum class Show { No, Yes };
 void openJdkSociety(ScriptedWindow &window, const QString &folder, Show show = Show::Yes);
+
+// The society's first stroke-play competition (one with rounds) that has
+// cards; none when it has no such competition.
+golf::GolfCompetitionPtr strokePlayWithCards(const golf::GolfFile &file);
+
+// Runs the handicap amendment dialog of `kind` modally over `frame`: on a new
+// reset for New, else on the society's first stored reset of a player.
+enum class Amendment { New, Amend, Delete };
+void runHandicapAmendment(QWidget &frame, const golf::GolfFilePtr &file, Amendment kind);
 
 } // namespace windowtest

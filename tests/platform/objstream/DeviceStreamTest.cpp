@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
-#include <limits>
 #include <optional>
 #include <vector>
 
@@ -25,6 +24,8 @@ using fvtest::Card;
 using fvtest::Hole;
 using fvtest::HolePtr;
 using support::firstDifference;
+using support::ReadPiece;
+using support::Unlimited;
 
 namespace {
 
@@ -33,8 +34,6 @@ using HoleList = platform::JavaVector<HolePtr>;
 // The codec writes a device in pieces of this size, and reads it in pieces
 // of ReadPiece: what is longer than a piece below is longer than either.
 constexpr qint64 Piece = 1 << 20;
-// The reader reads a device a piece of this size ahead of where it is.
-constexpr qint64 ReadPiece = 256 << 10;
 
 // The large stream: cards, and among them one whose alias is a text that
 // runs over the end of the first piece, one with a text longer than a
@@ -160,8 +159,6 @@ QByteArray withSkippedBlock(const QByteArray &stream, qint64 blockBytes)
     return stream.left(at) + QByteArray::fromHex("7a") + bigEndian(quint64(blockBytes), 4)
         + QByteArray(blockBytes, 'x') + stream.mid(at);
 }
-
-constexpr qint64 Unlimited = std::numeric_limits<qint64>::max();
 
 // The faults of a real device, for a buffer to show; none by default.
 struct Faults

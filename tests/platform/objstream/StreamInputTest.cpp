@@ -1,4 +1,5 @@
 #include "platform/objstream/StreamInput.h"
+#include "StreamTestSupport.h"
 
 #include <QBuffer>
 
@@ -6,16 +7,15 @@
 
 #include <algorithm>
 #include <cstring>
-#include <limits>
 
 using platform::objstream::StreamInput;
+using support::ReadPiece;
+using support::Unlimited;
 
 namespace {
 
-// The input reads a device in pieces of this size.
-constexpr qint64 Piece = 256 << 10;
-constexpr qint64 StreamBytes = 10 * Piece + 123;
-constexpr qint64 Unlimited = std::numeric_limits<qint64>::max();
+// The length of the stream the tests read.
+constexpr qint64 PatternBytes = 10 * ReadPiece + 123;
 
 // Bytes that differ from their neighbours at any distance, so a request
 // answered from the wrong place shows.
@@ -49,7 +49,7 @@ class PatternDevice : public QBuffer
 {
 public:
     PatternDevice(qint64 readPiece, Fault fault, qint64 faultAt)
-        : data(pattern(StreamBytes))
+        : data(pattern(PatternBytes))
         , readPiece(readPiece)
         , fault(fault)
         , faultAt(faultAt)
@@ -60,7 +60,7 @@ public:
         open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
 
-    qint64 size() const override { return StreamBytes; }
+    qint64 size() const override { return PatternBytes; }
 
 protected:
     qint64 readData(char *into, qint64 maxSize) override
@@ -95,14 +95,14 @@ std::vector<Request> walk()
     std::vector<Request> requests = {
         { 0, 4 },
         { 4, 100 },
-        { Piece - 10, 20 },
-        { 2 * Piece + 50, 10 },
-        { 3 * Piece - 100000, 150000 },
-        { 4 * Piece + 5, 5 * Piece / 2 },
-        { 9 * Piece, 10 },
+        { ReadPiece - 10, 20 },
+        { 2 * ReadPiece + 50, 10 },
+        { 3 * ReadPiece - 100000, 150000 },
+        { 4 * ReadPiece + 5, 5 * ReadPiece / 2 },
+        { 9 * ReadPiece, 10 },
     };
-    for (qint64 from = 9 * Piece + 10; from < StreamBytes; from += 4099)
-        requests.push_back({ from, std::min<qint64>(4099, StreamBytes - from) });
+    for (qint64 from = 9 * ReadPiece + 10; from < PatternBytes; from += 4099)
+        requests.push_back({ from, std::min<qint64>(4099, PatternBytes - from) });
     return requests;
 }
 
@@ -126,9 +126,9 @@ TEST(StreamInput, GivesTheStreamsBytesForEveryRequest)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         PatternDevice device(c.readPiece, Fault::None, 0);
-        StreamInput input = c.source == Source::Memory ? StreamInput(pattern(StreamBytes))
-                                                       : StreamInput(device, StreamBytes);
-        EXPECT_EQ(input.size(), StreamBytes);
+        StreamInput input = c.source == Source::Memory ? StreamInput(pattern(PatternBytes))
+                                                       : StreamInput(device, PatternBytes);
+        EXPECT_EQ(input.size(), PatternBytes);
         bool first = true;
         for (const Request &r : walk()) {
             SCOPED_TRACE(testing::Message() << "from " << r.from << ", " << r.count << " bytes");
@@ -139,7 +139,7 @@ TEST(StreamInput, GivesTheStreamsBytesForEveryRequest)
             if (std::exchange(first, false) && c.source == Source::DeviceStoppedAhead)
                 input.stopReadingAhead();
         }
-        EXPECT_EQ(input.deliveredEnd(), StreamBytes);
+        EXPECT_EQ(input.deliveredEnd(), PatternBytes);
     }
 }
 
@@ -154,20 +154,20 @@ TEST(StreamInput, ADeviceThatGivesOutEndsTheBytesWhereItStopped)
     };
     const Case cases[] = {
         { "within the header", Fault::GivesOut, 2, Unlimited },
-        { "a byte before a piece ends", Fault::GivesOut, Piece - 1, Unlimited },
-        { "where a piece ends", Fault::GivesOut, Piece, 4093 },
-        { "in the piece read ahead", Fault::GivesOut, 2 * Piece + 55, Unlimited },
-        { "within a request longer than a piece", Fault::GivesOut, 5 * Piece, Unlimited },
-        { "within a stretch skipped", Fault::GivesOut, 8 * Piece, Unlimited },
-        { "a byte before the end", Fault::GivesOut, StreamBytes - 1, 4093 },
+        { "a byte before a piece ends", Fault::GivesOut, ReadPiece - 1, Unlimited },
+        { "where a piece ends", Fault::GivesOut, ReadPiece, 4093 },
+        { "in the piece read ahead", Fault::GivesOut, 2 * ReadPiece + 55, Unlimited },
+        { "within a request longer than a piece", Fault::GivesOut, 5 * ReadPiece, Unlimited },
+        { "within a stretch skipped", Fault::GivesOut, 8 * ReadPiece, Unlimited },
+        { "a byte before the end", Fault::GivesOut, PatternBytes - 1, 4093 },
         { "a read failing within the first piece", Fault::ReadFails, 1000, Unlimited },
-        { "a read failing in the piece read ahead", Fault::ReadFails, 3 * Piece + 7, 4093 },
-        { "a read failing within a request longer than a piece", Fault::ReadFails, 6 * Piece, Unlimited },
+        { "a read failing in the piece read ahead", Fault::ReadFails, 3 * ReadPiece + 7, 4093 },
+        { "a read failing within a request longer than a piece", Fault::ReadFails, 6 * ReadPiece, Unlimited },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         PatternDevice device(c.readPiece, c.fault, c.at);
-        StreamInput input(device, StreamBytes);
+        StreamInput input(device, PatternBytes);
         qint64 reached = 0; // the end of the last request answered
         bool failed = false;
         for (const Request &r : walk()) {

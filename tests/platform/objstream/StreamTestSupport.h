@@ -6,12 +6,21 @@
 #include "platform/objstream/ObjectWriter.h"
 
 #include <QByteArray>
+#include <QtGlobal>
+
+#include <limits>
 
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace support {
+
+// The stream input reads a device a piece of this size at a time, and one
+// ahead of where it is.
+inline constexpr qint64 ReadPiece = 256 << 10;
+// A device's reads or writes taking any number of bytes.
+inline constexpr qint64 Unlimited = std::numeric_limits<qint64>::max();
 
 using Objects = std::vector<std::shared_ptr<platform::objstream::Storable>>;
 

@@ -33,6 +33,7 @@
 #include "tests/golf/screens/courses/StandardCourseFacilitiesChildren.h"
 #include "tests/golf/ui/dialogs/ErrorBoxChildren.h"
 #include "tests/golf/ui/dialogs/StandardDialogChildren.h"
+#include "tests/golf/ui/widgets/UserInput.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -44,17 +45,9 @@
 #include <gtest/gtest.h>
 
 using namespace golf;
+using userinput::typeOver;
 
 namespace {
-
-void type(StandardTextField *field, const QString &text)
-{
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClicks(field, text);
-    QFocusEvent out(QEvent::FocusOut);
-    QApplication::sendEvent(field, &out);
-}
 
 // Clicks the button, closing every message box it opens; their titles and texts.
 QStringList clickAnswering(QPushButton *button)
@@ -102,16 +95,16 @@ TEST(CourseNew, RefusesAnEmptyOrTakenNameAndAddsAValidCourse)
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(QStringLiteral("Please enter a course name")))
         << qPrintable(messages[0]);
-    type(platform::Children<StandardCourse>::getCourseNameField(
-             *platform::Children<CourseDialog>::details(dialog)),
+    typeOver(platform::Children<StandardCourse>::getCourseNameField(
+                 *platform::Children<CourseDialog>::details(dialog)),
         QStringLiteral("Ashby"));
     messages = clickAnswering(dialog.getActionButton());
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(QStringLiteral("Please enter a new course name or amend the original")));
     EXPECT_EQ(file->getCourseList()->size(), 2);
 
-    type(platform::Children<StandardCourse>::getCourseNameField(
-             *platform::Children<CourseDialog>::details(dialog)),
+    typeOver(platform::Children<StandardCourse>::getCourseNameField(
+                 *platform::Children<CourseDialog>::details(dialog)),
         QStringLiteral("Carden"));
     platform::Children<golf::StandardCourseFacilities>::getBox(
         *platform::Children<CourseDialog>::facilities(dialog), CourseFacility::Pro)
@@ -141,8 +134,8 @@ TEST(CourseAmend, ChosenFromTheBoxItRefusesAnotherCoursesNameAndKeepsItsOwn)
                   *platform::Children<CourseDialog>::details(dialog))
                   ->text(),
         QStringLiteral("Ashby"));
-    type(platform::Children<StandardCourse>::getCourseNameField(
-             *platform::Children<CourseDialog>::details(dialog)),
+    typeOver(platform::Children<StandardCourse>::getCourseNameField(
+                 *platform::Children<CourseDialog>::details(dialog)),
         QStringLiteral("Brook"));
     const QStringList messages = clickAnswering(dialog.getActionButton());
     ASSERT_EQ(messages.size(), 1);
@@ -150,10 +143,10 @@ TEST(CourseAmend, ChosenFromTheBoxItRefusesAnotherCoursesNameAndKeepsItsOwn)
         messages[0].contains(QStringLiteral("This course name is already taken, please choose another")));
     EXPECT_EQ(ashby->getName(), QStringLiteral("Ashby"));
 
-    type(platform::Children<StandardCourse>::getCourseNameField(
-             *platform::Children<CourseDialog>::details(dialog)),
+    typeOver(platform::Children<StandardCourse>::getCourseNameField(
+                 *platform::Children<CourseDialog>::details(dialog)),
         QStringLiteral("Ashby"));
-    type(
+    typeOver(
         platform::Children<StandardCourse>::getEmailField(*platform::Children<CourseDialog>::details(dialog)),
         QStringLiteral("club@ashby.example"));
     EXPECT_TRUE(clickAnswering(dialog.getActionButton()).isEmpty());
@@ -208,8 +201,8 @@ TEST(CourseAmend, TheScoreCardsTabShowsTheCoursesCardsAndKeepsThemOnARename)
     dialog.show();
     ASSERT_NE(platform::Children<CourseDialog>::cards(dialog), nullptr);
     EXPECT_EQ(platform::Children<CourseDialog>::cards(dialog)->rowCount(), 2);
-    type(platform::Children<StandardCourse>::getCourseNameField(
-             *platform::Children<CourseDialog>::details(dialog)),
+    typeOver(platform::Children<StandardCourse>::getCourseNameField(
+                 *platform::Children<CourseDialog>::details(dialog)),
         QStringLiteral("Brook Vale"));
     EXPECT_TRUE(clickAnswering(dialog.getActionButton()).isEmpty());
     ASSERT_EQ(file->getCourseCardList()->size(), 4);
@@ -226,8 +219,8 @@ TEST(CourseAmend, CancelLeavesTheStoredCourseAsItWas)
     CourseAmend dialog(nullptr, QStringLiteral("Amend Course"), 0, 0, ashby, file);
     dialog.show();
     EXPECT_EQ(platform::Children<CourseDialog>::choice(dialog), nullptr);
-    type(platform::Children<StandardCourse>::getCourseNameField(
-             *platform::Children<CourseDialog>::details(dialog)),
+    typeOver(platform::Children<StandardCourse>::getCourseNameField(
+                 *platform::Children<CourseDialog>::details(dialog)),
         QStringLiteral("Ashby Park"));
     platform::Children<golf::StandardCourseFacilities>::getBox(
         *platform::Children<CourseDialog>::facilities(dialog), CourseFacility::Shop)

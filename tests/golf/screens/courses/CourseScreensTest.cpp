@@ -30,6 +30,7 @@
 #include "tests/golf/screens/courses/StandardCourseFacilitiesChildren.h"
 #include "tests/golf/screens/players/StandardAddressChildren.h"
 #include "tests/golf/ui/dialogs/ErrorBoxChildren.h"
+#include "tests/golf/ui/widgets/UserInput.h"
 
 #include <QApplication>
 #include <QDir>
@@ -50,17 +51,9 @@
 #include <unistd.h>
 
 using namespace golf;
+using userinput::typeOver;
 
 namespace {
-
-void type(StandardTextField *field, const QString &text)
-{
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClicks(field, text);
-    QFocusEvent out(QEvent::FocusOut);
-    QApplication::sendEvent(field, &out);
-}
 
 // Runs `action`, closing every message box it opens with OK; the messages.
 QStringList answeringMessages(const std::function<void()> &action)
@@ -139,7 +132,7 @@ TEST(StandardCourse, ViewFollowsTheWebAddressAndRefusesWhatIsNotAWebPage)
     EXPECT_FALSE(platform::Children<StandardCourse>::getViewButton(panel)->isEnabled());
 
     for (const char *address : { "javascript:alert(document.cookie)", "file:///etc/passwd" }) {
-        type(platform::Children<StandardCourse>::getWebsiteField(panel), QString::fromLatin1(address));
+        typeOver(platform::Children<StandardCourse>::getWebsiteField(panel), QString::fromLatin1(address));
         ASSERT_TRUE(platform::Children<StandardCourse>::getViewButton(panel)->isEnabled()) << address;
         const QStringList messages = answeringMessages([&] {
             QTest::mouseClick(platform::Children<StandardCourse>::getViewButton(panel), Qt::LeftButton);
@@ -149,7 +142,7 @@ TEST(StandardCourse, ViewFollowsTheWebAddressAndRefusesWhatIsNotAWebPage)
     }
     EXPECT_EQ(started.count, 0);
 
-    type(platform::Children<StandardCourse>::getWebsiteField(panel),
+    typeOver(platform::Children<StandardCourse>::getWebsiteField(panel),
         QStringLiteral("  https://ashby.example/tees?a=1&b=$(id)  "));
     EXPECT_EQ(panel.getCourse()->getWebsite(), QStringLiteral("https://ashby.example/tees?a=1&b=$(id)"));
     const QStringList none = answeringMessages(
@@ -162,7 +155,7 @@ TEST(StandardCourse, ViewFollowsTheWebAddressAndRefusesWhatIsNotAWebPage)
     delete started.process;
 
     // An address typed without its scheme is kept as typed and opened as http.
-    type(platform::Children<StandardCourse>::getWebsiteField(panel), QStringLiteral("www.ashby.org"));
+    typeOver(platform::Children<StandardCourse>::getWebsiteField(panel), QStringLiteral("www.ashby.org"));
     EXPECT_TRUE(answeringMessages([&] {
         QTest::mouseClick(platform::Children<StandardCourse>::getViewButton(panel), Qt::LeftButton);
     }).isEmpty());
@@ -203,9 +196,9 @@ TEST(StandardCourse, ACourseWithoutAnAddressGetsOneWhenTypedInto)
             : platform::Children<golf::StandardAddress>::getLine(
                 *platform::Children<golf::StandardCourse>::getAddress(panel), 2);
         EXPECT_EQ(field->text(), QString());
-        type(field, QString());
+        typeOver(field, QString());
         EXPECT_EQ(panel.getCourse()->getCourseAddress(), nullptr) << "nothing typed, nothing made";
-        type(field, QStringLiteral("  01632 960123 "));
+        typeOver(field, QStringLiteral("  01632 960123 "));
         const AddressPtr &made = panel.getCourse()->getCourseAddress();
         ASSERT_NE(made, nullptr);
         EXPECT_EQ(c.stored(*made), QStringLiteral("01632 960123"));
@@ -329,12 +322,12 @@ TEST(StandardCourse, ValidationTextsComeFromTheCourseThePanelHolds)
 
     StandardCourse panel(DialogMode::Add);
     panel.show();
-    type(platform::Children<StandardCourse>::getCourseNameField(panel), QStringLiteral("   "));
+    typeOver(platform::Children<StandardCourse>::getCourseNameField(panel), QStringLiteral("   "));
     EXPECT_FALSE(panel.getCourse()->isValid());
     EXPECT_EQ(panel.getCourse()->getError().getTitle(), QStringLiteral("Course name is not valid"));
     EXPECT_EQ(panel.getCourse()->getError().getMessage(), QStringLiteral("Please enter a course name"));
 
-    type(platform::Children<StandardCourse>::getCourseNameField(panel), QStringLiteral(" Ashby "));
+    typeOver(platform::Children<StandardCourse>::getCourseNameField(panel), QStringLiteral(" Ashby "));
     ASSERT_TRUE(panel.getCourse()->isValid());
     EXPECT_FALSE(panel.getCourse()->addCourse(courses));
     EXPECT_EQ(panel.getCourse()->getError().getTitle(), QStringLiteral("Course Already Exists"));
@@ -430,7 +423,7 @@ TEST(CourseAmending, NameClubhouseAndRangeSurviveASaveAndLoad)
     facilities.changeCourse(*stored);
     details.show();
     facilities.show();
-    type(platform::Children<StandardCourse>::getCourseNameField(details), QStringLiteral("Ashby Park"));
+    typeOver(platform::Children<StandardCourse>::getCourseNameField(details), QStringLiteral("Ashby Park"));
     QTest::mouseClick(
         platform::Children<golf::StandardCourseFacilities>::getButton(facilities, CourseFacility::ClubHouse),
         Qt::LeftButton);
