@@ -13,7 +13,6 @@
 #include "golf/print/PrintJob.h"
 #include "golf/print/PrintPageFrame.h"
 #include "golf/print/options/GolfCompetitionPrintable.h"
-#include "golf/screens/ScreenPrinting.h"
 #include "golf/screens/courses/BlankCardPages.h"
 #include "golf/screens/courses/CourseAmend.h"
 #include "golf/screens/courses/CourseDelete.h"
@@ -166,7 +165,6 @@ std::vector<Item> coursesItems()
             } },
         { QStringLiteral("blank-card-page"),
             [] {
-                registerScreenPrinting();
                 const GolfCompetitionPtr c = competition();
                 std::vector<bool> cards(std::size_t(c->getNoRounds()), false);
                 cards[0] = true;

@@ -35,6 +35,7 @@
 
 #include "golf/ui/skin/StandardApplicationSkin.h"
 #include "golf/window/HelpFavourites.h"
+#include "golf/window/openers/ProgramPrinting.h"
 #include "platform/Clock.h"
 #include "platform/InstallFolder.h"
 
@@ -247,6 +248,8 @@ int main(int argc, char **argv)
     golf::StandardApplicationSkin::setToolkitFont();
     // A date defaulted to today and the diary's month paint alike on every day.
     platform::setFixedTime(QDateTime(QDate(2026, 12, 1), QTime(10, 0), QTimeZone::utc()).toMSecsSinceEpoch());
+    // What the program prints, registered as its start does, before any item.
+    golf::registerProgramPrinting();
     // Far from every window, so no item starts under the mouse.
     QCursor::setPos(10000, 10000);
     // The help window's favourites are the user's own: the gallery keeps

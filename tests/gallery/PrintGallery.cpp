@@ -237,9 +237,11 @@ std::vector<Item> printItems()
                             std::vector<bool>(std::size_t(competition->getNoRounds()), true),
                             std::vector<bool>(std::size_t(competition->getNoRounds()), false))),
                         file.get());
+                    // The standings name a player first name first.
                     QList<QStringList> names;
                     for (const auto &player : competition->getCompPlayerList()->items())
-                        names << QStringList { player->getFullName(true) };
+                        names << QStringList { player->getFirstName() + QLatin1Char(' ')
+                            + player->getSurname() };
                     expectWholeOnPaper(*job, names, competition->getName());
                 }
                 return pdfPageOf(*players);

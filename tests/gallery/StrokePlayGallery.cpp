@@ -12,7 +12,6 @@
 #include "golf/competitions/CompetitionCurrentStanding.h"
 #include "golf/competitions/CompetitionDelete.h"
 #include "golf/competitions/CompetitionNew.h"
-#include "golf/competitions/CompetitionPrinting.h"
 #include "golf/competitions/CompetitionScoreCardAmend.h"
 #include "golf/competitions/CompetitionScoreCardDelete.h"
 #include "golf/competitions/CompetitionScoreCardNew.h"
@@ -101,7 +100,6 @@ template <class Dialog> std::unique_ptr<QWidget> cardDialog()
 // The overall standings page of a print-out, as the preview draws it.
 std::unique_ptr<QWidget> printedStandings(int round)
 {
-    registerCompetitionPrinting();
     const GolfCompetitionPtr c = strokePlayCompetition(society());
     const CompetitionResultPages pages(c);
     std::vector<bool> rounds(std::size_t(c->getNoRounds()), false);
