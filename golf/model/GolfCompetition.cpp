@@ -16,11 +16,6 @@ namespace golf {
 
 namespace {
 
-qint64 now()
-{
-    return platform::currentMSecsSinceEpoch();
-}
-
 int compareDates(qint64 a, qint64 b)
 {
     return (a > b) - (a < b);
@@ -91,7 +86,7 @@ qint64 GolfCompetition::getStartDate() const
 {
     const auto &rounds = CompRoundList->items();
     if (rounds.empty())
-        return now();
+        return platform::currentMSecsSinceEpoch();
     qint64 earliest = rounds.front()->getDateTime();
     for (const auto &round : rounds)
         earliest = std::min(earliest, round->getDateTime());
@@ -100,7 +95,7 @@ qint64 GolfCompetition::getStartDate() const
 
 qint64 GolfCompetition::getEndDate() const
 {
-    return endDateOr(now());
+    return endDateOr(platform::currentMSecsSinceEpoch());
 }
 
 qint64 GolfCompetition::endDateOr(qint64 current) const
@@ -332,7 +327,7 @@ GolfCompetitionPtr GolfCompetition::clone() const
 int GolfCompetition::compareTo(const GolfCompetition &other) const
 {
     // One clock reading, so that competitions without rounds compare equal.
-    const qint64 current = now();
+    const qint64 current = platform::currentMSecsSinceEpoch();
     return compareDates(other.endDateOr(current), endDateOr(current));
 }
 

@@ -29,11 +29,6 @@ std::optional<float> parseHandicap(const QString &text)
     return value;
 }
 
-qint64 now()
-{
-    return platform::currentMSecsSinceEpoch();
-}
-
 } // namespace
 
 GolfPlayer::GolfPlayer()
@@ -80,7 +75,7 @@ void GolfPlayer::setPhotoPixels(std::shared_ptr<const PhotoPixels> pixels)
 void GolfPlayer::setNewHandicap(const QString &text)
 {
     setInitialHandicap(text);
-    HcapDate = now();
+    HcapDate = platform::currentMSecsSinceEpoch();
 }
 
 void GolfPlayer::setIsPlaying(int playing)
@@ -108,14 +103,14 @@ void GolfPlayer::setInitialHandicap(float handicap)
 
 void GolfPlayer::setHandicap(const QString &text)
 {
-    HcapDate = now();
+    HcapDate = platform::currentMSecsSinceEpoch();
     if (const std::optional<float> parsed = parseHandicap(text))
         initialHcap = *parsed;
 }
 
 void GolfPlayer::setHandicap(float handicap)
 {
-    HcapDate = now();
+    HcapDate = platform::currentMSecsSinceEpoch();
     initialHcap = handicap;
 }
 
