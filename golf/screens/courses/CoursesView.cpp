@@ -12,7 +12,7 @@
 
 namespace golf {
 
-using Rules = CoursesViewTableRules;
+using TableRules = CoursesViewTableRules;
 
 CoursesViewTableModel::CoursesViewTableModel(GolfFilePtr currentFile, QObject *parent)
     : QAbstractTableModel(parent)
@@ -27,21 +27,21 @@ int CoursesViewTableModel::rowCount(const QModelIndex &parent) const
 
 int CoursesViewTableModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : Rules::COLUMNS;
+    return parent.isValid() ? 0 : TableRules::COLUMNS;
 }
 
 QVariant CoursesViewTableModel::data(const QModelIndex &index, int role) const
 {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount())
         return {};
-    return Rules::value(*file->getCourseList()->items()[std::size_t(index.row())], index.column());
+    return TableRules::value(*file->getCourseList()->items()[std::size_t(index.row())], index.column());
 }
 
 QVariant CoursesViewTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
         return {};
-    return Rules::header(section);
+    return TableRules::header(section);
 }
 
 CoursesView::CoursesView(QWidget *frame, const QString &title, int x, int y, GolfFilePtr file)
@@ -52,8 +52,8 @@ CoursesView::CoursesView(QWidget *frame, const QString &title, int x, int y, Gol
     table->setModel(new CoursesViewTableModel(file, table));
     table->setRecordLook();
     table->setSelectionMode(QAbstractItemView::SingleSelection);
-    for (int column = 0; column < Rules::COLUMNS; ++column)
-        table->setColumnWidth(column, Rules::width(column));
+    for (int column = 0; column < TableRules::COLUMNS; ++column)
+        table->setColumnWidth(column, TableRules::width(column));
     table->setGeometry(0, 0, 540, 400);
     viewCourse->setBounds(217, 410, 106, StandardButton::HEIGHT);
     viewCourse->setEnabled(false);

@@ -19,7 +19,7 @@ namespace golf {
 namespace {
 
 using Skin = StandardApplicationSkin;
-using Rules = StandardBlankCardRules;
+using CardRules = StandardBlankCardRules;
 
 const QString boxStyle
     = QStringLiteral("QLabel { border: 1px solid black; color: black; background: transparent; }");
@@ -43,7 +43,7 @@ StandardBlankCard::StandardBlankCard(
     palette.setColor(QPalette::Window, Qt::white);
     setPalette(palette);
 
-    competitionLab = plainLabel(Rules::title(competition.getName(), card->getRound()), this);
+    competitionLab = plainLabel(CardRules::title(competition.getName(), card->getRound()), this);
     competitionLab->setFont(Skin::PRINTTITLEFONT());
     competitionLab->setAlignment(Qt::AlignCenter);
     competitionLab->setStyleSheet(boxStyle);
@@ -77,17 +77,17 @@ StandardBlankCard::StandardBlankCard(
         row->move(hole <= 9 ? QPoint(5, 216 + 16 * (hole - 1)) : QPoint(305, 216 + 16 * (hole - 10)));
     }
     const int type = competition.getType();
-    out1 = new StandardBlankCardFooter(Rules::OUT, type, *card, this);
+    out1 = new StandardBlankCardFooter(CardRules::OUT, type, *card, this);
     out1->move(5, 360);
-    in = new StandardBlankCardFooter(Rules::IN, type, *card, this);
+    in = new StandardBlankCardFooter(CardRules::IN, type, *card, this);
     in->move(305, 360);
-    out2 = new StandardBlankCardFooter(Rules::OUT, type, *card, this);
+    out2 = new StandardBlankCardFooter(CardRules::OUT, type, *card, this);
     out2->move(305, 376);
-    total = new StandardBlankCardFooter(Rules::TOTAL, type, *card, this);
+    total = new StandardBlankCardFooter(CardRules::TOTAL, type, *card, this);
     total->move(305, 392);
-    hcap = new StandardBlankCardFooter(Rules::HANDICAP, type, *card, this);
+    hcap = new StandardBlankCardFooter(CardRules::HANDICAP, type, *card, this);
     hcap->move(305, 408);
-    nett = new StandardBlankCardFooter(Rules::NETT, type, *card, this);
+    nett = new StandardBlankCardFooter(CardRules::NETT, type, *card, this);
     nett->move(305, 424);
 
     caption(QStringLiteral("Marker's Signature"), QRect(5, 390, 110, 20));
@@ -101,7 +101,8 @@ StandardBlankCard::StandardBlankCard(
     if (CardSponsorRules::showsSponsor(sponsor.get())) {
         if (sponsor->getPicture())
             sponsorLogo = PictureImages::getImage(*sponsor->getPicture());
-        const int logoHeight = sponsorLogo.isNull() ? 0 : Rules::fitSponsorLogo(sponsorLogo.size()).height();
+        const int logoHeight
+            = sponsorLogo.isNull() ? 0 : CardRules::fitSponsorLogo(sponsorLogo.size()).height();
         const auto centred = [this](const QString &text, int y) {
             auto *label = plainLabel(text, this);
             label->setFont(Skin::LABELFONT());
@@ -111,7 +112,7 @@ StandardBlankCard::StandardBlankCard(
             return label;
         };
         sponsorByLab = centred(QStringLiteral("Sponsored by"), 29);
-        for (const Rules::Line &line : Rules::sponsorLines(*sponsor, logoHeight)) {
+        for (const CardRules::Line &line : CardRules::sponsorLines(*sponsor, logoHeight)) {
             QLabel *label = centred(line.text, line.y);
             if (line.text.startsWith(QLatin1String("Website")))
                 sponsorWebsiteLab = label;
@@ -164,12 +165,13 @@ void StandardBlankCard::paintEvent(QPaintEvent *event)
     painter.setPen(Qt::black);
     painter.drawRect(0, 0, WIDTH - 1, HEIGHT - 1);
     if (!trophy.isNull()) {
-        const QRect box = centredOn(QPoint(46, 85), Rules::fitTrophy(trophy.size()));
+        const QRect box = centredOn(QPoint(46, 85), CardRules::fitTrophy(trophy.size()));
         painter.drawImage(box, trophy);
         painter.drawRect(box);
     }
     if (!sponsorLogo.isNull())
-        painter.drawImage(centredOn(QPoint(300, 75), Rules::fitSponsorLogo(sponsorLogo.size())), sponsorLogo);
+        painter.drawImage(
+            centredOn(QPoint(300, 75), CardRules::fitSponsorLogo(sponsorLogo.size())), sponsorLogo);
 }
 
 } // namespace golf

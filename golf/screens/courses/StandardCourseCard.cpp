@@ -19,7 +19,7 @@ namespace golf {
 namespace {
 
 using Skin = StandardApplicationSkin;
-using Rules = CourseCardPanelRules;
+using PanelRules = CourseCardPanelRules;
 
 // Columns of a nine-hole grid: x and width.
 struct GridColumn
@@ -147,13 +147,13 @@ void StandardCourseCard::jbInit()
     for (int h = 1; h <= 18; ++h) {
         const std::size_t i = std::size_t(h - 1);
         connect(Include[i], &QCheckBox::toggled, this, [this, h](bool on) { setHoleIncluded(h, on); });
-        const std::pair<Rules::Column, StandardCardNumberTextfield *> columns[] = {
-            { Rules::PAR, Par[i] },
-            { Rules::YARDS, Yards[i] },
-            { Rules::SI, SI[i] },
+        const std::pair<PanelRules::Column, StandardCardNumberTextfield *> columns[] = {
+            { PanelRules::PAR, Par[i] },
+            { PanelRules::YARDS, Yards[i] },
+            { PanelRules::SI, SI[i] },
         };
         for (const auto &entry : columns) {
-            const Rules::Column column = entry.first;
+            const PanelRules::Column column = entry.first;
             StandardCardNumberTextfield *cell = entry.second;
             connect(cell, &StandardCardNumberTextfield::focusLost, this,
                 [this, column, h, cell] { setHole(column, h, cell); });
@@ -171,11 +171,11 @@ void StandardCourseCard::setCard(const GolfCourseCard &card)
     CopyCard();
 }
 
-void StandardCourseCard::setHole(Rules::Column column, int hole, StandardCardNumberTextfield *cell)
+void StandardCourseCard::setHole(PanelRules::Column column, int hole, StandardCardNumberTextfield *cell)
 {
     if (redrawing)
         return;
-    Rules::setHoleValue(*CourseCard, column, hole, cell->text());
+    PanelRules::setHoleValue(*CourseCard, column, hole, cell->text());
     CopyCard();
 }
 
@@ -199,7 +199,7 @@ void StandardCourseCard::STDSSS_focusLost()
 {
     if (redrawing)
         return;
-    Rules::setSSS(*CourseCard, STDSSS->text());
+    PanelRules::setSSS(*CourseCard, STDSSS->text());
     CopyCard();
 }
 
@@ -226,7 +226,7 @@ void StandardCourseCard::CopyCard()
         SI[i]->setText(QString::number(holes.getHoleSI(h)));
     }
     STDSSS->setText(QString::number(card.getSSS()));
-    const Rules::Sums sums = Rules::sums(card);
+    const PanelRules::Sums sums = PanelRules::sums(card);
     STDCCOutPar->setText(QString::number(sums.outPar));
     STDCCOutPar2->setText(QString::number(sums.outPar));
     STDCCInPar->setText(QString::number(sums.inPar));
@@ -235,7 +235,7 @@ void StandardCourseCard::CopyCard()
     STDCCOutYards2->setText(QString::number(sums.outYards));
     STDCCInYards->setText(QString::number(sums.inYards));
     STDCCYards->setText(QString::number(sums.yards));
-    const int tee = Rules::teeColour(card, Skin::TEECOLOURS);
+    const int tee = PanelRules::teeColour(card, Skin::TEECOLOURS);
     const QColor background = Skin::cardBackGround[std::size_t(tee)];
     const QColor foreground = Skin::cardForeGround[std::size_t(tee)];
     for (int h = 1; h <= 18; ++h) {
@@ -261,7 +261,7 @@ void StandardCourseCard::CopyCard()
 void StandardCourseCard::formatCard()
 {
     setHolesIncluded();
-    setEditable(Rules::isEditable(mode));
+    setEditable(PanelRules::isEditable(mode));
 }
 
 void StandardCourseCard::setHolesIncluded()

@@ -8,7 +8,7 @@
 
 namespace golf {
 
-using Rules = StandardCourseFacilitiesRules;
+using FacilityRules = StandardCourseFacilitiesRules;
 
 StandardCourseFacilities::StandardCourseFacilities(DialogMode panelMode, QWidget *parent)
     : StandardPanel(parent)
@@ -121,8 +121,9 @@ void StandardCourseFacilities::CopyCourse()
     for (CourseFacility facility : allCourseFacilities) {
         const bool present = coursefacility::isPresent(*course, facility);
         boxes[index(facility)]->setChecked(present);
-        boxes[index(facility)]->setEnabled(Rules::boxesEnabled(mode));
-        const Rules::ButtonState state = Rules::buttonState(mode, present, opened == facility);
+        boxes[index(facility)]->setEnabled(FacilityRules::boxesEnabled(mode));
+        const FacilityRules::ButtonState state
+            = FacilityRules::buttonState(mode, present, opened == facility);
         StandardIconButton *button = buttons[index(facility)];
         button->setEnabled(state.enabled);
         button->setSelected(state.selected);
@@ -132,19 +133,19 @@ void StandardCourseFacilities::CopyCourse()
     clubBar->setChecked(club && club->getBar());
     clubFood->setChecked(club && club->getFood());
     clubChanging->setChecked(club && club->getChanging());
-    const bool detailsEnabled = Rules::clubHouseDetailsEnabled(mode, club != nullptr);
+    const bool detailsEnabled = FacilityRules::clubHouseDetailsEnabled(mode, club != nullptr);
     for (StandardCheckBox *box : { clubBar, clubFood, clubChanging })
         box->setEnabled(detailsEnabled);
 }
 
 void StandardCourseFacilities::addDetailsToCourse(GolfCourse &target) const
 {
-    Rules::addDetailsToCourse(*course, target);
+    FacilityRules::addDetailsToCourse(*course, target);
 }
 
 void StandardCourseFacilities::highlightDifferences(const GolfCourse &other)
 {
-    const Rules::Differences d = Rules::differences(*course, other);
+    const FacilityRules::Differences d = FacilityRules::differences(*course, other);
     for (CourseFacility facility : allCourseFacilities) {
         boxes[index(facility)]->setHighlighted(d.differs(facility));
         buttons[index(facility)]->setHighlighted(d.differs(facility));
