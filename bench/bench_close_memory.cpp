@@ -43,8 +43,8 @@ int main(int argc, char **argv)
             double open = 0;
             {
                 golf::GolfFile file;
-                if (!file.load(society)) {
-                    std::fprintf(stderr, "cannot load: %s\n", qPrintable(file.getLastError()));
+                if (const golf::GolfFileOutcome opened = file.load(society); !opened) {
+                    std::fprintf(stderr, "cannot load: %s\n", qPrintable(opened.detail()));
                     return 1;
                 }
                 open = residentMegabytes();

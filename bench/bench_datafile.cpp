@@ -79,9 +79,9 @@ void reportLoadMemory()
     const long before = peakResidentKilobytes();
     {
         golf::GolfFile file;
-        if (!file.load(societyFile)) {
+        if (const golf::GolfFileOutcome opened = file.load(societyFile); !opened) {
             std::fprintf(
-                stderr, "cannot load %s: %s\n", qPrintable(societyFile), qPrintable(file.getLastError()));
+                stderr, "cannot load %s: %s\n", qPrintable(societyFile), qPrintable(opened.detail()));
             return;
         }
     }

@@ -22,8 +22,8 @@ const golf::GolfFile &society()
 {
     static const golf::GolfFile *file = [] {
         auto *loaded = new golf::GolfFile;
-        if (!loaded->load(QStringLiteral(FV_SOCIETY_FILE))) {
-            std::fprintf(stderr, "cannot load the society: %s\n", qPrintable(loaded->getLastError()));
+        if (const golf::GolfFileOutcome opened = loaded->load(QStringLiteral(FV_SOCIETY_FILE)); !opened) {
+            std::fprintf(stderr, "cannot load the society: %s\n", qPrintable(opened.detail()));
             std::exit(1);
         }
         return loaded;

@@ -174,8 +174,7 @@ GolfFileOutcome GolfFile::save(const QString &path)
     try {
         target = glfFileName(path);
     } catch (const std::exception &e) {
-        lastError = failureText(e);
-        return { Cause::OutOfMemory, lastError };
+        return { Cause::OutOfMemory, failureText(e) };
     }
     // Only the file opened or last saved here may be replaced without a
     // question; another program's copy in its place is kept.
@@ -193,12 +192,10 @@ GolfFileOutcome GolfFile::save(const QString &path)
         }
         file = links == platform::Links::ReplaceName ? namePath(target) : filePath(writeAt);
     } catch (const std::exception &e) {
-        lastError = failureText(e);
-        return { Cause::OutOfMemory, lastError };
+        return { Cause::OutOfMemory, failureText(e) };
     }
     platform::FileStamp written;
     GolfFileOutcome outcome = write(writeAt, expected, links, written);
-    lastError = outcome.detail();
     if (!outcome)
         return outcome;
     FileName = target;
@@ -319,7 +316,6 @@ GolfFileOutcome GolfFile::load(const QString &path)
     } catch (const std::exception &e) {
         outcome = { Cause::ReadError, failureText(e) };
     }
-    lastError = outcome.detail();
     return outcome;
 }
 

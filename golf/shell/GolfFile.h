@@ -133,9 +133,6 @@ public:
     qint32 getHandicapType() const { return handicapType; }
     qint32 getVersion() const { return version; }
 
-    // Why the last load or save failed, for the log (its outcome's detail).
-    const QString &getLastError() const { return lastError; }
-
     // The path a save writes: a file name ending ".glf" stays as it is (an
     // extension given twice counts once); in any other name everything from
     // its first '.' on becomes ".glf".
@@ -210,7 +207,6 @@ private:
     QString diskFile;
     // A load has handed its reader to the ReaderRelease.
     bool readerReleased = false;
-    QString lastError;
     CourseUploadOutcome lastUpload;
 };
 

@@ -52,8 +52,8 @@ QString givenFilesFolder;
 void markNames(const QString &path)
 {
     const auto file = std::make_shared<golf::GolfFile>();
-    if (!file->load(path))
-        throw std::runtime_error(file->getLastError().toStdString());
+    if (const golf::GolfFileOutcome opened = file->load(path); !opened)
+        throw std::runtime_error(opened.detail().toStdString());
     for (const auto &player : file->getPlayerList()->items())
         player->setFirstName(markupValue + player->getFirstName());
     for (const auto &course : file->getCourseList()->items())
@@ -72,8 +72,8 @@ void markNames(const QString &path)
         knockout->setName(markupValue + knockout->getName());
         markSponsor(knockout->getSponsor());
     }
-    if (!file->save(path))
-        throw std::runtime_error(file->getLastError().toStdString());
+    if (const golf::GolfFileOutcome saved = file->save(path); !saved)
+        throw std::runtime_error(saved.detail().toStdString());
 }
 
 // The reference classes' society made again by the program's engines and
@@ -137,8 +137,8 @@ void setFilesFolder(const QString &folder)
 golf::GolfFilePtr loadSociety()
 {
     auto loaded = std::make_shared<golf::GolfFile>();
-    if (!loaded->load(madeSociety()))
-        throw std::runtime_error(loaded->getLastError().toStdString());
+    if (const golf::GolfFileOutcome opened = loaded->load(madeSociety()); !opened)
+        throw std::runtime_error(opened.detail().toStdString());
     // The knock-outs draw their next rounds as on every run.
     quint32 seed = 0;
     for (const auto &knockout : loaded->getMatchPlayCompetitionList()->items())

@@ -578,8 +578,8 @@ void GallerySociety::playRounds(GolfMatchPlayCompetition &competition, int round
 void GallerySociety::make(const QString &written, const QString &saved, bool longValues)
 {
     const auto file = std::make_shared<GolfFile>();
-    if (!file->load(written))
-        throw std::runtime_error(file->getLastError().toStdString());
+    if (const golf::GolfFileOutcome opened = file->load(written); !opened)
+        throw std::runtime_error(opened.detail().toStdString());
     enterRealValues(*file, longValues);
 
     for (const GolfPlayerPtr &player : file->getPlayerList()->items()) {
@@ -602,8 +602,8 @@ void GallerySociety::make(const QString &written, const QString &saved, bool lon
         givePictures(trophy, knockout->getSponsor(), seed);
         knockout->setTrophyPicture(trophy);
     }
-    if (!file->save(saved))
-        throw std::runtime_error(file->getLastError().toStdString());
+    if (const golf::GolfFileOutcome stored = file->save(saved); !stored)
+        throw std::runtime_error(stored.detail().toStdString());
 }
 
 } // namespace gallery

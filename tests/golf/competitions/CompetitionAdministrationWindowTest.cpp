@@ -56,7 +56,8 @@ QString writeSociety(const QString &path)
         file.getPlayerList()->add(p);
     }
     file.getCompetitionList()->add(cup);
-    EXPECT_TRUE(file.save(path)) << qPrintable(file.getLastError());
+    const golf::GolfFileOutcome saved = file.save(path);
+    EXPECT_TRUE(saved) << saved.detail().toStdString();
     return path;
 }
 
@@ -184,7 +185,8 @@ TEST(CompetitionAdministrationWindow, ACompetitionRunFromTheTreeIsKeptThroughSav
     EXPECT_FALSE(window.getCurrentFile()->hasChanged());
 
     GolfFile loaded;
-    ASSERT_TRUE(loaded.load(path)) << qPrintable(loaded.getLastError());
+    const golf::GolfFileOutcome opened = loaded.load(path);
+    ASSERT_TRUE(opened) << opened.detail().toStdString();
     ASSERT_EQ(loaded.getCompetitionList()->size(), 1);
     const GolfCompetitionPtr cup = loaded.getCompetitionList()->get(0);
     EXPECT_TRUE(cup->isClosed());

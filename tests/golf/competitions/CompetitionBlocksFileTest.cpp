@@ -98,9 +98,11 @@ TEST(CompetitionBlocks, EditsDrivenThroughTheWidgetsSurviveAmendSaveAndLoad)
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Edited.glf"));
-    ASSERT_TRUE(file->save(path)) << qPrintable(file->getLastError());
+    const golf::GolfFileOutcome saved = file->save(path);
+    ASSERT_TRUE(saved) << saved.detail().toStdString();
     GolfFile loaded;
-    ASSERT_TRUE(loaded.load(path)) << qPrintable(loaded.getLastError());
+    const golf::GolfFileOutcome opened = loaded.load(path);
+    ASSERT_TRUE(opened) << opened.detail().toStdString();
     const GolfCompetitionPtr competition
         = loaded.getCompetitionList()->getCompetition(QStringLiteral("Competition 1"));
     ASSERT_NE(competition, nullptr);

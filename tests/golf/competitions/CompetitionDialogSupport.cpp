@@ -25,7 +25,8 @@ golf::GolfFilePtr society()
         return written;
     }();
     auto file = std::make_shared<golf::GolfFile>();
-    EXPECT_TRUE(file->load(path)) << qPrintable(file->getLastError());
+    const golf::GolfFileOutcome opened = file->load(path);
+    EXPECT_TRUE(opened) << opened.detail().toStdString();
     return file;
 }
 

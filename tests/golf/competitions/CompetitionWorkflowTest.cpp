@@ -139,9 +139,11 @@ TEST(CompetitionWorkflow, ASpringMedalSetUpThroughTheWidgetsSurvivesSaveLoadAndA
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Spring.glf"));
-    ASSERT_TRUE(file->save(path)) << qPrintable(file->getLastError());
+    const golf::GolfFileOutcome saved = file->save(path);
+    ASSERT_TRUE(saved) << saved.detail().toStdString();
     const auto loaded = std::make_shared<GolfFile>();
-    ASSERT_TRUE(loaded->load(path)) << qPrintable(loaded->getLastError());
+    const golf::GolfFileOutcome opened = loaded->load(path);
+    ASSERT_TRUE(opened) << opened.detail().toStdString();
     EXPECT_EQ(workflowtest::summary(*loaded, QStringLiteral("Spring Medal")), created);
     const QByteArray before = competitionstest::savedBytes(*loaded);
     {
@@ -156,9 +158,11 @@ TEST(CompetitionWorkflow, ASpringMedalSetUpThroughTheWidgetsSurvivesSaveLoadAndA
         dialog.getCancelButton()->click();
     }
     EXPECT_EQ(competitionstest::savedBytes(*loaded), before);
-    ASSERT_TRUE(loaded->save(path)) << qPrintable(loaded->getLastError());
+    const golf::GolfFileOutcome savedAgain = loaded->save(path);
+    ASSERT_TRUE(savedAgain) << savedAgain.detail().toStdString();
     GolfFile again;
-    ASSERT_TRUE(again.load(path)) << qPrintable(again.getLastError());
+    const golf::GolfFileOutcome openedAgain = again.load(path);
+    ASSERT_TRUE(openedAgain) << openedAgain.detail().toStdString();
     EXPECT_EQ(workflowtest::summary(again, QStringLiteral("Spring Medal")), created);
     EXPECT_EQ(
         workflowtest::summary(again, QStringLiteral("Autumn Medal")), QStringList { QStringLiteral("none") });

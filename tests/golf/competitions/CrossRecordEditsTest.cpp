@@ -89,7 +89,8 @@ GolfFilePtr savedAndReopened(GolfFile &file)
     if (jdk)
         EXPECT_EQ(jdk->written, ours);
     auto again = std::make_shared<GolfFile>();
-    EXPECT_TRUE(again->load(path)) << qPrintable(again->getLastError());
+    const golf::GolfFileOutcome opened = again->load(path);
+    EXPECT_TRUE(opened) << opened.detail().toStdString();
     return again;
 }
 

@@ -62,7 +62,8 @@ using namespace extremeholestest;
 TEST(ExtremeHoles, AFileWithHolesAtTheEndsOfIntLoadsPaintsAndPublishesDefinedSums)
 {
     GolfFile file;
-    ASSERT_TRUE(file.load(QStringLiteral(FV_EXTREME_SOCIETY))) << file.getLastError().toStdString();
+    const golf::GolfFileOutcome opened = file.load(QStringLiteral(FV_EXTREME_SOCIETY));
+    ASSERT_TRUE(opened) << opened.detail().toStdString();
     GolfCourseCardPtr tees;
     for (const GolfCourseCardPtr &card : file.getCourseCardList()->items()) {
         if (atTheEnds(*card->getHoles()))

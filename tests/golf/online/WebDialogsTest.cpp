@@ -145,11 +145,13 @@ TEST(CreateWebSite, TypedDetailsUploadAndASecondRunIsCancelled)
 
     // Saved and loaded: the details stay, the password only sealed.
     const QString path = install.path(QStringLiteral("web.glf"));
-    ASSERT_TRUE(file->save(path)) << file->getLastError().toStdString();
+    const golf::GolfFileOutcome saved = file->save(path);
+    ASSERT_TRUE(saved) << saved.detail().toStdString();
     const QByteArray bytes = shelltest::readFile(path);
     EXPECT_FALSE(bytes.contains(account.password.toUtf8()));
     GolfFile loaded;
-    ASSERT_TRUE(loaded.load(path)) << loaded.getLastError().toStdString();
+    const golf::GolfFileOutcome opened = loaded.load(path);
+    ASSERT_TRUE(opened) << opened.detail().toStdString();
     EXPECT_EQ(loaded.getProperties()->getHost(), account.host);
     EXPECT_EQ(loaded.getProperties()->getAccount(), account.account);
     EXPECT_EQ(loaded.getProperties()->getPassword(), account.password);
@@ -281,7 +283,8 @@ TEST(CreateWebSite, ASavedPasswordThatCannotBeReadHereAsksForItAgain)
     {
         const auto file = webtest::society();
         file->getProperties()->setPassword(QStringLiteral("secret"));
-        ASSERT_TRUE(file->save(saved)) << file->getLastError().toStdString();
+        const golf::GolfFileOutcome written = file->save(saved);
+        ASSERT_TRUE(written) << written.detail().toStdString();
     }
     const struct
     {
@@ -296,7 +299,8 @@ TEST(CreateWebSite, ASavedPasswordThatCannotBeReadHereAsksForItAgain)
     for (const auto &c : cases) {
         platform::SecretSeal::setKeyFile(keys.filePath(c.key));
         const auto loaded = std::make_shared<GolfFile>();
-        ASSERT_TRUE(loaded->load(saved)) << loaded->getLastError().toStdString();
+        const golf::GolfFileOutcome opened = loaded->load(saved);
+        ASSERT_TRUE(opened) << opened.detail().toStdString();
         CreateWebSite dialog(
             nullptr, QStringLiteral("Create Website"), StandardDialog::Modality::Modal, 0, 0, loaded);
         QStringList boxes;

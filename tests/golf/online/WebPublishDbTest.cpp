@@ -194,7 +194,8 @@ platform::InstallationSettings webSettingsWithCa(const QTemporaryDir &dir, const
 TEST(WebPublishing, TheReferenceSocietyIsPublishedWhole)
 {
     GolfFile file;
-    ASSERT_TRUE(file.load(QStringLiteral(FV_WEB_SOCIETY))) << file.getLastError().toStdString();
+    const golf::GolfFileOutcome opened = file.load(QStringLiteral(FV_WEB_SOCIETY));
+    ASSERT_TRUE(opened) << opened.detail().toStdString();
     const std::map<QString, WebRows> expected = webRecorded(file);
     const WebOutcome outcome = webPublish(file, webAccount());
     EXPECT_EQ(outcome.status, QStringLiteral("Complete (no errors)")) << outcome.errors.toStdString();
@@ -260,7 +261,8 @@ TEST(WebPublishing, NamesAndPicturesComeBackUnchanged)
 TEST(WebPublishing, TheAveragesReadBackAsTheDecimalsTheStatisticsShow)
 {
     GolfFile file;
-    ASSERT_TRUE(file.load(QStringLiteral(FV_WEB_SOCIETY))) << file.getLastError().toStdString();
+    const golf::GolfFileOutcome opened = file.load(QStringLiteral(FV_WEB_SOCIETY));
+    ASSERT_TRUE(opened) << opened.detail().toStdString();
     const WebOutcome outcome = webPublish(file, webAccount());
     ASSERT_EQ(outcome.status, QStringLiteral("Complete (no errors)")) << outcome.errors.toStdString();
 

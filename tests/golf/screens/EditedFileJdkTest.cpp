@@ -85,7 +85,8 @@ void showActive(QWidget &dialog)
 // Saved, the file is a fixed point of the JDK's reader and writer.
 void expectTheJdkWritesItAgainAsItIs(GolfFile &file, const QString &path)
 {
-    ASSERT_TRUE(file.save(path)) << qPrintable(file.getLastError());
+    const golf::GolfFileOutcome saved = file.save(path);
+    ASSERT_TRUE(saved) << saved.detail().toStdString();
     const QByteArray ours = shelltest::readFile(path);
     const auto jdk = shelltest::readWithJdk(ours);
     ASSERT_TRUE(jdk.has_value());
@@ -212,7 +213,8 @@ TEST(EditedFileJdk, PlayerResetCourseCardAndPracticeCardFromTheDialogsStayAFixed
     const QString path = dir.filePath(QStringLiteral("deleted.glf"));
     expectTheJdkWritesItAgainAsItIs(*file, path);
     GolfFile loaded;
-    ASSERT_TRUE(loaded.load(path)) << qPrintable(loaded.getLastError());
+    const golf::GolfFileOutcome opened = loaded.load(path);
+    ASSERT_TRUE(opened) << opened.detail().toStdString();
     EXPECT_EQ(loaded.getCardList()->size(), 0);
     EXPECT_EQ(loaded.getCardList()->getCurrent(), nullptr);
     EXPECT_EQ(loaded.getHandicapResetList()->get(0)->getPlayer(), loaded.getPlayerList()->get(0));

@@ -58,13 +58,14 @@ TEST(AllocationFailure, ALoadOutOfMemoryFailsWithAMessageAndLeavesTheFileAsItWas
             continue;
         ASSERT_FALSE(loaded) << "failing from allocation " << n << " of " << total;
         EXPECT_EQ(loaded.cause(), golf::GolfFileCause::OutOfMemory) << n;
-        EXPECT_FALSE(file.getLastError().isEmpty()) << n;
+        EXPECT_FALSE(loaded.detail().isEmpty()) << n;
         ASSERT_EQ(file.getPlayerList(), players) << n;
         ASSERT_EQ(file.getCompetitionList(), competitions) << n;
         ASSERT_EQ(file.getProperties(), properties) << n;
         ASSERT_EQ(file.getTotalCard(), totalCards) << n;
     }
-    EXPECT_TRUE(file.load(path)) << file.getLastError().toStdString();
+    const golf::GolfFileOutcome opened = file.load(path);
+    EXPECT_TRUE(opened) << opened.detail().toStdString();
 }
 
 TEST(AllocationFailure, ASaveOutOfMemoryFailsWithAMessageAndKeepsThePreviousFile)
@@ -88,7 +89,7 @@ TEST(AllocationFailure, ASaveOutOfMemoryFailsWithAMessageAndKeepsThePreviousFile
             continue;
         ASSERT_FALSE(written) << "failing from allocation " << n << " of " << total;
         EXPECT_EQ(written.cause(), golf::GolfFileCause::OutOfMemory) << n;
-        EXPECT_FALSE(society->getLastError().isEmpty()) << n;
+        EXPECT_FALSE(written.detail().isEmpty()) << n;
         EXPECT_TRUE(society->hasChanged()) << n;
         ASSERT_EQ(shelltest::readFile(path), saved) << n;
     }

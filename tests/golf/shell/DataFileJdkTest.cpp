@@ -52,8 +52,8 @@ TEST(DataFileJdk, AJdkSocietyLoadsWithItsSharedRecords)
 {
     const shelltest::Installation install;
     GolfFile file;
-    ASSERT_TRUE(file.load(writeSociety(install, QStringLiteral("small"))))
-        << file.getLastError().toStdString();
+    const golf::GolfFileOutcome opened = file.load(writeSociety(install, QStringLiteral("small")));
+    ASSERT_TRUE(opened) << opened.detail().toStdString();
     const auto &players = *file.getPlayerList();
     ASSERT_EQ(players.size(), 7);
     EXPECT_EQ(file.getCourseList()->size(), 3);
@@ -89,9 +89,11 @@ TEST(DataFileJdk, OurSaveOfAJdkSocietyIsTheJdksFileAndGraph)
     const shelltest::Installation install;
     const QString in = writeSociety(install, QStringLiteral("small"));
     GolfFile file;
-    ASSERT_TRUE(file.load(in)) << file.getLastError().toStdString();
+    const golf::GolfFileOutcome opened = file.load(in);
+    ASSERT_TRUE(opened) << opened.detail().toStdString();
     const QString out = install.path(QStringLiteral("again.glf"));
-    ASSERT_TRUE(file.save(out)) << file.getLastError().toStdString();
+    const golf::GolfFileOutcome saved = file.save(out);
+    ASSERT_TRUE(saved) << saved.detail().toStdString();
 
     // Its texts were shared as ours are, so the bytes are the same.
     EXPECT_EQ(readFile(out), readFile(in));
@@ -108,8 +110,8 @@ TEST(DataFileJdk, AnOlderSocietyIsUpgradedAlsoInAFileObjectLoadedBefore)
     const shelltest::Installation install;
     GolfFile file;
     ASSERT_TRUE(file.load(writeSociety(install, QStringLiteral("small"))));
-    ASSERT_TRUE(file.load(writeSociety(install, QStringLiteral("upgrade"))))
-        << file.getLastError().toStdString();
+    const golf::GolfFileOutcome upgraded = file.load(writeSociety(install, QStringLiteral("upgrade")));
+    ASSERT_TRUE(upgraded) << upgraded.detail().toStdString();
     EXPECT_FALSE(file.getCourseList()->get(1)->getWebsite().isNull());
     EXPECT_NE(file.getCompetitionList()->get(1)->getTrophyPicture(), nullptr);
     EXPECT_EQ(colours(file).value(QStringLiteral("Ashby/Cyan Tees")), 8);
@@ -120,8 +122,8 @@ TEST(DataFileJdk, AnOlderSocietyComesBackUpgraded)
 {
     const shelltest::Installation install;
     GolfFile file;
-    ASSERT_TRUE(file.load(writeSociety(install, QStringLiteral("upgrade"))))
-        << file.getLastError().toStdString();
+    const golf::GolfFileOutcome opened = file.load(writeSociety(install, QStringLiteral("upgrade")));
+    ASSERT_TRUE(opened) << opened.detail().toStdString();
 
     EXPECT_EQ(file.getCourseList()->get(0)->getWebsite(), QStringLiteral("www.course0.example"));
     EXPECT_FALSE(file.getCourseList()->get(1)->getWebsite().isNull());
@@ -215,7 +217,8 @@ TEST(DataFileJdk, APlayoffNewToTheFileIsReadByTheJdksClassOfThatShape)
     ASSERT_FALSE(readFile(none).contains(className));
 
     GolfFile file;
-    ASSERT_TRUE(file.load(none)) << file.getLastError().toStdString();
+    const golf::GolfFileOutcome opened = file.load(none);
+    ASSERT_TRUE(opened) << opened.detail().toStdString();
     const auto competition = file.getCompetitionList()->get(0);
     ASSERT_GE(competition->getCompPlayerList()->size(), 2);
     auto tied = std::make_shared<golf::GolfPlayerList>();
@@ -225,7 +228,8 @@ TEST(DataFileJdk, APlayoffNewToTheFileIsReadByTheJdksClassOfThatShape)
     playoff->setWinner(competition->getCompPlayerList()->get(1));
     competition->setWinnerPlayoff(playoff);
     const QString out = install.path(QStringLiteral("playoff.glf"));
-    ASSERT_TRUE(file.save(out)) << file.getLastError().toStdString();
+    const golf::GolfFileOutcome written = file.save(out);
+    ASSERT_TRUE(written) << written.detail().toStdString();
 
     const QByteArray saved = readFile(out);
     const qsizetype at = saved.indexOf(className);

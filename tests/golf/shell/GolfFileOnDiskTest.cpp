@@ -422,9 +422,11 @@ TEST(GolfFileOnDisk, ANameOf255BytesSavesTwiceAndOneLongerSaysItsNameIsTooLong)
     const QString longest = folder.filePath(QString(251, QLatin1Char('n')) + QStringLiteral(".glf"));
     ASSERT_EQ(QFile::encodeName(QFileInfo(longest).fileName()).size(), 255);
     auto society = shelltest::smallSociety(QStringLiteral("Untitled1"));
-    ASSERT_TRUE(society->save(longest)) << qPrintable(society->getLastError());
+    const golf::GolfFileOutcome saved = society->save(longest);
+    ASSERT_TRUE(saved) << saved.detail().toStdString();
     society->setChanged(true);
-    ASSERT_TRUE(society->save(longest)) << qPrintable(society->getLastError());
+    const golf::GolfFileOutcome savedAgain = society->save(longest);
+    ASSERT_TRUE(savedAgain) << savedAgain.detail().toStdString();
     GolfFile reread;
     EXPECT_TRUE(reread.load(longest));
     const QString tooLong = folder.filePath(QString(252, QLatin1Char('n')) + QStringLiteral(".glf"));

@@ -374,7 +374,8 @@ TEST(GolfFileRights, ANameRelinkedSinceItWasOpenedIsReplacedItselfNeverTheFileIt
         ASSERT_TRUE(file.isChangedOnDisk(a));
         EXPECT_EQ(file.save(a).cause(), golf::GolfFileCause::ChangedOnDisk);
         file.acceptChangeOnDisk();
-        ASSERT_TRUE(file.save(a)) << qPrintable(file.getLastError());
+        const golf::GolfFileOutcome saved = file.save(a);
+        ASSERT_TRUE(saved) << saved.detail().toStdString();
 
         EXPECT_EQ(readFile(b), other);
         EXPECT_TRUE(S_ISREG(lstatOf(a).st_mode));

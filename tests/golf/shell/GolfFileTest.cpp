@@ -40,13 +40,13 @@ struct Reopened
     shelltest::Installation install;
     QString path = install.path(QStringLiteral("Archers.glf"));
     GolfFile file;
-    bool loaded = false;
+    golf::GolfFileOutcome loaded;
 
     Reopened()
     {
         const auto saved = smallSociety(QStringLiteral("Untitled1"));
         EXPECT_TRUE(saved->save(path));
-        loaded = bool(file.load(path));
+        loaded = file.load(path);
     }
 };
 
@@ -94,7 +94,7 @@ TEST(GolfFile, ANewFileIsUntitledEmptyAndUnchanged)
 TEST(GolfFile, ASavedFileReadsBackWithItsRecordsAndUnchanged)
 {
     Reopened reopened;
-    ASSERT_TRUE(reopened.loaded) << reopened.file.getLastError().toStdString();
+    ASSERT_TRUE(reopened.loaded) << reopened.loaded.detail().toStdString();
     const GolfFile &file = reopened.file;
     EXPECT_FALSE(file.hasChanged());
     EXPECT_EQ(file.getFileName(), reopened.path);
@@ -236,9 +236,11 @@ TEST(GolfFile, AFailedSaveKeepsTheOldFileAndTheChangedFlag)
     EXPECT_TRUE(file->hasChanged());
     EXPECT_EQ(readFile(path), before);
 
-    EXPECT_FALSE(file->save(install.path(QStringLiteral("no such folder/Archers.glf"))));
+    const golf::GolfFileOutcome noFolder
+        = file->save(install.path(QStringLiteral("no such folder/Archers.glf")));
+    EXPECT_FALSE(noFolder);
     EXPECT_TRUE(file->hasChanged());
-    EXPECT_FALSE(file->getLastError().isEmpty());
+    EXPECT_FALSE(noFolder.detail().isEmpty());
     // The file still goes by the name it was last saved under.
     EXPECT_EQ(file->getFileName(), path);
 }
@@ -272,9 +274,10 @@ TEST(GolfFile, ADamagedKeyFileStopsTheSaveWithAMessageNamingIt)
     ASSERT_TRUE(writeFile(key, "short"));
 
     file->setChanged(true);
-    EXPECT_FALSE(file->save(path));
-    EXPECT_TRUE(file->getLastError().contains(key)) << file->getLastError().toStdString();
-    EXPECT_TRUE(file->getLastError().contains(QStringLiteral("Move it aside")));
+    const golf::GolfFileOutcome refused = file->save(path);
+    EXPECT_FALSE(refused);
+    EXPECT_TRUE(refused.detail().contains(key)) << refused.detail().toStdString();
+    EXPECT_TRUE(refused.detail().contains(QStringLiteral("Move it aside")));
     EXPECT_EQ(readFile(path), before);
     EXPECT_FALSE(readFile(path).contains("web-secret"));
     EXPECT_EQ(readFile(key), QByteArray("short"));
@@ -307,7 +310,8 @@ TEST(GolfFile, AnExposedKeyFileIsMadePrivateAndTheFileOpensAndSavesAsUsual)
     // Saved while others may read the key.
     ASSERT_EQ(::chmod(key.constData(), 0644), 0);
     again.setChanged(true);
-    ASSERT_TRUE(again.save(path)) << again.getLastError().toStdString();
+    const golf::GolfFileOutcome saved = again.save(path);
+    ASSERT_TRUE(saved) << saved.detail().toStdString();
     EXPECT_FALSE(again.hasChanged());
     EXPECT_EQ(mode(), 0600u);
     EXPECT_FALSE(readFile(path).contains("web-secret"));
@@ -448,8 +452,9 @@ TEST(GolfFile, BadFilesAreRefusedWithoutACrash)
     for (const auto &[what, content] : cases) {
         ASSERT_TRUE(writeFile(bad, content));
         GolfFile file;
-        EXPECT_FALSE(file.load(bad)) << what;
-        EXPECT_FALSE(file.getLastError().isEmpty()) << what;
+        const golf::GolfFileOutcome outcome = file.load(bad);
+        EXPECT_FALSE(outcome) << what;
+        EXPECT_FALSE(outcome.detail().isEmpty()) << what;
     }
 
     GolfFile missing;
@@ -490,7 +495,6 @@ TEST(GolfFile, AFailedLoadOrSaveGivesItsCause)
         GolfFile file;
         const golf::GolfFileOutcome outcome = file.load(bad);
         EXPECT_EQ(outcome.cause(), c.cause) << c.what;
-        EXPECT_EQ(outcome.detail(), file.getLastError()) << c.what;
         EXPECT_FALSE(outcome.detail().isEmpty()) << c.what;
         // A read that broke off says where, within the file.
         if (c.cause == Cause::ReadError) {
@@ -515,7 +519,7 @@ TEST(GolfFile, AFailedLoadOrSaveGivesItsCause)
     const golf::GolfFileOutcome noFolder = society->save(install.path(QStringLiteral("gone/Archers.glf")));
     EXPECT_FALSE(noFolder);
     EXPECT_EQ(noFolder.cause(), Cause::NoFolder);
-    EXPECT_EQ(noFolder.detail(), society->getLastError());
+    EXPECT_FALSE(noFolder.detail().isEmpty());
     withFileSizeLimit(
         rlim_t(bytes.size() / 2), [&] { EXPECT_EQ(society->save(good).cause(), Cause::WriteFailed); });
     const QString key = platform::SecretSeal::keyFile();
@@ -537,9 +541,10 @@ TEST(GolfFile, AFileWithACardOf17HolesIsRefusedSayingWhy)
         shelltest::runJava(QStringLiteral("golf.SocietyWriter"), { QStringLiteral("damaged"), path }));
 
     GolfFile file;
-    EXPECT_FALSE(file.load(path));
-    EXPECT_TRUE(file.getLastError().startsWith(QStringLiteral("a card with 17 holes, 18 expected")))
-        << file.getLastError().toStdString();
+    const golf::GolfFileOutcome refused = file.load(path);
+    EXPECT_FALSE(refused);
+    EXPECT_TRUE(refused.detail().startsWith(QStringLiteral("a card with 17 holes, 18 expected")))
+        << refused.detail().toStdString();
 }
 
 TEST(GolfFile, NullTopLevelObjectsOpenAsEmptyOnes)
@@ -552,7 +557,8 @@ TEST(GolfFile, NullTopLevelObjectsOpenAsEmptyOnes)
     ASSERT_TRUE(writeFile(path, writer.bytes()));
 
     GolfFile file;
-    ASSERT_TRUE(file.load(path)) << file.getLastError().toStdString();
+    const golf::GolfFileOutcome opened = file.load(path);
+    ASSERT_TRUE(opened) << opened.detail().toStdString();
     EXPECT_EQ(file.getPlayerList()->size(), 0);
     EXPECT_EQ(file.getHandicapResetList()->size(), 0);
     EXPECT_EQ(file.getTotalCard(), 0);
@@ -582,8 +588,9 @@ TEST(GolfFile, AFailedLoadLeavesALoadedFileAsItWas)
     const QString bad = reopened.install.path(QStringLiteral("Other.glf"));
     for (const qsizetype length : { good.size() - 1, good.size() / 2, qsizetype(5) }) {
         ASSERT_TRUE(writeFile(bad, good.left(length)));
-        EXPECT_FALSE(file.load(bad)) << length;
-        EXPECT_FALSE(file.getLastError().isEmpty());
+        const golf::GolfFileOutcome outcome = file.load(bad);
+        EXPECT_FALSE(outcome) << length;
+        EXPECT_FALSE(outcome.detail().isEmpty());
         EXPECT_EQ(file.getFileName(), name);
         EXPECT_EQ(file.getPlayerList(), players);
         EXPECT_EQ(file.getCourseList(), courses);
@@ -600,7 +607,8 @@ TEST(GolfFile, AFailedLoadLeavesALoadedFileAsItWas)
     // A save after it writes the society loaded before, under its name.
     ASSERT_TRUE(file.save(file.getFileName()));
     GolfFile again;
-    ASSERT_TRUE(again.load(reopened.path)) << again.getLastError().toStdString();
+    const golf::GolfFileOutcome opened = again.load(reopened.path);
+    ASSERT_TRUE(opened) << opened.detail().toStdString();
     ASSERT_EQ(again.getPlayerList()->size(), players->size());
     for (int i = 0; i < players->size(); ++i)
         EXPECT_EQ(again.getPlayerList()->get(i)->getSurname(), players->get(i)->getSurname());
@@ -618,7 +626,8 @@ TEST(GolfFile, AnAbsurdGrowthStepInTheFileKeepsTheSavedSocietyOfOrdinarySize)
         ASSERT_TRUE(society->save(stepped));
 
         GolfFile file;
-        ASSERT_TRUE(file.load(stepped)) << file.getLastError().toStdString();
+        const golf::GolfFileOutcome opened = file.load(stepped);
+        ASSERT_TRUE(opened) << opened.detail().toStdString();
         const auto &storage = file.getPlayerList()->getStorage();
         EXPECT_EQ(storage->getCapacityIncrement(), step);
         // Past the list's capacity, so that it grows.
@@ -633,7 +642,8 @@ TEST(GolfFile, AnAbsurdGrowthStepInTheFileKeepsTheSavedSocietyOfOrdinarySize)
         EXPECT_LT(QFileInfo(grown).size(), 2 * QFileInfo(stepped).size()) << step;
 
         GolfFile again;
-        ASSERT_TRUE(again.load(grown)) << step << ": " << again.getLastError().toStdString();
+        const golf::GolfFileOutcome reopened = again.load(grown);
+        ASSERT_TRUE(reopened) << step << ": " << reopened.detail().toStdString();
         EXPECT_EQ(again.getPlayerList()->size(), players);
     }
 }

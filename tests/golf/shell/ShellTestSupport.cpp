@@ -48,7 +48,8 @@ QByteArray readFile(const QString &path)
 
 QByteArray savedBytes(golf::GolfFile &file, const QString &path)
 {
-    EXPECT_TRUE(file.save(path)) << qPrintable(file.getLastError());
+    const golf::GolfFileOutcome saved = file.save(path);
+    EXPECT_TRUE(saved) << saved.detail().toStdString();
     return readFile(path);
 }
 

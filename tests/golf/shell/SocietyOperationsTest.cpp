@@ -28,7 +28,8 @@ protected:
         const QString path = install.path(QStringLiteral("small.glf"));
         ASSERT_TRUE(
             shelltest::runJava(QStringLiteral("golf.SocietyWriter"), { QStringLiteral("small"), path }));
-        ASSERT_TRUE(file.load(path)) << file.getLastError().toStdString();
+        const golf::GolfFileOutcome opened = file.load(path);
+        ASSERT_TRUE(opened) << opened.detail().toStdString();
     }
 
     // Every card of the file, practice and competition, in file order.

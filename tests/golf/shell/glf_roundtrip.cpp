@@ -17,13 +17,13 @@ int main(int argc, char *argv[])
     const QString in = QString::fromLocal8Bit(argv[1]);
     const QString out = QString::fromLocal8Bit(argv[2]);
     golf::GolfFile file;
-    if (!file.load(in)) {
-        std::fprintf(stderr, "cannot load %s: %s\n", argv[1], qPrintable(file.getLastError()));
+    if (const golf::GolfFileOutcome loaded = file.load(in); !loaded) {
+        std::fprintf(stderr, "cannot load %s: %s\n", argv[1], qPrintable(loaded.detail()));
         return 1;
     }
-    if (!file.save(out)) {
+    if (const golf::GolfFileOutcome saved = file.save(out); !saved) {
         std::fprintf(
-            stderr, "cannot save %s: %s\n", qPrintable(file.getFileName()), qPrintable(file.getLastError()));
+            stderr, "cannot save %s: %s\n", qPrintable(file.getFileName()), qPrintable(saved.detail()));
         return 1;
     }
     // The save puts the name right (Club.2006 becomes Club.glf).

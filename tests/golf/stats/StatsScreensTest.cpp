@@ -223,9 +223,11 @@ TEST(PlayerStatsScreens, ViewPlayerShowsTheEnginesTextsAndCountsANewCard)
     EXPECT_NE(after, before);
 
     const QString path = dir.filePath(QStringLiteral("stats.glf"));
-    ASSERT_TRUE(file->save(path)) << qPrintable(file->getLastError());
+    const golf::GolfFileOutcome saved = file->save(path);
+    ASSERT_TRUE(saved) << saved.detail().toStdString();
     const auto loaded = std::make_shared<GolfFile>();
-    ASSERT_TRUE(loaded->load(path)) << qPrintable(loaded->getLastError());
+    const golf::GolfFileOutcome opened = loaded->load(path);
+    ASSERT_TRUE(opened) << opened.detail().toStdString();
     const GolfPlayerPtr reread = loaded->getPlayerList()->get(0);
     PlayerDisplay again(nullptr, 0, 0, reread, loaded);
     EXPECT_EQ(pageTexts(*platform::Children<golf::PlayerDisplay>::getStats(again)), after);
@@ -366,7 +368,8 @@ TEST(PlayerStatsScreens, GraphsOfViewPlayerPrintAllDatesAndChangeNothing)
     const QString path = dir.filePath(QStringLiteral("after.glf"));
     EXPECT_EQ(savedBytes(*file, path), before);
     GolfFile loaded;
-    ASSERT_TRUE(loaded.load(path)) << qPrintable(loaded.getLastError());
+    const golf::GolfFileOutcome opened = loaded.load(path);
+    ASSERT_TRUE(opened) << opened.detail().toStdString();
     EXPECT_EQ(savedBytes(loaded, dir.filePath(QStringLiteral("again.glf"))), before);
 }
 

@@ -246,7 +246,7 @@ TEST_F(FileCommandsTest, AFileThatCannotBeReadShowsFileError)
         golf::GolfFile again;
         const golf::GolfFileOutcome outcome = again.load(chosen[i]);
         EXPECT_FALSE(outcome);
-        const QString reason = again.getLastError();
+        const QString reason = outcome.detail();
         EXPECT_FALSE(reason.isEmpty()) << qPrintable(chosen[i]);
         EXPECT_EQ(ui.messages[i].title, QStringLiteral("File Error"));
         EXPECT_EQ(ui.messages[i].text, FileCommands::notOpenedText(chosen[i], outcome));

@@ -34,7 +34,8 @@ namespace {
 std::unique_ptr<GolfFile> society()
 {
     auto file = std::make_unique<GolfFile>();
-    EXPECT_TRUE(file->load(QStringLiteral(FV_PRINT_SOCIETY))) << file->getLastError().toStdString();
+    const golf::GolfFileOutcome opened = file->load(QStringLiteral(FV_PRINT_SOCIETY));
+    EXPECT_TRUE(opened) << opened.detail().toStdString();
     return file;
 }
 

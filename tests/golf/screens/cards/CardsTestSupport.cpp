@@ -17,7 +17,8 @@ std::unique_ptr<golf::GolfFile> jdkSociety()
     const QString path = dir.filePath(QStringLiteral("Archers Society.glf"));
     EXPECT_TRUE(shelltest::runJava(QStringLiteral("golf.SocietyWriter"), { QStringLiteral("small"), path }));
     auto file = std::make_unique<golf::GolfFile>();
-    EXPECT_TRUE(file->load(path)) << qPrintable(file->getLastError());
+    const golf::GolfFileOutcome opened = file->load(path);
+    EXPECT_TRUE(opened) << opened.detail().toStdString();
     return file;
 }
 

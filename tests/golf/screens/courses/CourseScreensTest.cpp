@@ -439,10 +439,12 @@ TEST(CourseAmending, NameClubhouseAndRangeSurviveASaveAndLoad)
     facilities.addDetailsToCourse(*edited);
     ASSERT_TRUE(stored->amend(*edited, *file.getCourseList()));
     const QString path = folder.filePath(QStringLiteral("society.glf"));
-    ASSERT_TRUE(file.save(path)) << qPrintable(file.getLastError());
+    const golf::GolfFileOutcome saved = file.save(path);
+    ASSERT_TRUE(saved) << saved.detail().toStdString();
 
     GolfFile loaded;
-    ASSERT_TRUE(loaded.load(path)) << qPrintable(loaded.getLastError());
+    const golf::GolfFileOutcome opened = loaded.load(path);
+    ASSERT_TRUE(opened) << opened.detail().toStdString();
     ASSERT_EQ(loaded.getCourseList()->size(), 1);
     const GolfCoursePtr course = loaded.getCourseList()->items().front();
     EXPECT_EQ(course->getName(), QStringLiteral("Ashby Park"));

@@ -80,9 +80,11 @@ void click(QAbstractButton *button)
 // The file saved and read back.
 std::unique_ptr<GolfFile> reloaded(GolfFile &file, const QString &path)
 {
-    EXPECT_TRUE(file.save(path)) << qPrintable(file.getLastError());
+    const golf::GolfFileOutcome saved = file.save(path);
+    EXPECT_TRUE(saved) << saved.detail().toStdString();
     auto loaded = std::make_unique<GolfFile>();
-    EXPECT_TRUE(loaded->load(path)) << qPrintable(loaded->getLastError());
+    const golf::GolfFileOutcome opened = loaded->load(path);
+    EXPECT_TRUE(opened) << opened.detail().toStdString();
     return loaded;
 }
 
@@ -355,7 +357,8 @@ TEST(PlayerScreens, AnAmendmentDialogChangesTheFileOnlyOnItsButton)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Saved.glf"));
     const auto savedBytes = [&](GolfFile &file) {
-        EXPECT_TRUE(file.save(path)) << qPrintable(file.getLastError());
+        const golf::GolfFileOutcome written = file.save(path);
+        EXPECT_TRUE(written) << written.detail().toStdString();
         QFile saved(path);
         EXPECT_TRUE(saved.open(QIODevice::ReadOnly));
         return saved.readAll();

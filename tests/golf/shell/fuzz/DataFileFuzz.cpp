@@ -55,9 +55,10 @@ void writeFile(const QString &path, const std::uint8_t *data, std::size_t size)
     }
 }
 
-[[noreturn]] void finding(const char *what, const golf::GolfFile &file)
+// `outcome`: that of the last load or save.
+[[noreturn]] void finding(const char *what, const golf::GolfFileOutcome &outcome)
 {
-    std::fprintf(stderr, "%s: %s\n", what, qPrintable(file.getLastError()));
+    std::fprintf(stderr, "%s: %s\n", what, qPrintable(outcome.detail()));
     std::abort();
 }
 
@@ -77,13 +78,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     {
         golf::GolfFile file;
         if (file.load(s.input)) {
-            if (!file.save(s.saved))
-                finding("a data file that loaded could not be saved", file);
+            if (const golf::GolfFileOutcome saved = file.save(s.saved); !saved)
+                finding("a data file that loaded could not be saved", saved);
             golf::GolfFile again;
-            if (!again.load(s.saved))
-                finding("a data file we saved could not be loaded again", again);
+            const golf::GolfFileOutcome reloaded = again.load(s.saved);
+            if (!reloaded)
+                finding("a data file we saved could not be loaded again", reloaded);
             if (again.getTotalCard() != file.getTotalCard())
-                finding("a data file we saved loaded with other cards", again);
+                finding("a data file we saved loaded with other cards", reloaded);
         }
     }
     writeFile(golf::ApplicationProperties::fileName(), data, size);
