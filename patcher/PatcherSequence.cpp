@@ -84,21 +84,29 @@ QString kindOf(FetchCause cause)
     return QStringLiteral("Failure");
 }
 
-// The kind of a package fetched whole and signed but not loaded.
-QString kindOf(PackageLoadCause cause)
+// The fetch cause that a package fetched whole and signed but not loaded
+// amounts to; Done for a load failure of its own (refused, not read): its
+// kind is then a damaged file and its step cause a refusal.
+FetchCause asFetchCause(PackageLoadCause cause)
 {
     switch (cause) {
     case PackageLoadCause::NotStored:
-        return kindOf(FetchCause::NotStored);
+        return FetchCause::NotStored;
     case PackageLoadCause::Unreadable:
-        return kindOf(FetchCause::Unreadable);
+        return FetchCause::Unreadable;
     case PackageLoadCause::Done:
     case PackageLoadCause::NotFetched:
     case PackageLoadCause::NotRead:
     case PackageLoadCause::Refused:
         break;
     }
-    return kindOf(FetchCause::Done);
+    return FetchCause::Done;
+}
+
+// The kind of a package fetched whole and signed but not loaded.
+QString kindOf(PackageLoadCause cause)
+{
+    return kindOf(asFetchCause(cause));
 }
 
 // What a package's failed fetch was.
@@ -132,18 +140,7 @@ StepCause loadFailure(FetchCause cause)
 // What a package's failed load after its fetch was.
 StepCause loadFailure(PackageLoadCause cause)
 {
-    switch (cause) {
-    case PackageLoadCause::NotStored:
-        return loadFailure(FetchCause::NotStored);
-    case PackageLoadCause::Unreadable:
-        return loadFailure(FetchCause::Unreadable);
-    case PackageLoadCause::Done:
-    case PackageLoadCause::NotFetched:
-    case PackageLoadCause::NotRead:
-    case PackageLoadCause::Refused:
-        break;
-    }
-    return StepCause::Refused;
+    return loadFailure(asFetchCause(cause));
 }
 
 // Where a step's failure goes besides the console: a refusal and a failed
